@@ -31,6 +31,7 @@ struct ModalStep {
 
 std::mutex g_scriptMutex;
 std::deque<ModalStep> g_modalScript;
+std::deque<UINT> g_menuScript;
 std::vector<platform::test::MessageBoxRecord> g_boxLog;
 std::vector<platform::test::MessageRecorder*> g_recorders;
 
@@ -146,6 +147,16 @@ void RunModalScript(HWND dialog)
     });
 }
 
+bool TakeMenuAnswer(UINT& command)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    if (g_menuScript.empty())
+        return false;
+    command = g_menuScript.front();
+    g_menuScript.pop_front();
+    return true;
+}
+
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result)
 {
     std::lock_guard<std::mutex> lock(g_scriptMutex);
@@ -199,6 +210,13 @@ void ClearModalScript()
 {
     std::lock_guard<std::mutex> lock(g_scriptMutex);
     g_modalScript.clear();
+    g_menuScript.clear();
+}
+
+void PushMenuAnswer(UINT command)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    g_menuScript.push_back(command);
 }
 
 std::vector<MessageBoxRecord> MessageBoxLog()

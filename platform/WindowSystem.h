@@ -186,6 +186,8 @@ bool StartSystemMoveOrSize(WindowRecord& rec, int hitTest);
 
 // ---- test seams ----
 void RunModalScript(HWND dialog);
+// The scripted choice for the next pop-up menu, if a test gave one.
+bool TakeMenuAnswer(UINT& command);
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result);
 
 } // namespace platform::detail
