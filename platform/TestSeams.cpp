@@ -32,6 +32,7 @@ struct ModalStep {
 std::mutex g_scriptMutex;
 std::deque<ModalStep> g_modalScript;
 std::deque<UINT> g_menuScript;
+std::deque<std::vector<std::string>> g_fileScript;
 std::vector<platform::test::MessageBoxRecord> g_boxLog;
 std::vector<platform::test::MessageRecorder*> g_recorders;
 
@@ -157,6 +158,16 @@ bool TakeMenuAnswer(UINT& command)
     return true;
 }
 
+bool TakeFileAnswer(std::vector<std::string>& paths)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    if (g_fileScript.empty())
+        return false;
+    paths = std::move(g_fileScript.front());
+    g_fileScript.pop_front();
+    return true;
+}
+
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result)
 {
     std::lock_guard<std::mutex> lock(g_scriptMutex);
@@ -211,6 +222,13 @@ void ClearModalScript()
     std::lock_guard<std::mutex> lock(g_scriptMutex);
     g_modalScript.clear();
     g_menuScript.clear();
+    g_fileScript.clear();
+}
+
+void PushFileAnswer(std::vector<std::string> paths)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    g_fileScript.push_back(std::move(paths));
 }
 
 void PushMenuAnswer(UINT command)

@@ -188,6 +188,8 @@ bool StartSystemMoveOrSize(WindowRecord& rec, int hitTest);
 void RunModalScript(HWND dialog);
 // The scripted choice for the next pop-up menu, if a test gave one.
 bool TakeMenuAnswer(UINT& command);
+// The scripted choice for the next file or folder picker (GBK paths; empty for cancel).
+bool TakeFileAnswer(std::vector<std::string>& paths);
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result);
 
 } // namespace platform::detail
