@@ -10,7 +10,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr int kRequests = 10000;
 const std::string kReplyBody = "{\"code\":\"0\",\"msg\":\"ok\",\"data\":{\"rows\":[]}}";
@@ -19,8 +20,7 @@ HttpTestServer& Server()
 {
     static HttpTestServer* server = [] {
         auto* s = new HttpTestServer;
-        s->SetDefault(HttpReply::Sized(200, kReplyBody, "Content-Type: application/json\r\n")
-                          .ThenClose());
+        s->SetDefault(HttpReply::Sized(200, kReplyBody, "Content-Type: application/json\r\n").ThenClose());
         return s;
     }();
     return *server;
@@ -28,13 +28,12 @@ HttpTestServer& Server()
 
 void BM_TavoClient(benchmark::State& state)
 {
-    LogThreshold = 0;  // the per-connect log line would measure the terminal, not the client
+    LogThreshold = 0; // the per-connect log line would measure the terminal, not the client
     const std::string url = Server().Url("/api/queryRZCustomer");
     CHTTPClient client;
     for (auto _ : state) {
-        if (client.Open(url) != 0
-            || client.Request("GET", {}, "application/json", "", "") != 0
-            || client.GetIncoming()->GetBodySize() != kReplyBody.size()) {
+        if (client.Open(url) != 0 || client.Request("GET", {}, "application/json", "", "") != 0 ||
+            client.GetIncoming()->GetBodySize() != kReplyBody.size()) {
             state.SkipWithError("request failed");
             break;
         }

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
-class FuzzClient : public CHTTPClient {
-public:
+class FuzzClient : public CHTTPClient
+{
+  public:
     void Run(const uint8_t* data, size_t size)
     {
         if (size == 0)
@@ -37,7 +39,7 @@ public:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    LogThreshold = 0;  // parser errors are expected here by the million
+    LogThreshold = 0; // parser errors are expected here by the million
     return 0;
 }
 
