@@ -25,6 +25,12 @@ bool IsIgnoredSocketError(int error)
     return error == WSAEINTR || error == WSAEWOULDBLOCK || error == WSAEINPROGRESS;
 }
 
+// Message texts are masked and copied only when the debug level would keep them.
+bool DebugLogOn()
+{
+    return LogThreshold >= 4;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
@@ -206,8 +212,10 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
     // Request text is for debugging only; a login body carries the credentials.
     const bool secretBody =
         path.find("login") != std::string::npos || m_uri.m_path.find("login") != std::string::npos;
-    HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(), secretBody ? 0 : static_cast<int>(body.size()),
-             body.data());
+    if (DebugLogOn()) {
+        HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(),
+                 secretBody ? 0 : static_cast<int>(body.size()), body.data());
+    }
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
     if (!body.empty())
         std::memcpy(m_sendBuf.get() + head.size(), body.data(), body.size());
@@ -229,7 +237,8 @@ int CHTTPClient::SendMsg(CHTTPMsg& msg)
         HTTP_LOG(1, "socket error. %u", 0u);
         return -4;
     }
-    HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
+    if (DebugLogOn())
+        HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
     m_sendLen = head.size();
     m_sendOffset = 0;
@@ -327,6 +336,8 @@ int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAt
 
 void CHTTPClient::LogReceived() const
 {
+    if (!DebugLogOn())
+        return;
     const std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
     HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port, MaskHeaderSecrets(held).c_str());
 }

@@ -13,7 +13,8 @@ int SetNonBlocking(SOCKET s);
 
 // File transfer agent: downloads and uploads on a worker thread of their own (or on the
 // caller's), and a kept-open connection that sends queued messages one after another.
-// Hooks and callbacks run on the worker thread.
+// Hooks and callbacks run on the worker thread; a class that overrides them calls Close in its
+// own destructor, so that no hook runs while it is being torn down.
 class CHTTPUA : public CHTTPClient
 {
   public:

@@ -192,15 +192,22 @@ TEST_F(HTTPUATest, RefusedConnectionIsAFailure)
     EXPECT_FALSE(Exists(dir.File("f.txt")));
 }
 
-TEST_F(HTTPUATest, StallAfterFirstBytesEndsOnTheIdleDeadline)
+TEST_F(HTTPUATest, SilentOrStalledPeerEndsOnTheDeadline)
 {
-    server.Push(HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50));
-    RecordingAgent agent;
-    agent.m_timeout = 1;
-    ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), 0);
-    EXPECT_EQ(agent.finishCode, 408);
-    EXPECT_EQ(agent.finishText, "请求超时");
-    EXPECT_FALSE(Exists(dir.File("s.txt")));
+    // Each received block re-arms the deadline, so a transfer that stalls midway still ends.
+    const HttpReply replies[] = {
+        HttpReply::Silent(),
+        HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50),
+    };
+    for (const HttpReply& reply : replies) {
+        server.Push(reply);
+        RecordingAgent agent;
+        agent.m_timeout = 1;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), 0);
+        EXPECT_EQ(agent.finishCode, 408);
+        EXPECT_EQ(agent.finishText, "请求超时");
+        EXPECT_FALSE(Exists(dir.File("s.txt")));
+    }
 }
 
 TEST_F(HTTPUATest, BusyAgentRefusesAndCloseStopsTheWorker)
