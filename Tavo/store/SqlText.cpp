@@ -1,5 +1,9 @@
 #include "Tavo/store/SqlText.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/CString.h"
 
 SqlValue SqlValue::Int(long long value)
@@ -24,6 +28,23 @@ SqlValue SqlValue::Text(std::string_view value)
     result.kind = Kind::Text;
     result.text.assign(value);
     return result;
+}
+
+SqlValue SqlValue::Number(std::string_view value)
+{
+    const std::string text(value);
+    if (text.empty() || text.find_first_not_of("+-0123456789.eE") != std::string::npos)
+        return Text(value);
+    char* end = nullptr;
+    errno = 0;
+    const long long whole = std::strtoll(text.c_str(), &end, 10);
+    if (errno == 0 && end == text.c_str() + text.size())
+        return Int(whole);
+    errno = 0;
+    const double real = std::strtod(text.c_str(), &end);
+    if (errno == 0 && end == text.c_str() + text.size() && std::isfinite(real))
+        return Real(real);
+    return Text(value);
 }
 
 CSqlText& CSqlText::Add(std::string_view text)

@@ -21,6 +21,8 @@ struct SqlValue
     static SqlValue Int(long long value);
     static SqlValue Real(double value);
     static SqlValue Text(std::string_view value);
+    // A number written as text: an integer or a decimal when it reads as one whole, else the text.
+    static SqlValue Number(std::string_view value);
 };
 
 class CSqlText
@@ -36,6 +38,7 @@ public:
     CSqlText& BindText(std::string_view value) { return Bind(SqlValue::Text(value)); }
     CSqlText& BindText(const CString& value);
     CSqlText& BindInt(long long value) { return Bind(SqlValue::Int(value)); }
+    CSqlText& BindNumber(std::string_view value) { return Bind(SqlValue::Number(value)); }
     // Appends another composed piece with its values.
     CSqlText& Append(const CSqlText& other);
 
