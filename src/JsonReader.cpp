@@ -1,0 +1,359 @@
+#include "src/Json.h"
+
+#include "platform/Files.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+class CJsonReader
+{
+  public:
+    explicit CJsonReader(const char* text) : pos(text) {}
+
+    // Reads the top-level object or array into node; false when the text is rejected.
+    bool ReadTop(CAPPParamItem& node);
+    [[nodiscard]] const char* Position() const { return pos; }
+
+  private:
+    void SkipWhite() { pos = SkipSpaces(pos); }
+    bool Enter() { return ++depth <= kMaxJsonDepth; }
+    void Leave() { --depth; }
+
+    bool ReadMembers(CAPPParamItem& node);
+    bool ReadElements(CAPPParamItem& node);
+    bool ReadValue(CAPPParamItem& node);
+    bool ReadString(std::string& out);
+    void ReadBare(CAPPParamItem& node);
+    bool ReadUnicodeEscape(std::string& out);
+
+    const char* pos;
+    int depth = 0;
+};
+
+bool CJsonReader::ReadTop(CAPPParamItem& node)
+{
+    SkipWhite();
+    if (*pos == '{') {
+        ++pos;
+        return ReadMembers(node);
+    }
+    if (*pos == '[') {
+        ++pos;
+        node.type = "array";
+        return ReadElements(node);
+    }
+    return false;
+}
+
+// After '{': members up to and including the closing brace.
+bool CJsonReader::ReadMembers(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    SkipWhite();
+    while (*pos != '}') {
+        if (*pos != '"')
+            return false;
+        ++pos;
+        auto member = std::make_unique<CAPPParamItem>();
+        if (!ReadString(member->name))
+            return false;
+        SkipWhite();
+        if (*pos != ':')
+            return false;
+        ++pos;
+        SkipWhite();
+        CAPPParamItem* child = member.get();
+        node.children.push_back(std::move(member));
+        if (!ReadValue(*child))
+            return false;
+        SkipWhite();
+        if (*pos == ',') {
+            ++pos;
+            SkipWhite();
+        } else if (*pos != '}') {
+            return false;
+        }
+    }
+    ++pos;
+    Leave();
+    return true;
+}
+
+// After '[': elements, each an "item" child, up to and including the closing bracket.
+bool CJsonReader::ReadElements(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    SkipWhite();
+    while (*pos != ']') {
+        if (*pos == '\0')
+            return false;
+        auto element = std::make_unique<CAPPParamItem>();
+        element->name = "item";
+        CAPPParamItem* child = element.get();
+        node.children.push_back(std::move(element));
+        if (*pos == '"')
+            child->type = "string";
+        if (!ReadValue(*child))
+            return false;
+        SkipWhite();
+        if (*pos == ',') {
+            ++pos;
+            SkipWhite();
+        } else if (*pos != ']') {
+            return false;
+        }
+    }
+    ++pos;
+    Leave();
+    return true;
+}
+
+bool CJsonReader::ReadValue(CAPPParamItem& node)
+{
+    switch (*pos) {
+    case '"':
+        ++pos;
+        return ReadString(node.value);
+    case '{':
+        ++pos;
+        return ReadMembers(node);
+    case '[':
+        ++pos;
+        node.type = "array";
+        return ReadElements(node);
+    case '\0':
+        return false;
+    default:
+        ReadBare(node);
+        return true;
+    }
+}
+
+// A token without quotes (number, true, false, null or the server's bare text) runs to the
+// next ',', '}' or ']'; white space around it is not part of it.
+void CJsonReader::ReadBare(CAPPParamItem& node)
+{
+    const char* start = pos;
+    while (*pos != '\0' && *pos != ',' && *pos != '}' && *pos != ']')
+        ++pos;
+    const char* end = pos;
+    while (end > start && IsSpaceChar(end[-1]))
+        --end;
+    const std::string_view token(start, static_cast<size_t>(end - start));
+    if (token.empty())
+        return;
+    if (token == "true") {
+        node.value = "1";
+        node.type = "bool";
+    } else if (token == "false") {
+        node.value = "0";
+        node.type = "bool";
+    } else {
+        node.value = token;
+    }
+}
+
+void AppendUtf8(std::string& out, unsigned int cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Four hex digits at p, or -1.
+int Hex4(const char* p)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = p[i];
+        int digit = 0;
+        if (IsDigitChar(c))
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// pos is at the 'u' of an escape; false when it is not followed by four hex digits.
+bool CJsonReader::ReadUnicodeEscape(std::string& out)
+{
+    const int unit = Hex4(pos + 1);
+    if (unit < 0)
+        return false;
+    pos += 5;
+    unsigned int cp = static_cast<unsigned int>(unit);
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+        const int low = pos[0] == '\\' && pos[1] == 'u' ? Hex4(pos + 2) : -1;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<unsigned int>(low) - 0xDC00);
+            pos += 6;
+        } else {
+            cp = 0xFFFD;
+        }
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+        cp = 0xFFFD;
+    }
+    AppendUtf8(out, cp);
+    return true;
+}
+
+// After the opening quote: the text up to the closing quote, escapes decoded. An unknown
+// escape keeps its backslash. The end of the text inside the string rejects it.
+bool CJsonReader::ReadString(std::string& out)
+{
+    out.clear();
+    for (;;) {
+        const char* run = pos;
+        while (*pos != '"' && *pos != '\\' && *pos != '\0')
+            ++pos;
+        out.append(run, static_cast<size_t>(pos - run));
+        if (*pos == '"') {
+            ++pos;
+            return true;
+        }
+        if (*pos == '\0')
+            return false;
+        ++pos; // the backslash
+        const char c = *pos;
+        switch (c) {
+        case '"':
+        case '\'':
+        case '\\':
+        case '/':
+        case '\r':
+        case '\n':
+        case '\t':
+            out += c;
+            ++pos;
+            break;
+        case 'n':
+            out += '\n';
+            ++pos;
+            break;
+        case 'r':
+            out += '\r';
+            ++pos;
+            break;
+        case 't':
+            out += '\t';
+            ++pos;
+            break;
+        case 'b':
+            out += '\b';
+            ++pos;
+            break;
+        case 'f':
+            out += '\f';
+            ++pos;
+            break;
+        case 'u':
+            if (!ReadUnicodeEscape(out))
+                out += '\\';
+            break;
+        default:
+            out += '\\';
+            break;
+        }
+    }
+}
+
+} // namespace
+
+const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
+{
+    if (node == nullptr || text == nullptr)
+        return nullptr;
+    const size_t oldCount = node->children.size();
+    const std::string oldType = node->type;
+    CJsonReader reader(text);
+    if (reader.ReadTop(*node))
+        return reader.Position();
+    // A rejected reply must not look like a partly good one: drop what was read.
+    node->children.resize(oldCount);
+    node->type = oldType;
+    return nullptr;
+}
+
+namespace
+{
+
+// Cuts a line before the first "//" that stands outside a quoted text.
+void CutLineComment(std::string& line)
+{
+    bool quoted = false;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '/' && line[i + 1] == '/') {
+            line.resize(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int ReadJsonFile(CAPPParamItem* node, const char* path)
+{
+    std::FILE* file = path != nullptr ? _tfopen(path, "rb") : nullptr;
+    if (file == nullptr) {
+        std::printf("%s\n", "无法打开文件！");
+        return 1;
+    }
+    std::string raw;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        raw.append(buffer, got);
+    std::fclose(file);
+
+    std::string text;
+    text.reserve(raw.size() + 1);
+    size_t start = 0;
+    while (start < raw.size()) {
+        size_t end = raw.find('\n', start);
+        if (end == std::string::npos)
+            end = raw.size();
+        std::string line = raw.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() >= 2)
+            CutLineComment(line);
+        text += line;
+        text += '\n';
+        start = end + 1;
+    }
+    return ParseJsonText(node, text.c_str(), static_cast<int>(text.size())) != nullptr ? 0 : 2;
+}
