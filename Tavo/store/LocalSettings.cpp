@@ -3,7 +3,7 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "Tavo/store/StoreLog.h"
+#include "src/Log.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -29,7 +29,7 @@ CString CLogisticsDB::GetConfig(const CString& name)
 {
     // A file locked by another program is waited for by the connection (about a second);
     // any failure reads as an absent setting, silently, as callers apply their defaults.
-    CStoreLockGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     CSqlText sql("select value from CONFIG where name=");
     sql.BindText(name);
     CSqlStatement stmt(*this, sql);
@@ -54,7 +54,7 @@ CString CLogisticsDB::GetConfigParam(const CString& type, const CString& code,
     where.Next().Add("code=").BindText(code);
     where.Next().Add("type=").BindText(type);
     where.AppendWhere(sql);
-    StoreLog(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return FirstValue(*this, sql);
 }
 
@@ -110,7 +110,7 @@ CString CLogisticsDB::GetUserConfig(const CString& userName, const CString& name
 {
     CSqlText sql("select value from USER_CONFIG where TRIM(name)=");
     sql.BindText(name).Add(" and TRIM(username)=").BindText(userName);
-    StoreLog(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
+    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return FirstValue(*this, sql);
 }
 
@@ -173,7 +173,7 @@ int CLogisticsDB::QueryVersionParams(const CString& companyId, const CString& de
 bool CLogisticsDB::ReplaceRow(const CSqlText& deleteSql, const CSqlText& insertSql)
 {
     // Delete and insert go together: a failed insert must not lose the row it replaces.
-    CStoreLockGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     CStoreTransaction unit(*this);
     if (!unit.IsOpen())
         return false;
@@ -220,7 +220,7 @@ bool CLogisticsDB::SetConfigParam(const CString& companyId, const CString& depar
     CSqlText values(") values(");
     values.BindNumber(companyId.str()).Add(",").BindNumber(departmentId.str());
     values.Add(",").BindText(type).Add(",").BindText(code).Add(",").BindText(content);
-    values.Add(",").BindText(std::string_view(value != nullptr ? value : ""));
+    values.Add(",").BindText(value != nullptr ? value : "");
     if (!version.IsEmpty()) {
         columns.Add(",version");
         values.Add(",").BindNumber(version.str());
@@ -231,8 +231,8 @@ bool CLogisticsDB::SetConfigParam(const CString& companyId, const CString& depar
     }
     values.Add(")");
     columns.Append(values);
-    StoreLog(3, "%s,%d\n %s", "LogisticsDB", __LINE__, remove.Text().c_str());
-    StoreLog(3, "%s,%d\n %s", "LogisticsDB", __LINE__, columns.Text().c_str());
+    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, remove.Text().c_str());
+    theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, columns.Text().c_str());
     return ReplaceRow(remove, columns);
 }
 

@@ -4,7 +4,7 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "Tavo/store/StoreLog.h"
+#include "src/Log.h"
 #include "src/StrUtil.h"
 
 CLogisticsDB theLogisticsDB;
@@ -15,13 +15,13 @@ CLogisticsDB::~CLogisticsDB() = default;
 
 bool CLogisticsDB::Execute(const char* sql)
 {
-    CStoreLockGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     return Exec(sql);
 }
 
 bool CLogisticsDB::Execute(const CSqlText& sql)
 {
-    CStoreLockGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     return RunStatement(sql);
 }
 
@@ -33,13 +33,13 @@ bool CLogisticsDB::RunStatement(const CSqlText& sql)
     if (stmt.Run())
         return true;
     // The statement is logged as composed, with its placeholders: values never reach the log.
-    StoreLog(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), sql.Text().c_str());
+    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), sql.Text().c_str());
     return false;
 }
 
 CString CLogisticsDB::ExecuteInsert(const CSqlText& sql)
 {
-    CStoreLockGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     if (!RunStatement(sql))
         return CString();
     CString id;
@@ -135,10 +135,10 @@ CString CLogisticsDB::ToText(const char* text)
 
 bool CLogisticsDB::ReadRows(const CSqlText& sql, const std::function<void(CSqlStatement&)>& onRow)
 {
-    CStoreLockGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     CSqlStatement stmt(*this, sql);
     if (!stmt.IsPrepared()) {
-        StoreLog(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
         return false;
     }
     while (stmt.NextRow())

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "Tavo/store/SQLite.h"
-#include "Tavo/store/StoreLock.h"
+#include "src/Lock.h"
 #include "platform/CString.h"
+#include "platform/WinTypes.h"
 
 class CAPPParamItem;
 class CControlItem;
@@ -45,6 +46,23 @@ public:
     void DeletePrintTemplate(const CString& id);
     static CString ToText(const char* text);
 
+    // --- Local schema ------------------------------------------------------------------------
+    // Drops and creates the definition's table (RZ_SHIPPING_ORDER_GOODS_LIST for its _ALL
+    // definition); false when the create failed.
+    [[nodiscard]] bool BuildLocalTable(const CControlItem* definition, bool keyFlag);
+    // Brings one table into line with its definition, keeping every row: -1 no definition,
+    // 0 in line, 500 the table could not be read or rebuilt (it then stays as it was).
+    int SyncLocalTable(const char* tableName, bool keyFlag);
+    // The columns as the file declares them; false when the listing could not be read.
+    bool GetTableInfo(const char* tableName, CAPPParamItem* result);
+    // The start-up migration of every local table inside one exclusive transaction: 0, or the
+    // first failure (the tables that failed stay as they were).
+    int MigrateLocalTables();
+    // 1 when the table exists in the file, 0 when it does not, -1 when that cannot be read.
+    int TableExists(const std::string& tableName);
+    // The CREATE statement of a definition, as the file declares the table.
+    static std::string CreateTableStatement(const CControlItem* definition, bool keyFlag);
+
     // --- Local settings: readers -------------------------------------------------------------
     // The CONFIG value of that name; empty when absent or unreadable. Logs nothing.
     CString GetConfig(const CString& name);
@@ -80,7 +98,7 @@ public:
     // statement could not be prepared, which is logged.
     bool ReadRows(const CSqlText& sql, const std::function<void(CSqlStatement&)>& onRow);
 
-    CStoreLock& GetLock() { return m_lock; }
+    CLock& GetLock() { return m_lock; }
 
 protected:
     // Runs a bound statement; the caller holds the statement lock.
@@ -92,9 +110,12 @@ protected:
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;
-    CStoreLock m_lock;
+    CLock m_lock;
     unsigned int m_defaultRowLimit = 1000;
 };
 
 // The one local store of the process.
 extern CLogisticsDB theLogisticsDB;
+
+// SyncLocalTable on theLogisticsDB, for the callers outside the store.
+int SyncLocalTable(const char* tableName, BOOL keyFlag);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "Tavo/store/StoreLog.h"
+#include "src/Log.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool CSQLite::Exec(const char* sql)
     char* message = nullptr;
     if (sqlite3_exec(m_pDB, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    StoreLog(1, "%s,%d\n %s\n%s", "SQLite", __LINE__,
+    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__,
              message != nullptr ? message : sqlite3_errmsg(m_pDB), sql);
     sqlite3_free(message);
     return false;

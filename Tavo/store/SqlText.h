@@ -37,6 +37,8 @@ public:
     CSqlText& Bind(SqlValue value);
     CSqlText& BindText(std::string_view value) { return Bind(SqlValue::Text(value)); }
     CSqlText& BindText(const CString& value);
+    CSqlText& BindText(const std::string& value) { return Bind(SqlValue::Text(value)); }
+    CSqlText& BindText(const char* value) { return Bind(SqlValue::Text(value)); }
     CSqlText& BindInt(long long value) { return Bind(SqlValue::Int(value)); }
     CSqlText& BindNumber(std::string_view value) { return Bind(SqlValue::Number(value)); }
     // Appends another composed piece with its values.
