@@ -2,8 +2,10 @@
 // The local store over "tavo.db": one object, one connection, one statement lock.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "Tavo/schema/UITableCache.h"
 #include "Tavo/store/SQLite.h"
 #include "src/Lock.h"
 #include "platform/CString.h"
@@ -14,7 +16,14 @@ class CControlItem;
 class CSqlStatement;
 class CSqlText;
 
-class CLogisticsDB : public CSQLite
+// A column of a result row: the child's name and type word ("" for untyped).
+struct ResultColumn
+{
+    const char* name;
+    const char* type = "";
+};
+
+class CLogisticsDB : public CSQLite, public CUITableCache
 {
 public:
     CLogisticsDB();
@@ -94,6 +103,31 @@ public:
                                         const CString& name, const CString& value);
     static CString CopyText(const char* text) { return ToText(text); }
 
+    // --- Layout cache --------------------------------------------------------------------------
+    // Each replaces one layout (or its columns) as one unit; false leaves the old rows.
+    bool ReplaceUITable(const CAPPParamItem* layout);
+    bool ReplaceUITableItems(const CString& layoutId, const CAPPParamItem* columns);
+    bool ReplaceUITableUser(const CAPPParamItem* layout);
+    bool ReplaceUITableUserItems(const CString& layoutId, const CAPPParamItem* columns);
+    void DeleteUITable(const CString& layoutId);
+    void DeleteUITableUser(const CString& layoutId);
+    void DeleteUITableUsers(const CString& companyId, const CString& code, const CString& userName);
+    bool GetUITable(const CString& companyId, const CString& code, const CString& userName,
+                    CAPPParamItem* result) override;
+    bool GetUITableItems(const CString& layoutId, CAPPParamItem* result) override;
+    bool GetUITableUser(const CString& companyId, const CString& code, const CString& userName,
+                        CAPPParamItem* result);
+    bool GetUITableUserItems(const CString& layoutId, CAPPParamItem* result);
+
+    // Appends one "item" with a child per column; a NULL column gives no child unless
+    // nullAsEmpty, when it gives an empty one.
+    static CAPPParamItem* AppendRow(CAPPParamItem* result, const CSqlStatement& row,
+                                    std::initializer_list<ResultColumn> columns,
+                                    bool nullAsEmpty = false);
+    // Reads rows with AppendRow; false when the statement could not be prepared.
+    bool ReadItems(const CSqlText& sql, CAPPParamItem* result,
+                   std::initializer_list<ResultColumn> columns, bool nullAsEmpty = false);
+
     // Reader of the common shape: takes the lock, prepares, calls onRow per row. False when the
     // statement could not be prepared, which is logged.
     bool ReadRows(const CSqlText& sql, const std::function<void(CSqlStatement&)>& onRow);
@@ -105,6 +139,12 @@ protected:
     bool RunStatement(const CSqlText& sql);
     // Deletes the identity's rows and inserts the new row as one unit; true when it stuck.
     bool ReplaceRow(const CSqlText& deleteSql, const CSqlText& insertSql);
+    bool ReplaceLayout(const char* table, const CAPPParamItem* layout, const CSqlText& sameCode,
+                       const char* itemTable, const char* itemKey, const CSqlText& insert);
+    bool ReplaceLayoutItems(const char* itemTable, const char* itemKey, const char* layoutTable,
+                            const CString& layoutId, const CAPPParamItem* columns);
+    void DeleteLayout(const char* table, const char* itemTable, const char* itemKey,
+                      const CString& layoutId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 
     CString m_userName;
