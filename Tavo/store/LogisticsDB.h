@@ -14,7 +14,9 @@
 class CAPPParamItem;
 class CControlItem;
 class CSqlStatement;
+class CSqlConditions;
 class CSqlText;
+struct SqlValue;
 
 // A column of a result row: the child's name and type word ("" for untyped).
 struct ResultColumn
@@ -103,6 +105,85 @@ public:
                                         const CString& name, const CString& value);
     static CString CopyText(const char* text) { return ToText(text); }
 
+    // --- Definition-driven rows --------------------------------------------------------------
+    // The statement value of a typed node (bound, never pasted).
+    static SqlValue FormatValue(const CAPPParamItem* node);
+    // Inserts the node's children that are columns of the table's local definition; sets the
+    // node's "id" to the row's id. 0 (also when nothing matched), 423 no definition, -1 failed.
+    int InsertLocalRow(const char* table, CAPPParamItem* node);
+    // Adds "items" with every defined column of the matching rows: 0, or 500 unreadable.
+    int QueryLocalRows(const char* table, CAPPParamItem* reply, const char* keyColumn,
+                       const CString& keyValue);
+    // Updates the rows whose key column (id when empty) equals the key value from the record's
+    // defined columns: 0 (also when nothing matched), 423 no definition, -1 failed.
+    int UpdateRow(const char* table, CAPPParamItem* record, const char* keyColumn,
+                  const CString& keyValue);
+    // The connection's last inserted rowid, 0 when none.
+    long long GetLastInsertId();
+    // Inserts a record named after its local table with its detail tables; the record's "id"
+    // keeps a given id or takes the new row's. 0, or -1 refused or failed.
+    int InsertRecord(CAPPParamItem* record);
+    int InsertRecordKeepId(CAPPParamItem* record);
+
+    // --- Offline waybills ----------------------------------------------------------------------
+    // Stores a new offline waybill with its fee, receipt and goods rows and its histories as
+    // one unit: 0, 423, -1, 438 (no id), 500 (the unit could not begin or commit).
+    int SaveLocalShippingOrder(CAPPParamItem* waybill);
+    // Stores a later save of a stored waybill as one unit: 0, 438, 500, 423 or -1.
+    int UpdateLocalShippingOrder(CAPPParamItem* waybill);
+    // Lists offline waybills in the service's reply shape: 0, or 500.
+    int QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem* reply);
+    int AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem* waybill);
+    // Marks a waybill the service has taken, durably: true when the mark is on disk.
+    [[nodiscard]] bool MarkLocalShippingOrderUploaded(const CString& waybillId);
+    // The page clause of a list request ("offset", "rows"; 2000 rows by default); adds "offset"
+    // to the reply. False when either is not a number.
+    bool BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply, CSqlText& clause);
+    // The date range conditions of a list request; false when "time_type" names no waybill
+    // column.
+    bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix,
+                              const CAPPParamItem* request, CSqlConditions& where);
+
+    // --- Name histories and address book -----------------------------------------------------
+    int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsignorContacts(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsigneeNames(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsigneeContacts(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsigneeNamesOfConsignor(const CString& consignorId, CAPPParamItem* result);
+    int QueryGoodsNames(const CString& companyId, const CString& departmentId,
+                        CAPPParamItem* result);
+    int QueryPackageNames(const CString& companyId, const CString& departmentId,
+                          CAPPParamItem* result);
+    void QueryRemarkHistory(const CString& remarkType, CAPPParamItem* result);
+    // The point the service synchronisation of a history table resumes from: "id" and
+    // "update_time" as the service last sent them; nothing before the first page arrived.
+    void GetLatestHistoryTime(const CString& table, const CString& companyId,
+                              const CString& departmentId, CAPPParamItem* result);
+    // Records that point after storing a page of the service's rows; true on success.
+    bool SetHistorySyncCursor(const CString& table, const CString& companyId,
+                              const CString& departmentId, const CString& id,
+                              const CString& updateTime);
+    // Remembers a name of a history table for a company and department: 0, or -1.
+    int SaveNameHistory(const char* table, const CString& companyId, const CString& departmentId,
+                        const CString& name, const CString& updateTime);
+    int SaveOriginStationHistory(const CString& companyId, const CString& departmentId,
+                                 const CString& name, const CString& updateTime);
+    int SaveDestStationHistory(const CString& companyId, const CString& departmentId,
+                               const CString& name, const CString& updateTime);
+    int SaveViaStationHistory(const CString& companyId, const CString& departmentId,
+                              const CString& name, const CString& updateTime);
+    int SaveGoodsNameHistory(const CString& companyId, const CString& departmentId,
+                             const CString& name, const CString& updateTime);
+    int SavePackageNameHistory(const CString& companyId, const CString& departmentId,
+                               const CString& name, const CString& updateTime);
+    int SaveWarehouseNameHistory(const CString& companyId, const CString& departmentId,
+                                 const CString& name, const CString& updateTime);
+    // Files the consignor of a waybill record (writing its "customer_id" back): 0, 400, or the
+    // failed step's result.
+    int SaveConsignor(CAPPParamItem* record);
+    int SaveConsignee(CAPPParamItem* record);
+    int SaveAddressBook(CAPPParamItem* record);
+
     // --- Layout cache --------------------------------------------------------------------------
     // Each replaces one layout (or its columns) as one unit; false leaves the old rows.
     bool ReplaceUITable(const CAPPParamItem* layout);
@@ -145,6 +226,11 @@ protected:
                             const CString& layoutId, const CAPPParamItem* columns);
     void DeleteLayout(const char* table, const char* itemTable, const char* itemKey,
                       const CString& layoutId);
+    // Inserts the values under the lock and returns the row's id column (or rowid without one),
+    // giving a row without an id the next free one; empty on failure.
+    CString InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,
+                           const CSqlText& columns, const CSqlText& values);
+    int InsertRecordTree(CAPPParamItem* record, bool keepId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 
     CString m_userName;
