@@ -81,6 +81,7 @@ CTableContainer::CTableContainer() = default;
 
 CTableContainer::~CTableContainer()
 {
+    CLockGuard guard(m_lock);
     DeleteAll();
 }
 
@@ -98,6 +99,7 @@ void CTableContainer::DeleteAll()
 
 void CTableContainer::Clear()
 {
+    CLockGuard guard(m_lock);
     DeleteAll();
 }
 
