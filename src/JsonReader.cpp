@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -14,7 +15,7 @@ namespace
 class CJsonReader
 {
   public:
-    explicit CJsonReader(const char* text) : pos(text) {}
+    explicit CJsonReader(const char* text) : pos(text), pending(kMaxJsonDepth + 1) {}
 
     // Reads the top-level object or array into node; false when the text is rejected.
     bool ReadTop(CAPPParamItem& node);
@@ -23,7 +24,22 @@ class CJsonReader
   private:
     void SkipWhite() { pos = SkipSpaces(pos); }
     bool Enter() { return ++depth <= kMaxJsonDepth; }
-    void Leave() { --depth; }
+    // Hands the nodes read at this depth to node in one step, so its list is sized once.
+    void Leave(CAPPParamItem& node)
+    {
+        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
+        node.children.reserve(node.children.size() + list.size());
+        for (auto& item : list)
+            node.children.push_back(std::move(item));
+        list.clear();
+        --depth;
+    }
+    CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
+    {
+        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
+        list.push_back(std::move(item));
+        return list.back().get();
+    }
 
     bool ReadMembers(CAPPParamItem& node);
     bool ReadElements(CAPPParamItem& node);
@@ -34,6 +50,9 @@ class CJsonReader
 
     const char* pos;
     int depth = 0;
+    // Nodes read but not yet handed to their parent, per depth; a rejected text never
+    // reaches the caller's node.
+    std::vector<CAPPParamItem::ItemList> pending;
 };
 
 bool CJsonReader::ReadTop(CAPPParamItem& node)
@@ -69,8 +88,7 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             return false;
         ++pos;
         SkipWhite();
-        CAPPParamItem* child = member.get();
-        node.children.push_back(std::move(member));
+        CAPPParamItem* child = AddPending(std::move(member));
         if (!ReadValue(*child))
             return false;
         SkipWhite();
@@ -82,7 +100,7 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         }
     }
     ++pos;
-    Leave();
+    Leave(node);
     return true;
 }
 
@@ -97,8 +115,7 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
             return false;
         auto element = std::make_unique<CAPPParamItem>();
         element->name = "item";
-        CAPPParamItem* child = element.get();
-        node.children.push_back(std::move(element));
+        CAPPParamItem* child = AddPending(std::move(element));
         if (*pos == '"')
             child->type = "string";
         if (!ReadValue(*child))
@@ -112,7 +129,7 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         }
     }
     ++pos;
-    Leave();
+    Leave(node);
     return true;
 }
 
