@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the JSON reader of the parameter tree, then writes what it read.
+// Feeds arbitrary bytes to both JSON readers of the parameter tree, then writes what it read.
 // A rejected text must leave the tree empty; an accepted one must write without fault.
 
 #include "src/Json.h"
@@ -12,6 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    CAPPParamItem document;
+    if (ReadJsonDocument(&document, text.c_str()) == nullptr && !document.children.empty())
+        std::abort();
+    (void)document.ToJson();
     CAPPParamItem tree;
     const char* end = ParseJsonText(&tree, text.c_str(), static_cast<int>(text.size()));
     if (end == nullptr) {
