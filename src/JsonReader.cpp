@@ -368,7 +368,7 @@ bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
         }
         if (*pos == ']')
             break;
-        if (*pos == '\0')
+        if (*pos == '\0' || *pos == '}')
             return false;
         auto element = std::make_unique<CAPPParamItem>();
         element->name = "item";

@@ -375,7 +375,7 @@ TEST(JsonDocumentReader, TypesWhatItReads)
 TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 {
     const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
-    const std::string texts[] = {"", "x", R"({"a":1)", R"({"a" 1})", R"([1,"x)", R"({a:1})", deep};
+    const std::string texts[] = {"", "x", R"({"a":1)", R"({"a" 1})", R"([1,"x)", R"({a:1})", "[1,}", deep};
     for (const std::string& text : texts) {
         CAPPParamItem tree;
         EXPECT_EQ(ReadJsonDocument(&tree, text.c_str()), nullptr) << text;
