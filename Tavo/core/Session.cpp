@@ -107,7 +107,11 @@ CSession::CSession()
     ResetOptions();
 }
 
-CSession::~CSession() = default;
+CSession::~CSession()
+{
+    ClearOrderFeeItems();
+    ClearOrderRFees();
+}
 
 bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
 {
@@ -181,11 +185,15 @@ void CSession::AddHost(const CString& hostType, const CString& url, const CStrin
 
 void CSession::ClearOrderFeeItems()
 {
+    for (auto& entry : orderFeeItemMap)
+        delete entry.second;
     orderFeeItemMap.clear();
 }
 
 void CSession::ClearOrderRFees()
 {
+    for (auto& entry : orderRFeeMap)
+        delete entry.second;
     orderRFeeMap.clear();
 }
 
@@ -293,13 +301,13 @@ const SessionHost* CSession::FindHost(const CString& hostType) const
 CAPPParamItem* CSession::FindOrderFeeItems(const CString& orderName) const
 {
     const auto found = orderFeeItemMap.find(orderName.str());
-    return found == orderFeeItemMap.end() ? nullptr : found->second.get();
+    return found == orderFeeItemMap.end() ? nullptr : found->second;
 }
 
 CAPPParamItem* CSession::FindOrderRFees(const CString& orderName) const
 {
     const auto found = orderRFeeMap.find(orderName.str());
-    return found == orderRFeeMap.end() ? nullptr : found->second.get();
+    return found == orderRFeeMap.end() ? nullptr : found->second;
 }
 
 COLORREF CSession::InvertColor(COLORREF color)

@@ -3,6 +3,7 @@
 // the start-up synchronisation, the company's business options and its constants. One object
 // lives for the whole run, owned by the main dialog; the program reads it through theSession.
 
+#include "Tavo/schema/SessionInfo.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 #include "src/Lock.h"
@@ -25,10 +26,10 @@ struct SessionHost {
 using UserPrivilegeMask = UINT;
 using DepartmentPrivilegeMask = UINT;
 
-class CSession {
+class CSession : public CSessionInfo {
 public:
     CSession();
-    ~CSession();
+    ~CSession() override;
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
@@ -83,6 +84,13 @@ public:
     [[nodiscard]] CAPPParamItem* FindOrderRFees(const CString& orderName) const;
     [[nodiscard]] CString GetUnitOfWeight() const { return unitOfWeight; }
     [[nodiscard]] static COLORREF InvertColor(COLORREF color);
+
+    // What the registry reads of the session.
+    CString GetCompanyIdText() const override { return companyId; }
+    const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const override
+    {
+        return orderFeeItemMap;
+    }
 
     // --- Who and where ----------------------------------------------------------------------
     CString programFileName;
@@ -194,8 +202,9 @@ public:
     std::unique_ptr<CAPPParamItem> departmentList;
     std::unique_ptr<CAPPParamItem> warehouseList;
     std::unique_ptr<CAPPParamItem> constantsTree;
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> orderFeeItemMap;
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> orderRFeeMap;
+    // Order name -> list of fee-item nodes; the session owns the lists.
+    std::map<std::string, CAPPParamItem*> orderFeeItemMap;
+    std::map<std::string, CAPPParamItem*> orderRFeeMap;
 };
 
 // The one session of the process: the main dialog's member.

@@ -28,10 +28,9 @@ void MoveChildren(CAPPParamItem* from, CAPPParamItem* to)
         to->AppendChild(child);
 }
 
-void FillOrderMap(std::map<std::string, std::unique_ptr<CAPPParamItem>>& map,
-                  CAPPParamItem* list)
+// Groups the nodes of list by their "order_name" into map (emptied by the caller first).
+void FillOrderMap(std::map<std::string, CAPPParamItem*>& map, CAPPParamItem* list)
 {
-    map.clear();
     if (!list)
         return;
     while (CAPPParamItem* child = list->PopFirstChild()) {
@@ -39,9 +38,9 @@ void FillOrderMap(std::map<std::string, std::unique_ptr<CAPPParamItem>>& map,
         const std::string orderName = owned->GetChildValue("order_name");
         if (orderName.empty())
             continue;
-        auto& entry = map[orderName];
+        CAPPParamItem*& entry = map[orderName];
         if (!entry)
-            entry = std::make_unique<CAPPParamItem>();
+            entry = new CAPPParamItem();
         entry->AppendChild(owned.release());
     }
 }
@@ -164,11 +163,13 @@ void CSession::AppendVehicleTypes(CAPPParamItem* list, bool clearFirst)
 
 void CSession::SetOrderFeeItems(CAPPParamItem* list)
 {
+    ClearOrderFeeItems();
     FillOrderMap(orderFeeItemMap, list);
 }
 
 void CSession::SetOrderRFees(CAPPParamItem* list)
 {
+    ClearOrderRFees();
     FillOrderMap(orderRFeeMap, list);
 }
 
