@@ -159,6 +159,20 @@ TEST(HTTPClientParser, MasksCredentialsInLogText)
               "GET / HTTP/1.1\r\ncookie: ***\r\nAuthorization: ***\r\nX: y\r\n");
 }
 
+TEST(HTTPClientCookies, SetReplacesValueAndPath)
+{
+    CHTTPClient client;
+    client.SetCookie("sid", "1", "/");
+    client.SetCookie("sid", "2", "/api");
+    ASSERT_NE(client.FindCookie("sid"), nullptr);
+    EXPECT_EQ(client.FindCookie("sid")->Value(), "2");
+    EXPECT_EQ(client.FindCookie("sid")->GetParam("path"), "/api");
+    EXPECT_EQ(client.FindCookie("sid")->Params().size(), 1u);
+    EXPECT_EQ(client.FindCookie("SID"), nullptr);
+    client.RemoveCookie("sid");
+    EXPECT_EQ(client.FindCookie("sid"), nullptr);
+}
+
 class HTTPClientTest : public ::testing::Test
 {
   protected:
