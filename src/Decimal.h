@@ -14,8 +14,9 @@ void FreeDecimalScale();
 // When on (the default), ToString drops redundant zeros: 2.50 prints 2.5 and zero prints empty.
 void SetDecimalTrimZeros(bool on);
 
-class Decimal {
-public:
+class Decimal
+{
+  public:
     Decimal() = default;
     Decimal(const Decimal& other) = default;
     Decimal& operator=(const Decimal& other) = default;
@@ -55,7 +56,7 @@ public:
 
     INT64 GetRaw() const { return m_value; }
 
-private:
+  private:
     // Whole part q and the fraction digits f rounded to width, carried into q.
     void SplitForWidth(int width, INT64* whole, INT64* fraction) const;
 
