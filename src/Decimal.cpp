@@ -16,7 +16,6 @@ namespace
 
 // Written once at start-up before any worker thread runs, then only read.
 int theDecimalScale = 0;
-std::string theDecimalZeroText;
 INT64 theDecimalUnit = 0;
 bool theDecimalTrimZeros = true;
 
@@ -66,13 +65,14 @@ void SetDecimalScale(int n)
     if (n > 18)
         n = 18;
     theDecimalScale = n;
-    theDecimalZeroText.assign(static_cast<size_t>(n), '0');
     theDecimalUnit = PowerOfTen(n);
 }
 
 void FreeDecimalScale()
 {
-    theDecimalZeroText.clear();
+    // Back to the state before start-up: parsing gives 0 and printing gives the empty text.
+    theDecimalScale = 0;
+    theDecimalUnit = 0;
 }
 
 void SetDecimalTrimZeros(bool on)
@@ -103,10 +103,7 @@ Decimal::Decimal(const char* text)
         ++digits;
     fraction.erase(digits);
     const size_t scale = static_cast<size_t>(theDecimalScale);
-    if (fraction.size() > scale)
-        fraction.erase(scale);
-    else
-        fraction.append(theDecimalZeroText, 0, scale - fraction.size());
+    fraction.resize(scale, '0'); // cut (never rounded) or padded to the scale
 
     INT64 wholeValue = 0;
     if (!ReadWholePart(whole, &wholeValue))

@@ -10,6 +10,7 @@
 // Sets the number of fractional digits of every Decimal (0 to 18); start-up calls it with 8
 // before any Decimal exists.
 void SetDecimalScale(int n);
+// Shutdown: Decimal is unusable again until the next SetDecimalScale.
 void FreeDecimalScale();
 // When on (the default), ToString drops redundant zeros: 2.50 prints 2.5 and zero prints empty.
 void SetDecimalTrimZeros(bool on);

@@ -154,6 +154,9 @@ TEST(DecimalScale, FollowsTheProgramWideScale)
     SetDecimalScale(2);
     EXPECT_EQ(Decimal("1.239").GetRaw(), 123);
     EXPECT_EQ(Decimal("1.239").ToString(2), "1.23");
+    FreeDecimalScale();
+    EXPECT_EQ(Decimal("1.239").GetRaw(), 0);
+    EXPECT_EQ(Decimal(static_cast<INT64>(5)).ToString(2), "");
     SetDecimalScale(8);
     EXPECT_EQ(Decimal("1.239").GetRaw(), 123900000);
 }
