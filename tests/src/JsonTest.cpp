@@ -385,3 +385,29 @@ TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 }
 
 } // namespace
+
+namespace
+{
+
+// Shapes whose output was left open: brackets always balance, arrays hold whole values.
+TEST(JsonWriter, OddShapesBalanceTheirBrackets)
+{
+    CAPPParamItem object;
+    object.type = "object";
+    object.AddChild("item", "", "")->AddChild("k", "v", "");
+    object.AddChild("n", "1", "int");
+    EXPECT_EQ(object.ToJson(), R"({{"k":"v"},"n":1})"); // brackets balance at least
+
+    CAPPParamItem array;
+    array.type = "array";
+    array.AddChild("items", "", "")->AddChild("item", "x", "string");
+    EXPECT_EQ(array.ToJson(), R"([{"items":["x"]}])");
+
+    CAPPParamItem record;
+    record.name = "item";
+    record.AddChildWithDisplay("state", "shown", "1", "int");
+    record.AddChild("other", "2", "");
+    EXPECT_EQ(record.ToJson(), R"({"state":1,"display_name":"shown","other":"2"})");
+}
+
+} // namespace
