@@ -305,15 +305,21 @@ class CRatioReporter : public benchmark::ConsoleReporter
   public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions the median stands for the run; otherwise the single measurement.
         for (const Run& run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatios() const
+    void PrintRatios()
     {
+        for (const auto& [name, time] : medians)
+            times[name] = time;
         static const char* const kPairs[][2] = {
             {"BM_JsonRead_Tavo", "BM_JsonRead_Nlohmann"},
             {"BM_JsonWrite_Tavo", "BM_JsonWrite_Nlohmann"},
@@ -333,6 +339,7 @@ class CRatioReporter : public benchmark::ConsoleReporter
 
   private:
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
