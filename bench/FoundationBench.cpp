@@ -352,6 +352,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--keep_freed_memory") == 0) {
             mallopt(M_TRIM_THRESHOLD, 1 << 30);
+            mallopt(M_MMAP_THRESHOLD, 32 << 20); // fixing one threshold freezes the other
             for (int k = i; k + 1 < argc; ++k)
                 argv[k] = argv[k + 1];
             --argc;
