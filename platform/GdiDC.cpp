@@ -485,6 +485,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
         return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(type));
     }
     case Kind::DC:
+    case Kind::ImageList:
         return nullptr;
     }
     return nullptr;

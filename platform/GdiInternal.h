@@ -16,7 +16,7 @@ class QString;
 
 namespace platform::gdi {
 
-enum class Kind : uint8_t { DC = 1, Pen, Brush, Font, Bitmap, Region };
+enum class Kind : uint8_t { DC = 1, Pen, Brush, Font, Bitmap, Region, ImageList };
 
 // A number no other object ever gets: caches compare it, never addresses.
 uint64_t NextUid();

@@ -246,7 +246,7 @@ BOOL DeleteObject(HGDIOBJ hObject)
     if (hObject == nullptr)
         return FALSE;
     std::shared_ptr<Object> o = Lookup(hObject);
-    if (!o || o->kind == Kind::DC)
+    if (!o || o->kind == Kind::DC || o->kind == Kind::ImageList)
         return FALSE;
     if (o->stock)
         return TRUE;
@@ -307,6 +307,7 @@ DWORD GetObjectType(HGDIOBJ hObject)
     case Kind::Bitmap: return OBJ_BITMAP;
     case Kind::Region: return OBJ_REGION;
     case Kind::DC: return static_cast<DCObj&>(*o).memory ? OBJ_MEMDC : OBJ_DC;
+    case Kind::ImageList: return 0;
     }
     return 0;
 }
