@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::gdi {
 
@@ -313,15 +314,6 @@ void ReleasePainter(DCObj& dc)
         sp->painter.end();
     r.painters.erase(sp->image);
     delete sp;
-}
-
-bool EffectiveClip(const DCObj& dc, QRegion* out)
-{
-    if (!dc.st.clip && !dc.bounded)
-        return false;
-    QRegion area = SurfaceArea(dc);
-    *out = dc.st.clip ? area & *dc.st.clip : area;
-    return true;
 }
 
 HBITMAP DefaultBitmap()

@@ -279,7 +279,7 @@ int GetObject(HGDIOBJ hObject, int count, LPVOID buffer)
     }
     case Kind::Brush: {
         auto& b = static_cast<BrushObj&>(*o);
-        LOGBRUSH lb{b.style, b.color, static_cast<ULONG_PTR>(b.hatch)};
+        LOGBRUSH lb{b.style, b.color, 0};
         return copyOut(&lb, sizeof lb);
     }
     case Kind::Font:
