@@ -49,3 +49,12 @@ void EnsureApplication()
 }
 
 }  // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// The application object lives until the process ends, and with it fontconfig's caches; the leak
+// checker is told so rather than made to fail every drawing test.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
