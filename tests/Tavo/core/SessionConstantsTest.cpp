@@ -1,0 +1,111 @@
+// Constants and unit names, the lists the start-up synchronisation hands over, and the
+// working department's details.
+
+#include "tests/Tavo/core/SessionFixture.h"
+
+namespace {
+
+class SessionConstantsTest : public SessionFixture {};
+
+TEST_F(SessionConstantsTest, StoreConstantsReplacesTreeAndTableAndDerivesWmsType)
+{
+    const auto reply = Tree(
+        R"({"wms_in_type":[{"code":"in1","descr":"I1","seq":"1"},{"code":"in2","descr":"I2"}],)"
+        R"("wms_out_type":[{"code":"o1","descr":"O1"},{"code":"o2","descr":"O2"},)"
+        R"({"code":"o3","descr":"O3"}],)"
+        R"("state":[{"code":"","descr":"none","seq":""},{"code":"q","descr":"it's"}]})");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(session->StoreConstants(reply.get(), true));
+        const CAPPParamItem* wmsType = session->FindConstantGroup("wms_type");
+        ASSERT_NE(wmsType, nullptr);
+        ASSERT_EQ(wmsType->children.size(), 5u);
+        EXPECT_EQ(wmsType->children[2]->GetChildValue("code"), "o1");
+    }
+    // An item without a code has no "code" child; the lookups see the descr of the others.
+    const CAPPParamItem* state = session->FindConstantGroup("state");
+    ASSERT_EQ(state->children.size(), 2u);
+    EXPECT_EQ(state->children[0]->FindChild("code"), nullptr);
+    EXPECT_EQ(session->GetConstantDescr("state", "q"), "it's");
+    EXPECT_EQ(session->GetConstantCode("state", "it's"), "q");
+    EXPECT_EQ(session->GetConstantDescr("state", "zz"), "");
+    EXPECT_EQ(session->GetConstantDescr("nope", "q"), "");
+
+    EXPECT_EQ(Rows("select type,code,descr,seq from RZ_CONSTANT where type='state' order by code",
+                   4),
+              (std::vector<std::vector<std::string>>{{"state", "", "none", "0"},
+                                                     {"state", "q", "it's", "0"}}));
+    EXPECT_EQ(Rows("select count(*) from RZ_CONSTANT", 1)[0][0], "7");
+}
+
+TEST_F(SessionConstantsTest, StoreWithoutWriteLeavesTheTable)
+{
+    const auto reply = Tree(R"({"piece":[{"code":"box","descr":"Box"}]})");
+    session->StoreConstants(reply.get(), false);
+    EXPECT_EQ(session->DefaultPieceCode(), "box");
+    EXPECT_EQ(Rows("select count(*) from RZ_CONSTANT", 1)[0][0], "0");
+    EXPECT_NE(session->FindConstantGroup("wms_type"), nullptr);
+}
+
+TEST_F(SessionConstantsTest, UnitNamesFollowTheChosenLanguage)
+{
+    const auto reply = Tree(
+        R"({"weight":[{"code":"t","descr":"ton"},{"code":"lb","descr":"pound"}],)"
+        R"("weight_cn":[{"code":"t","descr":"dun"}],"volume":[{"code":"m3","descr":"cubic"}]})");
+    session->StoreConstants(reply.get(), false);
+    session->weightUnit = "weight_cn";
+    session->ApplyUnitDescriptions();
+    EXPECT_EQ(session->GetConstantDescr("weight", "t"), "dun");
+    EXPECT_EQ(session->GetConstantDescr("weight", "lb"), "pound");
+    EXPECT_EQ(session->GetConstantDescr("volume", "m3"), "cubic");  // no "volume_en" group
+}
+
+TEST_F(SessionConstantsTest, ListsAreTakenOver)
+{
+    auto page = Tree(R"({"items":[{"id":"1"},{"id":"2"}]})");
+    session->AppendRegions(page->FindChild("items"), true);
+    EXPECT_TRUE(page->FindChild("items")->children.empty());
+    auto empty = Tree(R"({"items":[]})");
+    session->AppendRegions(empty->FindChild("items"), true);
+    EXPECT_EQ(session->regionList->children.size(), 2u);
+    page = Tree(R"({"items":[{"id":"3"}]})");
+    session->AppendRegions(page->FindChild("items"), false);
+    EXPECT_EQ(session->regionList->children.size(), 3u);
+
+    auto warehouses = Tree(R"({"WAREHOUSE":[{"id":"5","name":"East"}],"other":"x"})");
+    warehouses->FindChild("WAREHOUSE")->AppendChild(Tree(R"({"id":"6"})").release());
+    session->SetWarehouses(warehouses->FindChild("WAREHOUSE"));
+    EXPECT_EQ(session->warehouseList->children.size(), 1u);  // only "item" children
+
+    auto fees = Tree(R"({"items":[{"order_name":"RZ_SHIPPING_ORDER","id":"1"},)"
+                     R"({"order_name":"WMS_ORDER","id":"2"},{"id":"3"},)"
+                     R"({"order_name":"RZ_SHIPPING_ORDER","id":"4"}]})");
+    session->SetOrderFeeItems(fees->FindChild("items"));
+    EXPECT_EQ(session->orderFeeItemMap.size(), 2u);
+    const CAPPParamItem* shipping = session->FindOrderFeeItems("RZ_SHIPPING_ORDER");
+    ASSERT_NE(shipping, nullptr);
+    ASSERT_EQ(shipping->children.size(), 2u);
+    EXPECT_EQ(shipping->children[1]->GetChildValue("id"), "4");
+    EXPECT_EQ(session->FindOrderRFees("RZ_SHIPPING_ORDER"), nullptr);
+}
+
+TEST_F(SessionConstantsTest, DepartmentInfoComesFromTheWorkingDepartment)
+{
+    session->departmentList = Tree(R"({"a":{"id":"7","name":"Head","title":"HQ Ltd",)"
+                                   R"("phone":"123","is_project":"0"}})");
+    session->departmentId = "3";
+    session->workingDepartmentId = "9";
+    session->departmentName = "Old";
+    session->ApplyDepartmentInfo();
+    EXPECT_EQ(session->departmentName, "Old");
+    EXPECT_EQ(session->departmentId, "3");
+
+    session->workingDepartmentId = "7";
+    session->ApplyDepartmentInfo();
+    EXPECT_EQ(session->departmentName, "Head");
+    EXPECT_EQ(session->departmentTitle, "HQ Ltd");
+    EXPECT_EQ(session->departmentPhone, "123");
+    EXPECT_EQ(session->departmentFax, "");
+    EXPECT_EQ(session->departmentId, "7");
+}
+
+}  // namespace
