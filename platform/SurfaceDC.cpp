@@ -9,7 +9,8 @@
 
 using namespace platform::gdi;
 
-namespace platform {
+namespace platform
+{
 
 HDC CreateSurfaceDC(QImage* surface, POINT origin, const RECT* clip)
 {
@@ -43,12 +44,12 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "tavo";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives for the process
+    new QApplication(argc, argv); // lives for the process
     // Qt hands the environment's locale to the C library; numbers are always written with '.'.
     std::setlocale(LC_NUMERIC, "C");
 }
 
-}  // namespace platform
+} // namespace platform
 
 #if defined(__SANITIZE_ADDRESS__)
 // The application object lives until the process ends, and with it fontconfig's caches; the leak
