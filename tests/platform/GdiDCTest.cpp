@@ -263,3 +263,26 @@ TEST(GdiImageList, StripImagesDrawWithTheMaskColourLeftOut)
     EXPECT_FALSE(list.Draw(&s.dc, 2, CPoint(0, 0), ILD_NORMAL));
     strip.old = strip.dc.SelectObject(&strip.bitmap);
 }
+
+TEST(GdiDC, SelectionsComeBackThroughTemporaryWrappersAndRestoreDC)
+{
+    GdiSurface s;
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* stock = s.dc.SelectObject(&red);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(s.dc.GetCurrentPen(), &red); // the wrapper that owns the handle
+    int saved = s.dc.SaveDC();
+    CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+    s.dc.SelectObject(&blue);
+    s.dc.SetTextColor(RGB(1, 2, 3));
+    ASSERT_TRUE(s.dc.RestoreDC(saved));
+    EXPECT_EQ(s.dc.GetCurrentPen(), &red);
+    EXPECT_EQ(s.dc.GetTextColor(), RGB(0, 0, 0));
+    EXPECT_FALSE(s.dc.RestoreDC(saved)); // each level restores once
+    s.dc.SelectObject(stock);            // the temporary wrapper of the stock pen puts it back
+    s.dc.MoveTo(0, 0);
+    s.dc.LineTo(5, 0);
+    EXPECT_EQ(s.Pixel(2, 0), 0x000000u);
+    CDC* temp = CDC::FromHandle(s.dc.m_hDC);
+    EXPECT_EQ(temp, &s.dc);
+}

@@ -219,3 +219,23 @@ TEST(GdiText, PointFontUsesNinetySixDotsPerInch)
     font.GetLogFont(&lf);
     EXPECT_EQ(lf.lfHeight, -12);
 }
+
+TEST(GdiText, WrappedTextDrawsInTheLinesCalcRectMeasured)
+{
+    GdiSurface s;
+    CFont font;
+    MakeDialogFont(font);
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    const char* text = "上海市浦东新区张江高科技园区";
+    CRect measured(20, 10, 80, 10);
+    int height = s.dc.DrawText(text, -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+    CRect box(20, 10, 80, 10 + height);
+    EXPECT_EQ(s.dc.DrawText(text, -1, &box, DT_WORDBREAK | DT_CENTER), height);
+    QRect ink = s.Ink();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(20, 10, 60, height).contains(ink));
+    TEXTMETRIC tm{};
+    s.dc.GetTextMetrics(&tm);
+    EXPECT_GT(ink.height(), 2 * tm.tmHeight); // more than two lines of ink
+}
