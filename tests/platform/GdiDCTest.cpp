@@ -286,3 +286,15 @@ TEST(GdiDC, SelectionsComeBackThroughTemporaryWrappersAndRestoreDC)
     CDC* temp = CDC::FromHandle(s.dc.m_hDC);
     EXPECT_EQ(temp, &s.dc);
 }
+
+TEST(GdiDC, Draw3dRectPutsTheDarkEdgesOnTheRightAndBottom)
+{
+    GdiSurface s;
+    s.dc.Draw3dRect(10, 10, 5, 5, RGB(255, 0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(s.Ink(), QRect(10, 10, 5, 5));
+    EXPECT_EQ(s.Pixel(10, 10), kRed);
+    EXPECT_EQ(s.Pixel(13, 10), kRed);
+    EXPECT_EQ(s.Pixel(14, 10), 0x0000FFu);
+    EXPECT_EQ(s.Pixel(10, 14), 0x0000FFu);
+    EXPECT_EQ(s.Pixel(12, 12), kWhite);
+}
