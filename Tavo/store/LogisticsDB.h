@@ -25,6 +25,20 @@ struct ResultColumn
     const char* type = "";
 };
 
+// What an online login leaves for the offline login: the session's account and organisation.
+struct LocalAccount
+{
+    CString userName;
+    CString password; // as typed; only its salted slow hash is stored
+    CString displayName;
+    CString companyId;
+    CString departmentId;
+    CString companyCode;
+    CString companyName;
+    CString departmentName;
+    CString departmentTitle;
+};
+
 class CLogisticsDB : public CSQLite, public CUITableCache
 {
 public:
@@ -143,6 +157,47 @@ public:
     // column.
     bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix,
                               const CAPPParamItem* request, CSqlConditions& where);
+
+    // --- Print templates and printer bindings ------------------------------------------------
+    bool QueryPrintTemplates(const CString& companyId, const CString& departmentId,
+                             const CString& type, const CString& name, CAPPParamItem* result,
+                             BOOL unused, BOOL onlyUsed);
+    // Templates of the company in any of the departments (nodes with an "id" child); all of the
+    // company's when the list is empty or absent.
+    bool QueryPrintTemplatesOfDepartments(const CString& companyId,
+                                          const CAPPParamItem* departments,
+                                          CAPPParamItem* result);
+    void GetPrintTemplate(const CString& type, const CString& name, CAPPParamItem* result);
+    CString GetPrintTemplateContent(const CString& templateId);
+    [[nodiscard]] bool SavePrintTemplate(const CAPPParamItem* printTemplate);
+    int ResetOtherTemplatesUsed(const CString& type, const CString& keepId);
+    void GetSetupPrinter(const CString& departmentId, const CString& type,
+                         const CString& templateId, const CString& printerName,
+                         CAPPParamItem* result);
+    void QuerySetupPrinters(const CString& departmentId, const CString& type,
+                            const CString& templateId, const CString& printerName,
+                            CAPPParamItem* result);
+    int GetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                        const CString& templateId, CString& printer);
+    // Replace one binding as a unit: 0, or -1 (the old binding then stays).
+    int SetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                        const CString& templateId, const CString& printer);
+    int SaveSetupPrinter(const CString& companyId, const CString& departmentId,
+                         const CString& type, const CString& templateId,
+                         const CString& printerName, const CString& vertical,
+                         const CString& horizontal);
+    int GetWarehouseNames(const CString& companyId, const CString& departmentId,
+                          CAPPParamItem* result);
+
+    // --- Local accounts ------------------------------------------------------------------------
+    // Replaces the user's ACCOUNT_INFO row after an online login (an older row is upgraded to the
+    // salted hash this way); true when the new row is stored.
+    [[nodiscard]] bool SaveAccount(const LocalAccount& account);
+    // The accounts of that exact user name, or all, most recent login first, when empty.
+    void GetAccountInfos(const CString& userName, CAPPParamItem* result);
+    // Whether the typed password matches a stored verifier: the salted slow hash, or the MD5
+    // digest an older program stored.
+    static bool VerifyAccountPassword(const CString& stored, const CString& typed);
 
     // --- Name histories and address book -----------------------------------------------------
     int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);
