@@ -189,6 +189,14 @@ public:
     int GetWarehouseNames(const CString& companyId, const CString& departmentId,
                           CAPPParamItem* result);
 
+    // --- Master-data caches --------------------------------------------------------------------
+    void QueryConstants(const CString& type, const CString& code, CAPPParamItem* result);
+    void LoadAllConstants(CAPPParamItem* result);
+    void QueryOptions(const CString& type, const CString& code, CAPPParamItem* result);
+    int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode,
+                     CAPPParamItem* result);
+    int LoadVehicleTypes(CAPPParamItem* result);
+
     // --- Local accounts ------------------------------------------------------------------------
     // Replaces the user's ACCOUNT_INFO row after an online login (an older row is upgraded to the
     // salted hash this way); true when the new row is stored.
