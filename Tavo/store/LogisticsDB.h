@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 
 #include "Tavo/schema/UITableCache.h"
 #include "Tavo/store/SQLite.h"
@@ -50,6 +51,9 @@ public:
     void SetDepartmentId(const CString& departmentId) { m_departmentId = departmentId; }
     const CString& GetCompanyId() const { return m_companyId; }
     const CString& GetDepartmentId() const { return m_departmentId; }
+
+    // Opens the file (UTF-8 path); what the store learnt of the previous file is forgotten.
+    [[nodiscard]] bool Open(const char* utf8Path);
 
     // --- Statements and deletes -------------------------------------------------------------
     // Runs program text (no outside values) under the statement lock.
@@ -296,6 +300,10 @@ protected:
     int InsertRecordTree(CAPPParamItem* record, bool keepId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 
+    // Whether a table's id column is its rowid (the offline tables' own key), by stored name.
+    bool IdIsRowKey(const std::string& storedTable);
+
+    std::unordered_map<std::string, bool> m_idIsRowKey;
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;
