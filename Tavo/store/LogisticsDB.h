@@ -251,6 +251,25 @@ public:
     int SaveConsignee(CAPPParamItem* record);
     int SaveAddressBook(CAPPParamItem* record);
 
+    // --- Generic record save -------------------------------------------------------------------
+    // "column = value" conditions joined by the tree's "opt" words; false when a column is not
+    // one of the table's or a word is not a connector.
+    static bool BuildConditions(const CAPPParamItem* node, const CControlItem* definition,
+                                CSqlText& conditions);
+    // Runs the insert, update and delete operations of one table node and its detail tables:
+    // 0, -1 delete without condition or refused names, -2 update or delete failed, -3 update
+    // without id, -4 insert failed, or a detail table's result.
+    int SaveTable(const CString& referenceColumn, const CString& referenceValue,
+                  CAPPParamItem* tableNode);
+    // Every table node of the request as one unit: 0, -1 when the unit could not begin or
+    // commit, or the first failure (everything then rolled back).
+    int SaveTables(CAPPParamItem* request);
+    // A main record's update with its child-table rows as one unit: 0, -1 failed, -2 incomplete.
+    int SaveRecordTree(CAPPParamItem* tree);
+    // Runs the first statement; when absent or failed, the second. False only when the second
+    // ran and failed.
+    bool ExecWithFallback(const char* first, const char* second);
+
     // --- Layout cache --------------------------------------------------------------------------
     // Each replaces one layout (or its columns) as one unit; false leaves the old rows.
     bool ReplaceUITable(const CAPPParamItem* layout);
