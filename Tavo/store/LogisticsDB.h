@@ -251,6 +251,18 @@ public:
     int SaveConsignee(CAPPParamItem* record);
     int SaveAddressBook(CAPPParamItem* record);
 
+    // --- Query trees ---------------------------------------------------------------------------
+    // One SELECT from a query tree whose every name is a local table, an alias or a defined
+    // column and whose words come from fixed lists: 0, -1 unreadable, -2 malformed or refused,
+    // -4 joins nested five deep.
+    int Select(const CAPPParamItem* query, CAPPParamItem* result);
+    // Select for every child of type "table", each into a child of the result of that name.
+    int SelectTables(const CAPPParamItem* request, CAPPParamItem* result);
+    // Whether a row of the table has the value in the column (both names from the definitions).
+    bool RowExists(const char* table, const char* column, const CString& value);
+    // Removes the date and time range keys of a list query.
+    static void RemoveTimeRangeKeys(CAPPParamItem* node);
+
     // --- Generic record save -------------------------------------------------------------------
     // "column = value" conditions joined by the tree's "opt" words; false when a column is not
     // one of the table's or a word is not a connector.
