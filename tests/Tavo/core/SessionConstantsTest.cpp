@@ -3,6 +3,8 @@
 
 #include "tests/Tavo/core/SessionFixture.h"
 
+#include "Tavo/core/LocalColumnTypes.h"
+
 namespace {
 
 class SessionConstantsTest : public SessionFixture {};
@@ -106,6 +108,15 @@ TEST_F(SessionConstantsTest, DepartmentInfoComesFromTheWorkingDepartment)
     EXPECT_EQ(session->departmentPhone, "123");
     EXPECT_EQ(session->departmentFax, "");
     EXPECT_EQ(session->departmentId, "7");
+}
+
+TEST_F(SessionConstantsTest, RecordMembersTakeTheirColumnTypes)
+{
+    const auto record = Tree(R"({"id":"11","name":"North","extra":"x","level":"1"})");
+    ApplyLocalColumnTypes(theTableContainer.FindLocalTable("RZ_REGION"), record.get());
+    EXPECT_EQ(record->FindChild("id")->type, "id");
+    EXPECT_EQ(record->FindChild("name")->type, "string");
+    EXPECT_EQ(record->FindChild("extra")->type, "");  // not a column: never written
 }
 
 }  // namespace
