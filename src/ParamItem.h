@@ -99,9 +99,7 @@ class CAPPParamItem
     std::string type;
     std::string name;
     std::string value;
-    std::string spare1;
     std::string displayText;
-    std::string spare2;
     void* userData = nullptr;
     ItemList attributes;
     ItemList children;

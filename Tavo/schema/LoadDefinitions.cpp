@@ -1,6 +1,9 @@
 #include "Tavo/schema/TableContainer.h"
 
+#include "Tavo/schema/SessionInfo.h"
 #include "Tavo/schema/TableSpec.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
 
 #include <array>
 #include <string_view>
@@ -65,6 +68,7 @@ void CTableContainer::LoadDefinitions()
         if (step.define == &CTableContainer::DefineDistributionFee)
             FillDistributionFinance();
     }
+    ApplyFeeNames();
 }
 
 void CTableContainer::BuildInlineUITable(const char* uiName)
@@ -83,11 +87,46 @@ void CTableContainer::BuildInlineUITable(const char* uiName)
 
 void CTableContainer::DefineDistributionFinance()
 {
+    CLockGuard guard(m_lock);
     CopyMissingColumns(RegisterTable(kDistributionFinance), "RZ_DISTRIBUTION_FEE");
 }
 
 void CTableContainer::FillDistributionFinance()
 {
+    CLockGuard guard(m_lock);
     if (CControlItem* table = FindTable("RZ_DISTRIBUTION_FINANCE"))
         CopyMissingColumns(table, "RZ_DISTRIBUTION_FEE");
+}
+
+void CTableContainer::ApplyFeeNames()
+{
+    if (m_pSession == nullptr)
+        return;
+    for (const auto& [tableName, feeItems] : m_pSession->GetOrderFeeItemMap()) {
+        CControlItem* table = FindTable(tableName);
+        if (table == nullptr || feeItems == nullptr)
+            continue;
+        for (const auto& feeItem : feeItems->children) {
+            auto rename = [&](const CString& columnName, const char* descrField) {
+                CControlItem* column = table->FindItem(columnName);
+                CString descr(GetParamValue(feeItem.get(), descrField));
+                if (column == nullptr || descr.IsEmpty())
+                    return;
+                Utf8ToGbk(descr);
+                column->displayname = descr;
+            };
+            CString feeName(GetParamValue(feeItem.get(), "fee_name"));
+            if (feeName.IsEmpty())
+                continue;
+            rename(feeName, "fee_descr");
+            // Only the first "_fee" counts, and only when it ends the name.
+            const int feePos = feeName.Find("_fee");
+            if (feePos >= 0 && feePos == feeName.GetLength() - 4)
+                feeName = feeName.Left(feePos);
+            if (GetParamValue(feeItem.get(), "has_price") == "1")
+                rename(feeName + "_rate", "fee_price_descr");
+            if (GetParamValue(feeItem.get(), "has_quantity") == "1")
+                rename(feeName + "_count", "fee_quantity_descr");
+        }
+    }
 }

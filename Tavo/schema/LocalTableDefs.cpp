@@ -24,8 +24,8 @@ const ColumnSpec kPrintTempColumns[] = {
 
 const ColumnSpec kAccountInfoColumns[] = {
     {"id", "", "id"},
-    {"company_id", "", "int", 12, 0, 0x10},
-    {"department_id", "", "int", 12, 0, 0x10},
+    {"company_id", "", "int"},
+    {"department_id", "", "int"},
     {"username", "用户帐号", "", 16, 0, 0, nullptr, 0, 0x40000000},
     {"displayname", "用户帐号", "", 16, 0, 0, nullptr, 0, 0x40000000},
     {"password", "password", "", 32, 0, 0, nullptr, 0, 0x40000000},
@@ -45,9 +45,9 @@ const ColumnSpec kConfigColumns[] = {
 
 const ColumnSpec kConfigParamsColumns[] = {
     {"id", "", "id"},
-    {"company_id", "", "int", 12, 0, 0x10},
-    {"department_id", "", "int", 12, 0, 0x10},
-    {"version", "", "int", 12, 0, 0x10},
+    {"company_id", "", "int"},
+    {"department_id", "", "int"},
+    {"version", "", "int"},
     {"type", "类型", "string", 16},
     {"code", "编码", "string", 128},
     {"descr", "描述", "text"},
@@ -61,7 +61,7 @@ const ColumnSpec kConfigParamsColumns[] = {
 const ColumnSpec kTempUserColumns[] = {
     {"username", "用户名", "string", 16},
     {"password", "密码", "string", 32},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kUserConfigColumns[] = {
@@ -75,7 +75,7 @@ const ColumnSpec kUserTabColumns[] = {
     {"id", "", "id"},
     {"username", "名称", "string", 16},
     {"tab_id", "", "id"},
-    {"seq", "序号", "int", 12, 0, 0x10},
+    {"seq", "序号", "int"},
 };
 
 const ColumnSpec kUiTableColumns[] = {
@@ -85,7 +85,7 @@ const ColumnSpec kUiTableColumns[] = {
     {"username", "所属用户", "string", 16},
     {"code", "代码", "string", 64},
     {"is_deleted", "", "bool"},
-    {"version", "版本号", "int", 12, 0, 0x10},
+    {"version", "版本号", "int"},
     {"created_time", "创建时间", "datetime"},
 };
 
@@ -95,9 +95,9 @@ const ColumnSpec kUiTableItemColumns[] = {
     {"name", "名称", "string", 32},
     {"parent_code", "父代码", "string", 64},
     {"code", "代码", "string", 64},
-    {"width", "宽度", "int", 12, 0, 0x10},
-    {"fmt", "格式", "int", 12, 0, 0x10},
-    {"seq", "序号", "int", 12, 0, 0x10},
+    {"width", "宽度", "int"},
+    {"fmt", "格式", "int"},
+    {"seq", "序号", "int"},
     {"is_deleted", "", "bool"},
     {"is_used", "", "bool"},
     {"created_time", "创建时间", "datetime"},
@@ -111,7 +111,7 @@ const ColumnSpec kUiTableUserColumns[] = {
     {"ui_table_code", "", "string", 64},
     {"code", "代码", "string", 64},
     {"is_deleted", "", "bool"},
-    {"version", "版本号", "int", 12, 0, 0x10},
+    {"version", "版本号", "int"},
     {"created_time", "创建时间", "datetime"},
 };
 
@@ -123,10 +123,10 @@ const ColumnSpec kUiTableUserItemColumns[] = {
     {"name", "名称", "string", 32},
     {"type", "", "string", 16},
     {"code", "代码", "string", 64},
-    {"width", "宽度", "int", 12, 0, 0x10},
+    {"width", "宽度", "int"},
     {"is_used", "使用", "bool"},
     {"is_deleted", "", "bool"},
-    {"seq", "顺序", "int", 12, 0, 0x10},
+    {"seq", "顺序", "int"},
     {"created_time", "创建时间", "datetime"},
 };
 
@@ -149,13 +149,13 @@ const ColumnSpec kRzSetupPrinterColumns[] = {
     {"horizontal", "横向偏移", "string", 16, 80},
     {"update_time", "跟新时间", "datetime"},
     {"print_temp_id", "", "id"},
-    {"version", "", "int", 12, 0, 0x10},
+    {"version", "", "int"},
 };
 
 const ColumnSpec kRzParamsSettingColumns[] = {
     {"id", "", "id"},
-    {"company_id", "", "int", 12, 0, 0x10},
-    {"department_id", "", "int", 12, 0, 0x10},
+    {"company_id", "", "int"},
+    {"department_id", "", "int"},
     {"name", "名称", "string", 64},
     {"value", "", "string", 128},
     {"update_time", "", "timestamp", 32},
@@ -169,30 +169,30 @@ const ColumnSpec kRzShippingOrderConsignorNameColumns[] = {
     {"consignor_contact", "联系人", "string", 64, 80},
     {"consignor_phone", "电话", "string", 64, 160},
     {"consignor_address", "地址", "string", 64, 250},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsignorContactColumns[] = {
     {"id", "", "id"},
-    {"consignor_id", "", "int", 12, 0, 0x200010},
+    {"consignor_id", "", "int", 0, 0, 0x200000},
     {"consignor_contact", "发货人", "string", 32, 80, 0x200000},
     {"consignor_phone", "电话", "string", 32, 140},
     {"consignor_address", "地址", "string", 64, 250},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsignorPhoneColumns[] = {
     {"id", "", "id"},
-    {"consignor_id", "", "int", 12, 0, 0x200010},
+    {"consignor_id", "", "int", 0, 0, 0x200000},
     {"consignor_phone", "发货电话", "string", 32, 140, 0x200000},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsignorAddressColumns[] = {
     {"id", "", "id"},
-    {"consignor_id", "", "int", 12, 0, 0x200010},
+    {"consignor_id", "", "int", 0, 0, 0x200000},
     {"consignor_address", "发货地址", "string", 32, 250, 0x200000},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsigneeNameColumns[] = {
@@ -204,30 +204,30 @@ const ColumnSpec kRzShippingOrderConsigneeNameColumns[] = {
     {"consignee_contact", "联系人", "string", 64, 80},
     {"consignee_phone", "电话", "string", 64, 140},
     {"consignee_address", "地址", "string", 64, 250},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsigneeContactColumns[] = {
     {"id", "", "id"},
-    {"consignee_id", "", "int", 12, 0, 0x200010},
+    {"consignee_id", "", "int", 0, 0, 0x200000},
     {"consignee_contact", "联系人", "string", 32, 80, 0x200000},
     {"consignee_phone", "电话", "string", 32, 140},
     {"consignee_address", "地址", "string", 64, 250},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsigneePhoneColumns[] = {
     {"id", "", "id"},
-    {"consignee_id", "", "int", 12, 0, 0x200010},
+    {"consignee_id", "", "int", 0, 0, 0x200000},
     {"consignee_phone", "收货电话", "string", 32, 140, 0x200000},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderConsigneeAddressColumns[] = {
     {"id", "", "id"},
-    {"consignee_id", "", "int", 12, 0, 0x200010},
+    {"consignee_id", "", "int", 0, 0, 0x200000},
     {"consignee_address", "收货地址", "string", 32, 250, 0x200000},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzOriginStationColumns[] = {
@@ -235,7 +235,7 @@ const ColumnSpec kRzOriginStationColumns[] = {
     {"company_id", "", "id", 0, 0, 0x200000},
     {"department_id", "", "id", 0, 0, 0x200000},
     {"name", "名称", "string", 32, 0, 0x200000},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzViaStationColumns[] = {
@@ -243,7 +243,7 @@ const ColumnSpec kRzViaStationColumns[] = {
     {"company_id", "", "id", 0, 0, 0x200000},
     {"department_id", "", "id", 0, 0, 0x200000},
     {"name", "名称", "string", 64, 0, 0x200000},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzDestStationColumns[] = {
@@ -252,7 +252,7 @@ const ColumnSpec kRzDestStationColumns[] = {
     {"department_id", "", "id", 0, 0, 0x200000},
     {"name", "名称", "string", 64, 0, 0x200000},
     {"phone", "电话", "string", 32},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kHistoryNameColumns[] = {
@@ -260,7 +260,7 @@ const ColumnSpec kHistoryNameColumns[] = {
     {"department_id", "", "id"},
     {"company_id", "", "id"},
     {"name", "名称", "string", 64, 120},
-    {"update_time", "", "int", 12, 0, 0x10},
+    {"update_time", "", "int"},
 };
 
 const ColumnSpec kRzRemarkHistoryColumns[] = {
@@ -269,7 +269,7 @@ const ColumnSpec kRzRemarkHistoryColumns[] = {
     {"department_id", "", "id"},
     {"remark_type", "", "string", 16, 0, 0x2, "remark_type"},
     {"remark", "备注", "string", 255, 320},
-    {"version", "", "int", 12, 0, 0x10},
+    {"version", "", "int"},
 };
 
 const ColumnSpec kRzConstantColumns[] = {
@@ -277,14 +277,14 @@ const ColumnSpec kRzConstantColumns[] = {
     {"type", "类型", "string", 32},
     {"code", "代码", "string", 64},
     {"descr", "描述", "string", 128},
-    {"seq", "顺序", "int", 12, 0, 0x10},
+    {"seq", "顺序", "int"},
 };
 
 const ColumnSpec kRzOptionsColumns[] = {
     {"id", "", "id"},
     {"type", "类型", "string", 32},
     {"code", "代码", "string", 64},
-    {"seq", "顺序", "int", 12, 0, 0x10},
+    {"seq", "顺序", "int"},
 };
 
 const ColumnSpec kRzRegionColumns[] = {
@@ -299,19 +299,19 @@ const ColumnSpec kRzRegionColumns[] = {
     {"citycode", "区域编码", "string", 32},
     {"yzcode", "邮编", "string", 32},
     {"mername", "组合名称", "string", 128},
-    {"level", "", "int", 12, 0, 0x10},
-    {"lng", "", "float", 12, 0, 0x10},
-    {"lat", "", "float", 12, 0, 0x10},
+    {"level", "", "int"},
+    {"lng", "", "float"},
+    {"lat", "", "float"},
 };
 
 const ColumnSpec kVehicleTypeColumns[] = {
     {"id", "", "id"},
     {"name", "车型", "string", 132},
     {"vehicle_type", "类型代码", "string", 16},
-    {"max_weight", "载重", "float", 12, 0, 0x10},
-    {"max_volume", "容积", "float", 12, 0, 0x10},
+    {"max_weight", "载重", "float"},
+    {"max_volume", "容积", "float"},
     {"spec", "规格", "string", 64},
-    {"seq", "顺序", "int", 12, 0, 0x10},
+    {"seq", "顺序", "int"},
 };
 
 const ColumnSpec kRzAccountSetColumns[] = {
@@ -322,8 +322,8 @@ const ColumnSpec kRzAccountSetColumns[] = {
     {"number", "账簿编号", "string", 16, 80},
     {"name", "名称", "string", 64, 80},
     {"is_stoped", "状态", "bool", 0, 40, 0x2},
-    {"init_balance", "期初余额", "float", 12, 0, 0x10},
-    {"balance", "当前余额", "float", 12, 0, 0x10},
+    {"init_balance", "期初余额", "float"},
+    {"balance", "当前余额", "float"},
     {"start_date", "启用日期", "date"},
     {"remark", "备注", "string", 255},
     {"op_name", "创建人", "string", 32},
@@ -332,18 +332,18 @@ const ColumnSpec kRzAccountSetColumns[] = {
 
 const ColumnSpec kRzDistributionFeeColumns[] = {
     {"dest_delivery_type", "配送方式", "string", 16, 60, 0x2, "delivery_type"},
-    {"r_total_fee", "", "money", 12, 80, 0x10},
-    {"r_pickup_fee", "短驳提货费", "money", 12, 80, 0x10},
-    {"r_delivery_fee", "分流送货费", "money", 12, 80, 0x10},
-    {"r_transit_fee", "分流中转费", "money", 12, 80, 0x10},
-    {"r_freight", "分流运费", "money", 12, 80, 0x10},
-    {"r_warehouse_in_fee", "分流进仓费", "money", 12, 80, 0x10},
-    {"r_loading_fee", "分流装卸费", "money", 12, 80, 0x10},
-    {"r_forklift_fee", "分流叉车费", "money", 12, 80, 0x10},
-    {"r_other_fee", "分流其他费", "money", 12, 80, 0x10},
-    {"r_damaged_fee", "分流货损赔款", "money", 12, 80, 0x10},
-    {"collection_fee", "代收货款", "money", 12, 80, 0x10},
-    {"collect", "到付", "money", 12, 80, 0x10},
+    {"r_total_fee", "", "money", 0, 80},
+    {"r_pickup_fee", "短驳提货费", "money", 0, 80},
+    {"r_delivery_fee", "分流送货费", "money", 0, 80},
+    {"r_transit_fee", "分流中转费", "money", 0, 80},
+    {"r_freight", "分流运费", "money", 0, 80},
+    {"r_warehouse_in_fee", "分流进仓费", "money", 0, 80},
+    {"r_loading_fee", "分流装卸费", "money", 0, 80},
+    {"r_forklift_fee", "分流叉车费", "money", 0, 80},
+    {"r_other_fee", "分流其他费", "money", 0, 80},
+    {"r_damaged_fee", "分流货损赔款", "money", 0, 80},
+    {"collection_fee", "代收货款", "money", 0, 80},
+    {"collect", "到付", "money", 0, 80},
 };
 
 const ColumnSpec kRzShippingOrderColumns[] = {
@@ -352,17 +352,17 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"department_id", "", "id"},
     {"number", "托运单号", "string", 32, 80},
     {"accept_date", "受理日期", "date", 0, 100},
-    {"uc", "告警", "int", 12, 30, 0x10},
-    {"update_count", "修改", "int", 12, 30, 0x10},
-    {"note_count", "看板", "int", 12, 30, 0x10},
-    {"urgent", "加急", "int", 12, 30, 0x10},
-    {"need_pickup", "提货", "int", 12, 30, 0x10},
-    {"damaged_count", "货损", "int", 12, 30, 0x10},
+    {"uc", "告警", "int", 0, 30},
+    {"update_count", "修改", "int", 0, 30},
+    {"note_count", "看板", "int", 0, 30},
+    {"urgent", "加急", "int", 0, 30},
+    {"need_pickup", "提货", "int", 0, 30},
+    {"damaged_count", "货损", "int", 0, 30},
     {"shipping_order_state", "状态", "string", 16, 40, 0x2, "shipping_order_state"},
     {"is_reconciled", "对账", "bool", 0, 30, 0x202},
     {"is_increase_reconciled", "增款对账", "bool", 0, 60, 0x202},
     {"is_decrease_reconciled", "减款对账", "bool", 0, 60, 0x202},
-    {"days_in_wms", "天数", "int", 12, 30, 0x10},
+    {"days_in_wms", "天数", "int", 0, 30},
     {"origin_station", "发站", "string", 32, 80},
     {"via_station", "经由", "string", 32, 80},
     {"dest_station", "到站", "string", 32, 80},
@@ -371,9 +371,9 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"goods_name", "货物名称", "string", 128, 60},
     {"weight_or_volume", "重/泡", "string", 0, 40},
     {"package_name", "包装", "string", 64, 80},
-    {"piece", "件数", "int", 12, 40, 0x10},
-    {"weight", "重量", "float", 12, 60, 0x10},
-    {"volume", "体积", "float", 12, 60, 0x10},
+    {"piece", "件数", "int", 0, 40},
+    {"weight", "重量", "float", 0, 60},
+    {"volume", "体积", "float", 0, 60},
     {"business_type", "业务类型", "string", 16, 80, 0x202, "business_type"},
     {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
     {"prepay_payment_type", "现付方式", "string", 16, 60, 0x2, "payment_type"},
@@ -385,7 +385,7 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"consignee_address", "收货地址", "string", 128, 120},
     {"delivery_type", "送货方式", "string", 16, 60, 0x2, "delivery_type"},
     {"receipt_type", "回单类型", "string", 16, 60, 0x2, "receipt_type", 0, 0, "receipt"},
-    {"number_of_receipt", "回单份数", "int", 12, 40, 0x10},
+    {"number_of_receipt", "回单份数", "int", 0, 40},
     {"receipt_descr", "回单要求", "string", 64, 80},
     {"need_invoice", "开票", "bool", 0, 30},
     {"salesman", "业务员", "string", 32, 60},
@@ -418,18 +418,18 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"is_self_insurance", "客户自保", "bool", 0, 40},
     {"is_rebate_paid", "回扣已付", "bool", 0, 40},
     {"is_info_paid", "信息费已付", "bool", 0, 40},
-    {"damaged_piece", "破损件数", "int", 12, 40, 0x10},
-    {"damaged_weight", "破损重量", "float", 12, 80, 0x10},
-    {"damaged_volume", "破损体积", "float", 12, 60, 0x10},
-    {"repair_piece", "修复件数", "int", 12, 40, 0x10},
-    {"repair_weight", "修复重量", "float", 12, 80, 0x10},
-    {"repair_volume", "修复体积", "float", 12, 60, 0x10},
-    {"back_piece", "返厂件数", "int", 12, 40, 0x10},
-    {"back_weight", "返厂重量", "float", 12, 80, 0x10},
-    {"back_volume", "返厂体积", "float", 12, 60, 0x10},
-    {"claim_piece", "理赔件数", "int", 12, 40, 0x10},
-    {"claim_weight", "理赔重量", "float", 12, 80, 0x10},
-    {"claim_volume", "理赔体积", "float", 12, 60, 0x10},
+    {"damaged_piece", "破损件数", "int", 0, 40},
+    {"damaged_weight", "破损重量", "float", 0, 80},
+    {"damaged_volume", "破损体积", "float", 0, 60},
+    {"repair_piece", "修复件数", "int", 0, 40},
+    {"repair_weight", "修复重量", "float", 0, 80},
+    {"repair_volume", "修复体积", "float", 0, 60},
+    {"back_piece", "返厂件数", "int", 0, 40},
+    {"back_weight", "返厂重量", "float", 0, 80},
+    {"back_volume", "返厂体积", "float", 0, 60},
+    {"claim_piece", "理赔件数", "int", 0, 40},
+    {"claim_weight", "理赔重量", "float", 0, 80},
+    {"claim_volume", "理赔体积", "float", 0, 60},
     {"pickup_date", "提货日期", "date", 0, 100},
     {"service_date", "送货日期", "date", 0, 100},
     {"created_time", "创建时间", "datetime", 0, 120},
@@ -437,8 +437,8 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"project_code", "项目代码", "string", 32, 80},
     {"origin_order_type", "来源类型", "string", 16, 40, 0x2, "origin_type"},
     {"tax_rate", "税率", "string", 16, 50, 0x2, "tax_rate"},
-    {"tax_amount", "税额", "money", 12, 80, 0x10},
-    {"v_tax_amount", "税额已核", "money", 12, 80, 0x10},
+    {"tax_amount", "税额", "money", 0, 80},
+    {"v_tax_amount", "税额已核", "money", 0, 80},
     {"spec_request", "特殊要求", "string", 128, 160},
     {"piece_and_unit", "件数(单位)", "string", 0, 80},
     {"is_invalid", "作废", "bool", 0, 40},
@@ -452,105 +452,105 @@ const ColumnSpec kRzShippingOrderColumns[] = {
     {"consignor_region", "始发地", "string", 32, 80},
     {"consignee_region", "目的地", "string", 32, 80},
     {"update_remark", "修改备注", "string", 255, 120},
-    {"actual_weight", "实际重量", "float", 12, 0, 0x10},
-    {"actual_volume", "实际体积", "float", 12, 0, 0x10},
-    {"actual_piece", "实际件数", "float", 12, 0, 0x10},
-    {"version_1", "", "int", 12, 0, 0x10},
+    {"actual_weight", "实际重量", "float"},
+    {"actual_volume", "实际体积", "float"},
+    {"actual_piece", "实际件数", "float"},
+    {"version_1", "", "int"},
 };
 
 const ColumnSpec kRzShippingOrderFeeColumns[] = {
     {"id", "", "id"},
-    {"shipping_order_id", "", "int", 12, 0, 0x200010},
+    {"shipping_order_id", "", "int", 0, 0, 0x200000},
     {"price_type", "计价方式", "string", 32, 80, 0xa, "price_type"},
     {"price", "单价", "string", 32, 80},
-    {"freight", "运费", "money", 12, 80, 0x10},
-    {"total_fee", "费用合计", "money", 12, 80, 0x10},
-    {"prepay", "现付", "money", 12, 80, 0x10},
-    {"receipt_pay", "回付", "money", 12, 80, 0x10},
-    {"monthly", "月结", "money", 12, 80, 0x10},
-    {"collect", "到付", "money", 12, 80, 0x10},
-    {"owed", "欠付", "money", 12, 80, 0x10},
-    {"card", "打卡", "money", 12, 80, 0x10},
-    {"oil_card", "油卡", "money", 12, 80, 0x10},
-    {"pickup_fee", "提货费", "money", 12, 80, 0x10},
-    {"delivery_fee", "送货费", "money", 12, 80, 0x10},
-    {"package_fee", "包装费", "money", 12, 80, 0x10},
-    {"insurance", "保费", "money", 12, 80, 0x10},
-    {"rebate", "回扣", "money", 12, 80, 0x10},
-    {"info_fee", "信息费", "money", 12, 80, 0x10},
-    {"collection_fee", "代收货款", "money", 12, 80, 0x10},
-    {"warehouse_in_fee", "进仓费", "money", 12, 80, 0x10},
-    {"storage_fee", "仓储费", "money", 12, 80, 0x10},
-    {"upstairs_fee", "上楼费", "money", 12, 80, 0x10},
-    {"enter_door_fee", "进门费", "money", 12, 80, 0x10},
-    {"advanced_fee", "代垫费", "money", 12, 80, 0x10},
-    {"loading_fee", "装卸费", "money", 12, 80, 0x10},
-    {"cost_of_goods", "物品价值", "money", 12, 80, 0x10},
-    {"forklift_fee", "叉车费", "money", 12, 80, 0x10},
-    {"customs_fee", "报关费", "money", 12, 80, 0x10},
-    {"pallet_fee", "托盘费", "money", 12, 80, 0x10},
-    {"road_fee", "过路费", "money", 12, 80, 0x10},
-    {"other_fee", "其他费用", "money", 12, 80, 0x10},
-    {"increase_fee", "增款", "money", 12, 80, 0x10},
-    {"decrease_fee", "减款", "money", 12, 80, 0x10},
-    {"damaged_fee", "货损赔款", "money", 12, 80, 0x10},
-    {"damaged_amount", "货损数量", "float", 12, 80, 0x10},
-    {"other_cost", "其他支出", "money", 12, 80, 0x10},
-    {"real_total_fee", "实际运费", "money", 12, 80, 0x10},
+    {"freight", "运费", "money", 0, 80},
+    {"total_fee", "费用合计", "money", 0, 80},
+    {"prepay", "现付", "money", 0, 80},
+    {"receipt_pay", "回付", "money", 0, 80},
+    {"monthly", "月结", "money", 0, 80},
+    {"collect", "到付", "money", 0, 80},
+    {"owed", "欠付", "money", 0, 80},
+    {"card", "打卡", "money", 0, 80},
+    {"oil_card", "油卡", "money", 0, 80},
+    {"pickup_fee", "提货费", "money", 0, 80},
+    {"delivery_fee", "送货费", "money", 0, 80},
+    {"package_fee", "包装费", "money", 0, 80},
+    {"insurance", "保费", "money", 0, 80},
+    {"rebate", "回扣", "money", 0, 80},
+    {"info_fee", "信息费", "money", 0, 80},
+    {"collection_fee", "代收货款", "money", 0, 80},
+    {"warehouse_in_fee", "进仓费", "money", 0, 80},
+    {"storage_fee", "仓储费", "money", 0, 80},
+    {"upstairs_fee", "上楼费", "money", 0, 80},
+    {"enter_door_fee", "进门费", "money", 0, 80},
+    {"advanced_fee", "代垫费", "money", 0, 80},
+    {"loading_fee", "装卸费", "money", 0, 80},
+    {"cost_of_goods", "物品价值", "money", 0, 80},
+    {"forklift_fee", "叉车费", "money", 0, 80},
+    {"customs_fee", "报关费", "money", 0, 80},
+    {"pallet_fee", "托盘费", "money", 0, 80},
+    {"road_fee", "过路费", "money", 0, 80},
+    {"other_fee", "其他费用", "money", 0, 80},
+    {"increase_fee", "增款", "money", 0, 80},
+    {"decrease_fee", "减款", "money", 0, 80},
+    {"damaged_fee", "货损赔款", "money", 0, 80},
+    {"damaged_amount", "货损数量", "float", 0, 80},
+    {"other_cost", "其他支出", "money", 0, 80},
+    {"real_total_fee", "实际运费", "money", 0, 80},
 };
 
 const ColumnSpec kRzShippingOrderReceiptColumns[] = {
     {"id", "", "id"},
-    {"shipping_order_id", "", "int", 12, 0, 0x200010},
+    {"shipping_order_id", "", "int", 0, 0, 0x200000},
     {"receipt_state", "回单状态", "string", 16, 80, 0x2, "receipt_state"},
     {"is_receipt_verified", "回单审核", "bool", 0, 80},
     {"receipt_signer", "签收人", "string", 32, 80},
-    {"number_of_signed", "签收数", "int", 12, 60, 0x10},
+    {"number_of_signed", "签收数", "int", 0, 60},
     {"receipt_signed_date", "签收日期", "date", 0, 120},
     {"receipt_signer_idnumber", "签收人身份证", "string", 32, 180},
     {"is_agent", "代签", "bool", 0, 40},
     {"receipt_signed_remark", "签收备注", "string", 255, 80},
     {"receipt_signed_op_name", "签收经手人", "string", 32, 80},
     {"receipt_sent_date", "发出日期", "date"},
-    {"number_of_sent", "发出份数", "int", 12, 0, 0x10},
+    {"number_of_sent", "发出份数", "int"},
     {"receipt_sent_op_name", "发出经手人", "string", 32, 80},
     {"receipt_sent_remark", "发出备注", "string"},
-    {"number_of_recved", "收回数", "int", 12, 60, 0x10},
+    {"number_of_recved", "收回数", "int", 0, 60},
     {"receipt_recved_date", "收回日期", "date", 0, 120},
     {"receipt_recved_remark", "收回备注", "string", 0, 80},
     {"receipt_recved_op_name", "收回经手人", "string", 32, 80},
-    {"number_of_returned", "返厂数", "int", 12, 60, 0x10},
+    {"number_of_returned", "返厂数", "int", 0, 60},
     {"receipt_returned_date", "返厂日期", "date", 0, 80},
     {"receipt_returned_op_name", "返厂经手人", "string", 32, 80},
     {"receipt_returned_remark", "返厂备注", "string", 0, 80},
-    {"receipt_count", "电子回单", "int", 12, 80, 0x10},
+    {"receipt_count", "电子回单", "int", 0, 80},
 };
 
 const ColumnSpec kRzShippingOrderGoodsListColumns[] = {
     {"id", "", "id"},
-    {"shipping_order_id", "", "int", 12, 0, 0x10},
+    {"shipping_order_id", "", "int"},
     {"goods_name", "货物名称", "string", 128, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"package_name", "包装", "string", 64, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"po_number", "订单号", "string", 32, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"serial", "产品序号", "string", 64, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"specification", "规格", "string", 32, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"model", "型号", "string", 32, 0, 0, nullptr, 0x40000000, 0x40000000},
-    {"weight", "重量", "float", 12, 0, 0x10},
-    {"actual_weight", "实际重量", "float", 12, 0, 0x10},
+    {"weight", "重量", "float"},
+    {"actual_weight", "实际重量", "float"},
     {"unit_of_weight", "重量单位", "string", 16, 80, 0x2, "weight"},
-    {"volume", "体积", "float", 12, 0, 0x10},
-    {"actual_volume", "实际体积", "float", 12, 0, 0x10},
+    {"volume", "体积", "float"},
+    {"actual_volume", "实际体积", "float"},
     {"unit_of_volume", "体积单位", "string", 16, 80, 0x2, "volume"},
-    {"piece", "件数", "float", 12, 0, 0x10},
-    {"actual_piece", "实际件数", "float", 12, 0, 0x10},
+    {"piece", "件数", "float"},
+    {"actual_piece", "实际件数", "float"},
     {"unit_of_piece", "件数单位", "string", 16, 80},
-    {"length", "长", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"width", "宽", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"height", "高", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"volume_k", "体积系数", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"volume_x_k", "k*体积", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
+    {"length", "长", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"width", "宽", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"height", "高", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"volume_k", "体积系数", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"volume_x_k", "k*体积", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"goods_remark", "备注", "string", 128, 0, 0, nullptr, 0x40000000, 0x40000000},
-    {"package_piece", "包装件数", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
+    {"package_piece", "包装件数", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"goods_nature", "货物性质", "string", 32, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"material", "材料", "string", 32, 0, 0, nullptr, 0x40000000, 0x40000000},
     {"created_time", "创建时间", "datetime"},
@@ -558,18 +558,18 @@ const ColumnSpec kRzShippingOrderGoodsListColumns[] = {
 
 const ColumnSpec kRzShippingOrderGoodsListFeeColumns[] = {
     {"price_type", "计价标准", "string", 16, 0, 0xa, "price_type", 0x40000000, 0x40000000},
-    {"price", "单价", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"weight_price", "重量单价", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"volume_price", "体积单价", "float", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"freight", "运费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"cost_of_goods", "保价", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"pickup_fee", "提货费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"delivery_fee", "送货费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"insurance", "保费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"loading_fee", "装卸费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"package_fee", "包装费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"upstairs_fee", "上楼费", "money", 12, 0, 0x10, nullptr, 0x40000000, 0x40000000},
-    {"warehouse_in_fee", "进仓费", "money", 12, 60, 0x10},
+    {"price", "单价", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"weight_price", "重量单价", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"volume_price", "体积单价", "float", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"freight", "运费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"cost_of_goods", "保价", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"pickup_fee", "提货费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"delivery_fee", "送货费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"insurance", "保费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"loading_fee", "装卸费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"package_fee", "包装费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"upstairs_fee", "上楼费", "money", 0, 0, 0, nullptr, 0x40000000, 0x40000000},
+    {"warehouse_in_fee", "进仓费", "money", 0, 60},
 };
 
 
@@ -612,7 +612,6 @@ const TableSpec kRzShippingOrderFee = {"RZ_SHIPPING_ORDER_FEE", "", "托运单�
 const TableSpec kRzShippingOrderReceipt = {"RZ_SHIPPING_ORDER_RECEIPT", "sr", "回单信息", "table", "", kRzShippingOrderReceiptColumns};
 const TableSpec kRzShippingOrderGoodsList = {"RZ_SHIPPING_ORDER_GOODS_LIST", "", "托运单货物列表", "", "list", kRzShippingOrderGoodsListColumns};
 const TableSpec kRzShippingOrderGoodsListFee = {"RZ_SHIPPING_ORDER_GOODS_LIST_FEE", "", "托运单货物列表费用", "", "list", kRzShippingOrderGoodsListFeeColumns};
-
 const TableSpec kRzPrintTemp = {"RZ_PRINT_TEMP", "pt", "打印模版信息", "table", "", kPrintTempColumns};
 const TableSpec kRzShippingOrderFinance = {"RZ_SHIPPING_ORDER_FINANCE", "", "托运单财务表", "table", "table"};
 const TableSpec kRzShippingOrderGoodsListAll = {"RZ_SHIPPING_ORDER_GOODS_LIST_ALL", "", "托运单货物列表费用", "", "list"};

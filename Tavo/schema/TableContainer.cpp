@@ -39,6 +39,13 @@ CControlItem* BuildColumn(const ColumnSpec& spec)
         column->table_code_item_name = spec.codeItem;
     if (spec.descrItem != nullptr)
         column->table_descr_item_name = spec.descrItem;
+    if (spec.lookupTable != nullptr)
+        column->table_name = spec.lookupTable;
+    if (spec.typeItem != nullptr)
+        column->table_type_item_name = spec.typeItem;
+    if (spec.typeValue != nullptr)
+        column->table_type_item_value = spec.typeValue;
+    column->fmt2 = spec.fmt2;
     return column;
 }
 
@@ -47,6 +54,7 @@ CControlItem* BuildTable(const TableSpec& spec, std::vector<CControlItem*>& list
 {
     auto* table = new CControlItem;
     table->EnableNameIndex(TRUE);
+    table->fmt2 |= spec.fmt2;
     table->name = spec.name;
     table->db_type = spec.dbType;
     table->type = spec.type;
@@ -81,6 +89,7 @@ CTableContainer::CTableContainer() = default;
 
 CTableContainer::~CTableContainer()
 {
+    CLockGuard guard(m_lock);
     DeleteAll();
 }
 
@@ -98,6 +107,7 @@ void CTableContainer::DeleteAll()
 
 void CTableContainer::Clear()
 {
+    CLockGuard guard(m_lock);
     DeleteAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/UITableDef.h"
+#include "src/Lock.h"
 
 #include <map>
 #include <span>
@@ -72,6 +73,11 @@ class CTableContainer
     UITableDef* RegisterUITable(const char* uiName, const char* tableName, const char* caption,
                                 const char* kind, const char* privilegeCode);
 
+    // Replaces column captions with the company's saved layout of the table (exactly one).
+    void LoadCustomCaptions(CControlItem* table);
+    // LoadCustomCaptions for every entry of the table list, in order.
+    void LoadAllCustomCaptions();
+
     // Local tables: accounts, settings, layouts and print setup.
     void DefineAccountInfo();
     void DefineConfig();
@@ -124,17 +130,19 @@ class CTableContainer
     void DefineShortShippingOrderFinance();
     void DefineShortShippingOrderHead();
 
-    CSessionInfo* m_pSession = nullptr;      // not owned; null until the main dialog sets it
-    CUITableCache* m_pLayoutCache = nullptr; // not owned; the local store's layout cache
+    CSessionInfo* m_pSession = nullptr; // not owned; null until the main dialog sets it
+    CLock m_lock;
     std::vector<CControlItem*> m_tables;
     std::map<std::string, UITableDef*> m_uiTables;
     std::vector<CControlItem*> m_localTables;
+    CUITableCache* m_pLayoutCache = nullptr; // not owned; the local store's layout cache
 
   private:
     // Steps of LoadDefinitions that the registry builds itself.
     void BuildInlineUITable(const char* uiName);
     void DefineDistributionFinance();
     void FillDistributionFinance();
+    void ApplyFeeNames();
     void DeleteAll();
 };
 

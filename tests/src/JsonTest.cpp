@@ -341,3 +341,47 @@ TEST(JsonReader, ReadsFilesWithLineComments)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(JsonDocumentReader, TypesWhatItReads)
+{
+    CAPPParamItem tree;
+    const char* end =
+        ReadJsonDocument(&tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end, " rest");
+    EXPECT_EQ(tree.type, "object");
+    struct Expect {
+        const char* name;
+        const char* value;
+        const char* type;
+    };
+    const Expect expected[] = {{"s", "x", "string"}, {"n", "1.5", "float"}, {"b", "0", "bool"},
+                               {"t", "abc", ""},     {"o", "", "object"},   {"a", "", "array"}};
+    ASSERT_EQ(tree.children.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(tree.children[i]->name, expected[i].name);
+        EXPECT_EQ(tree.children[i]->value, expected[i].value) << expected[i].name;
+        EXPECT_EQ(tree.children[i]->type, expected[i].type) << expected[i].name;
+    }
+    const CAPPParamItem* array = tree.FindChild("a");
+    ASSERT_EQ(array->children.size(), 2u);
+    EXPECT_EQ(array->children[0]->type, "float");
+    EXPECT_EQ(array->children[1]->type, "string");
+}
+
+TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
+{
+    const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+    const std::string texts[] = {"", "x", R"({"a":1)", R"({"a" 1})", R"([1,"x)", R"({a:1})", "[1,}", deep};
+    for (const std::string& text : texts) {
+        CAPPParamItem tree;
+        EXPECT_EQ(ReadJsonDocument(&tree, text.c_str()), nullptr) << text;
+        EXPECT_TRUE(tree.children.empty()) << text;
+        EXPECT_EQ(tree.type, "") << text;
+    }
+}
+
+} // namespace

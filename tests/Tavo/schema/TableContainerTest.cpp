@@ -208,6 +208,39 @@ TEST_F(Registry, CopyMissingColumnsCopiesOnlyAbsentNamesFromTheRightList)
     EXPECT_EQ(target.GetChildCount(), 8);
 }
 
+TEST(RegistryHelpers, SpecsCarryTableLookupsAndSecondFlagWords)
+{
+    const ColumnSpec columns[] = {
+        {.name = "customer_id",
+         .caption = "客户",
+         .dbType = "id",
+         .width = 120,
+         .fmt = 0x2,
+         .codeItem = "id",
+         .descrItem = "name",
+         .lookupTable = "RZ_CUSTOMER",
+         .typeItem = "kind",
+         .typeValue = "c",
+         .fmt2 = 0x20},
+        {"weight", "重量", "weight", 30, 60},
+    };
+    CTableContainer registry;
+    CControlItem* table = registry.RegisterTable(
+        {.name = "T", .alias = "t_mg", .caption = "表", .columns = columns, .fmt2 = 0x80000000});
+    EXPECT_EQ(table->fmt2, 0x80000004u);
+    EXPECT_EQ(table->db_type, "table");
+    const CControlItem* customer = table->GetChild(0);
+    EXPECT_EQ(customer->table_name, "RZ_CUSTOMER");
+    EXPECT_EQ(customer->table_code_item_name, "id");
+    EXPECT_EQ(customer->table_descr_item_name, "name");
+    EXPECT_EQ(customer->table_type_item_name, "kind");
+    EXPECT_EQ(customer->table_type_item_value, "c");
+    EXPECT_EQ(customer->fmt2, 0x20u);
+    EXPECT_EQ(customer->name_rc.right, 120);
+    EXPECT_EQ(table->GetChild(1)->length, 12);
+    EXPECT_EQ(table->GetChild(1)->fmt, 0x10u);
+}
+
 TEST(RegistryHelpers, MergeColumnCreatesOrUpdatesTheNamedChild)
 {
     CControlItem column;
