@@ -154,6 +154,19 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     }
     theLogisticsDB.SetDepartmentId(workingDepartmentId);
 
+    // The account row for the offline login keeps only a salted hash of the password.
+    LocalAccount account;
+    account.userName = userName;
+    account.password = password;
+    account.displayName = employeeName;
+    account.companyId = companyId;
+    account.departmentId = departmentId;
+    account.companyCode = companyCode;
+    account.companyName = companyName;
+    account.departmentName = departmentName;
+    account.departmentTitle = departmentTitle;
+    (void)theLogisticsDB.SaveAccount(account);
+
     fontSize = AtoiClamp(GetParamValue(info, "font_size").c_str());
     if (fontSize < 0 || fontSize > 2)
         fontSize = 0;
@@ -163,6 +176,17 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     sharedFontPoints = points[2];
     sharedLargeFontPoints = points[3];
     return clockChanged;
+}
+
+void CSession::LoadRegions()
+{
+    CAPPParamItem rows;
+    (void)theLogisticsDB.QueryRegions(CString(), CString(), FALSE, &rows);
+    if (rows.children.empty())
+        return;
+    regionList->Clear();
+    while (CAPPParamItem* row = rows.PopFirstChild())
+        regionList->AppendChild(row);
 }
 
 void CSession::LoadLocalOptions()

@@ -34,12 +34,15 @@ public:
     CSession& operator=(const CSession&) = delete;
 
     // --- User information of the login reply ---------------------------------------------
-    // Takes the "data" node of a login reply (everything but the local account row, which
-    // the main dialog saves). now is the local clock in seconds since 1970. Returns true when
-    // the clock warning changed, so the caller can announce it.
+    // Takes the "data" node of a login reply and saves the local account row for the offline
+    // login. now is the local clock in seconds since 1970. Returns true when the clock warning
+    // changed, so the caller can announce it (WM_USER+50 code 2).
     bool ApplyUserInfo(const CAPPParamItem* info, time_t now);
 
     // --- Loaders and writers (UI thread) ----------------------------------------------------
+    void LoadConstants();
+    void LoadRegions();
+    void StoreRegions();
     void LoadLocalOptions();
     void ClearHosts();
     void AddHost(const CString& hostType, const CString& url, const CString& md5);
@@ -54,6 +57,8 @@ public:
 
     // --- Constants, lists and department info -------------------------------------------------
     bool StoreConstants(const CAPPParamItem* constants, bool write);
+    // Replaces the chosen options of a type, locally and in the tree; chosen is emptied.
+    void ReplaceOptions(const CString& type, CAPPParamItem* chosen);
     void ApplyUnitDescriptions();
     void SetFeeItems(CAPPParamItem* list);
     void SetFeeNames(CAPPParamItem* list);

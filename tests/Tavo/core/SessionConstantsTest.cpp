@@ -4,6 +4,7 @@
 #include "tests/Tavo/core/SessionFixture.h"
 
 #include "Tavo/core/LocalColumnTypes.h"
+#include "src/Encoding.h"
 
 namespace {
 
@@ -117,6 +118,64 @@ TEST_F(SessionConstantsTest, RecordMembersTakeTheirColumnTypes)
     EXPECT_EQ(record->FindChild("id")->type, "id");
     EXPECT_EQ(record->FindChild("name")->type, "string");
     EXPECT_EQ(record->FindChild("extra")->type, "");  // not a column: never written
+}
+
+TEST_F(SessionConstantsTest, LoadConstantsKeepsOnlyTheChosenOptionsOfAType)
+{
+    const auto reply = Tree(
+        R"({"vehicle_type":[{"code":"v1","descr":"Van"},{"code":"v2","descr":"Truck"},)"
+        R"({"code":"v3","descr":"Trailer"}],"weight":[{"code":"t","descr":"ton"}],)"
+        R"("weight_en":[{"code":"t","descr":"tonne"}]})");
+    session->StoreConstants(reply.get(), true);
+    auto chosen = Tree(R"({"a":{"type":"vehicle_type","code":"v3","seq":"1"},)"
+                       R"("b":{"type":"vehicle_type","code":"v1","seq":"2"}})");
+    session->ReplaceOptions("vehicle_type", chosen.get());
+    EXPECT_TRUE(chosen->children.empty());
+
+    CSession fresh;
+    fresh.LoadConstants();
+    const CAPPParamItem* vehicles = fresh.FindConstantGroup("vehicle_type");
+    ASSERT_NE(vehicles, nullptr);
+    EXPECT_EQ(fresh.GetConstantDescr("vehicle_type", "v3"), "Trailer");
+    EXPECT_EQ(fresh.GetConstantDescr("vehicle_type", "v2"), "");  // not chosen
+    EXPECT_EQ(fresh.GetConstantDescr("weight", "t"), "tonne");     // unit language applied
+    EXPECT_EQ(fresh.GetConstantDescr("tms_warehouse", "origin"),
+              GbkToUtf8String("发地仓库"));
+
+    // An empty choice leaves the type's group empty.
+    CAPPParamItem none;
+    session->ReplaceOptions("vehicle_type", &none);
+    ASSERT_NE(session->FindConstantGroup("vehicle_type"), nullptr);
+    EXPECT_TRUE(session->FindConstantGroup("vehicle_type")->children.empty());
+}
+
+TEST_F(SessionConstantsTest, EmptyLocalConstantsKeepTheTreeAndAddTheWarehouseGroup)
+{
+    session->StoreConstants(Tree(R"({"piece":[{"code":"box","descr":"Box"}]})").get(), false);
+    session->LoadConstants();
+    session->LoadConstants();
+    EXPECT_EQ(session->DefaultPieceCode(), "box");
+    int groups = 0;
+    for (const auto& group : session->GetConstants()->children)
+        groups += group->name == "tms_warehouse" ? 1 : 0;
+    EXPECT_EQ(groups, 2);
+}
+
+TEST_F(SessionConstantsTest, RegionsGoToTheLocalTableAndComeBack)
+{
+    auto page = Tree(R"({"items":[{"id":"11","pid":"0","name":"North","pinyin":"b",)"
+                     R"("level":"1","extra":"x"},{"id":"12","pid":"0","name":"South",)"
+                     R"("pinyin":"a","level":"1"}]})");
+    session->AppendRegions(page->FindChild("items"), true);
+    session->StoreRegions();
+    session->StoreRegions();  // replaced by id, not doubled
+    EXPECT_EQ(Rows("select count(*) from RZ_REGION", 1)[0][0], "2");
+    EXPECT_EQ(session->regionList->children[0]->name, "item");
+
+    CSession fresh;
+    fresh.LoadRegions();
+    ASSERT_EQ(fresh.regionList->children.size(), 2u);
+    EXPECT_EQ(fresh.regionList->children[0]->GetChildValue("name"), "South");  // by pinyin
 }
 
 }  // namespace

@@ -47,6 +47,24 @@ TEST_F(SessionTest, UserInformationFillsTheSession)
     EXPECT_EQ(session->sharedLargeFontPoints, 12);
 }
 
+TEST_F(SessionTest, LoginLeavesAnAccountRowWithoutThePassword)
+{
+    session->userName = "demo";
+    session->password = "demo123";
+    Apply(R"({"employee_name":"Li","department_id":"7","company_id":"1001"})", serverNow);
+    CAPPParamItem accounts;
+    theLogisticsDB.GetAccountInfos("demo", &accounts);
+    ASSERT_EQ(accounts.children.size(), 1u);
+    const CAPPParamItem* row = accounts.children[0].get();
+    EXPECT_EQ(row->GetChildValue("company_id"), "1001");
+    EXPECT_EQ(row->GetChildValue("password").find("demo123"), std::string::npos);
+    EXPECT_EQ(row->GetChildValue("md5_password").find("demo123"), std::string::npos);
+    EXPECT_TRUE(CLogisticsDB::VerifyAccountPassword(CString(row->GetChildValue("md5_password")),
+                                                    "demo123") ||
+                CLogisticsDB::VerifyAccountPassword(CString(row->GetChildValue("password")),
+                                                    "demo123"));
+}
+
 TEST_F(SessionTest, FontSizeOutsideTheRangeGivesTheSmallFonts)
 {
     for (const char* size : {"3", "-1", "x"}) {
