@@ -9,12 +9,13 @@
 
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Encoding.h"
 #include "Tavo/store/SqlText.h"
+#include "src/Encoding.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 // Appends an "item" with "code" (left out when empty) and "descr" to group.
 void AppendConstant(CAPPParamItem* group, const std::string& code, const std::string& descr)
@@ -63,7 +64,7 @@ void ApplyUnitLanguage(CAPPParamItem* tree, const char* unitGroup, const CString
     }
 }
 
-}  // namespace
+} // namespace
 
 void CSession::LoadConstants()
 {
@@ -271,16 +272,11 @@ void CSession::ApplyDepartmentInfo()
         const char* key;
         CString CSession::*member;
     } kFields[] = {
-        {"name", &CSession::departmentName},
-        {"short_name", &CSession::departmentShortName},
-        {"title", &CSession::departmentTitle},
-        {"type", &CSession::departmentType},
-        {"phone", &CSession::departmentPhone},
-        {"mobile", &CSession::departmentMobile},
-        {"fax", &CSession::departmentFax},
-        {"contact", &CSession::departmentContact},
-        {"address", &CSession::departmentAddress},
-        {"d_business_type", &CSession::departmentBusinessType},
+        {"name", &CSession::departmentName},       {"short_name", &CSession::departmentShortName},
+        {"title", &CSession::departmentTitle},     {"type", &CSession::departmentType},
+        {"phone", &CSession::departmentPhone},     {"mobile", &CSession::departmentMobile},
+        {"fax", &CSession::departmentFax},         {"contact", &CSession::departmentContact},
+        {"address", &CSession::departmentAddress}, {"d_business_type", &CSession::departmentBusinessType},
     };
     for (const auto& field : kFields)
         this->*field.member = CString(node->GetChildValue(field.key));

@@ -6,17 +6,20 @@
 #include "Tavo/core/LocalColumnTypes.h"
 #include "src/Encoding.h"
 
-namespace {
+namespace
+{
 
-class SessionConstantsTest : public SessionFixture {};
+class SessionConstantsTest : public SessionFixture
+{
+};
 
 TEST_F(SessionConstantsTest, StoreConstantsReplacesTreeAndTableAndDerivesWmsType)
 {
-    const auto reply = Tree(
-        R"({"wms_in_type":[{"code":"in1","descr":"I1","seq":"1"},{"code":"in2","descr":"I2"}],)"
-        R"("wms_out_type":[{"code":"o1","descr":"O1"},{"code":"o2","descr":"O2"},)"
-        R"({"code":"o3","descr":"O3"}],)"
-        R"("state":[{"code":"","descr":"none","seq":""},{"code":"q","descr":"it's"}]})");
+    const auto reply =
+        Tree(R"({"wms_in_type":[{"code":"in1","descr":"I1","seq":"1"},{"code":"in2","descr":"I2"}],)"
+             R"("wms_out_type":[{"code":"o1","descr":"O1"},{"code":"o2","descr":"O2"},)"
+             R"({"code":"o3","descr":"O3"}],)"
+             R"("state":[{"code":"","descr":"none","seq":""},{"code":"q","descr":"it's"}]})");
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(session->StoreConstants(reply.get(), true));
         const CAPPParamItem* wmsType = session->FindConstantGroup("wms_type");
@@ -33,10 +36,9 @@ TEST_F(SessionConstantsTest, StoreConstantsReplacesTreeAndTableAndDerivesWmsType
     EXPECT_EQ(session->GetConstantDescr("state", "zz"), "");
     EXPECT_EQ(session->GetConstantDescr("nope", "q"), "");
 
-    EXPECT_EQ(Rows("select type,code,descr,seq from RZ_CONSTANT where type='state' order by code",
-                   4),
-              (std::vector<std::vector<std::string>>{{"state", "", "none", "0"},
-                                                     {"state", "q", "it's", "0"}}));
+    EXPECT_EQ(
+        Rows("select type,code,descr,seq from RZ_CONSTANT where type='state' order by code", 4),
+        (std::vector<std::vector<std::string>>{{"state", "", "none", "0"}, {"state", "q", "it's", "0"}}));
     EXPECT_EQ(Rows("select count(*) from RZ_CONSTANT", 1)[0][0], "7");
 }
 
@@ -51,15 +53,15 @@ TEST_F(SessionConstantsTest, StoreWithoutWriteLeavesTheTable)
 
 TEST_F(SessionConstantsTest, UnitNamesFollowTheChosenLanguage)
 {
-    const auto reply = Tree(
-        R"({"weight":[{"code":"t","descr":"ton"},{"code":"lb","descr":"pound"}],)"
-        R"("weight_cn":[{"code":"t","descr":"dun"}],"volume":[{"code":"m3","descr":"cubic"}]})");
+    const auto reply =
+        Tree(R"({"weight":[{"code":"t","descr":"ton"},{"code":"lb","descr":"pound"}],)"
+             R"("weight_cn":[{"code":"t","descr":"dun"}],"volume":[{"code":"m3","descr":"cubic"}]})");
     session->StoreConstants(reply.get(), false);
     session->weightUnit = "weight_cn";
     session->ApplyUnitDescriptions();
     EXPECT_EQ(session->GetConstantDescr("weight", "t"), "dun");
     EXPECT_EQ(session->GetConstantDescr("weight", "lb"), "pound");
-    EXPECT_EQ(session->GetConstantDescr("volume", "m3"), "cubic");  // no "volume_en" group
+    EXPECT_EQ(session->GetConstantDescr("volume", "m3"), "cubic"); // no "volume_en" group
 }
 
 TEST_F(SessionConstantsTest, ListsAreTakenOver)
@@ -77,7 +79,7 @@ TEST_F(SessionConstantsTest, ListsAreTakenOver)
     auto warehouses = Tree(R"({"WAREHOUSE":[{"id":"5","name":"East"}],"other":"x"})");
     warehouses->FindChild("WAREHOUSE")->AppendChild(Tree(R"({"id":"6"})").release());
     session->SetWarehouses(warehouses->FindChild("WAREHOUSE"));
-    EXPECT_EQ(session->warehouseList->children.size(), 1u);  // only "item" children
+    EXPECT_EQ(session->warehouseList->children.size(), 1u); // only "item" children
 
     auto fees = Tree(R"({"items":[{"order_name":"RZ_SHIPPING_ORDER","id":"1"},)"
                      R"({"order_name":"WMS_ORDER","id":"2"},{"id":"3"},)"
@@ -117,15 +119,14 @@ TEST_F(SessionConstantsTest, RecordMembersTakeTheirColumnTypes)
     ApplyLocalColumnTypes(theTableContainer.FindLocalTable("RZ_REGION"), record.get());
     EXPECT_EQ(record->FindChild("id")->type, "id");
     EXPECT_EQ(record->FindChild("name")->type, "string");
-    EXPECT_EQ(record->FindChild("extra")->type, "");  // not a column: never written
+    EXPECT_EQ(record->FindChild("extra")->type, ""); // not a column: never written
 }
 
 TEST_F(SessionConstantsTest, LoadConstantsKeepsOnlyTheChosenOptionsOfAType)
 {
-    const auto reply = Tree(
-        R"({"vehicle_type":[{"code":"v1","descr":"Van"},{"code":"v2","descr":"Truck"},)"
-        R"({"code":"v3","descr":"Trailer"}],"weight":[{"code":"t","descr":"ton"}],)"
-        R"("weight_en":[{"code":"t","descr":"tonne"}]})");
+    const auto reply = Tree(R"({"vehicle_type":[{"code":"v1","descr":"Van"},{"code":"v2","descr":"Truck"},)"
+                            R"({"code":"v3","descr":"Trailer"}],"weight":[{"code":"t","descr":"ton"}],)"
+                            R"("weight_en":[{"code":"t","descr":"tonne"}]})");
     session->StoreConstants(reply.get(), true);
     auto chosen = Tree(R"({"a":{"type":"vehicle_type","code":"v3","seq":"1"},)"
                        R"("b":{"type":"vehicle_type","code":"v1","seq":"2"}})");
@@ -137,10 +138,9 @@ TEST_F(SessionConstantsTest, LoadConstantsKeepsOnlyTheChosenOptionsOfAType)
     const CAPPParamItem* vehicles = fresh.FindConstantGroup("vehicle_type");
     ASSERT_NE(vehicles, nullptr);
     EXPECT_EQ(fresh.GetConstantDescr("vehicle_type", "v3"), "Trailer");
-    EXPECT_EQ(fresh.GetConstantDescr("vehicle_type", "v2"), "");  // not chosen
-    EXPECT_EQ(fresh.GetConstantDescr("weight", "t"), "tonne");     // unit language applied
-    EXPECT_EQ(fresh.GetConstantDescr("tms_warehouse", "origin"),
-              GbkToUtf8String("发地仓库"));
+    EXPECT_EQ(fresh.GetConstantDescr("vehicle_type", "v2"), ""); // not chosen
+    EXPECT_EQ(fresh.GetConstantDescr("weight", "t"), "tonne");   // unit language applied
+    EXPECT_EQ(fresh.GetConstantDescr("tms_warehouse", "origin"), GbkToUtf8String("发地仓库"));
 
     // An empty choice leaves the type's group empty.
     CAPPParamItem none;
@@ -168,14 +168,14 @@ TEST_F(SessionConstantsTest, RegionsGoToTheLocalTableAndComeBack)
                      R"("pinyin":"a","level":"1"}]})");
     session->AppendRegions(page->FindChild("items"), true);
     session->StoreRegions();
-    session->StoreRegions();  // replaced by id, not doubled
+    session->StoreRegions(); // replaced by id, not doubled
     EXPECT_EQ(Rows("select count(*) from RZ_REGION", 1)[0][0], "2");
     EXPECT_EQ(session->regionList->children[0]->name, "item");
 
     CSession fresh;
     fresh.LoadRegions();
     ASSERT_EQ(fresh.regionList->children.size(), 2u);
-    EXPECT_EQ(fresh.regionList->children[0]->GetChildValue("name"), "South");  // by pinyin
+    EXPECT_EQ(fresh.regionList->children[0]->GetChildValue("name"), "South"); // by pinyin
 }
 
-}  // namespace
+} // namespace
