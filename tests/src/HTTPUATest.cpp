@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::string ReadFile(const std::string& path)
 {
@@ -39,8 +40,9 @@ std::string Pattern(size_t size)
 }
 
 // Records every hook; hooks run on the worker thread.
-class RecordingAgent : public CHTTPUA {
-public:
+class RecordingAgent : public CHTTPUA
+{
+  public:
     ~RecordingAgent() override { Close(true); }
 
     void OnSent(size_t bytes) override { Record(sent, bytes); }
@@ -75,7 +77,7 @@ public:
     std::string replyBody;
     std::vector<size_t> sent, progress, sizes;
 
-private:
+  private:
     void Record(std::vector<size_t>& list, size_t value)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -83,8 +85,9 @@ private:
     }
 };
 
-class HTTPUATest : public ::testing::Test {
-protected:
+class HTTPUATest : public ::testing::Test
+{
+  protected:
     HttpTestServer server;
     TempDir dir;
 };
@@ -105,9 +108,8 @@ TEST_F(HTTPUATest, DownloadsTenMegabytesWithProgress)
     EXPECT_GT(agent.progress.size(), 1u);
     EXPECT_EQ(agent.progress.back(), data.size());
     const std::string head = server.Requests().at(0).head;
-    EXPECT_EQ(head, "GET " + server.Url("/files/big.bin") + " HTTP/1.1\r\nHost: 127.0.0.1:"
-                        + std::to_string(server.Port())
-                        + "\r\nAccept: */*\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(head, "GET " + server.Url("/files/big.bin") + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                        std::to_string(server.Port()) + "\r\nAccept: */*\r\nContent-Length: 0\r\n\r\n");
 }
 
 TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
@@ -116,8 +118,7 @@ TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
     WriteFile(dir.File("up.bin"), data);
     server.Push(HttpReply::Sized(200, "{\"code\":\"0\"}"));
     RecordingAgent agent;
-    ASSERT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true),
-              0);
+    ASSERT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), 0);
     EXPECT_EQ(agent.finishCode, 0);
     EXPECT_EQ(agent.replyBody, "{\"code\":\"0\"}");
     const auto requests = server.Requests();
@@ -184,23 +185,29 @@ TEST_F(HTTPUATest, StartFailuresTouchNothing)
 TEST_F(HTTPUATest, RefusedConnectionIsAFailure)
 {
     RecordingAgent agent;
-    const std::string url =
-        "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/f";
+    const std::string url = "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/f";
     const int r = agent.DownloadFile(url, dir.File("f.txt"), true);
     // Refused at once, or while the connect was under way: never reported as success.
     EXPECT_TRUE(r == -6 || (r == 0 && agent.finishCode != 0)) << r << " " << agent.finishCode;
     EXPECT_FALSE(Exists(dir.File("f.txt")));
 }
 
-TEST_F(HTTPUATest, StallAfterFirstBytesEndsOnTheIdleDeadline)
+TEST_F(HTTPUATest, SilentOrStalledPeerEndsOnTheDeadline)
 {
-    server.Push(HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50));
-    RecordingAgent agent;
-    agent.m_timeout = 1;
-    ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), 0);
-    EXPECT_EQ(agent.finishCode, 408);
-    EXPECT_EQ(agent.finishText, "请求超时");
-    EXPECT_FALSE(Exists(dir.File("s.txt")));
+    // Each received block re-arms the deadline, so a transfer that stalls midway still ends.
+    const HttpReply replies[] = {
+        HttpReply::Silent(),
+        HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50),
+    };
+    for (const HttpReply& reply : replies) {
+        server.Push(reply);
+        RecordingAgent agent;
+        agent.m_timeout = 1;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), 0);
+        EXPECT_EQ(agent.finishCode, 408);
+        EXPECT_EQ(agent.finishText, "请求超时");
+        EXPECT_FALSE(Exists(dir.File("s.txt")));
+    }
 }
 
 TEST_F(HTTPUATest, BusyAgentRefusesAndCloseStopsTheWorker)
@@ -224,8 +231,8 @@ struct QueueRecord {
 };
 QueueRecord* g_queueRecord = nullptr;
 
-void OnQueuedReply(int, int caller1, int, int, const char*, const char*, int, int code,
-                   const char* body, size_t length)
+void OnQueuedReply(int, int caller1, int, int, const char*, const char*, int, int code, const char* body,
+                   size_t length)
 {
     std::lock_guard<std::mutex> lock(g_queueRecord->mutex);
     g_queueRecord->replies.emplace_back(caller1 * 1000 + code,
@@ -254,8 +261,8 @@ TEST_F(HTTPUATest, KeptOpenConnectionSendsQueuedMessagesInTurn)
     }
     {
         std::unique_lock<std::mutex> lock(record.mutex);
-        ASSERT_TRUE(record.done.wait_for(lock, std::chrono::seconds(10),
-                                         [&] { return record.replies.size() >= 2; }));
+        ASSERT_TRUE(
+            record.done.wait_for(lock, std::chrono::seconds(10), [&] { return record.replies.size() >= 2; }));
     }
     agent.Close(true);
     g_queueRecord = nullptr;
