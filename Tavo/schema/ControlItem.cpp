@@ -1,5 +1,6 @@
 #include "Tavo/schema/ControlItem.h"
 
+#include "Tavo/schema/ControlItemServices.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 CControlItem::PFN_RELEASE_CONTROLS CControlItem::s_pfnReleaseControls = nullptr;
+CControlItemServices* CControlItem::s_pServices = nullptr;
 
 namespace
 {
@@ -33,6 +35,7 @@ CControlItem::~CControlItem()
 {
     if (s_pfnReleaseControls != nullptr)
         s_pfnReleaseControls(*this);
+    delete[] picture_data;
     for (CControlItem* child : m_children)
         delete child;
     m_children.clear();
@@ -57,6 +60,8 @@ bool CControlItem::AdmitChild(CControlItem* child)
     TakeIfUnset(child->value_font_name, value_font_name);
     TakeIfUnset(child->value_font_size, value_font_size);
     TakeIfUnset(child->value_font_weight, value_font_weight);
+    if (child->id == 0 && owner != nullptr && s_pServices != nullptr)
+        child->id = s_pServices->TakeNextControlId(*owner);
     return true;
 }
 
