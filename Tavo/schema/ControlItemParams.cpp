@@ -93,13 +93,16 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
     } else if (type == "list") {
         target->AddChild(name.str(), "", db_type.str());
         return;
+    } else if (type == "combo") {
+        // Read live, a combo without its window has an empty text.
+        if (!live)
+            text = value;
+        text.Trim();
     } else if (IsWindowedKind(type)) {
         // Read live, these kinds have nothing to give without their window.
         if (live || type == "radio")
             return;
         text = value;
-        if (type == "combo")
-            text.Trim();
     } else if (db_type == "table") {
         CAPPParamItem* node = target->AddChild(name.str(), "", "table");
         for (const CControlItem* child : m_children)
