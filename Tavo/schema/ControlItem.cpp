@@ -1,25 +1,16 @@
 #include "Tavo/schema/ControlItem.h"
 
 #include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 CControlItem::PFN_RELEASE_CONTROLS CControlItem::s_pfnReleaseControls = nullptr;
 CControlItemServices* CControlItem::s_pServices = nullptr;
 
 namespace
 {
-
-// The value kinds that AddChild marks numeric (fmt 0x10, length 12).
-bool IsNumericDbType(const CString& dbType)
-{
-    static constexpr std::array<std::string_view, 6> kNumeric = {"int",    "float",  "price",
-                                                                 "weight", "volume", "money"};
-    return std::find(kNumeric.begin(), kNumeric.end(), std::string_view(dbType.str())) != kNumeric.end();
-}
 
 template <typename T> void TakeIfUnset(T& mine, const T& parents)
 {
@@ -49,7 +40,7 @@ bool CControlItem::AdmitChild(CControlItem* child)
             return false;
         m_nameIndex.emplace(child->name.str(), child);
     }
-    if (IsNumericDbType(child->db_type)) {
+    if (IsNumericItemKind(child->db_type.str())) {
         child->fmt |= 0x10;
         child->length = 12;
     }

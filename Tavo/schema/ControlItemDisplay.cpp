@@ -2,10 +2,10 @@
 // constants, yes/no labels and the item's own choices.
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
 
 #include "platform/CodePage.h"
-#include "src/FixedPoint.h"
 #include "src/Lock.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -15,8 +15,6 @@
 
 namespace
 {
-
-CString ToGbk(const std::string& utf8) { return CString(platform::Utf8ToGbkString(utf8)); }
 
 std::vector<std::string> Split(const std::string& text, const char* delimiters)
 {
@@ -28,15 +26,6 @@ std::vector<std::string> Split(const std::string& text, const char* delimiters)
 bool IsTrimmedNumberKind(const CString& dbType)
 {
     return dbType == "int" || dbType == "float" || dbType == "money" || dbType == "price";
-}
-
-// The first 30 bytes of a number text without redundant zeros.
-CString TrimNumber30(const CString& text)
-{
-    char buffer[31] = {};
-    text.str().copy(buffer, 30);
-    TrimNumberZeros(buffer);
-    return CString(buffer);
 }
 
 const CAPPParamItem* FindRow(const CAPPParamItem* rows, const char* member, const std::string& value)
@@ -70,12 +59,12 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
                     s_pServices->QueryLocalCustomersById(CString(part)));
                 const CAPPParamItem* row = FindRow(rows.get(), "id", part);
                 if (row != nullptr)
-                    partText = ToGbk(row->GetChildValue("name"));
+                    partText = ItemTextToGbk(row->GetChildValue("name"));
             }
         } else if (table_name == "VEHICLE_TYPE") {
             const CAPPParamItem* types = s_pServices != nullptr ? s_pServices->GetVehicleTypes() : nullptr;
             const CAPPParamItem* row = FindRow(types, "vehicle_type", storedValue.str());
-            partText = row != nullptr ? ToGbk(row->GetChildValue("name")) : ToGbk(storedValue.str());
+            partText = row != nullptr ? ItemTextToGbk(row->GetChildValue("name")) : ItemTextToGbk(storedValue.str());
         } else if (!table_name.IsEmpty()) {
             const CAPPParamItem* group = nullptr;
             std::unique_ptr<CLockGuard> guard;
@@ -84,7 +73,7 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
                 group = s_pServices->FindConstantGroup(table_type_item_value);
             }
             if (group == nullptr) {
-                partText = ToGbk(part);
+                partText = ItemTextToGbk(part);
             } else {
                 std::vector<std::string> found;
                 for (const std::string& code : Split(part, ",")) {
@@ -109,15 +98,15 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
             for (const CControlItem* child : m_children) {
                 if (child->name != part.c_str())
                     continue;
-                partText = child->displayname.IsEmpty() ? ToGbk(child->value.str())
+                partText = child->displayname.IsEmpty() ? ItemTextToGbk(child->value.str())
                                                         : child->displayname;
                 break;
             }
         } else {
-            partText = ToGbk(part);
+            partText = ItemTextToGbk(part);
         }
         if (IsTrimmedNumberKind(db_type))
-            partText = TrimNumber30(partText);
+            partText = TrimItemNumber(partText, 30);
         if (partText.IsEmpty())
             continue;
         if (!result.IsEmpty())
@@ -130,14 +119,14 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
 CString CControlItem::ParseDisplayText(const CString& shownText) const
 {
     if (name == "sex") {
-        const CString gbk = ToGbk(shownText.str());
+        const CString gbk = ItemTextToGbk(shownText.str());
         if (gbk == "男" || gbk == "先生")
             return "m";
         if (gbk == "女" || gbk == "女士")
             return "f";
     }
     if (name == "is_rebate_paid" || name == "is_info_paid") {
-        const CString gbk = ToGbk(shownText.str());
+        const CString gbk = ItemTextToGbk(shownText.str());
         return gbk == "已付" ? "1" : gbk == "未付" ? "2" : "0";
     }
     CString result;
@@ -215,6 +204,6 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
         result = shownText;
     }
     if (IsTrimmedNumberKind(db_type))
-        result = TrimNumber30(result);
+        result = TrimItemNumber(result, 30);
     return result;
 }

@@ -1,6 +1,7 @@
 // Request parameters from a form: the whole form, its filled fields and its changed fields.
 // Without windows the values come from the items themselves.
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemText.h"
 
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -10,17 +11,6 @@
 
 namespace
 {
-
-bool IsNumericKind(const CString& dbType)
-{
-    static constexpr std::string_view kNumeric[] = {"int",    "float",  "price",
-                                                    "weight", "volume", "money"};
-    for (std::string_view kind : kNumeric) {
-        if (dbType.str() == kind)
-            return true;
-    }
-    return false;
-}
 
 // A sign, digits and (except for "int") one decimal point: the only texts a numeric field of
 // a request may carry. Anything typed beyond that stays on the form.
@@ -44,7 +34,7 @@ bool IsNumberText(const CString& dbType, const std::string& text)
 
 bool AcceptsValue(const CString& dbType, const CString& text)
 {
-    return text.IsEmpty() || !IsNumericKind(dbType) || IsNumberText(dbType, text.str());
+    return text.IsEmpty() || !IsNumericItemKind(dbType.str()) || IsNumberText(dbType, text.str());
 }
 
 // Empty numbers and flags are sent as zeros.

@@ -2,29 +2,17 @@
 // an item without a window keeps its value in `value` alone.
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FeeText.h"
 #include "Tavo/schema/FlagLabel.h"
 
-#include "platform/CodePage.h"
 #include "src/Base64.h"
-#include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
 #include <cstring>
 
 namespace
 {
-
-CString ToGbk(const CString& utf8) { return CString(platform::Utf8ToGbkString(utf8.str())); }
-
-// The first `limit` bytes of a number text without redundant zeros.
-CString TrimNumberPrefix(const CString& text, size_t limit)
-{
-    char buffer[32] = {};
-    text.str().copy(buffer, limit);
-    TrimNumberZeros(buffer);
-    return CString(buffer);
-}
 
 void InvalidateOwner(CMyDialog* owner, const CRect& rect)
 {
@@ -44,7 +32,7 @@ void CControlItem::SetValue(const CString& newValue)
 
 void CControlItem::ShowValue(const CString& text)
 {
-    CString shown = ToGbk(text);
+    CString shown = ItemTextToGbk(text.str());
     if (type == "radio")
         return;
     if (type == "text" || type == "static") {
@@ -144,7 +132,7 @@ CString CControlItem::GetText() const
         return FormatFlagLabel(name, value);
     if ((fmt & 0x2) != 0)
         return GetDisplayText(value);
-    return ToGbk(value);
+    return ItemTextToGbk(value.str());
 }
 
 CControlItem* CControlItem::FindOwningTable() const
@@ -158,13 +146,13 @@ CControlItem* CControlItem::FindOwningTable() const
 
 CString CControlItem::FormatEditText(const CString& storedValue) const
 {
-    const CString shown = ToGbk(storedValue);
+    const CString shown = ItemTextToGbk(storedValue.str());
     if (db_type == "bool")
         return FormatFlagLabel(name, storedValue);
     if ((fmt & 0x2) != 0)
         return GetDisplayText(storedValue);
     if (db_type == "int")
-        return TrimNumberPrefix(shown, 31);
+        return TrimItemNumber(shown, 31);
     if (db_type == "price" || (name == "price" && (db_type == "float" || db_type == "money")))
         return s_pServices != nullptr ? s_pServices->FormatPrice(shown) : shown;
     if (db_type == "money") {
@@ -178,7 +166,7 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
         return money;
     }
     if (db_type == "float" || db_type == "volume" || db_type == "weight") {
-        CString number = TrimNumberPrefix(shown, 30);
+        CString number = TrimItemNumber(shown, 30);
         if (number.IsEmpty() && (fmt2 & 0x400000) != 0)
             number = "0";
         return number;

@@ -1,6 +1,7 @@
 // The <item> XML form of an item tree: the text of print and note templates. The form is shared
 // with the service and other clients, so the writer keeps element order and number formats.
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemText.h"
 
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 namespace
 {
@@ -76,8 +76,6 @@ UINT ReadUnsigned(const std::string& text)
     return static_cast<UINT>(number);
 }
 
-CString ToGbk(const std::string& utf8) { return CString(platform::Utf8ToGbkString(utf8)); }
-
 void ReadRect(const CAPPParamItem& node, CRect& rect)
 {
     struct Edge {
@@ -94,13 +92,21 @@ void ReadRect(const CAPPParamItem& node, CRect& rect)
     }
 }
 
-bool IsNumericKind(const std::string& dbType)
+// An item member that one element tag fills.
+template <typename T> struct Field {
+    const char* tag;
+    T CControlItem::*member;
+};
+
+// Sets the member that the table names for the tag; false when the tag is not in the table.
+template <typename T, size_t N>
+bool ReadField(CControlItem& item, const Field<T> (&table)[N], const std::string& tag, T value)
 {
-    static constexpr std::string_view kNumeric[] = {"int",    "float",  "price",
-                                                    "weight", "volume", "money"};
-    for (std::string_view kind : kNumeric) {
-        if (dbType == kind)
+    for (const Field<T>& field : table) {
+        if (tag == field.tag) {
+            item.*(field.member) = std::move(value);
             return true;
+        }
     }
     return false;
 }
@@ -199,11 +205,7 @@ BOOL CControlItem::ReadXml(CAPPParamItem* node)
 
 void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
 {
-    struct TextMember {
-        const char* tag;
-        CString CControlItem::*member;
-    };
-    static const TextMember kTexts[] = {
+    static const Field<CString> kTexts[] = {
         {"type", &CControlItem::type},
         {"value", &CControlItem::value},
         {"alias", &CControlItem::alias},
@@ -219,60 +221,38 @@ void CControlItem::ReadXmlAt(CAPPParamItem* node, int depth)
         {"table_descr_item_name", &CControlItem::table_descr_item_name},
         {"table_item_name", &CControlItem::table_descr_item_name},
     };
-    struct GbkMember {
-        const char* tag;
-        CString CControlItem::*member;
-    };
-    static const GbkMember kGbkTexts[] = {{"displayname", &CControlItem::displayname},
-                                          {"name_font_name", &CControlItem::name_font_name},
-                                          {"value_font_name", &CControlItem::value_font_name}};
-    struct IntMember {
-        const char* tag;
-        int CControlItem::*member;
-    };
-    static const IntMember kInts[] = {{"tab_order", &CControlItem::tab_order},
-                                      {"length", &CControlItem::length},
-                                      {"row_height", &CControlItem::row_height},
-                                      {"name_font_size", &CControlItem::name_font_size},
-                                      {"value_font_size", &CControlItem::value_font_size},
-                                      {"name_font_weight", &CControlItem::name_font_weight},
-                                      {"value_font_weight", &CControlItem::value_font_weight}};
-    struct FlagMember {
-        const char* tag;
-        UINT CControlItem::*member;
-    };
-    static const FlagMember kFlags[] = {{"fmt", &CControlItem::fmt},
-                                        {"fmt2", &CControlItem::fmt2},
-                                        {"namealign", &CControlItem::namealign},
-                                        {"valuealign", &CControlItem::valuealign}};
+    // Held in GBK, stored in UTF-8.
+    static const Field<CString> kGbkTexts[] = {{"displayname", &CControlItem::displayname},
+                                               {"name_font_name", &CControlItem::name_font_name},
+                                               {"value_font_name", &CControlItem::value_font_name}};
+    static const Field<int> kInts[] = {{"tab_order", &CControlItem::tab_order},
+                                       {"length", &CControlItem::length},
+                                       {"row_height", &CControlItem::row_height},
+                                       {"name_font_size", &CControlItem::name_font_size},
+                                       {"value_font_size", &CControlItem::value_font_size},
+                                       {"name_font_weight", &CControlItem::name_font_weight},
+                                       {"value_font_weight", &CControlItem::value_font_weight}};
+    static const Field<UINT> kFlags[] = {{"fmt", &CControlItem::fmt},
+                                         {"fmt2", &CControlItem::fmt2},
+                                         {"namealign", &CControlItem::namealign},
+                                         {"valuealign", &CControlItem::valuealign}};
 
     for (const auto& childNode : node->children) {
         const std::string& tag = childNode->name;
         const std::string& text = childNode->value;
-        auto matches = [&tag](const char* candidate) { return tag == candidate; };
-        if (auto* hit = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                     [&](const TextMember& m) { return matches(m.tag); });
-            hit != std::end(kTexts)) {
-            this->*(hit->member) = CString(text);
-        } else if (auto* gbk = std::find_if(std::begin(kGbkTexts), std::end(kGbkTexts),
-                                            [&](const GbkMember& m) { return matches(m.tag); });
-                   gbk != std::end(kGbkTexts)) {
-            this->*(gbk->member) = ToGbk(text);
-        } else if (auto* number = std::find_if(std::begin(kInts), std::end(kInts),
-                                               [&](const IntMember& m) { return matches(m.tag); });
-                   number != std::end(kInts)) {
-            this->*(number->member) = AtoiClamp(text.c_str());
-        } else if (auto* flag = std::find_if(std::begin(kFlags), std::end(kFlags),
-                                             [&](const FlagMember& m) { return matches(m.tag); });
-                   flag != std::end(kFlags)) {
-            this->*(flag->member) = ReadUnsigned(text);
-        } else if (tag == "name_rc") {
+        if (ReadField(*this, kTexts, tag, CString(text)) ||
+            ReadField(*this, kGbkTexts, tag, ItemTextToGbk(text)) ||
+            ReadField(*this, kInts, tag, AtoiClamp(text.c_str())) ||
+            ReadField(*this, kFlags, tag, ReadUnsigned(text))) {
+            continue;
+        }
+        if (tag == "name_rc") {
             ReadRect(*childNode, name_rc);
         } else if (tag == "value_rc") {
             ReadRect(*childNode, value_rc);
         } else if (tag == "db_type") {
             db_type = CString(text);
-            if (IsNumericKind(text))
+            if (IsNumericItemKind(text))
                 length = 12;
         } else if (tag == "attributes") {
             for (const auto& attribute : childNode->children)
