@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GdiSurface.h"
+#include "tests/platform/GdiSurface.h"
 
 namespace {
 

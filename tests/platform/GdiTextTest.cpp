@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "GdiSurface.h"
+#include "tests/platform/GdiSurface.h"
 
 namespace {
 
