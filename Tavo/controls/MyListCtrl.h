@@ -335,6 +335,8 @@ private:
     void PlaceEditor(BOOL fill);
     void FillEditor(RowItem* cell);
     void HideEditor();
+    // A cell is being edited in an editor window that exists.
+    bool IsEditorOpen() const;
     RowItem* FirstEditableCell(RowInfo* row) const;
     void MoveEditorTo(RowItem* cell);
     void CommitEditor(UINT code, UINT editorId);

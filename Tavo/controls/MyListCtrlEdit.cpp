@@ -87,6 +87,11 @@ void CMyListCtrl::EditFirstCell()
         PlaceEditor(TRUE);
 }
 
+bool CMyListCtrl::IsEditorOpen() const
+{
+    return EditorOf(m_editCell) != nullptr;
+}
+
 void CMyListCtrl::HideEditor()
 {
     if (CWnd* editor = EditorOf(m_editCell))

@@ -419,7 +419,7 @@ BOOL CMyListCtrl::PreTranslateMessage(MSG* pMsg)
         return CWnd::PreTranslateMessage(pMsg);
     switch (pMsg->wParam) {
     case VK_RETURN:
-        if (m_editCell == nullptr && m_selectedRow != nullptr) {
+        if (!IsEditorOpen() && m_selectedRow != nullptr) {
             PostCode(29);
             return TRUE;
         }
