@@ -6,12 +6,11 @@ using namespace platform::gdi;
 
 namespace {
 
-HBRUSH MakeBrush(UINT style, COLORREF color, int hatch)
+HBRUSH MakeBrush(UINT style, COLORREF color)
 {
     auto brush = std::make_shared<BrushObj>();
     brush->style = style;
     brush->color = color & 0xFFFFFF;
-    brush->hatch = hatch;
     return static_cast<HBRUSH>(Register(std::move(brush)));
 }
 
@@ -19,7 +18,7 @@ HBRUSH MakeBrush(UINT style, COLORREF color, int hatch)
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
-    return MakeBrush(BS_SOLID, color, 0);
+    return MakeBrush(BS_SOLID, color);
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)
@@ -28,7 +27,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)
         return nullptr;
     switch (logBrush->lbStyle) {
     case BS_SOLID: return CreateSolidBrush(logBrush->lbColor);
-    case BS_NULL: return MakeBrush(BS_NULL, 0, 0);
+    case BS_NULL: return MakeBrush(BS_NULL, 0);
     default: return nullptr;
     }
 }

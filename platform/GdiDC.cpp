@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::gdi {
 
@@ -315,15 +316,6 @@ void ReleasePainter(DCObj& dc)
     delete sp;
 }
 
-bool EffectiveClip(const DCObj& dc, QRegion* out)
-{
-    if (!dc.st.clip && !dc.bounded)
-        return false;
-    QRegion area = SurfaceArea(dc);
-    *out = dc.st.clip ? area & *dc.st.clip : area;
-    return true;
-}
-
 HBITMAP DefaultBitmap()
 {
     static const HBITMAP bitmap = [] {
@@ -485,6 +477,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
         return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(type));
     }
     case Kind::DC:
+    case Kind::ImageList:
         return nullptr;
     }
     return nullptr;

@@ -16,7 +16,7 @@ class QString;
 
 namespace platform::gdi {
 
-enum class Kind : uint8_t { DC = 1, Pen, Brush, Font, Bitmap, Region };
+enum class Kind : uint8_t { DC = 1, Pen, Brush, Font, Bitmap, Region, ImageList };
 
 // A number no other object ever gets: caches compare it, never addresses.
 uint64_t NextUid();
@@ -40,7 +40,6 @@ struct BrushObj final : Object {
     BrushObj() : Object(Kind::Brush) {}
     UINT style = BS_SOLID;
     COLORREF color = 0;
-    int hatch = 0;
 };
 
 struct FontObj final : Object {
@@ -148,8 +147,6 @@ HBITMAP DefaultBitmap();
 void ReleasePainter(DCObj& dc);
 // Ends the painter of a surface (see platform::EndSurfacePainting).
 void EndPainting(QImage* surface);
-// The DC's clipping in DC coordinates, or false when nothing limits drawing.
-bool EffectiveClip(const DCObj& dc, QRegion* out);
 
 // Code page 936 text to Qt text; len < 0 means up to the terminating zero.
 QString ToQString(const char* gbk, int len);

@@ -246,7 +246,7 @@ BOOL DeleteObject(HGDIOBJ hObject)
     if (hObject == nullptr)
         return FALSE;
     std::shared_ptr<Object> o = Lookup(hObject);
-    if (!o || o->kind == Kind::DC)
+    if (!o || o->kind == Kind::DC || o->kind == Kind::ImageList)
         return FALSE;
     if (o->stock)
         return TRUE;
@@ -279,7 +279,7 @@ int GetObject(HGDIOBJ hObject, int count, LPVOID buffer)
     }
     case Kind::Brush: {
         auto& b = static_cast<BrushObj&>(*o);
-        LOGBRUSH lb{b.style, b.color, static_cast<ULONG_PTR>(b.hatch)};
+        LOGBRUSH lb{b.style, b.color, 0};
         return copyOut(&lb, sizeof lb);
     }
     case Kind::Font:
@@ -307,6 +307,7 @@ DWORD GetObjectType(HGDIOBJ hObject)
     case Kind::Bitmap: return OBJ_BITMAP;
     case Kind::Region: return OBJ_REGION;
     case Kind::DC: return static_cast<DCObj&>(*o).memory ? OBJ_MEMDC : OBJ_DC;
+    case Kind::ImageList: return 0;
     }
     return 0;
 }

@@ -41,6 +41,8 @@ QWidget* CreateControlWidget(WindowRecord& rec, QWidget* parent)
         return CreateEditWidget(rec, parent);
     case ControlKind::Button:
         return CreateButtonWidget(rec, parent);
+    case ControlKind::Static:
+        return CreateStaticWidget(rec, parent);
     default:
         return nullptr;
     }
@@ -63,6 +65,8 @@ LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lP
         return EditDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::Button:
         return ButtonDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::Static:
+        return StaticDefaultProc(rec, msg, wParam, lParam, handled);
     default:
         return 0;
     }

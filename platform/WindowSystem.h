@@ -110,7 +110,10 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
                         bool& handled);
 LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                           bool& handled);
+LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
+                          bool& handled);
 QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent);
+QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent);
 // Routes a Qt control's input through TranslateInputEvent before Qt sees it.
 void InstallInputFilter(HWND hwnd, QWidget* widget);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/GdiSurface.h"
+#include "platform/GdiImageList.h"
 
 namespace {
 
@@ -240,4 +241,25 @@ TEST(GdiDC, DIBitsRoundTripInBothRowOrders)
     EXPECT_EQ(device[8 + 2], 200);
     DeleteObject(copy);
     mem.old = mem.dc.SelectObject(&mem.bitmap);
+}
+
+TEST(GdiImageList, StripImagesDrawWithTheMaskColourLeftOut)
+{
+    GdiSurface s;
+    MemoryCanvas strip(s.dc, 32, 16, RGB(255, 0, 0));  // two 16 x 16 images on a red mask
+    strip.dc.FillSolidRect(4, 4, 8, 8, RGB(0, 0, 255));
+    strip.dc.FillSolidRect(20, 4, 8, 8, RGB(0, 160, 0));
+    strip.dc.SelectObject(strip.old);
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 1));
+    EXPECT_EQ(list.Add(&strip.bitmap, RGB(255, 0, 0)), 0);
+    EXPECT_EQ(list.GetImageCount(), 2);
+    IMAGEINFO info{};
+    ASSERT_TRUE(list.GetImageInfo(1, &info));
+    EXPECT_EQ(CRect(info.rcImage), CRect(16, 0, 32, 16));
+    ASSERT_TRUE(list.Draw(&s.dc, 1, CPoint(50, 60), ILD_TRANSPARENT));
+    EXPECT_EQ(s.Ink(), QRect(54, 64, 8, 8));  // the red mask stays clear
+    EXPECT_EQ(s.Pixel(55, 65), 0x00A000u);
+    EXPECT_FALSE(list.Draw(&s.dc, 2, CPoint(0, 0), ILD_NORMAL));
+    strip.old = strip.dc.SelectObject(&strip.bitmap);
 }
