@@ -1,6 +1,7 @@
 // Routes the built-in window classes to their widgets and default procedures.
 
 #include <QFont>
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/WindowSystem.h"
@@ -20,6 +21,10 @@ public:
         WindowRecord* rec = Find(m_hwnd);
         if (rec == nullptr || rec->widget == nullptr)
             return false;
+        if (event->type() == QEvent::Paint) {
+            ApplyParentColors(*rec);
+            return false;
+        }
         return TranslateInputEvent(m_hwnd, rec->widget, event);
     }
 

@@ -148,6 +148,9 @@ void PresentSurface(WindowRecord& rec);
 // Fills the client area with the class background (the dialog face for dialogs); false when
 // the class has none, which leaves the surface as it was.
 bool EraseBackground(WindowRecord& rec, HDC hdc);
+// Asks the parent for a Qt-backed control's colours (WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC) and
+// applies what it set on the DC and the brush it returned.
+void ApplyParentColors(WindowRecord& rec);
 // The Qt font behind a font handle, for the Qt-backed controls.
 bool QtFontOf(HFONT hFont, QFont& font);
 // Paints an owner-drawn control: opens the paint DC and sends WM_DRAWITEM to the parent.

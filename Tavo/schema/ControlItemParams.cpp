@@ -12,9 +12,9 @@
 namespace
 {
 
-// A sign, digits and (except for "int") one decimal point: the only texts a numeric field of
-// a request may carry. Anything typed beyond that stays on the form.
-bool IsNumberText(const CString& dbType, const std::string& text)
+// A sign, digits and at most one decimal point: the only texts a numeric field of a request
+// may carry. Anything typed beyond that stays on the form.
+bool IsNumberText(const std::string& text)
 {
     size_t pos = text[0] == '-' || text[0] == '+' ? 1 : 0;
     bool digits = false;
@@ -23,7 +23,7 @@ bool IsNumberText(const CString& dbType, const std::string& text)
         const char c = text[pos];
         if (IsDigitChar(c)) {
             digits = true;
-        } else if (c == '.' && !point && dbType != "int") {
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             return false;
@@ -34,7 +34,7 @@ bool IsNumberText(const CString& dbType, const std::string& text)
 
 bool AcceptsValue(const CString& dbType, const CString& text)
 {
-    return text.IsEmpty() || !IsNumericItemKind(dbType.str()) || IsNumberText(dbType, text.str());
+    return text.IsEmpty() || !IsNumericItemKind(dbType.str()) || IsNumberText(text.str());
 }
 
 // Empty numbers and flags are sent as zeros.

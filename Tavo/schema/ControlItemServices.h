@@ -25,6 +25,9 @@ class CControlItemServices
     // A fee amount with the owner's number of fee decimals (GBK in, GBK out).
     virtual CString PadFeeDecimals(CMyDialog& owner, const CString& text) = 0;
 
+    // The business option "use_hw" (handwriting-tablet mode): edits put the caret at the end
+    // when they get the focus instead of selecting their text.
+    virtual bool UseHandwriting() = 0;
     // A price with the session's price precision; empty for a zero price.
     virtual CString FormatPrice(const CString& text) = 0;
     // The lock that guards the session's constants while replies refresh them.

@@ -34,6 +34,7 @@ class CFakeItemServices : public CControlItemServices
     }
     void InvalidateOwnerRect(CMyDialog&, const CRect& rect) override { invalidated.push_back(rect); }
     CString PadFeeDecimals(CMyDialog&, const CString& text) override { return text + "|fee"; }
+    bool UseHandwriting() override { return useHandwriting; }
     CString FormatPrice(const CString& text) override
     {
         return text == "0" || text.IsEmpty() ? CString() : text + "|price";
@@ -79,6 +80,7 @@ class CFakeItemServices : public CControlItemServices
         row->AddChild("spec", spec.str());
     }
 
+    bool useHandwriting = false;
     int nextId = 2500;
     int ownerCount = 0;
     int code38Posts = 0;
