@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/CString.h"
+
+#include <map>
+#include <string>
+
+class CAPPParamItem;
+
+// What the registry reads of the login session. The application core's session implements it,
+// so that the registry, which sits below the core, does not depend on it.
+class CSessionInfo
+{
+  public:
+    virtual ~CSessionInfo() = default;
+    // The company id as text, as the local layout cache keys its rows.
+    virtual CString GetCompanyIdText() const = 0;
+    // The company's fee items per order table name, in key order; each value's children are
+    // the fee-item nodes in the service's order. Empty until the order fee items arrived.
+    virtual const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const = 0;
+};

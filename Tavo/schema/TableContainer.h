@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/UITableDef.h"
+#include "src/Lock.h"
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+struct TableSpec;
+class CSessionInfo;
+class CUITableCache;
+
+// The data dictionary: server-table definitions, UI tables and local-table definitions, filled
+// by LoadDefinitions in a fixed order and read by name. Lookups compare names byte for byte.
+// Pointers it hands out stay valid until the next Clear.
+class CTableContainer
+{
+  public:
+    CTableContainer();
+    virtual ~CTableContainer();
+    CTableContainer(const CTableContainer&) = delete;
+    CTableContainer& operator=(const CTableContainer&) = delete;
+
+    // Deletes every UI table, table definition and local-table definition, under the lock.
+    void Clear();
+    // Deletes the local-table definitions only, without the lock.
+    void DeleteLocalTables();
+    // Registers the whole dictionary into an empty registry, then applies the fee names.
+    void LoadDefinitions();
+
+    // One step of the fixed registration order.
+    struct RegistrationStep {
+        enum class Kind { kFamily, kLocal, kInline };
+        Kind kind;
+        const char* registers;             // what the step registers
+        void (CTableContainer::*define)(); // null for a family entry not built yet
+    };
+    static std::span<const RegistrationStep> RegistrationOrder();
+
+    // The first registration of the name, or null.
+    CControlItem* FindTable(const std::string& tableName) const;
+    CControlItem* FindLocalTable(const std::string& tableName) const;
+    // The last registration of the name, or null.
+    UITableDef* FindUITable(std::string uiTableName) const;
+
+    // Borrows every captioned column of the table that the layout lacks; returns the table,
+    // or null (and changes nothing) when it is not registered.
+    CControlItem* AddTableColumns(UITableDef* uiTable, const std::string& tableName);
+    // Borrows one column of a table; nothing when either is missing.
+    void AddTableColumn(UITableDef* uiTable, const std::string& tableName, const std::string& columnName);
+    // Drops the order-state columns and every money column from a goods layout.
+    void StripOrderColumns(UITableDef* uiTable);
+    // Borrows the waybill's party, route and goods columns.
+    void AddShippingOrderColumns(UITableDef* uiTable);
+
+    // Adds the write-off group of money column x (x, v_x, n_x, is_x_closed, x_closed_name,
+    // x_closed_date, x_closed_remark) with captions made from caption.
+    void AddClosedColumns(CControlItem* table, const char* moneyColumn, const char* caption);
+    // Appends the payment-kind items (name only) to an entry form's freight item.
+    void AddPaymentColumns(CControlItem* item, int withOtherFee);
+    // Appends deep copies of the columns of a local-table (or table) definition that the
+    // target lacks; nothing when the source is not registered.
+    void CopyMissingColumns(CControlItem* target, const std::string& localTableName);
+    void CopyMissingTableColumns(CControlItem* target, const std::string& tableName);
+
+    // Build a definition from its spec through AddChild and append it to its list; return it.
+    CControlItem* RegisterTable(const TableSpec& spec);
+    CControlItem* RegisterLocalTable(const TableSpec& spec);
+    // Stores a new UI table under its name, destroying one registered before under that name.
+    UITableDef* RegisterUITable(const char* uiName, const char* tableName, const char* caption,
+                                const char* kind, const char* privilegeCode);
+
+    // Replaces column captions with the company's saved layout of the table (exactly one).
+    void LoadCustomCaptions(CControlItem* table);
+    // LoadCustomCaptions for every entry of the table list, in order.
+    void LoadAllCustomCaptions();
+
+    // Local tables: accounts, settings, layouts and print setup.
+    void DefineAccountInfo();
+    void DefineConfig();
+    void DefineConfigParams();
+    void DefineTempUser();
+    void DefineUserConfig();
+    void DefineUserTab();
+    void DefineUITable();
+    void DefineUITableItem();
+    void DefineUITableUser();
+    void DefineUITableUserItem();
+    void DefineLocalPrinter();
+    void DefineSetupPrinter();
+    void DefineParamsSetting();
+    // The local copy of the print templates.
+    void DefinePrintTemp();
+    // Local tables: address books, name histories, constants and regions.
+    void DefineShippingOrderConsignorName();
+    void DefineShippingOrderConsignorContact();
+    void DefineShippingOrderConsignorPhone();
+    void DefineShippingOrderConsignorAddress();
+    void DefineShippingOrderConsigneeName();
+    void DefineShippingOrderConsigneeContact();
+    void DefineShippingOrderConsigneePhone();
+    void DefineShippingOrderConsigneeAddress();
+    void DefineOriginStation();
+    void DefineViaStation();
+    void DefineDestStation();
+    void DefineGoodsName();
+    void DefinePackageName();
+    void DefineWarehouseName();
+    void DefineRemarkHistory();
+    void DefineConstant();
+    void DefineOptions();
+    void DefineRegion();
+    void DefineVehicleType();
+    void DefineAccountSet();
+    void DefineDistributionFee();
+    // Local tables: offline waybills.
+    void DefineShippingOrder();
+    void DefineShippingOrderReceipt();
+    void DefineShippingOrderFee();
+    void DefineShippingOrderFinance();
+    void DefineShippingOrderGoodsList();
+    void DefineShippingOrderGoodsListFee();
+    void DefineShippingOrderGoodsListAll();
+    // Short-alias waybill tables; not part of the load.
+    void DefineShortShippingOrder();
+    void DefineShortShippingOrderFee();
+    void DefineShortShippingOrderFinance();
+    void DefineShortShippingOrderHead();
+
+    CSessionInfo* m_pSession = nullptr; // not owned; null until the main dialog sets it
+    CLock m_lock;
+    std::vector<CControlItem*> m_tables;
+    std::map<std::string, UITableDef*> m_uiTables;
+    std::vector<CControlItem*> m_localTables;
+    CUITableCache* m_pLayoutCache = nullptr; // not owned; the local store's layout cache
+
+  private:
+    // Steps of LoadDefinitions that the registry builds itself.
+    void BuildInlineUITable(const char* uiName);
+    void DefineDistributionFinance();
+    void FillDistributionFinance();
+    void ApplyFeeNames();
+    void DeleteAll();
+};
+
+extern CTableContainer theTableContainer;
+
+// Finds or creates the target's child named like the column and copies the column's caption,
+// kinds, colours, width, lookup, alignments and fmt onto it.
+CControlItem* MergeColumn(CControlItem* target, const CControlItem* column);
+void MergeUITableColumns(CControlItem* target, const UITableDef* uiTable);
+// Sets a lookup into RZ_CONSTANT (code -> descr, filtered by type) and ORs flags into fmt.
+void SetConstantLookup(CControlItem* column, const std::string& constantType, UINT flags);
+// The same lookup in the short-alias form: table "CT", key "c", display "descr", filter "t".
+void SetCTLookup(CControlItem* column, const std::string& type, UINT flags);

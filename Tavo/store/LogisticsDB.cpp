@@ -1,0 +1,153 @@
+#include "Tavo/store/LogisticsDB.h"
+
+#include <sqlite3.h>
+
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
+#include "src/Log.h"
+#include "src/StrUtil.h"
+
+CLogisticsDB theLogisticsDB;
+
+CLogisticsDB::CLogisticsDB() = default;
+
+CLogisticsDB::~CLogisticsDB() = default;
+
+bool CLogisticsDB::Open(const char* utf8Path)
+{
+    m_idIsRowKey.clear();
+    return CSQLite::Open(utf8Path);
+}
+
+bool CLogisticsDB::Execute(const char* sql)
+{
+    CLockGuard guard(m_lock);
+    return Exec(sql);
+}
+
+bool CLogisticsDB::Execute(const CSqlText& sql)
+{
+    CLockGuard guard(m_lock);
+    return RunStatement(sql);
+}
+
+bool CLogisticsDB::RunStatement(const CSqlText& sql)
+{
+    if (!IsOpen())
+        return false;
+    CSqlStatement stmt(*this, sql);
+    if (stmt.Run())
+        return true;
+    // The statement is logged as composed, with its placeholders: values never reach the log.
+    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), sql.Text().c_str());
+    return false;
+}
+
+CString CLogisticsDB::ExecuteInsert(const CSqlText& sql)
+{
+    CLockGuard guard(m_lock);
+    if (!RunStatement(sql))
+        return CString();
+    CString id;
+    id.Format("%lu", static_cast<unsigned long>(
+                         static_cast<unsigned int>(sqlite3_last_insert_rowid(GetHandle()))));
+    return id;
+}
+
+int CLogisticsDB::DeleteById(const char* table, const CString& id)
+{
+    CSqlText sql(std::string("delete from ") + table + " where id=");
+    sql.BindNumber(id.str());
+    return Execute(sql) ? 0 : 500;
+}
+
+void CLogisticsDB::DeleteNameRows(const char* table, const CString& id, const CString& name)
+{
+    CSqlText sql(std::string("delete from ") + table);
+    CSqlConditions where;
+    where.Next().Add("company_id=").BindText(m_companyId);
+    where.Next().Add("department_id=").BindText(m_departmentId);
+    if (!name.IsEmpty())
+        where.Next().Add("name=").BindText(name);
+    if (!id.IsEmpty()) {
+        // A malformed id narrows to nothing instead of widening to every row.
+        if (IsPositiveIntString(id.str()))
+            where.Next().Add("id=").BindNumber(id.str());
+        else
+            where.MatchNothing();
+    }
+    where.AppendWhere(sql);
+    (void)Execute(sql);
+}
+
+void CLogisticsDB::DeleteDestStation(const CString& id, const CString& name)
+{
+    DeleteNameRows("RZ_DEST_STATION", id, name);
+}
+
+void CLogisticsDB::DeleteGoodsName(const CString& id, const CString& name)
+{
+    DeleteNameRows("RZ_GOODS_NAME", id, name);
+}
+
+void CLogisticsDB::DeleteOriginStation(const CString& id, const CString& name)
+{
+    DeleteNameRows("RZ_ORIGIN_STATION", id, name);
+}
+
+void CLogisticsDB::DeletePackageName(const CString& id, const CString& name)
+{
+    DeleteNameRows("RZ_PACKAGE_NAME", id, name);
+}
+
+void CLogisticsDB::DeleteViaStation(const CString& id, const CString& name)
+{
+    DeleteNameRows("RZ_VIA_STATION", id, name);
+}
+
+void CLogisticsDB::DeleteWarehouseName(const CString& id, const CString& name)
+{
+    DeleteNameRows("RZ_WAREHOUSE_NAME", id, name);
+}
+
+void CLogisticsDB::DeleteParamsSettings(const CString& companyId, const CString& departmentId,
+                                        const CString& name)
+{
+    CSqlConditions where;
+    if (IsPositiveIntString(companyId.str()))
+        where.Next().Add("company_id=").BindNumber(companyId.str());
+    if (IsPositiveIntString(departmentId.str()))
+        where.Next().Add("department_id=").BindNumber(departmentId.str());
+    if (!name.IsEmpty())
+        where.Next().Add("name=").BindText(name);
+    if (where.IsEmpty())
+        return;
+    CSqlText sql("delete from RZ_PARAMS_SETTING");
+    where.AppendWhere(sql);
+    (void)Execute(sql);
+}
+
+void CLogisticsDB::DeletePrintTemplate(const CString& id)
+{
+    CSqlText sql("delete from RZ_PRINT_TEMP where id=");
+    sql.BindNumber(id.str());
+    (void)Execute(sql);
+}
+
+CString CLogisticsDB::ToText(const char* text)
+{
+    return text != nullptr ? CString(text) : CString();
+}
+
+bool CLogisticsDB::ReadRows(const CSqlText& sql, const std::function<void(CSqlStatement&)>& onRow)
+{
+    CLockGuard guard(m_lock);
+    CSqlStatement stmt(*this, sql);
+    if (!stmt.IsPrepared()) {
+        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        return false;
+    }
+    while (stmt.NextRow())
+        onRow(stmt);
+    return true;
+}

@@ -1,0 +1,150 @@
+#include "Tavo/store/SQLite.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "src/Log.h"
+
+namespace {
+
+// Several desktops may share one file: a busy file is waited for instead of failing at once.
+constexpr int kBusyTimeoutMs = 1000;
+// Enough for every statement shape the store composes; shapes beyond it are not kept.
+constexpr size_t kMaxKeptStatements = 256;
+
+} // namespace
+
+CSQLite::CSQLite() = default;
+
+CSQLite::~CSQLite()
+{
+    Close();
+}
+
+bool CSQLite::Open(const char* utf8Path)
+{
+    Close();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open(utf8Path, &db);
+    if (rc != SQLITE_OK) {
+        m_lastError = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        std::fprintf(stderr, "无法打开数据库: %s", m_lastError.GetString());
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    m_pDB = db;
+    std::printf("数据库连接成功!\n");
+    return true;
+}
+
+void CSQLite::Close()
+{
+    for (auto& entry : m_statements)
+        sqlite3_finalize(entry.second);
+    m_statements.clear();
+    if (m_pDB == nullptr)
+        return;
+    sqlite3_close_v2(m_pDB);
+    m_pDB = nullptr;
+}
+
+bool CSQLite::Exec(const char* sql)
+{
+    if (m_pDB == nullptr)
+        return false;
+    char* message = nullptr;
+    if (sqlite3_exec(m_pDB, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__,
+             message != nullptr ? message : sqlite3_errmsg(m_pDB), sql);
+    sqlite3_free(message);
+    return false;
+}
+
+bool CSQLite::ExecPrepared(const std::string& sql)
+{
+    if (m_pDB == nullptr)
+        return false;
+    sqlite3_stmt* stmt = AcquireStatement(sql);
+    int rc = stmt != nullptr ? sqlite3_step(stmt) : SQLITE_ERROR;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE)
+        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), sql.c_str());
+    ReleaseStatement(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool CSQLite::RunTransactionStep(const char* sql)
+{
+    if (m_pDB == nullptr)
+        return false;
+    char* message = nullptr;
+    if (sqlite3_exec(m_pDB, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    m_lastError = message != nullptr ? message : sqlite3_errmsg(m_pDB);
+    sqlite3_free(message);
+    return false;
+}
+
+bool CSQLite::BeginExclusive()
+{
+    return RunTransactionStep("BEGIN EXCLUSIVE");
+}
+
+bool CSQLite::Commit()
+{
+    return RunTransactionStep("COMMIT");
+}
+
+bool CSQLite::Rollback()
+{
+    return RunTransactionStep("ROLLBACK");
+}
+
+bool CSQLite::ExecEither(const char* first, const char* second)
+{
+    return Exec(first) || Exec(second);
+}
+
+bool CSQLite::InTransaction() const
+{
+    return m_pDB != nullptr && sqlite3_get_autocommit(m_pDB) == 0;
+}
+
+sqlite3_stmt* CSQLite::AcquireStatement(const std::string& sql)
+{
+    if (m_pDB == nullptr)
+        return nullptr;
+    auto found = m_statements.find(sql);
+    if (found != m_statements.end()) {
+        sqlite3_stmt* stmt = found->second;
+        m_statements.erase(found);
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(m_pDB, sql.c_str(), static_cast<int>(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+void CSQLite::ReleaseStatement(sqlite3_stmt* stmt)
+{
+    if (stmt == nullptr)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (m_pDB == nullptr || m_statements.size() >= kMaxKeptStatements) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    const char* text = sqlite3_sql(stmt);
+    auto inserted = m_statements.emplace(text != nullptr ? text : "", stmt);
+    if (!inserted.second)
+        sqlite3_finalize(stmt);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One prepared statement with its values bound, handed back to the connection when done.
+
+#include <string>
+
+#include "platform/CString.h"
+
+class CSQLite;
+class CSqlText;
+struct sqlite3_stmt;
+
+class CSqlStatement
+{
+public:
+    CSqlStatement(CSQLite& db, const CSqlText& sql);
+    ~CSqlStatement();
+    CSqlStatement(const CSqlStatement&) = delete;
+    CSqlStatement& operator=(const CSqlStatement&) = delete;
+
+    // False when the statement could not be prepared (no connection, bad text, missing table).
+    [[nodiscard]] bool IsPrepared() const { return m_stmt != nullptr; }
+    // SQLite's message for the connection's last failure.
+    [[nodiscard]] const char* ErrorMessage() const;
+
+    // Steps once: true while a row is available.
+    [[nodiscard]] bool NextRow();
+    // Runs a statement that returns no rows to its end; true on success.
+    [[nodiscard]] bool Run();
+
+    [[nodiscard]] int ColumnCount() const;
+    [[nodiscard]] bool IsNull(int column) const;
+    // The column's bytes as stored (text of every type, NUL bytes included).
+    [[nodiscard]] CString Text(int column) const;
+    [[nodiscard]] long long Int64(int column) const;
+    [[nodiscard]] const char* ColumnName(int column) const;
+
+private:
+    CSQLite& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};

@@ -1,0 +1,205 @@
+#include "src/FixedPoint.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "src/StrUtil.h"
+
+INT64 ParseFixedPoint(const char* text, int decimals)
+{
+    if (text == nullptr)
+        return 0;
+    if (decimals < 0)
+        decimals = 0;
+    // Unsigned arithmetic: beyond 18 digits the value wraps instead of being undefined.
+    UINT64 magnitude = 0;
+    bool negative = false;
+    bool inFraction = false;
+    int kept = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char c = *p;
+        if (inFraction && kept == decimals) {
+            if (c >= '5' && c <= '9')
+                magnitude += 1;
+            break;
+        }
+        if (IsDigitChar(c)) {
+            magnitude = magnitude * 10 + static_cast<UINT64>(c - '0');
+            if (inFraction)
+                ++kept;
+        } else if (c == '.') {
+            if (inFraction)
+                break;
+            inFraction = true;
+        } else if (magnitude == 0 && c == '-') {
+            negative = true;
+        } else if (magnitude == 0 && (c == '+' || c == ' ')) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    for (; kept < decimals; ++kept)
+        magnitude *= 10;
+    return negative ? static_cast<INT64>(0 - magnitude) : static_cast<INT64>(magnitude);
+}
+
+INT64 FixedScaleDown(INT64 value, int n)
+{
+    if (value == 0 || n <= 0)
+        return value;
+    if (n > 18)
+        return 0; // every 64-bit value is below half of 10^19
+    __int128 half = 5;
+    for (int i = 1; i < n; ++i)
+        half *= 10;
+    __int128 result = value + (value < 0 ? -half : half);
+    for (int i = 0; i < n; ++i)
+        result /= 10;
+    return static_cast<INT64>(result);
+}
+
+INT64 FixedScaleUp(INT64 value, int n)
+{
+    UINT64 result = static_cast<UINT64>(value);
+    for (int i = 0; i < n; ++i)
+        result *= 10;
+    return static_cast<INT64>(result);
+}
+
+std::string FixedToString(INT64 value, int decimals)
+{
+    if (decimals < 0)
+        decimals = 0;
+    UINT64 magnitude = value < 0 ? 0 - static_cast<UINT64>(value) : static_cast<UINT64>(value);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%" PRIu64, magnitude);
+    std::string digits = buffer;
+    const size_t places = static_cast<size_t>(decimals);
+    if (places < digits.size())
+        digits.insert(digits.size() - places, ".");
+    else
+        digits = "0." + std::string(places - digits.size(), '0') + digits;
+    std::string text = TrimNumberText(digits);
+    if (text.empty())
+        return "0";
+    return value < 0 && text != "0" ? "-" + text : text;
+}
+
+std::string FixedToStringN(int decimals, INT64 value)
+{
+    return FixedToString(value, decimals);
+}
+
+std::string FixedToString2(INT64 value)
+{
+    return FixedToString(value, 2);
+}
+
+std::string TruncateDecimals(const std::string& text, int decimals)
+{
+    std::string result = text;
+    size_t dot = result.find('.');
+    if (dot != std::string::npos && decimals >= 0 && result.size() - dot - 1 > static_cast<size_t>(decimals))
+        result.erase(dot + 1 + static_cast<size_t>(decimals));
+    return TrimNumberText(result);
+}
+
+void TrimNumberZeros(char* buffer)
+{
+    if (buffer == nullptr)
+        return;
+    size_t lead = 0;
+    while (buffer[lead] == '0' || buffer[lead] == ' ')
+        ++lead;
+    if (lead > 0)
+        std::memmove(buffer, buffer + lead, std::strlen(buffer + lead) + 1);
+    const char* dot = std::strchr(buffer, '.');
+    if (dot != nullptr) {
+        const size_t dotPos = static_cast<size_t>(dot - buffer);
+        size_t length = std::strlen(buffer);
+        while (length > dotPos &&
+               (buffer[length - 1] == '0' || buffer[length - 1] == ' ' || buffer[length - 1] == '.'))
+            buffer[--length] = '\0';
+    }
+    if (buffer[0] == '.') {
+        std::memmove(buffer + 1, buffer, std::strlen(buffer) + 1);
+        buffer[0] = '0';
+    }
+}
+
+bool IsDecimalText(const char* text)
+{
+    if (text == nullptr || *text == '\0')
+        return false;
+    int dots = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '.') {
+            if (++dots > 1)
+                return false;
+        } else if (!IsDigitChar(*p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string DecimalTextToCents(const char* text)
+{
+    std::string result;
+    if (text == nullptr)
+        return "0";
+    bool inFraction = false;
+    bool leading = true;
+    int fractionDigits = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char c = *p;
+        if (!inFraction) {
+            if (c == '.') {
+                inFraction = true;
+            } else if (c == '0' && leading) {
+                continue;
+            } else {
+                leading = false;
+                result += c;
+            }
+            continue;
+        }
+        if (!IsDigitChar(c) || fractionDigits == 2)
+            break;
+        ++fractionDigits;
+        if (c == '0' && leading)
+            continue;
+        leading = false;
+        result += c;
+    }
+    for (; fractionDigits < 2; ++fractionDigits)
+        result += '0';
+    return result.empty() ? "0" : result;
+}
+
+bool IsDecimalTypeName(const std::string& type)
+{
+    static const char* const kTypes[] = {"float", "price", "weight", "volume", "money"};
+    for (const char* name : kTypes) {
+        if (type == name)
+            return true;
+    }
+    return false;
+}
+
+bool Int64Less(const INT64* a, const INT64* b)
+{
+    return *a < *b;
+}
+
+bool Int64Greater(const INT64* a, const INT64* b)
+{
+    return *a > *b;
+}
+
+int ConstantTwo()
+{
+    return 2;
+}

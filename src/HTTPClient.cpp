@@ -1,0 +1,728 @@
+#include "src/HTTPClient.h"
+
+#include "src/HTTPContentEncoding.h"
+#include "src/HTTPContentType.h"
+#include "src/HTTPHeader.h"
+#include "src/Log.h"
+#include "src/StrUtil.h"
+#include "src/ThreadWrappers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace
+{
+
+constexpr const char* kLogSource = "src/HTTPClient.cpp";
+constexpr int kGoOn = 3; // internal parser result: the line was taken, go on
+
+#define HTTP_LOG(level, fmt, ...)                                                                            \
+    theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
+
+bool IsIgnoredSocketError(int error)
+{
+    return error == WSAEINTR || error == WSAEWOULDBLOCK || error == WSAEINPROGRESS;
+}
+
+// Message texts are masked and copied only when the debug level would keep them.
+bool DebugLogOn()
+{
+    return LogThreshold >= 4;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
+}
+
+// Reads a decimal length of at most 12 digits followed only by blanks; -1 otherwise.
+long long ReadLength(const char* text, size_t length)
+{
+    size_t i = 0;
+    long long value = 0;
+    while (i < length && text[i] >= '0' && text[i] <= '9') {
+        if (i >= 12)
+            return -1;
+        value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == 0)
+        return -1;
+    while (i < length && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    return i == length ? value : -1;
+}
+
+std::string HostLine(const CURI& uri)
+{
+    std::string host = uri.m_ipv6 ? "[" + uri.m_host + "]" : uri.m_host;
+    if (uri.m_port != 0 && uri.m_port != 80)
+        host += ":" + std::to_string(uri.m_port);
+    return "Host: " + host + "\r\n";
+}
+
+} // namespace
+
+std::string MaskHeaderSecrets(std::string_view text)
+{
+    static constexpr std::string_view kSecret[] = {
+        "Cookie:", "Set-Cookie:", "x-auth-token:", "Authorization:"};
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view line = text.substr(pos, end - pos);
+        bool masked = false;
+        for (const std::string_view name : kSecret) {
+            if (StartsWithNoCase(line, name)) {
+                out.append(line.substr(0, name.size()));
+                out.append(" ***");
+                if (line.size() >= 2 && line.substr(line.size() - 2) == "\r\n")
+                    out.append("\r\n");
+                else if (!line.empty() && line.back() == '\n')
+                    out.push_back('\n');
+                masked = true;
+                break;
+            }
+        }
+        if (!masked)
+            out.append(line);
+        pos = end;
+    }
+    return out;
+}
+
+CHTTPClient::CHTTPClient() : m_recvBuf(new char[kBufferSize]), m_sendBuf(new char[kBufferSize])
+{
+    m_recvBuf[0] = '\0';
+}
+
+CHTTPClient::~CHTTPClient()
+{
+    CloseSocket();
+}
+
+int CHTTPClient::Open(const std::string& url)
+{
+    if (m_uri.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
+        return -1;
+    return Connect();
+}
+
+SOCKET CHTTPClient::StartConnect(const SocketAddress& address, bool* inProgress)
+{
+    *inProgress = false;
+    const SOCKET s = ::socket(address.storage.ss_family, SOCK_STREAM, 0);
+    if (s == INVALID_SOCKET)
+        return INVALID_SOCKET;
+    unsigned long on = 1;
+    if (ioctlsocket(s, FIONBIO, &on) != 0) {
+        const int error = errno;
+        closesocket(s);
+        errno = error;
+        return INVALID_SOCKET;
+    }
+    if (::connect(s, reinterpret_cast<const sockaddr*>(&address.storage), address.length) != 0) {
+        const int error = WSAGetLastError();
+        if (error != WSAEINPROGRESS && error != WSAEWOULDBLOCK) {
+            closesocket(s);
+            errno = error;
+            return INVALID_SOCKET;
+        }
+        *inProgress = true;
+    }
+    return s;
+}
+
+int CHTTPClient::Connect()
+{
+    const uint16_t port = m_uri.m_port != 0 ? m_uri.m_port : 80;
+    SocketAddress address;
+    if (ResolveSocketAddress(m_uri.m_host, port, address) != 0) {
+        HTTP_LOG(1, "gethostbyname return null,host=%s", m_uri.m_host.c_str());
+        return -1;
+    }
+    if (m_socket != INVALID_SOCKET) {
+        if (address.SameAs(m_peer)) {
+            HTTP_LOG(1, "connect to sms sp server ok.");
+            return 0;
+        }
+        CloseSocket();
+    }
+    bool inProgress = false;
+    const SOCKET s = StartConnect(address, &inProgress);
+    if (s == INVALID_SOCKET) {
+        const int error = errno;
+        if (error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH) {
+            HTTP_LOG(1, "connect to sms sp server error. %s", std::strerror(error));
+        } else {
+            HTTP_LOG(1, "create socket error. %s", std::strerror(error));
+        }
+        return -1;
+    }
+    // A dead server must not hold an API worker for the system's connect time-out.
+    int error = 0;
+    if (inProgress) {
+        bool readable = false;
+        bool writable = false;
+        const int n = SocketWait(s, true, kConnectTimeoutMs, &readable, &writable);
+        error = n > 0 ? SocketPendingError(s) : (n == 0 ? WSAETIMEDOUT : WSAGetLastError());
+    }
+    if (error != 0) {
+        HTTP_LOG(1, "connect to sms sp server error. %s", std::strerror(error));
+        closesocket(s);
+        return -1;
+    }
+    m_socket = s;
+    m_peer = address;
+    HTTP_LOG(1, "connect to sms sp server ok.");
+    return 0;
+}
+
+int CHTTPClient::Request(const std::string& method, std::string_view body, const std::string& contentType,
+                         const std::string& path, const std::string& headerBlock)
+{
+    if (m_socket == INVALID_SOCKET && Connect() != 0) {
+        HTTP_LOG(1, "connect error");
+        return -1;
+    }
+    std::string head = method + " ";
+    if (!path.empty()) {
+        head += path;
+    } else {
+        const std::string wirePath = m_uri.GetEncodedPath();
+        head += wirePath.empty() ? std::string("/") : wirePath;
+        const std::string query = m_uri.GetQueryString();
+        if (!query.empty())
+            head += "?" + query;
+    }
+    head += " HTTP/1.1\r\n";
+    head += HostLine(m_uri);
+    head += headerBlock;
+    head += "Connection: keep-alive\r\n";
+    head += "Content-Type: " + contentType + ";charset=UTF-8\r\n";
+    head += "Content-length: " + std::to_string(body.size()) + "\r\n\r\n";
+    if (head.size() + body.size() > kMaxHeld) {
+        HTTP_LOG(1, "socket error. %u", 0u);
+        return -4;
+    }
+    // Request text is for debugging only; a login body carries the credentials.
+    const bool secretBody =
+        path.find("login") != std::string::npos || m_uri.m_path.find("login") != std::string::npos;
+    if (DebugLogOn()) {
+        HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(),
+                 secretBody ? 0 : static_cast<int>(body.size()), body.data());
+    }
+    std::memcpy(m_sendBuf.get(), head.data(), head.size());
+    if (!body.empty())
+        std::memcpy(m_sendBuf.get() + head.size(), body.data(), body.size());
+    m_sendLen = head.size() + body.size();
+    m_sendOffset = 0;
+    m_sendPhase = 1;
+    return ExchangeRounds(nullptr, 0, false);
+}
+
+int CHTTPClient::SendMsg(CHTTPMsg& msg)
+{
+    if (m_socket == INVALID_SOCKET && Connect() != 0) {
+        HTTP_LOG(1, "connect error");
+        return -1;
+    }
+    const std::string head = msg.WriteHead();
+    const size_t bodyLength = msg.HasBody() ? std::min(msg.m_bodyLength, msg.GetBodySize()) : 0;
+    if (head.size() > kMaxHeld || bodyLength > kMaxHeld) {
+        HTTP_LOG(1, "socket error. %u", 0u);
+        return -4;
+    }
+    if (DebugLogOn())
+        HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
+    std::memcpy(m_sendBuf.get(), head.data(), head.size());
+    m_sendLen = head.size();
+    m_sendOffset = 0;
+    m_sendPhase = 1;
+    const int r = ExchangeRounds(bodyLength != 0 ? msg.GetBody() : nullptr, bodyLength, true);
+    if (r == 0)
+        return 1;
+    if (r == 2 || r == -2)
+        return r;
+    return 0;
+}
+
+int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAtChunk)
+{
+    int idle = 0;
+    for (;;) {
+        bool readable = false;
+        bool writable = false;
+        const int n = SocketWait(m_socket, m_sendLen > 0, 100, &readable, &writable);
+        if (n == 0) {
+            if (++idle > m_idleLimitRounds) {
+                HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(WSAETIMEDOUT));
+                return -2;
+            }
+            continue;
+        }
+        if (n < 0) {
+            const int error = WSAGetLastError();
+            SleepMicroseconds(100000);
+            HTTP_LOG(1, "select error,%s", std::strerror(error));
+            continue;
+        }
+        idle = 0;
+        if (readable) {
+            const int got =
+                SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
+            if (got > 0) {
+                m_recvLen += static_cast<size_t>(got);
+                m_recvBuf[m_recvLen] = '\0';
+                LogReceived();
+                for (;;) {
+                    const int p = ParseResponse();
+                    if (p < 0) {
+                        HTTP_LOG(1, "socket error. %u",
+                                 static_cast<unsigned>(m_incoming ? m_incoming->m_errorStatus : 0));
+                        return -1;
+                    }
+                    if (p == kMessageDone)
+                        return 0;
+                    if (p == kChunkDone && stopAtChunk)
+                        return 2;
+                    if (p == kNeedMore)
+                        break;
+                }
+            } else if (got == 0) {
+                if (FinishAtClose() == kMessageDone)
+                    return 0;
+                HTTP_LOG(1, "Peer Closed.");
+                return -1;
+            } else {
+                const int error = WSAGetLastError();
+                if (!IsIgnoredSocketError(error)) {
+                    HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
+                    return -1;
+                }
+            }
+        }
+        if (writable && m_sendLen > 0) {
+            const int sent = SocketSend(m_socket, m_sendBuf.get() + m_sendOffset,
+                                        static_cast<int>(m_sendLen - m_sendOffset));
+            if (sent > 0) {
+                m_sendOffset += static_cast<size_t>(sent);
+                if (m_sendOffset >= m_sendLen) {
+                    m_sendLen = 0;
+                    m_sendOffset = 0;
+                    HTTP_LOG(4, "send to %s:%d", m_peer.text.c_str(), m_peer.port);
+                    if (m_sendPhase == 1 && body != nullptr) {
+                        std::memcpy(m_sendBuf.get(), body, bodyLength);
+                        m_sendLen = bodyLength;
+                        m_sendPhase = 2;
+                    } else {
+                        m_sendPhase = 0;
+                    }
+                }
+            } else {
+                const int error = WSAGetLastError();
+                if (sent == 0 || !IsIgnoredSocketError(error)) {
+                    HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
+                    return -1;
+                }
+            }
+        }
+    }
+}
+
+void CHTTPClient::LogReceived() const
+{
+    if (!DebugLogOn())
+        return;
+    const std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
+    HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port, MaskHeaderSecrets(held).c_str());
+}
+
+void CHTTPClient::CloseSocket()
+{
+    if (m_socket != INVALID_SOCKET) {
+        closesocket(m_socket);
+        m_socket = INVALID_SOCKET;
+    }
+}
+
+void CHTTPClient::ResetExchange()
+{
+    m_sendLen = 0;
+    m_sendOffset = 0;
+    m_bodyReceived = 0;
+    m_scanPos = 0;
+    m_recvLen = 0;
+    m_recvStart = 0;
+    m_parseState = 0;
+    m_sendPhase = 0;
+    m_afterChunkData = false;
+    m_recvBuf[0] = '\0';
+}
+
+void CHTTPClient::Close(bool withQueue)
+{
+    CloseSocket();
+    m_incoming.reset();
+    m_outgoing.reset();
+    ResetExchange();
+    if (withQueue) {
+        m_queueLock.Lock();
+        m_queue.clear();
+        m_queueLock.Unlock();
+    }
+}
+
+void CHTTPClient::SetCookie(const std::string& name, const std::string& value, const std::string& path)
+{
+    auto& header = m_cookies[name];
+    if (!header) {
+        header = std::make_unique<CHTTPHeader>();
+        header->SetName(name);
+    }
+    header->SetValue(value);
+    if (!header->SetParam("path", path))
+        header->AddParam("path", path, false);
+}
+
+void CHTTPClient::RemoveCookie(const std::string& name)
+{
+    m_cookies.erase(name);
+}
+
+CHTTPHeader* CHTTPClient::FindCookie(const std::string& name) const
+{
+    const auto it = m_cookies.find(name);
+    return it != m_cookies.end() ? it->second.get() : nullptr;
+}
+
+int CHTTPClient::AllocBody()
+{
+    if (!m_incoming)
+        return -1;
+    m_incoming->FreeBody();
+    if (m_incoming->m_bodyLength != 0)
+        m_incoming->ReserveBody(m_incoming->m_bodyLength);
+    return 0;
+}
+
+int CHTTPClient::AllocChunk()
+{
+    if (!m_incoming)
+        return -1;
+    // Chunks are gathered into one body, so the buffer grows by each chunk.
+    m_incoming->ReserveBody(m_incoming->GetBodySize() + m_incoming->m_chunkSize);
+    return 0;
+}
+
+void CHTTPClient::OnBody(const char* data, size_t n)
+{
+    if (m_incoming)
+        m_incoming->AppendBody(data, n);
+}
+
+bool CHTTPClient::AppendReceived(const char* data, size_t n)
+{
+    if (n > kMaxHeld - m_recvLen)
+        return false;
+    std::memcpy(m_recvBuf.get() + m_recvLen, data, n);
+    m_recvLen += n;
+    m_recvBuf[m_recvLen] = '\0';
+    return true;
+}
+
+size_t CHTTPClient::BodyLimit() const
+{
+    return m_largeBody ? kLargeBodyLimit : kMaxHeld;
+}
+
+bool CHTTPClient::AwaitsStartLine() const
+{
+    return m_parseState == 0 || (m_parseState == 1 && m_recvStart == m_recvLen);
+}
+
+int CHTTPClient::Fail(int status)
+{
+    if (m_incoming)
+        m_incoming->m_errorStatus = status;
+    return -1;
+}
+
+void CHTTPClient::Compact()
+{
+    if (m_recvStart == 0)
+        return;
+    const size_t held = m_recvLen - m_recvStart;
+    std::memmove(m_recvBuf.get(), m_recvBuf.get() + m_recvStart, held);
+    m_scanPos = m_scanPos > m_recvStart ? m_scanPos - m_recvStart : 0;
+    m_recvLen = held;
+    m_recvStart = 0;
+    m_recvBuf[m_recvLen] = '\0';
+}
+
+int CHTTPClient::FinishAtClose()
+{
+    if (m_parseState != 6 || !m_incoming)
+        return kNeedMore;
+    m_incoming->m_bodyLength = m_incoming->m_receivedBytes;
+    m_parseState = 0;
+    m_bodyReceived = 0;
+    OnComplete(0);
+    return kMessageDone;
+}
+
+int CHTTPClient::ParseStartLine(const char* line, size_t length)
+{
+    // The parsers read the line through its line end.
+    const int full = static_cast<int>(length + 2);
+    int r = 0;
+    if (length >= 5 && std::memcmp(line, "HTTP/", 5) == 0) {
+        m_incoming->m_isRequest = 0;
+        r = m_incoming->m_statusLine.Parse(line, full);
+    } else {
+        m_incoming->m_isRequest = 1;
+        r = m_incoming->m_requestLine.Parse(line, full);
+    }
+    if (r <= 0) {
+        HTTP_LOG(1, "message error. can't find header name");
+        return Fail(400);
+    }
+    m_parseState = 2;
+    return kGoOn;
+}
+
+int CHTTPClient::ParseHeaderLine(char* line, size_t length)
+{
+    CHTTPMsg& msg = *m_incoming;
+    if (length == 0) {
+        if (msg.m_chunked) {
+            m_parseState = 4;
+            m_afterChunkData = false;
+            return kGoOn;
+        }
+        if (msg.m_bodyLength != 0) {
+            m_bodyReceived = 0;
+            m_parseState = 3;
+            return kGoOn;
+        }
+        const int code = msg.m_statusLine.m_code;
+        const bool noBody =
+            msg.m_isRequest || msg.m_hasLength || code / 100 == 1 || code == 204 || code == 304;
+        if (!noBody) {
+            // Neither a length nor chunks: the body runs to the close of the connection.
+            m_parseState = 6;
+            return kGoOn;
+        }
+        m_parseState = 0;
+        return kMessageDone;
+    }
+    char* colon = static_cast<char*>(std::memchr(line, ':', length));
+    if (colon == nullptr) {
+        HTTP_LOG(1, "message error. can't find header name");
+        return Fail(400);
+    }
+    *colon = '\0';
+    StrToLowerC(line);
+    const std::string name(line);
+    *colon = ':';
+    const char* value = colon + 1;
+    const char* end = line + length;
+    while (value < end && *value == ' ')
+        ++value;
+    const size_t valueLength = static_cast<size_t>(end - value);
+    // Header parsers read through the line end, as their calling convention says.
+    const int parseLength = static_cast<int>(valueLength + 2);
+    if (name == "content-type") {
+        auto header = std::make_unique<CHTTPContentType>();
+        if (header->Parse(value, parseLength) >= 0)
+            *msg.GetContentType() = *header;
+    } else if (name == "content-encoding") {
+        auto header = std::make_unique<CHTTPContentEncoding>();
+        if (header->Parse(value, parseLength) >= 0)
+            *msg.GetContentEncoding() = *header;
+    } else if (name == "content-length") {
+        if (msg.m_hasLength || msg.m_chunked)
+            return kGoOn;
+        const long long bodyLength = ReadLength(value, valueLength);
+        if (bodyLength < 0 || static_cast<unsigned long long>(bodyLength) > BodyLimit()) {
+            HTTP_LOG(1, "message error. Content-Length error value = %.64s",
+                     std::string(value, valueLength).c_str());
+            return Fail(411);
+        }
+        msg.m_hasLength = 1;
+        msg.m_bodyLength = static_cast<size_t>(bodyLength);
+        HTTP_LOG(3, "got content-length=%d,contentrecved=%d", static_cast<int>(bodyLength),
+                 static_cast<int>(m_bodyReceived));
+        OnBodySize(msg.m_bodyLength);
+        AllocBody();
+    } else if (name == "transfer-encoding") {
+        if (msg.m_hasLength || msg.m_chunked)
+            return kGoOn;
+        std::string_view coding(value, valueLength);
+        while (!coding.empty() && (coding.back() == ' ' || coding.back() == '\t'))
+            coding.remove_suffix(1);
+        if (coding != "chunked") {
+            HTTP_LOG(1, "message error. can't support Transfer-Encoding's value = %.64s",
+                     std::string(coding).c_str());
+            return Fail(415);
+        }
+        msg.m_hasLength = 1;
+        msg.m_chunked = 1;
+        msg.m_chunkSize = 0;
+        m_bodyReceived = 0;
+    } else {
+        msg.AddHeader(name, std::string(value, valueLength));
+    }
+    return kGoOn;
+}
+
+int CHTTPClient::ParseChunkSize(const char* line, size_t length)
+{
+    if (m_afterChunkData) {
+        // The line end that closes a chunk's data; anything else means the size lied.
+        m_afterChunkData = false;
+        if (length != 0) {
+            HTTP_LOG(1, "message error. chunk data longer than its size");
+            return Fail(400);
+        }
+        return kGoOn;
+    }
+    bool hex = length > 0 && length <= 8;
+    for (size_t i = 0; hex && i < length; ++i)
+        hex = std::isxdigit(static_cast<unsigned char>(line[i])) != 0;
+    if (!hex) {
+        HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
+        return Fail(400);
+    }
+    const size_t size = HexTextValue(std::string(line, length).c_str());
+    CHTTPMsg& msg = *m_incoming;
+    if (size == 0) {
+        m_parseState = 7;
+        return kGoOn;
+    }
+    if (size > BodyLimit() || msg.m_receivedBytes + size > BodyLimit()) {
+        HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
+        return Fail(411);
+    }
+    msg.m_chunkSize = size;
+    m_bodyReceived = 0;
+    m_parseState = 5;
+    OnBodySize(size);
+    AllocChunk();
+    return kGoOn;
+}
+
+int CHTTPClient::ParseResponse()
+{
+    int result = kNeedMore;
+    for (;;) {
+        if (m_parseState == 0) {
+            if (m_recvStart >= m_recvLen)
+                break;
+            m_incoming = std::make_unique<CHTTPMsg>();
+            m_bodyReceived = 0;
+            m_afterChunkData = false;
+            m_parseState = 1;
+        }
+        if (m_parseState == 3 || m_parseState == 5 || m_parseState == 6) {
+            const size_t held = m_recvLen - m_recvStart;
+            if (held == 0)
+                break;
+            CHTTPMsg& msg = *m_incoming;
+            size_t take = held;
+            if (m_parseState == 6) {
+                if (msg.m_receivedBytes + held > BodyLimit()) {
+                    HTTP_LOG(1, "message error. body longer than %u", static_cast<unsigned>(BodyLimit()));
+                    result = Fail(411);
+                    break;
+                }
+            } else {
+                const size_t target = m_parseState == 3 ? msg.m_bodyLength : msg.m_chunkSize;
+                take = std::min(held, target - m_bodyReceived);
+            }
+            msg.m_receivedBytes += take;
+            m_bodyReceived += take;
+            OnBody(m_recvBuf.get() + m_recvStart, take);
+            m_recvStart += take;
+            m_scanPos = m_recvStart;
+            OnProgress(m_bodyReceived);
+            if (m_parseState == 6)
+                break;
+            const size_t target = m_parseState == 3 ? msg.m_bodyLength : msg.m_chunkSize;
+            if (m_bodyReceived < target)
+                break;
+            m_bodyReceived = 0;
+            OnComplete(0);
+            if (m_parseState == 3) {
+                m_parseState = 0;
+                result = kMessageDone;
+            } else {
+                m_parseState = 4;
+                m_afterChunkData = true;
+                result = kChunkDone;
+            }
+            break;
+        }
+        // Line states: start line (1), header (2), chunk size (4), trailer (7).
+        const size_t from = std::max(m_scanPos, m_recvStart);
+        const char* base = m_recvBuf.get();
+        const char* hit = nullptr;
+        if (m_recvLen >= 2 && from + 1 < m_recvLen) {
+            for (const char* p = base + from; p + 1 < base + m_recvLen;) {
+                p = static_cast<const char*>(std::memchr(p, '\r', base + m_recvLen - 1 - p));
+                if (p == nullptr)
+                    break;
+                if (p[1] == '\n') {
+                    hit = p;
+                    break;
+                }
+                ++p;
+            }
+        }
+        if (hit == nullptr) {
+            m_scanPos = m_recvLen > m_recvStart ? m_recvLen - 1 : m_recvStart;
+            if (m_recvLen - m_recvStart >= kMaxHeld) {
+                HTTP_LOG(1, "message error. header line too long");
+                result = Fail(400);
+            }
+            break;
+        }
+        char* line = m_recvBuf.get() + m_recvStart;
+        const size_t length = static_cast<size_t>(hit - line);
+        line[length] = '\0';
+        m_recvStart += length + 2;
+        m_scanPos = m_recvStart;
+        int r = kGoOn;
+        switch (m_parseState) {
+        case 1:
+            r = ParseStartLine(line, length);
+            break;
+        case 2:
+            r = ParseHeaderLine(line, length);
+            break;
+        case 4:
+            r = ParseChunkSize(line, length);
+            break;
+        default:
+            if (length == 0) {
+                // The trailer is over: the gathered chunks are the body.
+                m_incoming->m_bodyLength = m_incoming->m_receivedBytes;
+                m_incoming->m_chunkSize = 0;
+                m_bodyReceived = 0;
+                m_parseState = 0;
+                r = kMessageDone;
+            }
+            break;
+        }
+        if (r != kGoOn) {
+            result = r;
+            break;
+        }
+    }
+    Compact();
+    return result;
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/Winsock.h"
+#include "src/HTTPMsg.h"
+#include "src/Lock.h"
+#include "src/URI.h"
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CHTTPHeader;
+
+// The log shows header lines that carry credentials with their values masked.
+[[nodiscard]] std::string MaskHeaderSecrets(std::string_view text);
+
+// Socket HTTP/1.1 client: one connection, its buffers and the reply parser.
+class CHTTPClient
+{
+  public:
+    static constexpr size_t kBufferSize = 0x800000;
+    static constexpr size_t kMaxHeld = 0x7fffff;         // bytes held, and the largest request
+    static constexpr size_t kLargeBodyLimit = 0x1e00000; // 30 MiB with the large-body flag
+    static constexpr int kConnectTimeoutMs = 5000;
+
+    // Parser results.
+    static constexpr int kNeedMore = 0;
+    static constexpr int kMessageDone = 1;
+    static constexpr int kChunkDone = 2;
+
+    using ProgressCallback = void (*)(size_t contentLength, size_t received);
+
+    CHTTPClient();
+    CHTTPClient(const CHTTPClient&) = delete;
+    CHTTPClient& operator=(const CHTTPClient&) = delete;
+    virtual ~CHTTPClient();
+
+    // Parses url into the request URI and connects; 0 or -1.
+    [[nodiscard]] int Open(const std::string& url);
+    // Connects to the URI's host (port 80 when none), reusing an open connection to it.
+    [[nodiscard]] int Connect();
+    // Sends one request and reads one whole reply into the current incoming message:
+    // 0 success, -1 failure, -2 time-out, -4 request too long.
+    [[nodiscard]] int Request(const std::string& method, std::string_view body,
+                              const std::string& contentType, const std::string& path,
+                              const std::string& headerBlock);
+    // Sends a prepared message; 1 message, 2 chunk completed, 0 failed, -1/-2 as Request.
+    [[nodiscard]] int SendMsg(CHTTPMsg& msg);
+    void Close(bool withQueue);
+
+    void SetCookie(const std::string& name, const std::string& value, const std::string& path);
+    void RemoveCookie(const std::string& name);
+    [[nodiscard]] CHTTPHeader* FindCookie(const std::string& name) const;
+
+    // The message being parsed or last parsed (the reply after a successful Request).
+    [[nodiscard]] CHTTPMsg* GetIncoming() const { return m_incoming.get(); }
+    [[nodiscard]] SOCKET GetSocket() const { return m_socket; }
+
+    virtual int AllocBody();
+    virtual int AllocChunk();
+    // Parses held bytes: 0 needs more, 1 message complete, 2 chunk complete, -1 error.
+    [[nodiscard]] virtual int ParseResponse();
+    virtual void OnBody(const char* data, size_t n);
+    virtual void OnSent(size_t /*bytesSent*/) {}
+    virtual void OnProgress(size_t /*bytesReceived*/) {}
+    virtual void OnBodySize(size_t /*size*/) {}
+    virtual void OnComplete(int /*flag*/) {}
+    virtual void OnReply(int /*code*/, const char* /*data*/, size_t /*length*/) {}
+
+    CURI m_uri;
+    unsigned char m_largeBody = 0;
+    ProgressCallback m_progress = nullptr;
+    // Empty 100 ms rounds in a row after which Request gives up (about 8 s).
+    int m_idleLimitRounds = 80;
+
+  protected:
+    // Appends received bytes to the held bytes; false when they would not fit.
+    bool AppendReceived(const char* data, size_t n);
+    // The peer closed: completes a reply that runs to the close; 1 when it did.
+    int FinishAtClose();
+    // True while the parser waits for the start line of a new message.
+    [[nodiscard]] bool AwaitsStartLine() const;
+    [[nodiscard]] size_t BodyLimit() const;
+    void CloseSocket();
+    void ResetExchange();
+    // Starts a non-blocking connect to address; the socket, or INVALID_SOCKET with errno set.
+    SOCKET StartConnect(const SocketAddress& address, bool* inProgress);
+    void LogReceived() const;
+
+    int m_parseState = 0;
+    int m_sendPhase = 0;
+    SOCKET m_socket = INVALID_SOCKET;
+    std::unique_ptr<char[]> m_recvBuf;
+    size_t m_recvLen = 0;
+    size_t m_recvStart = 0; // held bytes begin here; consumed lines are skipped, not moved
+    size_t m_scanPos = 0;   // where the search for the next CR LF resumes
+    std::unique_ptr<char[]> m_sendBuf;
+    size_t m_sendOffset = 0;
+    size_t m_sendLen = 0;
+    size_t m_bodyReceived = 0;
+    bool m_afterChunkData = false;
+    SocketAddress m_peer;
+    std::unique_ptr<CHTTPMsg> m_incoming;
+    std::unique_ptr<CHTTPMsg> m_outgoing;
+    std::deque<std::unique_ptr<CHTTPMsg>> m_queue;
+    CLock m_queueLock;
+    std::map<std::string, std::unique_ptr<CHTTPHeader>> m_cookies;
+
+  private:
+    int Fail(int status);
+    int ParseStartLine(const char* line, size_t length);
+    int ParseHeaderLine(char* line, size_t length);
+    int ParseChunkSize(const char* line, size_t length);
+    int ExchangeRounds(const char* body, size_t bodyLength, bool stopAtChunk);
+    void Compact();
+};

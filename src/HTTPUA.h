@@ -1,0 +1,89 @@
+#pragma once
+
+#include "src/HTTPClient.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Makes a socket non-blocking; 0, or -1 after logging the error.
+int SetNonBlocking(SOCKET s);
+
+// File transfer agent: downloads and uploads on a worker thread of their own (or on the
+// caller's), and a kept-open connection that sends queued messages one after another.
+// Hooks and callbacks run on the worker thread; a class that overrides them calls Close in its
+// own destructor, so that no hook runs while it is being torn down.
+class CHTTPUA : public CHTTPClient
+{
+  public:
+    using ReplyCallback = void (*)(int userData, int caller1, int caller2, int caller3, const char* path,
+                                   const char* tag, int caller4, int code, const char* body, size_t length);
+    using FinishCallback = void (*)(int userData, int code);
+
+    static constexpr int kPartSize = 0x7fffff;
+
+    CHTTPUA();
+    ~CHTTPUA() override;
+
+    // GET url into the file at path: 0 started (or finished, when synchronous); -1 busy or
+    // the file cannot be written; -2 bad URL; -4 host not resolved; -5 no socket;
+    // -6 connection refused at once.
+    [[nodiscard]] int DownloadFile(const std::string& url, const std::string& path, bool synchronous);
+    // POST the whole file; results as DownloadFile, -5 also when the file cannot be read.
+    [[nodiscard]] int UploadFile(const std::string& url, const std::string& filePath, const std::string& type,
+                                 const std::string& subtype, bool synchronous);
+    // Kept-open connection to url; 0 started, -2 bad URL, else as Reopen.
+    [[nodiscard]] int Open(const std::string& url);
+    [[nodiscard]] int OpenKeepQueue(const std::string& url);
+    // 0 started; -4 host not resolved; -5 no socket; -2 not non-blocking; -6 refused.
+    [[nodiscard]] int Reopen();
+    // Completes a request and queues it; the agent owns it from then on.
+    int Enqueue(std::unique_ptr<CHTTPMsg> msg);
+    // Stops the worker (waiting for it) and releases the connection and the file.
+    void Close(bool withQueue);
+    // Waits up to 5 s for the connect to finish; 0, or -1 with the last error code set.
+    [[nodiscard]] int WaitConnected();
+
+    int AllocBody() override { return 0; }
+    void OnBody(const char* data, size_t n) override;
+    virtual void OnFinish(int /*code*/, const std::string& /*text*/) {}
+
+    [[nodiscard]] int GetState() const { return m_state; }
+    [[nodiscard]] int GetLastErrorCode() const { return m_lastError; }
+    [[nodiscard]] bool IsRunning() const { return m_running; }
+
+    unsigned char m_oneShot = 0;
+    int m_userData = 0;
+    std::string m_filePath;
+    std::string m_cookie;
+    std::string m_authToken;
+    int64_t m_timeout = 120; // seconds; <= 0: no deadline
+    ReplyCallback m_replyCallback = nullptr;
+    FinishCallback m_finishCallback = nullptr;
+
+  private:
+    static DWORD TransferThread(LPVOID self);
+    static DWORD ConnectionThread(LPVOID self);
+    int Prepare(const std::string& url, CURI& uri, SocketAddress& address);
+    int Start(std::unique_ptr<CHTTPMsg> msg, const SocketAddress& address, bool synchronous);
+    SOCKET MakeSocket(const SocketAddress& address, int* result);
+    void JoinFinishedWorker();
+    void TransferWorker();
+    void ConnectionWorker();
+    // Hands the reply (or the failure code) of the current request to the reply callback.
+    void DeliverReply(bool complete);
+    int HandleReply(std::unique_ptr<CHTTPMsg> reply);
+    void FinishFile(bool success);
+    [[nodiscard]] bool NextBodyPart();
+
+    HANDLE m_thread = nullptr;
+    std::atomic<bool> m_running{false};
+    std::atomic<int> m_state{0};
+    std::atomic<int> m_lastError{0};
+    FILE* m_file = nullptr;
+    std::string m_tempPath; // a download is written here and renamed on success
+    bool m_fileError = false;
+    uint64_t m_deadline = 0; // tick count in ms; 0: none
+};

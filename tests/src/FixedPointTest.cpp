@@ -1,0 +1,129 @@
+#include "src/FixedPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+TEST(FixedPoint, ParsesWithHalfAwayFromZero)
+{
+    struct Case {
+        const char* text;
+        int decimals;
+        INT64 value;
+    };
+    const Case cases[] = {
+        {"1.235", 2, 124}, {"-1.235", 2, -124}, {"1.2", 2, 120},      {"2.5", 0, 3},        {"abc", 2, 0},
+        {"", 2, 0},        {"12", 3, 12000},    {"1.2349", 3, 1235},  {"1.2344", 3, 1234},  {"-0.005", 2, -1},
+        {"+ 5", 1, 50},    {"5-", 0, 5},        {"1 000", 0, 1},      {"1,000", 2, 100},    {"1.2.3", 2, 120},
+        {"0.5", 0, 1},     {"-0.4", 0, 0},      {"1.23", 6, 1230000}, {"12.5kg", 3, 12500},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseFixedPoint(c.text, c.decimals), c.value) << c.text << " @" << c.decimals;
+    EXPECT_EQ(ParseFixedPoint(std::string("7.25"), 2), 725);
+    EXPECT_EQ(ParseFixedPoint(static_cast<const char*>(nullptr), 2), 0);
+}
+
+TEST(FixedPoint, ScalesDownAndUp)
+{
+    struct Case {
+        INT64 value;
+        int n;
+        INT64 down;
+    };
+    const Case cases[] = {{125, 1, 13},
+                          {-125, 1, -13},
+                          {124, 1, 12},
+                          {15, 1, 2},
+                          {-15, 1, -2},
+                          {0, 1, 0},
+                          {1500, 3, 2},
+                          {1499, 3, 1},
+                          {77, 0, 77},
+                          {77, -2, 77},
+                          {9223372036854775807LL, 1, 922337203685477581LL},
+                          {5, 30, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedScaleDown(c.value, c.n), c.down) << c.value << " / 10^" << c.n;
+    EXPECT_EQ(FixedScaleUp(12, 3), 12000);
+    EXPECT_EQ(FixedScaleUp(-12, 2), -1200);
+    EXPECT_EQ(FixedScaleUp(12, 0), 12);
+    EXPECT_EQ(FixedScaleUp(12, -1), 12);
+}
+
+TEST(FixedPoint, PrintsWithoutRedundantZeros)
+{
+    struct Case {
+        INT64 value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {{150, 2, "1.5"},     {5, 2, "0.05"},
+                          {-5, 2, "-0.05"},    {0, 2, "0"},
+                          {1200, 2, "12"},     {7, 0, "7"},
+                          {100, 2, "1"},       {-1, 3, "-0.001"},
+                          {1500000, 6, "1.5"}, {-123456789, 3, "-123456.789"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FixedToString(c.value, c.decimals), c.text) << c.value << " @" << c.decimals;
+    EXPECT_EQ(FixedToStringN(2, 150), "1.5");
+    EXPECT_EQ(FixedToString2(-250), "-2.5");
+}
+
+TEST(FixedPoint, TruncatesDecimalTexts)
+{
+    EXPECT_EQ(TruncateDecimals("12.3456", 2), "12.34");
+    EXPECT_EQ(TruncateDecimals("12.30", 2), "12.3");
+    EXPECT_EQ(TruncateDecimals("0012", 2), "12");
+    EXPECT_EQ(TruncateDecimals("12.999", 0), "12");
+}
+
+TEST(FixedPoint, TrimsNumberZerosInPlace)
+{
+    struct Case {
+        const char* text;
+        const char* trimmed;
+    };
+    const Case cases[] = {{"0012.500", "12.5"}, {"3.00", "3"},  {"0.50", "0.5"},    {"0.00", ""},
+                          {"-0.50", "-0.5"},    {"100", "100"}, {"  7.10 ", "7.1"}, {"", ""}};
+    for (const Case& c : cases) {
+        char buffer[32];
+        std::strcpy(buffer, c.text);
+        TrimNumberZeros(buffer);
+        EXPECT_STREQ(buffer, c.trimmed) << c.text;
+    }
+}
+
+TEST(FixedPoint, SmallTextTests)
+{
+    EXPECT_TRUE(IsDecimalText("12.5"));
+    EXPECT_TRUE(IsDecimalText("12"));
+    EXPECT_TRUE(IsDecimalText(".5"));
+    EXPECT_FALSE(IsDecimalText("-1"));
+    EXPECT_FALSE(IsDecimalText("1.2.3"));
+    EXPECT_FALSE(IsDecimalText(""));
+    EXPECT_FALSE(IsDecimalText("1e5"));
+
+    struct Case {
+        const char* text;
+        const char* cents;
+    };
+    const Case cases[] = {{"12.5", "1250"}, {"12", "1200"}, {"0.05", "5"},
+                          {"3.456", "345"}, {"0", "00"},    {"0.00", "0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DecimalTextToCents(c.text), c.cents) << c.text;
+
+    for (const char* type : {"float", "price", "weight", "volume", "money"})
+        EXPECT_TRUE(IsDecimalTypeName(type)) << type;
+    for (const char* type : {"Float", "int", "", "moneys"})
+        EXPECT_FALSE(IsDecimalTypeName(type)) << type;
+
+    std::vector<INT64> values = {5, -3, 9000000000LL, 0};
+    std::sort(values.begin(), values.end(), [](INT64 a, INT64 b) { return Int64Less(&a, &b); });
+    EXPECT_EQ(values, (std::vector<INT64>{-3, 0, 5, 9000000000LL}));
+    INT64 a = 2;
+    INT64 b = 1;
+    EXPECT_TRUE(Int64Greater(&a, &b));
+    EXPECT_EQ(ConstantTwo(), 2);
+}

@@ -1,0 +1,418 @@
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+// The request tree of the worked example every request follows.
+void BuildExampleRequest(CAPPParamItem& root)
+{
+    root.AddChild("page", "1", "int");
+    root.AddChild("name", "a/b", "");
+    root.AddChild("flag", "1", "bool");
+    CAPPParamItem* item = root.AddArray("items")->AddObject("item");
+    item->AddChild("id", "7", "int");
+    item->AddChild("descr", "x", "string");
+}
+
+std::string Read(CAPPParamItem& node, const std::string& text, bool* ok = nullptr)
+{
+    const char* end = ParseJsonText(&node, text.c_str(), static_cast<int>(text.size()));
+    if (ok != nullptr)
+        *ok = end != nullptr;
+    return end != nullptr ? std::string(end) : std::string("<rejected>");
+}
+
+TEST(JsonWriter, WritesTheRequestShape)
+{
+    CAPPParamItem root;
+    BuildExampleRequest(root);
+    EXPECT_EQ(root.ToJson(),
+              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+}
+
+TEST(JsonWriter, EmptyTreesAndLists)
+{
+    CAPPParamItem empty;
+    EXPECT_EQ(empty.ToJson(), "");
+    CAPPParamItem root;
+    root.AddArray("items");
+    root.AddChild("n", "2", "int");
+    EXPECT_EQ(root.ToJson(), R"({"items":[],"n":2})");
+    CAPPParamItem strings;
+    strings.AddChild("item", "v", "string");
+    EXPECT_EQ(strings.ToJson(), R"(["v"])");
+}
+
+TEST(JsonWriter, Escapes)
+{
+    struct Case {
+        std::string value;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"q\"a'b/c\\d", R"("q\"a\'b\/c\\d")"},
+        {"t\tl\nr\rb\bf\f", R"("t\tl\nr\rb\bf\f")"},
+        {std::string("\x01\x1f", 2), R"("\u0001\u001F")"},
+        {"\xD6\xD0\xE4\xB8\xAD", "\"\xD6\xD0\xE4\xB8\xAD\""},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem root;
+        root.AddChild("v", c.value, "");
+        EXPECT_EQ(root.ToJson(), "{\"v\":" + c.written + "}") << c.written;
+    }
+    EXPECT_EQ(JsonEscape("a/b", 3), "a\\/b");
+    EXPECT_EQ(JsonEscape("x", 0), "");
+}
+
+TEST(JsonWriter, ScalarsByType)
+{
+    struct Case {
+        const char* type;
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"int", "", "0"},
+        {"int", "-12", "-12"},
+        {"float", "1.5e3", "1.5e3"},
+        {"decimal", "0.25", "0.25"},
+        {"number", "12", "12"},
+        {"bool", "1", "true"},
+        {"bool", "0", "false"},
+        {"bool", "", "false"},
+        {"bool", "true", "false"},
+        {"string", "12", "\"12\""},
+        {"", "12", "\"12\""},
+        {"weird", "x", "\"x\""},
+        // Text that is not a number is quoted, so it cannot add members to a request.
+        {"int", "1,\"admin\":true", R"("1,\"admin\":true")"},
+        {"float", "1.", "\"1.\""},
+        {"int", " 5", "\" 5\""},
+        {"number", "NaN", "\"NaN\""},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem node;
+        node.type = c.type;
+        node.value = c.value;
+        EXPECT_EQ(JsonScalarText(node), c.written) << c.type << " " << c.value;
+    }
+}
+
+TEST(JsonWriter, NamesAreEscaped)
+{
+    CAPPParamItem root;
+    root.AddChild("a\":1,\"b", "x", "");
+    EXPECT_EQ(root.ToJson(), R"({"a\":1,\"b":"x"})");
+}
+
+TEST(JsonWriter, RecordItemsAndNesting)
+{
+    CAPPParamItem root;
+    CAPPParamItem* list = root.AddArray("list");
+    CAPPParamItem* record = list->AddChild("item", "", "");
+    record->AddChild("id", "1", "int");
+    record->AddChild("", "skipped", "");
+    CAPPParamItem* sub = record->AddChild("sub", "", "");
+    sub->AddChild("k", "v", "");
+    list->AddChild("", "7", "int");
+    list->AddChild("item", "", "object"); // an empty record is still a value
+    EXPECT_EQ(root.ToJson(), R"({"list":[{"id":1,"sub":{"k":"v"}},7,{}]})");
+}
+
+TEST(JsonWriter, ReadValuesWriteBack)
+{
+    CAPPParamItem tree;
+    ASSERT_NE(ParseJsonText(&tree, R"({"ids":[1,2],"ok":true,"o":{"a":"b"}})", 0), nullptr);
+    EXPECT_EQ(tree.ToJson(), R"({"ids":["1","2"],"ok":true,"o":{"a":"b"}})");
+}
+
+TEST(JsonWriter, PlainForm)
+{
+    CAPPParamItem root;
+    BuildExampleRequest(root);
+    EXPECT_EQ(root.ToJsonPlain(),
+              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    CAPPParamItem object;
+    object.type = "object";
+    EXPECT_EQ(object.ToJsonPlain(), "{}");
+    CAPPParamItem list;
+    list.name = "items";
+    EXPECT_EQ(list.ToJsonPlain(), "[]");
+}
+
+TEST(JsonReader, ReadsAReply)
+{
+    CAPPParamItem tree;
+    bool ok = false;
+    Read(tree, R"({"s":"x","i":12,"b":true,"f":false,"z":null})", &ok);
+    ASSERT_TRUE(ok);
+    struct Expect {
+        const char* name;
+        const char* value;
+        const char* type;
+    };
+    const Expect expected[] = {
+        {"s", "x", ""}, {"i", "12", ""}, {"b", "1", "bool"}, {"f", "0", "bool"}, {"z", "null", ""}};
+    ASSERT_EQ(tree.children.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(tree.children[i]->name, expected[i].name);
+        EXPECT_EQ(tree.children[i]->value, expected[i].value) << expected[i].name;
+        EXPECT_EQ(tree.children[i]->type, expected[i].type) << expected[i].name;
+    }
+}
+
+TEST(JsonReader, WhiteSpaceAroundValuesIsSkipped)
+{
+    struct Case {
+        const char* text;
+        const char* a;
+        const char* b;
+    };
+    const Case cases[] = {
+        {R"({"a":1 ,"b":2})", "1", "2"},
+        {R"({"a":"x" ,"b":2})", "x", "2"},
+        {"{\n  \"a\" : 0\n,\r\n \"b\" :\t\"y\"\n}\n", "0", "y"},
+        {" {\"a\":1,\"b\":2}", "1", "2"},
+        {"\n{\"a\":1,\"b\":2}", "1", "2"},
+        {R"({"a":some text ,"b":2,})", "some text", "2"},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem tree;
+        bool ok = false;
+        Read(tree, c.text, &ok);
+        EXPECT_TRUE(ok) << c.text;
+        EXPECT_EQ(tree.GetChildValue("a"), c.a) << c.text;
+        EXPECT_EQ(tree.GetChildValue("b"), c.b) << c.text;
+    }
+}
+
+TEST(JsonReader, ArraysOfRecordsStringsAndScalars)
+{
+    CAPPParamItem tree;
+    bool ok = false;
+    Read(tree, R"({"list":[{"id":"1"},{"id":"2"}],"n":"2"})", &ok);
+    ASSERT_TRUE(ok);
+    const CAPPParamItem* list = tree.FindChild("list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->type, "array");
+    EXPECT_EQ(list->value, "");
+    ASSERT_EQ(list->children.size(), 2u);
+    EXPECT_EQ(list->children[1]->name, "item");
+    EXPECT_EQ(list->children[1]->type, "");
+    EXPECT_EQ(list->children[1]->GetChildValue("id"), "2");
+    EXPECT_EQ(tree.GetChildValue("n"), "2");
+
+    CAPPParamItem top;
+    Read(top, R"(["a","b"])", &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(top.type, "array");
+    ASSERT_EQ(top.children.size(), 2u);
+    EXPECT_EQ(top.children[0]->name, "item");
+    EXPECT_EQ(top.children[0]->type, "string");
+    EXPECT_EQ(top.children[1]->value, "b");
+
+    // Scalars and nested arrays are elements too, and the members after them survive.
+    CAPPParamItem mixed;
+    Read(mixed, R"({"nums":[1, 2.5 ,true,null,[3]],"after":"yes"})", &ok);
+    ASSERT_TRUE(ok);
+    const CAPPParamItem* nums = mixed.FindChild("nums");
+    ASSERT_NE(nums, nullptr);
+    ASSERT_EQ(nums->children.size(), 5u);
+    EXPECT_EQ(nums->children[1]->value, "2.5");
+    EXPECT_EQ(nums->children[2]->type, "bool");
+    EXPECT_EQ(nums->children[3]->value, "null");
+    EXPECT_EQ(nums->children[4]->type, "array");
+    EXPECT_EQ(nums->children[4]->children[0]->value, "3");
+    EXPECT_EQ(mixed.GetChildValue("after"), "yes");
+}
+
+TEST(JsonReader, Escapes)
+{
+    struct Case {
+        const char* text;
+        std::string value;
+    };
+    const Case cases[] = {
+        {R"({"v":"a\"b\'c\/d\\e"})", "a\"b'c/d\\e"},
+        {R"({"v":"\n\r\t\b\f"})", "\n\r\t\b\f"},
+        {R"({"v":"\u4e2d\u00e9A"})", "\xE4\xB8\xAD\xC3\xA9"
+                                     "A"},
+        {R"({"v":"\ud83d\ude00"})", "\xF0\x9F\x98\x80"},
+        {R"({"v":"\udc00x"})", "\xEF\xBF\xBDx"},
+        {R"({"v":"\u12G4"})", "\\u12G4"},
+        {R"({"v":"\q"})", "\\q"},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem tree;
+        bool ok = false;
+        Read(tree, c.text, &ok);
+        EXPECT_TRUE(ok) << c.text;
+        EXPECT_EQ(tree.GetChildValue("v"), c.value) << c.text;
+    }
+}
+
+TEST(JsonReader, RejectsAndLeavesTheTreeAsItWas)
+{
+    const char* rejected[] = {
+        "",
+        "x{}",
+        R"({"code":"0","msg":"cut)",
+        R"({"code":"0","items":[{"id":1)",
+        R"({"code":"0" "msg":"x"})",
+        R"({"code":"0",msg:"x"})",
+        R"({"code":"0","items":[1,2})",
+        R"({"code" "0"})",
+        R"({"code":"0")",
+        R"([{"a":1},)",
+    };
+    for (const char* text : rejected) {
+        CAPPParamItem tree;
+        tree.AddChild("kept", "1", "");
+        bool ok = true;
+        Read(tree, text, &ok);
+        EXPECT_FALSE(ok) << text;
+        ASSERT_EQ(tree.children.size(), 1u) << text;
+        EXPECT_EQ(tree.type, "") << text;
+    }
+}
+
+TEST(JsonReader, ReturnsThePositionAfterTheValue)
+{
+    CAPPParamItem tree;
+    EXPECT_EQ(Read(tree, R"({"a":1} trailing)"), " trailing");
+    CAPPParamItem empty;
+    EXPECT_EQ(Read(empty, "[]x"), "x");
+    EXPECT_EQ(empty.type, "array");
+}
+
+TEST(JsonReader, DepthIsLimited)
+{
+    const auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
+    };
+    CAPPParamItem ok;
+    EXPECT_NE(ParseJsonText(&ok, nested(kMaxJsonDepth).c_str(), 0), nullptr);
+    CAPPParamItem deep;
+    EXPECT_EQ(ParseJsonText(&deep, nested(kMaxJsonDepth + 1).c_str(), 0), nullptr);
+    CAPPParamItem hostile;
+    EXPECT_EQ(ParseJsonText(&hostile, std::string(100000, '{').c_str(), 0), nullptr);
+    std::string objects;
+    for (int i = 0; i < kMaxJsonDepth + 1; ++i)
+        objects += "{\"a\":";
+    objects += "1" + std::string(kMaxJsonDepth + 1, '}');
+    EXPECT_EQ(ParseJsonText(&hostile, objects.c_str(), 0), nullptr);
+}
+
+TEST(JsonReader, RoundTripsWhatTheWriterWrites)
+{
+    CAPPParamItem root;
+    root.AddChild("text", "q\"'/\\\t\n\b\f\x01 \xE4\xB8\xAD", "");
+    root.AddChild("n", "12", "int");
+    CAPPParamItem read;
+    ASSERT_NE(ParseJsonText(&read, root.ToJson().c_str(), 0), nullptr);
+    EXPECT_EQ(read.GetChildValue("text"), root.GetChildValue("text"));
+    EXPECT_EQ(read.GetChildValue("n"), "12");
+}
+
+TEST(JsonReader, ReadsFilesWithLineComments)
+{
+    TempDir dir;
+    const std::string path = dir.File("conf.json");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("// settings\r\n{\"url\":\"http://h/x\", // the server\n\"n\":1}\n", file);
+    std::fclose(file);
+    CAPPParamItem tree;
+    EXPECT_EQ(ReadJsonFile(&tree, path.c_str()), 0);
+    EXPECT_EQ(tree.GetChildValue("url"), "http://h/x");
+    EXPECT_EQ(tree.GetChildValue("n"), "1");
+
+    CAPPParamItem missing;
+    EXPECT_EQ(ReadJsonFile(&missing, dir.File("none.json").c_str()), 1);
+    file = std::fopen(path.c_str(), "wb");
+    std::fputs("{\"a\":", file);
+    std::fclose(file);
+    EXPECT_EQ(ReadJsonFile(&missing, path.c_str()), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(JsonDocumentReader, TypesWhatItReads)
+{
+    CAPPParamItem tree;
+    const char* end = ReadJsonDocument(
+        &tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end, " rest");
+    EXPECT_EQ(tree.type, "object");
+    struct Expect {
+        const char* name;
+        const char* value;
+        const char* type;
+    };
+    const Expect expected[] = {{"s", "x", "string"}, {"n", "1.5", "float"}, {"b", "0", "bool"},
+                               {"t", "abc", ""},     {"o", "", "object"},   {"a", "", "array"}};
+    ASSERT_EQ(tree.children.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(tree.children[i]->name, expected[i].name);
+        EXPECT_EQ(tree.children[i]->value, expected[i].value) << expected[i].name;
+        EXPECT_EQ(tree.children[i]->type, expected[i].type) << expected[i].name;
+    }
+    const CAPPParamItem* array = tree.FindChild("a");
+    ASSERT_EQ(array->children.size(), 2u);
+    EXPECT_EQ(array->children[0]->type, "float");
+    EXPECT_EQ(array->children[1]->type, "string");
+}
+
+TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
+{
+    const std::string deep =
+        std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+    const std::string texts[] = {"",         "x",        R"({"a":1)", R"({"a" 1})",
+                                 R"([1,"x)", R"({a:1})", "[1,}",      deep};
+    for (const std::string& text : texts) {
+        CAPPParamItem tree;
+        EXPECT_EQ(ReadJsonDocument(&tree, text.c_str()), nullptr) << text;
+        EXPECT_TRUE(tree.children.empty()) << text;
+        EXPECT_EQ(tree.type, "") << text;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// Shapes whose output was left open: brackets always balance, arrays hold whole values.
+TEST(JsonWriter, OddShapesBalanceTheirBrackets)
+{
+    CAPPParamItem object;
+    object.type = "object";
+    object.AddChild("item", "", "")->AddChild("k", "v", "");
+    object.AddChild("n", "1", "int");
+    EXPECT_EQ(object.ToJson(), R"({{"k":"v"},"n":1})"); // brackets balance at least
+
+    CAPPParamItem array;
+    array.type = "array";
+    array.AddChild("items", "", "")->AddChild("item", "x", "string");
+    EXPECT_EQ(array.ToJson(), R"([{"items":["x"]}])");
+
+    CAPPParamItem record;
+    record.name = "item";
+    record.AddChildWithDisplay("state", "shown", "1", "int");
+    record.AddChild("other", "2", "");
+    EXPECT_EQ(record.ToJson(), R"({"state":1,"display_name":"shown","other":"2"})");
+}
+
+} // namespace

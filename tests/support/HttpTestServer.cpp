@@ -1,0 +1,324 @@
+#include "tests/support/HttpTestServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+
+std::string StatusLine(int status)
+{
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\n";
+}
+
+bool SendAll(int fd, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            return false;
+        }
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Content-Length of a request head, 0 when it has none.
+size_t RequestBodyLength(const std::string& head)
+{
+    size_t pos = 0;
+    while ((pos = head.find("\r\n", pos)) != std::string::npos) {
+        pos += 2;
+        if (strncasecmp(head.c_str() + pos, "content-length:", 15) == 0)
+            return std::strtoull(head.c_str() + pos + 15, nullptr, 10);
+    }
+    return 0;
+}
+
+} // namespace
+
+HttpReply HttpReply::Sized(int status, const std::string& body, const std::string& extraHeaders)
+{
+    return Raw(StatusLine(status) + extraHeaders + "Content-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body);
+}
+
+HttpReply HttpReply::Chunked(int status, const std::vector<std::string>& chunks)
+{
+    std::string text = StatusLine(status) + "Transfer-Encoding: chunked\r\n\r\n";
+    char size[32];
+    for (const std::string& chunk : chunks) {
+        std::snprintf(size, sizeof(size), "%zx\r\n", chunk.size());
+        text += size + chunk + "\r\n";
+    }
+    return Raw(text + "0\r\n\r\n");
+}
+
+HttpReply HttpReply::CloseDelimited(int status, const std::string& body)
+{
+    return Raw(StatusLine(status) + "\r\n" + body).ThenClose();
+}
+
+HttpReply HttpReply::Raw(const std::string& bytes)
+{
+    HttpReply reply;
+    reply.steps.push_back({HttpStep::Kind::Send, bytes, 0});
+    return reply;
+}
+
+HttpReply HttpReply::Silent()
+{
+    HttpReply reply;
+    reply.steps.push_back({HttpStep::Kind::Stall, {}, 0});
+    return reply;
+}
+
+std::string HttpReply::Text() const
+{
+    std::string text;
+    for (const HttpStep& step : steps) {
+        if (step.kind == HttpStep::Kind::Send)
+            text += step.bytes;
+    }
+    return text;
+}
+
+HttpReply& HttpReply::SplitAt(const std::vector<size_t>& offsets, int pauseMs)
+{
+    const std::string text = Text();
+    std::vector<HttpStep> tail;
+    for (const HttpStep& step : steps) {
+        if (step.kind != HttpStep::Kind::Send)
+            tail.push_back(step);
+    }
+    steps.clear();
+    size_t from = 0;
+    for (const size_t at : offsets) {
+        if (at <= from || at >= text.size())
+            continue;
+        steps.push_back({HttpStep::Kind::Send, text.substr(from, at - from), 0});
+        steps.push_back({HttpStep::Kind::Pause, {}, pauseMs});
+        from = at;
+    }
+    steps.push_back({HttpStep::Kind::Send, text.substr(from), 0});
+    steps.insert(steps.end(), tail.begin(), tail.end());
+    return *this;
+}
+
+HttpReply& HttpReply::SplitEveryByte(int pauseMs)
+{
+    std::vector<size_t> offsets;
+    for (size_t i = 1; i < Text().size(); ++i)
+        offsets.push_back(i);
+    return SplitAt(offsets, pauseMs);
+}
+
+HttpReply& HttpReply::CutAfter(size_t n)
+{
+    const std::string text = Text().substr(0, n);
+    steps = {{HttpStep::Kind::Send, text, 0}, {HttpStep::Kind::Close, {}, 0}};
+    return *this;
+}
+
+HttpReply& HttpReply::StallAfter(size_t n)
+{
+    const std::string text = Text().substr(0, n);
+    steps = {{HttpStep::Kind::Send, text, 0}, {HttpStep::Kind::Stall, {}, 0}};
+    return *this;
+}
+
+HttpReply& HttpReply::ThenClose()
+{
+    steps.push_back({HttpStep::Kind::Close, {}, 0});
+    return *this;
+}
+
+HttpTestServer::HttpTestServer() : m_default(HttpReply::Sized(200, ""))
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    ::listen(m_listen, 64);
+    socklen_t length = sizeof(addr);
+    ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &length);
+    m_port = ntohs(addr.sin_port);
+    if (::pipe(m_wake) != 0)
+        m_wake[0] = m_wake[1] = -1;
+    m_thread = std::thread([this] { Run(); });
+}
+
+HttpTestServer::~HttpTestServer()
+{
+    const char stop = 's';
+    if (::write(m_wake[1], &stop, 1) < 0)
+        ::shutdown(m_listen, SHUT_RDWR);
+    m_thread.join();
+    ::close(m_listen);
+    ::close(m_wake[0]);
+    ::close(m_wake[1]);
+}
+
+std::string HttpTestServer::Url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+void HttpTestServer::Push(HttpReply reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.push_back(std::move(reply));
+}
+
+void HttpTestServer::SetDefault(HttpReply reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_default = std::move(reply);
+}
+
+std::vector<HttpRecorded> HttpTestServer::Requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+size_t HttpTestServer::ConnectionCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connections;
+}
+
+uint16_t HttpTestServer::RefusingPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    socklen_t length = sizeof(addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+HttpReply HttpTestServer::NextReply()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_queue.empty())
+        return m_default;
+    HttpReply reply = std::move(m_queue.front());
+    m_queue.pop_front();
+    return reply;
+}
+
+bool HttpTestServer::WaitReadable(int fd, int timeoutMs)
+{
+    pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {fd, POLLIN, 0}};
+    const int n = ::poll(fds, fd >= 0 ? 2 : 1, timeoutMs);
+    return fd >= 0 && n > 0 && (fds[0].revents & POLLIN) == 0;
+}
+
+void HttpTestServer::Run()
+{
+    for (;;) {
+        pollfd fds[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (fds[1].revents & POLLIN)
+            return;
+        if ((fds[0].revents & POLLIN) == 0)
+            continue;
+        const int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0)
+            continue;
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_connections;
+        }
+        Serve(fd);
+        ::close(fd);
+    }
+}
+
+bool HttpTestServer::ReadRequest(int fd, std::string& pending, HttpRecorded& out)
+{
+    char buffer[65536];
+    size_t headEnd = std::string::npos;
+    for (;;) {
+        headEnd = pending.find("\r\n\r\n");
+        if (headEnd != std::string::npos)
+            break;
+        if (!WaitReadable(fd, -1))
+            return false;
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            return false;
+        pending.append(buffer, static_cast<size_t>(n));
+    }
+    out.head = pending.substr(0, headEnd + 4);
+    const size_t bodyLength = RequestBodyLength(out.head);
+    pending.erase(0, headEnd + 4);
+    while (pending.size() < bodyLength) {
+        if (!WaitReadable(fd, -1))
+            return false;
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            return false;
+        pending.append(buffer, static_cast<size_t>(n));
+    }
+    out.body = pending.substr(0, bodyLength);
+    pending.erase(0, bodyLength);
+    return true;
+}
+
+void HttpTestServer::Serve(int fd)
+{
+    std::string pending;
+    for (;;) {
+        HttpRecorded request;
+        if (!ReadRequest(fd, pending, request))
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(std::move(request));
+        }
+        const HttpReply reply = NextReply();
+        for (const HttpStep& step : reply.steps) {
+            switch (step.kind) {
+            case HttpStep::Kind::Send:
+                if (!SendAll(fd, step.bytes))
+                    return;
+                break;
+            case HttpStep::Kind::Pause:
+                (void)WaitReadable(-1, step.ms);
+                break;
+            case HttpStep::Kind::Close:
+                return;
+            case HttpStep::Kind::Stall:
+                // Hold the connection, reading and dropping whatever comes, until stopped.
+                while (WaitReadable(fd, -1)) {
+                    char sink[4096];
+                    if (::recv(fd, sink, sizeof(sink), 0) <= 0)
+                        return;
+                }
+                return;
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A small HTTP/1.1 peer on 127.0.0.1 with an ephemeral port. Each request is answered by the
+// next scripted reply (or the default one): bytes sent in parts with pauses, then the
+// connection kept, closed or left stalled. Connections are served one after another.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// One action of a reply script.
+struct HttpStep {
+    enum class Kind { Send, Pause, Close, Stall };
+    Kind kind = Kind::Send;
+    std::string bytes;
+    int ms = 0;
+};
+
+// What the server does for one request.
+struct HttpReply {
+    std::vector<HttpStep> steps;
+
+    // "HTTP/1.1 status" with Content-Length and body; extra header lines end in CR LF.
+    static HttpReply Sized(int status, const std::string& body, const std::string& extraHeaders = {});
+    // Chunked body, one chunk per element.
+    static HttpReply Chunked(int status, const std::vector<std::string>& chunks);
+    // No length: the body ends when the server closes the connection.
+    static HttpReply CloseDelimited(int status, const std::string& body);
+    static HttpReply Raw(const std::string& bytes);
+    // Accept the request and never answer.
+    static HttpReply Silent();
+
+    // The whole text the reply sends, its parts joined.
+    [[nodiscard]] std::string Text() const;
+    // Re-sends the same text split before each offset, pausing between the parts.
+    HttpReply& SplitAt(const std::vector<size_t>& offsets, int pauseMs = 2);
+    HttpReply& SplitEveryByte(int pauseMs = 1);
+    // Sends only the first n bytes, then closes (or stalls) the connection.
+    HttpReply& CutAfter(size_t n);
+    HttpReply& StallAfter(size_t n);
+    HttpReply& ThenClose();
+};
+
+// A request as the server received it.
+struct HttpRecorded {
+    std::string head; // request line and headers through the empty line
+    std::string body;
+};
+
+class HttpTestServer
+{
+  public:
+    HttpTestServer();
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    [[nodiscard]] uint16_t Port() const { return m_port; }
+    [[nodiscard]] std::string Url(const std::string& path) const;
+    // Queues the reply to the next request that has none.
+    void Push(HttpReply reply);
+    // Used when the queue is empty (at first "200 OK" with an empty body).
+    void SetDefault(HttpReply reply);
+    [[nodiscard]] std::vector<HttpRecorded> Requests() const;
+    [[nodiscard]] size_t ConnectionCount() const;
+
+    // A loopback port on which nothing listens.
+    [[nodiscard]] static uint16_t RefusingPort();
+
+  private:
+    void Run();
+    void Serve(int fd);
+    bool ReadRequest(int fd, std::string& pending, HttpRecorded& out);
+    // Waits for fd (or the stop signal); false when stopping.
+    bool WaitReadable(int fd, int timeoutMs);
+    HttpReply NextReply();
+
+    int m_listen = -1;
+    int m_wake[2] = {-1, -1};
+    uint16_t m_port = 0;
+    mutable std::mutex m_mutex;
+    std::deque<HttpReply> m_queue;
+    HttpReply m_default;
+    std::vector<HttpRecorded> m_requests;
+    size_t m_connections = 0;
+    std::thread m_thread;
+};
