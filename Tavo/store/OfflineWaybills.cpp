@@ -87,15 +87,15 @@ bool CLogisticsDB::BuildTimeRangeFilter(const char* defaultColumn, const char* p
 
 int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem* reply)
 {
-    struct Part {
+    struct JoinedTable {
         const char* table;
         const char* alias;
         bool withIds;
     };
-    const Part parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
+    const JoinedTable parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
     std::string select;
     std::vector<std::string> names;
-    for (const Part& part : parts) {
+    for (const JoinedTable& part : parts) {
         const CControlItem* definition = FindLocalDefinition(part.table);
         if (definition == nullptr)
             continue;
