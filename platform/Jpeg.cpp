@@ -1,0 +1,167 @@
+#include "platform/Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace
+{
+
+// libjpeg's default error handler exits the process; this one jumps back to the caller. Warnings
+// (such as a premature end of data) count as errors too: a half-decoded picture is not a picture.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void OnError(j_common_ptr cinfo)
+{
+    auto* mgr = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, mgr->message);
+    std::longjmp(mgr->jump, 1);
+}
+
+void OnMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        OnError(cinfo);
+}
+
+void InstallErrors(ErrorManager& mgr, jpeg_common_struct* cinfo)
+{
+    cinfo->err = jpeg_std_error(&mgr.base);
+    mgr.base.error_exit = OnError;
+    mgr.base.emit_message = OnMessage;
+    mgr.message[0] = '\0';
+}
+
+// The library calls below sit between setjmp and a possible longjmp, so these two functions hold
+// only plain data; every container lives in the callers.
+struct EncodeJob {
+    const BYTE* rgb;
+    int width, height, stride, quality;
+    unsigned char* buffer;
+    unsigned long size;
+};
+
+bool RunEncode(EncodeJob& job, ErrorManager& mgr)
+{
+    jpeg_compress_struct cinfo;
+    InstallErrors(mgr, reinterpret_cast<jpeg_common_struct*>(&cinfo));
+    if (setjmp(mgr.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &job.buffer, &job.size);
+    cinfo.image_width = static_cast<JDIMENSION>(job.width);
+    cinfo.image_height = static_cast<JDIMENSION>(job.height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, job.quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(job.rgb + static_cast<size_t>(cinfo.next_scanline) *
+                                                          static_cast<size_t>(job.stride));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+struct DecodeJob {
+    const BYTE* data;
+    size_t size;
+    std::vector<BYTE>* rgb;
+    int width, height;
+};
+
+constexpr JDIMENSION kMaxSide = 32768;
+
+bool RunDecode(DecodeJob& job, ErrorManager& mgr)
+{
+    jpeg_decompress_struct cinfo;
+    InstallErrors(mgr, reinterpret_cast<jpeg_common_struct*>(&cinfo));
+    if (setjmp(mgr.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    if (cinfo.output_width > kMaxSide || cinfo.output_height > kMaxSide || cinfo.output_components != 3) {
+        std::snprintf(mgr.message, sizeof mgr.message, "unsupported picture size or format");
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    job.width = static_cast<int>(cinfo.output_width);
+    job.height = static_cast<int>(cinfo.output_height);
+    size_t stride = static_cast<size_t>(job.width) * 3;
+    // The size was bounded above, so the buffer is allocated only for a sane picture.
+    job.rgb->resize(stride * static_cast<size_t>(job.height));
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = job.rgb->data() + stride * cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+namespace platform
+{
+
+bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality, std::vector<BYTE>& out,
+                std::string* error)
+{
+    out.clear();
+    if (rgb == nullptr || width <= 0 || height <= 0 || stride < width * 3 ||
+        width > static_cast<int>(kMaxSide) || height > static_cast<int>(kMaxSide)) {
+        if (error != nullptr)
+            *error = "invalid picture";
+        return false;
+    }
+    ErrorManager mgr;
+    EncodeJob job{rgb, width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality), nullptr, 0};
+    bool ok = RunEncode(job, mgr);
+    if (ok)
+        out.assign(job.buffer, job.buffer + job.size);
+    std::free(job.buffer);
+    if (!ok && error != nullptr)
+        *error = mgr.message;
+    return ok;
+}
+
+bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& width, int& height,
+                std::string* error)
+{
+    rgb.clear();
+    width = height = 0;
+    if (data == nullptr || size == 0) {
+        if (error != nullptr)
+            *error = "empty picture data";
+        return false;
+    }
+    ErrorManager mgr;
+    DecodeJob job{data, size, &rgb, 0, 0};
+    if (!RunDecode(job, mgr)) {
+        rgb.clear();
+        if (error != nullptr)
+            *error = mgr.message;
+        return false;
+    }
+    width = job.width;
+    height = job.height;
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// Test seams of the window layer: headless event processing, a hand-driven timer clock,
+// scripted answers for modal boxes, a message recorder, synthetic input and rendering.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/WinUser.h"
+
+namespace platform::test {
+
+// Creates the application object (offscreen when QT_QPA_PLATFORM says so).
+void EnsureApplication();
+// Runs pending events, posted messages and deferred deletions.
+void ProcessEvents();
+// Processes events until done() holds or the time (real milliseconds) runs out.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
+
+// ---- timers on a clock the test drives ----
+void UseManualClock(bool manual);
+void AdvanceClock(DWORD milliseconds);
+
+// ---- modal boxes ----
+// The next modal dialog (DoModal, MessageBox) ends at once with this code, from inside its loop.
+void PushModalAnswer(int result);
+// The next modal dialog runs this from inside its loop (to type, click, or end it).
+void PushModalAction(std::function<void(HWND dialog)> action);
+void ClearModalScript();
+// The next pop-up menu is not shown; it returns (or posts) this command, 0 for none.
+void PushMenuAnswer(UINT command);
+// The next file or folder picker is not shown; it returns these paths (GBK), or is cancelled
+// when there are none.
+void PushFileAnswer(std::vector<std::string> paths);
+struct MessageBoxRecord {
+    std::string caption; // GBK
+    std::string text;    // GBK
+    UINT type = 0;
+    int result = 0;
+};
+std::vector<MessageBoxRecord> MessageBoxLog();
+void ClearMessageBoxLog();
+
+// ---- message recorder: every message dispatched to one window ----
+class MessageRecorder {
+public:
+    explicit MessageRecorder(HWND hwnd);
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const std::vector<MSG>& Messages() const { return m_messages; }
+    std::vector<MSG> Messages(UINT message) const;
+    int Count(UINT message) const;
+    void Clear() { m_messages.clear(); }
+    void Add(const MSG& msg) { m_messages.push_back(msg); }
+    HWND Window() const { return m_hwnd; }
+
+private:
+    HWND m_hwnd;
+    std::vector<MSG> m_messages;
+};
+
+// ---- synthetic input through the real event path ----
+enum class MouseButton { Left, Right, Middle };
+void MouseDown(HWND hwnd, POINT client, MouseButton button = MouseButton::Left);
+void MouseUp(HWND hwnd, POINT client, MouseButton button = MouseButton::Left);
+void Click(HWND hwnd, POINT client, MouseButton button = MouseButton::Left);
+// Press, release, then the second press arriving as a double click, and its release.
+void DoubleClick(HWND hwnd, POINT client, MouseButton button = MouseButton::Left);
+void MouseMove(HWND hwnd, POINT client);
+void MouseLeave(HWND hwnd);
+void Wheel(HWND hwnd, POINT client, int delta);
+// Key press and release on the focus window (or hwnd when given); modifiers MK_SHIFT/MK_CONTROL.
+void KeyPress(UINT vk, UINT modifiers = 0, HWND hwnd = nullptr);
+// Typed characters (GBK), each as its own key press on the focus window.
+void TypeText(const char* gbk);
+// Text committed by an input method (GBK) on the focus window.
+void CommitImeText(const char* gbk);
+
+// ---- rendering ----
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> argb; // row-major 0xAARRGGBB
+    COLORREF Pixel(int x, int y) const;
+    // Pixels inside rect (clipped) whose colour differs from `background`.
+    int CountDifferent(const RECT& rect, COLORREF background) const;
+    bool SavePng(const char* path) const;
+};
+// Paints what is pending, then renders the window with its children.
+Snapshot RenderWindow(HWND hwnd);
+
+} // namespace platform::test
