@@ -85,10 +85,16 @@ HCURSOR CursorHandle(Qt::CursorShape shape)
 
 HCURSOR g_currentCursor = nullptr;
 
-// Raising needs a window system; the headless platform has none to ask.
+// Raising and grabbing need a window system; the headless platform has none to ask, and the
+// layer routes captured input itself.
+bool Headless()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 void Activate(QWidget* w)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (!Headless())
         w->raise();
     w->activateWindow();
 }
@@ -213,7 +219,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     WindowRecord* rec = Find(hWnd);
     if (rec == nullptr)
         return FALSE;
-    rec->widget->setGeometry(x, y, std::max(nWidth, 0), std::max(nHeight, 0));
+    rec->widget->setGeometry(x, y, std::max(nWidth, 0), WindowHeightFor(*rec, nHeight));
     NoteGeometry(*rec);
     if (bRepaint && Find(hWnd) != nullptr)
         Invalidate(*Find(hWnd), nullptr, true);
@@ -230,7 +236,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
     if ((uFlags & SWP_NOMOVE) == 0)
         g.moveTo(x, y);
     if ((uFlags & SWP_NOSIZE) == 0)
-        g.setSize(QSize(std::max(cx, 0), std::max(cy, 0)));
+        g.setSize(QSize(std::max(cx, 0), WindowHeightFor(*rec, cy)));
     if (g != w->geometry()) {
         w->setGeometry(g);
         NoteGeometry(*rec);
@@ -240,7 +246,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
             w->lower();
         else if (WindowRecord* after = Find(hWndInsertAfter); after != nullptr)
             w->stackUnder(after->widget);
-        else
+        else if (!w->isWindow() || !Headless())
             w->raise();
     }
     if ((uFlags & SWP_SHOWWINDOW) != 0)
@@ -489,7 +495,7 @@ HWND SetCapture(HWND hWnd)
     SetCaptureWindow(hWnd);
     if (old != nullptr)
         Dispatch(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
-    if (WindowRecord* r = Find(hWnd); r != nullptr && r->widget->isVisible())
+    if (WindowRecord* r = Find(hWnd); r != nullptr && r->widget->isVisible() && !Headless())
         r->widget->grabMouse();
     return old;
 }

@@ -1,23 +1,17 @@
 #include "Tavo/schema/ControlItem.h"
 
+#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 CControlItem::PFN_RELEASE_CONTROLS CControlItem::s_pfnReleaseControls = nullptr;
+CControlItemServices* CControlItem::s_pServices = nullptr;
+CControlItem::CWindowOps* CControlItem::s_pWindowOps = nullptr;
 
 namespace
 {
-
-// The value kinds that AddChild marks numeric (fmt 0x10, length 12).
-bool IsNumericDbType(const CString& dbType)
-{
-    static constexpr std::array<std::string_view, 6> kNumeric = {"int",    "float",  "price",
-                                                                 "weight", "volume", "money"};
-    return std::find(kNumeric.begin(), kNumeric.end(), std::string_view(dbType.str())) != kNumeric.end();
-}
 
 template <typename T> void TakeIfUnset(T& mine, const T& parents)
 {
@@ -33,6 +27,7 @@ CControlItem::~CControlItem()
 {
     if (s_pfnReleaseControls != nullptr)
         s_pfnReleaseControls(*this);
+    delete[] picture_data;
     for (CControlItem* child : m_children)
         delete child;
     m_children.clear();
@@ -46,7 +41,7 @@ bool CControlItem::AdmitChild(CControlItem* child)
             return false;
         m_nameIndex.emplace(child->name.str(), child);
     }
-    if (IsNumericDbType(child->db_type)) {
+    if (IsNumericItemKind(child->db_type.str())) {
         child->fmt |= 0x10;
         child->length = 12;
     }
@@ -57,6 +52,8 @@ bool CControlItem::AdmitChild(CControlItem* child)
     TakeIfUnset(child->value_font_name, value_font_name);
     TakeIfUnset(child->value_font_size, value_font_size);
     TakeIfUnset(child->value_font_weight, value_font_weight);
+    if (child->id == 0 && owner != nullptr && s_pServices != nullptr)
+        child->id = s_pServices->TakeNextControlId(*owner);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CAPPParamItem;
+class CControlItemServices;
 class CWnd;
 class CMyDialog;
 
@@ -21,6 +23,21 @@ class CControlItem
     // framework installs it; schema trees never make windows, so it may stay null.
     using PFN_RELEASE_CONTROLS = void (*)(CControlItem& item);
     static PFN_RELEASE_CONTROLS s_pfnReleaseControls;
+    // The owner dialog, the session and the local store as the model needs them; installed by
+    // the application at start-up (tests install their own). Null means none of them is there.
+    static CControlItemServices* s_pServices;
+    // What the value operations ask of live windows; the form framework installs it together
+    // with the windows it makes. Without it, items behave as items without windows.
+    class CWindowOps
+    {
+      public:
+        virtual ~CWindowOps() = default;
+        // Puts the text into the item's window(s) by control kind.
+        virtual void ShowInWindow(CControlItem& item, const CString& text) = 0;
+        // The choice of a radio group whose button is checked, or null.
+        virtual const CControlItem* FindCheckedChoice(const CControlItem& radio) = 0;
+    };
+    static CWindowOps* s_pWindowOps;
 
     CControlItem();
     virtual ~CControlItem();
@@ -47,6 +64,104 @@ class CControlItem
     // First child named name (a list child also by its alias; containers are searched inside).
     CControlItem* FindItem(const CString& itemName) const;
     CControlItem* FindItemSz(const char* itemName) const;
+
+    // The item named itemName, through the name index when there is one, else a direct child
+    // (with a kind; "null" items passed over when skipNull) before any deeper item.
+    CControlItem* LookupItem(const CString& itemName, BOOL skipNull) const;
+    // Depth first in child order, this item not included.
+    CControlItem* FindById(int controlId) const;
+    CControlItem* FindByWindow(const CWnd* wnd) const;
+    // First direct child whose caption equals the text.
+    CControlItem* FindChildByCaption(const CString& caption) const;
+    // The constants row whose code member equals code, for an "RZ_CONSTANT" item; owned by
+    // the session, found under its constants lock.
+    const CAPPParamItem* FindConstantRow(const CString& code) const;
+    CString GetAttribute(const CString& attributeName) const;
+    void SetAttribute(const CString& attributeName, const CString& attributeValue);
+    // For a list: a new node "item" with one child per column (name, default, value kind);
+    // the caller owns it. Null for other kinds.
+    CAPPParamItem* GetListSchema() const;
+
+    // Unlinks a descendant without deleting it; FALSE when it is not in this subtree.
+    BOOL RemoveChild(CControlItem* child);
+    // Forgets every child without deleting it.
+    void DetachChildren();
+    void RemoveChildrenByName(const CString& itemName);
+    void RemoveAllChildren();
+    // Unlinks, releases the windows of and deletes each child in turn.
+    void DeleteChildren();
+    void ClearKinds();
+    void ClearDefaults();
+    // Appends under the name-index rule alone.
+    int AppendChildPlain(CControlItem* child);
+
+    // Marks the item modified or not; the counts of the ancestors and of the owner follow.
+    void SetModified(BOOL flag);
+    void ClearModified();
+
+    // The <item> text of this item and its subtree.
+    CString WriteXml() const;
+    // Fills this item from the parsed node of its <item> element; FALSE for a null node.
+    BOOL ReadXml(CAPPParamItem* node);
+
+    // The text shown for a stored value (GBK), and the stored value for a shown text.
+    CString GetDisplayText(const CString& storedValue) const;
+    CString ParseDisplayText(const CString& shownText) const;
+
+    // Stores a value (UTF-8; empty "bool" becomes "0") and shows it.
+    void SetValue(const CString& newValue);
+    void SetValueCString(const CString& newValue) { SetValue(newValue); }
+    // Puts a value into the control; value itself changes only for bar codes.
+    void ShowValue(const CString& text);
+    void RefreshControl() { ShowValue(CString(value)); }
+    void ShowItemValue(const CString& itemName, const CString& text);
+    void SetValuesFromParams(const CAPPParamItem* node);
+    void RestoreDefaults();
+    void ClearImages();
+    // The live value, UTF-8 and trimmed.
+    CString GetValue() const;
+    CString GetItemValue(const CString& itemName) const;
+    // The text the user sees, GBK.
+    CString GetText() const;
+    // Nearest ancestor whose kind and value kind are both "table".
+    CControlItem* FindOwningTable() const;
+    // The text an edit shows for a stored value (GBK), by value kind and flags.
+    CString FormatEditText(const CString& storedValue) const;
+
+    // Request parameters: the whole form, the filled direct children, one filled item, the
+    // changed fields of a table item and of one item.
+    void CollectParams(CAPPParamItem* target, BOOL live) const;
+    void AppendChildParams(CAPPParamItem* target) const;
+    void AppendValueParam(CAPPParamItem* target) const;
+    void CollectModifiedTable(CAPPParamItem* target) const;
+    void CollectModifiedParams(CAPPParamItem* parentNode) const;
+    // TRUE when a collected row carries nothing but sequence numbers, zeros and empty texts.
+    static BOOL IsEmptyRow(const CAPPParamItem* row);
+    // The first item of the subtree whose value kind is numeric and whose live value is
+    // neither empty nor a number; such a value is never sent.
+    const CControlItem* FindInvalidNumber() const;
+
+    // Empties the value and shows it; "title" and "text"/"static" items are left alone, and
+    // only tables, notes and groups reset the items inside them.
+    void ResetValues();
+    // Makes a list column editable (clears fmt 0x200) or not; FALSE when there is no such
+    // column or this is no list.
+    BOOL EnableListColumn(const CString& columnName, BOOL enable);
+
+    // ---- The window half, defined in Tavo/framework ----
+    // Makes the windows of this item: mode 0 this item, mode 1 only items with a tab order,
+    // mode 2 only items without; items passed over hand the mode on to their children.
+    int CreateControls(CWnd* parentWnd, int mode);
+    // Makes the caption (caption TRUE) or value font from the font members.
+    void CreateItemFont(CWnd* wnd, BOOL caption);
+    // One standard radio button per child.
+    void CreateRadioButtons(CWnd* parentWnd);
+    // Empties the values of the subtree and what its windows show.
+    void ClearAll();
+    void Enable(BOOL enable);
+    void EnableItem(const CString& itemName, BOOL enable);
+    // Destroys the windows, fonts and picture of the subtree; the items stay.
+    void DestroyControls();
 
     const std::vector<CControlItem*>& GetChildren() const { return m_children; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
@@ -121,6 +236,9 @@ class CControlItem
     CControlItem* linked_item = nullptr;
 
   private:
+    CControlItem* UnlinkDescendant(CControlItem* child);
+    void ReadXmlAt(CAPPParamItem* node, int depth);
+    void WriteXmlAt(CString& out, int depth) const;
     // Steps of AddChild shared with PrependChild: the name index, the numeric rule and fonts.
     [[nodiscard]] bool AdmitChild(CControlItem* child);
     void InheritColors(CControlItem* child) const;

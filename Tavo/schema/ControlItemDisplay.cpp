@@ -1,0 +1,210 @@
+// Stored codes to the texts users see and back: lookups in the customers, vehicle types and
+// constants, yes/no labels and the item's own choices.
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
+#include "Tavo/schema/FlagLabel.h"
+
+#include "platform/CodePage.h"
+#include "src/Lock.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+std::vector<std::string> Split(const std::string& text, const char* delimiters)
+{
+    std::vector<std::string> pieces;
+    SplitString(text, delimiters, pieces);
+    return pieces;
+}
+
+bool IsTrimmedNumberKind(const CString& dbType)
+{
+    return dbType == "int" || dbType == "float" || dbType == "money" || dbType == "price";
+}
+
+const CAPPParamItem* FindRow(const CAPPParamItem* rows, const char* member, const std::string& value)
+{
+    if (rows == nullptr)
+        return nullptr;
+    for (const auto& row : rows->children) {
+        const CAPPParamItem* field = row->FindChild(member);
+        if (field != nullptr && field->value == value)
+            return row.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CString CControlItem::GetDisplayText(const CString& storedValue) const
+{
+    if (storedValue.IsEmpty())
+        return CString();
+    if (name == "is_rebate_paid" || name == "is_info_paid") {
+        const std::string first = Split(storedValue.str(), "|").front();
+        return first == "1" ? "已付" : first == "2" ? "未付" : "";
+    }
+    CString result;
+    for (const std::string& part : Split(storedValue.str(), "|")) {
+        CString partText;
+        if (table_name == "RZ_CUSTOMER") {
+            if (!part.empty() && s_pServices != nullptr) {
+                std::unique_ptr<CAPPParamItem> rows(
+                    s_pServices->QueryLocalCustomersById(CString(part)));
+                const CAPPParamItem* row = FindRow(rows.get(), "id", part);
+                if (row != nullptr)
+                    partText = ItemTextToGbk(row->GetChildValue("name"));
+            }
+        } else if (table_name == "VEHICLE_TYPE") {
+            const CAPPParamItem* types = s_pServices != nullptr ? s_pServices->GetVehicleTypes() : nullptr;
+            const CAPPParamItem* row = FindRow(types, "vehicle_type", storedValue.str());
+            partText = row != nullptr ? ItemTextToGbk(row->GetChildValue("name")) : ItemTextToGbk(storedValue.str());
+        } else if (!table_name.IsEmpty()) {
+            const CAPPParamItem* group = nullptr;
+            std::unique_ptr<CLockGuard> guard;
+            if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0 && s_pServices != nullptr) {
+                guard = std::make_unique<CLockGuard>(s_pServices->GetConstantsLock());
+                group = s_pServices->FindConstantGroup(table_type_item_value);
+            }
+            if (group == nullptr) {
+                partText = ItemTextToGbk(part);
+            } else {
+                std::vector<std::string> found;
+                for (const std::string& code : Split(part, ",")) {
+                    const CAPPParamItem* row = FindRow(group, table_code_item_name, code);
+                    const CAPPParamItem* descr =
+                        row != nullptr ? row->FindChild(table_descr_item_name.str()) : nullptr;
+                    if (descr == nullptr)
+                        continue;
+                    found.push_back(table_type_item_value == "split_type" && code == "not"
+                                        ? std::string(" ")
+                                        : platform::Utf8ToGbkString(descr->value));
+                }
+                for (size_t i = 0; i < found.size(); ++i) {
+                    if (i > 0)
+                        partText += ",";
+                    partText += found[i].c_str();
+                }
+            }
+        } else if (db_type == "bool") {
+            partText = FormatFlagLabel(name, CString(part));
+        } else if (!m_children.empty()) {
+            for (const CControlItem* child : m_children) {
+                if (child->name != part.c_str())
+                    continue;
+                partText = child->displayname.IsEmpty() ? ItemTextToGbk(child->value.str())
+                                                        : child->displayname;
+                break;
+            }
+        } else {
+            partText = ItemTextToGbk(part);
+        }
+        if (IsTrimmedNumberKind(db_type))
+            partText = TrimItemNumber(partText, 30);
+        if (partText.IsEmpty())
+            continue;
+        if (!result.IsEmpty())
+            result += "/";
+        result += partText;
+    }
+    return result;
+}
+
+CString CControlItem::ParseDisplayText(const CString& shownText) const
+{
+    if (name == "sex") {
+        const CString gbk = ItemTextToGbk(shownText.str());
+        if (gbk == "男" || gbk == "先生")
+            return "m";
+        if (gbk == "女" || gbk == "女士")
+            return "f";
+    }
+    if (name == "is_rebate_paid" || name == "is_info_paid") {
+        const CString gbk = ItemTextToGbk(shownText.str());
+        return gbk == "已付" ? "1" : gbk == "未付" ? "2" : "0";
+    }
+    CString result;
+    if (table_name == "RZ_CUSTOMER") {
+        if (!shownText.IsEmpty() && s_pServices != nullptr) {
+            std::unique_ptr<CAPPParamItem> rows(s_pServices->QueryLocalCustomersByName(shownText));
+            if (rows != nullptr && !rows->children.empty())
+                result = CString(rows->children.front()->GetChildValue("id"));
+        }
+    } else if (table_name == "VEHICLE_TYPE") {
+        result = shownText;
+        const CAPPParamItem* types = s_pServices != nullptr ? s_pServices->GetVehicleTypes() : nullptr;
+        const std::string& text = shownText.str();
+        auto pass = [&](bool exact) -> const CAPPParamItem* {
+            if (types == nullptr)
+                return nullptr;
+            for (const auto& row : types->children) {
+                for (const char* member : {"name", "spec"}) {
+                    const CAPPParamItem* field = row->FindChild(member);
+                    if (field == nullptr)
+                        continue;
+                    if (exact ? field->value == text : field->value.find(text) != std::string::npos)
+                        return row.get();
+                }
+            }
+            return nullptr;
+        };
+        // An empty text would be "contained" in the first type's name.
+        const CAPPParamItem* row = text.empty() ? nullptr : pass(true);
+        if (row == nullptr && !text.empty())
+            row = pass(false);
+        if (row != nullptr)
+            result = CString(row->GetChildValue("vehicle_type"));
+    } else if (!table_name.IsEmpty()) {
+        result = shownText;
+        if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0 && s_pServices != nullptr) {
+            CLockGuard guard(s_pServices->GetConstantsLock());
+            const CAPPParamItem* group = s_pServices->FindConstantGroup(table_type_item_value);
+            if (group != nullptr) {
+                std::vector<std::string> codes;
+                for (std::string piece : Split(shownText.str(), ",")) {
+                    StrToUpper(piece);
+                    for (const auto& row : group->children) {
+                        const CAPPParamItem* descr =
+                            table_descr_item_name.IsEmpty()
+                                ? nullptr
+                                : row->FindChild(table_descr_item_name.str());
+                        if (descr == nullptr)
+                            continue;
+                        std::string upper = descr->value;
+                        StrToUpper(upper);
+                        if (upper == piece) {
+                            codes.push_back(row->GetChildValue(table_code_item_name.str()));
+                            break;
+                        }
+                    }
+                }
+                result.Empty();
+                for (size_t i = 0; i < codes.size(); ++i) {
+                    if (i > 0)
+                        result += ",";
+                    result += codes[i].c_str();
+                }
+            }
+        }
+    } else if (db_type == "bool") {
+        result = ParseFlagLabel(name, shownText);
+    } else if (!m_children.empty()) {
+        for (const CControlItem* child : m_children) {
+            if (child->name == shownText) {
+                result = child->value;
+                break;
+            }
+        }
+    } else {
+        result = shownText;
+    }
+    if (IsTrimmedNumberKind(db_type))
+        result = TrimItemNumber(result, 30);
+    return result;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Small text rules that several parts of the item model share.
+
+#include "platform/CString.h"
+
+#include <string>
+
+// Shown texts are GBK; values are UTF-8.
+CString ItemTextToGbk(const std::string& utf8);
+// The value kinds that count as numeric: "int" and the five decimal kinds.
+bool IsNumericItemKind(const std::string& dbType);
+// The first `limit` bytes (at most 31) of a number text without redundant zeros.
+CString TrimItemNumber(const CString& text, size_t limit);

@@ -1,0 +1,193 @@
+// Literals here are UTF-8 and converted where the layer wants GBK.
+// 1,000,000 posted and dispatched messages, and a 1920 x 1080 window painted with 2,000 text
+// cells, each once through the window layer and once with plain Qt in the same binary.
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/GdiFont.h"
+#include "platform/PaintDC.h"
+#include "platform/TestSeams.h"
+#include "platform/Wnd.h"
+
+namespace {
+
+constexpr int kMessages = 1000000;
+constexpr UINT kNotify = WM_USER + 111;
+
+class CCounterWnd : public CWnd {
+public:
+    long long sum = 0;
+    int count = 0;
+
+protected:
+    LRESULT OnNotify111(WPARAM wParam, LPARAM)
+    {
+        sum += static_cast<long long>(wParam);
+        ++count;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCounterWnd, CWnd)
+    ON_MESSAGE(kNotify, OnNotify111)
+END_MESSAGE_MAP()
+
+class CountingObject : public QObject {
+public:
+    static inline const QEvent::Type kType = static_cast<QEvent::Type>(QEvent::User + 111);
+    long long count = 0;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != kType)
+            return QObject::event(e);
+        ++count;
+        return true;
+    }
+};
+
+void LayerPostAndDispatch(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CCounterWnd wnd;
+    wnd.CreateEx(0, nullptr, "bench", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    for (auto _ : state) {
+        wnd.count = 0;
+        for (int i = 0; i < kMessages; ++i)
+            wnd.PostMessage(kNotify, static_cast<WPARAM>(i), 0);
+        while (wnd.count < kMessages)
+            QCoreApplication::sendPostedEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kMessages);
+    wnd.DestroyWindow();
+}
+BENCHMARK(LayerPostAndDispatch)->Unit(benchmark::kMillisecond);
+
+void QtPostAndDispatch(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CountingObject object;
+    for (auto _ : state) {
+        object.count = 0;
+        for (int i = 0; i < kMessages; ++i)
+            QCoreApplication::postEvent(&object, new QEvent(CountingObject::kType));
+        while (object.count < kMessages)
+            QCoreApplication::sendPostedEvents(&object);
+    }
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+BENCHMARK(QtPostAndDispatch)->Unit(benchmark::kMillisecond);
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kColumns = 40;
+constexpr int kRows = 50;
+constexpr int kCellWidth = kWidth / kColumns;
+constexpr int kCellHeight = kHeight / kRows;
+
+std::string CellText(int i)
+{
+    static const char* words[] = {"上海", "北京市", "运单", "已核"};
+    return i % 3 == 0 ? platform::Utf8ToGbkString(words[i % 4]) : std::to_string(10000 + i * 7);
+}
+
+// A grid window painting its cells in WM_PAINT, the way the program's list pages do.
+class CGridWnd : public CWnd {
+public:
+    std::vector<std::string> texts;
+    CFont font;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        for (int row = 0; row < kRows; ++row) {
+            for (int col = 0; col < kColumns; ++col) {
+                CRect cell(col * kCellWidth, row * kCellHeight, (col + 1) * kCellWidth,
+                           (row + 1) * kCellHeight);
+                dc.FillSolidRect(&cell, row % 2 ? RGB(245, 248, 252) : RGB(255, 255, 255));
+                const std::string& t = texts[static_cast<size_t>(row * kColumns + col)];
+                dc.DrawText(t.c_str(), static_cast<int>(t.size()), &cell,
+                            DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+            }
+        }
+        dc.SelectObject(old);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGridWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+void LayerPaintWindow(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CGridWnd wnd;
+    for (int i = 0; i < kColumns * kRows; ++i)
+        wnd.texts.push_back(CellText(i));
+    wnd.font.CreatePointFont(90, platform::Utf8ToGbkString("微软雅黑").c_str());
+    wnd.CreateEx(0, nullptr, "grid", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr,
+                 0);
+    platform::test::ProcessEvents();
+    for (auto _ : state) {
+        wnd.Invalidate(FALSE);
+        wnd.UpdateWindow();
+        platform::test::ProcessEvents(); // presents the surface
+    }
+    wnd.DestroyWindow();
+}
+BENCHMARK(LayerPaintWindow)->Unit(benchmark::kMillisecond);
+
+class QtGridWidget : public QWidget {
+public:
+    std::vector<QString> texts;
+    QFont font{QStringLiteral("Noto Sans CJK SC")};
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font);
+        for (int row = 0; row < kRows; ++row) {
+            for (int col = 0; col < kColumns; ++col) {
+                QRect cell(col * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight);
+                painter.fillRect(cell, row % 2 ? QColor(245, 248, 252) : QColor(255, 255, 255));
+                painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                                 texts[static_cast<size_t>(row * kColumns + col)]);
+            }
+        }
+    }
+};
+
+void QtPaintWindow(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    QtGridWidget widget;
+    for (int i = 0; i < kColumns * kRows; ++i)
+        widget.texts.push_back(QString::fromStdString(platform::GbkToUtf8String(CellText(i))));
+    widget.font.setPixelSize(12);
+    widget.setWindowFlags(Qt::FramelessWindowHint);
+    widget.setGeometry(0, 0, kWidth, kHeight);
+    widget.show();
+    platform::test::ProcessEvents();
+    for (auto _ : state) {
+        widget.update();
+        platform::test::ProcessEvents();
+    }
+}
+BENCHMARK(QtPaintWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
