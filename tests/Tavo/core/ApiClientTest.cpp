@@ -105,6 +105,16 @@ TEST_F(ApiClientTest, PostGoesOutByteForByte)
     EXPECT_EQ(request.body, body);
 }
 
+TEST_F(ApiClientTest, OnlyTheLowerCaseMethodTextSendsAPost)
+{
+    client.Enqueue(0, 0, 1, "POST", "/api/a", "x=1", "text/plain", "upper", 0);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
+    client.Enqueue(0, 0, 2, "post", "/api/b", "x=1", "text/plain", "lower", 0);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
+    EXPECT_EQ(fake.Server().Requests()[0].head.rfind("GET /api/a HTTP/1.1\r\n", 0), 0u);
+    EXPECT_EQ(fake.Server().Requests()[1].head.rfind("POST /api/b HTTP/1.1\r\n", 0), 0u);
+}
+
 TEST_F(ApiClientTest, FakeServiceChecksEverySignature)
 {
     LogIn();
