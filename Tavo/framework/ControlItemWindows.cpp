@@ -2,6 +2,9 @@
 // the operations on the made windows as a whole.
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/framework/WindowText.h"
+
+#include "platform/CodePage.h"
 
 #include "platform/Button.h"
 #include "platform/GdiDC.h"
@@ -97,6 +100,19 @@ class CItemWindowOps final : public CControlItem::CWindowOps
   public:
     void ShowInWindow(CControlItem& item, const CString& text) override
     {
+        if (item.type == "edit") {
+            if (!HasLiveWindow(item))
+                return;
+            // Writing only a changed text keeps the box's own change reports from looping.
+            const CString shown = item.FormatEditText(text);
+            CString current;
+            item.window->GetWindowText(current);
+            if (current != shown) {
+                item.window->SetWindowText(shown);
+                Repaint(item);
+            }
+            return;
+        }
         if (item.type != "radio")
             return;
         // The chosen button is checked before the others are cleared, so a button that keeps
@@ -110,6 +126,16 @@ class CItemWindowOps final : public CControlItem::CWindowOps
             }
         }
     }
+    BOOL HasWindowHandle(const CControlItem& item) override { return HasLiveWindow(item) ? TRUE : FALSE; }
+    CString ReadValue(const CControlItem& item) override;
+    CString ReadShownText(const CControlItem& item) override;
+    CString ReadWindowTextUtf8(const CControlItem& item) override
+    {
+        CString text;
+        if (HasLiveWindow(item))
+            ReadWindowText(item.window->GetSafeHwnd(), text);
+        return CString(platform::GbkToUtf8String(text.str()));
+    }
     const CControlItem* FindCheckedChoice(const CControlItem& radio) override
     {
         for (const CControlItem* choice : radio.GetChildren()) {
@@ -119,6 +145,33 @@ class CItemWindowOps final : public CControlItem::CWindowOps
         return nullptr;
     }
 };
+
+CString CItemWindowOps::ReadValue(const CControlItem& item)
+{
+    if (!HasLiveWindow(item) || item.type.IsEmpty())
+        return CString();
+    if (item.type == "edit") {
+        if ((item.fmt & 0x2) != 0)
+            return item.value;
+        CString text;
+        ReadWindowText(item.window->GetSafeHwnd(), text);
+        if ((item.fmt & 0x1000000) != 0)
+            text.MakeUpper();
+        if (item.db_type == "money" && item.owner != nullptr && CControlItem::s_pServices != nullptr)
+            text = CControlItem::s_pServices->PadFeeDecimals(*item.owner, text);
+        return CString(platform::GbkToUtf8String(text.str()));
+    }
+    // The other kinds are read through their own controls, which make their windows.
+    return CString();
+}
+
+CString CItemWindowOps::ReadShownText(const CControlItem& item)
+{
+    CString text;
+    if (HasLiveWindow(item) && (item.type == "edit" || item.type == "edit_button"))
+        ReadWindowText(item.window->GetSafeHwnd(), text);
+    return text;
+}
 
 // Installed with the first use of this file, so every program that makes item windows also
 // releases them with their items and reads their values.

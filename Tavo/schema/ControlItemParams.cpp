@@ -118,9 +118,18 @@ void CControlItem::AppendChildParams(CAPPParamItem* target) const
 
 void CControlItem::AppendValueParam(CAPPParamItem* target) const
 {
-    if (target == nullptr || db_type.IsEmpty() || value.IsEmpty())
+    if (target == nullptr)
         return;
-    AppendNode(target, name, db_type, value);
+    CString text;
+    if (window != nullptr && s_pWindowOps != nullptr && s_pWindowOps->HasWindowHandle(*this)) {
+        // The other kinds are read through their own controls, which make their windows.
+        if (type == "edit")
+            text = (fmt & 0x202) == 0x202 ? value : s_pWindowOps->ReadWindowTextUtf8(*this);
+    } else if (!db_type.IsEmpty()) {
+        text = value;
+    }
+    if (!text.IsEmpty())
+        AppendNode(target, name, db_type, text);
 }
 
 void CControlItem::CollectModifiedTable(CAPPParamItem* target) const
@@ -154,6 +163,9 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
             text.Empty();
         } else if (IsWindowedKind(type)) {
             return;
+        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr &&
+                   s_pWindowOps != nullptr) {
+            text = s_pWindowOps->ReadWindowTextUtf8(*this);
         } else {
             text = value;
         }

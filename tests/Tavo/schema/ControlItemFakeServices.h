@@ -2,6 +2,7 @@
 
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/FeeText.h"
 
 #include "src/Lock.h"
 #include "src/ParamItem.h"
@@ -35,7 +36,7 @@ class CFakeItemServices : public CControlItemServices
     void InvalidateOwnerRect(CMyDialog&, const CRect& rect) override { invalidated.push_back(rect); }
     CWnd* GetOwnerWindow(CMyDialog&) override { return ownerWindow; }
     HFONT GetDialogFont(CMyDialog&, BOOL label) override { return label ? labelFont : controlFont; }
-    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return text + "|fee"; }
+    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return FormatFixed2(text); }
     bool UseHandwriting() override { return useHandwriting; }
     CString FormatPrice(const CString& text) override
     {
