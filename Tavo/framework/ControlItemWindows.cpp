@@ -1,8 +1,8 @@
 // The window half of the control items: making the windows of an item tree, their fonts, and
 // the operations on the made windows as a whole.
+#include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
-#include "Tavo/framework/WindowText.h"
 
 #include "platform/CodePage.h"
 
@@ -24,9 +24,8 @@ namespace
 bool IsOwnerDrawnControlKind(const CString& kind)
 {
     static constexpr std::string_view kKinds[] = {
-        "edit",   "edit_r", "edit_button", "static",   "combo", "unit",     "operator",
-        "region", "date",   "datemin",     "datetime", "time",  "list",     "checkbox",
-        "button", "push_button", "pic_url"};
+        "edit",    "edit_r",   "edit_button", "static", "combo",    "unit",   "operator",    "region", "date",
+        "datemin", "datetime", "time",        "list",   "checkbox", "button", "push_button", "pic_url"};
     for (std::string_view candidate : kKinds) {
         if (kind.str() == candidate)
             return true;
@@ -280,9 +279,9 @@ void CControlItem::Enable(BOOL enable)
     else
         state &= ~0x4u;
     if (HasLiveWindow(*this)) {
-        static constexpr std::string_view kEnabledByWindow[] = {
-            "list", "date", "datemin", "datetime", "time", "button", "push_button",
-            "edit_button", "checkbox"};
+        static constexpr std::string_view kEnabledByWindow[] = {"list",        "date",        "datemin",
+                                                                "datetime",    "time",        "button",
+                                                                "push_button", "edit_button", "checkbox"};
         if (type == "edit") {
             // A read-only edit stays read-only.
             if ((fmt & 0x200) == 0)

@@ -49,8 +49,7 @@ CString ZeroFilled(const CString& dbType, const CString& text)
     return text;
 }
 
-void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& dbType,
-                const CString& text)
+void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& dbType, const CString& text)
 {
     if (AcceptsValue(dbType, text))
         target->AddChild(nodeName.str(), text.str(), dbType.str());
@@ -58,9 +57,8 @@ void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& d
 
 bool IsWindowedKind(const CString& kind)
 {
-    static constexpr std::string_view kKinds[] = {"combo",    "list",     "date", "datemin",
-                                                  "datetime", "time",     "unit", "checkbox",
-                                                  "radio"};
+    static constexpr std::string_view kKinds[] = {"combo", "list", "date",     "datemin", "datetime",
+                                                  "time",  "unit", "checkbox", "radio"};
     for (std::string_view candidate : kKinds) {
         if (kind.str() == candidate)
             return true;
@@ -163,8 +161,7 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
             text.Empty();
         } else if (IsWindowedKind(type)) {
             return;
-        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr &&
-                   s_pWindowOps != nullptr) {
+        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr && s_pWindowOps != nullptr) {
             text = s_pWindowOps->ReadWindowTextUtf8(*this);
         } else {
             text = value;

@@ -135,8 +135,7 @@ void CControlItem::ClearImages()
 
 CString CControlItem::GetValue() const
 {
-    CString result = window != nullptr && s_pWindowOps != nullptr ? s_pWindowOps->ReadValue(*this)
-                                                                   : value;
+    CString result = window != nullptr && s_pWindowOps != nullptr ? s_pWindowOps->ReadValue(*this) : value;
     return result.Trim();
 }
 

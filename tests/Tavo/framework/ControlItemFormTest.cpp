@@ -57,8 +57,8 @@ class FilledLiveForm : public FrameworkWindowTest
     {
         CControlItem* item = form.AddItem(itemName, nullptr, nullptr, dbType, "edit", 0);
         auto* edit = new CEdit;
-        EXPECT_TRUE(edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                 CRect(0, 0, 200, 24), &host, static_cast<UINT>(item->id)));
+        EXPECT_TRUE(edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, CRect(0, 0, 200, 24),
+                                 &host, static_cast<UINT>(item->id)));
         item->window = edit;
         return item;
     }

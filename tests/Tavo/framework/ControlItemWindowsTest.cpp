@@ -28,8 +28,7 @@ class ItemWindows : public FrameworkWindowTest
     {
         FrameworkWindowTest::SetUp();
         services.ownerWindow = &host;
-        labelFont = ::CreateFont(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
-                                 "宋体");
+        labelFont = ::CreateFont(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
         services.labelFont = labelFont;
         form.owner = FakeOwner();
         form.type = "container";

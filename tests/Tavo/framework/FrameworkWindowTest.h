@@ -14,8 +14,8 @@ class FrameworkWindowTest : public ::testing::Test
     {
         platform::test::EnsureApplication();
         platform::test::UseManualClock(true);
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400),
-                                  nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
     }
     void TearDown() override
     {

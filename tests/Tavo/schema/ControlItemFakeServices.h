@@ -12,7 +12,10 @@
 #include <vector>
 
 // UTF-8 text from a u8 literal (narrow literals are GBK in this program).
-inline CString U8(const char8_t* text) { return CString(reinterpret_cast<const char*>(text)); }
+inline CString U8(const char8_t* text)
+{
+    return CString(reinterpret_cast<const char*>(text));
+}
 
 // The dialog, session and store as the item model sees them, with data a test fills in.
 class CFakeItemServices : public CControlItemServices

@@ -57,21 +57,19 @@ TEST_F(FilledForm, FullFormFromValuesZeroFillsNumbersAndSkipsKindlessItems)
     CAPPParamItem target;
     form.CollectParams(&target, FALSE);
     ASSERT_EQ(target.children.size(), 1u);
-    EXPECT_EQ(Describe(target),
-              "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
-              "piece=0:int remark=:string pay_type=b:string is_closed=1:bool "
-              "send_date=2026-12-16:date goods=:table "
-              "fees=:table{insurance=0.0:float fee_note=n:string}}");
+    EXPECT_EQ(Describe(target), "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
+                                "piece=0:int remark=:string pay_type=b:string is_closed=1:bool "
+                                "send_date=2026-12-16:date goods=:table "
+                                "fees=:table{insurance=0.0:float fee_note=n:string}}");
 }
 
 TEST_F(FilledForm, LiveFormWithoutWindowsSendsOnlyWhatItems)
 {
     CAPPParamItem target;
     form.CollectParams(&target, TRUE);
-    EXPECT_EQ(Describe(target),
-              "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
-              "piece=0:int remark=:string pay_type=:string goods=:table "
-              "fees=:table{insurance=0.0:float fee_note=n:string}}");
+    EXPECT_EQ(Describe(target), "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
+                                "piece=0:int remark=:string pay_type=:string goods=:table "
+                                "fees=:table{insurance=0.0:float fee_note=n:string}}");
 }
 
 TEST_F(FilledForm, FilledFieldsLeaveEmptyOnesOutWithoutZeros)
