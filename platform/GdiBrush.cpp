@@ -4,22 +4,22 @@
 
 using namespace platform::gdi;
 
-namespace {
+namespace
+{
 
-HBRUSH MakeBrush(UINT style, COLORREF color, int hatch)
+HBRUSH MakeBrush(UINT style, COLORREF color)
 {
     auto brush = std::make_shared<BrushObj>();
     brush->style = style;
     brush->color = color & 0xFFFFFF;
-    brush->hatch = hatch;
     return static_cast<HBRUSH>(Register(std::move(brush)));
 }
 
-}  // namespace
+} // namespace
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
-    return MakeBrush(BS_SOLID, color, 0);
+    return MakeBrush(BS_SOLID, color);
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)
@@ -27,9 +27,12 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)
     if (logBrush == nullptr)
         return nullptr;
     switch (logBrush->lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(logBrush->lbColor);
-    case BS_NULL: return MakeBrush(BS_NULL, 0, 0);
-    default: return nullptr;
+    case BS_SOLID:
+        return CreateSolidBrush(logBrush->lbColor);
+    case BS_NULL:
+        return MakeBrush(BS_NULL, 0);
+    default:
+        return nullptr;
     }
 }
 

@@ -70,17 +70,17 @@ int ResolveSocketAddress(const std::string& host, uint16_t port, SocketAddress& 
     hints.ai_flags = AI_NUMERICSERV;
     addrinfo* list = nullptr;
     const std::string service = std::to_string(port);
-    if (host.empty() || ::getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0
-        || list == nullptr)
+    if (host.empty() || ::getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0 || list == nullptr)
         return -1;
     out.storage = {};
     std::memcpy(&out.storage, list->ai_addr, list->ai_addrlen);
     out.length = static_cast<socklen_t>(list->ai_addrlen);
     out.port = port;
     char text[INET6_ADDRSTRLEN] = {};
-    const void* addr = list->ai_family == AF_INET6
-        ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(list->ai_addr)->sin6_addr)
-        : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(list->ai_addr)->sin_addr);
+    const void* addr =
+        list->ai_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(list->ai_addr)->sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(list->ai_addr)->sin_addr);
     ::inet_ntop(list->ai_family, addr, text, sizeof(text));
     out.text = text;
     ::freeaddrinfo(list);

@@ -4,8 +4,9 @@
 #include <string>
 
 // Body buffer of the full typed message: a copy of the bytes with a 0 byte after them.
-class CContent {
-public:
+class CContent
+{
+  public:
     CContent() = default;
     CContent(const CContent& other) { Assign(other); }
     CContent& operator=(const CContent& other)
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] const char* Data() const { return m_bytes.get(); }
     [[nodiscard]] int Length() const { return m_length; }
 
-private:
+  private:
     std::unique_ptr<char[]> m_bytes;
     int m_length = 0;
 };

@@ -39,8 +39,7 @@ CMediaRange* CHTTPAccept::AddMediaRange(const std::string& type, const std::stri
     return m_ranges.back().get();
 }
 
-CMediaRange* CHTTPAccept::FindMediaRange(const std::string& type,
-                                         const std::string& subtype) const
+CMediaRange* CHTTPAccept::FindMediaRange(const std::string& type, const std::string& subtype) const
 {
     for (const auto& range : m_ranges) {
         if (range->m_type == type && range->m_subtype == subtype)

@@ -7,8 +7,9 @@
 #include <vector>
 
 // "Accept" request header: an ordered list of media ranges.
-class CHTTPAccept : public CHTTPHeader {
-public:
+class CHTTPAccept : public CHTTPHeader
+{
+  public:
     CHTTPAccept();
     CHTTPAccept(const CHTTPAccept& other);
     CHTTPAccept& operator=(const CHTTPAccept& other);
@@ -20,13 +21,9 @@ public:
 
     // The header keeps ownership of the returned range.
     CMediaRange* AddMediaRange(const std::string& type, const std::string& subtype);
-    [[nodiscard]] CMediaRange* FindMediaRange(const std::string& type,
-                                              const std::string& subtype) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<CMediaRange>>& Ranges() const
-    {
-        return m_ranges;
-    }
+    [[nodiscard]] CMediaRange* FindMediaRange(const std::string& type, const std::string& subtype) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<CMediaRange>>& Ranges() const { return m_ranges; }
 
-private:
+  private:
     std::vector<std::unique_ptr<CMediaRange>> m_ranges;
 };

@@ -11,12 +11,13 @@
 #include <cstring>
 #include <strings.h>
 
-namespace {
+namespace
+{
 
 constexpr const char* kLogSource = "src/HTTPClient.cpp";
-constexpr int kGoOn = 3;  // internal parser result: the line was taken, go on
+constexpr int kGoOn = 3; // internal parser result: the line was taken, go on
 
-#define HTTP_LOG(level, fmt, ...) \
+#define HTTP_LOG(level, fmt, ...)                                                                            \
     theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
 bool IsIgnoredSocketError(int error)
@@ -24,10 +25,15 @@ bool IsIgnoredSocketError(int error)
     return error == WSAEINTR || error == WSAEWOULDBLOCK || error == WSAEINPROGRESS;
 }
 
+// Message texts are masked and copied only when the debug level would keep them.
+bool DebugLogOn()
+{
+    return LogThreshold >= 4;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size()
-        && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
+    return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 // Reads a decimal length of at most 12 digits followed only by blanks; -1 otherwise.
@@ -89,8 +95,7 @@ std::string MaskHeaderSecrets(std::string_view text)
     return out;
 }
 
-CHTTPClient::CHTTPClient()
-    : m_recvBuf(new char[kBufferSize]), m_sendBuf(new char[kBufferSize])
+CHTTPClient::CHTTPClient() : m_recvBuf(new char[kBufferSize]), m_sendBuf(new char[kBufferSize])
 {
     m_recvBuf[0] = '\0';
 }
@@ -177,9 +182,8 @@ int CHTTPClient::Connect()
     return 0;
 }
 
-int CHTTPClient::Request(const std::string& method, std::string_view body,
-                         const std::string& contentType, const std::string& path,
-                         const std::string& headerBlock)
+int CHTTPClient::Request(const std::string& method, std::string_view body, const std::string& contentType,
+                         const std::string& path, const std::string& headerBlock)
 {
     if (m_socket == INVALID_SOCKET && Connect() != 0) {
         HTTP_LOG(1, "connect error");
@@ -206,10 +210,12 @@ int CHTTPClient::Request(const std::string& method, std::string_view body,
         return -4;
     }
     // Request text is for debugging only; a login body carries the credentials.
-    const bool secretBody = path.find("login") != std::string::npos
-        || m_uri.m_path.find("login") != std::string::npos;
-    HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(),
-             secretBody ? 0 : static_cast<int>(body.size()), body.data());
+    const bool secretBody =
+        path.find("login") != std::string::npos || m_uri.m_path.find("login") != std::string::npos;
+    if (DebugLogOn()) {
+        HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(),
+                 secretBody ? 0 : static_cast<int>(body.size()), body.data());
+    }
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
     if (!body.empty())
         std::memcpy(m_sendBuf.get() + head.size(), body.data(), body.size());
@@ -231,7 +237,8 @@ int CHTTPClient::SendMsg(CHTTPMsg& msg)
         HTTP_LOG(1, "socket error. %u", 0u);
         return -4;
     }
-    HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
+    if (DebugLogOn())
+        HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
     m_sendLen = head.size();
     m_sendOffset = 0;
@@ -266,8 +273,8 @@ int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAt
         }
         idle = 0;
         if (readable) {
-            const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen,
-                                       static_cast<int>(kMaxHeld - m_recvLen));
+            const int got =
+                SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
             if (got > 0) {
                 m_recvLen += static_cast<size_t>(got);
                 m_recvBuf[m_recvLen] = '\0';
@@ -329,9 +336,10 @@ int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAt
 
 void CHTTPClient::LogReceived() const
 {
+    if (!DebugLogOn())
+        return;
     const std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
-    HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port,
-             MaskHeaderSecrets(held).c_str());
+    HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port, MaskHeaderSecrets(held).c_str());
 }
 
 void CHTTPClient::CloseSocket()
@@ -369,8 +377,7 @@ void CHTTPClient::Close(bool withQueue)
     }
 }
 
-void CHTTPClient::SetCookie(const std::string& name, const std::string& value,
-                            const std::string& path)
+void CHTTPClient::SetCookie(const std::string& name, const std::string& value, const std::string& path)
 {
     auto& header = m_cookies[name];
     if (!header) {
@@ -503,8 +510,8 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
             return kGoOn;
         }
         const int code = msg.m_statusLine.m_code;
-        const bool noBody = msg.m_isRequest || msg.m_hasLength || code / 100 == 1 || code == 204
-            || code == 304;
+        const bool noBody =
+            msg.m_isRequest || msg.m_hasLength || code / 100 == 1 || code == 204 || code == 304;
         if (!noBody) {
             // Neither a length nor chunks: the body runs to the close of the connection.
             m_parseState = 6;
@@ -588,8 +595,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
     for (size_t i = 0; hex && i < length; ++i)
         hex = std::isxdigit(static_cast<unsigned char>(line[i])) != 0;
     if (!hex) {
-        HTTP_LOG(1, "message error. chunk size error value = %.64s",
-                 std::string(line, length).c_str());
+        HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
         return Fail(400);
     }
     const size_t size = HexTextValue(std::string(line, length).c_str());
@@ -599,8 +605,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
         return kGoOn;
     }
     if (size > BodyLimit() || msg.m_receivedBytes + size > BodyLimit()) {
-        HTTP_LOG(1, "message error. chunk size error value = %.64s",
-                 std::string(line, length).c_str());
+        HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
         return Fail(411);
     }
     msg.m_chunkSize = size;
@@ -631,8 +636,7 @@ int CHTTPClient::ParseResponse()
             size_t take = held;
             if (m_parseState == 6) {
                 if (msg.m_receivedBytes + held > BodyLimit()) {
-                    HTTP_LOG(1, "message error. body longer than %u",
-                             static_cast<unsigned>(BodyLimit()));
+                    HTTP_LOG(1, "message error. body longer than %u", static_cast<unsigned>(BodyLimit()));
                     result = Fail(411);
                     break;
                 }

@@ -18,11 +18,12 @@ class CHTTPHeader;
 [[nodiscard]] std::string MaskHeaderSecrets(std::string_view text);
 
 // Socket HTTP/1.1 client: one connection, its buffers and the reply parser.
-class CHTTPClient {
-public:
+class CHTTPClient
+{
+  public:
     static constexpr size_t kBufferSize = 0x800000;
-    static constexpr size_t kMaxHeld = 0x7fffff;        // bytes held, and the largest request
-    static constexpr size_t kLargeBodyLimit = 0x1e00000;  // 30 MiB with the large-body flag
+    static constexpr size_t kMaxHeld = 0x7fffff;         // bytes held, and the largest request
+    static constexpr size_t kLargeBodyLimit = 0x1e00000; // 30 MiB with the large-body flag
     static constexpr int kConnectTimeoutMs = 5000;
 
     // Parser results.
@@ -75,7 +76,7 @@ public:
     // Empty 100 ms rounds in a row after which Request gives up (about 8 s).
     int m_idleLimitRounds = 80;
 
-protected:
+  protected:
     // Appends received bytes to the held bytes; false when they would not fit.
     bool AppendReceived(const char* data, size_t n);
     // The peer closed: completes a reply that runs to the close; 1 when it did.
@@ -94,8 +95,8 @@ protected:
     SOCKET m_socket = INVALID_SOCKET;
     std::unique_ptr<char[]> m_recvBuf;
     size_t m_recvLen = 0;
-    size_t m_recvStart = 0;  // held bytes begin here; consumed lines are skipped, not moved
-    size_t m_scanPos = 0;    // where the search for the next CR LF resumes
+    size_t m_recvStart = 0; // held bytes begin here; consumed lines are skipped, not moved
+    size_t m_scanPos = 0;   // where the search for the next CR LF resumes
     std::unique_ptr<char[]> m_sendBuf;
     size_t m_sendOffset = 0;
     size_t m_sendLen = 0;
@@ -108,7 +109,7 @@ protected:
     CLock m_queueLock;
     std::map<std::string, std::unique_ptr<CHTTPHeader>> m_cookies;
 
-private:
+  private:
     int Fail(int status);
     int ParseStartLine(const char* line, size_t length);
     int ParseHeaderLine(char* line, size_t length);

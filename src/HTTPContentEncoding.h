@@ -3,8 +3,9 @@
 #include "src/HTTPHeader.h"
 
 // "Content-Encoding" header; the whole rest of the line is one coding text.
-class CHTTPContentEncoding : public CHTTPHeader {
-public:
+class CHTTPContentEncoding : public CHTTPHeader
+{
+  public:
     CHTTPContentEncoding();
     CHTTPContentEncoding(const CHTTPContentEncoding& other) : CHTTPHeader() { *this = other; }
     CHTTPContentEncoding& operator=(const CHTTPContentEncoding& other);

@@ -3,8 +3,9 @@
 #include "src/HTTPHeader.h"
 
 // "Content-Type" header: type "/" subtype with parameters such as charset.
-class CHTTPContentType : public CHTTPHeader {
-public:
+class CHTTPContentType : public CHTTPHeader
+{
+  public:
     CHTTPContentType();
     CHTTPContentType(const CHTTPContentType& other) : CHTTPHeader() { *this = other; }
     CHTTPContentType& operator=(const CHTTPContentType& other);

@@ -13,7 +13,7 @@
 // Request-method table: 0 "", 1 OPTIONS .. 8 CONNECT, 9 UNKNOWN.
 [[nodiscard]] int GetMethodId(const char* name);
 [[nodiscard]] const char* GetMethodName(int id);
-[[nodiscard]] const char* FindMethodName(int id);  // nullptr above 8
+[[nodiscard]] const char* FindMethodName(int id); // nullptr above 8
 
 // Reason phrase of an HTTP/RTSP status code, nullptr when the code is not listed.
 [[nodiscard]] const char* GetReasonPhrase(int code);

@@ -5,7 +5,8 @@
 
 #include <strings.h>
 
-namespace {
+namespace
+{
 
 bool SameName(const std::string& a, const std::string& b)
 {
@@ -73,8 +74,8 @@ int CHTTPHeader::Parse(const char* text, int length)
 {
     Clear();
     int i = SkipLws(text, length);
-    while (i < length && i <= length - 2 && text[i] != '\0' && text[i] != ';'
-           && !(text[i] == '\r' && text[i + 1] == '\n'))
+    while (i < length && i <= length - 2 && text[i] != '\0' && text[i] != ';' &&
+           !(text[i] == '\r' && text[i + 1] == '\n'))
         m_value.push_back(text[i++]);
     const int n = ParseParams(text + i, length - i);
     return n < 0 ? -1 : i + n;
@@ -177,8 +178,7 @@ int CHTTPHeader::ParseQ(const char* text, int length)
         return -1;
     int i = a + 2;
     std::string weight;
-    while (i < length && text[i] != '\0'
-           && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'))
+    while (i < length && text[i] != '\0' && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'))
         weight.push_back(text[i++]);
     if (!weight.empty())
         AddParam("q", weight, false);

@@ -11,8 +11,9 @@ struct CHTTPParam {
 };
 
 // Base of every typed header and itself the generic header: a name, a raw value and parameters.
-class CHTTPHeader {
-public:
+class CHTTPHeader
+{
+  public:
     CHTTPHeader() = default;
     CHTTPHeader(const CHTTPHeader&) = default;
     CHTTPHeader& operator=(const CHTTPHeader&) = default;
@@ -43,7 +44,7 @@ public:
     const std::string& Value() const { return m_value; }
     void SetValue(const std::string& value) { m_value = value; }
 
-protected:
+  protected:
     std::vector<CHTTPParam> m_params;
     std::string m_name;
     std::string m_value;

@@ -8,34 +8,75 @@
 #include <strings.h>
 #include <utility>
 
-namespace {
+namespace
+{
 
-constexpr std::pair<int, const char*> kResponseReasons[] = {
-    {100, "Trying"}, {180, "Ringing"}, {181, "Call Is Being Forwarded"}, {182, "Queued"},
-    {183, "Session Progress"}, {200, "OK"}, {300, "Multiple Choices"},
-    {301, "Moved Permanently"}, {302, "Moved Temporarily"}, {305, "Use Proxy"},
-    {380, "Alternative Service"}, {400, "Bad Request"}, {401, "Unauthorized"},
-    {402, "Payment Required"}, {403, "Forbidden"}, {404, "Not Found"},
-    {405, "Method Not Allowed"}, {406, "Not Acceptable"},
-    {407, "Proxy Authentication Required"}, {408, "Request Timeout"}, {410, "Gone"},
-    {411, "Length Required"}, {412, "Precondition Failed"}, {413, "Request Entity Too Large"},
-    {414, "Request-URI Too Long"}, {415, "Unsupported Media Type"},
-    {416, "Unsupported URI Scheme"}, {420, "Bad Extension"}, {421, "Extension Required"},
-    {422, "Session Interval Too Small"}, {423, "Interval Too Brief"},
-    {451, "Parameter Not Understood"}, {452, "Conference Not Found"},
-    {453, "Not Enough Bandwidth"}, {454, "Session Not Found"},
-    {455, "Method Not Valid in This State"}, {456, "Header Field Not Valid for Resource"},
-    {457, "Invalid Range"}, {458, "Parameter Is Read-Only"},
-    {459, "Aggregate operation not allowed"}, {460, "Only aggregate operation allowed"},
-    {461, "Unsupported transport"}, {462, "Destination unreachable"},
-    {480, "Temporarily Unavailable"}, {481, "Call/Transaction Does Not Exist"},
-    {482, "Loop Detected"}, {483, "Too Many Hops"}, {484, "Address Incomplete"},
-    {485, "Ambiguous"}, {486, "Busy Here"}, {487, "Request Terminated"},
-    {488, "Not Acceptable Here"}, {491, "Request Pending"}, {493, "Undecipherable"},
-    {500, "Server Internal Error"}, {501, "Not Implemented"}, {502, "Bad Gateway"},
-    {503, "Service Unavailable"}, {504, "Server Time-out"}, {505, "Version Not Supported"},
-    {513, "Message Too Large"}, {551, "Option not supported"}, {600, "Busy Everywhere"},
-    {603, "Decline"}, {604, "Does Not Exist Anywhere"}, {606, "Not Acceptable"}};
+constexpr std::pair<int, const char*> kResponseReasons[] = {{100, "Trying"},
+                                                            {180, "Ringing"},
+                                                            {181, "Call Is Being Forwarded"},
+                                                            {182, "Queued"},
+                                                            {183, "Session Progress"},
+                                                            {200, "OK"},
+                                                            {300, "Multiple Choices"},
+                                                            {301, "Moved Permanently"},
+                                                            {302, "Moved Temporarily"},
+                                                            {305, "Use Proxy"},
+                                                            {380, "Alternative Service"},
+                                                            {400, "Bad Request"},
+                                                            {401, "Unauthorized"},
+                                                            {402, "Payment Required"},
+                                                            {403, "Forbidden"},
+                                                            {404, "Not Found"},
+                                                            {405, "Method Not Allowed"},
+                                                            {406, "Not Acceptable"},
+                                                            {407, "Proxy Authentication Required"},
+                                                            {408, "Request Timeout"},
+                                                            {410, "Gone"},
+                                                            {411, "Length Required"},
+                                                            {412, "Precondition Failed"},
+                                                            {413, "Request Entity Too Large"},
+                                                            {414, "Request-URI Too Long"},
+                                                            {415, "Unsupported Media Type"},
+                                                            {416, "Unsupported URI Scheme"},
+                                                            {420, "Bad Extension"},
+                                                            {421, "Extension Required"},
+                                                            {422, "Session Interval Too Small"},
+                                                            {423, "Interval Too Brief"},
+                                                            {451, "Parameter Not Understood"},
+                                                            {452, "Conference Not Found"},
+                                                            {453, "Not Enough Bandwidth"},
+                                                            {454, "Session Not Found"},
+                                                            {455, "Method Not Valid in This State"},
+                                                            {456, "Header Field Not Valid for Resource"},
+                                                            {457, "Invalid Range"},
+                                                            {458, "Parameter Is Read-Only"},
+                                                            {459, "Aggregate operation not allowed"},
+                                                            {460, "Only aggregate operation allowed"},
+                                                            {461, "Unsupported transport"},
+                                                            {462, "Destination unreachable"},
+                                                            {480, "Temporarily Unavailable"},
+                                                            {481, "Call/Transaction Does Not Exist"},
+                                                            {482, "Loop Detected"},
+                                                            {483, "Too Many Hops"},
+                                                            {484, "Address Incomplete"},
+                                                            {485, "Ambiguous"},
+                                                            {486, "Busy Here"},
+                                                            {487, "Request Terminated"},
+                                                            {488, "Not Acceptable Here"},
+                                                            {491, "Request Pending"},
+                                                            {493, "Undecipherable"},
+                                                            {500, "Server Internal Error"},
+                                                            {501, "Not Implemented"},
+                                                            {502, "Bad Gateway"},
+                                                            {503, "Service Unavailable"},
+                                                            {504, "Server Time-out"},
+                                                            {505, "Version Not Supported"},
+                                                            {513, "Message Too Large"},
+                                                            {551, "Option not supported"},
+                                                            {600, "Busy Everywhere"},
+                                                            {603, "Decline"},
+                                                            {604, "Does Not Exist Anywhere"},
+                                                            {606, "Not Acceptable"}};
 
 bool IsDigit(char c)
 {
@@ -167,10 +208,9 @@ void CHTTPMsg::Assign(const CHTTPMsg& other)
     for (int i = 0; i < 4; ++i)
         m_callerInt[i] = other.m_callerInt[i];
     m_bodySent = 0;
-    m_contentType = other.m_contentType
-        ? std::make_unique<CHTTPContentType>(*other.m_contentType) : nullptr;
-    m_contentEncoding = other.m_contentEncoding
-        ? std::make_unique<CHTTPContentEncoding>(*other.m_contentEncoding) : nullptr;
+    m_contentType = other.m_contentType ? std::make_unique<CHTTPContentType>(*other.m_contentType) : nullptr;
+    m_contentEncoding =
+        other.m_contentEncoding ? std::make_unique<CHTTPContentEncoding>(*other.m_contentEncoding) : nullptr;
     m_body = other.m_body;
     m_bodyLength = other.m_bodyLength;
     m_chunkSize = other.m_chunkSize;
@@ -204,8 +244,8 @@ std::string CHTTPMsg::WriteHead()
         HTTPByteRange& r = m_ranges.front();
         if (r.last == -1 || (r.total >= 0 && r.last >= r.total))
             r.last = r.total - 1;
-        head += "Content-Range: bytes " + std::to_string(r.first) + "-" + std::to_string(r.last)
-            + "/" + std::to_string(r.total) + "\r\n";
+        head += "Content-Range: bytes " + std::to_string(r.first) + "-" + std::to_string(r.last) + "/" +
+                std::to_string(r.total) + "\r\n";
         const long length = r.last - r.first + 1;
         head += "Content-Length: " + std::to_string(length) + "\r\n";
         m_bodyLength = length > 0 ? static_cast<size_t>(length) : 0;

@@ -19,8 +19,9 @@ struct HTTPByteRange {
 };
 
 // One HTTP request or response: start line, headers and body bytes.
-class CHTTPMsg {
-public:
+class CHTTPMsg
+{
+  public:
     CHTTPMsg();
     CHTTPMsg(const CHTTPMsg&) = delete;
     CHTTPMsg& operator=(const CHTTPMsg&) = delete;
@@ -33,18 +34,12 @@ public:
     void FindHeaders(const std::string& name, std::vector<CHTTPHeader*>& out) const;
     void RemoveHeaders(const std::string& name);
     void ClearHeaders();
-    [[nodiscard]] const std::vector<std::unique_ptr<CHTTPHeader>>& Headers() const
-    {
-        return m_headers;
-    }
+    [[nodiscard]] const std::vector<std::unique_ptr<CHTTPHeader>>& Headers() const { return m_headers; }
 
     CHTTPContentType* GetContentType();
     CHTTPContentEncoding* GetContentEncoding();
     [[nodiscard]] CHTTPContentType* FindContentType() const { return m_contentType.get(); }
-    [[nodiscard]] CHTTPContentEncoding* FindContentEncoding() const
-    {
-        return m_contentEncoding.get();
-    }
+    [[nodiscard]] CHTTPContentEncoding* FindContentEncoding() const { return m_contentEncoding.get(); }
 
     bool SetBody(const char* data, size_t length);
     // Body growth has this one owner, so the held size always matches the buffer.
@@ -77,11 +72,11 @@ public:
     CHTTPRequestLine m_requestLine;
     CHTTPStatusLine m_statusLine;
     int m_errorStatus = 0;
-    size_t m_bodyLength = 0;    // Content-Length, or the length set by the sender
+    size_t m_bodyLength = 0; // Content-Length, or the length set by the sender
     size_t m_receivedBytes = 0;
     size_t m_bodySent = 0;
 
-private:
+  private:
     std::unique_ptr<CHTTPContentType> m_contentType;
     std::unique_ptr<CHTTPContentEncoding> m_contentEncoding;
     std::string m_body;

@@ -112,15 +112,15 @@ int CHTTPRequestLine::Parse(const char* text, int length)
 
 std::string CHTTPRequestLine::ToString() const
 {
-    return m_method + " " + (m_asterisk ? std::string("*") : m_uri.ToString()) + " "
-        + CHTTPStartLine::ToString();
+    return m_method + " " + (m_asterisk ? std::string("*") : m_uri.ToString()) + " " +
+           CHTTPStartLine::ToString();
 }
 
 int CHTTPRequestLine::WriteTo(char* buffer, int size) const
 {
     const std::string text = ToString();
-    if (buffer == nullptr || size < static_cast<int>(m_method.size()) + 2
-        || static_cast<int>(text.size()) >= size)
+    if (buffer == nullptr || size < static_cast<int>(m_method.size()) + 2 ||
+        static_cast<int>(text.size()) >= size)
         return -1;
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     return static_cast<int>(text.size());
@@ -151,8 +151,8 @@ int CHTTPStatusLine::Parse(const char* text, int length)
         return -1;
     i += SkipLws(text + i, length - i);
     std::string code;
-    while (i < length && text[i] != ' ' && text[i] != '\t' && text[i] != '\r'
-           && text[i] != '\n' && text[i] != '\0')
+    while (i < length && text[i] != ' ' && text[i] != '\t' && text[i] != '\r' && text[i] != '\n' &&
+           text[i] != '\0')
         code.push_back(text[i++]);
     if (i >= length || code.empty() || code.size() > 9)
         return -1;

@@ -5,8 +5,9 @@
 #include <string>
 
 // First line of an HTTP message: the protocol and its version.
-class CHTTPStartLine {
-public:
+class CHTTPStartLine
+{
+  public:
     CHTTPStartLine() = default;
     CHTTPStartLine(const CHTTPStartLine&) = default;
     CHTTPStartLine& operator=(const CHTTPStartLine&) = default;
@@ -25,8 +26,9 @@ public:
 };
 
 // "METHOD uri HTTP/1.1".
-class CHTTPRequestLine : public CHTTPStartLine {
-public:
+class CHTTPRequestLine : public CHTTPStartLine
+{
+  public:
     explicit CHTTPRequestLine(int methodId = 9);
 
     [[nodiscard]] int Parse(const char* text, int length) override;
@@ -43,8 +45,9 @@ public:
 };
 
 // "HTTP/1.1 code reason".
-class CHTTPStatusLine : public CHTTPStartLine {
-public:
+class CHTTPStatusLine : public CHTTPStartLine
+{
+  public:
     CHTTPStatusLine() = default;
 
     [[nodiscard]] int Parse(const char* text, int length) override;

@@ -9,13 +9,14 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr const char* kLogSource = "src/HTTPUA.cpp";
 constexpr int kSocketBufferBytes = 0x200000;
 const char* const kTimeoutText = "请求超时";
 
-#define UA_LOG(level, fmt, ...) \
+#define UA_LOG(level, fmt, ...)                                                                              \
     theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
 bool IsIgnoredError(int error)
@@ -106,8 +107,8 @@ int CHTTPUA::DownloadFile(const std::string& url, const std::string& path, bool 
     return Start(std::move(msg), address, synchronous);
 }
 
-int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath,
-                        const std::string& type, const std::string& subtype, bool synchronous)
+int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, const std::string& type,
+                        const std::string& subtype, bool synchronous)
 {
     CURI uri;
     SocketAddress address;
@@ -148,11 +149,10 @@ SOCKET CHTTPUA::MakeSocket(const SocketAddress& address, int* result)
     const SOCKET s = StartConnect(address, &inProgress);
     if (s == INVALID_SOCKET) {
         const int error = errno;
-        const bool refused = error == ECONNREFUSED || error == ENETUNREACH
-            || error == EHOSTUNREACH;
+        const bool refused = error == ECONNREFUSED || error == ENETUNREACH || error == EHOSTUNREACH;
         if (refused) {
-            UA_LOG(1, "Connect to server error serveraddress=%s:%d,errcode=%d",
-                   address.text.c_str(), address.port, error);
+            UA_LOG(1, "Connect to server error serveraddress=%s:%d,errcode=%d", address.text.c_str(),
+                   address.port, error);
         } else {
             UA_LOG(1, "Create Socket error.");
         }
@@ -168,8 +168,7 @@ SOCKET CHTTPUA::MakeSocket(const SocketAddress& address, int* result)
     return s;
 }
 
-int CHTTPUA::Start(std::unique_ptr<CHTTPMsg> msg, const SocketAddress& address,
-                   bool synchronous)
+int CHTTPUA::Start(std::unique_ptr<CHTTPMsg> msg, const SocketAddress& address, bool synchronous)
 {
     CHTTPClient::Close(false);
     int result = 0;
@@ -255,8 +254,7 @@ void CHTTPUA::OnBody(const char* data, size_t n)
             m_fileError = true;
     }
     if (m_progress != nullptr) {
-        m_progress(m_incoming ? m_incoming->m_bodyLength : 0,
-                   m_incoming ? m_incoming->m_receivedBytes : n);
+        m_progress(m_incoming ? m_incoming->m_bodyLength : 0, m_incoming ? m_incoming->m_receivedBytes : n);
         return;
     }
     CHTTPClient::OnBody(data, n);
@@ -289,10 +287,9 @@ int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
     request->SetReply(std::move(reply));
     const CHTTPMsg& r = *request->GetReply();
     if (m_replyCallback != nullptr) {
-        m_replyCallback(m_userData, request->m_callerInt[0], request->m_callerInt[1],
-                        request->m_callerInt[2], request->m_requestLine.m_uri.m_path.c_str(),
-                        request->m_tag.c_str(), request->m_callerInt[3], code, r.GetBody(),
-                        r.GetBodySize());
+        m_replyCallback(m_userData, request->m_callerInt[0], request->m_callerInt[1], request->m_callerInt[2],
+                        request->m_requestLine.m_uri.m_path.c_str(), request->m_tag.c_str(),
+                        request->m_callerInt[3], code, r.GetBody(), r.GetBodySize());
     }
     OnReply(code, r.GetBody(), r.GetBodySize());
     m_outgoing.reset();
@@ -396,8 +393,8 @@ void CHTTPUA::TransferWorker()
         }
         if (!readable)
             continue;
-        const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen,
-                                   static_cast<int>(kMaxHeld - m_recvLen));
+        const int got =
+            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
         if (got > 0) {
             m_recvLen += static_cast<size_t>(got);
             m_recvBuf[m_recvLen] = '\0';
@@ -526,8 +523,7 @@ void CHTTPUA::DeliverReply(bool complete)
             code = reply->m_statusLine.m_code;
         if (m_replyCallback != nullptr) {
             m_replyCallback(m_userData, m_outgoing->m_callerInt[0], m_outgoing->m_callerInt[1],
-                            m_outgoing->m_callerInt[2],
-                            m_outgoing->m_requestLine.m_uri.m_path.c_str(),
+                            m_outgoing->m_callerInt[2], m_outgoing->m_requestLine.m_uri.m_path.c_str(),
                             m_outgoing->m_tag.c_str(), m_outgoing->m_callerInt[3], code,
                             reply != nullptr ? reply->GetBody() : nullptr,
                             reply != nullptr ? reply->GetBodySize() : 0);
@@ -644,8 +640,8 @@ void CHTTPUA::ConnectionWorker()
         }
         if (!readable)
             continue;
-        const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen,
-                                   static_cast<int>(kMaxHeld - m_recvLen));
+        const int got =
+            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
         if (got > 0) {
             m_recvLen += static_cast<size_t>(got);
             m_recvBuf[m_recvLen] = '\0';

@@ -13,12 +13,13 @@ int SetNonBlocking(SOCKET s);
 
 // File transfer agent: downloads and uploads on a worker thread of their own (or on the
 // caller's), and a kept-open connection that sends queued messages one after another.
-// Hooks and callbacks run on the worker thread.
-class CHTTPUA : public CHTTPClient {
-public:
-    using ReplyCallback = void (*)(int userData, int caller1, int caller2, int caller3,
-                                   const char* path, const char* tag, int caller4, int code,
-                                   const char* body, size_t length);
+// Hooks and callbacks run on the worker thread; a class that overrides them calls Close in its
+// own destructor, so that no hook runs while it is being torn down.
+class CHTTPUA : public CHTTPClient
+{
+  public:
+    using ReplyCallback = void (*)(int userData, int caller1, int caller2, int caller3, const char* path,
+                                   const char* tag, int caller4, int code, const char* body, size_t length);
     using FinishCallback = void (*)(int userData, int code);
 
     static constexpr int kPartSize = 0x7fffff;
@@ -29,12 +30,10 @@ public:
     // GET url into the file at path: 0 started (or finished, when synchronous); -1 busy or
     // the file cannot be written; -2 bad URL; -4 host not resolved; -5 no socket;
     // -6 connection refused at once.
-    [[nodiscard]] int DownloadFile(const std::string& url, const std::string& path,
-                                   bool synchronous);
+    [[nodiscard]] int DownloadFile(const std::string& url, const std::string& path, bool synchronous);
     // POST the whole file; results as DownloadFile, -5 also when the file cannot be read.
-    [[nodiscard]] int UploadFile(const std::string& url, const std::string& filePath,
-                                 const std::string& type, const std::string& subtype,
-                                 bool synchronous);
+    [[nodiscard]] int UploadFile(const std::string& url, const std::string& filePath, const std::string& type,
+                                 const std::string& subtype, bool synchronous);
     // Kept-open connection to url; 0 started, -2 bad URL, else as Reopen.
     [[nodiscard]] int Open(const std::string& url);
     [[nodiscard]] int OpenKeepQueue(const std::string& url);
@@ -60,11 +59,11 @@ public:
     std::string m_filePath;
     std::string m_cookie;
     std::string m_authToken;
-    int64_t m_timeout = 120;  // seconds; <= 0: no deadline
+    int64_t m_timeout = 120; // seconds; <= 0: no deadline
     ReplyCallback m_replyCallback = nullptr;
     FinishCallback m_finishCallback = nullptr;
 
-private:
+  private:
     static DWORD TransferThread(LPVOID self);
     static DWORD ConnectionThread(LPVOID self);
     int Prepare(const std::string& url, CURI& uri, SocketAddress& address);
@@ -84,7 +83,7 @@ private:
     std::atomic<int> m_state{0};
     std::atomic<int> m_lastError{0};
     FILE* m_file = nullptr;
-    std::string m_tempPath;  // a download is written here and renamed on success
+    std::string m_tempPath; // a download is written here and renamed on success
     bool m_fileError = false;
-    uint64_t m_deadline = 0;  // tick count in ms; 0: none
+    uint64_t m_deadline = 0; // tick count in ms; 0: none
 };

@@ -20,6 +20,10 @@ void AppendJsonEscaped(std::string& out, const char* bytes, size_t length);
 // position after it, or null when the text is rejected; a rejected text leaves node as it
 // was. The length is not used.
 [[nodiscard]] const char* ParseJsonText(CAPPParamItem* node, const char* text, int length);
+// The second, typed reader: objects get type "object", strings "string", numbers "float",
+// true/false "1"/"0" of type "bool"; members with an empty key are dropped. Returns the
+// position after the document, or null (node left as it was).
+[[nodiscard]] const char* ReadJsonDocument(CAPPParamItem* node, const char* text);
 // Reads a JSON file into node: 0 on success, 1 when the file cannot be opened, 2 when the
 // text is rejected. Lines may carry "//" comments.
 [[nodiscard]] int ReadJsonFile(CAPPParamItem* node, const char* path);

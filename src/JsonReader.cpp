@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -14,16 +15,33 @@ namespace
 class CJsonReader
 {
   public:
-    explicit CJsonReader(const char* text) : pos(text) {}
+    explicit CJsonReader(const char* text) : pos(text), pending(kMaxJsonDepth + 1) {}
 
     // Reads the top-level object or array into node; false when the text is rejected.
     bool ReadTop(CAPPParamItem& node);
+    // The typed reader: objects "object", arrays "array", strings "string", numbers "float".
+    bool ReadJsonDocument(CAPPParamItem& node);
     [[nodiscard]] const char* Position() const { return pos; }
 
   private:
     void SkipWhite() { pos = SkipSpaces(pos); }
     bool Enter() { return ++depth <= kMaxJsonDepth; }
-    void Leave() { --depth; }
+    // Hands the nodes read at this depth to node in one step, so its list is sized once.
+    void Leave(CAPPParamItem& node)
+    {
+        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
+        node.children.reserve(node.children.size() + list.size());
+        for (auto& item : list)
+            node.children.push_back(std::move(item));
+        list.clear();
+        --depth;
+    }
+    CAPPParamItem* AddPending(std::unique_ptr<CAPPParamItem> item)
+    {
+        CAPPParamItem::ItemList& list = pending[static_cast<size_t>(depth)];
+        list.push_back(std::move(item));
+        return list.back().get();
+    }
 
     bool ReadMembers(CAPPParamItem& node);
     bool ReadElements(CAPPParamItem& node);
@@ -31,9 +49,16 @@ class CJsonReader
     bool ReadString(std::string& out);
     void ReadBare(CAPPParamItem& node);
     bool ReadUnicodeEscape(std::string& out);
+    bool ReadJsonObject(CAPPParamItem& node);
+    bool ReadJsonArray(CAPPParamItem& node);
+    bool ReadJsonValue(CAPPParamItem& node);
+    bool ReadJsonString(std::string& out) { return ReadString(out); }
 
     const char* pos;
     int depth = 0;
+    // Nodes read but not yet handed to their parent, per depth; a rejected text never
+    // reaches the caller's node.
+    std::vector<CAPPParamItem::ItemList> pending;
 };
 
 bool CJsonReader::ReadTop(CAPPParamItem& node)
@@ -69,8 +94,7 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
             return false;
         ++pos;
         SkipWhite();
-        CAPPParamItem* child = member.get();
-        node.children.push_back(std::move(member));
+        CAPPParamItem* child = AddPending(std::move(member));
         if (!ReadValue(*child))
             return false;
         SkipWhite();
@@ -82,7 +106,7 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         }
     }
     ++pos;
-    Leave();
+    Leave(node);
     return true;
 }
 
@@ -97,8 +121,7 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
             return false;
         auto element = std::make_unique<CAPPParamItem>();
         element->name = "item";
-        CAPPParamItem* child = element.get();
-        node.children.push_back(std::move(element));
+        CAPPParamItem* child = AddPending(std::move(element));
         if (*pos == '"')
             child->type = "string";
         if (!ReadValue(*child))
@@ -112,7 +135,7 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         }
     }
     ++pos;
-    Leave();
+    Leave(node);
     return true;
 }
 
@@ -283,21 +306,151 @@ bool CJsonReader::ReadString(std::string& out)
     }
 }
 
-} // namespace
+bool CJsonReader::ReadJsonDocument(CAPPParamItem& node)
+{
+    SkipWhite();
+    if (*pos == '{') {
+        ++pos;
+        node.type = "object";
+        return ReadJsonObject(node);
+    }
+    if (*pos == '[') {
+        ++pos;
+        node.type = "array";
+        return ReadJsonArray(node);
+    }
+    return false;
+}
 
-const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
+// After '{'. Members need not be separated by commas; a member with an empty key is dropped.
+bool CJsonReader::ReadJsonObject(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    for (;;) {
+        SkipWhite();
+        if (*pos == ',') {
+            ++pos;
+            continue;
+        }
+        if (*pos == '}')
+            break;
+        if (*pos != '"')
+            return false;
+        ++pos;
+        auto member = std::make_unique<CAPPParamItem>();
+        if (!ReadJsonString(member->name))
+            return false;
+        SkipWhite();
+        if (*pos != ':')
+            return false;
+        ++pos;
+        if (!ReadJsonValue(*member))
+            return false;
+        if (!member->name.empty())
+            AddPending(std::move(member));
+    }
+    ++pos;
+    Leave(node);
+    return true;
+}
+
+// After '['.
+bool CJsonReader::ReadJsonArray(CAPPParamItem& node)
+{
+    if (!Enter())
+        return false;
+    for (;;) {
+        SkipWhite();
+        if (*pos == ',') {
+            ++pos;
+            continue;
+        }
+        if (*pos == ']')
+            break;
+        if (*pos == '\0' || *pos == '}')
+            return false;
+        auto element = std::make_unique<CAPPParamItem>();
+        element->name = "item";
+        if (!ReadJsonValue(*AddPending(std::move(element))))
+            return false;
+    }
+    ++pos;
+    Leave(node);
+    return true;
+}
+
+bool CJsonReader::ReadJsonValue(CAPPParamItem& node)
+{
+    SkipWhite();
+    switch (*pos) {
+    case '"':
+        ++pos;
+        node.type = "string";
+        return ReadJsonString(node.value);
+    case ',':
+    case ']':
+    case '}':
+        return true;
+    case '[':
+        ++pos;
+        node.type = "array";
+        return ReadJsonArray(node);
+    case '{':
+        ++pos;
+        node.type = "object";
+        return ReadJsonObject(node);
+    case '\0':
+        return false;
+    default:
+        break;
+    }
+    const char* start = pos;
+    while (*pos != '\0' && !IsSpaceChar(*pos) && *pos != ',' && *pos != ']' && *pos != '}')
+        ++pos;
+    const std::string token(start, static_cast<size_t>(pos - start));
+    if (token == "true" || token == "false") {
+        node.value = token == "true" ? "1" : "0";
+        node.type = "bool";
+    } else {
+        node.value = token;
+        if (IsNumberString(token.c_str()))
+            node.type = "float";
+    }
+    return true;
+}
+
+// Runs one of the reader's entry points on node; a rejected text leaves node as it was.
+template <typename Read>
+const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
 {
     if (node == nullptr || text == nullptr)
         return nullptr;
     const size_t oldCount = node->children.size();
     const std::string oldType = node->type;
     CJsonReader reader(text);
-    if (reader.ReadTop(*node))
+    if (read(reader, *node))
         return reader.Position();
-    // A rejected reply must not look like a partly good one: drop what was read.
     node->children.resize(oldCount);
     node->type = oldType;
     return nullptr;
+}
+
+} // namespace
+
+const char* ReadJsonDocument(CAPPParamItem* node, const char* text)
+{
+    return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
+        return reader.ReadJsonDocument(target);
+    });
+}
+
+const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
+{
+    // A rejected reply must not look like a partly good one: what was read is dropped.
+    return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
+        return reader.ReadTop(target);
+    });
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -235,7 +236,8 @@ void CJsonWriter::WriteRoot(const CAPPParamItem& node)
     bool first = true;
     for (const auto& child : node.children) {
         const CAPPParamItem& m = *child;
-        const bool element = m.name == "item" && m.type != "object" && m.type != "array" && m.name != "items";
+        const bool element =
+            m.name == "item" && m.type != "object" && m.type != "array" && m.name != "items";
         if (first) {
             asArray = element;
             out += asArray ? '[' : '{';
@@ -329,6 +331,15 @@ void CJsonWriter::WritePlain(const CAPPParamItem& node)
     out += asArray ? ']' : '}';
 }
 
+// Roughly the size of the written text, so a large tree is written without regrowing it.
+size_t EstimateJsonSize(const CAPPParamItem& node)
+{
+    size_t size = node.name.size() + node.value.size() + node.displayText.size() + 8;
+    for (const auto& child : node.children)
+        size += EstimateJsonSize(*child);
+    return size;
+}
+
 } // namespace
 
 void AppendJsonEscaped(std::string& out, const char* bytes, size_t length)
@@ -371,7 +382,7 @@ std::string JsonScalarText(const CAPPParamItem& node)
 std::string CAPPParamItem::ToJson() const
 {
     std::string out;
-    out.reserve(16384);
+    out.reserve(std::max<size_t>(16384, EstimateJsonSize(*this) / 8 * 9));
     CJsonWriter(out).Write(*this);
     return out;
 }
@@ -379,7 +390,7 @@ std::string CAPPParamItem::ToJson() const
 std::string CAPPParamItem::ToJsonPlain() const
 {
     std::string out;
-    out.reserve(8192);
+    out.reserve(std::max<size_t>(8192, EstimateJsonSize(*this) / 8 * 9));
     CJsonWriter(out).WritePlain(*this);
     return out;
 }

@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 bool EndsToken(char c, const char* extra)
 {

@@ -6,8 +6,9 @@
 #include <vector>
 
 // One "type/subtype;params" item of an Accept header.
-class CMediaRange {
-public:
+class CMediaRange
+{
+  public:
     CMediaRange() = default;
     CMediaRange(const CMediaRange& other) { *this = other; }
     CMediaRange& operator=(const CMediaRange& other);

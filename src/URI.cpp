@@ -6,7 +6,8 @@
 #include <cstring>
 #include <strings.h>
 
-namespace {
+namespace
+{
 
 bool IsAlnum(char c)
 {
@@ -49,8 +50,7 @@ int EscapeAt(const char* text, int n, int i)
 }
 
 // Reads escapes and characters of a class into out; -1 when an escape runs past the end.
-template <typename Pred>
-int ReadEscaped(const char* text, int n, int i, std::string& out, Pred isMember)
+template <typename Pred> int ReadEscaped(const char* text, int n, int i, std::string& out, Pred isMember)
 {
     while (i < n) {
         if (text[i] == '%') {
@@ -203,7 +203,8 @@ int CURI::Parse(const char* text, int n)
             ++i;
         } else {
             int atSign = i;
-            while (atSign < n && text[atSign] != '@' && !InSet(text[atSign], " /?#") && !EndsLine(text[atSign]))
+            while (atSign < n && text[atSign] != '@' && !InSet(text[atSign], " /?#") &&
+                   !EndsLine(text[atSign]))
                 ++atSign;
             if (atSign < n && text[atSign] == '@') {
                 while (i < atSign && text[i] != ':') {
@@ -247,8 +248,8 @@ int CURI::Parse(const char* text, int n)
 
     if (next == kPath) {
         const int start = i;
-        while (i < n && text[i] != '\0' && text[i] != ' ' && text[i] != '#' && text[i] != '?'
-               && !EndsLine(text[i]))
+        while (i < n && text[i] != '\0' && text[i] != ' ' && text[i] != '#' && text[i] != '?' &&
+               !EndsLine(text[i]))
             ++i;
         std::string segment;
         auto flush = [&]() {
@@ -471,9 +472,8 @@ bool CURI::Equals(const CURI& other) const
         return true;
     if (m_ipv6 != other.m_ipv6)
         return false;
-    if (!SameText(m_scheme, other.m_scheme) || !SameText(m_host, other.m_host)
-        || !SameText(m_user, other.m_user) || m_port != other.m_port
-        || m_password != other.m_password)
+    if (!SameText(m_scheme, other.m_scheme) || !SameText(m_host, other.m_host) ||
+        !SameText(m_user, other.m_user) || m_port != other.m_port || m_password != other.m_password)
         return false;
     if (!IsSipScheme(m_scheme))
         return m_path == other.m_path;

@@ -14,8 +14,9 @@ struct TelNumber {
 };
 
 // URI value of the HTTP stack: http and sip forms, plus telephone numbers.
-class CURI {
-public:
+class CURI
+{
+  public:
     CURI() = default;
     CURI(const CURI& other) { Assign(other); }
     CURI& operator=(const CURI& other) { return Assign(other); }
@@ -44,8 +45,7 @@ public:
 
     [[nodiscard]] int ParseTel(const char* text, int n);
     [[nodiscard]] static int ReadTelNumber(const char* text, int n, TelNumber& record);
-    [[nodiscard]] static int ReadTelParam(const char* text, int n, std::string& name,
-                                          std::string& value);
+    [[nodiscard]] static int ReadTelParam(const char* text, int n, std::string& name, std::string& value);
 
     std::string m_scheme;
     std::string m_user;

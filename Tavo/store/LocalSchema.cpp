@@ -7,6 +7,7 @@
 
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
@@ -17,9 +18,6 @@
 namespace {
 
 constexpr UINT kUniqueMember = 0x200000;
-constexpr UINT kNotLocal = 0x8000;
-constexpr const char kGoodsTable[] = "RZ_SHIPPING_ORDER_GOODS_LIST";
-constexpr const char kGoodsDefinition[] = "RZ_SHIPPING_ORDER_GOODS_LIST_ALL";
 // Bookkeeping columns the store adds to tables; a rebuild carries their values over.
 constexpr const char* kBookkeeping[] = {"is_dirty", "is_new", "dirty"};
 
@@ -46,12 +44,6 @@ constexpr MigratedTable kMigratedTables[] = {
     {"RZ_SHIPPING_ORDER_FEE", true}, {"RZ_SHIPPING_ORDER_RECEIPT", true},
     {"RZ_SHIPPING_ORDER_GOODS_LIST", true}, {"RZ_REGION", false},
 };
-
-std::string StoredTableName(const CControlItem* definition)
-{
-    return definition->name == kGoodsDefinition ? std::string(kGoodsTable)
-                                                : definition->name.str();
-}
 
 void AppendColumnDeclaration(std::string& sql, const CControlItem* column, bool keyFlag)
 {
@@ -108,9 +100,7 @@ std::string CLogisticsDB::CreateTableStatement(const CControlItem* definition, b
     std::string sql = "create table " + StoredTableName(definition) + "(";
     std::string unique;
     bool first = true;
-    for (const CControlItem* column : definition->GetChildren()) {
-        if ((column->fmt & kNotLocal) != 0)
-            continue;
+    for (const CControlItem* column : LocalColumns(definition)) {
         if (!first)
             sql += ",";
         first = false;
@@ -125,6 +115,7 @@ std::string CLogisticsDB::CreateTableStatement(const CControlItem* definition, b
 
 bool CLogisticsDB::BuildLocalTable(const CControlItem* definition, bool keyFlag)
 {
+    m_idIsRowKey.clear();
     const std::string drop = "drop table " + StoredTableName(definition);
     if (TableExists(StoredTableName(definition)) == 1)
         (void)Execute(drop.c_str());
@@ -168,9 +159,7 @@ bool CLogisticsDB::GetTableInfo(const char* tableName, CAPPParamItem* result)
 
 int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
 {
-    const std::string name(tableName);
-    const CControlItem* definition =
-        theTableContainer.FindLocalTable(name == kGoodsTable ? kGoodsDefinition : name);
+    const CControlItem* definition = FindLocalDefinition(tableName);
     if (definition == nullptr) {
         theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, tableName);
         return -1;
@@ -192,9 +181,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
     }
 
     bool changed = false;
-    for (const CControlItem* column : definition->GetChildren()) {
-        if ((column->fmt & kNotLocal) != 0)
-            continue;
+    for (const CControlItem* column : LocalColumns(definition)) {
         const CAPPParamItem* fileColumn = columns.FindChildWhere("name", column->name.str());
         if (fileColumn == nullptr) {
             changed = true;
@@ -213,8 +200,8 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
 
     // The rebuild is one unit: on any failure the old table stays exactly as it was.
     std::string copyList;
-    for (const CControlItem* column : definition->GetChildren()) {
-        if ((column->fmt & kNotLocal) == 0 && columns.FindChildWhere("name", column->name.str()))
+    for (const CControlItem* column : LocalColumns(definition)) {
+        if (columns.FindChildWhere("name", column->name.str()) != nullptr)
             copyList += (copyList.empty() ? "" : ",") + column->name.str();
     }
     const std::string created = CreateTableStatement(definition, keyFlag);

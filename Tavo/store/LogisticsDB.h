@@ -2,8 +2,11 @@
 // The local store over "tavo.db": one object, one connection, one statement lock.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <unordered_map>
 
+#include "Tavo/schema/UITableCache.h"
 #include "Tavo/store/SQLite.h"
 #include "src/Lock.h"
 #include "platform/CString.h"
@@ -12,9 +15,32 @@
 class CAPPParamItem;
 class CControlItem;
 class CSqlStatement;
+class CSqlConditions;
 class CSqlText;
+struct SqlValue;
 
-class CLogisticsDB : public CSQLite
+// A column of a result row: the child's name and type word ("" for untyped).
+struct ResultColumn
+{
+    const char* name;
+    const char* type = "";
+};
+
+// What an online login leaves for the offline login: the session's account and organisation.
+struct LocalAccount
+{
+    CString userName;
+    CString password; // as typed; only its salted slow hash is stored
+    CString displayName;
+    CString companyId;
+    CString departmentId;
+    CString companyCode;
+    CString companyName;
+    CString departmentName;
+    CString departmentTitle;
+};
+
+class CLogisticsDB : public CSQLite, public CUITableCache
 {
 public:
     CLogisticsDB();
@@ -25,6 +51,9 @@ public:
     void SetDepartmentId(const CString& departmentId) { m_departmentId = departmentId; }
     const CString& GetCompanyId() const { return m_companyId; }
     const CString& GetDepartmentId() const { return m_departmentId; }
+
+    // Opens the file (UTF-8 path); what the store learnt of the previous file is forgotten.
+    [[nodiscard]] bool Open(const char* utf8Path);
 
     // --- Statements and deletes -------------------------------------------------------------
     // Runs program text (no outside values) under the statement lock.
@@ -94,6 +123,190 @@ public:
                                         const CString& name, const CString& value);
     static CString CopyText(const char* text) { return ToText(text); }
 
+    // --- Definition-driven rows --------------------------------------------------------------
+    // The statement value of a typed node (bound, never pasted).
+    static SqlValue FormatValue(const CAPPParamItem* node);
+    // Inserts the node's children that are columns of the table's local definition; sets the
+    // node's "id" to the row's id. 0 (also when nothing matched), 423 no definition, -1 failed.
+    int InsertLocalRow(const char* table, CAPPParamItem* node);
+    // Adds "items" with every defined column of the matching rows: 0, or 500 unreadable.
+    int QueryLocalRows(const char* table, CAPPParamItem* reply, const char* keyColumn,
+                       const CString& keyValue);
+    // Updates the rows whose key column (id when empty) equals the key value from the record's
+    // defined columns: 0 (also when nothing matched), 423 no definition, -1 failed.
+    int UpdateRow(const char* table, CAPPParamItem* record, const char* keyColumn,
+                  const CString& keyValue);
+    // The connection's last inserted rowid, 0 when none.
+    long long GetLastInsertId();
+    // Inserts a record named after its local table with its detail tables; the record's "id"
+    // keeps a given id or takes the new row's. 0, or -1 refused or failed.
+    int InsertRecord(CAPPParamItem* record);
+    int InsertRecordKeepId(CAPPParamItem* record);
+
+    // --- Offline waybills ----------------------------------------------------------------------
+    // Stores a new offline waybill with its fee, receipt and goods rows and its histories as
+    // one unit: 0, 423, -1, 438 (no id), 500 (the unit could not begin or commit).
+    int SaveLocalShippingOrder(CAPPParamItem* waybill);
+    // Stores a later save of a stored waybill as one unit: 0, 438, 500, 423 or -1.
+    int UpdateLocalShippingOrder(CAPPParamItem* waybill);
+    // Lists offline waybills in the service's reply shape: 0, or 500.
+    int QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem* reply);
+    int AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem* waybill);
+    // Marks a waybill the service has taken, durably: true when the mark is on disk.
+    [[nodiscard]] bool MarkLocalShippingOrderUploaded(const CString& waybillId);
+    // The page clause of a list request ("offset", "rows"; 2000 rows by default); adds "offset"
+    // to the reply. False when either is not a number.
+    bool BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply, CSqlText& clause);
+    // The date range conditions of a list request; false when "time_type" names no waybill
+    // column.
+    bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix,
+                              const CAPPParamItem* request, CSqlConditions& where);
+
+    // --- Print templates and printer bindings ------------------------------------------------
+    bool QueryPrintTemplates(const CString& companyId, const CString& departmentId,
+                             const CString& type, const CString& name, CAPPParamItem* result,
+                             BOOL unused, BOOL onlyUsed);
+    // Templates of the company in any of the departments (nodes with an "id" child); all of the
+    // company's when the list is empty or absent.
+    bool QueryPrintTemplatesOfDepartments(const CString& companyId,
+                                          const CAPPParamItem* departments,
+                                          CAPPParamItem* result);
+    void GetPrintTemplate(const CString& type, const CString& name, CAPPParamItem* result);
+    CString GetPrintTemplateContent(const CString& templateId);
+    [[nodiscard]] bool SavePrintTemplate(const CAPPParamItem* printTemplate);
+    int ResetOtherTemplatesUsed(const CString& type, const CString& keepId);
+    void GetSetupPrinter(const CString& departmentId, const CString& type,
+                         const CString& templateId, const CString& printerName,
+                         CAPPParamItem* result);
+    void QuerySetupPrinters(const CString& departmentId, const CString& type,
+                            const CString& templateId, const CString& printerName,
+                            CAPPParamItem* result);
+    int GetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                        const CString& templateId, CString& printer);
+    // Replace one binding as a unit: 0, or -1 (the old binding then stays).
+    int SetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                        const CString& templateId, const CString& printer);
+    int SaveSetupPrinter(const CString& companyId, const CString& departmentId,
+                         const CString& type, const CString& templateId,
+                         const CString& printerName, const CString& vertical,
+                         const CString& horizontal);
+    int GetWarehouseNames(const CString& companyId, const CString& departmentId,
+                          CAPPParamItem* result);
+
+    // --- Master-data caches --------------------------------------------------------------------
+    void QueryConstants(const CString& type, const CString& code, CAPPParamItem* result);
+    void LoadAllConstants(CAPPParamItem* result);
+    void QueryOptions(const CString& type, const CString& code, CAPPParamItem* result);
+    int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode,
+                     CAPPParamItem* result);
+    int LoadVehicleTypes(CAPPParamItem* result);
+
+    // --- Local accounts ------------------------------------------------------------------------
+    // Replaces the user's ACCOUNT_INFO row after an online login (an older row is upgraded to the
+    // salted hash this way); true when the new row is stored.
+    [[nodiscard]] bool SaveAccount(const LocalAccount& account);
+    // The accounts of that exact user name, or all, most recent login first, when empty.
+    void GetAccountInfos(const CString& userName, CAPPParamItem* result);
+    // Whether the typed password matches a stored verifier: the salted slow hash, or the MD5
+    // digest an older program stored.
+    static bool VerifyAccountPassword(const CString& stored, const CString& typed);
+
+    // --- Name histories and address book -----------------------------------------------------
+    int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsignorContacts(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsigneeNames(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsigneeContacts(const CAPPParamItem* request, CAPPParamItem* result);
+    int QueryConsigneeNamesOfConsignor(const CString& consignorId, CAPPParamItem* result);
+    int QueryGoodsNames(const CString& companyId, const CString& departmentId,
+                        CAPPParamItem* result);
+    int QueryPackageNames(const CString& companyId, const CString& departmentId,
+                          CAPPParamItem* result);
+    void QueryRemarkHistory(const CString& remarkType, CAPPParamItem* result);
+    // The point the service synchronisation of a history table resumes from: "id" and
+    // "update_time" as the service last sent them; nothing before the first page arrived.
+    void GetLatestHistoryTime(const CString& table, const CString& companyId,
+                              const CString& departmentId, CAPPParamItem* result);
+    // Records that point after storing a page of the service's rows; true on success.
+    bool SetHistorySyncCursor(const CString& table, const CString& companyId,
+                              const CString& departmentId, const CString& id,
+                              const CString& updateTime);
+    // Remembers a name of a history table for a company and department: 0, or -1.
+    int SaveNameHistory(const char* table, const CString& companyId, const CString& departmentId,
+                        const CString& name, const CString& updateTime);
+    int SaveOriginStationHistory(const CString& companyId, const CString& departmentId,
+                                 const CString& name, const CString& updateTime);
+    int SaveDestStationHistory(const CString& companyId, const CString& departmentId,
+                               const CString& name, const CString& updateTime);
+    int SaveViaStationHistory(const CString& companyId, const CString& departmentId,
+                              const CString& name, const CString& updateTime);
+    int SaveGoodsNameHistory(const CString& companyId, const CString& departmentId,
+                             const CString& name, const CString& updateTime);
+    int SavePackageNameHistory(const CString& companyId, const CString& departmentId,
+                               const CString& name, const CString& updateTime);
+    int SaveWarehouseNameHistory(const CString& companyId, const CString& departmentId,
+                                 const CString& name, const CString& updateTime);
+    // Files the consignor of a waybill record (writing its "customer_id" back): 0, 400, or the
+    // failed step's result.
+    int SaveConsignor(CAPPParamItem* record);
+    int SaveConsignee(CAPPParamItem* record);
+    int SaveAddressBook(CAPPParamItem* record);
+
+    // --- Query trees ---------------------------------------------------------------------------
+    // One SELECT from a query tree whose every name is a local table, an alias or a defined
+    // column and whose words come from fixed lists: 0, -1 unreadable, -2 malformed or refused,
+    // -4 joins nested five deep.
+    int Select(const CAPPParamItem* query, CAPPParamItem* result);
+    // Select for every child of type "table", each into a child of the result of that name.
+    int SelectTables(const CAPPParamItem* request, CAPPParamItem* result);
+    // Whether a row of the table has the value in the column (both names from the definitions).
+    bool RowExists(const char* table, const char* column, const CString& value);
+    // Removes the date and time range keys of a list query.
+    static void RemoveTimeRangeKeys(CAPPParamItem* node);
+
+    // --- Generic record save -------------------------------------------------------------------
+    // "column = value" conditions joined by the tree's "opt" words; false when a column is not
+    // one of the table's or a word is not a connector.
+    static bool BuildConditions(const CAPPParamItem* node, const CControlItem* definition,
+                                CSqlText& conditions);
+    // Runs the insert, update and delete operations of one table node and its detail tables:
+    // 0, -1 delete without condition or refused names, -2 update or delete failed, -3 update
+    // without id, -4 insert failed, or a detail table's result.
+    int SaveTable(const CString& referenceColumn, const CString& referenceValue,
+                  CAPPParamItem* tableNode);
+    // Every table node of the request as one unit: 0, -1 when the unit could not begin or
+    // commit, or the first failure (everything then rolled back).
+    int SaveTables(CAPPParamItem* request);
+    // A main record's update with its child-table rows as one unit: 0, -1 failed, -2 incomplete.
+    int SaveRecordTree(CAPPParamItem* tree);
+    // Runs the first statement; when absent or failed, the second. False only when the second
+    // ran and failed.
+    bool ExecWithFallback(const char* first, const char* second);
+
+    // --- Layout cache --------------------------------------------------------------------------
+    // Each replaces one layout (or its columns) as one unit; false leaves the old rows.
+    bool ReplaceUITable(const CAPPParamItem* layout);
+    bool ReplaceUITableItems(const CString& layoutId, const CAPPParamItem* columns);
+    bool ReplaceUITableUser(const CAPPParamItem* layout);
+    bool ReplaceUITableUserItems(const CString& layoutId, const CAPPParamItem* columns);
+    void DeleteUITable(const CString& layoutId);
+    void DeleteUITableUser(const CString& layoutId);
+    void DeleteUITableUsers(const CString& companyId, const CString& code, const CString& userName);
+    bool GetUITable(const CString& companyId, const CString& code, const CString& userName,
+                    CAPPParamItem* result) override;
+    bool GetUITableItems(const CString& layoutId, CAPPParamItem* result) override;
+    bool GetUITableUser(const CString& companyId, const CString& code, const CString& userName,
+                        CAPPParamItem* result);
+    bool GetUITableUserItems(const CString& layoutId, CAPPParamItem* result);
+
+    // Appends one "item" with a child per column; a NULL column gives no child unless
+    // nullAsEmpty, when it gives an empty one.
+    static CAPPParamItem* AppendRow(CAPPParamItem* result, const CSqlStatement& row,
+                                    std::initializer_list<ResultColumn> columns,
+                                    bool nullAsEmpty = false);
+    // Reads rows with AppendRow; false when the statement could not be prepared.
+    bool ReadItems(const CSqlText& sql, CAPPParamItem* result,
+                   std::initializer_list<ResultColumn> columns, bool nullAsEmpty = false);
+
     // Reader of the common shape: takes the lock, prepares, calls onRow per row. False when the
     // statement could not be prepared, which is logged.
     bool ReadRows(const CSqlText& sql, const std::function<void(CSqlStatement&)>& onRow);
@@ -105,8 +318,23 @@ protected:
     bool RunStatement(const CSqlText& sql);
     // Deletes the identity's rows and inserts the new row as one unit; true when it stuck.
     bool ReplaceRow(const CSqlText& deleteSql, const CSqlText& insertSql);
+    bool ReplaceLayout(const char* table, const CAPPParamItem* layout, const CSqlText& sameCode,
+                       const char* itemTable, const char* itemKey, const CSqlText& insert);
+    bool ReplaceLayoutItems(const char* itemTable, const char* itemKey, const char* layoutTable,
+                            const CString& layoutId, const CAPPParamItem* columns);
+    void DeleteLayout(const char* table, const char* itemTable, const char* itemKey,
+                      const CString& layoutId);
+    // Inserts the values under the lock and returns the row's id column (or rowid without one),
+    // giving a row without an id the next free one; empty on failure.
+    CString InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,
+                           const CSqlText& columns, const CSqlText& values);
+    int InsertRecordTree(CAPPParamItem* record, bool keepId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 
+    // Whether a table's id column is its rowid (the offline tables' own key), by stored name.
+    bool IdIsRowKey(const std::string& storedTable);
+
+    std::unordered_map<std::string, bool> m_idIsRowKey;
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;

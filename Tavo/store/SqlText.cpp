@@ -33,7 +33,9 @@ SqlValue SqlValue::Text(std::string_view value)
 SqlValue SqlValue::Number(std::string_view value)
 {
     const std::string text(value);
-    if (text.empty() || text.find_first_not_of("+-0123456789.eE") != std::string::npos)
+    if (text.empty())
+        return Null();
+    if (text.find_first_not_of("+-0123456789.eE") != std::string::npos)
         return Text(value);
     char* end = nullptr;
     errno = 0;

@@ -21,7 +21,8 @@ struct SqlValue
     static SqlValue Int(long long value);
     static SqlValue Real(double value);
     static SqlValue Text(std::string_view value);
-    // A number written as text: an integer or a decimal when it reads as one whole, else the text.
+    // A number written as text: an integer or a decimal when it reads as one whole, NULL when
+    // empty, else the text itself.
     static SqlValue Number(std::string_view value);
 };
 

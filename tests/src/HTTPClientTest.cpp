@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Feeds bytes to the reply parser without a socket.
-class ParserProbe : public CHTTPClient {
-public:
+class ParserProbe : public CHTTPClient
+{
+  public:
     // Feeds text in pieces of the given size; the last parser result that was not 0, or 0.
     int Feed(const std::string& text, size_t piece)
     {
@@ -40,9 +42,8 @@ std::string Body(const CHTTPMsg* msg)
     return msg == nullptr ? std::string("<none>") : std::string(msg->GetBody(), msg->GetBodySize());
 }
 
-const std::string kChunked =
-    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nX-Tag: t\r\n\r\n"
-    "3\r\nhel\r\n2\r\nlo\r\n0\r\nTrailer: x\r\n\r\n";
+const std::string kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nX-Tag: t\r\n\r\n"
+                             "3\r\nhel\r\n2\r\nlo\r\n0\r\nTrailer: x\r\n\r\n";
 
 TEST(HTTPClientParser, ChunkedReplyParsesTheSameInAnyPieces)
 {
@@ -60,42 +61,37 @@ TEST(HTTPClientParser, RepliesAndErrors)
     struct Case {
         const char* name;
         std::string text;
-        int result;        // parser result after all bytes
-        int errorStatus;   // when result is -1
-        const char* body;  // when result is 1
+        int result;       // parser result after all bytes
+        int errorStatus;  // when result is -1
+        const char* body; // when result is 1
     };
     const std::string mib8 = std::to_string(0x800000);
     const Case cases[] = {
         {"sized", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", 1, 0, "hello"},
         {"empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 1, 0, ""},
         {"upper-case name", "HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 2\r\n\r\nok", 1, 0, "ok"},
-        {"second length ignored",
-         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 9\r\n\r\nok", 1, 0, "ok"},
+        {"second length ignored", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 9\r\n\r\nok", 1, 0,
+         "ok"},
         {"encoding after length ignored",
          "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nTransfer-Encoding: gzip\r\n\r\nok", 1, 0, "ok"},
         {"no content", "HTTP/1.1 204 No Content\r\n\r\n", 1, 0, ""},
-        {"length at the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + mib8 + "\r\n\r\n", -1, 411,
-         nullptr},
-        {"length over 30 MiB", "HTTP/1.1 200 OK\r\nContent-Length: 31457281\r\n\r\n", -1, 411,
-         nullptr},
+        {"length at the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + mib8 + "\r\n\r\n", -1, 411, nullptr},
+        {"length over 30 MiB", "HTTP/1.1 200 OK\r\nContent-Length: 31457281\r\n\r\n", -1, 411, nullptr},
         {"negative length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", -1, 411, nullptr},
         {"gzip coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", -1, 415, nullptr},
-        {"capital Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n", -1, 415,
-         nullptr},
+        {"capital Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n", -1, 415, nullptr},
         {"no colon", "HTTP/1.1 200 OK\r\nBroken header\r\n\r\n", -1, 400, nullptr},
         {"bad start line", "HTTP/1.1 abc\r\n\r\n", -1, 400, nullptr},
-        {"chunk size not hex", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", -1,
+        {"chunk size not hex", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", -1, 400,
+         nullptr},
+        {"chunk extension", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n", -1,
          400, nullptr},
-        {"chunk extension",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n", -1, 400,
+        {"chunk beyond limit", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n", -1, 411,
          nullptr},
-        {"chunk beyond limit",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n", -1, 411, nullptr},
         {"chunk longer than its size",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n0\r\n\r\n", -1, 400,
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n0\r\n\r\n", -1, 400, nullptr},
+        {"huge chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n", -1, 411,
          nullptr},
-        {"huge chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n",
-         -1, 411, nullptr},
     };
     for (const Case& c : cases) {
         ParserProbe p;
@@ -145,7 +141,8 @@ TEST(HTTPClientParser, HeadersAreStoredLowerCasedAndTyped)
 {
     ParserProbe p;
     ASSERT_EQ(p.Feed("HTTP/1.1 200 OK\r\nX-Thing:  v v \r\nContent-Type: application/json;"
-                     "charset=UTF-8\r\nContent-Length: 0\r\n\r\n", 7),
+                     "charset=UTF-8\r\nContent-Length: 0\r\n\r\n",
+                     7),
               CHTTPClient::kMessageDone);
     const CHTTPMsg* msg = p.GetIncoming();
     ASSERT_NE(msg->FindHeader("x-thing"), nullptr);
@@ -162,8 +159,23 @@ TEST(HTTPClientParser, MasksCredentialsInLogText)
               "GET / HTTP/1.1\r\ncookie: ***\r\nAuthorization: ***\r\nX: y\r\n");
 }
 
-class HTTPClientTest : public ::testing::Test {
-protected:
+TEST(HTTPClientCookies, SetReplacesValueAndPath)
+{
+    CHTTPClient client;
+    client.SetCookie("sid", "1", "/");
+    client.SetCookie("sid", "2", "/api");
+    ASSERT_NE(client.FindCookie("sid"), nullptr);
+    EXPECT_EQ(client.FindCookie("sid")->Value(), "2");
+    EXPECT_EQ(client.FindCookie("sid")->GetParam("path"), "/api");
+    EXPECT_EQ(client.FindCookie("sid")->Params().size(), 1u);
+    EXPECT_EQ(client.FindCookie("SID"), nullptr);
+    client.RemoveCookie("sid");
+    EXPECT_EQ(client.FindCookie("sid"), nullptr);
+}
+
+class HTTPClientTest : public ::testing::Test
+{
+  protected:
     int Get(CHTTPClient& client, const std::string& path = "/api/x")
     {
         if (client.Open(server.Url(path)) != 0)
@@ -185,13 +197,14 @@ TEST_F(HTTPClientTest, WritesTheRequestByteForByte)
     EXPECT_EQ(Body(client.GetIncoming()), "{\"code\":\"0\"}");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].head,
-              "POST /api/query%20x?b=1+2&c=a%2Fb HTTP/1.1\r\n"
-              "Host: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"
-              "Cookie: jsessionid=abc\r\n"
-              "Connection: keep-alive\r\n"
-              "Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n"
-              "Content-length: 5\r\n\r\n");
+    EXPECT_EQ(requests[0].head, "POST /api/query%20x?b=1+2&c=a%2Fb HTTP/1.1\r\n"
+                                "Host: 127.0.0.1:" +
+                                    std::to_string(server.Port()) +
+                                    "\r\n"
+                                    "Cookie: jsessionid=abc\r\n"
+                                    "Connection: keep-alive\r\n"
+                                    "Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n"
+                                    "Content-length: 5\r\n\r\n");
     EXPECT_EQ(requests[0].body, "p=1&q");
 }
 
@@ -258,9 +271,7 @@ TEST_F(HTTPClientTest, PeerThatStallsMidReplyTimesOut)
 TEST_F(HTTPClientTest, RefusedConnectionFails)
 {
     CHTTPClient client;
-    EXPECT_EQ(client.Open("http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort())
-                          + "/x"),
-              -1);
+    EXPECT_EQ(client.Open("http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/x"), -1);
     EXPECT_EQ(client.Request("GET", {}, "text/plain", "", ""), -1);
 }
 

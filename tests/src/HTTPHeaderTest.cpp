@@ -1,8 +1,8 @@
+#include "src/HTTPHeader.h"
 #include "src/HTTPAccept.h"
 #include "src/HTTPContentEncoding.h"
 #include "src/HTTPContentType.h"
 #include "src/HTTPGrammar.h"
-#include "src/HTTPHeader.h"
 #include "src/HTTPHost.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 int Len(const char* text)
 {
@@ -147,7 +148,7 @@ TEST(HTTPAccept, ParsesAndWritesRanges)
 
     struct Case {
         const char* text;
-        int length;  // -1: the whole text
+        int length; // -1: the whole text
         int result;
         const char* value;
     };

@@ -1,15 +1,16 @@
+#include "src/HTTPMsg.h"
 #include "src/Content.h"
 #include "src/HTTPAccept.h"
 #include "src/HTTPContentType.h"
 #include "src/HTTPHost.h"
-#include "src/HTTPMsg.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 int Len(const char* text)
 {
@@ -61,7 +62,7 @@ TEST(HTTPMsg, StatusLineCases)
 {
     struct Case {
         const char* text;
-        int code;  // -1: rejected
+        int code; // -1: rejected
         const char* reason;
     };
     const Case cases[] = {
@@ -100,14 +101,13 @@ TEST(HTTPMsg, HeadOfARequestIsWrittenExactly)
     msg.GetContentType()->m_type = "image";
     msg.GetContentType()->m_subtype = "jpeg";
     msg.SetBody("abc", 3);
-    EXPECT_EQ(msg.WriteHead(),
-              "POST http://files1:8080/up%20load?a=1 HTTP/1.1\r\n"
-              "Host: files1:8080\r\n"
-              "Accept: */*\r\n"
-              "Cookie: sid=1\r\n"
-              "Content-Type: image/jpeg\r\n"
-              "Content-Length: 3\r\n"
-              "\r\n");
+    EXPECT_EQ(msg.WriteHead(), "POST http://files1:8080/up%20load?a=1 HTTP/1.1\r\n"
+                               "Host: files1:8080\r\n"
+                               "Accept: */*\r\n"
+                               "Cookie: sid=1\r\n"
+                               "Content-Type: image/jpeg\r\n"
+                               "Content-Length: 3\r\n"
+                               "\r\n");
     CHTTPMsg empty;
     const std::string head = empty.WriteHead();
     EXPECT_EQ(head.substr(head.size() - 21), "Content-Length: 0\r\n\r\n");
@@ -118,8 +118,7 @@ TEST(HTTPMsg, RangesAreReadAndWritten)
     CHTTPMsg msg;
     msg.AddRange({500, -1, 1000});
     const std::string head = msg.WriteHead();
-    EXPECT_NE(head.find("Content-Range: bytes 500-999/1000\r\nContent-Length: 500\r\n"),
-              std::string::npos);
+    EXPECT_NE(head.find("Content-Range: bytes 500-999/1000\r\nContent-Length: 500\r\n"), std::string::npos);
     EXPECT_EQ(msg.m_bodyLength, 500u);
 
     CHTTPMsg parsed;

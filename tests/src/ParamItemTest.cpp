@@ -192,17 +192,14 @@ TEST(ParamItem, CopyIsDeepAndSelfCopyChangesNothing)
     source.name = "src";
     source.type = "object";
     source.flags = 5;
-    source.spare1 = "not copied";
     source.AddChild("a", "1", "int")->AddChild("deep", "2", "");
     source.AddAttribute("attr", "v");
 
     CAPPParamItem copy;
-    copy.spare1 = "kept";
     copy.AddChild("old", "", "");
     copy.CopyFrom(&source);
     EXPECT_EQ(copy.name, "src");
     EXPECT_EQ(copy.flags, 5u);
-    EXPECT_EQ(copy.spare1, "kept");
     EXPECT_EQ(Names(copy), (std::vector<std::string>{"a"}));
     EXPECT_EQ(copy.GetGrandchildValue("a", "deep"), "2");
     EXPECT_NE(copy.children[0].get(), source.children[0].get());

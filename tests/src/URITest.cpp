@@ -1,12 +1,13 @@
-#include "src/ParamItem.h"
 #include "src/URI.h"
+#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 int ParseText(CURI& uri, const std::string& text)
 {
@@ -33,12 +34,8 @@ TEST(URI, ParsesEveryComponentAndWritesItBack)
 TEST(URI, PathNormalisation)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"http://h/a%41b", "/aAb"},
-        {"http://h/a/b/../c", "/a/c"},
-        {"http://h/a/b/..", "/a/b/.."},
-        {"http://h/..", "/"},
-        {"http://h/.", "/"},
-        {"http://h/../x", "/x"},
+        {"http://h/a%41b", "/aAb"},   {"http://h/a/b/../c", "/a/c"}, {"http://h/a/b/..", "/a/b/.."},
+        {"http://h/..", "/"},         {"http://h/.", "/"},           {"http://h/../x", "/x"},
         {"http://h/p;x=1", "/p;x=1"},
     };
     for (const auto& [text, path] : cases) {
@@ -75,16 +72,16 @@ TEST(URI, WireFormKeepsEscapesBracketsAndPorts)
 TEST(URI, RejectsMalformedInput)
 {
     const char* cases[] = {
-        "",                         // nothing to read
-        "http",                     // the scheme runs to the end
-        "http://",                  // "//" at the very end
-        "http://a b@h/",            // a blank cannot be in the user, but it ends the look-ahead
-        "http://us%zz@h/",          // malformed escape in the user
-        "http://[::g]/",            // a bracketed host takes only hex digits and ':'
-        "http://[::1/",             // no closing bracket
-        "http://h/a%4",             // escape cut by the end of the path
-        "http://h:65536/",          // port beyond 16 bits
-        "http://h/?a=%4",           // query escape past the end
+        "",                // nothing to read
+        "http",            // the scheme runs to the end
+        "http://",         // "//" at the very end
+        "http://a b@h/",   // a blank cannot be in the user, but it ends the look-ahead
+        "http://us%zz@h/", // malformed escape in the user
+        "http://[::g]/",   // a bracketed host takes only hex digits and ':'
+        "http://[::1/",    // no closing bracket
+        "http://h/a%4",    // escape cut by the end of the path
+        "http://h:65536/", // port beyond 16 bits
+        "http://h/?a=%4",  // query escape past the end
     };
     for (const char* text : cases) {
         CURI uri;

@@ -10,7 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 std::string StatusLine(int status)
 {
@@ -48,8 +49,8 @@ size_t RequestBodyLength(const std::string& head)
 
 HttpReply HttpReply::Sized(int status, const std::string& body, const std::string& extraHeaders)
 {
-    return Raw(StatusLine(status) + extraHeaders + "Content-Length: "
-               + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return Raw(StatusLine(status) + extraHeaders + "Content-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body);
 }
 
 HttpReply HttpReply::Chunked(int status, const std::vector<std::string>& chunks)

@@ -25,8 +25,7 @@ struct HttpReply {
     std::vector<HttpStep> steps;
 
     // "HTTP/1.1 status" with Content-Length and body; extra header lines end in CR LF.
-    static HttpReply Sized(int status, const std::string& body,
-                           const std::string& extraHeaders = {});
+    static HttpReply Sized(int status, const std::string& body, const std::string& extraHeaders = {});
     // Chunked body, one chunk per element.
     static HttpReply Chunked(int status, const std::vector<std::string>& chunks);
     // No length: the body ends when the server closes the connection.
@@ -48,12 +47,13 @@ struct HttpReply {
 
 // A request as the server received it.
 struct HttpRecorded {
-    std::string head;  // request line and headers through the empty line
+    std::string head; // request line and headers through the empty line
     std::string body;
 };
 
-class HttpTestServer {
-public:
+class HttpTestServer
+{
+  public:
     HttpTestServer();
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
@@ -71,7 +71,7 @@ public:
     // A loopback port on which nothing listens.
     [[nodiscard]] static uint16_t RefusingPort();
 
-private:
+  private:
     void Run();
     void Serve(int fd);
     bool ReadRequest(int fd, std::string& pending, HttpRecorded& out);

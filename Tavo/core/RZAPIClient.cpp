@@ -1,0 +1,320 @@
+#include "Tavo/core/RZAPIClient.h"
+
+#include "Tavo/core/APPRequest.h"
+#include "Tavo/core/ReplyTargets.h"
+#include "platform/Winsock.h"
+#include "src/Base64.h"
+#include "src/Encoding.h"
+#include "src/HTTPClient.h"
+#include "src/Log.h"
+#include "src/MD5Builder.h"
+#include "src/ParamItem.h"
+
+#include <sys/socket.h>
+
+CRZAPIClient* theApiClient = nullptr;
+
+namespace
+{
+
+constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
+
+// Everything after "http://host[:port]" up to the query: the API path given back as "api".
+std::string PathOf(const std::string& target)
+{
+    const size_t end = target.find_first_of("?#");
+    return end == std::string::npos ? target : target.substr(0, end);
+}
+
+} // namespace
+
+// A worker's connection, published so that Stop can cut an exchange in progress.
+struct CRZAPIClient::WorkerSlot {
+    std::mutex mutex;
+    SOCKET socket = INVALID_SOCKET;
+    bool aborted = false;
+};
+
+CRZAPIClient::CRZAPIClient() = default;
+
+CRZAPIClient::~CRZAPIClient()
+{
+    Stop();
+}
+
+std::string CRZAPIClient::SignedForm(CAPPParamItem* params, bool withSession) const
+{
+    const std::string base64 = Base64Encode(params->ToJson());
+    CMD5Builder signature;
+    if (withSession)
+        signature.Append(GetSessionId());
+    signature.Append(base64);
+    signature.Append(m_passwordDigest.str());
+    return "data=" + UrlEncode(base64) + "&result=" + signature.HexDigest();
+}
+
+void CRZAPIClient::Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                        const char* tag, int flag)
+{
+    Enqueue(dialogId, cmd, seq, "post", apiPath, SignedForm(params, true), kFormContentType, tag, flag);
+}
+
+int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                        const char* tag, int flag, int offset, int rows)
+{
+    params->SetChildValue("offset", std::to_string(offset));
+    params->SetChildValue("rows", std::to_string(rows));
+    std::string url = apiPath ? apiPath : "";
+    url += "?" + SignedForm(params, true);
+    url += "&offset=" + std::to_string(offset) + "&rows=" + std::to_string(rows);
+    return Enqueue(dialogId, cmd, seq, "get", url.c_str(), {}, kFormContentType, tag, flag);
+}
+
+void CRZAPIClient::SendLoginRequest(const char* expires, bool withUserAgent)
+{
+    CAPPParamItem params;
+    params.AddChild("username", m_userName.str());
+    params.AddChild("expires", expires);
+    if (withUserAgent)
+        params.AddChild("user_agent", m_appId.str() + "/" + std::to_string(m_versionCode));
+    CMD5Builder digest;
+    digest.Append(m_password.str());
+    m_passwordDigest = digest.HexDigest();
+    const std::string url = "/api/login?" + SignedForm(&params, false);
+    Enqueue(0, 0, 0, "get", url.c_str(), {}, kFormContentType, "login", 0);
+}
+
+void CRZAPIClient::Login()
+{
+    int expected = GetLoginState();
+    do {
+        if (expected == kLoginPending)
+            return;
+    } while (!m_loginState.compare_exchange_weak(expected, kLoginPending));
+    SendLoginRequest(std::to_string(m_expires).c_str(), true);
+}
+
+void CRZAPIClient::LoginExpireNow()
+{
+    SendLoginRequest("0", false);
+}
+
+int CRZAPIClient::Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method, const char* url,
+                          std::string body, const char* contentType, const char* tag, int flag)
+{
+    auto request = std::make_shared<APPRequest>();
+    request->dialogId = dialogId;
+    request->cmd = cmd;
+    request->seq = seq;
+    request->method = (method && std::string(method) == "post") ? "POST" : "GET";
+    request->target = url ? url : "";
+    request->apiPath = PathOf(request->target);
+    // The name is resolved on the worker, so a slow lookup never holds up the caller.
+    request->host = m_host.str();
+    request->fallbackHost = m_fallbackAddress.str();
+    if (m_port != 0)
+        request->port = std::to_string(m_port);
+    request->body = std::move(body);
+    request->contentType = contentType ? contentType : "";
+    request->tag = tag ? tag : "";
+    request->flag = flag;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.push_back(std::move(request));
+    }
+    m_queueCond.notify_one();
+    return 0;
+}
+
+void CRZAPIClient::OnApiResult(int, UINT, UINT, UINT, const char*, const char*, int, int, const char*, int)
+{
+}
+
+int CRZAPIClient::Start()
+{
+    Stop();
+    m_running = true;
+    m_slots.clear();
+    for (int i = 0; i < kWorkerCount; ++i)
+        m_slots.push_back(std::make_unique<WorkerSlot>());
+    for (int i = 0; i < kWorkerCount; ++i)
+        m_threads.emplace_back([this, i] { WorkerLoop(i); });
+    return 0;
+}
+
+void CRZAPIClient::AbortExchanges()
+{
+    for (auto& slot : m_slots) {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        slot->aborted = true;
+        if (slot->socket != INVALID_SOCKET)
+            ::shutdown(slot->socket, SHUT_RDWR);
+    }
+}
+
+void CRZAPIClient::Stop()
+{
+    m_running = false;
+    {
+        // Taken so that a worker between its check and its wait cannot miss the wake-up.
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+    }
+    m_queueCond.notify_all();
+    // Cutting the sockets ends every exchange at once, so the joins below are bounded.
+    AbortExchanges();
+    for (auto& thread : m_threads) {
+        if (thread.joinable())
+            thread.join();
+    }
+    m_threads.clear();
+    {
+        CLockGuard guard(m_mainReplyLock);
+        m_mainReplies.clear();
+    }
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_queue.clear();
+}
+
+void CRZAPIClient::WorkerLoop(int slotIndex)
+{
+    WorkerSlot& slot = *m_slots[static_cast<size_t>(slotIndex)];
+    CHTTPClient http;
+    for (;;) {
+        std::shared_ptr<APPRequest> request;
+        {
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            m_queueCond.wait(lock, [this] { return !m_running || !m_queue.empty(); });
+            if (!m_running)
+                return;
+            request = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        std::string host = request->host;
+        SocketAddress probe;
+        if (ResolveSocketAddress(host, 80, probe) != 0 && !request->fallbackHost.empty())
+            host = request->fallbackHost;
+        const std::string url = request->FullUrl(host);
+        const bool isPost = request->method == "POST";
+
+        int attempts = 0;
+        for (;;) {
+            if (!m_running)
+                return; // dropped unreported: the client is stopping
+            int result = http.Open(url);
+            bool sent = false;
+            if (result == 0) {
+                {
+                    std::lock_guard<std::mutex> lock(slot.mutex);
+                    slot.socket = http.GetSocket();
+                    if (slot.aborted)
+                        ::shutdown(slot.socket, SHUT_RDWR);
+                }
+                std::string cookie;
+                const std::string sessionId = GetSessionId();
+                if (!sessionId.empty())
+                    cookie = "Cookie: jsessionid=" + sessionId + "\r\n";
+                result = http.Request(request->method, request->body, request->contentType, {}, cookie);
+                // -4 means the text was refused before anything went out.
+                sent = result != -4;
+            }
+            if (result == 0) {
+                theLog.Write(4, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
+                const CHTTPMsg* reply = http.GetIncoming();
+                {
+                    std::lock_guard<std::mutex> lock(slot.mutex);
+                    slot.socket = INVALID_SOCKET;
+                }
+                if (m_running) {
+                    Report(*request, 0, reply ? reply->GetBody() : nullptr,
+                           reply ? static_cast<int>(reply->GetBodySize()) : 0);
+                }
+                http.Close(true);
+                break;
+            }
+            theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, result);
+            {
+                std::lock_guard<std::mutex> lock(slot.mutex);
+                slot.socket = INVALID_SOCKET;
+            }
+            http.Close(true);
+            ++attempts;
+            // A POST whose bytes may have reached the server is never sent twice.
+            if (attempts >= kMaxAttempts || (isPost && sent)) {
+                theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
+                if (m_running)
+                    Report(*request, result, nullptr, 0);
+                break;
+            }
+        }
+    }
+}
+
+void CRZAPIClient::Report(const APPRequest& request, int errorCode, const char* body, int bodyLength)
+{
+    OnApiResult(0, request.dialogId, request.cmd, request.seq, request.apiPath.c_str(), request.tag.c_str(),
+                request.flag, errorCode, body, bodyLength);
+}
+
+void CRZAPIClient::SetNotifyWindow(HWND window)
+{
+    std::vector<PendingPost> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_notifyMutex);
+        m_notifyWnd = window;
+        if (window)
+            pending.swap(m_pendingPosts);
+    }
+    if (m_targets) {
+        for (const PendingPost& post : pending)
+            m_targets->PostToWindow(window, post.message, post.wParam, post.lParam);
+    }
+}
+
+void CRZAPIClient::NotifyMain(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window;
+    {
+        std::lock_guard<std::mutex> lock(m_notifyMutex);
+        window = m_notifyWnd;
+        if (!window || !m_targets) {
+            // Replies that arrive before the main window exists are announced once it does.
+            m_pendingPosts.push_back({message, wParam, lParam});
+            return;
+        }
+    }
+    m_targets->PostToWindow(window, message, wParam, lParam);
+}
+
+void CRZAPIClient::PushMainReply(CAPPParamItem* tree)
+{
+    CLockGuard guard(m_mainReplyLock);
+    m_mainReplies.emplace_back(tree);
+}
+
+std::unique_ptr<CAPPParamItem> CRZAPIClient::PopMainReply()
+{
+    CLockGuard guard(m_mainReplyLock);
+    if (m_mainReplies.empty())
+        return nullptr;
+    std::unique_ptr<CAPPParamItem> tree = std::move(m_mainReplies.front());
+    m_mainReplies.pop_front();
+    return tree;
+}
+
+void CRZAPIClient::SetSessionId(const std::string& sessionId)
+{
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
+    m_sessionId = sessionId;
+}
+
+std::string CRZAPIClient::GetSessionId() const
+{
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
+    return m_sessionId;
+}
+
+size_t CRZAPIClient::QueuedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_queue.size();
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The one client of the service's HTTP API: signs requests, queues them and serves the queue
+// with four worker threads; each finished request is reported to OnApiResult on its worker.
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+#include "src/Lock.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CAPPParamItem;
+class CReplyTargets;
+struct APPRequest;
+
+// Messages the client posts to the main window.
+inline constexpr UINT kMsgLogin = 0x0400 + 5;    // WM_USER+5: wParam 3 logs in again
+inline constexpr UINT kMsgApi = 0x0400 + 50;     // WM_USER+50: wParam 1 one reply queued
+inline constexpr UINT kMsgDialog = 0x0400 + 111; // WM_USER+111: wParam 69 replies waiting
+
+// Login states.
+inline constexpr int kLoginNone = 0;
+inline constexpr int kLoginPending = 2;
+inline constexpr int kLoginDone = 3;
+
+class CRZAPIClient
+{
+  public:
+    static constexpr int kWorkerCount = 4;
+    static constexpr int kMaxAttempts = 6;
+
+    CRZAPIClient();
+    CRZAPIClient(const CRZAPIClient&) = delete;
+    CRZAPIClient& operator=(const CRZAPIClient&) = delete;
+    virtual ~CRZAPIClient();
+
+    // Sends the tree to the path as a signed POST.
+    virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                      const char* tag, int flag);
+    // Sets "offset" and "rows" in the caller's tree and sends it as a signed GET; 0.
+    virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                      const char* tag, int flag, int offset, int rows);
+    // Sends the login request unless one is pending.
+    virtual void Login();
+    // A login that asks for the lifetime "0".
+    virtual void LoginExpireNow();
+    // Queues a request for the workers; "post" (exactly) gives a POST, anything else a GET. 0.
+    virtual int Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method, const char* url,
+                        std::string body, const char* contentType, const char* tag, int flag);
+    // The result hook, on the worker that made the exchange; body is null when there is none.
+    virtual void OnApiResult(int reserved, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
+                             const char* tag, int flag, int errorCode, const char* body, int bodyLength);
+    // Takes the user information of a login reply into the session.
+    virtual void ParseUserInfo(CAPPParamItem* userInfo) = 0;
+
+    // Starts the four workers (stopping any running first); 0.
+    int Start();
+    // Stops the workers within a bounded time: open exchanges are cut, queued requests and
+    // waiting main-dialog replies are dropped unreported.
+    void Stop();
+    void WorkerLoop(int slot);
+
+    // The main dialog's window; posts made before it is set are kept and posted now.
+    void SetNotifyWindow(HWND window);
+    // Posts a message to the main window, or keeps it until the window is set.
+    void NotifyMain(UINT message, WPARAM wParam, LPARAM lParam);
+    void SetReplyTargets(CReplyTargets* targets) { m_targets = targets; }
+    [[nodiscard]] CReplyTargets* GetReplyTargets() const { return m_targets; }
+
+    // The main-dialog reply list: appended on workers, drained one tree at a time on the UI thread.
+    void PushMainReply(CAPPParamItem* tree);
+    [[nodiscard]] std::unique_ptr<CAPPParamItem> PopMainReply();
+
+    void SetSessionId(const std::string& sessionId);
+    [[nodiscard]] std::string GetSessionId() const;
+    [[nodiscard]] int GetLoginState() const { return m_loginState.load(); }
+    void SetLoginState(int state) { m_loginState.store(state); }
+    [[nodiscard]] size_t QueuedCount() const;
+
+    std::atomic<int> m_downloadId{1};
+    unsigned int m_expires = 60;
+    CString m_host;            // the service's host name
+    CString m_fallbackAddress; // numeric address used when the name does not resolve
+    unsigned short m_port = 0; // 0: URLs carry no port
+    unsigned int m_versionCode = 0;
+    CString m_userName; // as typed, code page 936
+    CString m_password; // as typed; memory only, never logged
+    CString m_appId;
+    CString m_passwordDigest; // MD5 of the password, lower-case hex
+
+  private:
+    struct WorkerSlot;
+
+    void SendLoginRequest(const char* expires, bool withUserAgent);
+    // "data=" U "&result=" S for the tree, signed with the session id when asked.
+    [[nodiscard]] std::string SignedForm(CAPPParamItem* params, bool withSession) const;
+    void Report(const APPRequest& request, int errorCode, const char* body, int bodyLength);
+    int Exchange(WorkerSlot& slot, const APPRequest& request, std::string& reply);
+    void AbortExchanges();
+
+    std::atomic<int> m_loginState{kLoginNone};
+    std::atomic<bool> m_running{false};
+
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueCond;
+    std::deque<std::shared_ptr<APPRequest>> m_queue;
+
+    CLock m_mainReplyLock;
+    std::deque<std::unique_ptr<CAPPParamItem>> m_mainReplies;
+
+    std::vector<std::unique_ptr<WorkerSlot>> m_slots;
+    std::vector<std::thread> m_threads;
+
+    mutable std::mutex m_sessionMutex;
+    std::string m_sessionId;
+
+    std::mutex m_notifyMutex;
+    HWND m_notifyWnd = nullptr;
+    struct PendingPost {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<PendingPost> m_pendingPosts;
+    CReplyTargets* m_targets = nullptr;
+};
+
+// The one client of the process: the main dialog's API-client part.
+extern CRZAPIClient* theApiClient;

@@ -1,0 +1,53 @@
+#include "Tavo/store/LocalDefinitions.h"
+
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+#include "src/ParamItem.h"
+
+namespace {
+
+constexpr unsigned kNotLocal = 0x8000;
+constexpr std::string_view kGoodsTable = "RZ_SHIPPING_ORDER_GOODS_LIST";
+constexpr std::string_view kGoodsDefinition = "RZ_SHIPPING_ORDER_GOODS_LIST_ALL";
+
+} // namespace
+
+const CControlItem* FindLocalDefinition(std::string_view table)
+{
+    return theTableContainer.FindLocalTable(std::string(table == kGoodsTable ? kGoodsDefinition
+                                                                             : table));
+}
+
+std::string StoredTableName(const CControlItem* definition)
+{
+    return definition->name == kGoodsDefinition.data() ? std::string(kGoodsTable)
+                                                        : definition->name.str();
+}
+
+std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
+{
+    std::vector<const CControlItem*> columns;
+    for (const CControlItem* column : definition->GetChildren()) {
+        if ((column->fmt & kNotLocal) == 0)
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+const CControlItem* FindLocalColumn(const CControlItem* definition, std::string_view name)
+{
+    for (const CControlItem* column : definition->GetChildren()) {
+        if ((column->fmt & kNotLocal) == 0 && column->name.str() == name)
+            return column;
+    }
+    return nullptr;
+}
+
+void SetNodeValue(CAPPParamItem* node, std::string_view name, std::string_view value,
+                  std::string_view type)
+{
+    CAPPParamItem* child = node->FindChild(name);
+    if (child == nullptr)
+        child = node->AddChild(name, "", type);
+    child->value.assign(value);
+}

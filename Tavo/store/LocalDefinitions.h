@@ -1,0 +1,23 @@
+#pragma once
+// How the store reads the registry's local-table definitions.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CAPPParamItem;
+class CControlItem;
+
+// The local definition of a table name ("RZ_SHIPPING_ORDER_GOODS_LIST" is served by its _ALL
+// definition), or null.
+const CControlItem* FindLocalDefinition(std::string_view table);
+// The table a definition is stored in (the _ALL definition writes the goods-line table).
+std::string StoredTableName(const CControlItem* definition);
+// The definition's columns that the local table holds, in order.
+std::vector<const CControlItem*> LocalColumns(const CControlItem* definition);
+// The column of that exact name, or null.
+const CControlItem* FindLocalColumn(const CControlItem* definition, std::string_view name);
+// Sets the value of the node's first child of that name, adding it (with the type) when absent;
+// the value is kept byte for byte.
+void SetNodeValue(CAPPParamItem* node, std::string_view name, std::string_view value,
+                  std::string_view type = {});

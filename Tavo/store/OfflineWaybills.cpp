@@ -1,0 +1,365 @@
+// Offline waybills: a waybill with its fee, receipt and goods rows, stored while the program
+// works without the service and listed in the service's reply shape.
+#include "Tavo/store/LogisticsDB.h"
+
+#include <ctime>
+
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/store/LocalDefinitions.h"
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
+#include "Tavo/store/StoreTransaction.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+namespace {
+
+constexpr const char kWaybill[] = "RZ_SHIPPING_ORDER";
+constexpr const char kFee[] = "RZ_SHIPPING_ORDER_FEE";
+constexpr const char kReceipt[] = "RZ_SHIPPING_ORDER_RECEIPT";
+constexpr const char kGoods[] = "RZ_SHIPPING_ORDER_GOODS_LIST";
+constexpr const char kGoodsAll[] = "RZ_SHIPPING_ORDER_GOODS_LIST_ALL";
+
+// Takes a request key: its value, and the key is gone from the request.
+std::string TakeKey(CAPPParamItem* request, const char* key)
+{
+    const std::string value = GetParamValue(request, key);
+    request->RemoveChildren(std::string_view(key));
+    return value;
+}
+
+bool IsDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+bool CLogisticsDB::BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply,
+                                    CSqlText& clause)
+{
+    const std::string offset = GetParamValue(request, "offset");
+    const std::string rows = GetParamValue(request, "rows");
+    reply->AddChild("offset", "")->value = offset;
+    if ((!offset.empty() && !IsDigits(offset)) || (!rows.empty() && !IsDigits(rows)))
+        return false;
+    clause.Add(" limit ");
+    if (!offset.empty())
+        clause.BindNumber(offset).Add(",");
+    clause.BindNumber(rows.empty() ? std::string("2000") : rows);
+    return true;
+}
+
+bool CLogisticsDB::BuildTimeRangeFilter(const char* defaultColumn, const char* prefix,
+                                        const CAPPParamItem* request, CSqlConditions& where)
+{
+    const std::string timeType = GetParamValue(request, "time_type");
+    std::string column = defaultColumn;
+    std::string columnType = "date";
+    if (!timeType.empty()) {
+        // The column comes from the request: only a column of the waybill's definition is taken.
+        const CControlItem* definition = FindLocalDefinition(kWaybill);
+        const CControlItem* defined =
+            definition != nullptr ? FindLocalColumn(definition, timeType) : nullptr;
+        if (defined == nullptr) {
+            theLog.Write(1, "%s,%d\n no waybill column %s", "LogisticsDB", __LINE__,
+                         timeType.c_str());
+            return false;
+        }
+        column = std::string(prefix) + timeType;
+        columnType = defined->db_type.str();
+    }
+    const std::string startDate = GetParamValue(request, "rz_start_date");
+    const std::string startTime = GetParamValue(request, "rz_start_time");
+    const std::string stopDate = GetParamValue(request, "rz_stop_date");
+    const std::string stopTime = GetParamValue(request, "rz_stop_time");
+    // A date column holds "YYYY-MM-DD", which sorts below the same day's " 00:00:00".
+    if (!startDate.empty()) {
+        where.Next().Add(column + ">=").BindText(columnType == "date" ? startDate
+                                                                      : startDate + " 00:00:00");
+    }
+    if (!startTime.empty())
+        where.Next().Add(column + ">=").BindText(startTime);
+    if (!stopDate.empty())
+        where.Next().Add(column + "<=").BindText(stopDate + " 23:59:59");
+    if (!stopTime.empty())
+        where.Next().Add(column + "<=").BindText(stopTime);
+    return true;
+}
+
+int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem* reply)
+{
+    struct Part {
+        const char* table;
+        const char* alias;
+        bool withIds;
+    };
+    const Part parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
+    std::string select;
+    std::vector<std::string> names;
+    for (const Part& part : parts) {
+        const CControlItem* definition = FindLocalDefinition(part.table);
+        if (definition == nullptr)
+            continue;
+        for (const CControlItem* column : LocalColumns(definition)) {
+            if (!part.withIds && column->db_type == "id")
+                continue;
+            select += (select.empty() ? "" : ",") + std::string(part.alias) + column->name.str();
+            names.push_back(column->name.str());
+        }
+    }
+    if (names.empty())
+        return 0;
+
+    CSqlConditions where;
+    where.Next().Add("s.is_deleted=0");
+    const std::string id = TakeKey(request, "id");
+    const auto idFilter = [&where](const char* column, const std::string& value) {
+        if (value.empty())
+            return;
+        if (IsPositiveIntString(value))
+            where.Next().Add(column).BindNumber(value);
+        else
+            where.MatchNothing();
+    };
+    idFilter("s.id=", id);
+    idFilter("s.company_id=", TakeKey(request, "company_id"));
+    idFilter("s.department_id=", TakeKey(request, "department_id"));
+    const std::string state = TakeKey(request, "shipping_order_state");
+    if (!state.empty()) {
+        if (state == "invalid")
+            where.Next().Add("s.is_invalid=1");
+        else
+            where.Next().Add("s.shipping_order_state=").BindText(state);
+        request->RemoveChildren(std::string_view("is_invalid"));
+    } else if (const std::string invalid = TakeKey(request, "is_invalid"); !invalid.empty()) {
+        where.Next().Add("s.is_invalid=").BindNumber(invalid);
+    } else if (id.empty()) {
+        where.Next().Add("s.is_invalid=0");
+    }
+    for (const char* key : {"settlement_type", "delivery_type", "receipt_type"}) {
+        const std::string value = TakeKey(request, key);
+        if (!value.empty())
+            where.Next().Add(std::string("s.") + key + "=").BindText(value);
+    }
+    for (const char* key : {"consignor_name", "number", "global_number"}) {
+        const std::string value = TakeKey(request, key);
+        if (!value.empty()) {
+            where.Next().Add(std::string("s.") + key + " like ").BindText(LikeContains(value))
+                .Add(" escape '\\'");
+        }
+    }
+    if (request->FindChild("is_new") != nullptr) {
+        request->RemoveChildren(std::string_view("is_new"));
+        where.Next().Add("s.is_new<2");
+    }
+    CSqlText page;
+    if (!BuildTimeRangeFilter("s.accept_date", "s.", request, where) ||
+        !BuildLimitClause(request, reply, page))
+        return 500;
+
+    CSqlText sql("select " + select + " from RZ_SHIPPING_ORDER s"
+                 " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
+                 " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id");
+    where.AppendWhere(sql);
+    sql.Add(" order by s.accept_date desc,s.id desc").Append(page);
+    theLog.Write(3, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
+
+    const std::string offset = GetParamValue(reply, "offset");
+    long long seq = offset.empty() ? 0 : std::stoll(offset);
+    {
+        CLockGuard guard(m_lock);
+        CSqlStatement stmt(*this, sql);
+        if (!stmt.IsPrepared()) {
+            theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+            return 500;
+        }
+        CAPPParamItem* items = reply->AddArray("items");
+        unsigned long count = 0;
+        while (stmt.NextRow()) {
+            CAPPParamItem* item = items->AddChild("item", "");
+            for (size_t i = 0; i < names.size(); ++i)
+                item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i)).str();
+            item->AddChild("seq", std::to_string(++seq));
+            ++count;
+        }
+        reply->AddChild("rows", std::to_string(count));
+    }
+
+    if (!id.empty()) {
+        CAPPParamItem goods;
+        const int read = QueryLocalRows(kGoodsAll, &goods, "shipping_order_id", CString(id));
+        CAPPParamItem* lines = goods.FindChild("items");
+        CAPPParamItem* items = reply->FindChild("items");
+        if (read == 0 && lines != nullptr && items != nullptr && items->children.size() == 1) {
+            goods.DetachChild(lines);
+            lines->name = kGoods;
+            items->children[0]->AppendChild(lines);
+        }
+        return read;
+    }
+    if (offset.empty() || std::stoll(offset) == 0) {
+        CSqlText count("select count(*) from RZ_SHIPPING_ORDER s");
+        where.AppendWhere(count);
+        CAPPParamItem* sum = reply->AddObject("sum");
+        (void)ReadRows(count, [&](CSqlStatement& row) {
+            sum->AddChild("total_rows", row.Text(0).str());
+        });
+    }
+    return 0;
+}
+
+int CLogisticsDB::AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem* waybill)
+{
+    CAPPParamItem goods;
+    if (QueryLocalRows(kGoodsAll, &goods, "shipping_order_id", waybillId) == 0) {
+        if (CAPPParamItem* lines = goods.FindChild("items"); lines != nullptr) {
+            goods.DetachChild(lines);
+            lines->name = kGoods;
+            waybill->AppendChild(lines);
+        }
+    }
+    return 0;
+}
+
+int CLogisticsDB::SaveLocalShippingOrder(CAPPParamItem* waybill)
+{
+    const std::string now = std::to_string(static_cast<unsigned long long>(std::time(nullptr)));
+    waybill->RemoveChildren(std::string_view("id"));
+    SetNodeValue(waybill, "shipping_order_state", "waiting");
+    SetNodeValue(waybill, "statement_state", "not");
+
+    // Either the whole waybill is stored, histories included, or nothing is.
+    CStoreTransaction unit(*this);
+    if (!unit.IsOpen())
+        return 500;
+    const CString companyId(GetParamValue(waybill, "company_id"));
+    const CString departmentId(GetParamValue(waybill, "department_id"));
+    const std::pair<const char*, const char*> stations[] = {
+        {"origin_station", "RZ_ORIGIN_STATION"},
+        {"dest_station", "RZ_DEST_STATION"},
+        {"via_station", "RZ_VIA_STATION"},
+    };
+    for (const auto& station : stations) {
+        const std::string name = GetParamValue(waybill, station.first);
+        if (!name.empty())
+            (void)SaveNameHistory(station.second, companyId, departmentId, CString(name), CString(now));
+    }
+    if (SaveConsignor(waybill) == 0)
+        (void)SaveConsignee(waybill);
+
+    int result = InsertLocalRow(kWaybill, waybill);
+    if (result != 0)
+        return result;
+    const std::string waybillId = GetParamValue(waybill, "id");
+    if (!IsPositiveIntString(waybillId))
+        return 438;
+    for (const char* table : {kFee, kReceipt}) {
+        SetNodeValue(waybill, "shipping_order_id", waybillId);
+        waybill->RemoveChildren(std::string_view("id"));
+        CSqlText clear("delete from " + std::string(table) + " where shipping_order_id=");
+        clear.BindNumber(waybillId);
+        (void)Execute(clear);
+        result = InsertLocalRow(table, waybill);
+        if (result != 0)
+            return result;
+        if (!IsPositiveIntString(GetParamValue(waybill, "id")))
+            return 438;
+    }
+    waybill->RemoveChildren(std::string_view("id"));
+    waybill->AddChild("id", waybillId);
+    if (CAPPParamItem* goods = waybill->FindChild(kGoods); goods != nullptr) {
+        CSqlText clear("delete from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=");
+        clear.BindNumber(waybillId);
+        (void)Execute(clear);
+        for (const auto& line : goods->children) {
+            SetNodeValue(line.get(), "shipping_order_id", waybillId);
+            result = InsertLocalRow(kGoodsAll, line.get());
+            if (result != 0)
+                return result;
+        }
+    }
+    return unit.Commit() ? 0 : 500;
+}
+
+int CLogisticsDB::UpdateLocalShippingOrder(CAPPParamItem* waybill)
+{
+    const std::string waybillId = GetParamValue(waybill, "id");
+    if (!IsPositiveIntString(waybillId))
+        return 438;
+    CStoreTransaction unit(*this);
+    if (!unit.IsOpen())
+        return 500;
+    for (const char* key : {"company_id", "department_id", "id", "shipping_order_state"})
+        waybill->RemoveChildren(std::string_view(key));
+    const CString id(waybillId);
+    int result = UpdateRow(kWaybill, waybill, "id", id);
+    for (const char* table : {kFee, kReceipt}) {
+        if (result != 0)
+            return result;
+        waybill->RemoveChildren(std::string_view("id"));
+        CAPPParamItem stored;
+        if (QueryLocalRows(table, &stored, "shipping_order_id", id) != 0)
+            return 500;
+        const CAPPParamItem* rows = stored.FindChild("items");
+        if (rows != nullptr && !rows->children.empty()) {
+            result = UpdateRow(table, waybill, "shipping_order_id", id);
+        } else {
+            SetNodeValue(waybill, "shipping_order_id", waybillId);
+            result = InsertLocalRow(table, waybill);
+        }
+    }
+    if (result != 0)
+        return result;
+    waybill->RemoveChildren(std::string_view("id"));
+    waybill->AddChild("id", waybillId);
+
+    if (CAPPParamItem* goods = waybill->FindChild(kGoods); goods != nullptr) {
+        CAPPParamItem stored;
+        std::vector<std::string> leftovers;
+        if (QueryLocalRows(kGoodsAll, &stored, "shipping_order_id", id) == 0) {
+            if (const CAPPParamItem* rows = stored.FindChild("items"); rows != nullptr) {
+                for (const auto& row : rows->children)
+                    leftovers.push_back(row->GetChildValue("id"));
+            }
+        }
+        for (const auto& line : goods->children) {
+            const std::string lineId = line->GetChildValue("id");
+            if (IsPositiveIntString(lineId)) {
+                result = line->GetChildValue("is_deleted") == "1"
+                             ? DeleteById(kGoods, CString(lineId))
+                             : UpdateRow(kGoodsAll, line.get(), "id", CString(lineId));
+                std::erase(leftovers, lineId);
+            } else {
+                SetNodeValue(line.get(), "shipping_order_id", waybillId);
+                line->RemoveChildren(std::string_view("id"));
+                result = InsertLocalRow(kGoodsAll, line.get());
+                if (result == 0 && !IsPositiveIntString(line->GetChildValue("id")))
+                    result = 438;
+            }
+            if (result != 0)
+                return result;
+        }
+        for (const std::string& leftover : leftovers) {
+            if (IsPositiveIntString(leftover))
+                (void)DeleteById(kGoods, CString(leftover));
+        }
+    }
+    return unit.Commit() ? 0 : 500;
+}
+
+bool CLogisticsDB::MarkLocalShippingOrderUploaded(const CString& waybillId)
+{
+    if (!IsPositiveIntString(waybillId.str()))
+        return false;
+    // The service has the waybill now: the mark must survive a crash, or it would be sent twice.
+    if (!Execute("PRAGMA synchronous=FULL"))
+        return false;
+    CStoreTransaction unit(*this);
+    if (!unit.IsOpen())
+        return false;
+    CSqlText mark("update RZ_SHIPPING_ORDER set is_deleted=1 where id=");
+    mark.BindNumber(waybillId.str());
+    return Execute(mark) && unit.Commit();
+}

@@ -1,0 +1,294 @@
+// Rows driven by the registry's local-table definitions: typed values, inserts, updates and
+// reads of any local table, and the generic record insert the start-up synchronisation uses.
+#include "Tavo/store/LogisticsDB.h"
+
+#include <sqlite3.h>
+
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LocalDefinitions.h"
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
+#include "src/DateTime.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+SqlValue CLogisticsDB::FormatValue(const CAPPParamItem* node)
+{
+    const std::string& type = node->type;
+    const std::string& value = node->value;
+    if (type == "string" || type == "char")
+        return SqlValue::Text(value);
+    if (type == "date" || type == "datetime")
+        return value.empty() ? SqlValue::Null() : SqlValue::Text(value);
+    if (type == "id")
+        return SqlValue::Number(value);
+    if (type == "float" || type == "int" || type == "bool" || type == "money")
+        return value.empty() || value == "." ? SqlValue::Int(0) : SqlValue::Number(value);
+    return SqlValue::Text(value);
+}
+
+CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdColumn,
+                                     bool idGiven, const CSqlText& columns,
+                                     const CSqlText& values)
+{
+    CSqlText insert("insert into " + storedTable + "(");
+    insert.Append(columns).Add(") values(").Append(values).Add(")");
+    const bool rowKey = hasIdColumn && IdIsRowKey(storedTable);
+    CLockGuard guard(m_lock);
+    if (!RunStatement(insert))
+        return CString();
+    const long long rowid = sqlite3_last_insert_rowid(GetHandle());
+    if (!hasIdColumn || rowKey)
+        return CString(std::to_string(rowid));
+    CSqlText read("select id from " + storedTable + " where rowid=");
+    read.BindInt(rowid);
+    long long id = 0;
+    {
+        CSqlStatement stmt(*this, read);
+        if (stmt.NextRow())
+            id = stmt.Int64(0);
+    }
+    if (id > 0 || idGiven)
+        return CString(std::to_string(id));
+    // A table whose id is not its own key: a locally made row takes the next free id, so that
+    // the rows that refer to it find it by the id that readers return.
+    CSqlText assign("update " + storedTable + " set id=(select ifnull(max(id),0)+1 from " +
+                    storedTable + ") where rowid=");
+    assign.BindInt(rowid);
+    if (!RunStatement(assign))
+        return CString();
+    CSqlStatement again(*this, read);
+    return again.NextRow() ? CString(std::to_string(again.Int64(0))) : CString();
+}
+
+bool CLogisticsDB::IdIsRowKey(const std::string& storedTable)
+{
+    const auto known = m_idIsRowKey.find(storedTable);
+    if (known != m_idIsRowKey.end())
+        return known->second;
+    bool isKey = false;
+    const CSqlText sql("PRAGMA table_info('" + storedTable + "')");
+    const bool read = ReadRows(sql, [&](CSqlStatement& row) {
+        if (row.Text(1) == "id" && row.Int64(5) == 1 && row.Text(2).CompareNoCase("integer") == 0)
+            isKey = true;
+    });
+    if (read)
+        m_idIsRowKey[storedTable] = isKey;
+    return isKey;
+}
+
+int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
+{
+    const CControlItem* definition = FindLocalDefinition(table);
+    if (definition == nullptr)
+        return 423;
+    CSqlText columns;
+    CSqlText values;
+    bool hasId = false;
+    bool idGiven = false;
+    for (const CControlItem* column : LocalColumns(definition)) {
+        if (column->name == "id")
+            hasId = true;
+        CAPPParamItem* child = node->FindChild(column->name.str());
+        if (child == nullptr)
+            continue;
+        child->type = column->db_type.str();
+        if (column->name == "id")
+            idGiven = !child->value.empty();
+        columns.Add(columns.IsEmpty() ? "" : ",").Add(column->name.str());
+        values.Add(values.IsEmpty() ? "" : ",").Bind(FormatValue(child));
+    }
+    if (columns.IsEmpty())
+        return 0;
+    const CString id = InsertAndGetId(StoredTableName(definition), hasId, idGiven, columns, values);
+    if (id.IsEmpty())
+        return -1;
+    SetNodeValue(node, "id", id.str());
+    return 0;
+}
+
+int CLogisticsDB::QueryLocalRows(const char* table, CAPPParamItem* reply, const char* keyColumn,
+                                 const CString& keyValue)
+{
+    const CControlItem* definition = FindLocalDefinition(table);
+    if (definition == nullptr)
+        return 0;
+    const std::string key = keyColumn != nullptr ? keyColumn : "";
+    if (!key.empty() && FindLocalColumn(definition, key) == nullptr) {
+        theLog.Write(1, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
+        return 500;
+    }
+    std::string select;
+    std::vector<std::string> names;
+    for (const CControlItem* column : LocalColumns(definition)) {
+        select += (select.empty() ? "" : ",") + column->name.str();
+        names.push_back(column->name.str());
+    }
+    CSqlText sql("select " + select + " from " + StoredTableName(definition));
+    CSqlConditions where;
+    if (!key.empty())
+        where.Next().Add(key + "=").BindNumber(keyValue.str());
+    if (FindLocalColumn(definition, "company_id") != nullptr)
+        where.Next().Add("company_id=").BindNumber(m_companyId.str());
+    if (FindLocalColumn(definition, "department_id") != nullptr)
+        where.Next().Add("department_id=").BindNumber(m_departmentId.str());
+    where.AppendWhere(sql);
+    CLockGuard guard(m_lock);
+    CSqlStatement stmt(*this, sql);
+    if (!stmt.IsPrepared()) {
+        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        return 500;
+    }
+    CAPPParamItem* items = reply->AddArray("items");
+    while (stmt.NextRow()) {
+        CAPPParamItem* item = items->AddChild("item", "");
+        for (size_t i = 0; i < names.size(); ++i)
+            item->AddChild(names[i], "")->value = stmt.Text(static_cast<int>(i)).str();
+    }
+    return 0;
+}
+
+int CLogisticsDB::UpdateRow(const char* table, CAPPParamItem* record, const char* keyColumn,
+                            const CString& keyValue)
+{
+    const CControlItem* definition = FindLocalDefinition(table);
+    if (definition == nullptr)
+        return 423;
+    const std::string key = keyColumn != nullptr && *keyColumn != '\0' ? keyColumn : "id";
+    CSqlText sql("update " + StoredTableName(definition) + " set ");
+    bool any = false;
+    for (const CControlItem* column : LocalColumns(definition)) {
+        CAPPParamItem* child = record->FindChild(column->name.str());
+        if (child == nullptr)
+            continue;
+        child->type = column->db_type.str();
+        sql.Add(any ? "," : "").Add(column->name.str() + "=").Bind(FormatValue(child));
+        any = true;
+    }
+    if (!any)
+        return 0;
+    if (FindLocalColumn(definition, key) == nullptr) {
+        theLog.Write(1, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
+        return -1;
+    }
+    sql.Add(" where " + key + "=").BindNumber(keyValue.str());
+    return Execute(sql) ? 0 : -1;
+}
+
+long long CLogisticsDB::GetLastInsertId()
+{
+    CLockGuard guard(m_lock);
+    return IsOpen() ? sqlite3_last_insert_rowid(GetHandle()) : 0;
+}
+
+int CLogisticsDB::InsertRecord(CAPPParamItem* record)
+{
+    return InsertRecordTree(record, false);
+}
+
+int CLogisticsDB::InsertRecordKeepId(CAPPParamItem* record)
+{
+    return InsertRecordTree(record, true);
+}
+
+int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
+{
+    // Table and column names arrive in trees built from the service's replies: only names the
+    // local definitions know reach a statement.
+    const CControlItem* definition = FindLocalDefinition(record->name.c_str());
+    if (definition == nullptr) {
+        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
+                     record->name.c_str());
+        return -1;
+    }
+    const std::string now = GetDateTimeAfter(0, 0);
+    CSqlText columns;
+    CSqlText values;
+    std::vector<CAPPParamItem*> details;
+    bool idGiven = false;
+    for (const auto& child : record->children) {
+        if (child->type == "table") {
+            details.push_back(child.get());
+            continue;
+        }
+        if ((child->type.empty() && !keepId) || FindLocalColumn(definition, child->name) == nullptr)
+            continue;
+        if (child->name == "id") {
+            // A given id (the service's) is the row's; an empty one is left to the store.
+            if (child->value.empty())
+                continue;
+            idGiven = true;
+        }
+        const std::string& type = child->type;
+        if (child->name == "created_time" && (type == "string" || type == "date" || type == "datetime"))
+            child->value = now;
+        SqlValue value = type == "id" ? SqlValue::Number(child->value)
+                         : type == "string" || type == "date" || type == "datetime" ||
+                                 type == "mediumtext"
+                             ? SqlValue::Text(child->value)
+                             : SqlValue::Number(child->value);
+        columns.Add(columns.IsEmpty() ? "" : ",").Add(child->name);
+        values.Add(values.IsEmpty() ? "" : ",").Bind(std::move(value));
+    }
+    if (!keepId && !details.empty())
+        theLog.Write(1, "%s,%d\n START TRANSACTION", "LogisticsDB", __LINE__);
+    if (columns.IsEmpty())
+        return -1;
+    const CString id =
+        InsertAndGetId(StoredTableName(definition), FindLocalColumn(definition, "id") != nullptr,
+                       idGiven, columns, values);
+    if (id.IsEmpty())
+        return -1;
+    SetNodeValue(record, "id", id.str(), "id");
+
+    std::string reference = record->name + "_id";
+    StrToLower(reference);
+    for (CAPPParamItem* detail : details) {
+        const CControlItem* detailDefinition = FindLocalDefinition(detail->name.c_str());
+        if (detailDefinition == nullptr) {
+            theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
+                         detail->name.c_str());
+            return -1;
+        }
+        for (const auto& row : detail->children) {
+            CSqlText rowColumns;
+            CSqlText rowValues;
+            int filled = 0;
+            bool hasReference = false;
+            for (const auto& child : row->children) {
+                if (child->type == "table" ||
+                    FindLocalColumn(detailDefinition, child->name) == nullptr)
+                    continue;
+                if (child->name == reference) {
+                    child->value = id.str();
+                    hasReference = true;
+                }
+                if (child->name == "id" && child->value.empty())
+                    continue;
+                if (child->type != "id" && !child->value.empty())
+                    ++filled;
+                const bool text = child->type == "string" || child->type == "date" ||
+                                  child->type == "datetime" || child->type == "mediumtext";
+                rowColumns.Add(rowColumns.IsEmpty() ? "" : ",").Add(child->name);
+                rowValues.Add(rowValues.IsEmpty() ? "" : ",")
+                    .Bind(text ? SqlValue::Text(child->value) : SqlValue::Number(child->value));
+            }
+            if (filled == 0)
+                continue;
+            if (!hasReference && FindLocalColumn(detailDefinition, reference) != nullptr) {
+                rowColumns.Add("," + reference);
+                rowValues.Add(",").BindNumber(id.str());
+            }
+            const CString rowId = InsertAndGetId(
+                StoredTableName(detailDefinition),
+                FindLocalColumn(detailDefinition, "id") != nullptr,
+                !GetParamValue(row.get(), "id").empty(), rowColumns, rowValues);
+            if (rowId.IsEmpty())
+                return -1;
+            SetNodeValue(row.get(), "id", rowId.str(), "id");
+        }
+    }
+    return 0;
+}

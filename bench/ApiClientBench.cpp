@@ -1,0 +1,133 @@
+// 10,000 signed queries through the API client to the fake service on loopback, and the
+// client's own share of each request (signing, encoding, queueing, routing) measured apart
+// from the network.
+
+#include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/ReplyRouting.h"
+#include "Tavo/core/ReplyTargets.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+constexpr int kQueries = 10000;
+
+// Counts the announcements; the replies themselves wait in the main-dialog list.
+class CountingTargets : public CReplyTargets
+{
+  public:
+    bool PostReplyToDialog(UINT, CAPPParamItem*) override { return false; }
+    void PostToWindow(HWND, UINT, WPARAM, LPARAM) override { ++posts; }
+    std::atomic<int> posts{0};
+};
+
+class BenchClient : public CRZAPIClient
+{
+  public:
+    ~BenchClient() override { Stop(); }
+    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
+                     int errorCode, const char* body, int bodyLength) override
+    {
+        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
+    }
+    void ParseUserInfo(CAPPParamItem*) override {}
+};
+
+// A typical list query of a page.
+void FillParams(CAPPParamItem& params, int i)
+{
+    params.AddChild("department_id", "7");
+    params.AddChild("rz_query_type", "super");
+    params.AddChild("keyword", "query-" + std::to_string(i));
+}
+
+const char* const kReplyBody =
+    R"({"code":"0","msg":"ok","offset":"0","rows":"2","items":[{"id":"1","name":"North"},)"
+    R"({"id":"2","name":"South"}]})";
+
+void Configure(BenchClient& client, CountingTargets& targets, uint16_t port)
+{
+    client.m_host = "127.0.0.1";
+    client.m_port = port;
+    client.m_passwordDigest = "0123456789abcdef0123456789abcdef";
+    client.SetSessionId(FakeService::SessionId());
+    client.SetReplyTargets(&targets);
+    client.SetNotifyWindow(reinterpret_cast<HWND>(0x5150));
+}
+
+// The whole round trip: queued, signed, sent over loopback, answered, parsed and routed.
+void BM_SignedQueryRoundTrip(benchmark::State& state)
+{
+    FakeService fake;
+    fake.SetDefaultJson(kReplyBody);
+    for (auto _ : state) {
+        CountingTargets targets;
+        BenchClient client;
+        Configure(client, targets, fake.Port());
+        client.Start();
+        for (int i = 0; i < kQueries; ++i) {
+            CAPPParamItem params;
+            FillParams(params, i);
+            client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
+        }
+        while (targets.posts.load() < kQueries)
+            std::this_thread::yield();
+        while (client.PopMainReply()) {
+        }
+        client.Stop();
+    }
+    state.SetItemsProcessed(state.iterations() * kQueries);
+}
+BENCHMARK(BM_SignedQueryRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One request at a time: the round trip a single request takes.
+void BM_SignedQueryLatency(benchmark::State& state)
+{
+    FakeService fake;
+    fake.SetDefaultJson(kReplyBody);
+    CountingTargets targets;
+    BenchClient client;
+    Configure(client, targets, fake.Port());
+    client.Start();
+    int i = 0;
+    for (auto _ : state) {
+        CAPPParamItem params;
+        FillParams(params, i);
+        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
+        ++i;
+        while (targets.posts.load() < i)
+            std::this_thread::yield();
+        benchmark::DoNotOptimize(client.PopMainReply());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SignedQueryLatency)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(kQueries);
+
+// The client's own work per request without the network: signing and queueing a query, then
+// parsing, stamping and routing its reply and draining it.
+void BM_ClientCostPerRequest(benchmark::State& state)
+{
+    CountingTargets targets;
+    BenchClient client; // not started: the queue only fills
+    Configure(client, targets, 80);
+    int i = 0;
+    for (auto _ : state) {
+        CAPPParamItem params;
+        FillParams(params, i);
+        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
+        client.OnApiResult(0, 0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0, 0, kReplyBody,
+                           static_cast<int>(std::char_traits<char>::length(kReplyBody)));
+        benchmark::DoNotOptimize(client.PopMainReply());
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ClientCostPerRequest)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,368 @@
+// Hot paths of the foundation: reading and writing a 10 MB reply, Base64 and MD5 of 8 MB.
+// Each of ours runs beside a reference doing the same work; the ratios are printed at the end.
+
+#include "src/Base64.h"
+#include "src/Json.h"
+#include "src/MD5.h"
+#include "src/ParamItem.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace
+{
+
+// A list reply as the server sends it: code, message, paging and about 10 MB of records.
+const std::string& ReplyText()
+{
+    static const std::string text = [] {
+        const std::string city = reinterpret_cast<const char*>(u8"上海市浦东新区");
+        const std::string goods = reinterpret_cast<const char*>(u8R"(电子配件\/易碎 \"小心\")");
+        std::string s =
+            R"({"code":"0","msg":"","offset":0,"rows":20,"sum":{"total_fee":"1234.5"},"items":[)";
+        for (int i = 0; s.size() < 10 * 1024 * 1024; ++i) {
+            if (i > 0)
+                s += ',';
+            char record[1024];
+            std::snprintf(
+                record, sizeof record,
+                R"({"id":%d,"order_no":"SO2024%08d","consignor":"%s","consignee":"%s %d",)"
+                R"("goods_name":"%s","pieces":%d,"weight":"%d.%03d","volume":%d.%02d,)"
+                R"("fee":"%d.50","is_verified":%s,"remark":null,"created_time":)"
+                R"("2024-03-%02d 10:%02d:00","state":"waiting","tags":["a","b"],)"
+                R"("route":{"from":"%s","to":"WH-%d"}})",
+                i, i, city.c_str(), city.c_str(), i % 97, goods.c_str(), i % 50, i % 1000, i % 1000,
+                i % 30, i % 100, i * 3, i % 2 ? "true" : "false", i % 28 + 1, i % 60, city.c_str(),
+                i % 17);
+            s += record;
+        }
+        s += "]}";
+        return s;
+    }();
+    return text;
+}
+
+void SetBytes(benchmark::State& state, size_t bytes)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+
+void BM_JsonRead_Tavo(benchmark::State& state)
+{
+    const std::string& text = ReplyText();
+    for (auto _ : state) {
+        CAPPParamItem tree;
+        if (ParseJsonText(&tree, text.c_str(), static_cast<int>(text.size())) == nullptr)
+            state.SkipWithError("rejected");
+        benchmark::DoNotOptimize(tree.children.data());
+    }
+    SetBytes(state, text.size());
+}
+
+void BM_JsonRead_Nlohmann(benchmark::State& state)
+{
+    const std::string& text = ReplyText();
+    for (auto _ : state) {
+        nlohmann::json tree = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(tree.size());
+    }
+    SetBytes(state, text.size());
+}
+
+void BM_JsonWrite_Tavo(benchmark::State& state)
+{
+    CAPPParamItem tree;
+    (void)ParseJsonText(&tree, ReplyText().c_str(), 0);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = tree.ToJson();
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    SetBytes(state, bytes);
+}
+
+void BM_JsonWrite_Nlohmann(benchmark::State& state)
+{
+    const nlohmann::json tree = nlohmann::json::parse(ReplyText());
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = tree.dump();
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    SetBytes(state, bytes);
+}
+
+const std::string& EightMegabytes()
+{
+    static const std::string data = [] {
+        std::string s(8 * 1024 * 1024, '\0');
+        unsigned int x = 12345;
+        for (char& c : s) {
+            x = x * 1103515245u + 12345u;
+            c = static_cast<char>(x >> 16);
+        }
+        return s;
+    }();
+    return data;
+}
+
+// The textbook encoder: one group of three bytes at a time, appended character by character.
+std::string ReferenceBase64Encode(const std::string& in)
+{
+    std::string out;
+    out.reserve((in.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < in.size(); i += 3) {
+        const auto b0 = static_cast<unsigned char>(in[i]);
+        const auto b1 = static_cast<unsigned char>(in[i + 1]);
+        const auto b2 = static_cast<unsigned char>(in[i + 2]);
+        out += Base64Alphabet[b0 >> 2];
+        out += Base64Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        out += Base64Alphabet[((b1 & 15) << 2) | (b2 >> 6)];
+        out += Base64Alphabet[b2 & 63];
+    }
+    if (i < in.size()) {
+        const auto b0 = static_cast<unsigned char>(in[i]);
+        const unsigned b1 = i + 1 < in.size() ? static_cast<unsigned char>(in[i + 1]) : 0;
+        out += Base64Alphabet[b0 >> 2];
+        out += Base64Alphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        out += i + 1 < in.size() ? Base64Alphabet[(b1 & 15) << 2] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+// The textbook decoder: a lookup table and four characters at a time.
+std::string ReferenceBase64Decode(const std::string& in)
+{
+    static const auto table = [] {
+        std::array<int, 256> t{};
+        t.fill(-1);
+        for (size_t i = 0; i < Base64Alphabet.size(); ++i)
+            t[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<int>(i);
+        return t;
+    }();
+    std::string out;
+    out.reserve(in.size() / 4 * 3);
+    for (size_t i = 0; i + 3 < in.size(); i += 4) {
+        const int a = table[static_cast<unsigned char>(in[i])];
+        const int b = table[static_cast<unsigned char>(in[i + 1])];
+        const int c = table[static_cast<unsigned char>(in[i + 2])];
+        const int d = table[static_cast<unsigned char>(in[i + 3])];
+        out += static_cast<char>((a << 2) | (b >> 4));
+        if (c < 0)
+            break;
+        out += static_cast<char>(((b & 15) << 4) | (c >> 2));
+        if (d < 0)
+            break;
+        out += static_cast<char>(((c & 3) << 6) | d);
+    }
+    return out;
+}
+
+// MD5 as the textbook loop writes it: 64 steps over tables of shifts and constants.
+void ReferenceMd5(const std::string& message, unsigned char digest[16])
+{
+    static const auto k = [] {
+        std::array<std::uint32_t, 64> t{};
+        for (int i = 0; i < 64; ++i)
+            t[static_cast<size_t>(i)] =
+                static_cast<std::uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
+        return t;
+    }();
+    static const int shifts[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                   5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                   4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                   6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+    std::uint32_t h[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    std::string padded = message;
+    padded += static_cast<char>(0x80);
+    while (padded.size() % 64 != 56)
+        padded += '\0';
+    const std::uint64_t bits = static_cast<std::uint64_t>(message.size()) * 8;
+    for (int i = 0; i < 8; ++i)
+        padded += static_cast<char>(bits >> (8 * i));
+    for (size_t offset = 0; offset < padded.size(); offset += 64) {
+        std::uint32_t w[16];
+        std::memcpy(w, padded.data() + offset, 64);
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3];
+        for (int i = 0; i < 64; ++i) {
+            std::uint32_t f = 0;
+            int g = 0;
+            if (i < 16) {
+                f = (b & c) | (~b & d);
+                g = i;
+            } else if (i < 32) {
+                f = (d & b) | (~d & c);
+                g = (5 * i + 1) % 16;
+            } else if (i < 48) {
+                f = b ^ c ^ d;
+                g = (3 * i + 5) % 16;
+            } else {
+                f = c ^ (b | ~d);
+                g = (7 * i) % 16;
+            }
+            const std::uint32_t sum = a + f + k[static_cast<size_t>(i)] + w[g];
+            a = d;
+            d = c;
+            c = b;
+            b += (sum << shifts[i]) | (sum >> (32 - shifts[i]));
+        }
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+    }
+    std::memcpy(digest, h, 16);
+}
+
+void BM_Base64Encode_Tavo(benchmark::State& state)
+{
+    const std::string& data = EightMegabytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Base64Encode(data).data());
+    SetBytes(state, data.size());
+}
+
+void BM_Base64Encode_Reference(benchmark::State& state)
+{
+    const std::string& data = EightMegabytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReferenceBase64Encode(data).data());
+    SetBytes(state, data.size());
+}
+
+void BM_Base64Decode_Tavo(benchmark::State& state)
+{
+    const std::string text = Base64Encode(EightMegabytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Base64Decode(text).data());
+    SetBytes(state, text.size());
+}
+
+void BM_Base64Decode_Reference(benchmark::State& state)
+{
+    const std::string text = Base64Encode(EightMegabytes());
+    if (ReferenceBase64Decode(text) != EightMegabytes())
+        state.SkipWithError("reference decoder is wrong");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReferenceBase64Decode(text).data());
+    SetBytes(state, text.size());
+}
+
+void BM_Md5_Tavo(benchmark::State& state)
+{
+    const std::string& data = EightMegabytes();
+    unsigned char digest[16];
+    for (auto _ : state) {
+        Md5Raw(reinterpret_cast<const unsigned char*>(data.data()),
+               static_cast<unsigned int>(data.size()), digest);
+        benchmark::DoNotOptimize(digest);
+    }
+    SetBytes(state, data.size());
+}
+
+void BM_Md5_Reference(benchmark::State& state)
+{
+    const std::string& data = EightMegabytes();
+    unsigned char digest[16];
+    unsigned char ours[16];
+    ReferenceMd5(data, digest);
+    Md5Raw(reinterpret_cast<const unsigned char*>(data.data()),
+           static_cast<unsigned int>(data.size()), ours);
+    if (std::memcmp(digest, ours, 16) != 0)
+        state.SkipWithError("reference digest differs");
+    for (auto _ : state) {
+        ReferenceMd5(data, digest);
+        benchmark::DoNotOptimize(digest);
+    }
+    SetBytes(state, data.size());
+}
+
+BENCHMARK(BM_JsonRead_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonRead_Nlohmann)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonWrite_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonWrite_Nlohmann)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base64Encode_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base64Encode_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base64Decode_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Base64Decode_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Md5_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Md5_Reference)->Unit(benchmark::kMillisecond);
+
+// Keeps the time per iteration of every run, so the ratios can be printed after the table.
+class CRatioReporter : public benchmark::ConsoleReporter
+{
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // With repetitions the median stands for the run; otherwise the single measurement.
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios()
+    {
+        for (const auto& [name, time] : medians)
+            times[name] = time;
+        static const char* const kPairs[][2] = {
+            {"BM_JsonRead_Tavo", "BM_JsonRead_Nlohmann"},
+            {"BM_JsonWrite_Tavo", "BM_JsonWrite_Nlohmann"},
+            {"BM_Base64Encode_Tavo", "BM_Base64Encode_Reference"},
+            {"BM_Base64Decode_Tavo", "BM_Base64Decode_Reference"},
+            {"BM_Md5_Tavo", "BM_Md5_Reference"},
+        };
+        for (const auto& pair : kPairs) {
+            const auto ours = times.find(pair[0]);
+            const auto reference = times.find(pair[1]);
+            if (ours == times.end() || reference == times.end() || ours->second <= 0)
+                continue;
+            std::printf("%-24s %.2fx the speed of %s\n", pair[0], reference->second / ours->second,
+                        pair[1]);
+        }
+    }
+
+  private:
+    std::map<std::string, double> times;
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // --keep_freed_memory: glibc otherwise hands the freed tree back to the system after every
+    // run and faults it in again on the next; nodes above the fast-bin size trigger that, small
+    // map nodes do not. A long-running client can set the same threshold at start-up.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep_freed_memory") == 0) {
+            mallopt(M_TRIM_THRESHOLD, 1 << 30);
+            mallopt(M_MMAP_THRESHOLD, 32 << 20); // fixing one threshold freezes the other
+            for (int k = i; k + 1 < argc; ++k)
+                argv[k] = argv[k + 1];
+            --argc;
+            break;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

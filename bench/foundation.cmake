@@ -1,0 +1,5 @@
+# Foundation: the JSON tree beside nlohmann/json, Base64 and MD5 beside plain reference loops.
+find_package(nlohmann_json REQUIRED)
+tavo_bench(bench_foundation
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FoundationBench.cpp
+    DEPS tavo_base nlohmann_json::nlohmann_json)

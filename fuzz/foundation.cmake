@@ -1,0 +1,2 @@
+# Foundation readers. A short bounded run: build-fuzz/fuzz/fuzz_json_reader -max_total_time=60
+tavo_fuzz(fuzz_json_reader SOURCE ${CMAKE_CURRENT_LIST_DIR}/JsonReaderFuzz.cpp DEPS tavo_base)

@@ -1,0 +1,355 @@
+// The API client against the fake service on loopback: the wire form of each request kind,
+// the signature, retries, the four workers and shutdown.
+
+#include "tests/Tavo/core/ApiClientHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const char* const kHeadTail = "Connection: keep-alive\r\n"
+                              "Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n";
+
+class ApiClientTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ConnectToFake(client, fake, targets);
+        client.Start();
+    }
+
+    // Logs in as the sample user and takes the session id the service handed out, as the
+    // login reply handler does.
+    void LogIn()
+    {
+        fake.QueueFixture("/api/login");
+        client.Login();
+        ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+        std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
+        ASSERT_TRUE(reply);
+        client.SetSessionId(reply->GetChildValue("jsessionid"));
+        client.SetLoginState(kLoginDone);
+    }
+
+    // The HTTP client names the port beside the host, as HTTP/1.1 asks for a port other
+    // than 80.
+    std::string HostLine() const { return "Host: 127.0.0.1:" + std::to_string(fake.Port()) + "\r\n"; }
+
+    std::vector<std::unique_ptr<CAPPParamItem>> WaitForDialogReplies(UINT dialog, size_t count)
+    {
+        std::vector<std::unique_ptr<CAPPParamItem>> replies;
+        WaitUntil([&] {
+            for (auto& reply : targets.TakeReplies(dialog))
+                replies.push_back(std::move(reply));
+            return replies.size() >= count;
+        });
+        return replies;
+    }
+
+    FakeService fake;
+    RecordingTargets targets;
+    RoutingClient client;
+};
+
+TEST_F(ApiClientTest, LoginRequestIsSignedWithTheDigestAlone)
+{
+    LogIn();
+    const std::vector<HttpRecorded> requests = fake.Server().Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].head,
+              std::string("GET /api/login?data=eyJ1c2VybmFtZSI6ImRlbW8iLCJleHBpcmVzIjoiNjAiLCJ1"
+                          "c2VyX2FnZW50IjoidGF2b193aW5cLzE0OSJ9"
+                          "&result=f846f88a1a71e4fc7c17e126b8446e4a HTTP/1.1\r\n") +
+                  HostLine() + kHeadTail + "Content-length: 0\r\n\r\n");
+    EXPECT_TRUE(fake.Read(requests[0]).signatureOk);
+}
+
+TEST_F(ApiClientTest, QueryGoesOutByteForByte)
+{
+    LogIn();
+    CAPPParamItem params;
+    params.AddChild("name", "/~/?~");
+    client.Query(0, 0, 0, "/api/queryRegion", &params, "get_region", 0, 0, 20);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
+
+    EXPECT_EQ(fake.Server().Requests()[1].head,
+              std::string("GET /api/queryRegion?data=eyJuYW1lIjoiXC9+XC8%2FfiIsIm9mZnNldCI6IjAi"
+                          "LCJyb3dzIjoiMjAifQ%3D%3D&result=def83fbe2ad68200d0c523cf98ecf71f"
+                          "&offset=0&rows=20 HTTP/1.1\r\n") +
+                  HostLine() + "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail +
+                  "Content-length: 0\r\n\r\n");
+    // The caller's tree keeps the paging members the client wrote into it.
+    EXPECT_EQ(params.GetChildValue("offset"), "0");
+    EXPECT_EQ(params.GetChildValue("rows"), "20");
+}
+
+TEST_F(ApiClientTest, PostGoesOutByteForByte)
+{
+    LogIn();
+    CAPPParamItem params;
+    params.AddChild("id", "5");
+    params.AddChild("memo", "it's /~/?~.");
+    client.Post(0, 0, 0, "/api/updateRZRemark", &params, "save_remark", 0);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
+
+    const HttpRecorded request = fake.Server().Requests()[1];
+    const std::string body = "data=eyJpZCI6IjUiLCJtZW1vIjoiaXRcJ3MgXC9+XC8/fi4ifQ%3D%3D"
+                             "&result=9da735ea75e37de974411ea5739bcfdb";
+    EXPECT_EQ(request.head, "POST /api/updateRZRemark HTTP/1.1\r\n" + HostLine() +
+                                "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail +
+                                "Content-length: " + std::to_string(body.size()) + "\r\n\r\n");
+    EXPECT_EQ(request.body, body);
+}
+
+TEST_F(ApiClientTest, FakeServiceChecksEverySignature)
+{
+    LogIn();
+    CAPPParamItem params;
+    params.AddChild("department_id", "7");
+    client.Query(0, 0, 0, "/api/queryRegion", &params, "get_region", 0, 0, 500);
+    client.Post(0, 0, 0, "/api/insertRZSOrder", &params, "upload_shipping_order", 0);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 3; }));
+    for (const FakeCall& call : fake.Calls()) {
+        EXPECT_TRUE(call.signatureOk) << call.path;
+        EXPECT_EQ(call.userName, "demo");
+    }
+
+    // A request whose data was changed on the way no longer matches its signature.
+    HttpRecorded tampered;
+    for (const HttpRecorded& request : fake.Server().Requests()) {
+        if (request.head.rfind("POST", 0) == 0)
+            tampered = request;
+    }
+    tampered.body.replace(tampered.body.find("data=") + 5, 2, "ey");
+    tampered.body.replace(tampered.body.find("data=") + 8, 1, "Z");
+    EXPECT_FALSE(fake.Read(tampered).signatureOk);
+}
+
+TEST_F(ApiClientTest, SecondLoginWhilePendingSendsNothing)
+{
+    fake.QueueFixture("/api/login");
+    client.Login();
+    client.Login();
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(fake.Server().Requests().size(), 1u);
+    EXPECT_EQ(client.GetLoginState(), kLoginPending);
+
+    client.SetLoginState(kLoginNone); // the failed login reply settles the state
+    client.Login();
+    EXPECT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
+}
+
+TEST_F(ApiClientTest, FourWorkersServeAThousandRequestsEachRoutedOnce)
+{
+    LogIn();
+    constexpr UINT kDialogs = 9;
+    constexpr UINT kRequests = 1000;
+    for (UINT d = 1; d <= kDialogs; ++d)
+        targets.OpenDialog(0x800000 + d);
+    const size_t postsBefore = targets.CountPosts(kMsgApi, kApiReplyQueued);
+
+    // Every tenth request is the main dialog's own; the others go to nine dialogs.
+    auto receiverOf = [](UINT seq) { return seq % 10 == 0 ? 0u : 0x800000 + seq % 10; };
+    for (UINT seq = 1; seq <= kRequests; ++seq) {
+        CAPPParamItem params;
+        params.AddChild("n", std::to_string(seq));
+        client.Query(receiverOf(seq), 7, seq, "/api/queryRegion", &params,
+                     ("t" + std::to_string(seq)).c_str(), 0, 0, 10);
+    }
+
+    std::map<UINT, int> seen;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (UINT d = 1; d <= kDialogs; ++d) {
+                for (auto& reply : targets.TakeReplies(0x800000 + d)) {
+                    const UINT seq = std::stoul(reply->GetChildValue("q_seq"));
+                    EXPECT_EQ(receiverOf(seq), 0x800000 + d) << seq;
+                    EXPECT_EQ(reply->GetChildValue("tag"), "t" + std::to_string(seq));
+                    ++seen[seq];
+                }
+            }
+            while (std::unique_ptr<CAPPParamItem> reply = client.PopMainReply()) {
+                const UINT seq = std::stoul(reply->GetChildValue("q_seq"));
+                EXPECT_EQ(receiverOf(seq), 0u) << seq;
+                ++seen[seq];
+            }
+            return seen.size() == kRequests;
+        },
+        std::chrono::seconds(60)));
+    for (const auto& [seq, count] : seen)
+        EXPECT_EQ(count, 1) << seq;
+    EXPECT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued) - postsBefore, kRequests / 10);
+    for (const FakeCall& call : fake.Calls())
+        EXPECT_TRUE(call.signatureOk);
+}
+
+TEST_F(ApiClientTest, ReplyToAClosedDialogIsDropped)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    targets.OpenDialog(0x800002);
+    targets.CloseDialog(0x800002);
+    CAPPParamItem params;
+    client.Query(0x800002, 0, 1, "/api/queryRegion", &params, "late", 0, 0, 10);
+    client.Query(0x800001, 0, 2, "/api/queryRegion", &params, "live", 0, 0, 10);
+    const auto replies = WaitForDialogReplies(0x800001, 1);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 3; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->GetChildValue("tag"), "live");
+    EXPECT_EQ(targets.DialogReplyCount(), 1u);
+}
+
+TEST_F(ApiClientTest, StopWithRequestsInFlightEndsWithinTwoSeconds)
+{
+    fake.Server().SetDefault(HttpReply::Silent());
+    CAPPParamItem params;
+    for (UINT seq = 1; seq <= 40; ++seq)
+        client.Query(0x800001, 0, seq, "/api/queryRegion", &params, "slow", 0, 0, 10);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() >= 1; }));
+
+    const auto start = std::chrono::steady_clock::now();
+    client.Stop();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    EXPECT_EQ(client.QueuedCount(), 0u);
+    EXPECT_EQ(targets.Posts().size(), 0u); // nothing was reported
+}
+
+TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    fake.QueueFault(FakeFault::Unauthorized);
+    CAPPParamItem params;
+    client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
+    const auto replies = WaitForDialogReplies(0x800001, 1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->GetChildValue("code"), "401"); // still delivered
+    EXPECT_EQ(client.GetLoginState(), kLoginNone);
+    EXPECT_EQ(targets.CountPosts(kMsgLogin, kLoginAgain), 1u);
+
+    // The main dialog reads the code of its own replies itself.
+    fake.QueueFault(FakeFault::Unauthorized);
+    client.SetLoginState(kLoginDone);
+    client.Query(0, 0, 2, "/api/queryRegion", &params, "mine", 0, 0, 10);
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 2; }));
+    EXPECT_EQ(client.PopMainReply()->GetChildValue("code"), "401");
+    EXPECT_EQ(client.GetLoginState(), kLoginDone);
+    EXPECT_EQ(targets.CountPosts(kMsgLogin, kLoginAgain), 1u);
+}
+
+TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
+{
+    LogIn();
+    fake.QueueJson(R"({"tag":"login","code":"0","q_seq":"99","cmd":"5","items":[]})");
+    CAPPParamItem params;
+    client.Query(0, 3, 12, "/api/queryRegion", &params, "get_region", 4, 0, 10);
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 2; }));
+    const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
+    ASSERT_TRUE(reply);
+    std::vector<std::string> names;
+    for (const auto& child : reply->children)
+        names.push_back(child->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"code", "items", "tag", "api", "cmd", "mflag", "q_seq"}));
+    EXPECT_EQ(reply->GetChildValue("tag"), "get_region");
+    EXPECT_EQ(reply->GetChildValue("api"), "/api/queryRegion");
+    EXPECT_EQ(reply->GetChildValue("cmd"), "3");
+    EXPECT_EQ(reply->GetChildValue("mflag"), "4");
+    EXPECT_EQ(reply->GetChildValue("q_seq"), "12");
+}
+
+TEST_F(ApiClientTest, RepliesBeforeTheMainWindowExistsAreAnnouncedLater)
+{
+    client.SetNotifyWindow(nullptr);
+    fake.QueueFixture("/api/login");
+    client.Login();
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(targets.Posts().size(), 0u);
+
+    client.SetNotifyWindow(kMainWindow);
+    ASSERT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued), 1u);
+    EXPECT_EQ(targets.Posts()[0].window, kMainWindow);
+    const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->GetChildValue("tag"), "login");
+}
+
+TEST_F(ApiClientTest, HostThatDoesNotResolveFallsBackToTheAddress)
+{
+    client.m_host = ""; // resolves to nothing without asking any name server
+    fake.QueueFixture("/api/login");
+    client.Login();
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+    EXPECT_NE(fake.Server().Requests()[0].head.find("\r\n" + HostLine()), std::string::npos);
+    EXPECT_EQ(client.PopMainReply()->GetChildValue("code"), "0");
+}
+
+// How each failure reaches the receiver, and how often the request went out.
+struct FailureCase {
+    const char* name;
+    FakeFault fault;
+    bool post;
+    const char* code; // the reply's "code"; empty when the reply has none
+    size_t requestsAtServer;
+};
+
+class ApiClientFailureTest : public ApiClientTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(ApiClientFailureTest, ReportsOnceWithTheRightCode)
+{
+    const FailureCase& failure = GetParam();
+    LogIn();
+    targets.OpenDialog(0x800001);
+    for (int i = 0; i < CRZAPIClient::kMaxAttempts; ++i)
+        fake.QueueFault(failure.fault);
+    CAPPParamItem params;
+    if (failure.post)
+        client.Post(0x800001, 0, 1, "/api/insertRZSOrder", &params, "upload", 0);
+    else
+        client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
+    const auto replies = WaitForDialogReplies(0x800001, 1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->GetChildValue("code"), failure.code);
+    EXPECT_EQ(replies[0]->GetChildValue("tag"), failure.post ? "upload" : "list");
+    EXPECT_EQ(fake.Server().Requests().size() - 1, failure.requestsAtServer);
+    const bool networkError = std::string(failure.code).rfind('-', 0) == 0;
+    EXPECT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued) - 1, networkError ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ApiClientFailureTest,
+    ::testing::Values(FailureCase{"GetCutIsRetriedSixTimes", FakeFault::CutConnection, false, "-1", 6},
+                      FailureCase{"PostCutIsNeverSentTwice", FakeFault::CutConnection, true, "-1", 1},
+                      FailureCase{"HugeReplyFails", FakeFault::Huge, false, "-1", 6},
+                      FailureCase{"MalformedBodyGivesNoCode", FakeFault::Malformed, false, "", 1},
+                      FailureCase{"TruncatedJsonGivesNoCode", FakeFault::Truncated, false, "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
+{
+    RecordingTargets targets;
+    RoutingClient client;
+    client.m_host = "127.0.0.1";
+    client.m_port = HttpTestServer::RefusingPort();
+    client.SetReplyTargets(&targets);
+    client.SetNotifyWindow(kMainWindow);
+    client.Start();
+    CAPPParamItem params;
+    client.Post(0, 0, 9, "/api/insertRZSOrder", &params, "upload", 0);
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+    EXPECT_EQ(targets.Posts()[0].lParam, -1);
+    const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->GetChildValue("code"), "-1");
+    EXPECT_EQ(reply->GetChildValue("q_seq"), "9");
+    EXPECT_EQ(reply->children.size(), 6u); // "code" and the five stamps
+}
+
+} // namespace

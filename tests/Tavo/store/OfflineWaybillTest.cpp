@@ -1,0 +1,246 @@
+#include "StoreFixture.h"
+
+namespace {
+
+class OfflineWaybillTest : public StoreFixture {
+protected:
+    std::unique_ptr<CAPPParamItem> Waybill(const std::string& number, int goodsLines = 2)
+    {
+        auto waybill = std::make_unique<CAPPParamItem>();
+        waybill->AddChild("company_id", "7");
+        waybill->AddChild("department_id", "3");
+        waybill->AddChild("number", number);
+        waybill->AddChild("accept_date", "2024-05-01");
+        waybill->AddChild("origin_station", "北京");
+        waybill->AddChild("dest_station", "上海");
+        waybill->AddChild("consignor_name", "华东物流");
+        waybill->AddChild("consignor_contact", "张三");
+        waybill->AddChild("consignor_phone", "13800000000");
+        waybill->AddChild("consignee_name", "上海仓");
+        waybill->AddChild("consignee_contact", "李四");
+        waybill->AddChild("freight", "120.5");
+        waybill->AddChild("receipt_state", "waiting");
+        waybill->AddChild("piece", "3");
+        CAPPParamItem* goods = waybill->AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
+        for (int i = 0; i < goodsLines; ++i) {
+            CAPPParamItem* line = goods->AddObject("item");
+            line->AddChild("goods_name", "货物" + std::to_string(i));
+            line->AddChild("piece", "1");
+            line->AddChild("freight", "60.25");
+        }
+        return waybill;
+    }
+
+    std::unique_ptr<CAPPParamItem> List(
+        std::initializer_list<std::pair<const char*, const char*>> keys, int expected = 0)
+    {
+        CAPPParamItem request;
+        for (const auto& key : keys)
+            request.AddChild(key.first, key.second);
+        auto reply = std::make_unique<CAPPParamItem>();
+        EXPECT_EQ(db.QueryLocalShippingOrders(&request, reply.get()), expected);
+        return reply;
+    }
+
+    static std::vector<std::string> Numbers(const CAPPParamItem& reply)
+    {
+        std::vector<std::string> numbers;
+        if (const CAPPParamItem* items = reply.FindChild("items"); items != nullptr) {
+            for (const auto& item : items->children)
+                numbers.push_back(item->GetChildValue("number"));
+        }
+        return numbers;
+    }
+};
+
+} // namespace
+
+TEST_F(OfflineWaybillTest, AWaybillIsStoredWithItsFeeReceiptGoodsAndHistories)
+{
+    auto waybill = Waybill("W-1");
+    ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    const std::string id = waybill->GetChildValue("id");
+    EXPECT_EQ(id, "1");
+    EXPECT_EQ(RawValue("select shipping_order_state from RZ_SHIPPING_ORDER"), "waiting");
+    EXPECT_EQ(RawValue("select shipping_order_id||'/'||freight from RZ_SHIPPING_ORDER_FEE"), "1/120.5");
+    EXPECT_EQ(RawValue("select shipping_order_id||'/'||receipt_state from RZ_SHIPPING_ORDER_RECEIPT"),
+              "1/waiting");
+    EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=1"),
+              "2");
+    EXPECT_EQ(RawValue("select name from RZ_ORIGIN_STATION where company_id=7"), "北京");
+    EXPECT_EQ(RawValue("select consignor_name from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), "华东物流");
+    EXPECT_EQ(waybill->GetChildValue("customer_id"),
+              RawValue("select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"));
+    EXPECT_EQ(RawValue("select consignee_name from RZ_SHIPPING_ORDER_CONSIGNEE_NAME where "
+                       "consignor_id=" + waybill->GetChildValue("customer_id")),
+              "上海仓");
+
+    const auto reply = List({{"id", id.c_str()}});
+    const CAPPParamItem* items = reply->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), 1u);
+    const CAPPParamItem* item = items->children[0].get();
+    EXPECT_EQ(item->GetChildValue("freight"), "120.5");
+    EXPECT_EQ(item->GetChildValue("seq"), "1");
+    const CAPPParamItem* lines = item->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 2u);
+    EXPECT_EQ(lines->children[1]->GetChildValue("goods_name"), "货物1");
+    EXPECT_EQ(reply->FindChild("sum"), nullptr);
+}
+
+TEST_F(OfflineWaybillTest, HostileTextsAreStoredAndListedUnchanged)
+{
+    const std::vector<std::string> hostile = {
+        "O'Brien \"x\"", "50%_off", std::string("a\0b", 3), "\x95\x5C\xB1\x5C", "'; drop table x;--"};
+    for (size_t i = 0; i < hostile.size(); ++i) {
+        auto waybill = Waybill("N" + std::to_string(i), 0);
+        waybill->SetChildValue("remark", hostile[i]);
+        waybill->SetChildValue("consignor_name", hostile[i]);
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0) << i;
+        const auto reply = List({{"id", waybill->GetChildValue("id").c_str()}});
+        EXPECT_EQ(reply->FindChild("items")->children[0]->GetChildValue("remark"), hostile[i]);
+    }
+    // A consignor name searched with LIKE matches only itself: % and _ are literal.
+    const auto found = List({{"consignor_name", "%_"}});
+    EXPECT_EQ(Numbers(*found), (std::vector<std::string>{"N1"}));
+    const auto gbk = List({{"consignor_name", "\x95\x5C"}});
+    EXPECT_EQ(Numbers(*gbk), (std::vector<std::string>{"N3"}));
+}
+
+TEST_F(OfflineWaybillTest, AFailingGoodsLineUndoesTheWholeSaveHistoriesIncluded)
+{
+    ASSERT_TRUE(db.Execute("create trigger refuse before insert on RZ_SHIPPING_ORDER_GOODS_LIST "
+                           "when new.goods_name='货物1' begin select raise(abort,'t'); end"));
+    auto waybill = Waybill("W-1");
+    EXPECT_EQ(db.SaveLocalShippingOrder(waybill.get()), -1);
+    for (const char* table : {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_RECEIPT",
+                              "RZ_SHIPPING_ORDER_GOODS_LIST", "RZ_ORIGIN_STATION",
+                              "RZ_SHIPPING_ORDER_CONSIGNOR_NAME"})
+        EXPECT_EQ(RawValue(std::string("select count(*) from ") + table), "0") << table;
+}
+
+TEST_F(OfflineWaybillTest, ASaveThatCannotBeginReportsFailureAndWritesNothing)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto waybill = Waybill("W-1");
+    EXPECT_EQ(db.SaveLocalShippingOrder(waybill.get()), 500);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER"), "0");
+}
+
+TEST_F(OfflineWaybillTest, ListFiltersNarrowAndNeverWiden)
+{
+    const char* numbers[] = {"A1", "A2", "B3", "A4"};
+    for (const char* number : numbers) {
+        auto waybill = Waybill(number, 0);
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    }
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER set is_invalid=1 where number='A2'"));
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER set is_new=2 where number='B3'"));
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER set accept_date='2024-05-03' where number='A4'"));
+    ASSERT_TRUE(db.MarkLocalShippingOrderUploaded("1"));
+
+    struct Case {
+        std::initializer_list<std::pair<const char*, const char*>> keys;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{}, {"A4", "B3"}},
+        {{{"shipping_order_state", "invalid"}}, {"A2"}},
+        {{{"is_invalid", "1"}}, {"A2"}},
+        {{{"is_new", ""}}, {"A4"}},
+        {{{"number", "A"}}, {"A4"}},
+        {{{"id", "abc"}}, {}},
+        {{{"id", "2"}}, {"A2"}},
+        {{{"company_id", "7x"}}, {}},
+        {{{"rz_start_date", "2024-05-03"}}, {"A4"}},
+        {{{"rz_stop_date", "2024-05-01"}}, {"B3"}},
+        {{{"offset", "1"}, {"rows", "5"}}, {"B3"}},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem request;
+        for (const auto& key : c.keys)
+            request.AddChild(key.first, key.second);
+        CAPPParamItem reply;
+        ASSERT_EQ(db.QueryLocalShippingOrders(&request, &reply), 0);
+        EXPECT_EQ(Numbers(reply), c.expected) << (c.keys.size() ? c.keys.begin()->first : "none");
+    }
+    const auto all = List({});
+    EXPECT_EQ(all->FindChild("sum")->GetChildValue("total_rows"), "2");
+    EXPECT_EQ(all->GetChildValue("rows"), "2");
+    const auto page = List({{"offset", "1"}, {"rows", "5"}});
+    EXPECT_EQ(page->FindChild("items")->children[0]->GetChildValue("seq"), "2");
+    EXPECT_EQ(page->FindChild("sum"), nullptr);
+}
+
+TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)
+{
+    auto waybill = Waybill("A1", 0);
+    ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    List({{"time_type", "accept_date) or 1=1 --"}, {"rz_start_date", "2000-01-01"}}, 500);
+    List({{"rows", "1; drop table CONFIG"}}, 500);
+    List({{"offset", "-1"}}, 500);
+    const auto byColumn = List({{"time_type", "created_time"}, {"rz_stop_date", "2999-01-01"}});
+    EXPECT_EQ(Numbers(*byColumn), std::vector<std::string>{});
+}
+
+TEST_F(OfflineWaybillTest, ALaterSaveRewritesTheWaybillAndItsGoodsLines)
+{
+    auto waybill = Waybill("W-1", 3);
+    ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    ASSERT_TRUE(db.Execute("delete from RZ_SHIPPING_ORDER_FEE"));
+
+    CAPPParamItem stored;
+    ASSERT_EQ(db.QueryLocalRows("RZ_SHIPPING_ORDER_GOODS_LIST_ALL", &stored, "shipping_order_id", "1"), 0);
+    const auto& lines = stored.FindChild("items")->children;
+    ASSERT_EQ(lines.size(), 3u);
+
+    CAPPParamItem edit;
+    edit.AddChild("id", "1");
+    edit.AddChild("company_id", "99");
+    edit.AddChild("shipping_order_state", "done");
+    edit.AddChild("remark", "改");
+    edit.AddChild("freight", "99");
+    CAPPParamItem* goods = edit.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
+    CAPPParamItem* kept = goods->AddObject("item");
+    kept->AddChild("id", lines[0]->GetChildValue("id"));
+    kept->AddChild("goods_name", "改名");
+    CAPPParamItem* removed = goods->AddObject("item");
+    removed->AddChild("id", lines[1]->GetChildValue("id"));
+    removed->AddChild("is_deleted", "1");
+    CAPPParamItem* added = goods->AddObject("item");
+    added->AddChild("goods_name", "新货");
+    ASSERT_EQ(db.UpdateLocalShippingOrder(&edit), 0);
+
+    EXPECT_EQ(edit.GetChildValue("id"), "1");
+    EXPECT_EQ(RawValue("select company_id||'/'||shipping_order_state||'/'||remark from RZ_SHIPPING_ORDER"),
+              "7/waiting/改");
+    EXPECT_EQ(RawValue("select shipping_order_id||'/'||freight from RZ_SHIPPING_ORDER_FEE"), "1/99.0");
+    EXPECT_EQ(RawValue("select group_concat(goods_name) from (select goods_name from "
+                       "RZ_SHIPPING_ORDER_GOODS_LIST order by id)"),
+              "改名,新货");
+    EXPECT_EQ(added->GetChildValue("id"), RawValue("select max(id) from RZ_SHIPPING_ORDER_GOODS_LIST"));
+
+    CAPPParamItem bad;
+    bad.AddChild("id", "0");
+    EXPECT_EQ(db.UpdateLocalShippingOrder(&bad), 438);
+}
+
+TEST_F(OfflineWaybillTest, AFailingGoodsInsertUndoesTheWholeUpdate)
+{
+    auto waybill = Waybill("W-1", 1);
+    ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    ASSERT_TRUE(db.Execute("create trigger refuse before insert on RZ_SHIPPING_ORDER_GOODS_LIST "
+                           "begin select raise(abort,'t'); end"));
+    CAPPParamItem edit;
+    edit.AddChild("id", "1");
+    edit.AddChild("remark", "changed");
+    edit.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST")->AddObject("item")->AddChild("goods_name", "x");
+    EXPECT_EQ(db.UpdateLocalShippingOrder(&edit), -1);
+    EXPECT_EQ(RawValue("select remark from RZ_SHIPPING_ORDER"), "");
+    EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST"), "1");
+}

@@ -1,0 +1,277 @@
+#include "src/HTTPUA.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Exists(const std::string& path)
+{
+    return std::ifstream(path).good();
+}
+
+std::string Pattern(size_t size)
+{
+    std::string data(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+    return data;
+}
+
+// Records every hook; hooks run on the worker thread.
+class RecordingAgent : public CHTTPUA
+{
+  public:
+    ~RecordingAgent() override { Close(true); }
+
+    void OnSent(size_t bytes) override { Record(sent, bytes); }
+    void OnProgress(size_t bytes) override { Record(progress, bytes); }
+    void OnBodySize(size_t size) override { Record(sizes, size); }
+    void OnReply(int code, const char* data, size_t length) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        replyCodes.push_back(code);
+        replyBody.assign(data, length);
+    }
+    void OnFinish(int code, const std::string& text) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finishCode = code;
+        finishText = text;
+        finished = true;
+        done.notify_all();
+    }
+    bool WaitFinished(int seconds)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return done.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished; });
+    }
+
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    int finishCode = -1;
+    std::string finishText;
+    std::vector<int> replyCodes;
+    std::string replyBody;
+    std::vector<size_t> sent, progress, sizes;
+
+  private:
+    void Record(std::vector<size_t>& list, size_t value)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        list.push_back(value);
+    }
+};
+
+class HTTPUATest : public ::testing::Test
+{
+  protected:
+    HttpTestServer server;
+    TempDir dir;
+};
+
+TEST_F(HTTPUATest, DownloadsTenMegabytesWithProgress)
+{
+    const std::string data = Pattern(10 * 1000 * 1000);
+    server.Push(HttpReply::Sized(200, data));
+    RecordingAgent agent;
+    agent.m_largeBody = 1;
+    ASSERT_EQ(agent.DownloadFile(server.Url("/files/big.bin"), dir.File("big.bin"), true), 0);
+    EXPECT_EQ(agent.finishCode, 0);
+    EXPECT_EQ(agent.replyCodes, std::vector<int>{0});
+    EXPECT_EQ(ReadFile(dir.File("big.bin")), data);
+    EXPECT_FALSE(Exists(dir.File("big.bin.part")));
+    EXPECT_EQ(agent.sizes, std::vector<size_t>{data.size()});
+    ASSERT_FALSE(agent.progress.empty());
+    EXPECT_GT(agent.progress.size(), 1u);
+    EXPECT_EQ(agent.progress.back(), data.size());
+    const std::string head = server.Requests().at(0).head;
+    EXPECT_EQ(head, "GET " + server.Url("/files/big.bin") + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                        std::to_string(server.Port()) + "\r\nAccept: */*\r\nContent-Length: 0\r\n\r\n");
+}
+
+TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
+{
+    const std::string data = Pattern(10 * 1000 * 1000);
+    WriteFile(dir.File("up.bin"), data);
+    server.Push(HttpReply::Sized(200, "{\"code\":\"0\"}"));
+    RecordingAgent agent;
+    ASSERT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), 0);
+    EXPECT_EQ(agent.finishCode, 0);
+    EXPECT_EQ(agent.replyBody, "{\"code\":\"0\"}");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].body == data);
+    EXPECT_NE(requests[0].head.find("Content-Type: image/jpeg\r\nContent-Length: 10000000\r\n"),
+              std::string::npos);
+    ASSERT_EQ(agent.sent.size(), 2u);
+    EXPECT_EQ(agent.sent.back(), data.size());
+}
+
+TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
+{
+    struct Case {
+        const char* name;
+        HttpReply reply;
+        int code;
+    };
+    const Case cases[] = {
+        {"not found", HttpReply::Sized(404, "no such file"), 404},
+        {"cut mid-body", HttpReply::Sized(200, std::string(5000, 'x')).CutAfter(2000), 403},
+        {"malformed", HttpReply::Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n"), 415},
+        {"oversized", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n"), 411},
+        {"closed before a reply", HttpReply::Raw("").ThenClose(), 403},
+    };
+    for (const Case& c : cases) {
+        const std::string target = dir.File("keep.txt");
+        WriteFile(target, "old content");
+        server.Push(c.reply);
+        RecordingAgent agent;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/f"), target, true), 0) << c.name;
+        EXPECT_EQ(agent.finishCode, c.code) << c.name;
+        EXPECT_EQ(ReadFile(target), "old content") << c.name;
+        EXPECT_FALSE(Exists(target + ".part")) << c.name;
+    }
+}
+
+TEST_F(HTTPUATest, ChunkedAndCloseDelimitedDownloadsComplete)
+{
+    const HttpReply replies[] = {
+        HttpReply::Chunked(200, {"abc", "defg"}),
+        HttpReply::Chunked(200, {"abc", "defg"}).SplitEveryByte(),
+        HttpReply::CloseDelimited(200, "abcdefg"),
+    };
+    for (const HttpReply& reply : replies) {
+        server.Push(reply);
+        RecordingAgent agent;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/c"), dir.File("c.txt"), true), 0);
+        EXPECT_EQ(agent.finishCode, 0);
+        EXPECT_EQ(ReadFile(dir.File("c.txt")), "abcdefg");
+    }
+}
+
+TEST_F(HTTPUATest, StartFailuresTouchNothing)
+{
+    RecordingAgent agent;
+    EXPECT_EQ(agent.DownloadFile(server.Url("/f"), dir.File("missing/dir/f.txt"), true), -1);
+    EXPECT_EQ(agent.DownloadFile("http://[zz]/f", dir.File("f.txt"), true), -2);
+    EXPECT_EQ(agent.UploadFile(server.Url("/u"), dir.File("absent.bin"), "a", "b", true), -1);
+    EXPECT_FALSE(agent.finished);
+    EXPECT_FALSE(Exists(dir.File("f.txt")));
+}
+
+TEST_F(HTTPUATest, RefusedConnectionIsAFailure)
+{
+    RecordingAgent agent;
+    const std::string url = "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/f";
+    const int r = agent.DownloadFile(url, dir.File("f.txt"), true);
+    // Refused at once, or while the connect was under way: never reported as success.
+    EXPECT_TRUE(r == -6 || (r == 0 && agent.finishCode != 0)) << r << " " << agent.finishCode;
+    EXPECT_FALSE(Exists(dir.File("f.txt")));
+}
+
+TEST_F(HTTPUATest, SilentOrStalledPeerEndsOnTheDeadline)
+{
+    // Each received block re-arms the deadline, so a transfer that stalls midway still ends.
+    const HttpReply replies[] = {
+        HttpReply::Silent(),
+        HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50),
+    };
+    for (const HttpReply& reply : replies) {
+        server.Push(reply);
+        RecordingAgent agent;
+        agent.m_timeout = 1;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), 0);
+        EXPECT_EQ(agent.finishCode, 408);
+        EXPECT_EQ(agent.finishText, "请求超时");
+        EXPECT_FALSE(Exists(dir.File("s.txt")));
+    }
+}
+
+TEST_F(HTTPUATest, BusyAgentRefusesAndCloseStopsTheWorker)
+{
+    server.Push(HttpReply::Silent());
+    RecordingAgent agent;
+    ASSERT_EQ(agent.DownloadFile(server.Url("/slow"), dir.File("a.txt"), false), 0);
+    WriteFile(dir.File("b.txt"), "untouched");
+    EXPECT_EQ(agent.DownloadFile(server.Url("/other"), dir.File("b.txt"), false), -1);
+    EXPECT_EQ(ReadFile(dir.File("b.txt")), "untouched");
+    agent.Close(true);
+    ASSERT_TRUE(agent.WaitFinished(5));
+    EXPECT_EQ(agent.finishCode, 0);
+    EXPECT_FALSE(Exists(dir.File("a.txt")));
+}
+
+struct QueueRecord {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<std::pair<int, std::string>> replies;
+};
+QueueRecord* g_queueRecord = nullptr;
+
+void OnQueuedReply(int, int caller1, int, int, const char*, const char*, int, int code, const char* body,
+                   size_t length)
+{
+    std::lock_guard<std::mutex> lock(g_queueRecord->mutex);
+    g_queueRecord->replies.emplace_back(caller1 * 1000 + code,
+                                        body != nullptr ? std::string(body, length) : "");
+    g_queueRecord->done.notify_all();
+}
+
+TEST_F(HTTPUATest, KeptOpenConnectionSendsQueuedMessagesInTurn)
+{
+    QueueRecord record;
+    g_queueRecord = &record;
+    server.Push(HttpReply::Sized(200, "first"));
+    server.Push(HttpReply::Chunked(500, {"second"}));
+    RecordingAgent agent;
+    agent.m_replyCallback = &OnQueuedReply;
+    agent.m_cookie = "jsessionid=s1";
+    ASSERT_EQ(agent.Open(server.Url("/direct")), 0);
+    for (int i = 1; i <= 2; ++i) {
+        auto msg = std::make_unique<CHTTPMsg>();
+        msg->m_isRequest = 1;
+        msg->m_requestLine.SetMethod(4);
+        msg->m_requestLine.m_uri.Assign(agent.m_uri);
+        msg->m_callerInt[0] = i;
+        msg->SetBody("x", 1);
+        agent.Enqueue(std::move(msg));
+    }
+    {
+        std::unique_lock<std::mutex> lock(record.mutex);
+        ASSERT_TRUE(
+            record.done.wait_for(lock, std::chrono::seconds(10), [&] { return record.replies.size() >= 2; }));
+    }
+    agent.Close(true);
+    g_queueRecord = nullptr;
+    EXPECT_EQ(record.replies[0], std::make_pair(1000, std::string("first")));
+    EXPECT_EQ(record.replies[1], std::make_pair(2500, std::string("second")));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[0].head.find("Cookie: jsessionid=s1\r\n"), std::string::npos);
+    EXPECT_EQ(server.ConnectionCount(), 1u);
+}
+
+} // namespace

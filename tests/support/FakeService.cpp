@@ -1,0 +1,191 @@
+#include "tests/support/FakeService.h"
+
+#include "src/Base64.h"
+#include "src/Encoding.h"
+#include "src/Json.h"
+#include "src/MD5Builder.h"
+#include "src/ParamItem.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+std::string Md5Hex(const std::string& text)
+{
+    CMD5Builder builder;
+    builder.Append(text);
+    return builder.HexDigest();
+}
+
+// Splits "a=1&b=2" into percent-decoded values; "+" stays "+", as the service reads it.
+std::map<std::string, std::string> ParseForm(const std::string& text)
+{
+    std::map<std::string, std::string> values;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string pair = text.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            const std::string name = pair.substr(0, equals);
+            const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
+            values.emplace(UrlDecode(name), UrlDecode(value));
+        }
+        start = end + 1;
+    }
+    return values;
+}
+
+std::string HeaderValue(const std::string& head, const std::string& name)
+{
+    const std::string key = "\r\n" + name + ": ";
+    const size_t at = head.find(key);
+    if (at == std::string::npos)
+        return {};
+    const size_t begin = at + key.size();
+    return head.substr(begin, head.find("\r\n", begin) - begin);
+}
+
+HttpReply JsonReply(const std::string& json)
+{
+    return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
+}
+
+} // namespace
+
+FakeService::FakeService()
+{
+    CAPPParamItem accounts;
+    const std::string text = FixtureText("accounts.json");
+    (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = accounts.FindChild("items")) {
+        for (const auto& item : items->children)
+            m_accounts[item->GetChildValue("username")] = item->GetChildValue("password");
+    }
+    SetDefaultJson(R"({"code":"0","msg":"ok"})");
+}
+
+FakeService::~FakeService() = default;
+
+std::string FakeService::FixtureText(const std::string& name)
+{
+    std::ifstream file(std::string(TAVO_FIXTURES_DIR) + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void FakeService::QueueFixture(const std::string& path, int offset, int rows)
+{
+    std::string name = path.substr(path.find_first_not_of('/'));
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    const std::string text = FixtureText(name + ".json");
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
+    if (CAPPParamItem* items = reply.FindChild("items")) {
+        // One page, as the service pages lists.
+        std::vector<std::unique_ptr<CAPPParamItem>> all;
+        all.swap(items->children);
+        const size_t first = static_cast<size_t>(offset < 0 ? 0 : offset);
+        const size_t count = rows > 0 ? static_cast<size_t>(rows) : all.size();
+        for (size_t i = first; i < all.size() && i < first + count; ++i)
+            items->children.push_back(std::move(all[i]));
+        reply.SetChildValue("offset", std::to_string(first));
+        reply.SetChildValue("rows", std::to_string(items->children.size()));
+    }
+    QueueJson(reply.ToJson());
+}
+
+void FakeService::QueueJson(const std::string& json)
+{
+    m_server.Push(JsonReply(json));
+}
+
+void FakeService::QueueFault(FakeFault fault)
+{
+    switch (fault) {
+    case FakeFault::Unauthorized:
+        QueueJson(R"({"code":"401","msg":"session expired"})");
+        break;
+    case FakeFault::Silent:
+        m_server.Push(HttpReply::Silent());
+        break;
+    case FakeFault::CutConnection:
+        m_server.Push(JsonReply(R"({"code":"0","items":[{"id":"1"},{"id":"2"}]})").CutAfter(60));
+        break;
+    case FakeFault::Malformed:
+        QueueJson("<html><body>502 Bad Gateway</body></html>");
+        break;
+    case FakeFault::Truncated:
+        QueueJson(R"({"code":"0","items":[{"id":"1","name":"a)");
+        break;
+    case FakeFault::Huge:
+        QueueJson(R"({"code":"0","blob":")" + std::string(9u << 20, 'x') + R"("})");
+        break;
+    }
+}
+
+void FakeService::SetDefaultJson(const std::string& json)
+{
+    m_server.SetDefault(JsonReply(json));
+}
+
+std::vector<FakeCall> FakeService::Calls() const
+{
+    std::vector<FakeCall> calls;
+    for (const HttpRecorded& request : m_server.Requests())
+        calls.push_back(Read(request));
+    return calls;
+}
+
+FakeCall FakeService::Read(const HttpRecorded& request) const
+{
+    FakeCall call;
+    const std::string& head = request.head;
+    const size_t space = head.find(' ');
+    call.method = head.substr(0, space);
+    const size_t targetEnd = head.find(' ', space + 1);
+    const std::string target = head.substr(space + 1, targetEnd - space - 1);
+    const size_t question = target.find('?');
+    call.path = target.substr(0, question);
+    const std::string cookie = HeaderValue(head, "Cookie");
+    if (cookie.rfind("jsessionid=", 0) == 0)
+        call.sessionId = cookie.substr(11);
+
+    const std::string form = call.method == "POST"
+                                 ? request.body
+                                 : (question == std::string::npos ? "" : target.substr(question + 1));
+    call.query = ParseForm(form);
+    call.dataBase64 = call.query["data"];
+    call.result = call.query["result"];
+    call.query.erase("data");
+    call.query.erase("result");
+    call.json = Base64Decode(call.dataBase64);
+
+    // The service signs a login with the named account, everything else with the session's.
+    const bool login = call.path == "/api/login";
+    std::string named;
+    if (login) {
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+        named = params.GetChildValue("username");
+    }
+    for (const auto& [user, password] : m_accounts) {
+        if (login && user != named)
+            continue;
+        const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);
+        if (Md5Hex(signedText) == call.result) {
+            call.signatureOk = true;
+            call.userName = user;
+            break;
+        }
+    }
+    return call;
+}
