@@ -1,12 +1,14 @@
 // The window half of the control items: making the windows of an item tree, their fonts, and
 // the operations on the made windows as a whole.
+#include "Tavo/framework/ControlItemWindows.h"
+
+#include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 
-#include "platform/CodePage.h"
-
 #include "platform/Button.h"
+#include "platform/CodePage.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiObject.h"
@@ -172,16 +174,21 @@ CString CItemWindowOps::ReadShownText(const CControlItem& item)
     return text;
 }
 
-// Installed with the first use of this file, so every program that makes item windows also
-// releases them with their items and reads their values.
 CItemWindowOps g_windowOps;
-const bool g_installed = [] {
-    CControlItem::s_pfnReleaseControls = &ReleaseOwnControls;
-    CControlItem::s_pWindowOps = &g_windowOps;
-    return true;
-}();
+
+void CreateDialogItemControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    item.CreateControls(&dialog, mode);
+}
 
 } // namespace
+
+void InstallItemWindows()
+{
+    CControlItem::s_pfnReleaseControls = &ReleaseOwnControls;
+    CControlItem::s_pWindowOps = &g_windowOps;
+    CMyDialog::s_pfnCreateControls = &CreateDialogItemControls;
+}
 
 int CControlItem::CreateControls(CWnd* parentWnd, int mode)
 {

@@ -11,20 +11,6 @@
 namespace
 {
 
-// "name=value:type" of every node, children in braces.
-std::string Describe(const CAPPParamItem& node)
-{
-    std::string out;
-    for (const auto& child : node.children) {
-        if (!out.empty())
-            out += ' ';
-        out += child->name + "=" + child->value + ":" + child->type;
-        if (!child->children.empty())
-            out += "{" + Describe(*child) + "}";
-    }
-    return out;
-}
-
 // A waybill form whose edits are live windows on the host; the user has typed into some.
 class FilledLiveForm : public FrameworkWindowTest
 {
@@ -100,9 +86,9 @@ TEST_F(FilledLiveForm, FullFormCarriesWhatWasTypedAndNeverANonNumber)
 
     CAPPParamItem params;
     form.CollectParams(&params, TRUE);
-    EXPECT_EQ(Describe(params), "RZ_SHIPPING_ORDER=:table{id=12:id number=YD-9:string "
-                                "freight=12.50:money remark=:string code=AB12:string "
-                                "is_closed=0:bool}");
+    EXPECT_EQ(DescribeParams(params), "RZ_SHIPPING_ORDER=:table{id=12:id number=YD-9:string "
+                                      "freight=12.50:money remark=:string code=AB12:string "
+                                      "is_closed=0:bool}");
     Type("piece", "");
     CAPPParamItem zero;
     form.CollectParams(&zero, TRUE);
@@ -115,14 +101,14 @@ TEST_F(FilledLiveForm, FilledFieldsAndChangedFieldsComeFromTheWindows)
     Type("remark", "加急");
     CAPPParamItem filled;
     form.AppendChildParams(&filled);
-    EXPECT_EQ(Describe(filled), std::string("number=YD-9:string remark=") +
-                                    reinterpret_cast<const char*>(u8"加急") + ":string");
+    EXPECT_EQ(DescribeParams(filled), std::string("number=YD-9:string remark=") +
+                                          reinterpret_cast<const char*>(u8"加急") + ":string");
 
     form.FindItem("remark")->SetModified(TRUE);
     CAPPParamItem changed;
     form.CollectModifiedTable(&changed);
-    EXPECT_EQ(Describe(changed), std::string("RZ_SHIPPING_ORDER=:table{remark=") +
-                                     reinterpret_cast<const char*>(u8"加急") + ":string}");
+    EXPECT_EQ(DescribeParams(changed), std::string("RZ_SHIPPING_ORDER=:table{remark=") +
+                                           reinterpret_cast<const char*>(u8"加急") + ":string}");
 }
 
 TEST_F(FilledLiveForm, ShowingAnUnchangedTextDoesNotTouchTheEdit)

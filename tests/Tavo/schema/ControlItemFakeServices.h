@@ -108,6 +108,20 @@ class CFakeItemServices : public CControlItemServices
     }
 };
 
+// "name=value:type" of every node, children in braces, for whole-tree comparisons.
+inline std::string DescribeParams(const CAPPParamItem& node)
+{
+    std::string out;
+    for (const auto& child : node.children) {
+        if (!out.empty())
+            out += ' ';
+        out += child->name + "=" + child->value + ":" + child->type;
+        if (!child->children.empty())
+            out += "{" + DescribeParams(*child) + "}";
+    }
+    return out;
+}
+
 // Stands for the dialog that owns a form; the item model only passes its address on.
 inline CMyDialog* FakeOwner()
 {
