@@ -2,6 +2,7 @@
 // the operations on the made windows as a whole.
 #include "Tavo/framework/ControlItemWindows.h"
 
+#include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
@@ -14,6 +15,7 @@
 #include "platform/GdiObject.h"
 #include "platform/PaintDC.h"
 #include "platform/Wnd.h"
+#include "src/StrUtil.h"
 
 #include <string_view>
 
@@ -114,6 +116,12 @@ class CItemWindowOps final : public CControlItem::CWindowOps
             }
             return;
         }
+        if (item.type == "checkbox") {
+            // The box tells the dialog when the shown value changes its state.
+            if (HasLiveWindow(item))
+                static_cast<CMyCheckBox*>(item.window)->SetCheck(AtoiClamp(text) != 0, TRUE);
+            return;
+        }
         if (item.type != "radio")
             return;
         // The chosen button is checked before the others are cleared, so a button that keeps
@@ -162,6 +170,8 @@ CString CItemWindowOps::ReadValue(const CControlItem& item)
             text = CControlItem::s_pServices->PadFeeDecimals(*item.owner, text);
         return CString(platform::GbkToUtf8String(text.str()));
     }
+    if (item.type == "checkbox")
+        return static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "1" : "0";
     // The other kinds are read through their own controls, which make their windows.
     return CString();
 }
@@ -169,8 +179,12 @@ CString CItemWindowOps::ReadValue(const CControlItem& item)
 CString CItemWindowOps::ReadShownText(const CControlItem& item)
 {
     CString text;
-    if (HasLiveWindow(item) && (item.type == "edit" || item.type == "edit_button"))
+    if (!HasLiveWindow(item))
+        return text;
+    if (item.type == "edit" || item.type == "edit_button")
         ReadWindowText(item.window->GetSafeHwnd(), text);
+    else if (item.type == "checkbox")
+        text = static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "是" : "否";
     return text;
 }
 
@@ -214,6 +228,8 @@ int CControlItem::CreateControls(CWnd* parentWnd, int mode)
         CreateItemFont(parentWnd, FALSE);
     } else if (type == "pic") {
         ShowValue(CString(value));
+    } else if (type == "checkbox") {
+        CreateCheckBox(parentWnd);
     } else if (!IsOwnerDrawnControlKind(type)) {
         CreateItemFont(parentWnd, TRUE);
         for (CControlItem* child : m_children)
@@ -264,6 +280,29 @@ void CControlItem::CreateRadioButtons(CWnd* parentWnd)
     }
 }
 
+void CControlItem::CreateCheckBox(CWnd* parentWnd)
+{
+    if (!default_value.IsEmpty())
+        value = default_value;
+    auto* box = new CMyCheckBox;
+    if (!box->Create(displayname, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete box;
+        return;
+    }
+    window = box;
+    box->AddImages(148);
+    box->SetTransparent((fmt & 0x80) != 0 ? TRUE : FALSE);
+    box->SetTextColor(value_color);
+    CreateItemFont(parentWnd, TRUE);
+    HFONT font = name_font != nullptr ? name_font : DialogFont(*this, TRUE);
+    if (font != nullptr) {
+        box->m_font = font;
+        box->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    // A checked box tells the dialog at once, as a click would.
+    box->SetCheck(value == "1", TRUE);
+}
+
 void CControlItem::ClearAll()
 {
     if (name == "title" || type == "text" || type == "static")
@@ -273,6 +312,8 @@ void CControlItem::ClearAll()
     if (HasLiveWindow(*this)) {
         if (type == "edit")
             window->SetWindowText("");
+        else if (type == "checkbox")
+            static_cast<CMyCheckBox*>(window)->SetCheck(FALSE, TRUE);
         Repaint(*this);
     }
     for (CControlItem* child : m_children)

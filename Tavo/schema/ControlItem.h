@@ -164,6 +164,8 @@ class CControlItem
     void CreateItemFont(CWnd* wnd, BOOL caption);
     // One standard radio button per child.
     void CreateRadioButtons(CWnd* parentWnd);
+    // The check box of a "checkbox" item, checked from the value.
+    void CreateCheckBox(CWnd* parentWnd);
     // Empties the values of the subtree and what its windows show.
     void ClearAll();
     void Enable(BOOL enable);

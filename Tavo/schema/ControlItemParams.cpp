@@ -55,6 +55,12 @@ void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& d
         target->AddChild(nodeName.str(), text.str(), dbType.str());
 }
 
+bool HasLiveWindow(const CControlItem& item)
+{
+    return item.window != nullptr && CControlItem::s_pWindowOps != nullptr &&
+           CControlItem::s_pWindowOps->HasWindowHandle(item);
+}
+
 bool IsWindowedKind(const CString& kind)
 {
     static constexpr std::string_view kKinds[] = {"combo", "list", "date",     "datemin", "datetime",
@@ -92,6 +98,10 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         if (choice != nullptr)
             target->AddChild(name.str(), choice->name.str(), db_type.str());
         return;
+    } else if (type == "checkbox" && live) {
+        if (!HasLiveWindow(*this))
+            return;
+        text = GetValue();
     } else if (IsWindowedKind(type)) {
         // Read live, these kinds have nothing to give without their window.
         if (live)
@@ -123,6 +133,8 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
         // The other kinds are read through their own controls, which make their windows.
         if (type == "edit")
             text = (fmt & 0x202) == 0x202 ? value : s_pWindowOps->ReadWindowTextUtf8(*this);
+        else if (type == "checkbox")
+            text = GetValue();
     } else if (!db_type.IsEmpty()) {
         text = value;
     }
@@ -157,7 +169,11 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
                 parentNode->AddChild(nodeName.str(), choice->name.str(), db_type.str());
             return;
         }
-        if (type == "combo") {
+        if (type == "checkbox") {
+            if (!HasLiveWindow(*this))
+                return;
+            text = GetValue();
+        } else if (type == "combo") {
             text.Empty();
         } else if (IsWindowedKind(type)) {
             return;
