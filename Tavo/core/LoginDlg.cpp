@@ -38,8 +38,7 @@ const DialogTemplate& LoginTemplate()
         t.pointSize = 10;
         t.items = {
             {"COMBOBOX", "", kIdcUserName, CBS_DROPDOWN | WS_TABSTOP | WS_VSCROLL, 0, 0, 0, 0, 0},
-            {"EDIT", "", kIdcPassword, ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, 0, 0,
-             0, 0, 0},
+            {"EDIT", "", kIdcPassword, ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, 0, 0, 0, 0, 0},
             {"BUTTON", "记住密码", kIdcRemember, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0, 0},
             {"BUTTON", "离线登录", kIdcOffline, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0, 0},
             {"BUTTON", "登录", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0, 0},
@@ -56,9 +55,8 @@ struct ControlPlace {
 };
 
 constexpr ControlPlace kLayout[] = {
-    {kIdcUserName, 94, 231, 162, 24}, {kIdcPassword, 94, 279, 162, 24},
-    {kIdcRemember, 58, 313, 100, 20}, {kIdcOffline, 170, 313, 100, 20},
-    {IDOK, 58, 340, 94, 36},          {IDCANCEL, 166, 340, 94, 36},
+    {kIdcUserName, 94, 231, 162, 24}, {kIdcPassword, 94, 279, 162, 24}, {kIdcRemember, 58, 313, 100, 20},
+    {kIdcOffline, 170, 313, 100, 20}, {IDOK, 58, 340, 94, 36},          {IDCANCEL, 166, 340, 94, 36},
 };
 
 constexpr int kInputIds[] = {IDOK, kIdcUserName, kIdcPassword, kIdcRemember, kIdcOffline};
@@ -73,12 +71,12 @@ CString Trimmed(const CString& text)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLoginSubDlg, CDialog)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_TIMER()
-    ON_WM_SIZE()
-    ON_WM_NCHITTEST()
-    ON_CBN_SELCHANGE(kIdcUserName, OnSelchangeUser)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_WM_NCHITTEST()
+ON_CBN_SELCHANGE(kIdcUserName, OnSelchangeUser)
 END_MESSAGE_MAP()
 
 CLoginSubDlg::CLoginSubDlg(CWnd* pParent) : CDialog(kLoginTemplateId, pParent)
@@ -106,8 +104,7 @@ bool CLoginSubDlg::CanProtectPasswords()
 CString CLoginSubDlg::ProtectPassword(const CString& password)
 {
     std::string plain = password.str();
-    DATA_BLOB in{static_cast<DWORD>(plain.size()),
-                 reinterpret_cast<BYTE*>(plain.data())};
+    DATA_BLOB in{static_cast<DWORD>(plain.size()), reinterpret_cast<BYTE*>(plain.data())};
     DATA_BLOB out{0, nullptr};
     if (!CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
         return {};
@@ -170,8 +167,8 @@ void CLoginSubDlg::LoadSavedUsers()
     m_savedUserList.Clear();
     if (theLogisticsDB.IsOpen())
         (void)theLogisticsDB.ReadItems(
-            CSqlText("select username,password from TEMP_USER order by update_time desc"),
-            &m_savedUserList, {{"username"}, {"password"}}, true);
+            CSqlText("select username,password from TEMP_USER order by update_time desc"), &m_savedUserList,
+            {{"username"}, {"password"}}, true);
     auto* combo = static_cast<CComboBox*>(GetDlgItem(kIdcUserName));
     if (combo == nullptr)
         return;

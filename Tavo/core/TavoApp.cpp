@@ -11,7 +11,9 @@
 
 #include <memory>
 
-CTavoApp::CTavoApp(const CString& programFolder) : m_programFolderOverride(programFolder) {}
+CTavoApp::CTavoApp(const CString& programFolder) : m_programFolderOverride(programFolder)
+{
+}
 
 CTavoApp::~CTavoApp() = default;
 

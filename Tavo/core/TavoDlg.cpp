@@ -75,11 +75,11 @@ CAPPParamItem& ResetList(std::unique_ptr<CAPPParamItem>& list)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTavoDlg, CMyDialog)
-    ON_MESSAGE(WM_USER + 50, OnApiMessage)
-    ON_MESSAGE(WM_USER + 5, OnLoginMessage)
-    ON_WM_DESTROY()
-    ON_WM_CLOSE()
-    ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_USER + 50, OnApiMessage)
+ON_MESSAGE(WM_USER + 5, OnLoginMessage)
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CTavoDlg::CTavoDlg(CWnd* pParent)
@@ -92,8 +92,7 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_session.serverHost = platform::GetAppProfileString(kServerSection, "host", kDefaultHost);
     m_session.fallbackAddress =
         platform::GetAppProfileString(kServerSection, "fallback_address", kDefaultFallback);
-    m_session.serverPort =
-        static_cast<int>(platform::GetAppProfileInt(kServerSection, "port", kDefaultPort));
+    m_session.serverPort = static_cast<int>(platform::GetAppProfileInt(kServerSection, "port", kDefaultPort));
     m_session.appId = kAppId;
     m_session.programFileName = "tavo.exe";
     m_session.versionCode = kVersionCode;
@@ -179,9 +178,8 @@ BOOL CTavoDlg::OnInitDialog()
     return TRUE;
 }
 
-void CTavoDlg::OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                           const char* tag, int flag, int errorCode, const char* body,
-                           int bodyLength)
+void CTavoDlg::OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag,
+                           int flag, int errorCode, const char* body, int bodyLength)
 {
     RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
 }
@@ -280,8 +278,8 @@ void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
     if (const CAPPParamItem* hosts = reply->FindChild("HOST")) {
         m_session.ClearHosts();
         for (const auto& host : hosts->children)
-            m_session.AddHost(host->GetChildValue("host_type").c_str(),
-                              host->GetChildValue("url").c_str(), host->GetChildValue("md5").c_str());
+            m_session.AddHost(host->GetChildValue("host_type").c_str(), host->GetChildValue("url").c_str(),
+                              host->GetChildValue("md5").c_str());
     }
     ParseDepartmentPrivileges(reply);
     const std::string sessionId = reply->GetChildValue("jsessionid");
@@ -304,9 +302,9 @@ void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
 void CTavoDlg::ParseDepartmentPrivileges(CAPPParamItem* reply)
 {
     if (CAPPParamItem* departments = reply->FindChild("dp_privilege")) {
-        CAPPParamItem& list = *(m_session.departmentList ? m_session.departmentList
-                                                         : m_session.departmentList =
-                                                               std::make_unique<CAPPParamItem>());
+        CAPPParamItem& list =
+            *(m_session.departmentList ? m_session.departmentList
+                                       : m_session.departmentList = std::make_unique<CAPPParamItem>());
         for (auto& node : departments->children)
             list.children.push_back(std::move(node));
         departments->children.clear();
@@ -317,8 +315,8 @@ void CTavoDlg::ParseDepartmentPrivileges(CAPPParamItem* reply)
             const std::string id = node->GetChildValue("department_id");
             if (id.empty())
                 continue;
-            const auto mask = static_cast<uint32_t>(
-                std::strtoul(node->GetChildValue("privileges").c_str(), nullptr, 10));
+            const auto mask =
+                static_cast<uint32_t>(std::strtoul(node->GetChildValue("privileges").c_str(), nullptr, 10));
             m_session.departmentPrivilegeMap[id] = ntohl(mask);
         }
         masks->children.clear();

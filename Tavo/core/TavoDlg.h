@@ -15,7 +15,7 @@ class CCoreEnvironment;
 
 inline constexpr UINT kMainTemplateId = 102;
 // WM_USER+50 codes this dialog posts to itself after a login.
-inline constexpr WPARAM kApiLoggedIn = 11;     // first online login done
+inline constexpr WPARAM kApiLoggedIn = 11;      // first online login done
 inline constexpr WPARAM kApiLoggedInAgain = 12; // repeated login done
 inline constexpr WPARAM kApiUpdateOffered = 80; // first login done, an update is offered
 inline constexpr WPARAM kApiOfflineDone = 100;  // offline login done
@@ -30,9 +30,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnOK() override {}
     void OnCancel() override {}
 
-    void OnApiResult(int reserved, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                     const char* tag, int flag, int errorCode, const char* body,
-                     int bodyLength) override;
+    void OnApiResult(int reserved, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag,
+                     int flag, int errorCode, const char* body, int bodyLength) override;
     void ParseUserInfo(CAPPParamItem* userInfo) override;
 
     // The schema pass over the local store: its pragmas and the local tables.

@@ -80,10 +80,7 @@ class LoginFixture : public ::testing::Test
         return count;
     }
 
-    bool WaitFor(const std::function<bool()>& done)
-    {
-        return platform::test::PumpUntil(done, 10000);
-    }
+    bool WaitFor(const std::function<bool()>& done) { return platform::test::PumpUntil(done, 10000); }
 
     // The form is usable: every input and the login button enabled.
     bool FormEnabled()

@@ -18,15 +18,13 @@ struct OnlineCase {
 };
 
 const OnlineCase kOnlineCases[] = {
-    {"RightPassword", "demo", "demo123", [](FakeService& f) { f.QueueFixture("/api/login"); },
-     true, ""},
-    {"WrongPassword", "demo", "wrong", [](FakeService& f) { f.QueueFault(FakeFault::Unauthorized); },
-     true, "登录返回错误，用户名或密码错误!"},
+    {"RightPassword", "demo", "demo123", [](FakeService& f) { f.QueueFixture("/api/login"); }, true, ""},
+    {"WrongPassword", "demo", "wrong", [](FakeService& f) { f.QueueFault(FakeFault::Unauthorized); }, true,
+     "登录返回错误，用户名或密码错误!"},
     {"UnknownUser", "nobody", "nobody-pass",
      [](FakeService& f) { f.QueueJson(R"({"code":"404","msg":"no such user"})"); }, true,
      "登录返回错误，该用户不存在!"},
-    {"NetworkDown", "demo", "demo123", [](FakeService&) {}, false,
-     "登录返回错误，网络错误，请检查网络!"},
+    {"NetworkDown", "demo", "demo123", [](FakeService&) {}, false, "登录返回错误，网络错误，请检查网络!"},
 };
 
 class OnlineLogin : public LoginFixture, public ::testing::WithParamInterface<OnlineCase>
@@ -46,9 +44,8 @@ TEST_P(OnlineLogin, EndsInSessionOrUsableFormWithMessage)
     Press(c.user, c.password);
     EXPECT_FALSE(FormEnabled());
     const bool ok = *c.status == '\0';
-    ASSERT_TRUE(WaitFor([&] {
-        return ok ? ApiCodes(kApiLoggedIn) == 1 : Login().GetStatusText() != "正在登录，请稍后...";
-    }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return ok ? ApiCodes(kApiLoggedIn) == 1 : Login().GetStatusText() != "正在登录，请稍后..."; }));
 
     if (ok) {
         EXPECT_TRUE(dialog->GetSession().loggedInMark);
@@ -254,8 +251,7 @@ TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)
     EXPECT_EQ(password, "secret-1");
 
     // A row sealed under another key comes back as an empty password.
-    EXPECT_EQ(CLoginSubDlg::UnprotectPassword(CString(stored.substr(0, stored.size() - 4).c_str()) +
-                                              "AAAA"),
+    EXPECT_EQ(CLoginSubDlg::UnprotectPassword(CString(stored.substr(0, stored.size() - 4).c_str()) + "AAAA"),
               "");
 }
 
