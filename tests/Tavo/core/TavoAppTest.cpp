@@ -98,8 +98,12 @@ TEST_F(TavoAppTest, UnwritableLogIsReportedOnceAndStartUpGoesOn)
     platform::test::PushModalAnswer(IDOK);
     bool reachedLogin = false;
     platform::test::PushModalAction([&](HWND window) {
-        reachedLogin = theMainDlg != nullptr && theMainDlg->GetLoginDlg().GetSafeHwnd() != nullptr;
-        ::PostMessage(window, WM_CLOSE, 0, 0);
+        reachedLogin = theMainDlg != nullptr && theMainDlg->GetLoginDlg().IsWindowVisible();
+        // "取消" of the login window ends the program without a question.
+        if (reachedLogin)
+            theMainDlg->GetLoginDlg().SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        else
+            ::PostMessage(window, WM_CLOSE, 0, 0);
     });
 
     CTavoApp app(dir.Path().c_str());
