@@ -1,6 +1,10 @@
 // Commands, function keys, Esc and Enter reaching the hooks of a real dialog.
 
 #include "DialogHarness.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,29 @@ TEST_F(DialogDispatchTest, OnlyWebAddressesAreOpenedFromLinkCommands)
     dialog.m_linkUrl = "C:\\Windows\\system32\\cmd.exe";
     EXPECT_EQ(dialog.OnCommandId(30, 1419), 0);
     EXPECT_EQ(dialog.OnCommandId(30, 4321), 0); // no item, no table entry: not handled
+}
+
+TEST_F(DialogTestBase, CheckBoxCommandStoresItsStateUnderItsName)
+{
+    TempDir temp;
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
+    ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+
+    CMyDialog dialog(kTestTemplate, nullptr);
+    CControlItem* item = dialog.AddCheckBox("print_after_save", "保存后打印", 10, 10, 120, 24);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    auto* box = dynamic_cast<CMyCheckBox*>(item->window);
+    ASSERT_NE(box, nullptr);
+    const char* expected[] = {"true", "false"};
+    for (const char* stored : expected) {
+        box->SetCheck(!box->GetCheck(), FALSE);
+        EXPECT_EQ(dialog.OnCommandId(30, item->id), 1);
+        EXPECT_EQ(GetConfigValue("print_after_save").str(), stored);
+    }
+    dialog.DestroyWindow();
+    theLogisticsDB.Close();
 }
 
 } // namespace
