@@ -4,7 +4,8 @@
 #include <cinttypes>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kBase = 1000000000u;
 constexpr int kBaseDigits = 9;
@@ -37,7 +38,8 @@ uint32_t ReadGroup(const std::string& group)
 CBigInteger::CBigInteger(int v)
 {
     m_negative = v < 0;
-    uint64_t magnitude = v < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(v)) : static_cast<uint64_t>(v);
+    uint64_t magnitude =
+        v < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(v)) : static_cast<uint64_t>(v);
     m_limbs.clear();
     do {
         m_limbs.push_back(static_cast<uint32_t>(magnitude % kBase));

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-class CBigInteger {
-public:
+class CBigInteger
+{
+  public:
     CBigInteger(int v = 0);
     // The value of a decimal text times 10^scale, digits beyond the scale cut off.
     CBigInteger(const std::string& text, int scale);
@@ -32,7 +33,7 @@ public:
     bool IsNegative() const { return m_negative; }
     bool IsZero() const { return m_limbs.size() == 1 && m_limbs[0] == 0; }
 
-private:
+  private:
     // No leading zero limb except a single 0, and zero not negative.
     void Normalize();
 

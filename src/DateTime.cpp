@@ -5,7 +5,8 @@
 #include "platform/CString.h"
 #include "platform/SysTime.h"
 
-namespace {
+namespace
+{
 
 constexpr time_t kSecondsPerDay = 86400;
 constexpr time_t kSecondsPerHour = 3600;
@@ -14,12 +15,19 @@ constexpr time_t kLastCalendarTime = 32535215999;
 constexpr int kFirstYear = 1970;
 constexpr int kLastYear = 3000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDateSeparator(char c) { return c == '-' || c == '/'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsDateSeparator(char c)
+{
+    return c == '-' || c == '/';
+}
 
 // A cursor over a text that is not necessarily terminated.
-class DateScanner {
-public:
+class DateScanner
+{
+  public:
     explicit DateScanner(std::string_view text) : m_text(text) {}
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return AtEnd() ? '\0' : m_text[m_pos]; }
@@ -39,7 +47,7 @@ public:
         return count;
     }
 
-private:
+  private:
     std::string_view m_text;
     size_t m_pos = 0;
 };
@@ -88,7 +96,7 @@ bool IsValidTimeOfDay(int hour, int minute, int second)
 
 struct tm MakeRecord(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
-    struct tm record {};
+    struct tm record = {};
     record.tm_year = year - 1900;
     record.tm_mon = month - 1;
     record.tm_mday = day;
@@ -223,8 +231,8 @@ struct tm* GetLocalTm(time_t t, struct tm* out)
 std::string FormatTm(const struct tm& r)
 {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", r.tm_year + 1900,
-                  r.tm_mon + 1, r.tm_mday, r.tm_hour, r.tm_min, r.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", r.tm_year + 1900, r.tm_mon + 1,
+                  r.tm_mday, r.tm_hour, r.tm_min, r.tm_sec);
     return buffer;
 }
 
@@ -255,38 +263,52 @@ void GetNowText(char* buffer, size_t size)
 void GetNowUtcText(char* buffer, size_t size)
 {
     time_t now = std::time(nullptr);
-    struct tm record {};
+    struct tm record = {};
     if (gmtime_r(&now, &record) == nullptr)
         record = {};
     std::snprintf(buffer, size, "%s", FormatTm(record).c_str());
 }
 
-std::string GetNowString() { return FormatTime(std::time(nullptr)); }
+std::string GetNowString()
+{
+    return FormatTime(std::time(nullptr));
+}
 
-std::string GetTodayString() { return FormatDate(std::time(nullptr)); }
+std::string GetTodayString()
+{
+    return FormatDate(std::time(nullptr));
+}
 
 std::string GetSystemClockText()
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%d-%02d-%-2d %02d:%02d:%02d", now.wYear, now.wMonth,
-                  now.wDay, now.wHour, now.wMinute, now.wSecond);
+    std::snprintf(buffer, sizeof buffer, "%d-%02d-%-2d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
     return buffer;
 }
 
-int GetCurrentDay() { return LocalNow().tm_mday; }
+int GetCurrentDay()
+{
+    return LocalNow().tm_mday;
+}
 
-int GetCurrentMonth() { return LocalNow().tm_mon + 1; }
+int GetCurrentMonth()
+{
+    return LocalNow().tm_mon + 1;
+}
 
-int GetCurrentYear() { return LocalNow().tm_year + 1900; }
+int GetCurrentYear()
+{
+    return LocalNow().tm_year + 1900;
+}
 
 INT64 GetNowMillis()
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    struct tm record = MakeRecord(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-                                  now.wSecond);
+    struct tm record = MakeRecord(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
     return static_cast<INT64>(MakeLocalTime(&record)) * 1000 + now.wMilliseconds;
 }
 
@@ -294,8 +316,7 @@ INT64 GetNowSeconds()
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    struct tm record = MakeRecord(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-                                  now.wSecond);
+    struct tm record = MakeRecord(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
     return MakeLocalTime(&record);
 }
 
@@ -329,12 +350,21 @@ std::string AddDaysToDate(std::string_view text, int days)
     return FormatDate(t + static_cast<time_t>(days) * kSecondsPerDay);
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month)
 {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
     case 2:
         return IsLeapYear(year) ? 29 : 28;
@@ -351,9 +381,15 @@ int DaysInMonthTable(int year, int month)
     return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
 }
 
-std::string FirstDayOfYear() { return FormatDateFields(GetCurrentYear(), 1, 1); }
+std::string FirstDayOfYear()
+{
+    return FormatDateFields(GetCurrentYear(), 1, 1);
+}
 
-std::string LastDayOfYear() { return FormatDateFields(GetCurrentYear(), 12, 31); }
+std::string LastDayOfYear()
+{
+    return FormatDateFields(GetCurrentYear(), 12, 31);
+}
 
 std::string FirstDayOfMonth(const struct tm& r)
 {
@@ -367,7 +403,10 @@ std::string LastDayOfMonth(const struct tm& r)
     return FormatDateFields(year, month, DaysInMonth(year, month));
 }
 
-std::string FirstDayOfMonthOf(int year, int month) { return FormatDateFields(year, month, 1); }
+std::string FirstDayOfMonthOf(int year, int month)
+{
+    return FormatDateFields(year, month, 1);
+}
 
 std::string LastDayOfMonthOf(int year, int month)
 {
@@ -408,7 +447,10 @@ time_t ParseDateText(const char* text)
     return text == nullptr ? 0 : ParseDateText(std::string(text));
 }
 
-time_t ParseDateText(const CString& text) { return ParseDateText(text.str()); }
+time_t ParseDateText(const CString& text)
+{
+    return ParseDateText(text.str());
+}
 
 time_t ParseDateText(const std::string& text)
 {
@@ -477,7 +519,7 @@ int ParseDateTimeParts(std::string_view text, struct tm* record)
 
 time_t StringToTime(std::string_view text)
 {
-    struct tm record {};
+    struct tm record = {};
     if (ParseDateTimeParts(text, &record) != 0)
         return -1;
     record.tm_isdst = -1;
@@ -486,10 +528,9 @@ time_t StringToTime(std::string_view text)
 
 time_t ParseDateTimeText(std::string_view text)
 {
-    struct tm record {};
+    struct tm record = {};
     MomentRead read = ReadMoment(text, &record);
-    if (read == MomentRead::Malformed || read == MomentRead::StoppedInHourOrMinute ||
-        !IsValidRecord(record))
+    if (read == MomentRead::Malformed || read == MomentRead::StoppedInHourOrMinute || !IsValidRecord(record))
         return 0;
     record.tm_isdst = -1;
     return LocalTimeOrZero(record);
@@ -572,7 +613,8 @@ time_t ParseUtcDateTime(const char* text, int length)
     return timegm(&record);
 }
 
-namespace {
+namespace
+{
 
 // Digits from the start up to one of the terminators or the end; -1 for any other character, no
 // digit at all, or a number too long to be a field.
@@ -596,9 +638,15 @@ int ReadNumberUntil(std::string_view text, std::string_view terminators, int* ou
 
 } // namespace
 
-int ReadDateNumber(std::string_view text, int* out) { return ReadNumberUntil(text, " -/", out); }
+int ReadDateNumber(std::string_view text, int* out)
+{
+    return ReadNumberUntil(text, " -/", out);
+}
 
-int ReadTimeNumber(std::string_view text, int* out) { return ReadNumberUntil(text, " :", out); }
+int ReadTimeNumber(std::string_view text, int* out)
+{
+    return ReadNumberUntil(text, " :", out);
+}
 
 int NormalizeDateTimeText(std::string& text)
 {

@@ -28,14 +28,12 @@ std::string FormatCompactDate(time_t t);
 // Now as a moment text into the caller's buffer (local, or UTC).
 void GetNowText(char* buffer, size_t size);
 void GetNowUtcText(char* buffer, size_t size);
-template <size_t N>
-void GetNowText(char (&buffer)[N])
+template <size_t N> void GetNowText(char (&buffer)[N])
 {
     static_assert(N >= 20, "a moment text needs 20 bytes");
     GetNowText(buffer, N);
 }
-template <size_t N>
-void GetNowUtcText(char (&buffer)[N])
+template <size_t N> void GetNowUtcText(char (&buffer)[N])
 {
     static_assert(N >= 20, "a moment text needs 20 bytes");
     GetNowUtcText(buffer, N);

@@ -11,11 +11,11 @@
 #include "src/FixedPoint.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 // Written once at start-up before any worker thread runs, then only read.
 int theDecimalScale = 0;
-std::string theDecimalZeroText;
 INT64 theDecimalUnit = 0;
 bool theDecimalTrimZeros = true;
 
@@ -65,13 +65,20 @@ void SetDecimalScale(int n)
     if (n > 18)
         n = 18;
     theDecimalScale = n;
-    theDecimalZeroText.assign(static_cast<size_t>(n), '0');
     theDecimalUnit = PowerOfTen(n);
 }
 
-void FreeDecimalScale() { theDecimalZeroText.clear(); }
+void FreeDecimalScale()
+{
+    // Back to the state before start-up: parsing gives 0 and printing gives the empty text.
+    theDecimalScale = 0;
+    theDecimalUnit = 0;
+}
 
-void SetDecimalTrimZeros(bool on) { theDecimalTrimZeros = on; }
+void SetDecimalTrimZeros(bool on)
+{
+    theDecimalTrimZeros = on;
+}
 
 Decimal::Decimal(int whole, int rawFraction)
     : m_value(static_cast<INT64>(whole) * theDecimalUnit + rawFraction)
@@ -96,10 +103,7 @@ Decimal::Decimal(const char* text)
         ++digits;
     fraction.erase(digits);
     const size_t scale = static_cast<size_t>(theDecimalScale);
-    if (fraction.size() > scale)
-        fraction.erase(scale);
-    else
-        fraction.append(theDecimalZeroText, 0, scale - fraction.size());
+    fraction.resize(scale, '0'); // cut (never rounded) or padded to the scale
 
     INT64 wholeValue = 0;
     if (!ReadWholePart(whole, &wholeValue))
@@ -187,7 +191,8 @@ void Decimal::SplitForWidth(int width, INT64* whole, INT64* fraction) const
     INT64 r = m_value - q * theDecimalUnit;
     INT64 f = r < 0 ? -r : r;
     if (width < theDecimalScale) {
-        f = static_cast<INT64>(static_cast<double>(f) / static_cast<double>(PowerOfTen(theDecimalScale - width)) + 0.5);
+        f = static_cast<INT64>(
+            static_cast<double>(f) / static_cast<double>(PowerOfTen(theDecimalScale - width)) + 0.5);
         const INT64 step = PowerOfTen(width);
         INT64 carry = f / step;
         if (carry > 0) {
@@ -213,8 +218,8 @@ std::string Decimal::ToString(int width) const
     char buffer[64];
     // A value that rounds to zero prints as zero, never as "-0".
     bool sign = q == 0 && m_value < 0 && f != 0;
-    std::snprintf(buffer, sizeof buffer, sign ? "-%" PRId64 ".%0*" PRId64 : "%" PRId64 ".%0*" PRId64,
-                  q, width, f);
+    std::snprintf(buffer, sizeof buffer, sign ? "-%" PRId64 ".%0*" PRId64 : "%" PRId64 ".%0*" PRId64, q,
+                  width, f);
     if (theDecimalTrimZeros)
         TrimNumberZeros(buffer);
     return buffer;
@@ -238,8 +243,8 @@ std::string Decimal::ToPaddedString(int intWidth, int width) const
     char buffer[128];
     if (q == 0 && m_value < 0 && f != 0) {
         // Same shape as the other negatives: the sign takes one of the padded places.
-        std::snprintf(buffer, sizeof buffer, "-%0*d.%0*" PRId64, intWidth > 1 ? intWidth - 1 : 1, 0,
-                      width, f);
+        std::snprintf(buffer, sizeof buffer, "-%0*d.%0*" PRId64, intWidth > 1 ? intWidth - 1 : 1, 0, width,
+                      f);
     } else {
         std::snprintf(buffer, sizeof buffer, "%0*" PRId64 ".%0*" PRId64, intWidth, q, width, f);
     }

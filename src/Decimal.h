@@ -10,12 +10,14 @@
 // Sets the number of fractional digits of every Decimal (0 to 18); start-up calls it with 8
 // before any Decimal exists.
 void SetDecimalScale(int n);
+// Shutdown: Decimal is unusable again until the next SetDecimalScale.
 void FreeDecimalScale();
 // When on (the default), ToString drops redundant zeros: 2.50 prints 2.5 and zero prints empty.
 void SetDecimalTrimZeros(bool on);
 
-class Decimal {
-public:
+class Decimal
+{
+  public:
     Decimal() = default;
     Decimal(const Decimal& other) = default;
     Decimal& operator=(const Decimal& other) = default;
@@ -55,7 +57,7 @@ public:
 
     INT64 GetRaw() const { return m_value; }
 
-private:
+  private:
     // Whole part q and the fraction digits f rounded to width, carried into q.
     void SplitForWidth(int width, INT64* whole, INT64* fraction) const;
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The factors with exactly these digits, as the fixed-point conversions use them.
 constexpr double kKgPerPound = 0.4535924;
@@ -27,15 +28,12 @@ struct ExactUnit {
     ExactConverter into;
 };
 
-const ExactUnit kWeightUnits[] = {{"g", WeightToGramExact},
-                                  {"kg", WeightToKgExact},
-                                  {"t", WeightToTonExact},
-                                  {"lb", WeightToPoundExact}};
+const ExactUnit kWeightUnits[] = {
+    {"g", WeightToGramExact}, {"kg", WeightToKgExact}, {"t", WeightToTonExact}, {"lb", WeightToPoundExact}};
 const ExactUnit kVolumeUnits[] = {
     {"m3", VolumeToM3Exact}, {"cm3", VolumeToCm3Exact}, {"dm3", VolumeToDm3Exact}};
 
-template <size_t N>
-ExactConverter Find(const ExactUnit (&table)[N], const std::string& unit)
+template <size_t N> ExactConverter Find(const ExactUnit (&table)[N], const std::string& unit)
 {
     for (const ExactUnit& entry : table) {
         if (std::string_view(unit) == entry.unit)

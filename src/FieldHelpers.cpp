@@ -4,7 +4,8 @@
 #include "src/Encoding.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 struct CarrierPrefixes {
     int carrier;

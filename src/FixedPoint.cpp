@@ -87,16 +87,21 @@ std::string FixedToString(INT64 value, int decimals)
     return value < 0 && text != "0" ? "-" + text : text;
 }
 
-std::string FixedToStringN(int decimals, INT64 value) { return FixedToString(value, decimals); }
+std::string FixedToStringN(int decimals, INT64 value)
+{
+    return FixedToString(value, decimals);
+}
 
-std::string FixedToString2(INT64 value) { return FixedToString(value, 2); }
+std::string FixedToString2(INT64 value)
+{
+    return FixedToString(value, 2);
+}
 
 std::string TruncateDecimals(const std::string& text, int decimals)
 {
     std::string result = text;
     size_t dot = result.find('.');
-    if (dot != std::string::npos && decimals >= 0 &&
-        result.size() - dot - 1 > static_cast<size_t>(decimals))
+    if (dot != std::string::npos && decimals >= 0 && result.size() - dot - 1 > static_cast<size_t>(decimals))
         result.erase(dot + 1 + static_cast<size_t>(decimals));
     return TrimNumberText(result);
 }
@@ -184,8 +189,17 @@ bool IsDecimalTypeName(const std::string& type)
     return false;
 }
 
-bool Int64Less(const INT64* a, const INT64* b) { return *a < *b; }
+bool Int64Less(const INT64* a, const INT64* b)
+{
+    return *a < *b;
+}
 
-bool Int64Greater(const INT64* a, const INT64* b) { return *a > *b; }
+bool Int64Greater(const INT64* a, const INT64* b)
+{
+    return *a > *b;
+}
 
-int ConstantTwo() { return 2; }
+int ConstantTwo()
+{
+    return 2;
+}

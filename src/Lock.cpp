@@ -2,16 +2,23 @@
 
 #include "src/Log.h"
 
-namespace {
+namespace
+{
 
 // Every log line of this module carries its source path as the program has always written it.
 const char* const kLockSource = "src\\Lock";
 
 } // namespace
 
-CLock::CLock() { InitializeCriticalSection(&m_section); }
+CLock::CLock()
+{
+    InitializeCriticalSection(&m_section);
+}
 
-CLock::~CLock() { DeleteCriticalSection(&m_section); }
+CLock::~CLock()
+{
+    DeleteCriticalSection(&m_section);
+}
 
 int CLock::Lock()
 {

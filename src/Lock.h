@@ -4,8 +4,9 @@
 
 #include "platform/Sync.h"
 
-class CLock {
-public:
+class CLock
+{
+  public:
     CLock();
     ~CLock();
     CLock(const CLock&) = delete;
@@ -17,19 +18,20 @@ public:
     // Current number of entries; meaningful to the thread that holds the lock.
     int GetDepth() const { return m_depth; }
 
-private:
+  private:
     CRITICAL_SECTION m_section;
     int m_depth = 0;
 };
 
 // Holds a CLock for the lifetime of a scope, so every path out of it unlocks.
-class CLockGuard {
-public:
+class CLockGuard
+{
+  public:
     explicit CLockGuard(CLock& lock) : m_lock(lock) { m_lock.Lock(); }
     ~CLockGuard() { m_lock.Unlock(); }
     CLockGuard(const CLockGuard&) = delete;
     CLockGuard& operator=(const CLockGuard&) = delete;
 
-private:
+  private:
     CLock& m_lock;
 };

@@ -15,7 +15,8 @@ const DWORD LogRollBytes = 104857600;
 
 CLog theLog;
 
-namespace {
+namespace
+{
 
 constexpr size_t kFormatBufferBytes = 2097152;
 
@@ -50,14 +51,16 @@ std::string TimestampText()
     SYSTEMTIME now;
     GetLocalTime(&now);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth,
-                  now.wDay, now.wHour, now.wMinute, now.wSecond);
+    std::snprintf(buffer, sizeof buffer, "%d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
     return buffer;
 }
 
 } // namespace
 
-CLog::CLog() : m_buffer(new char[kFormatBufferBytes]) {}
+CLog::CLog() : m_buffer(new char[kFormatBufferBytes])
+{
+}
 
 CLog::~CLog()
 {
@@ -126,8 +129,7 @@ int CLog::Write(int level, const char* format, ...)
     if (m_file == nullptr)
         return -1;
 
-    int written = std::fprintf(m_file, "%s/%s/%s\n\n", when.c_str(), LogLevelNames[level],
-                               m_buffer.get());
+    int written = std::fprintf(m_file, "%s/%s/%s\n\n", when.c_str(), LogLevelNames[level], m_buffer.get());
     if (written > 0)
         m_bytesWritten += static_cast<DWORD>(written);
     if (m_bytesWritten >= LogRollBytes) {
@@ -155,8 +157,8 @@ bool CLog::Roll()
     SYSTEMTIME now;
     GetLocalTime(&now);
     char name[64];
-    std::snprintf(name, sizeof name, "%04d%02d%02d%02d%02d%02d.log", now.wYear, now.wMonth,
-                  now.wDay, now.wHour, now.wMinute, now.wSecond);
+    std::snprintf(name, sizeof name, "%04d%02d%02d%02d%02d%02d.log", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
     std::string target = m_directory + name;
     return _trename(m_path.c_str(), target.c_str()) == 0;
 }

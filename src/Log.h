@@ -16,8 +16,9 @@ extern std::atomic<int> LogThreshold;
 // The file size at which the log file is rolled over.
 extern const DWORD LogRollBytes;
 
-class CLog {
-public:
+class CLog
+{
+  public:
     CLog();
     virtual ~CLog();
     CLog(const CLog&) = delete;
@@ -34,7 +35,7 @@ public:
     // Start-up clears it so that an existing log is appended to instead of rolled over.
     void SetRollAtOpen(bool roll) { m_rollAtOpen = roll; }
 
-private:
+  private:
     bool Roll();
     // Reopens the path after a roll-over: empty when the old file moved, appending otherwise.
     bool Reopen(bool moved);

@@ -24,7 +24,10 @@ int CloseThreadHandle(HANDLE handle)
     return 0;
 }
 
-DWORD WaitThread(HANDLE handle) { return WaitForSingleObject(handle, INFINITE); }
+DWORD WaitThread(HANDLE handle)
+{
+    return WaitForSingleObject(handle, INFINITE);
+}
 
 BOOL SetThreadTimeCritical()
 {
@@ -41,7 +44,7 @@ int GetTimeOfDay(struct timeval* out)
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    struct tm record {};
+    struct tm record = {};
     record.tm_year = now.wYear - 1900;
     record.tm_mon = now.wMonth - 1;
     record.tm_mday = now.wDay;
@@ -57,7 +60,7 @@ int GetTimeOfDay(struct timeval* out)
 int ResolveHostName(const std::string& host, HostRecord* out)
 {
     // getaddrinfo instead of gethostbyname: the workers resolve at the same time.
-    struct addrinfo hints {};
+    struct addrinfo hints = {};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_CANONNAME;

@@ -11,7 +11,7 @@ struct timeval;
 
 // A host record copied out of a name lookup.
 struct HostRecord {
-    std::string name;                   // the canonical name
+    std::string name; // the canonical name
     std::vector<std::string> aliases;
     int addressType = 0;                // AF_INET
     int addressLength = 0;              // bytes of each address
@@ -19,8 +19,8 @@ struct HostRecord {
 };
 
 // Starts start(parameter) on a new thread; 0, or the system's error code with a null handle.
-[[nodiscard]] int StartThread(HANDLE* handle, LPSECURITY_ATTRIBUTES security,
-                              LPTHREAD_START_ROUTINE start, LPVOID parameter);
+[[nodiscard]] int StartThread(HANDLE* handle, LPSECURITY_ATTRIBUTES security, LPTHREAD_START_ROUTINE start,
+                              LPVOID parameter);
 int CloseThreadHandle(HANDLE handle);
 // Waits for the thread without time-out; the wait's result.
 DWORD WaitThread(HANDLE handle);

@@ -5,7 +5,8 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
-namespace {
+namespace
+{
 
 // The factors the program has always used; each converter keeps its own.
 constexpr double kKgPerPound = 0.4535924;
@@ -21,7 +22,10 @@ constexpr std::string_view kCm3 = "cm3";
 constexpr std::string_view kDm3 = "dm3";
 constexpr std::string_view kM3 = "m3";
 
-INT64 Truncate(double value) { return static_cast<INT64>(value); }
+INT64 Truncate(double value)
+{
+    return static_cast<INT64>(value);
+}
 
 using Converter = INT64 (*)(std::string_view unit, INT64 value);
 
@@ -34,8 +38,7 @@ const UnitConverter kWeightUnits[] = {
     {kGram, WeightToGram}, {kKilogram, WeightToKg}, {kTonne, WeightToTon}, {kPound, WeightToPound}};
 const UnitConverter kVolumeUnits[] = {{kCm3, VolumeToCm3}, {kDm3, VolumeToDm3}, {kM3, VolumeToM3}};
 
-template <size_t N>
-Converter FindConverter(const UnitConverter (&table)[N], std::string_view unit)
+template <size_t N> Converter FindConverter(const UnitConverter (&table)[N], std::string_view unit)
 {
     for (const UnitConverter& entry : table) {
         if (unit == entry.unit)

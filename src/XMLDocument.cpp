@@ -6,9 +6,13 @@
 
 #include "platform/Files.h"
 
-namespace {
+namespace
+{
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 int SkipXmlSpace(const char* bytes, int length, int pos)
 {
@@ -241,7 +245,10 @@ CXMLElement* CXMLElement::FindDescendant(const char* name) const
     return nullptr;
 }
 
-void CXMLElement::Dump() const { DumpElement(*this); }
+void CXMLElement::Dump() const
+{
+    DumpElement(*this);
+}
 
 int CXMLDocument::Parse(const char* bytes, int length)
 {
@@ -325,12 +332,24 @@ std::string XmlEscape(const char* text)
         return out;
     for (const char* p = text; *p != '\0'; ++p) {
         switch (*p) {
-        case '"': out += "&quot;"; break;
-        case '&': out += "&amp;"; break;
-        case '\'': out += "&apos;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += *p; break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += *p;
+            break;
         }
     }
     return out;

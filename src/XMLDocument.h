@@ -11,8 +11,9 @@
 // Elements nested deeper than this are refused, so hostile input cannot exhaust the stack.
 constexpr int XML_MAX_DEPTH = 256;
 
-class CXMLAttribute {
-public:
+class CXMLAttribute
+{
+  public:
     CXMLAttribute() = default;
     CXMLAttribute(const char* attributeName, const char* attributeValue);
     virtual ~CXMLAttribute() = default;
@@ -21,8 +22,9 @@ public:
     std::string value;
 };
 
-class CXMLElement {
-public:
+class CXMLElement
+{
+  public:
     CXMLElement() = default;
     CXMLElement(const char* elementTag, const char* elementText);
     virtual ~CXMLElement() = default;
@@ -44,12 +46,13 @@ public:
     CXMLElement* parent = nullptr;
     std::vector<std::unique_ptr<CXMLElement>> children;
 
-private:
+  private:
     int ParseAt(CXMLElement* parentElement, const char* bytes, int length, int depth);
 };
 
-class CXMLDocument {
-public:
+class CXMLDocument
+{
+  public:
     CXMLDocument() = default;
     virtual ~CXMLDocument() = default;
     CXMLDocument(const CXMLDocument&) = delete;

@@ -3,7 +3,8 @@
 #include "src/ParamItem.h"
 #include "src/XMLDocument.h"
 
-namespace {
+namespace
+{
 
 bool WriteNode(const CAPPParamItem& node, int depth, std::string& out)
 {

@@ -6,11 +6,12 @@
 
 #include "platform/CString.h"
 
-namespace {
+namespace
+{
 
 time_t LocalMidnight(int year, int month, int day)
 {
-    struct tm record {};
+    struct tm record = {};
     record.tm_year = year - 1900;
     record.tm_mon = month - 1;
     record.tm_mday = day;
@@ -20,7 +21,7 @@ time_t LocalMidnight(int year, int month, int day)
 
 time_t LocalMoment(int year, int month, int day, int hour, int minute, int second)
 {
-    struct tm record {};
+    struct tm record = {};
     record.tm_year = year - 1900;
     record.tm_mon = month - 1;
     record.tm_mday = day;
@@ -114,7 +115,7 @@ TEST(DateTime, MonthLengthsFollowTheGregorianRule)
         int days;
     };
     const Case cases[] = {
-        {2000, 2, 29}, {2100, 2, 28}, {2400, 2, 29}, {1900, 2, 28}, {2024, 2, 29}, {2023, 2, 28},
+        {2000, 2, 29}, {2100, 2, 28}, {2400, 2, 29},  {1900, 2, 28},  {2024, 2, 29}, {2023, 2, 28},
         {2024, 1, 31}, {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 30}, {2024, 0, 30},
     };
     for (const Case& c : cases) {
@@ -127,7 +128,7 @@ TEST(DateTime, MonthLengthsFollowTheGregorianRule)
 
 TEST(DateTime, MonthBoundaries)
 {
-    struct tm record {};
+    struct tm record = {};
     record.tm_year = 2024 - 1900;
     record.tm_mon = 1;
     record.tm_mday = 17;
@@ -161,7 +162,7 @@ TEST(DateTime, WeekdayOfFirstOfMonth)
         int month;
         int weekday;
     };
-    const Case cases[] = {{2012, 1, 0}, {2024, 1, 1}, {2024, 3, 5}, {2008, 2, 5},
+    const Case cases[] = {{2012, 1, 0},  {2024, 1, 1}, {2024, 3, 5}, {2008, 2, 5},
                           {1999, 12, 3}, {2100, 3, 1}, {2000, 3, 3}};
     for (const Case& c : cases)
         EXPECT_EQ(WeekdayOfFirstOfMonth(c.year, c.month), c.weekday) << c.year << "-" << c.month;
@@ -180,7 +181,7 @@ TEST(DateTime, ParseDateTextReadsLocalMidnight)
         {"2024-05-01 23:59:59", 2024, 5, 1},
         {"2024-05-01 anything", 2024, 5, 1},
         {"2024-02-29", 2024, 2, 29},
-        {"2024/2/30", 0, 0, 0},   // no such day
+        {"2024/2/30", 0, 0, 0}, // no such day
         {"2023-02-29", 0, 0, 0},
         {"2024-13-01", 0, 0, 0},
         {"2024-00-10", 0, 0, 0},
@@ -214,8 +215,8 @@ TEST(DateTime, ParseDatePartsReadsAnOptionalTime)
         {"2024-05-01 10:20", LocalMoment(2024, 5, 1, 10, 20, 0)},
         {"2024-05-01 10:20:30", LocalMoment(2024, 5, 1, 10, 20, 30)},
         {"2024-05-01 10:20:30 tail", LocalMoment(2024, 5, 1, 10, 20, 30)},
-        {"2024-01-02 10", 0},        // hour without ':'
-        {"2024-01-02 10:", 0},       // minute without digits
+        {"2024-01-02 10", 0},  // hour without ':'
+        {"2024-01-02 10:", 0}, // minute without digits
         {"2024-01-02 10:20x", 0},
         {"2024-01-02 24:00:00", 0},
         {"2024-01-02 23:60:00", 0},
@@ -229,19 +230,19 @@ TEST(DateTime, ParseDatePartsReadsAnOptionalTime)
 
 TEST(DateTime, ParseDateTimePartsNormalisesACompleteText)
 {
-    struct tm record {};
+    struct tm record = {};
     ASSERT_EQ(ParseDateTimeParts("2024-05-01 10:20:30", &record), 0);
     EXPECT_EQ(FormatTm(record), "2024-05-01 10:20:30");
     EXPECT_EQ(record.tm_wday, 3);
     EXPECT_EQ(record.tm_yday, 121);
 
-    struct tm partial {};
+    struct tm partial = {};
     EXPECT_EQ(ParseDateTimeParts("2024-05-01 10:20x", &partial), 0);
     EXPECT_EQ(partial.tm_hour, 10);
     EXPECT_EQ(partial.tm_min, 20);
     EXPECT_EQ(partial.tm_yday, 0); // left unnormalised
 
-    struct tm bad {};
+    struct tm bad = {};
     EXPECT_EQ(ParseDateTimeParts("2024-05", &bad), -1);
     EXPECT_EQ(bad.tm_year, 124); // the year that was read stays
     EXPECT_EQ(ParseDateTimeParts("2024-05-01 23:60:60", &bad), -1);

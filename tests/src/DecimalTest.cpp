@@ -4,10 +4,12 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class DecimalTest : public ::testing::Test {
-protected:
+class DecimalTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { SetDecimalScale(8); }
 };
 
@@ -28,7 +30,7 @@ TEST_F(DecimalTest, ParsesTextAtTheScale)
         {"", 0},
         {" -0.5", -50000000},
         {"-0", 0},
-        {"1.5 ", 150000000},        // trailing blank from a spreadsheet cell
+        {"1.5 ", 150000000}, // trailing blank from a spreadsheet cell
         {"2.5x", 250000000},
         {"7", 700000000},
         {"-3.75", -375000000},
@@ -36,9 +38,9 @@ TEST_F(DecimalTest, ParsesTextAtTheScale)
         {"12abc.5", 1250000000},
         // Beyond the 32-bit range the whole part is still exact.
         {"3000000000.5", 300000000050000000},
-        {"92233720369", 0},          // whole part too large for the scale
+        {"92233720369", 0}, // whole part too large for the scale
         {"-92233720369", 0},
-        {"92233720368.6", 0},        // the fraction no longer fits
+        {"92233720368.6", 0}, // the fraction no longer fits
         {"92233720367.9", 9223372036790000000},
         {"1234567890123456789012345678901234567890123456789012345678901234", 0}, // 64 characters
     };
@@ -55,10 +57,13 @@ TEST_F(DecimalTest, PrintsRoundedHalfUpOnTheMagnitude)
         const char* printed;
     };
     const Case cases[] = {
-        {"0.125", 2, "0.13"}, {"-0.125", 2, "-0.13"}, {"-1.999", 2, "-2"}, {"-0.995", 2, "-1"},
-        {"0", 2, ""},         {"2.50", 2, "2.5"},     {"3.00", 2, "3"},    {"0.5", 2, "0.5"},
-        {"5", 0, "5"},        {"5.5", 0, "6"},        {"-5.5", 0, "-6"},   {"12.34567891", 8, "12.34567891"},
-        {"-0.001", 2, ""},    // rounds to zero: no "-0"
+        {"0.125", 2, "0.13"}, {"-0.125", 2, "-0.13"},
+        {"-1.999", 2, "-2"},  {"-0.995", 2, "-1"},
+        {"0", 2, ""},         {"2.50", 2, "2.5"},
+        {"3.00", 2, "3"},     {"0.5", 2, "0.5"},
+        {"5", 0, "5"},        {"5.5", 0, "6"},
+        {"-5.5", 0, "-6"},    {"12.34567891", 8, "12.34567891"},
+        {"-0.001", 2, ""}, // rounds to zero: no "-0"
         {"100", 2, "100"},    {"3000000000.25", 2, "3000000000.25"},
     };
     for (const Case& c : cases)
@@ -81,8 +86,11 @@ TEST_F(DecimalTest, MultipliesExactly)
         const char* product;
     };
     const Case cases[] = {
-        {"0.00000001", "0.00000001", ""}, {"1.5", "-2", "-3"}, {"0.1", "0.1", "0.01"},
-        {"-1.5", "-1.5", "2.25"},         {"123456.789", "1000", "123456789"},
+        {"0.00000001", "0.00000001", ""},
+        {"1.5", "-2", "-3"},
+        {"0.1", "0.1", "0.01"},
+        {"-1.5", "-1.5", "2.25"},
+        {"123456.789", "1000", "123456789"},
         {"0", "5", ""},
     };
     for (const Case& c : cases)
@@ -146,6 +154,9 @@ TEST(DecimalScale, FollowsTheProgramWideScale)
     SetDecimalScale(2);
     EXPECT_EQ(Decimal("1.239").GetRaw(), 123);
     EXPECT_EQ(Decimal("1.239").ToString(2), "1.23");
+    FreeDecimalScale();
+    EXPECT_EQ(Decimal("1.239").GetRaw(), 0);
+    EXPECT_EQ(Decimal(static_cast<INT64>(5)).ToString(2), "");
     SetDecimalScale(8);
     EXPECT_EQ(Decimal("1.239").GetRaw(), 123900000);
 }

@@ -33,7 +33,8 @@ TEST(JsonWriter, WritesTheRequestShape)
 {
     CAPPParamItem root;
     BuildExampleRequest(root);
-    EXPECT_EQ(root.ToJson(), R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    EXPECT_EQ(root.ToJson(),
+              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
 }
 
 TEST(JsonWriter, EmptyTreesAndLists)
@@ -136,7 +137,8 @@ TEST(JsonWriter, PlainForm)
 {
     CAPPParamItem root;
     BuildExampleRequest(root);
-    EXPECT_EQ(root.ToJsonPlain(), R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    EXPECT_EQ(root.ToJsonPlain(),
+              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
     CAPPParamItem object;
     object.type = "object";
     EXPECT_EQ(object.ToJsonPlain(), "{}");
@@ -293,7 +295,8 @@ TEST(JsonReader, ReturnsThePositionAfterTheValue)
 TEST(JsonReader, DepthIsLimited)
 {
     const auto nested = [](int depth) {
-        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
     };
     CAPPParamItem ok;
     EXPECT_NE(ParseJsonText(&ok, nested(kMaxJsonDepth).c_str(), 0), nullptr);
@@ -348,8 +351,8 @@ namespace
 TEST(JsonDocumentReader, TypesWhatItReads)
 {
     CAPPParamItem tree;
-    const char* end =
-        ReadJsonDocument(&tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
+    const char* end = ReadJsonDocument(
+        &tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
     ASSERT_NE(end, nullptr);
     EXPECT_STREQ(end, " rest");
     EXPECT_EQ(tree.type, "object");
@@ -374,14 +377,42 @@ TEST(JsonDocumentReader, TypesWhatItReads)
 
 TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 {
-    const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
-    const std::string texts[] = {"", "x", R"({"a":1)", R"({"a" 1})", R"([1,"x)", R"({a:1})", "[1,}", deep};
+    const std::string deep =
+        std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+    const std::string texts[] = {"",         "x",        R"({"a":1)", R"({"a" 1})",
+                                 R"([1,"x)", R"({a:1})", "[1,}",      deep};
     for (const std::string& text : texts) {
         CAPPParamItem tree;
         EXPECT_EQ(ReadJsonDocument(&tree, text.c_str()), nullptr) << text;
         EXPECT_TRUE(tree.children.empty()) << text;
         EXPECT_EQ(tree.type, "") << text;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Shapes whose output was left open: brackets always balance, arrays hold whole values.
+TEST(JsonWriter, OddShapesBalanceTheirBrackets)
+{
+    CAPPParamItem object;
+    object.type = "object";
+    object.AddChild("item", "", "")->AddChild("k", "v", "");
+    object.AddChild("n", "1", "int");
+    EXPECT_EQ(object.ToJson(), R"({{"k":"v"},"n":1})"); // brackets balance at least
+
+    CAPPParamItem array;
+    array.type = "array";
+    array.AddChild("items", "", "")->AddChild("item", "x", "string");
+    EXPECT_EQ(array.ToJson(), R"([{"items":["x"]}])");
+
+    CAPPParamItem record;
+    record.name = "item";
+    record.AddChildWithDisplay("state", "shown", "1", "int");
+    record.AddChild("other", "2", "");
+    EXPECT_EQ(record.ToJson(), R"({"state":1,"display_name":"shown","other":"2"})");
 }
 
 } // namespace

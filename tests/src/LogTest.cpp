@@ -14,7 +14,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 std::string ReadFile(const std::string& path)
 {
@@ -44,14 +45,19 @@ size_t Count(const std::string& text, const std::string& piece)
 }
 
 // Each test starts from the threshold the program runs with and puts the global back after.
-class LogTest : public ::testing::Test {
-protected:
-    void SetUp() override { m_saved = LogThreshold.load(); LogThreshold = 1; }
+class LogTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_saved = LogThreshold.load();
+        LogThreshold = 1;
+    }
     void TearDown() override { LogThreshold = m_saved; }
 
     TempDir m_dir;
 
-private:
+  private:
     int m_saved = 3;
 };
 
@@ -90,7 +96,7 @@ TEST_F(LogTest, LevelsAboveTheThresholdAndOutsideTheRangeAreDropped)
         int level;
         bool written;
     };
-    const Case cases[] = {{1, 3, false}, {1, 1, true}, {3, 3, true}, {3, 4, false},
+    const Case cases[] = {{1, 3, false}, {1, 1, true},  {3, 3, true},  {3, 4, false},
                           {4, 4, true},  {4, 0, false}, {4, 5, false}, {4, -1, false}};
     for (const Case& c : cases) {
         LogThreshold = c.threshold;
@@ -141,7 +147,7 @@ TEST_F(LogTest, FileIsReadableByItsUserOnly)
 {
     CLog log;
     ASSERT_EQ(log.Open(m_dir.File("tavo.log").c_str()), 0);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(stat(m_dir.File("tavo.log").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
@@ -229,8 +235,8 @@ TEST_F(LogTest, EntriesFromManyThreadsNeverInterleave)
     std::string file = ReadFile(m_dir.File("tavo.log"));
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kEntries; ++i) {
-            std::string entry = "/ERROR/src\\T,1\nthread " + std::to_string(t) + " entry " +
-                                std::to_string(i) + " end\n\n";
+            std::string entry =
+                "/ERROR/src\\T,1\nthread " + std::to_string(t) + " entry " + std::to_string(i) + " end\n\n";
             ASSERT_EQ(Count(file, entry), 1u) << entry;
         }
     }

@@ -6,7 +6,8 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace
+{
 
 // The lookup the dialog framework performs over the table.
 std::string ToPinyin(const std::string& text)
@@ -91,7 +92,7 @@ TEST(PinyinTable, GivesTheFirstReadingInTableOrder)
         {"广州", "AnZhou"},
         {"A1号", "A1Hao"},
         {"啊", "A"},
-        {"\x81\x40", "-@"},      // an extension character with a low second byte
+        {"\x81\x40", "-@"}, // an extension character with a low second byte
         {"\x80\x41", "\x80\x41"},
         {"\xFF\x41", "\xFF\x41"},
     };

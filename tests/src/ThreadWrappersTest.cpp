@@ -9,7 +9,8 @@
 
 #include "platform/SysTime.h"
 
-namespace {
+namespace
+{
 
 DWORD AddOne(LPVOID parameter)
 {
@@ -52,7 +53,7 @@ TEST(ThreadWrappers, SleepsWholeMilliseconds)
 
 TEST(ThreadWrappers, TimeOfDayFollowsTheClock)
 {
-    struct timeval now {};
+    struct timeval now = {};
     EXPECT_EQ(GetTimeOfDay(&now), 0);
     EXPECT_NEAR(static_cast<double>(now.tv_sec), static_cast<double>(std::time(nullptr)), 2.0);
     EXPECT_EQ(now.tv_usec % 1000, 0);
@@ -66,7 +67,7 @@ TEST(ThreadWrappers, ResolvesHostNames)
     EXPECT_EQ(record.addressType, AF_INET);
     EXPECT_EQ(record.addressLength, 4);
     ASSERT_FALSE(record.addresses.empty());
-    struct in_addr address {};
+    struct in_addr address = {};
     std::memcpy(&address, record.addresses[0].data(), 4);
     EXPECT_EQ(std::string(inet_ntoa(address)), "127.0.0.1");
 

@@ -90,7 +90,8 @@ TEST(Units, ConvertsBetweenTwoUnits)
     EXPECT_EQ(ConvertVolume("l", "m3", 2), 0);
 }
 
-namespace {
+namespace
+{
 
 std::unique_ptr<CAPPParamItem> MakeRecord(std::initializer_list<std::pair<const char*, const char*>> fields)
 {
@@ -104,9 +105,14 @@ std::unique_ptr<CAPPParamItem> MakeRecord(std::initializer_list<std::pair<const 
 
 TEST(Units, ConvertsARecordIntoTheTargetUnits)
 {
-    auto record = MakeRecord({{"weight_unit", "kg"}, {"weight", "1500"}, {"item_weight", "2.5"},
-                              {"item_gross", "3"}, {"item_tare", "-1"}, {"volume_unit", "m3"},
-                              {"item_volume", "0.5"}, {"volume", "2"}});
+    auto record = MakeRecord({{"weight_unit", "kg"},
+                              {"weight", "1500"},
+                              {"item_weight", "2.5"},
+                              {"item_gross", "3"},
+                              {"item_tare", "-1"},
+                              {"volume_unit", "m3"},
+                              {"item_volume", "0.5"},
+                              {"volume", "2"}});
     auto target = MakeRecord({{"weight_unit", "t"}, {"volume_unit", "dm3"}});
     ConvertRecordUnits(*record, *target);
     EXPECT_EQ(GetParamValue(record.get(), "weight"), "1.5");
@@ -140,10 +146,14 @@ TEST(Units, RecordInAnUnknownUnitKeepsItsValues)
 
 TEST(Units, EmptyTargetUnitOnlyFillsMissingPerItemValues)
 {
-    auto record = MakeRecord({{"weight_unit", "kg"}, {"weight", "1500"}, {"item_weight", ""},
-                              {"item_gross", "0"}, {"item_tare", "2"}, {"item_volume", "abc"}});
-    auto target = MakeRecord({{"item_weight", "1.2"}, {"item_gross", "1.5"}, {"item_tare", "0.3"},
-                              {"item_volume", "0.8"}});
+    auto record = MakeRecord({{"weight_unit", "kg"},
+                              {"weight", "1500"},
+                              {"item_weight", ""},
+                              {"item_gross", "0"},
+                              {"item_tare", "2"},
+                              {"item_volume", "abc"}});
+    auto target = MakeRecord(
+        {{"item_weight", "1.2"}, {"item_gross", "1.5"}, {"item_tare", "0.3"}, {"item_volume", "0.8"}});
     ConvertRecordUnits(*record, *target);
     EXPECT_EQ(GetParamValue(record.get(), "weight"), "1500");
     EXPECT_EQ(GetParamValue(record.get(), "weight_unit"), "kg");

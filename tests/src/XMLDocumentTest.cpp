@@ -9,7 +9,8 @@
 #include "src/XMLParamTree.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
 // A compact picture of an element: tag[attr=value,...]("text"){children}.
 std::string Describe(const CXMLElement& element)
@@ -192,9 +193,14 @@ TEST(XMLDocument, EntityHelpers)
         const char* decoded;
     };
     const Case cases[] = {
-        {"&lt;&gt;&amp;&apos;&quot;", "<>&'\""}, {"&#39;", "&#39;"}, {"&nbsp;", "&nbsp;"},
-        {"a & b", "a & b"},                      {"&&lt;", "&<"},     {"&amp", "&amp"},
-        {"&lt", "&lt"},                          {"", ""},
+        {"&lt;&gt;&amp;&apos;&quot;", "<>&'\""},
+        {"&#39;", "&#39;"},
+        {"&nbsp;", "&nbsp;"},
+        {"a & b", "a & b"},
+        {"&&lt;", "&<"},
+        {"&amp", "&amp"},
+        {"&lt", "&lt"},
+        {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XmlDecodeEntities(c.text), c.decoded) << c.text;
