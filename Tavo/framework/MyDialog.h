@@ -17,6 +17,7 @@
 #include <vector>
 
 class CControlItem;
+class CMyListCtrl;
 class CRZTableContainer;
 
 // The general notification of every control, the grid and the framework.
@@ -143,6 +144,32 @@ public:
     virtual void OnLocationClicked(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
     virtual void EnableItemById(int id, BOOL enable);
     virtual void ShowItemById(int id, BOOL show);
+
+    // ---- hooks: records in lists ----
+    // Colours and marks of a shown row; the list bases give it its content.
+    virtual void FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
+    // Derived display fields of a reply row before it becomes a record.
+    virtual void FormatRecord(CAPPParamItem* /*row*/) {}
+    virtual void ApplyRowToList(CControlItem* list, CAPPParamItem* row);
+    virtual void ApplyRowsToList(CControlItem* list, CAPPParamItem* items);
+    virtual void ApplyReplyRows(CControlItem* list, CAPPParamItem* items);
+    virtual void FillListFromTable(CControlItem* list, CRZTableContainer* container, bool refresh);
+    virtual void RemoveRecordFromList(CControlItem* list, CRZTable* record);
+    virtual void RemoveDeletedRows(CControlItem* list, CAPPParamItem* row);
+    virtual void OnShowSelectedOnly() {}
+    virtual int CountChecked(CRZTable* record, BOOL checked);
+
+    int AddRecordToList(CRZTable* record, CControlItem* list, int position);
+    [[nodiscard]] static int FindRowByValue(CMyListCtrl* grid, const CString& id);
+    [[nodiscard]] int CountSelectedWithValue(const CString& fieldName, const CString& fieldValue);
+    [[nodiscard]] CMyListCtrl* GetMainListControl() const;
+    [[nodiscard]] int GetMainListCheckedCount() const;
+    [[nodiscard]] int GetMainListSelectedRow() const;
+    [[nodiscard]] CRZTable* GetCurrentRecord(CControlItem* list) const;
+    [[nodiscard]] CString GetCurrentRowKey() const;
+    void RebuildKeptRecords(CMyListCtrl* grid, CRZTableContainer* container);
+    void OnSelectAllChanged(CControlItem* box);
+    void OnSelectInverseChanged(CControlItem* box);
 
     // ---- registry and lifetime ----
     void UnregisterDialog();

@@ -6,6 +6,8 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
+#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/framework/ItemColors.h"
@@ -119,6 +121,19 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
             edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, rect, &dialog, item.id);
             edit->SetWindowText(item.value);
             item.window = edit;
+        } else if (item.type == "list") {
+            auto* grid = new CMyListCtrl;
+            grid->m_style = 0x20;
+            grid->Create(WS_VISIBLE, rect, &dialog, item.id);
+            grid->InsertColumn(0, nullptr, 0, 0, 0);
+            grid->GetColumn(0)->m_kindFlags = 0x20; // the sequence column carries the checks
+            for (CControlItem* column : item.GetChildren()) {
+                const int index = grid->InsertColumn(grid->GetColumnCount(), column->displayname,
+                                                     0, 0, 0);
+                grid->GetColumn(index)->m_item = column;
+            }
+            item.window = grid;
+            return; // the children are the grid's columns
         } else if (item.type == "static") {
             auto* label = new CStatic;
             label->Create(item.displayname, WS_CHILD | WS_VISIBLE, item.name_rc, &dialog,
