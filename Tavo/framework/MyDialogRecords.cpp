@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kCheckColumn = 0;
 
@@ -344,7 +345,8 @@ void CMyDialog::RebuildKeptRecords(CMyListCtrl* grid, CRZTableContainer* contain
         container->AddTable(record);
 }
 
-namespace {
+namespace
+{
 
 CControlItem* TargetList(const CMyDialog& dialog, const CControlItem* box)
 {

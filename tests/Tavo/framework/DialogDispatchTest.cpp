@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class CDispatchDlg : public CMyDialog {
-public:
+class CDispatchDlg : public CMyDialog
+{
+  public:
     CDispatchDlg() : CMyDialog(kTestTemplate, nullptr)
     {
         SetDialogSize(600, 400);
@@ -59,8 +61,9 @@ public:
     int buttonUpdates = 0;
 };
 
-class DialogDispatchTest : public DialogTestBase {
-protected:
+class DialogDispatchTest : public DialogTestBase
+{
+  protected:
     void SetUp() override
     {
         DialogTestBase::SetUp();
@@ -79,10 +82,7 @@ protected:
         platform::test::KeyPress(vk);
         platform::test::ProcessEvents();
     }
-    HWND Window(const char* itemName) const
-    {
-        return dialog.FindItem(itemName)->window->GetSafeHwnd();
-    }
+    HWND Window(const char* itemName) const { return dialog.FindItem(itemName)->window->GetSafeHwnd(); }
 
     CDispatchDlg dialog;
 };
@@ -96,7 +96,7 @@ TEST_F(DialogDispatchTest, FunctionKeysArriveAsCode60AndReachTheirActions)
         const char* call; // null: nothing happens
     };
     const Case cases[] = {
-        {VK_F1, "F1:112"}, {VK_F1 + 1, "save"}, {VK_F1 + 3, "modify"},
+        {VK_F1, "F1:112"},  {VK_F1 + 1, "save"},  {VK_F1 + 3, "modify"},
         {VK_F1 + 4, "new"}, {VK_F1 + 6, nullptr}, {VK_F12, nullptr},
     };
     for (const Case& c : cases) {
@@ -161,8 +161,7 @@ TEST_F(DialogDispatchTest, CommandOfAnItemThatIsNotAButtonComesBackAsItsOwnCode)
 {
     const int editId = dialog.FindItem("first")->id;
     EXPECT_GE(editId, 2500);
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(editId, EN_CHANGE),
-                       reinterpret_cast<LPARAM>(Window("first")));
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(editId, EN_CHANGE), reinterpret_cast<LPARAM>(Window("first")));
     platform::test::ProcessEvents();
     EXPECT_EQ(dialog.codes, std::vector<int>{editId});
     EXPECT_TRUE(dialog.calls.empty());

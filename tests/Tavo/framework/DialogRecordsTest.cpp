@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class CListDlg : public CMyDialog {
-public:
+class CListDlg : public CMyDialog
+{
+  public:
     CListDlg() : CMyDialog(kTestTemplate, nullptr)
     {
         SetDialogSize(600, 400);
@@ -36,8 +38,8 @@ public:
     std::vector<int> formatted;
 };
 
-CAPPParamItem* AddRow(CAPPParamItem& items, const char* id, const char* number,
-                      const char* deleted = nullptr, const char* seq = nullptr)
+CAPPParamItem* AddRow(CAPPParamItem& items, const char* id, const char* number, const char* deleted = nullptr,
+                      const char* seq = nullptr)
 {
     CAPPParamItem* row = items.AddObject("item");
     row->AddChild("id", id);
@@ -49,8 +51,9 @@ CAPPParamItem* AddRow(CAPPParamItem& items, const char* id, const char* number,
     return row;
 }
 
-class DialogRecordsTest : public DialogTestBase {
-protected:
+class DialogRecordsTest : public DialogTestBase
+{
+  protected:
     void SetUp() override
     {
         DialogTestBase::SetUp();
@@ -134,7 +137,7 @@ TEST_F(DialogRecordsTest, ReplyMergeComparesIdsAsTextAndConsumesTheRows)
     dialog.FillListFromTable(dialog.list, container, false);
 
     CAPPParamItem items;
-    AddRow(items, "12", "twelve");   // not "012": a new row at the top
+    AddRow(items, "12", "twelve"); // not "012": a new row at the top
     AddRow(items, "5", "merged");
     AddRow(items, "8", "gone", "1"); // unknown and deleted: freed
     items.AddChild("total", "3");
