@@ -40,6 +40,7 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)

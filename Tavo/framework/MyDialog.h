@@ -270,6 +270,8 @@ class CMyDialog : public CDialog
     int m_buttonMargin[4] = {};
     int m_minItemHeight = 22;
     int m_minLineHeight = 22;
+    int m_lookupPending = 0;
+    CString m_lookupItemName;
     CString m_statusText;
     CString m_pictureUrl;
     CString m_linkUrl;
@@ -299,6 +301,7 @@ class CMyDialog : public CDialog
     void OnSize(UINT nType, int cx, int cy);
     void OnClose();
     void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
     void PostNcDestroy() override;
     LRESULT OnNotifyMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnEnableItemMessage(WPARAM wParam, LPARAM lParam);
@@ -334,6 +337,8 @@ class CMyDialog : public CDialog
     void SetButtonRect(CControlItem* item, int x, int y, int w, int h);
     // The offline answer of a query from the local waybill cache, handed to OnQueryReply.
     void AnswerOffline(const char* api, const char* tag, CAPPParamItem* params);
+    // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
+    void SendCustomerLookup(CControlItem* combo);
 
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;

@@ -12,6 +12,11 @@ namespace
 {
 
 constexpr int kCodeCommand = 30;
+constexpr UINT_PTR kLookupTimer = 10;
+constexpr UINT_PTR kLookupTimer2 = 101;
+constexpr UINT_PTR kBusyPopupTimer = 100;
+constexpr int kTypeAheadFlags = 3;
+constexpr int kTypeAheadRows = 50;
 
 bool IsButtonKind(const CString& kind)
 {
@@ -259,4 +264,48 @@ LRESULT CMyDialog::OnLocationMessage(WPARAM wParam, LPARAM lParam)
 {
     OnLocationClicked(wParam, lParam);
     return 0;
+}
+
+void CMyDialog::SendCustomerLookup(CControlItem* combo)
+{
+    m_lookupPending = 0;
+    if (!combo)
+        return;
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", "search");
+    CString typed = combo->GetValue();
+    typed.Trim();
+    if (!typed.IsEmpty())
+        params.AddChild("name", typed.str());
+    PostRequest(0, "/api/queryRZCustomer", combo->name, kTypeAheadFlags, &params, 0, kTypeAheadRows);
+}
+
+void CMyDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kBusyPopupTimer) {
+        KillTimer(kBusyPopupTimer);
+        return;
+    }
+    if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    const CString customer = "customer_name";
+    CControlItem* combo = nullptr;
+    if (nIDEvent == kLookupTimer) {
+        if (CControlItem* bar = FindItem(m_queryContainerName))
+            combo = bar->FindItem(customer);
+        if (!combo)
+            combo = FindItemIn(nullptr, customer);
+        if (!combo && !m_tableName.IsEmpty())
+            combo = FindItemIn(m_tableName, customer);
+    } else if (!m_lookupItemName.IsEmpty()) {
+        combo = m_tableName.IsEmpty() ? FindItemIn(nullptr, m_lookupItemName)
+                                      : FindItemIn(m_tableName, m_lookupItemName);
+    } else {
+        combo = FindItemIn(nullptr, customer);
+        if (!combo && !m_tableName.IsEmpty())
+            combo = FindItemIn(m_tableName, customer);
+    }
+    SendCustomerLookup(combo);
 }

@@ -227,3 +227,38 @@ TEST_F(DialogTestBase, CheckBoxCommandStoresItsStateUnderItsName)
 }
 
 } // namespace
+
+TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpByTheNextLookupTimer)
+{
+    platform::test::UseManualClock(true);
+    CMyDialog dialog(kTestTemplate, nullptr);
+    auto* bar = new CControlItem;
+    bar->name = "query_condition";
+    bar->type = "container";
+    auto* combo = new CControlItem;
+    combo->name = "customer_name";
+    combo->type = "combo";
+    combo->value = " 顺达物流 ";
+    bar->AddChild(combo);
+    dialog.AddItem(bar);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+
+    platform::test::AdvanceClock(300);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(environment.queries.load(), 0); // nothing typed, nothing sent
+
+    dialog.m_lookupPending = 1;
+    platform::test::AdvanceClock(300);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(environment.queries.load(), 1); // one of the two timers sends it, once
+    EXPECT_EQ(dialog.m_lookupPending, 0);
+    EXPECT_EQ(environment.lastApi, "/api/queryRZCustomer");
+    EXPECT_EQ(environment.lastTag, "customer_name");
+    EXPECT_EQ(environment.lastFlags, 3);
+    EXPECT_EQ(environment.lastRows, 50);
+    EXPECT_NE(environment.lastParams.find("\"rz_query_type\":\"search\""), std::string::npos);
+    EXPECT_NE(environment.lastParams.find("\"name\":\"顺达物流\""), std::string::npos)
+        << environment.lastParams;
+    dialog.DestroyWindow();
+    platform::test::UseManualClock(false);
+}

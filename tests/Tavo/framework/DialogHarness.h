@@ -66,6 +66,11 @@ class TestEnvironment : public CDialogEnvironment
                  const char* tag, int flags, int offset, int rows) override
     {
         ++queries;
+        lastApi = apiPath ? apiPath : "";
+        lastTag = tag ? tag : "";
+        lastFlags = flags;
+        lastRows = rows;
+        lastParams = params ? params->ToJson() : "";
         return client ? client->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows) : 0;
     }
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
@@ -84,6 +89,9 @@ class TestEnvironment : public CDialogEnvironment
     CRZAPIClient* client = nullptr;
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
+    std::string lastApi, lastTag, lastParams;
+    int lastFlags = 0;
+    int lastRows = 0;
 };
 
 // Windows for the kinds the tests build: buttons, check boxes, edits and labels.
