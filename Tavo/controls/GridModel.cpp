@@ -109,7 +109,7 @@ ColumnInfo* CGridModel::FindColumnByName(const char* name) const
 
 RowInfo* CGridModel::AllocateRow()
 {
-    auto* row = new RowInfo;
+    auto* row = new RowInfo(&m_pool);
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
     row->m_cells.resize(m_columns.size());

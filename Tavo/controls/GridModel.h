@@ -104,6 +104,7 @@ public:
 private:
     void FreeSubtree(RowInfo* row);
 
+    CCellPool m_pool;  // first: it outlives every row
     std::vector<ColumnInfo*> m_columns;
     std::vector<RowInfo*> m_chain;
     std::vector<RowInfo*> m_byId{nullptr};

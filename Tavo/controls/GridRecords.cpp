@@ -99,6 +99,15 @@ TotalKind ColumnInfo::GetTotalKind() const
 {
     if (m_item == nullptr)
         return TotalKind::None;
+    if (m_kindItem != m_item) {
+        m_kind = WorkOutTotalKind();
+        m_kindItem = m_item;
+    }
+    return m_kind;
+}
+
+TotalKind ColumnInfo::WorkOutTotalKind() const
+{
     const CString& kind = m_item->db_type;
     if ((m_item->fmt & 0x10) != 0) {
         if (kind == "int")

@@ -2,6 +2,7 @@
 // The records of the data grid: a column (ColumnInfo), a cell (RowItem), a row (RowInfo) and a
 // header band over adjacent columns (ColumnGroup).
 
+#include "Tavo/controls/CellPool.h"
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 
@@ -54,6 +55,9 @@ public:
 // One row. Cells are held by column index; the grid's chain order lives in the model.
 class RowInfo {
 public:
+    using Cells = std::vector<RowItem, CellAllocator<RowItem>>;
+    explicit RowInfo(CCellPool* pool) : m_cells(CellAllocator<RowItem>(pool)) {}
+
     int m_id = 0;
     int m_sortColumnIndex = 0;
     int m_visibleIndex = 0;
@@ -68,7 +72,7 @@ public:
     CRZTable* m_data = nullptr;
     RowInfo* m_parent = nullptr;
     std::vector<RowInfo*> m_children;  // tree mode; owned
-    std::vector<RowItem> m_cells;
+    Cells m_cells;
 
     RowItem* Cell(int columnIndex)
     {
@@ -125,4 +129,11 @@ public:
     ColumnGroup* m_group = nullptr;
     CControlItem* m_filterItem = nullptr;  // owned
     std::string m_filterValue;  // the filter text last applied (GBK)
+
+private:
+    TotalKind WorkOutTotalKind() const;
+
+    // The totals rule of the definition item, worked out once per item.
+    mutable const CControlItem* m_kindItem = nullptr;
+    mutable TotalKind m_kind = TotalKind::None;
 };
