@@ -259,6 +259,9 @@ void BM_GridFill(benchmark::State& state)
 {
     const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
     g_gridRows = -1;
+    // One untimed fill first on both sides, so that neither pays for fresh pages.
+    Grid().Clear();
+    Grid().Fill(texts);
     for (auto _ : state) {
         state.PauseTiming();
         Grid().Clear();
@@ -273,6 +276,8 @@ void BM_QtFill(benchmark::State& state)
 {
     const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
     g_qtRows = -1;
+    Qt().m_model.Clear();
+    Qt().m_model.Fill(texts);
     for (auto _ : state) {
         state.PauseTiming();
         Qt().m_model.Clear();

@@ -60,8 +60,7 @@ ColumnInfo* CGridModel::InsertColumn(int index)
     m_columns.insert(m_columns.begin() + index, column);
     for (int i = 0; i < ColumnCount(); ++i)
         m_columns[static_cast<size_t>(i)]->m_index = i;
-    for (size_t id = 1; id < m_byId.size(); ++id) {
-        RowInfo* row = m_byId[id];
+    for (RowInfo* row : m_byId) {
         if (row == nullptr)
             continue;
         RowItem cell;
@@ -78,8 +77,7 @@ BOOL CGridModel::DeleteColumn(int index)
     ColumnInfo* column = Column(index);
     if (column == nullptr)
         return FALSE;
-    for (size_t id = 1; id < m_byId.size(); ++id) {
-        RowInfo* row = m_byId[id];
+    for (RowInfo* row : m_byId) {
         if (row == nullptr || index >= static_cast<int>(row->m_cells.size()))
             continue;
         if (row->m_cells[static_cast<size_t>(index)].m_checked)
@@ -109,7 +107,7 @@ ColumnInfo* CGridModel::FindColumnByName(const char* name) const
 
 RowInfo* CGridModel::AllocateRow()
 {
-    auto* row = new RowInfo(&m_pool);
+    auto* row = new (m_pool.Allocate(sizeof(RowInfo))) RowInfo(&m_pool);
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
     row->m_cells.resize(m_columns.size());
@@ -124,8 +122,23 @@ RowInfo* CGridModel::AllocateRow()
 
 void CGridModel::IndexRow(RowInfo* row)
 {
-    if (row->m_id > 0 && row->m_id < static_cast<int>(m_byId.size()))
-        m_byId[static_cast<size_t>(row->m_id)] = row;
+    if (row->m_id <= 0 || row->m_id >= m_nextRowId)
+        return;
+    if (row->m_id < m_idBase) {
+        m_byId.insert(m_byId.begin(), static_cast<size_t>(m_idBase - row->m_id), nullptr);
+        m_idBase = row->m_id;
+    }
+    const size_t slot = static_cast<size_t>(row->m_id - m_idBase);
+    if (slot >= m_byId.size())
+        m_byId.resize(slot + 1, nullptr);
+    m_byId[slot] = row;
+}
+
+void CGridModel::Unindex(const RowInfo* row)
+{
+    const int slot = row->m_id - m_idBase;
+    if (slot >= 0 && slot < static_cast<int>(m_byId.size()))
+        m_byId[static_cast<size_t>(slot)] = nullptr;
 }
 
 void CGridModel::LinkRow(RowInfo* row, int pos)
@@ -173,9 +186,9 @@ void CGridModel::FreeSubtree(RowInfo* row)
 {
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
-    if (row->m_id > 0 && row->m_id < static_cast<int>(m_byId.size()))
-        m_byId[static_cast<size_t>(row->m_id)] = nullptr;
-    delete row;
+    Unindex(row);
+    row->~RowInfo();
+    m_pool.Free(row, sizeof(RowInfo));
 }
 
 void CGridModel::FreeRow(RowInfo* row)
@@ -202,8 +215,8 @@ std::vector<RowInfo*> CGridModel::TakeAllRows()
         if (row->m_parent == nullptr)
             top.push_back(row);
     }
-    for (auto& slot : m_byId)
-        slot = nullptr;
+    m_byId.clear();
+    m_idBase = m_nextRowId;
     return top;
 }
 

@@ -36,8 +36,9 @@ public:
     RowInfo* AllocateRow();
     RowInfo* FindRow(int rowId) const
     {
-        return rowId > 0 && rowId < static_cast<int>(m_byId.size())
-                   ? m_byId[static_cast<size_t>(rowId)]
+        const int slot = rowId - m_idBase;
+        return rowId > 0 && slot >= 0 && slot < static_cast<int>(m_byId.size())
+                   ? m_byId[static_cast<size_t>(slot)]
                    : nullptr;
     }
     // Links a row into the chain before the visible row at pos (-1 or past the end: append).
@@ -103,11 +104,15 @@ public:
 
 private:
     void FreeSubtree(RowInfo* row);
+    void Unindex(const RowInfo* row);
 
     CCellPool m_pool;  // first: it outlives every row
     std::vector<ColumnInfo*> m_columns;
     std::vector<RowInfo*> m_chain;
-    std::vector<RowInfo*> m_byId{nullptr};
+    // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so
+    // the index stays as long as the rows held, although ids are never reused.
+    std::vector<RowInfo*> m_byId;
+    int m_idBase = 1;
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
     int m_nextRowId = 1;

@@ -203,15 +203,13 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             if (HasSequenceColumn())
                 cell.m_text.Format("%d", shownPos + 1);
         }
-        if (item != nullptr) {
+        if (item != nullptr && !item->default_value.IsEmpty()) {
             // Item defaults are UTF-8 like every item value; cells hold GBK.
             if (item->type == "combo" && (item->fmt & 0x2) != 0) {
-                if (!item->default_value.IsEmpty()) {
-                    const CString shown = item->GetDisplayText(item->default_value);
-                    if (!shown.IsEmpty()) {
-                        cell.m_value = item->default_value;
-                        cell.m_text = shown;
-                    }
+                const CString shown = item->GetDisplayText(item->default_value);
+                if (!shown.IsEmpty()) {
+                    cell.m_value = item->default_value;
+                    cell.m_text = shown;
                 }
             } else {
                 cell.m_text = ItemTextToGbk(item->default_value.str());

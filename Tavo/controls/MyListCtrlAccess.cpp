@@ -481,7 +481,7 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
         if (row->m_visible)
             AdjustColumnTotal(cell, text, cell->m_text, TRUE);
         cell->m_text = text;
-        if (info->Name() != "seq" && notify)
+        if (notify && info->Name() != "seq")
             SendMessage(WM_GRID_INTERNAL, 12, MakeGridCellParam(column, rowId));
     }
     cell->m_deadlineOffset = deadlineOffset;
