@@ -25,7 +25,8 @@
 #include "platform/CodePage.h"
 #include "platform/TestSeams.h"
 
-namespace {
+namespace
+{
 
 constexpr int kColumns = 30;
 constexpr int kMoneyColumn = 3;
@@ -77,13 +78,14 @@ const Texts& TextsFor(int rows)
 
 // ---- the grid side ----
 
-class GridSide {
-public:
+class GridSide
+{
+  public:
     GridSide()
     {
         platform::test::EnsureApplication();
-        m_parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight),
-                          nullptr, 0);
+        m_parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr,
+                          0);
         m_grid.m_style = 0x20000000 | 0x40000;
         m_grid.m_showTotals = 1;
         m_grid.Create(WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &m_parent, 100);
@@ -125,7 +127,7 @@ public:
 
     CMyListCtrl m_grid;
 
-private:
+  private:
     CWnd m_parent;
     std::vector<std::unique_ptr<CControlItem>> m_items;
 };
@@ -151,8 +153,9 @@ void GridLoaded(int rows)
 
 // ---- the Qt side ----
 
-class PlainModel : public QAbstractTableModel {
-public:
+class PlainModel : public QAbstractTableModel
+{
+  public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -209,12 +212,13 @@ public:
         endResetModel();
     }
 
-private:
+  private:
     std::vector<std::vector<QString>> m_rows;
 };
 
-class QtSide {
-public:
+class QtSide
+{
+  public:
     QtSide()
     {
         platform::test::EnsureApplication();
@@ -407,7 +411,7 @@ void BM_QtScroll1000(benchmark::State& state)
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);

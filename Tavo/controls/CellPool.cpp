@@ -2,13 +2,14 @@
 
 #include <new>
 
-namespace {
+namespace
+{
 constexpr size_t kAlign = alignof(std::max_align_t);
 size_t Rounded(size_t bytes)
 {
     return (bytes + kAlign - 1) / kAlign * kAlign;
 }
-}  // namespace
+} // namespace
 
 CCellPool::~CCellPool()
 {

@@ -9,8 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-class CCellPool {
-public:
+class CCellPool
+{
+  public:
     CCellPool() = default;
     ~CCellPool();
     CCellPool(const CCellPool&) = delete;
@@ -19,7 +20,7 @@ public:
     void* Allocate(size_t bytes);
     void Free(void* block, size_t bytes);
 
-private:
+  private:
     static constexpr size_t kBlockBytes = 1 << 20;
     static constexpr size_t kLargest = kBlockBytes / 8;
 
@@ -29,27 +30,20 @@ private:
 };
 
 // The allocator of a row's cell array: storage from the owning grid's pool.
-template <class T>
-class CellAllocator {
-public:
+template <class T> class CellAllocator
+{
+  public:
     using value_type = T;
     explicit CellAllocator(CCellPool* pool) noexcept : m_pool(pool) {}
-    template <class U>
-    CellAllocator(const CellAllocator<U>& other) noexcept : m_pool(other.Pool())
-    {
-    }
-    T* allocate(size_t n)
-    {
-        return static_cast<T*>(m_pool->Allocate(n * sizeof(T)));
-    }
+    template <class U> CellAllocator(const CellAllocator<U>& other) noexcept : m_pool(other.Pool()) {}
+    T* allocate(size_t n) { return static_cast<T*>(m_pool->Allocate(n * sizeof(T))); }
     void deallocate(T* p, size_t n) noexcept { m_pool->Free(p, n * sizeof(T)); }
     CCellPool* Pool() const noexcept { return m_pool; }
-    template <class U>
-    bool operator==(const CellAllocator<U>& other) const noexcept
+    template <class U> bool operator==(const CellAllocator<U>& other) const noexcept
     {
         return m_pool == other.Pool();
     }
 
-private:
+  private:
     CCellPool* m_pool;
 };

@@ -9,8 +9,9 @@
 
 enum class SortFamily { Int, Float, Text };
 
-class CGridModel {
-public:
+class CGridModel
+{
+  public:
     CGridModel() = default;
     ~CGridModel();
     CGridModel(const CGridModel&) = delete;
@@ -20,8 +21,7 @@ public:
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
     ColumnInfo* Column(int index) const
     {
-        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)]
-                                                   : nullptr;
+        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)] : nullptr;
     }
     const std::vector<ColumnInfo*>& Columns() const { return m_columns; }
     // Inserts a column at the index (clamped) and gives every row a cell for it.
@@ -102,11 +102,11 @@ public:
     // True when the folded needle occurs in the text at a character boundary, ignoring case.
     static bool ContainsFolded(const std::string& text, const std::string& foldedNeedle);
 
-private:
+  private:
     void FreeSubtree(RowInfo* row);
     void Unindex(const RowInfo* row);
 
-    CCellPool m_pool;  // first: it outlives every row
+    CCellPool m_pool; // first: it outlives every row
     std::vector<ColumnInfo*> m_columns;
     std::vector<RowInfo*> m_chain;
     // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so
