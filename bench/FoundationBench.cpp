@@ -25,20 +25,22 @@ const std::string& ReplyText()
     static const std::string text = [] {
         const std::string city = reinterpret_cast<const char*>(u8"上海市浦东新区");
         const std::string goods = reinterpret_cast<const char*>(u8R"(电子配件\/易碎 \"小心\")");
-        std::string s = R"({"code":"0","msg":"","offset":0,"rows":20,"sum":{"total_fee":"1234.5"},"items":[)";
+        std::string s =
+            R"({"code":"0","msg":"","offset":0,"rows":20,"sum":{"total_fee":"1234.5"},"items":[)";
         for (int i = 0; s.size() < 10 * 1024 * 1024; ++i) {
             if (i > 0)
                 s += ',';
             char record[1024];
-            std::snprintf(record, sizeof record,
-                          R"({"id":%d,"order_no":"SO2024%08d","consignor":"%s","consignee":"%s %d",)"
-                          R"("goods_name":"%s","pieces":%d,"weight":"%d.%03d","volume":%d.%02d,)"
-                          R"("fee":"%d.50","is_verified":%s,"remark":null,"created_time":)"
-                          R"("2024-03-%02d 10:%02d:00","state":"waiting","tags":["a","b"],)"
-                          R"("route":{"from":"%s","to":"WH-%d"}})",
-                          i, i, city.c_str(), city.c_str(), i % 97, goods.c_str(), i % 50, i % 1000, i % 1000,
-                          i % 30, i % 100, i * 3, i % 2 ? "true" : "false", i % 28 + 1, i % 60, city.c_str(),
-                          i % 17);
+            std::snprintf(
+                record, sizeof record,
+                R"({"id":%d,"order_no":"SO2024%08d","consignor":"%s","consignee":"%s %d",)"
+                R"("goods_name":"%s","pieces":%d,"weight":"%d.%03d","volume":%d.%02d,)"
+                R"("fee":"%d.50","is_verified":%s,"remark":null,"created_time":)"
+                R"("2024-03-%02d 10:%02d:00","state":"waiting","tags":["a","b"],)"
+                R"("route":{"from":"%s","to":"WH-%d"}})",
+                i, i, city.c_str(), city.c_str(), i % 97, goods.c_str(), i % 50, i % 1000, i % 1000,
+                i % 30, i % 100, i * 3, i % 2 ? "true" : "false", i % 28 + 1, i % 60, city.c_str(),
+                i % 17);
             s += record;
         }
         s += "]}";
@@ -262,8 +264,8 @@ void BM_Md5_Tavo(benchmark::State& state)
     const std::string& data = EightMegabytes();
     unsigned char digest[16];
     for (auto _ : state) {
-        Md5Raw(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned int>(data.size()),
-               digest);
+        Md5Raw(reinterpret_cast<const unsigned char*>(data.data()),
+               static_cast<unsigned int>(data.size()), digest);
         benchmark::DoNotOptimize(digest);
     }
     SetBytes(state, data.size());
@@ -275,7 +277,8 @@ void BM_Md5_Reference(benchmark::State& state)
     unsigned char digest[16];
     unsigned char ours[16];
     ReferenceMd5(data, digest);
-    Md5Raw(reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned int>(data.size()), ours);
+    Md5Raw(reinterpret_cast<const unsigned char*>(data.data()),
+           static_cast<unsigned int>(data.size()), ours);
     if (std::memcmp(digest, ours, 16) != 0)
         state.SkipWithError("reference digest differs");
     for (auto _ : state) {
@@ -302,15 +305,21 @@ class CRatioReporter : public benchmark::ConsoleReporter
   public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions the median stands for the run; otherwise the single measurement.
         for (const Run& run : runs) {
-            if (run.iterations > 0 && run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatios() const
+    void PrintRatios()
     {
+        for (const auto& [name, time] : medians)
+            times[name] = time;
         static const char* const kPairs[][2] = {
             {"BM_JsonRead_Tavo", "BM_JsonRead_Nlohmann"},
             {"BM_JsonWrite_Tavo", "BM_JsonWrite_Nlohmann"},
@@ -323,12 +332,14 @@ class CRatioReporter : public benchmark::ConsoleReporter
             const auto reference = times.find(pair[1]);
             if (ours == times.end() || reference == times.end() || ours->second <= 0)
                 continue;
-            std::printf("%-24s %.2fx the speed of %s\n", pair[0], reference->second / ours->second, pair[1]);
+            std::printf("%-24s %.2fx the speed of %s\n", pair[0], reference->second / ours->second,
+                        pair[1]);
         }
     }
 
   private:
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -341,6 +352,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--keep_freed_memory") == 0) {
             mallopt(M_TRIM_THRESHOLD, 1 << 30);
+            mallopt(M_MMAP_THRESHOLD, 32 << 20); // fixing one threshold freezes the other
             for (int k = i; k + 1 < argc; ++k)
                 argv[k] = argv[k + 1];
             --argc;

@@ -35,7 +35,7 @@ public:
     CString(const char* text);
     CString(const char* text, int length);
     CString(char ch, int repeat = 1);
-    CString(std::string_view text) : m_str(text) {}
+    explicit CString(std::string_view text) : m_str(text) {}
     CString(const std::string& text) : m_str(text) {}
     CString(std::string&& text) : m_str(std::move(text)) {}
     CString(const CString&) = default;

@@ -1,6 +1,7 @@
 // Routes the built-in window classes to their widgets and default procedures.
 
 #include <QFont>
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/WindowSystem.h"
@@ -20,6 +21,10 @@ public:
         WindowRecord* rec = Find(m_hwnd);
         if (rec == nullptr || rec->widget == nullptr)
             return false;
+        if (event->type() == QEvent::Paint) {
+            ApplyParentColors(*rec);
+            return false;
+        }
         return TranslateInputEvent(m_hwnd, rec->widget, event);
     }
 
@@ -43,6 +48,10 @@ QWidget* CreateControlWidget(WindowRecord& rec, QWidget* parent)
         return CreateButtonWidget(rec, parent);
     case ControlKind::Static:
         return CreateStaticWidget(rec, parent);
+    case ControlKind::ComboBox:
+        return CreateComboWidget(rec, parent);
+    case ControlKind::Progress:
+        return CreateProgressWidget(rec, parent);
     default:
         return nullptr;
     }
@@ -67,9 +76,20 @@ LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lP
         return ButtonDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::Static:
         return StaticDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::ComboBox:
+        return ComboDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::Progress:
+        return ProgressDefaultProc(rec, msg, wParam, lParam, handled);
     default:
         return 0;
     }
+}
+
+int WindowHeightFor(const WindowRecord& rec, int requested)
+{
+    if (rec.cls->kind == ControlKind::ComboBox && rec.widget != nullptr)
+        return rec.widget->sizeHint().height();
+    return std::max(requested, 0);
 }
 
 void NotifyParent(const WindowRecord& rec, UINT code)

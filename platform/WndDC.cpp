@@ -3,7 +3,9 @@
 
 #include "platform/PaintDC.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -72,6 +74,43 @@ bool EraseBackground(WindowRecord& rec, HDC hdc)
         return false;
     ::FillRect(hdc, &client, rec.cls->background);
     return true;
+}
+
+void ApplyParentColors(WindowRecord& rec)
+{
+    if (rec.parent == nullptr || rec.widget == nullptr)
+        return;
+    bool edit = rec.cls->kind == ControlKind::Edit;
+    bool readOnly = (rec.style & (ES_READONLY | WS_DISABLED)) != 0;
+    // Read-only and disabled edits ask as statics do, as the system's edit does.
+    UINT msg = edit && !readOnly ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
+    HDC hdc = CreateCompatibleDC(nullptr);
+    COLORREF defaultText = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF defaultBack = edit && !readOnly ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE);
+    SetTextColor(hdc, defaultText);
+    SetBkColor(hdc, defaultBack);
+    auto brush = reinterpret_cast<HBRUSH>(
+        Dispatch(rec.parent, msg, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(rec.hwnd)));
+    COLORREF text = GetTextColor(hdc);
+    COLORREF back = GetBkColor(hdc);
+    bool transparent = GetBkMode(hdc) == TRANSPARENT;
+    DeleteDC(hdc);
+    auto brushObj = platform::gdi::Get<platform::gdi::BrushObj>(brush, platform::gdi::Kind::Brush);
+    if (brushObj != nullptr && brushObj->style == BS_SOLID)
+        back = brushObj->color;
+    auto toQt = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); };
+    QPalette palette = rec.widget->palette();
+    QPalette next = palette;
+    next.setColor(QPalette::Text, toQt(text));
+    next.setColor(QPalette::WindowText, toQt(text));
+    // No brush and a transparent mode: the parent shows through, as a static over a picture.
+    QColor backColor = brushObj == nullptr && transparent ? QColor(Qt::transparent) : toQt(back);
+    next.setColor(QPalette::Base, backColor);
+    next.setColor(QPalette::Window, backColor);
+    if (next != palette) {
+        rec.widget->setPalette(next);
+        rec.widget->setAutoFillBackground(backColor.alpha() != 0 && !edit);
+    }
 }
 
 bool QtFontOf(HFONT hFont, QFont& font)

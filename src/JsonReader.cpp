@@ -421,7 +421,8 @@ bool CJsonReader::ReadJsonValue(CAPPParamItem& node)
 }
 
 // Runs one of the reader's entry points on node; a rejected text leaves node as it was.
-template <typename Read> const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
+template <typename Read>
+const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
 {
     if (node == nullptr || text == nullptr)
         return nullptr;
@@ -447,8 +448,9 @@ const char* ReadJsonDocument(CAPPParamItem* node, const char* text)
 const char* ParseJsonText(CAPPParamItem* node, const char* text, int /*length*/)
 {
     // A rejected reply must not look like a partly good one: what was read is dropped.
-    return ReadWithRollback(
-        node, text, [](CJsonReader& reader, CAPPParamItem& target) { return reader.ReadTop(target); });
+    return ReadWithRollback(node, text, [](CJsonReader& reader, CAPPParamItem& target) {
+        return reader.ReadTop(target);
+    });
 }
 
 namespace

@@ -236,7 +236,8 @@ void CJsonWriter::WriteRoot(const CAPPParamItem& node)
     bool first = true;
     for (const auto& child : node.children) {
         const CAPPParamItem& m = *child;
-        const bool element = m.name == "item" && m.type != "object" && m.type != "array" && m.name != "items";
+        const bool element =
+            m.name == "item" && m.type != "object" && m.type != "array" && m.name != "items";
         if (first) {
             asArray = element;
             out += asArray ? '[' : '{';

@@ -1,6 +1,5 @@
 #include "src/MD5Builder.h"
 
-
 CMD5Builder::CMD5Builder() : digest{}
 {
     MD5Init(&context);

@@ -154,8 +154,9 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
             }
             return nullptr;
         };
-        const CAPPParamItem* row = pass(true);
-        if (row == nullptr)
+        // An empty text would be "contained" in the first type's name.
+        const CAPPParamItem* row = text.empty() ? nullptr : pass(true);
+        if (row == nullptr && !text.empty())
             row = pass(false);
         if (row != nullptr)
             result = CString(row->GetChildValue("vehicle_type"));

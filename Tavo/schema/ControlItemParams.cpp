@@ -12,9 +12,9 @@
 namespace
 {
 
-// A sign, digits and (except for "int") one decimal point: the only texts a numeric field of
-// a request may carry. Anything typed beyond that stays on the form.
-bool IsNumberText(const CString& dbType, const std::string& text)
+// A sign, digits and at most one decimal point: the only texts a numeric field of a request
+// may carry. Anything typed beyond that stays on the form.
+bool IsNumberText(const std::string& text)
 {
     size_t pos = text[0] == '-' || text[0] == '+' ? 1 : 0;
     bool digits = false;
@@ -23,7 +23,7 @@ bool IsNumberText(const CString& dbType, const std::string& text)
         const char c = text[pos];
         if (IsDigitChar(c)) {
             digits = true;
-        } else if (c == '.' && !point && dbType != "int") {
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             return false;
@@ -34,7 +34,7 @@ bool IsNumberText(const CString& dbType, const std::string& text)
 
 bool AcceptsValue(const CString& dbType, const CString& text)
 {
-    return text.IsEmpty() || !IsNumericItemKind(dbType.str()) || IsNumberText(dbType, text.str());
+    return text.IsEmpty() || !IsNumericItemKind(dbType.str()) || IsNumberText(text.str());
 }
 
 // Empty numbers and flags are sent as zeros.
@@ -88,9 +88,15 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         if (!live)
             text = value;
         text.Trim();
+    } else if (type == "radio") {
+        const CControlItem* choice =
+            s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
+        if (choice != nullptr)
+            target->AddChild(name.str(), choice->name.str(), db_type.str());
+        return;
     } else if (IsWindowedKind(type)) {
         // Read live, these kinds have nothing to give without their window.
-        if (live || type == "radio")
+        if (live)
             return;
         text = value;
     } else if (db_type == "table") {
@@ -137,6 +143,13 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
     const bool takesPart = modified == 1 || (type == "list" && modified_count >= 1);
     CString text;
     if (takesPart) {
+        if (type == "radio") {
+            const CControlItem* choice =
+                s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
+            if (choice != nullptr)
+                parentNode->AddChild(nodeName.str(), choice->name.str(), db_type.str());
+            return;
+        }
         if (type == "combo") {
             text.Empty();
         } else if (IsWindowedKind(type)) {

@@ -164,3 +164,10 @@ TEST(CString, EditingAndOperators)
     EXPECT_EQ(CString("abc123").SpanIncluding("abc"), "abc");
     EXPECT_EQ(CString("中abc;d").SpanExcluding(";"), "中abc");
 }
+
+TEST(CString, StringViewsCompareWithLiteralsUnambiguously)
+{
+    std::string_view v = "abc";
+    EXPECT_TRUE(v == "abc");
+    EXPECT_EQ(CString(v), "abc");
+}

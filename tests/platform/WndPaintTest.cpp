@@ -115,6 +115,29 @@ BEGIN_MESSAGE_MAP(CDemoDlg, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// Colours its edits the way the program's dialogs colour a focused edit.
+class CColouringHost : public CWnd {
+public:
+    CBrush m_brush;
+    int asked = 0;
+
+protected:
+    HBRUSH OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor)
+    {
+        ++asked;
+        if (nCtlColor != CTLCOLOR_EDIT)
+            return CWnd::OnCtlColor(pDC, nullptr, nCtlColor);
+        pDC->SetTextColor(RGB(255, 255, 255));
+        pDC->SetBkColor(kButtonFace);
+        return static_cast<HBRUSH>(m_brush);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColouringHost, CWnd)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
 class WndPaintTest : public WindowTest {};
 
 } // namespace
@@ -238,4 +261,21 @@ TEST_F(WndPaintTest, DemoDialogRendersToPngWithItsParts)
     CRect label = areaOf(0xFFFF);
     EXPECT_GT(shot.CountDifferent(label, GetSysColor(COLOR_BTNFACE)), 20);
     dlg.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
+{
+    CColouringHost host;
+    host.m_brush.CreateSolidBrush(kButtonFace);
+    ASSERT_TRUE(CreatePopup(host, 200, 60));
+    CWnd edit;
+    ASSERT_TRUE(edit.Create("EDIT", "白字蓝底", WS_VISIBLE, CRect(10, 10, 190, 40), &host, 5));
+    platform::test::Snapshot shot = platform::test::RenderWindow(host.m_hWnd);
+    EXPECT_GT(host.asked, 0);
+    RECT area{12, 12, 188, 38};
+    int total = (area.right - area.left) * (area.bottom - area.top);
+    int face = total - shot.CountDifferent(area, kButtonFace);
+    EXPECT_GT(face, total / 2); // the brush's colour behind the text
+    EXPECT_GT(shot.CountDifferent(area, kButtonFace), 20); // and the text on it
+    host.DestroyWindow();
 }

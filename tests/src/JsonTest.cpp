@@ -33,7 +33,8 @@ TEST(JsonWriter, WritesTheRequestShape)
 {
     CAPPParamItem root;
     BuildExampleRequest(root);
-    EXPECT_EQ(root.ToJson(), R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    EXPECT_EQ(root.ToJson(),
+              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
 }
 
 TEST(JsonWriter, EmptyTreesAndLists)
@@ -136,7 +137,8 @@ TEST(JsonWriter, PlainForm)
 {
     CAPPParamItem root;
     BuildExampleRequest(root);
-    EXPECT_EQ(root.ToJsonPlain(), R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
+    EXPECT_EQ(root.ToJsonPlain(),
+              R"({"page":1,"name":"a\/b","flag":true,"items":[{"id":7,"descr":"x"}]})");
     CAPPParamItem object;
     object.type = "object";
     EXPECT_EQ(object.ToJsonPlain(), "{}");
@@ -293,7 +295,8 @@ TEST(JsonReader, ReturnsThePositionAfterTheValue)
 TEST(JsonReader, DepthIsLimited)
 {
     const auto nested = [](int depth) {
-        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
     };
     CAPPParamItem ok;
     EXPECT_NE(ParseJsonText(&ok, nested(kMaxJsonDepth).c_str(), 0), nullptr);
@@ -348,8 +351,8 @@ namespace
 TEST(JsonDocumentReader, TypesWhatItReads)
 {
     CAPPParamItem tree;
-    const char* end =
-        ReadJsonDocument(&tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
+    const char* end = ReadJsonDocument(
+        &tree, R"( {"s":"x","n":1.5,"b":false,"t":abc,"":1,"o":{},"a":[1,"y"]} rest)");
     ASSERT_NE(end, nullptr);
     EXPECT_STREQ(end, " rest");
     EXPECT_EQ(tree.type, "object");
@@ -374,8 +377,10 @@ TEST(JsonDocumentReader, TypesWhatItReads)
 
 TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 {
-    const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
-    const std::string texts[] = {"", "x", R"({"a":1)", R"({"a" 1})", R"([1,"x)", R"({a:1})", "[1,}", deep};
+    const std::string deep =
+        std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+    const std::string texts[] = {"",         "x",        R"({"a":1)", R"({"a" 1})",
+                                 R"([1,"x)", R"({a:1})", "[1,}",      deep};
     for (const std::string& text : texts) {
         CAPPParamItem tree;
         EXPECT_EQ(ReadJsonDocument(&tree, text.c_str()), nullptr) << text;

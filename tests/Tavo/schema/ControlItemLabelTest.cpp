@@ -122,6 +122,7 @@ TEST_F(DisplayText, CustomersAndVehicleTypesBothWays)
     EXPECT_EQ(vehicle.ParseDisplayText(U8(u8"4.2米厢式")), "4.2");
     EXPECT_EQ(vehicle.ParseDisplayText(U8(u8"米六")), "9.6");
     EXPECT_EQ(vehicle.ParseDisplayText("12.5"), "12.5");
+    EXPECT_EQ(vehicle.ParseDisplayText(""), "");
 }
 
 TEST_F(DisplayText, ValueKindsChildrenAndSpecialNames)

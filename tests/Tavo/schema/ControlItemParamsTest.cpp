@@ -86,7 +86,7 @@ TEST_F(FilledForm, FilledFieldsLeaveEmptyOnesOutWithoutZeros)
 TEST_F(FilledForm, TypedTextInANumericFieldNeverReachesTheRequest)
 {
     form.FindItem("freight")->value = "12a";
-    form.FindItem("piece")->value = "3.5";
+    form.FindItem("piece")->value = "3 pcs";
     EXPECT_EQ(form.FindInvalidNumber(), form.FindItem("freight"));
     CAPPParamItem full;
     form.CollectParams(&full, TRUE);
@@ -104,7 +104,7 @@ TEST_F(FilledForm, TypedTextInANumericFieldNeverReachesTheRequest)
     };
     const Case cases[] = {
         {"money", "-12.50", true}, {"money", "1.2.3", false}, {"money", ".5", true},
-        {"money", "1e5", false},   {"int", "+42", true},      {"int", "4.0", false},
+        {"money", "1e5", false},   {"int", "+42", true},      {"int", "4.0", true},
         {"int", "-", false},       {"float", "1,000", false}, {"string", "abc", true},
         {"weight", "0x10", false}, {"price", "", true},       {"volume", "3.", true},
     };

@@ -1,0 +1,10 @@
+#include "Tavo/framework/DialogEnvironment.h"
+
+CDialogEnvironment* theDialogEnvironment = nullptr;
+
+int SessionFontSize()
+{
+    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+        return 0;
+    return theDialogEnvironment->GetFontSize();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// One record: field names (ASCII) to value texts (UTF-8), walked in byte order of the names.
+
+#include "platform/CString.h"
+
+#include <map>
+#include <string>
+
+class CAPPParamItem;
+
+class CRZTable {
+public:
+    using FieldMap = std::map<std::string, CString>;
+
+    CRZTable() = default;
+    virtual ~CRZTable() = default;
+    CRZTable(const CRZTable&) = delete;
+    CRZTable& operator=(const CRZTable&) = delete;
+
+    [[nodiscard]] virtual bool Has(const CString& fieldName) const;
+    // Every value becomes empty; the names stay.
+    virtual void ClearValues();
+    // SetValue for every field of other: fields are added or replaced, the rest stay.
+    virtual void MergeFrom(const CRZTable& other);
+    // Becomes an exact copy of other's fields.
+    virtual CRZTable& CopyFrom(const CRZTable& other);
+    // Takes every leaf child of node (later duplicates win); null does nothing.
+    virtual void LoadFromItem(const CAPPParamItem* node);
+    // A new "item" node (the caller owns it) with one child per field; empty values are left
+    // out unless allFields.
+    [[nodiscard]] virtual CAPPParamItem* ToItem(bool allFields) const;
+    virtual void SetValue(const CString& fieldName, const CString& fieldValue);
+    virtual void RemoveValue(const CString& fieldName);
+    [[nodiscard]] virtual CString GetValue(const CString& fieldName) const;
+    // Existing fields take the value of the node's child of their name; nothing is added.
+    virtual void UpdateFromItem(const CAPPParamItem* node);
+    // Existing fields take other's value; nothing is added or removed.
+    void UpdateFrom(const CRZTable& other);
+
+    [[nodiscard]] const FieldMap& Fields() const { return m_fields; }
+
+    // The grid's tree node that shows this record, for lists shown as trees; never copied.
+    void* m_treeRow = nullptr;
+
+private:
+    FieldMap m_fields;
+};

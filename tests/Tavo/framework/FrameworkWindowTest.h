@@ -1,0 +1,27 @@
+#pragma once
+// Set-up of the framework's window tests: the application object, a hand-driven clock, and a
+// top-level window to put controls on.
+
+#include "platform/TestSeams.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+class FrameworkWindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        platform::test::EnsureApplication();
+        platform::test::UseManualClock(true);
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400),
+                                  nullptr, 0));
+    }
+    void TearDown() override
+    {
+        host.DestroyWindow();
+        platform::test::ProcessEvents();
+        platform::test::UseManualClock(false);
+    }
+    CWnd host;
+};
