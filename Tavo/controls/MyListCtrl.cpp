@@ -2,12 +2,12 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
 #include "Tavo/controls/SharedImages.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
+#include "platform/Menu.h"
 #include "platform/WinApp.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -854,9 +854,17 @@ CString CMyListCtrl::SumColumn(ColumnInfo* column) const
 
 void CMyListCtrl::ShowCopyMenu(CPoint screen)
 {
-    CGridPopupMenu menu;
-    menu.Append(ID_COPY_TOTAL, "复制", FALSE);
-    menu.Track(this, screen);
+    CMenu menu;
+    CMenu* popup = nullptr;
+    if (menu.LoadMenu(IDR_COPY_MENU))
+        popup = menu.GetSubMenu(0);
+    if (popup == nullptr) {
+        menu.DestroyMenu();
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, ID_COPY_TOTAL, "复制");
+        popup = &menu;
+    }
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 
 void CMyListCtrl::OnCopyTotal()

@@ -22,6 +22,8 @@ inline constexpr UINT WM_GRID_VALUE_CHANGED = WM_USER + 21;
 inline constexpr UINT WM_GRID_CODE = WM_USER + 111;
 inline constexpr UINT ID_COPY_TOTAL = 33173;
 inline constexpr UINT ID_VALUE_MENU_FIRST = 5000;
+inline constexpr UINT IDR_COPY_MENU = 489;
+inline constexpr UINT IDR_VALUE_MENU = 1303;
 
 // A cell in a notification: the row id in the low 32 bits, the column index above them, so
 // ids past 65535 stay exact.

@@ -222,8 +222,8 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         Invalidate(FALSE);
         m_resizing = 0;
         PostCode(41);
-    } else if ((m_style & 0x4000) == 0 && point.y >= 0 && point.y < m_headerHeight && m_pressPoint.y >= 0 &&
-               m_pressPoint.y < m_headerHeight) {
+    } else if ((m_style & 0x4000) == 0 && m_valueMenuColumn == nullptr && point.y >= 0 &&
+               point.y < m_headerHeight && m_pressPoint.y >= 0 && m_pressPoint.y < m_headerHeight) {
         for (ColumnInfo* column : m_model.Columns()) {
             const int left = ColumnLeft(column) - 4;
             const int right = ColumnRight(column) - 4;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
+#include "Tavo/framework/SuperscriptText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/PaintDC.h"
 #include "src/DateTime.h"
@@ -258,7 +259,10 @@ void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
             format |= DT_RIGHT;
         else
             format |= DT_CENTER;
-        dc->DrawText(caption, &box, format);
+        if (caption.Find('^') >= 0)
+            DrawTextWithSuperscripts(dc, caption.GetString(), box, format);
+        else
+            dc->DrawText(caption, &box, format);
     }
     if (sorting && column == m_sortColumn && !m_treeMode && right - left > 16)
         DrawImage(dc, column->m_sortAsc ? 10 : 11, right - 16, top + (m_headerHeight - top - 16) / 2);
@@ -525,7 +529,11 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     } else {
         format |= DT_VCENTER | DT_SINGLELINE;
     }
-    dc->DrawText(text, &box, format);
+    const CControlItem* item = column->m_item;
+    if (item != nullptr && (item->valuealign & 0x100000) != 0 && (flags & 0x8000000) == 0)
+        DrawTextWithSuperscripts(dc, text.GetString(), box, format);
+    else
+        dc->DrawText(text, &box, format);
     if (oldFont != nullptr)
         dc->SelectObject(oldFont);
 }

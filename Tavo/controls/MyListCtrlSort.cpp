@@ -2,8 +2,8 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
 #include "Tavo/schema/ControlItem.h"
+#include "platform/Menu.h"
 
 #include <cstdlib>
 
@@ -160,21 +160,27 @@ void CMyListCtrl::ShowValueMenu(ColumnInfo* column, CPoint screen)
 {
     if (column == nullptr)
         return;
-    CGridPopupMenu menu;
-    menu.Append(32775, "查看", TRUE);
-    menu.AppendSeparator();
+    CMenu menu;
+    CMenu* popup = nullptr;
+    if (menu.LoadMenu(IDR_VALUE_MENU))
+        popup = menu.GetSubMenu(0);
+    if (popup == nullptr) {
+        // Without the resource the same pop-up is built here.
+        menu.DestroyMenu();
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING | MF_CHECKED, 32775, "查看");
+        menu.AppendMenu(MF_SEPARATOR);
+        popup = &menu;
+    }
     m_valueMenuTexts = column->SortedValues();
     if (m_valueMenuTexts.size() > kValueMenuLimit)
         m_valueMenuTexts.resize(kValueMenuLimit);
     if (!m_valueMenuTexts.empty()) {
-        CGridPopupMenu values;
-        values.Append(ID_VALUE_MENU_FIRST, "全部", TRUE);
-        values.AppendSeparator();
+        const UINT look = MF_STRING | MF_CHECKED;
+        popup->ModifyMenu(0, MF_BYPOSITION | look, ID_VALUE_MENU_FIRST, "全部");
         UINT id = ID_VALUE_MENU_FIRST + 1;
         for (const std::string& text : m_valueMenuTexts)
-            values.Append(id++, CString(text), TRUE);
-        values.Track(this, screen);
-        return;
+            popup->AppendMenu(look, id++, text.c_str());
     }
-    menu.Track(this, screen);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }

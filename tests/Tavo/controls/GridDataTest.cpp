@@ -2,13 +2,7 @@
 
 #include "tests/Tavo/controls/GridFixture.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
 #include "src/ParamItem.h"
-
-void GridTest::CGridPopupMenuReset()
-{
-    CGridPopupMenu::SetChooser(nullptr);
-}
 
 namespace
 {

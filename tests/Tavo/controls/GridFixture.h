@@ -28,7 +28,6 @@ class GridTest : public ::testing::Test
             grid.DestroyWindow();
         if (parent.m_hWnd != nullptr)
             parent.DestroyWindow();
-        CGridPopupMenuReset();
         platform::test::ProcessEvents();
         platform::test::UseManualClock(false);
     }
@@ -139,8 +138,6 @@ class GridTest : public ::testing::Test
         }
         return n;
     }
-
-    static void CGridPopupMenuReset();
 
     CWnd parent;
     CMyListCtrl grid;
