@@ -456,13 +456,20 @@ bool CGridModel::ContainsFolded(const std::string& text, const std::string& fold
         return true;
     if (text.size() < foldedNeedle.size())
         return false;
-    const std::string folded = FoldCase(text);
-    const size_t last = folded.size() - foldedNeedle.size();
-    for (size_t i = 0; i <= last;) {
-        if (folded[i] == foldedNeedle[0] &&
-            std::memcmp(folded.data() + i, foldedNeedle.data(), foldedNeedle.size()) == 0)
+    const bool hasLetters = std::any_of(foldedNeedle.begin(), foldedNeedle.end(), [](char c) {
+        return c >= 'A' && c <= 'Z';
+    });
+    // Without letters case plays no part: search the text as it is, and accept a hit only
+    // where a character starts.
+    const std::string folded = hasLetters ? FoldCase(text) : std::string();
+    const std::string& haystack = hasLetters ? folded : text;
+    size_t boundary = 0;
+    for (size_t hit = haystack.find(foldedNeedle); hit != std::string::npos;
+         hit = haystack.find(foldedNeedle, hit + 1)) {
+        while (boundary < hit)
+            boundary += IsLeadByte(static_cast<unsigned char>(haystack[boundary])) ? 2 : 1;
+        if (boundary == hit)
             return true;
-        i += IsLeadByte(static_cast<unsigned char>(folded[i])) ? 2 : 1;
     }
     return false;
 }
