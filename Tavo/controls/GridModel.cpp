@@ -27,16 +27,6 @@ long long ReadInteger(const char* text)
     return negative ? -value : value;
 }
 
-std::string TrimmedNumber(std::string text, size_t limit)
-{
-    if (text.size() > limit)
-        text.resize(limit);
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    TrimNumberZeros(buffer.data());
-    return std::string(buffer.data());
-}
-
 bool IsLeadByte(unsigned char c)
 {
     return c >= 0x81 && c != 0xFF;
@@ -50,6 +40,15 @@ CGridModel::~CGridModel()
         FreeRow(row);
     for (ColumnInfo* column : m_columns)
         delete column;
+}
+
+std::string CGridModel::CutNumber(const std::string& text, size_t limit)
+{
+    std::vector<char> buffer(text.begin(),
+                             text.begin() + static_cast<std::ptrdiff_t>(std::min(limit, text.size())));
+    buffer.push_back('\0');
+    TrimNumberZeros(buffer.data());
+    return std::string(buffer.data());
 }
 
 // ---- columns ----
@@ -374,7 +373,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         column.m_totalValue += delta;
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(column.m_totalValue));
-        column.m_total = TrimmedNumber(buffer, 31);
+        column.m_total = CGridModel::CutNumber(buffer, 31);
         return true;
     }
     case TotalKind::Fixed8:
@@ -385,7 +384,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         column.m_totalValue += delta;
         column.m_total = column.m_totalValue == 0
                              ? std::string()
-                             : TrimmedNumber(FixedToString(column.m_totalValue, decimals), 30);
+                             : CGridModel::CutNumber(FixedToString(column.m_totalValue, decimals), 30);
         return delta != 0;
     }
     default:
@@ -456,9 +455,8 @@ bool CGridModel::ContainsFolded(const std::string& text, const std::string& fold
         return true;
     if (text.size() < foldedNeedle.size())
         return false;
-    const bool hasLetters = std::any_of(foldedNeedle.begin(), foldedNeedle.end(), [](char c) {
-        return c >= 'A' && c <= 'Z';
-    });
+    const bool hasLetters =
+        std::any_of(foldedNeedle.begin(), foldedNeedle.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     // Without letters case plays no part: search the text as it is, and accept a hit only
     // where a character starts.
     const std::string folded = hasLetters ? FoldCase(text) : std::string();

@@ -91,6 +91,8 @@ class CGridModel
     // Moves the column's local total by the change from oldText to newText.
     static bool AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText);
     void ClearTotals(bool skipFirstWithoutItem);
+    // A number text cut to its first `limit` bytes, without redundant zeros (0 gives "").
+    static std::string CutNumber(const std::string& text, size_t limit);
     // Adds every cell of a shown row to its column's total (no row-count columns).
     void AddRowToTotals(RowInfo& row);
     // Rebuilds every total from the visible rows.

@@ -22,16 +22,6 @@ int g_fontSizeSetting = 0;
 constexpr UINT_PTR kFilterTimer = 101;
 const CString kNoText;
 
-std::string CutNumber(std::string text, size_t limit)
-{
-    if (text.size() > limit)
-        text.resize(limit);
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    TrimNumberZeros(buffer.data());
-    return std::string(buffer.data());
-}
-
 INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
 {
     return column.ValueKind() == "int" ? std::atoi(text.c_str()) : ParseFixedPoint(text.c_str(), 8);
@@ -723,7 +713,7 @@ void CMyListCtrl::SetNumberTotals()
             continue;
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%d", count);
-        column->m_total = CutNumber(buffer, 15);
+        column->m_total = CGridModel::CutNumber(buffer, 15);
     }
 }
 
@@ -742,7 +732,7 @@ void CMyListCtrl::SetServerTotals(const CAPPParamItem* sum)
         ColumnInfo* column = m_model.FindColumnByName(child->name.c_str());
         if (column == nullptr)
             continue;
-        column->m_serverTotal = CutNumber(child->value, 30);
+        column->m_serverTotal = CGridModel::CutNumber(child->value, 30);
         column->m_serverTotalValue = TotalValueOf(*column, column->m_serverTotal);
     }
     if (m_hWnd == nullptr)
@@ -772,7 +762,7 @@ void CMyListCtrl::SetColumnServerTotal(int index, const char* text)
     ColumnInfo* column = m_model.Column(index);
     if (column == nullptr)
         return;
-    column->m_serverTotal = text != nullptr ? CutNumber(text, 30) : std::string();
+    column->m_serverTotal = text != nullptr ? CGridModel::CutNumber(text, 30) : std::string();
     column->m_serverTotalValue = text != nullptr ? TotalValueOf(*column, column->m_serverTotal) : 0;
     if (m_hWnd != nullptr && m_showServerTotals && m_serverTotalsBuffer.Exists()) {
         PaintTotals(&m_serverTotalsBuffer.dc, true);
@@ -849,21 +839,26 @@ CString CMyListCtrl::SumColumn(ColumnInfo* column) const
         if (cell != nullptr)
             sum += ParseFixedPoint(cell->m_text.GetString(), 6);
     }
-    return CString(CutNumber(FixedToString(sum, 6), 30));
+    return CString(CGridModel::CutNumber(FixedToString(sum, 6), 30));
+}
+
+CMenu* CMyListCtrl::LoadPopup(CMenu& menu, UINT resourceId)
+{
+    if (menu.LoadMenu(resourceId)) {
+        if (CMenu* popup = menu.GetSubMenu(0))
+            return popup;
+        menu.DestroyMenu();
+    }
+    menu.CreatePopupMenu();
+    return &menu;
 }
 
 void CMyListCtrl::ShowCopyMenu(CPoint screen)
 {
     CMenu menu;
-    CMenu* popup = nullptr;
-    if (menu.LoadMenu(IDR_COPY_MENU))
-        popup = menu.GetSubMenu(0);
-    if (popup == nullptr) {
-        menu.DestroyMenu();
-        menu.CreatePopupMenu();
-        menu.AppendMenu(MF_STRING, ID_COPY_TOTAL, "复制");
-        popup = &menu;
-    }
+    CMenu* popup = LoadPopup(menu, IDR_COPY_MENU);
+    if (popup == &menu)
+        popup->AppendMenu(MF_STRING, ID_COPY_TOTAL, "复制");
     popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 

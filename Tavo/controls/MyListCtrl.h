@@ -11,6 +11,7 @@
 #include <string>
 
 class CAPPParamItem;
+class CMenu;
 
 // Messages between the grid, itself and its parent.
 inline constexpr UINT WM_GRID_INTERNAL = WM_USER + 15;
@@ -193,8 +194,8 @@ class CMyListCtrl : public CWnd
     // ---- painting ----
     void Redraw();
     void RefreshBody();
-    void ScrollUpOneRow();
-    void ScrollDownOneRow();
+    void ScrollUpOneRow() { ScrollOneRow(-1); }
+    void ScrollDownOneRow() { ScrollOneRow(1); }
     void MeasureTextHeight();
 
     // ---- in-place editors ----
@@ -319,6 +320,12 @@ class CMyListCtrl : public CWnd
     void PaintBodyBand(CDC* dc, int y0, int y1);
     // Moves the body by whole rows with one block transfer and paints only what came into view.
     void ScrollBody(int rows);
+    // Moves the top row to the previous (-1) or next (1) shown row, when there is one.
+    void ScrollOneRow(int direction);
+    // Opens the copy menu for the totals column under the point, when there is one.
+    void CopyMenuAt(CPoint point);
+    // The pop-up of a menu resource, or an empty pop-up made in its place.
+    CMenu* LoadPopup(CMenu& menu, UINT resourceId);
     void PaintEmptyArea(CDC* dc);
     void PaintRow(CDC* dc, RowInfo* row);
     void PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell);

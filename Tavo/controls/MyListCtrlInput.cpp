@@ -131,13 +131,19 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         }
     }
     m_copyColumn = -1;
-    if (ColumnInfo* column = TotalsColumnAt(point)) {
-        m_copyColumn = column->m_index;
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        ShowCopyMenu(screen);
-    }
+    CopyMenuAt(point);
     CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CMyListCtrl::CopyMenuAt(CPoint point)
+{
+    ColumnInfo* column = TotalsColumnAt(point);
+    if (column == nullptr)
+        return;
+    m_copyColumn = column->m_index;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    ShowCopyMenu(screen);
 }
 
 void CMyListCtrl::OnMouseMove(UINT nFlags, CPoint point)
@@ -315,12 +321,7 @@ void CMyListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 
 void CMyListCtrl::OnRButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (ColumnInfo* column = TotalsColumnAt(point)) {
-        m_copyColumn = column->m_index;
-        CPoint screen = point;
-        ClientToScreen(&screen);
-        ShowCopyMenu(screen);
-    }
+    CopyMenuAt(point);
     CWnd::OnRButtonDblClk(nFlags, point);
 }
 

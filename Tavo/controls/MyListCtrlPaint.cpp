@@ -179,27 +179,17 @@ void CMyListCtrl::ScrollBody(int rows)
     Blit(m_bodyBuffer);
 }
 
-void CMyListCtrl::ScrollUpOneRow()
+void CMyListCtrl::ScrollOneRow(int direction)
 {
     const int at = m_model.ChainIndex(m_topRow);
-    RowInfo* previous = at >= 0 ? m_model.VisibleBefore(at) : nullptr;
-    if (previous == nullptr)
+    if (at < 0)
+        return;
+    RowInfo* target = direction < 0 ? m_model.VisibleBefore(at) : m_model.VisibleAfter(at);
+    if (target == nullptr)
         return;
     HideEditor();
-    m_topRow = previous;
-    ScrollBody(-1);
-    PlaceEditor(FALSE);
-}
-
-void CMyListCtrl::ScrollDownOneRow()
-{
-    const int at = m_model.ChainIndex(m_topRow);
-    RowInfo* next = at >= 0 ? m_model.VisibleAfter(at) : nullptr;
-    if (next == nullptr)
-        return;
-    HideEditor();
-    m_topRow = next;
-    ScrollBody(1);
+    m_topRow = target;
+    ScrollBody(direction);
     PlaceEditor(FALSE);
 }
 

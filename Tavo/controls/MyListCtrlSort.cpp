@@ -161,16 +161,11 @@ void CMyListCtrl::ShowValueMenu(ColumnInfo* column, CPoint screen)
     if (column == nullptr)
         return;
     CMenu menu;
-    CMenu* popup = nullptr;
-    if (menu.LoadMenu(IDR_VALUE_MENU))
-        popup = menu.GetSubMenu(0);
-    if (popup == nullptr) {
+    CMenu* popup = LoadPopup(menu, IDR_VALUE_MENU);
+    if (popup == &menu) {
         // Without the resource the same pop-up is built here.
-        menu.DestroyMenu();
-        menu.CreatePopupMenu();
-        menu.AppendMenu(MF_STRING | MF_CHECKED, 32775, "查看");
-        menu.AppendMenu(MF_SEPARATOR);
-        popup = &menu;
+        popup->AppendMenu(MF_STRING | MF_CHECKED, 32775, "查看");
+        popup->AppendMenu(MF_SEPARATOR);
     }
     m_valueMenuTexts = column->SortedValues();
     if (m_valueMenuTexts.size() > kValueMenuLimit)
