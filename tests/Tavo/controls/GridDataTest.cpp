@@ -386,3 +386,37 @@ TEST_F(GridDataTest, FilterRowBuildsQueryParameters)
     EXPECT_EQ(both.GetChildValue("consignor"), std::string(reinterpret_cast<const char*>(u8"张三")));
     EXPECT_EQ(both.GetChildValue("search"), "1");
 }
+
+TEST_F(GridDataTest, ChildRowsFollowTheirParentThroughCollapseExpandAndDelete)
+{
+    grid.m_treeMode = 1;
+    Create(0x10000000);
+    const int name = AddColumn("name");
+    const std::vector<int> top = Fill({{"p"}, {"q"}});
+    const int child = grid.InsertChildItem(top[0]);
+    const int second = grid.InsertChildItem(top[0]);
+    const int grandchild = grid.InsertChildItem(child);
+    grid.SetItemText(child, name, "c1");
+    grid.SetItemText(second, name, "c2");
+    grid.SetItemText(grandchild, name, "g");
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "g", "c2", "q"}));
+    EXPECT_EQ(grid.InsertChildItem(0), 0);
+    EXPECT_EQ(grid.InsertChildItem(999), 0);
+    EXPECT_EQ(grid.GetLoadedRows(), 5);
+
+    grid.CollapseRow(grid.FindRow(top[0]));
+    grid.RenumberAllRows();
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "q"}));
+    EXPECT_NE(grid.FindRow(grandchild), nullptr); // still found by id
+    // A child under a row that is out of the chain stays out of it.
+    const int hidden = grid.InsertChildItem(second);
+    EXPECT_EQ(grid.GetItemCount(), 2);
+    EXPECT_EQ(grid.FindRow(second)->m_expanded, 0);
+    grid.Model().ExpandRow(grid.FindRow(top[0]));
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "c2", "q"}));
+
+    grid.DeleteItem(top[0]);
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"q"}));
+    EXPECT_EQ(grid.FindRow(child), nullptr);
+    EXPECT_EQ(grid.FindRow(hidden), nullptr);
+}
