@@ -24,11 +24,17 @@ int RowInfo::Depth() const
 
 ColumnInfo::~ColumnInfo()
 {
-    if (m_filterItem != nullptr) {
-        if (m_filterItem->window != nullptr && m_filterItem->window->m_hWnd != nullptr)
+    if (m_filterItem == nullptr)
+        return;
+    // The filter item owns its editor window; the form framework's release hook frees it with
+    // the item, and without the hook it is freed here.
+    if (CControlItem::s_pfnReleaseControls == nullptr && m_filterItem->window != nullptr) {
+        if (m_filterItem->window->m_hWnd != nullptr)
             m_filterItem->window->DestroyWindow();
-        delete m_filterItem;
+        delete m_filterItem->window;
+        m_filterItem->window = nullptr;
     }
+    delete m_filterItem;
 }
 
 void ColumnInfo::AddValue(const CString& text)
