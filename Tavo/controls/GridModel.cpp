@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // atoi's reading (blanks, sign, digits) without its overflow: the value saturates.
 long long ReadInteger(const char* text)
@@ -26,22 +27,12 @@ long long ReadInteger(const char* text)
     return negative ? -value : value;
 }
 
-std::string TrimmedNumber(std::string text, size_t limit)
-{
-    if (text.size() > limit)
-        text.resize(limit);
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    TrimNumberZeros(buffer.data());
-    return std::string(buffer.data());
-}
-
 bool IsLeadByte(unsigned char c)
 {
     return c >= 0x81 && c != 0xFF;
 }
 
-}  // namespace
+} // namespace
 
 CGridModel::~CGridModel()
 {
@@ -49,6 +40,15 @@ CGridModel::~CGridModel()
         FreeRow(row);
     for (ColumnInfo* column : m_columns)
         delete column;
+}
+
+std::string CGridModel::CutNumber(const std::string& text, size_t limit)
+{
+    std::vector<char> buffer(text.begin(),
+                             text.begin() + static_cast<std::ptrdiff_t>(std::min(limit, text.size())));
+    buffer.push_back('\0');
+    TrimNumberZeros(buffer.data());
+    return std::string(buffer.data());
 }
 
 // ---- columns ----
@@ -60,8 +60,7 @@ ColumnInfo* CGridModel::InsertColumn(int index)
     m_columns.insert(m_columns.begin() + index, column);
     for (int i = 0; i < ColumnCount(); ++i)
         m_columns[static_cast<size_t>(i)]->m_index = i;
-    for (size_t id = 1; id < m_byId.size(); ++id) {
-        RowInfo* row = m_byId[id];
+    for (RowInfo* row : m_byId) {
         if (row == nullptr)
             continue;
         RowItem cell;
@@ -78,8 +77,7 @@ BOOL CGridModel::DeleteColumn(int index)
     ColumnInfo* column = Column(index);
     if (column == nullptr)
         return FALSE;
-    for (size_t id = 1; id < m_byId.size(); ++id) {
-        RowInfo* row = m_byId[id];
+    for (RowInfo* row : m_byId) {
         if (row == nullptr || index >= static_cast<int>(row->m_cells.size()))
             continue;
         if (row->m_cells[static_cast<size_t>(index)].m_checked)
@@ -109,7 +107,7 @@ ColumnInfo* CGridModel::FindColumnByName(const char* name) const
 
 RowInfo* CGridModel::AllocateRow()
 {
-    auto* row = new RowInfo;
+    auto* row = new (m_pool.Allocate(sizeof(RowInfo))) RowInfo(&m_pool);
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
     row->m_cells.resize(m_columns.size());
@@ -124,8 +122,23 @@ RowInfo* CGridModel::AllocateRow()
 
 void CGridModel::IndexRow(RowInfo* row)
 {
-    if (row->m_id > 0 && row->m_id < static_cast<int>(m_byId.size()))
-        m_byId[static_cast<size_t>(row->m_id)] = row;
+    if (row->m_id <= 0 || row->m_id >= m_nextRowId)
+        return;
+    if (row->m_id < m_idBase) {
+        m_byId.insert(m_byId.begin(), static_cast<size_t>(m_idBase - row->m_id), nullptr);
+        m_idBase = row->m_id;
+    }
+    const size_t slot = static_cast<size_t>(row->m_id - m_idBase);
+    if (slot >= m_byId.size())
+        m_byId.resize(slot + 1, nullptr);
+    m_byId[slot] = row;
+}
+
+void CGridModel::Unindex(const RowInfo* row)
+{
+    const int slot = row->m_id - m_idBase;
+    if (slot >= 0 && slot < static_cast<int>(m_byId.size()))
+        m_byId[static_cast<size_t>(slot)] = nullptr;
 }
 
 void CGridModel::LinkRow(RowInfo* row, int pos)
@@ -173,9 +186,9 @@ void CGridModel::FreeSubtree(RowInfo* row)
 {
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
-    if (row->m_id > 0 && row->m_id < static_cast<int>(m_byId.size()))
-        m_byId[static_cast<size_t>(row->m_id)] = nullptr;
-    delete row;
+    Unindex(row);
+    row->~RowInfo();
+    m_pool.Free(row, sizeof(RowInfo));
 }
 
 void CGridModel::FreeRow(RowInfo* row)
@@ -202,8 +215,8 @@ std::vector<RowInfo*> CGridModel::TakeAllRows()
         if (row->m_parent == nullptr)
             top.push_back(row);
     }
-    for (auto& slot : m_byId)
-        slot = nullptr;
+    m_byId.clear();
+    m_idBase = m_nextRowId;
     return top;
 }
 
@@ -243,9 +256,8 @@ int CGridModel::VisibleCount() const
 RowInfo* CGridModel::VisibleRow(int pos) const
 {
     UpdatePositions();
-    return pos >= 0 && pos < static_cast<int>(m_visibleRows.size())
-               ? m_visibleRows[static_cast<size_t>(pos)]
-               : nullptr;
+    return pos >= 0 && pos < static_cast<int>(m_visibleRows.size()) ? m_visibleRows[static_cast<size_t>(pos)]
+                                                                    : nullptr;
 }
 
 int CGridModel::VisibleIndex(const RowInfo* row) const
@@ -361,7 +373,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         column.m_totalValue += delta;
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(column.m_totalValue));
-        column.m_total = TrimmedNumber(buffer, 31);
+        column.m_total = CGridModel::CutNumber(buffer, 31);
         return true;
     }
     case TotalKind::Fixed8:
@@ -372,7 +384,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         column.m_totalValue += delta;
         column.m_total = column.m_totalValue == 0
                              ? std::string()
-                             : TrimmedNumber(FixedToString(column.m_totalValue, decimals), 30);
+                             : CGridModel::CutNumber(FixedToString(column.m_totalValue, decimals), 30);
         return delta != 0;
     }
     default:
@@ -443,13 +455,19 @@ bool CGridModel::ContainsFolded(const std::string& text, const std::string& fold
         return true;
     if (text.size() < foldedNeedle.size())
         return false;
-    const std::string folded = FoldCase(text);
-    const size_t last = folded.size() - foldedNeedle.size();
-    for (size_t i = 0; i <= last;) {
-        if (folded[i] == foldedNeedle[0] &&
-            std::memcmp(folded.data() + i, foldedNeedle.data(), foldedNeedle.size()) == 0)
+    const bool hasLetters =
+        std::any_of(foldedNeedle.begin(), foldedNeedle.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    // Without letters case plays no part: search the text as it is, and accept a hit only
+    // where a character starts.
+    const std::string folded = hasLetters ? FoldCase(text) : std::string();
+    const std::string& haystack = hasLetters ? folded : text;
+    size_t boundary = 0;
+    for (size_t hit = haystack.find(foldedNeedle); hit != std::string::npos;
+         hit = haystack.find(foldedNeedle, hit + 1)) {
+        while (boundary < hit)
+            boundary += IsLeadByte(static_cast<unsigned char>(haystack[boundary])) ? 2 : 1;
+        if (boundary == hit)
             return true;
-        i += IsLeadByte(static_cast<unsigned char>(folded[i])) ? 2 : 1;
     }
     return false;
 }

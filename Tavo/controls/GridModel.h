@@ -9,8 +9,9 @@
 
 enum class SortFamily { Int, Float, Text };
 
-class CGridModel {
-public:
+class CGridModel
+{
+  public:
     CGridModel() = default;
     ~CGridModel();
     CGridModel(const CGridModel&) = delete;
@@ -20,8 +21,7 @@ public:
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
     ColumnInfo* Column(int index) const
     {
-        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)]
-                                                   : nullptr;
+        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)] : nullptr;
     }
     const std::vector<ColumnInfo*>& Columns() const { return m_columns; }
     // Inserts a column at the index (clamped) and gives every row a cell for it.
@@ -36,8 +36,9 @@ public:
     RowInfo* AllocateRow();
     RowInfo* FindRow(int rowId) const
     {
-        return rowId > 0 && rowId < static_cast<int>(m_byId.size())
-                   ? m_byId[static_cast<size_t>(rowId)]
+        const int slot = rowId - m_idBase;
+        return rowId > 0 && slot >= 0 && slot < static_cast<int>(m_byId.size())
+                   ? m_byId[static_cast<size_t>(slot)]
                    : nullptr;
     }
     // Links a row into the chain before the visible row at pos (-1 or past the end: append).
@@ -90,6 +91,8 @@ public:
     // Moves the column's local total by the change from oldText to newText.
     static bool AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText);
     void ClearTotals(bool skipFirstWithoutItem);
+    // A number text cut to its first `limit` bytes, without redundant zeros (0 gives "").
+    static std::string CutNumber(const std::string& text, size_t limit);
     // Adds every cell of a shown row to its column's total (no row-count columns).
     void AddRowToTotals(RowInfo& row);
     // Rebuilds every total from the visible rows.
@@ -101,12 +104,17 @@ public:
     // True when the folded needle occurs in the text at a character boundary, ignoring case.
     static bool ContainsFolded(const std::string& text, const std::string& foldedNeedle);
 
-private:
+  private:
     void FreeSubtree(RowInfo* row);
+    void Unindex(const RowInfo* row);
 
+    CCellPool m_pool; // first: it outlives every row
     std::vector<ColumnInfo*> m_columns;
     std::vector<RowInfo*> m_chain;
-    std::vector<RowInfo*> m_byId{nullptr};
+    // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so
+    // the index stays as long as the rows held, although ids are never reused.
+    std::vector<RowInfo*> m_byId;
+    int m_idBase = 1;
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
     int m_nextRowId = 1;

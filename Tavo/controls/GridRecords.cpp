@@ -9,9 +9,10 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 const CString kEmpty;
-}  // namespace
+} // namespace
 
 int RowInfo::Depth() const
 {
@@ -23,11 +24,17 @@ int RowInfo::Depth() const
 
 ColumnInfo::~ColumnInfo()
 {
-    if (m_filterItem != nullptr) {
-        if (m_filterItem->window != nullptr && m_filterItem->window->m_hWnd != nullptr)
+    if (m_filterItem == nullptr)
+        return;
+    // The filter item owns its editor window; the form framework's release hook frees it with
+    // the item, and without the hook it is freed here.
+    if (CControlItem::s_pfnReleaseControls == nullptr && m_filterItem->window != nullptr) {
+        if (m_filterItem->window->m_hWnd != nullptr)
             m_filterItem->window->DestroyWindow();
-        delete m_filterItem;
+        delete m_filterItem->window;
+        m_filterItem->window = nullptr;
     }
+    delete m_filterItem;
 }
 
 void ColumnInfo::AddValue(const CString& text)
@@ -99,6 +106,15 @@ TotalKind ColumnInfo::GetTotalKind() const
 {
     if (m_item == nullptr)
         return TotalKind::None;
+    if (m_kindItem != m_item) {
+        m_kind = WorkOutTotalKind();
+        m_kindItem = m_item;
+    }
+    return m_kind;
+}
+
+TotalKind ColumnInfo::WorkOutTotalKind() const
+{
     const CString& kind = m_item->db_type;
     if ((m_item->fmt & 0x10) != 0) {
         if (kind == "int")

@@ -2,12 +2,12 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
 #include "Tavo/controls/SharedImages.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
+#include "platform/Menu.h"
 #include "platform/WinApp.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -15,29 +15,19 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 int g_fontSizeSetting = 0;
 constexpr UINT_PTR kFilterTimer = 101;
 const CString kNoText;
 
-std::string CutNumber(std::string text, size_t limit)
-{
-    if (text.size() > limit)
-        text.resize(limit);
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    TrimNumberZeros(buffer.data());
-    return std::string(buffer.data());
-}
-
 INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
 {
-    return column.ValueKind() == "int" ? std::atoi(text.c_str())
-                                       : ParseFixedPoint(text.c_str(), 8);
+    return column.ValueKind() == "int" ? std::atoi(text.c_str()) : ParseFixedPoint(text.c_str(), 8);
 }
 
-}  // namespace
+} // namespace
 
 void CopyTextToClipboard(const CString& text)
 {
@@ -57,24 +47,24 @@ void CopyTextToClipboard(const CString& text)
 }
 
 BEGIN_MESSAGE_MAP(CMyListCtrl, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONDBLCLK()
-    ON_WM_MOUSEWHEEL()
-    ON_WM_TIMER()
-    ON_MESSAGE(WM_GRID_INTERNAL, OnGridInternal)
-    ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollBarNotify)
-    ON_MESSAGE(WM_GRID_CODE, OnGridCode)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
+ON_MESSAGE(WM_GRID_INTERNAL, OnGridInternal)
+ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollBarNotify)
+ON_MESSAGE(WM_GRID_CODE, OnGridCode)
 END_MESSAGE_MAP()
 
 void CMyListCtrl::SetFontSizeSetting(int setting)
@@ -175,8 +165,8 @@ void CMyListCtrl::DestroyContents()
     m_valueMenuColumn = nullptr;
     m_sortColumn = nullptr;
     m_imageList.DeleteImageList();
-    for (auto [font, owned] : {std::pair{&m_headerFont, &m_headerFontOwned},
-                               std::pair{&m_cellFont, &m_cellFontOwned}}) {
+    for (auto [font, owned] :
+         {std::pair{&m_headerFont, &m_headerFontOwned}, std::pair{&m_cellFont, &m_cellFontOwned}}) {
         if (*font != nullptr && *owned)
             delete *font;
         *font = nullptr;
@@ -203,15 +193,13 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             if (HasSequenceColumn())
                 cell.m_text.Format("%d", shownPos + 1);
         }
-        if (item != nullptr) {
+        if (item != nullptr && !item->default_value.IsEmpty()) {
             // Item defaults are UTF-8 like every item value; cells hold GBK.
             if (item->type == "combo" && (item->fmt & 0x2) != 0) {
-                if (!item->default_value.IsEmpty()) {
-                    const CString shown = item->GetDisplayText(item->default_value);
-                    if (!shown.IsEmpty()) {
-                        cell.m_value = item->default_value;
-                        cell.m_text = shown;
-                    }
+                const CString shown = item->GetDisplayText(item->default_value);
+                if (!shown.IsEmpty()) {
+                    cell.m_value = item->default_value;
+                    cell.m_text = shown;
                 }
             } else {
                 cell.m_text = ItemTextToGbk(item->default_value.str());
@@ -267,8 +255,7 @@ void CMyListCtrl::CreateClearButton(ColumnInfo* column)
         delete button;
 }
 
-int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags,
-                              int cellFlags)
+int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags)
 {
     const int editRow = m_editCell != nullptr ? m_editCell->m_row->m_id : 0;
     int editColumn = m_editCell != nullptr ? m_editCell->m_column->m_index : -1;
@@ -726,7 +713,7 @@ void CMyListCtrl::SetNumberTotals()
             continue;
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%d", count);
-        column->m_total = CutNumber(buffer, 15);
+        column->m_total = CGridModel::CutNumber(buffer, 15);
     }
 }
 
@@ -745,7 +732,7 @@ void CMyListCtrl::SetServerTotals(const CAPPParamItem* sum)
         ColumnInfo* column = m_model.FindColumnByName(child->name.c_str());
         if (column == nullptr)
             continue;
-        column->m_serverTotal = CutNumber(child->value, 30);
+        column->m_serverTotal = CGridModel::CutNumber(child->value, 30);
         column->m_serverTotalValue = TotalValueOf(*column, column->m_serverTotal);
     }
     if (m_hWnd == nullptr)
@@ -775,7 +762,7 @@ void CMyListCtrl::SetColumnServerTotal(int index, const char* text)
     ColumnInfo* column = m_model.Column(index);
     if (column == nullptr)
         return;
-    column->m_serverTotal = text != nullptr ? CutNumber(text, 30) : std::string();
+    column->m_serverTotal = text != nullptr ? CGridModel::CutNumber(text, 30) : std::string();
     column->m_serverTotalValue = text != nullptr ? TotalValueOf(*column, column->m_serverTotal) : 0;
     if (m_hWnd != nullptr && m_showServerTotals && m_serverTotalsBuffer.Exists()) {
         PaintTotals(&m_serverTotalsBuffer.dc, true);
@@ -833,8 +820,7 @@ void CMyListCtrl::RenumberSeqColumn(int start)
         return;
     const int count = m_model.VisibleCount();
     for (int n = 0; n < count; ++n)
-        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].m_text.Format(
-            "%d", start + n);
+        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].m_text.Format("%d", start + n);
 }
 
 void CMyListCtrl::RenumberAllRows()
@@ -853,14 +839,27 @@ CString CMyListCtrl::SumColumn(ColumnInfo* column) const
         if (cell != nullptr)
             sum += ParseFixedPoint(cell->m_text.GetString(), 6);
     }
-    return CString(CutNumber(FixedToString(sum, 6), 30));
+    return CString(CGridModel::CutNumber(FixedToString(sum, 6), 30));
+}
+
+CMenu* CMyListCtrl::LoadPopup(CMenu& menu, UINT resourceId)
+{
+    if (menu.LoadMenu(resourceId)) {
+        if (CMenu* popup = menu.GetSubMenu(0))
+            return popup;
+        menu.DestroyMenu();
+    }
+    menu.CreatePopupMenu();
+    return &menu;
 }
 
 void CMyListCtrl::ShowCopyMenu(CPoint screen)
 {
-    CGridPopupMenu menu;
-    menu.Append(ID_COPY_TOTAL, "复制", FALSE);
-    menu.Track(this, screen);
+    CMenu menu;
+    CMenu* popup = LoadPopup(menu, IDR_COPY_MENU);
+    if (popup == &menu)
+        popup->AppendMenu(MF_STRING, ID_COPY_TOTAL, "复制");
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 
 void CMyListCtrl::OnCopyTotal()
@@ -872,8 +871,7 @@ void CMyListCtrl::OnCopyTotal()
 
 const std::string& CMyListCtrl::ShownTotal(const ColumnInfo* column) const
 {
-    const bool server =
-        m_useServerTotals && m_model.VisibleCount() >= m_loadedRows && m_totalRows != 0;
+    const bool server = m_useServerTotals && m_model.VisibleCount() >= m_loadedRows && m_totalRows != 0;
     return server ? column->m_serverTotal : column->m_total;
 }
 

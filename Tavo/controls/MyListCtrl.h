@@ -11,6 +11,7 @@
 #include <string>
 
 class CAPPParamItem;
+class CMenu;
 
 // Messages between the grid, itself and its parent.
 inline constexpr UINT WM_GRID_INTERNAL = WM_USER + 15;
@@ -22,6 +23,8 @@ inline constexpr UINT WM_GRID_VALUE_CHANGED = WM_USER + 21;
 inline constexpr UINT WM_GRID_CODE = WM_USER + 111;
 inline constexpr UINT ID_COPY_TOTAL = 33173;
 inline constexpr UINT ID_VALUE_MENU_FIRST = 5000;
+inline constexpr UINT IDR_COPY_MENU = 489;
+inline constexpr UINT IDR_VALUE_MENU = 1303;
 
 // A cell in a notification: the row id in the low 32 bits, the column index above them, so
 // ids past 65535 stay exact.
@@ -39,8 +42,9 @@ inline int GridParamColumn(LPARAM lParam)
     return static_cast<int>(static_cast<UINT64>(lParam) >> 32);
 }
 
-class CMyListCtrl : public CWnd {
-public:
+class CMyListCtrl : public CWnd
+{
+  public:
     CMyListCtrl();
     ~CMyListCtrl() override;
 
@@ -129,8 +133,8 @@ public:
     void SetColumnCaption(const CString& name, const CString& caption);
     void SetHeaderCaption(const CString& name, const char* caption);
     void SetColumnFilterText(const CString& name, const CString& text);
-    void SetItemText(int rowId, int column, const CString& text, int notify = 0,
-                     int deadlineOffset = 0, int cellFlags = 0);
+    void SetItemText(int rowId, int column, const CString& text, int notify = 0, int deadlineOffset = 0,
+                     int cellFlags = 0);
     int SetItemTextByName(int rowId, const char* name, const CString& text, int notify = 0,
                           int deadlineOffset = 0, int cellFlags = 0);
     void SetItemValue(int rowId, int column, const CString& value, int notify = 0);
@@ -157,8 +161,7 @@ public:
     void SetServerTotals(const CAPPParamItem* sum);
     void SetColumnTotal(int column, const char* text);
     void SetColumnServerTotal(int column, const char* text);
-    void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText,
-                           BOOL repaint);
+    void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText, BOOL repaint);
     void ShowAllRows();
     void RenumberSequence();
     void RenumberAllRows();
@@ -191,8 +194,8 @@ public:
     // ---- painting ----
     void Redraw();
     void RefreshBody();
-    void ScrollUpOneRow();
-    void ScrollDownOneRow();
+    void ScrollUpOneRow() { ScrollOneRow(-1); }
+    void ScrollDownOneRow() { ScrollOneRow(1); }
     void MeasureTextHeight();
 
     // ---- in-place editors ----
@@ -254,7 +257,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-protected:
+  protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -275,7 +278,7 @@ protected:
     LRESULT OnGridCode(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     struct Buffer {
         CRect rect;
         CDC dc;
@@ -317,6 +320,12 @@ private:
     void PaintBodyBand(CDC* dc, int y0, int y1);
     // Moves the body by whole rows with one block transfer and paints only what came into view.
     void ScrollBody(int rows);
+    // Moves the top row to the previous (-1) or next (1) shown row, when there is one.
+    void ScrollOneRow(int direction);
+    // Opens the copy menu for the totals column under the point, when there is one.
+    void CopyMenuAt(CPoint point);
+    // The pop-up of a menu resource, or an empty pop-up made in its place.
+    CMenu* LoadPopup(CMenu& menu, UINT resourceId);
     void PaintEmptyArea(CDC* dc);
     void PaintRow(CDC* dc, RowInfo* row);
     void PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell);
@@ -394,7 +403,7 @@ private:
     std::string m_filterKey;
     int m_filterPending = 0;
     DWORD m_filterDeadline = 0;
-    DWORD m_timerClock = 0;  // milliseconds counted by timer 101's ticks
+    DWORD m_timerClock = 0; // milliseconds counted by timer 101's ticks
     std::vector<std::string> m_valueMenuTexts;
     int m_filterColumn = -1;
     CPoint m_pressPoint;

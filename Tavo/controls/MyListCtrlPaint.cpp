@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
+#include "Tavo/framework/SuperscriptText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/PaintDC.h"
 #include "src/DateTime.h"
@@ -10,7 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 constexpr int kBar = 16;
 
@@ -28,7 +30,7 @@ bool IsCompleteNumber(const CString& text, double* number)
     return end != nullptr && *end == '\0' && errno == 0;
 }
 
-}  // namespace
+} // namespace
 
 // ---- helpers ----
 
@@ -64,8 +66,7 @@ void CMyListCtrl::Blit(Buffer& buffer, int y, int height)
         return;
     if (height < 0)
         height = buffer.rect.Height();
-    dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y,
-               SRCCOPY);
+    dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y, SRCCOPY);
     ReleaseDC(dc);
 }
 
@@ -178,27 +179,17 @@ void CMyListCtrl::ScrollBody(int rows)
     Blit(m_bodyBuffer);
 }
 
-void CMyListCtrl::ScrollUpOneRow()
+void CMyListCtrl::ScrollOneRow(int direction)
 {
     const int at = m_model.ChainIndex(m_topRow);
-    RowInfo* previous = at >= 0 ? m_model.VisibleBefore(at) : nullptr;
-    if (previous == nullptr)
+    if (at < 0)
+        return;
+    RowInfo* target = direction < 0 ? m_model.VisibleBefore(at) : m_model.VisibleAfter(at);
+    if (target == nullptr)
         return;
     HideEditor();
-    m_topRow = previous;
-    ScrollBody(-1);
-    PlaceEditor(FALSE);
-}
-
-void CMyListCtrl::ScrollDownOneRow()
-{
-    const int at = m_model.ChainIndex(m_topRow);
-    RowInfo* next = at >= 0 ? m_model.VisibleAfter(at) : nullptr;
-    if (next == nullptr)
-        return;
-    HideEditor();
-    m_topRow = next;
-    ScrollBody(1);
+    m_topRow = target;
+    ScrollBody(direction);
     PlaceEditor(FALSE);
 }
 
@@ -258,7 +249,10 @@ void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
             format |= DT_RIGHT;
         else
             format |= DT_CENTER;
-        dc->DrawText(caption, &box, format);
+        if (caption.Find('^') >= 0)
+            DrawTextWithSuperscripts(dc, caption.GetString(), box, format);
+        else
+            dc->DrawText(caption, &box, format);
     }
     if (sorting && column == m_sortColumn && !m_treeMode && right - left > 16)
         DrawImage(dc, column->m_sortAsc ? 10 : 11, right - 16, top + (m_headerHeight - top - 16) / 2);
@@ -525,7 +519,11 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     } else {
         format |= DT_VCENTER | DT_SINGLELINE;
     }
-    dc->DrawText(text, &box, format);
+    const CControlItem* item = column->m_item;
+    if (item != nullptr && (item->valuealign & 0x100000) != 0 && (flags & 0x8000000) == 0)
+        DrawTextWithSuperscripts(dc, text.GetString(), box, format);
+    else
+        dc->DrawText(text, &box, format);
     if (oldFont != nullptr)
         dc->SelectObject(oldFont);
 }
@@ -720,11 +718,10 @@ void CMyListCtrl::RebuildBuffers()
         return;
     if (m_headerBuffer.Exists() && m_headerBuffer.rect.Width() != m_clientWidth)
         m_headerBuffer.Release();
-    if (!m_headerBuffer.Exists() &&
-        m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight)))
+    if (!m_headerBuffer.Exists() && m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight)))
         PaintHeader(&m_headerBuffer.dc);
-    if (m_bodyBuffer.Exists() && (m_bodyBuffer.rect.Width() != m_clientWidth ||
-                                  m_bodyBuffer.rect.Height() != m_bodyHeight))
+    if (m_bodyBuffer.Exists() &&
+        (m_bodyBuffer.rect.Width() != m_clientWidth || m_bodyBuffer.rect.Height() != m_bodyHeight))
         m_bodyBuffer.Release();
     if (!m_bodyBuffer.Exists()) {
         int y = m_headerHeight;
@@ -735,8 +732,7 @@ void CMyListCtrl::RebuildBuffers()
         if (m_bodyBuffer.Make(dc, CRect(0, y, m_clientWidth, y + m_bodyHeight)) && !Suspended())
             PaintBody(&m_bodyBuffer.dc);
         int below = y + m_bodyHeight;
-        if (m_showTotals &&
-            m_totalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight))) {
+        if (m_showTotals && m_totalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight))) {
             PaintTotals(&m_totalsBuffer.dc, false);
             below += m_rowHeight;
         }
@@ -815,8 +811,8 @@ void CMyListCtrl::OnPaint()
     CPaintDC dc(this);
     for (Buffer* buffer : {&m_headerBuffer, &m_bodyBuffer, &m_totalsBuffer, &m_serverTotalsBuffer}) {
         if (buffer->Exists())
-            dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(),
-                      buffer->rect.Height(), &buffer->dc, 0, 0, SRCCOPY);
+            dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(),
+                      &buffer->dc, 0, 0, SRCCOPY);
     }
     if (HasFilterRow())
         PaintFilterRow(&dc);

@@ -2,15 +2,16 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
 #include "Tavo/schema/ControlItem.h"
+#include "platform/Menu.h"
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 // A longer menu is no help to anyone and would leave the command range.
 constexpr size_t kValueMenuLimit = 500;
-}  // namespace
+} // namespace
 
 void CMyListCtrl::SortByColumn(ColumnInfo* column)
 {
@@ -159,21 +160,22 @@ void CMyListCtrl::ShowValueMenu(ColumnInfo* column, CPoint screen)
 {
     if (column == nullptr)
         return;
-    CGridPopupMenu menu;
-    menu.Append(32775, "查看", TRUE);
-    menu.AppendSeparator();
+    CMenu menu;
+    CMenu* popup = LoadPopup(menu, IDR_VALUE_MENU);
+    if (popup == &menu) {
+        // Without the resource the same pop-up is built here.
+        popup->AppendMenu(MF_STRING | MF_CHECKED, 32775, "查看");
+        popup->AppendMenu(MF_SEPARATOR);
+    }
     m_valueMenuTexts = column->SortedValues();
     if (m_valueMenuTexts.size() > kValueMenuLimit)
         m_valueMenuTexts.resize(kValueMenuLimit);
     if (!m_valueMenuTexts.empty()) {
-        CGridPopupMenu values;
-        values.Append(ID_VALUE_MENU_FIRST, "全部", TRUE);
-        values.AppendSeparator();
+        const UINT look = MF_STRING | MF_CHECKED;
+        popup->ModifyMenu(0, MF_BYPOSITION | look, ID_VALUE_MENU_FIRST, "全部");
         UINT id = ID_VALUE_MENU_FIRST + 1;
         for (const std::string& text : m_valueMenuTexts)
-            values.Append(id++, CString(text), TRUE);
-        values.Track(this, screen);
-        return;
+            popup->AppendMenu(look, id++, text.c_str());
     }
-    menu.Track(this, screen);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }

@@ -2,19 +2,16 @@
 
 #include "tests/Tavo/controls/GridFixture.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
 #include "src/ParamItem.h"
 
-void GridTest::CGridPopupMenuReset()
+namespace
 {
-    CGridPopupMenu::SetChooser(nullptr);
-}
 
-namespace {
+class GridDataTest : public GridTest
+{
+};
 
-class GridDataTest : public GridTest {};
-
-}  // namespace
+} // namespace
 
 TEST_F(GridDataTest, FillsAndReadsByIdPositionAndName)
 {
@@ -75,10 +72,14 @@ TEST_F(GridDataTest, HeaderSortsDescendingFirstThenAscending)
         std::vector<std::string> second;
     } cases[] = {
         {"int", {"10", "9", "100"}, {"100", "10", "9"}, {"9", "10", "100"}},
-        {"money", {"2.50", "10.01", "-3", "2.5"}, {"10.01", "2.50", "2.5", "-3"},
+        {"money",
+         {"2.50", "10.01", "-3", "2.5"},
+         {"10.01", "2.50", "2.5", "-3"},
          {"-3", "2.50", "2.5", "10.01"}},
-        {"datetime", {"2024-03-01", "2023-12-31", "2024-01-15"},
-         {"2024-03-01", "2024-01-15", "2023-12-31"}, {"2023-12-31", "2024-01-15", "2024-03-01"}},
+        {"datetime",
+         {"2024-03-01", "2023-12-31", "2024-01-15"},
+         {"2024-03-01", "2024-01-15", "2023-12-31"},
+         {"2023-12-31", "2024-01-15", "2024-03-01"}},
         {"string", {"b", "a", "c"}, {"c", "b", "a"}, {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
@@ -132,9 +133,9 @@ TEST_F(GridDataTest, TypedFilterMatchesWithoutCaseAndNeverInsideADoubleByteChara
         {"ab", {"xABy", "cab"}},
         {"AB", {"xABy", "cab"}},
         {"北京", {"北京市", "到北京"}},
-        {"A", {"xABy", "cab", "a-b"}},  // not 丄, whose second byte is 'A'
-        {"a", {"xABy", "cab", "a-b"}},  // nor 乤, whose second byte is 'a'
-        {" ab", {}},                     // blanks are part of the text
+        {"A", {"xABy", "cab", "a-b"}}, // not 丄, whose second byte is 'A'
+        {"a", {"xABy", "cab", "a-b"}}, // nor 乤, whose second byte is 'a'
+        {" ab", {}},                   // blanks are part of the text
         {"", {"xABy", "cab", "a-b", "北京市", "到北京", "丄", "乤", ""}},
         {"市", {"北京市"}},
     };
@@ -235,7 +236,7 @@ TEST_F(GridDataTest, NumberingFollowsVisiblePositions)
     AddColumn("name");
     const std::vector<int> ids = Fill({{"", "a"}, {"", "b"}, {"", "c"}});
     grid.RenumberSequence();
-    EXPECT_EQ(ColumnTexts(seq), std::vector<std::string>({"", "", ""}));  // no sequence column
+    EXPECT_EQ(ColumnTexts(seq), std::vector<std::string>({"", "", ""})); // no sequence column
     CMyListCtrl withSeq;
     CControlItem item;
     item.name = "sequence";
@@ -384,4 +385,38 @@ TEST_F(GridDataTest, FilterRowBuildsQueryParameters)
     grid.BuildFilterParams(&both);
     EXPECT_EQ(both.GetChildValue("consignor"), std::string(reinterpret_cast<const char*>(u8"张三")));
     EXPECT_EQ(both.GetChildValue("search"), "1");
+}
+
+TEST_F(GridDataTest, ChildRowsFollowTheirParentThroughCollapseExpandAndDelete)
+{
+    grid.m_treeMode = 1;
+    Create(0x10000000);
+    const int name = AddColumn("name");
+    const std::vector<int> top = Fill({{"p"}, {"q"}});
+    const int child = grid.InsertChildItem(top[0]);
+    const int second = grid.InsertChildItem(top[0]);
+    const int grandchild = grid.InsertChildItem(child);
+    grid.SetItemText(child, name, "c1");
+    grid.SetItemText(second, name, "c2");
+    grid.SetItemText(grandchild, name, "g");
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "g", "c2", "q"}));
+    EXPECT_EQ(grid.InsertChildItem(0), 0);
+    EXPECT_EQ(grid.InsertChildItem(999), 0);
+    EXPECT_EQ(grid.GetLoadedRows(), 5);
+
+    grid.CollapseRow(grid.FindRow(top[0]));
+    grid.RenumberAllRows();
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "q"}));
+    EXPECT_NE(grid.FindRow(grandchild), nullptr); // still found by id
+    // A child under a row that is out of the chain stays out of it.
+    const int hidden = grid.InsertChildItem(second);
+    EXPECT_EQ(grid.GetItemCount(), 2);
+    EXPECT_EQ(grid.FindRow(second)->m_expanded, 0);
+    grid.Model().ExpandRow(grid.FindRow(top[0]));
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"p", "c1", "c2", "q"}));
+
+    grid.DeleteItem(top[0]);
+    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"q"}));
+    EXPECT_EQ(grid.FindRow(child), nullptr);
+    EXPECT_EQ(grid.FindRow(hidden), nullptr);
 }

@@ -11,8 +11,9 @@
 #include "platform/Edit.h"
 #include "platform/TestSeams.h"
 
-class GridTest : public ::testing::Test {
-protected:
+class GridTest : public ::testing::Test
+{
+  protected:
     static constexpr UINT kGridId = 1001;
 
     void SetUp() override
@@ -25,9 +26,16 @@ protected:
     {
         if (grid.m_hWnd != nullptr)
             grid.DestroyWindow();
+        // Items own their editor windows, as in the form model.
+        for (auto& item : items) {
+            if (CControlItem::s_pfnReleaseControls == nullptr) {
+                delete item->window;
+                item->window = nullptr;
+            }
+        }
+        items.clear();
         if (parent.m_hWnd != nullptr)
             parent.DestroyWindow();
-        CGridPopupMenuReset();
         platform::test::ProcessEvents();
         platform::test::UseManualClock(false);
     }
@@ -66,33 +74,33 @@ protected:
         grid.SetColumnWidth(0, width);
     }
 
-    // Gives a column an in-place edit box, as the form model does.
+    // Gives a column an in-place edit box, as the form model does; the item owns it.
     CEdit* AddEditor(int column)
     {
         CControlItem* item = grid.GetColumn(column)->m_item;
-        auto edit = std::make_unique<CEdit>();
-        EXPECT_TRUE(edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid,
-                                 static_cast<UINT>(item->id)));
-        item->window = edit.get();
-        editors.push_back(std::move(edit));
-        return editors.back().get();
+        item->window = MakeEdit(item->id);
+        return static_cast<CEdit*>(item->window);
     }
 
-    // Gives a column a filter edit box; the grid owns the item, the test the window.
+    // Gives a column a filter edit box; the grid owns the item and the item its window.
     CEdit* AddFilter(int column)
     {
         auto* item = new CControlItem;
         item->name = grid.GetColumn(column)->Name();
         item->type = "edit";
         item->id = nextId++;
-        auto edit = std::make_unique<CEdit>();
-        EXPECT_TRUE(edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid,
-                                 static_cast<UINT>(item->id)));
-        item->window = edit.get();
+        item->window = MakeEdit(item->id);
         grid.GetColumn(column)->m_filterItem = item;
-        editors.push_back(std::move(edit));
         grid.PlaceFilterEditors();
-        return editors.back().get();
+        return static_cast<CEdit*>(item->window);
+    }
+
+    CEdit* MakeEdit(int id)
+    {
+        auto* edit = new CEdit;
+        EXPECT_TRUE(
+            edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid, static_cast<UINT>(id)));
+        return edit;
     }
 
     // One row per entry, each entry's texts going to columns from `first` on.
@@ -123,8 +131,8 @@ protected:
     {
         const ColumnInfo* info = grid.GetColumn(column);
         const int x = (info->m_rect.left + info->m_rect.right) / 2 + grid.GetScrollX();
-        const int y = grid.GetBodyTop() + (pos - grid.Model().VisibleIndex(grid.GetTopRow())) *
-                                              grid.GetRowHeight() +
+        const int y = grid.GetBodyTop() +
+                      (pos - grid.Model().VisibleIndex(grid.GetTopRow())) * grid.GetRowHeight() +
                       grid.GetRowHeight() / 2;
         return CPoint(x, y);
     }
@@ -139,12 +147,9 @@ protected:
         return n;
     }
 
-    static void CGridPopupMenuReset();
-
     CWnd parent;
     CMyListCtrl grid;
     std::unique_ptr<platform::test::MessageRecorder> recorder;
     std::vector<std::unique_ptr<CControlItem>> items;
-    std::vector<std::unique_ptr<CEdit>> editors;
     int nextId = 2500;
 };

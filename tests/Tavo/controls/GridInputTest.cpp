@@ -2,14 +2,16 @@
 
 #include "tests/Tavo/controls/GridFixture.h"
 
-#include "Tavo/controls/GridPopupMenu.h"
+#include "platform/Clipboard.h"
 
 namespace test = platform::test;
 
-namespace {
+namespace
+{
 
-class GridInputTest : public GridTest {
-protected:
+class GridInputTest : public GridTest
+{
+  protected:
     void MakeList(int style = 0)
     {
         Create(style);
@@ -31,7 +33,7 @@ protected:
     std::vector<int> ids;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(GridInputTest, ClickSelectsTheRowAndRightClickReports)
 {
@@ -74,7 +76,7 @@ TEST_F(GridInputTest, ArrowKeysMoveTheSelectionOverShownRows)
     test::KeyPress(VK_DOWN, 0, grid.m_hWnd);
     test::KeyPress(VK_DOWN, 0, grid.m_hWnd);
     test::ProcessEvents();
-    EXPECT_EQ(grid.GetSelectedItem(), ids[3]);  // the last row stays selected
+    EXPECT_EQ(grid.GetSelectedItem(), ids[3]); // the last row stays selected
     test::KeyPress(VK_UP, 0, grid.m_hWnd);
     test::KeyPress(VK_UP, 0, grid.m_hWnd);
     test::ProcessEvents();
@@ -203,8 +205,7 @@ TEST_F(GridInputTest, TypingInTheCellEditorReportsEachChangeAndMovesTheTotal)
     test::ProcessEvents();
     EXPECT_EQ(grid.GetSelectedItem(), ids[2]);
     EXPECT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[2])->Cell(amount));
-    EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].m_text,
-              CString("12"));
+    EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].m_text, CString("12"));
 }
 
 TEST_F(GridInputTest, EnterInTheLastRowReportsTheEnd)
@@ -233,7 +234,7 @@ TEST_F(GridInputTest, SwitchingEditingOffKeepsTheTypedText)
     EXPECT_FALSE(editor->IsWindowVisible());
 }
 
-TEST_F(GridInputTest, ValueMenuListsTheValuesAndFiltersByTheChoice)
+TEST_F(GridInputTest, ValueMenuOffersTheValuesInOrderAndFiltersByTheChoice)
 {
     MakeList(0x20000000 | 0x40000);
     AddFilter(name);
@@ -242,22 +243,40 @@ TEST_F(GridInputTest, ValueMenuListsTheValuesAndFiltersByTheChoice)
     grid.SetItemText(ids[1], name, "A");
     grid.SetItemText(ids[2], name, "B");
     grid.EndUpdate();
-    std::vector<GridMenuItem> seen;
-    CGridPopupMenu::SetChooser([&seen](const std::vector<GridMenuItem>& menu, CPoint) {
-        seen = menu;
-        return 5002u;  // the second value, "B"
-    });
     const ColumnInfo* column = grid.GetColumn(name);
-    test::Click(grid.m_hWnd, CPoint(column->m_rect.left + 8, grid.GetHeaderHeight() / 2));
+    const CPoint button(column->m_rect.left + 8, grid.GetHeaderHeight() / 2);
+    struct Case {
+        UINT command;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {5002, {"B", "B"}}, // 5001 is A, 5002 is B: ascending text order
+        {5001, {"A"}},
+        {5000, {"B", "A", "B", "d"}}, // 全部
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        test::PushMenuAnswer(c.command);
+        test::Click(grid.m_hWnd, button);
+        test::ProcessEvents();
+        EXPECT_EQ(ColumnTexts(name), c.shown);
+    }
+}
+
+TEST_F(GridInputTest, TotalsCopyMenuPutsTheShownTotalOnTheClipboard)
+{
+    grid.m_showTotals = 1;
+    MakeList();
+    const CRect bar = grid.GetTotalsRect();
+    const ColumnInfo* column = grid.GetColumn(amount);
+    test::PushMenuAnswer(ID_COPY_TOTAL);
+    test::DoubleClick(grid.m_hWnd, CPoint(column->m_rect.left + 10, bar.top + 5), test::MouseButton::Right);
     test::ProcessEvents();
-    ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0].id, 5000u);
-    EXPECT_EQ(seen[0].text, CString("全部"));
-    EXPECT_EQ(seen[1].id, 0u);
-    EXPECT_EQ(seen[2].text, CString("A"));
-    EXPECT_EQ(seen[2].id, 5001u);
-    EXPECT_EQ(seen[3].text, CString("B"));
-    EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"B", "B"}));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE data = GetClipboardData(CF_TEXT);
+    ASSERT_NE(data, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(data)), "10");
+    GlobalUnlock(data);
+    CloseClipboard();
 }
 
 TEST_F(GridInputTest, FilterTypingIsReportedOnceAfterTheDelay)
@@ -284,7 +303,7 @@ TEST_F(GridInputTest, FilterTypingIsReportedOnceAfterTheDelay)
     test::AdvanceClock(1000);
     test::ProcessEvents();
     EXPECT_EQ(CountCode(72), 1);
-    EXPECT_EQ(grid.GetItemCount(), 4);  // the server filters, not the grid
+    EXPECT_EQ(grid.GetItemCount(), 4); // the server filters, not the grid
 }
 
 TEST_F(GridInputTest, WheelScrollsOneRowPerNotchAndStopsAtTheLastPage)

@@ -1,0 +1,50 @@
+#include "Tavo/controls/CellPool.h"
+
+#include <new>
+
+namespace
+{
+constexpr size_t kAlign = alignof(std::max_align_t);
+size_t Rounded(size_t bytes)
+{
+    return (bytes + kAlign - 1) / kAlign * kAlign;
+}
+} // namespace
+
+CCellPool::~CCellPool()
+{
+    for (char* block : m_blocks)
+        ::operator delete(block);
+}
+
+void* CCellPool::Allocate(size_t bytes)
+{
+    bytes = Rounded(bytes);
+    if (bytes > kLargest)
+        return ::operator new(bytes);
+    std::vector<void*>& free = m_free[bytes];
+    if (!free.empty()) {
+        void* block = free.back();
+        free.pop_back();
+        return block;
+    }
+    if (m_used + bytes > kBlockBytes) {
+        m_blocks.push_back(static_cast<char*>(::operator new(kBlockBytes)));
+        m_used = 0;
+    }
+    void* block = m_blocks.back() + m_used;
+    m_used += bytes;
+    return block;
+}
+
+void CCellPool::Free(void* block, size_t bytes)
+{
+    if (block == nullptr)
+        return;
+    bytes = Rounded(bytes);
+    if (bytes > kLargest) {
+        ::operator delete(block);
+        return;
+    }
+    m_free[bytes].push_back(block);
+}

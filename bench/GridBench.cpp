@@ -1,0 +1,427 @@
+// The data grid and a plain QTableView over a QAbstractTableModel doing the same work on the
+// same texts: fill 30 columns in one batch, read every row by position, sort by a money column,
+// filter by text, paint one 1600 x 900 screen and scroll one row 1,000 times.
+// Run with QT_QPA_PLATFORM=offscreen. Literals here are UTF-8 and converted for the grid.
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/schema/ControlItem.h"
+#include "platform/CodePage.h"
+#include "platform/TestSeams.h"
+
+namespace
+{
+
+constexpr int kColumns = 30;
+constexpr int kMoneyColumn = 3;
+constexpr int kTextColumn = 5;
+constexpr int kWidth = 1600;
+constexpr int kHeight = 900;
+
+// The same cell texts for both sides as bytes, the way a reply hands them over: GBK for the
+// grid, UTF-8 for Qt, which makes its QStrings from them while it fills.
+struct Texts {
+    std::vector<std::vector<CString>> gbk;
+    std::vector<std::vector<std::string>> utf8;
+};
+
+std::string CellText(int row, int column)
+{
+    char buffer[64];
+    if (column == kMoneyColumn) {
+        const int cents = (row * 7919 + 13) % 10000000;
+        std::snprintf(buffer, sizeof buffer, "%d.%02d", cents / 100, cents % 100);
+    } else if (column == kTextColumn) {
+        std::snprintf(buffer, sizeof buffer, "客户%04d北京", (row * 31) % 9973);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "R%dC%d", row % 1000, column);
+    }
+    return platform::Utf8ToGbkString(buffer);
+}
+
+const Texts& TextsFor(int rows)
+{
+    static std::vector<std::pair<int, std::unique_ptr<Texts>>> cache;
+    for (const auto& entry : cache) {
+        if (entry.first == rows)
+            return *entry.second;
+    }
+    auto texts = std::make_unique<Texts>();
+    texts->gbk.resize(static_cast<size_t>(rows));
+    texts->utf8.resize(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string text = CellText(r, c);
+            texts->gbk[static_cast<size_t>(r)].emplace_back(text);
+            texts->utf8[static_cast<size_t>(r)].push_back(platform::GbkToUtf8String(text));
+        }
+    }
+    cache.emplace_back(rows, std::move(texts));
+    return *cache.back().second;
+}
+
+// ---- the grid side ----
+
+class GridSide
+{
+  public:
+    GridSide()
+    {
+        platform::test::EnsureApplication();
+        m_parent.CreateEx(0, nullptr, "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr,
+                          0);
+        m_grid.m_style = 0x20000000 | 0x40000;
+        m_grid.m_showTotals = 1;
+        m_grid.Create(WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &m_parent, 100);
+        for (int c = 0; c < kColumns; ++c) {
+            auto item = std::make_unique<CControlItem>();
+            item->name.Format("c%d", c);
+            item->db_type = c == kMoneyColumn ? "money" : "string";
+            item->fmt = c == kMoneyColumn ? 0x10 : 0;
+            item->id = 2500 + c;
+            const int index = m_grid.InsertColumn(c, item->name, 0, 0, 0);
+            if (c > 0)
+                m_grid.GetColumn(index)->m_item = item.get();
+            m_grid.SetColumnWidth(index, c == 0 ? 50 : 90);
+            m_items.push_back(std::move(item));
+        }
+        auto* filter = new CControlItem;
+        filter->name = "c5";
+        filter->type = "edit";
+        filter->id = 3000;
+        m_grid.GetColumn(kTextColumn)->m_filterItem = filter;
+    }
+    ~GridSide()
+    {
+        m_grid.DestroyWindow();
+        m_parent.DestroyWindow();
+    }
+
+    void Fill(const Texts& texts)
+    {
+        m_grid.BeginUpdate();
+        for (const auto& row : texts.gbk) {
+            const int id = m_grid.InsertItem(-1, nullptr);
+            for (int c = 1; c < kColumns; ++c)
+                m_grid.SetItemText(id, c, row[static_cast<size_t>(c)]);
+        }
+        m_grid.EndUpdate();
+    }
+    void Clear() { m_grid.DeleteAllItems(1); }
+
+    CMyListCtrl m_grid;
+
+  private:
+    CWnd m_parent;
+    std::vector<std::unique_ptr<CControlItem>> m_items;
+};
+
+GridSide& Grid()
+{
+    static GridSide side;
+    return side;
+}
+
+// Rows held by each side between benchmarks (-1: unknown).
+int g_gridRows = -1;
+int g_qtRows = -1;
+
+void GridLoaded(int rows)
+{
+    if (g_gridRows == rows)
+        return;
+    Grid().Clear();
+    Grid().Fill(TextsFor(rows));
+    g_gridRows = rows;
+}
+
+// ---- the Qt side ----
+
+class PlainModel : public QAbstractTableModel
+{
+  public:
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : kColumns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        return m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return QVariant();
+        return QStringLiteral("c%1").arg(section);
+    }
+    void sort(int column, Qt::SortOrder order) override
+    {
+        emit layoutAboutToBeChanged();
+        std::vector<std::pair<double, size_t>> keys(m_rows.size());
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            keys[i] = {m_rows[i][static_cast<size_t>(column)].toDouble(), i};
+        std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
+            return order == Qt::DescendingOrder ? a.first > b.first : a.first < b.first;
+        });
+        std::vector<std::vector<QString>> sorted;
+        sorted.reserve(m_rows.size());
+        for (const auto& key : keys)
+            sorted.push_back(std::move(m_rows[key.second]));
+        m_rows.swap(sorted);
+        emit layoutChanged();
+    }
+    void Fill(const Texts& texts)
+    {
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(texts.utf8.size()) - 1);
+        m_rows.reserve(texts.utf8.size());
+        for (const auto& row : texts.utf8) {
+            std::vector<QString> cells;
+            cells.reserve(row.size());
+            for (const std::string& text : row)
+                cells.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            m_rows.push_back(std::move(cells));
+        }
+        endInsertRows();
+    }
+    void Clear()
+    {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    }
+
+  private:
+    std::vector<std::vector<QString>> m_rows;
+};
+
+class QtSide
+{
+  public:
+    QtSide()
+    {
+        platform::test::EnsureApplication();
+        m_proxy.setSourceModel(&m_model);
+        m_proxy.setFilterKeyColumn(kTextColumn);
+        m_proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        m_view.setModel(&m_proxy);
+        m_view.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 10));
+        m_view.verticalHeader()->setDefaultSectionSize(24);
+        m_view.verticalHeader()->hide();
+        m_view.resize(kWidth, kHeight);
+        for (int c = 0; c < kColumns; ++c)
+            m_view.setColumnWidth(c, c == 0 ? 50 : 90);
+        m_view.show();
+        QCoreApplication::processEvents();
+    }
+
+    PlainModel m_model;
+    QSortFilterProxyModel m_proxy;
+    QTableView m_view;
+};
+
+QtSide& Qt()
+{
+    static QtSide side;
+    return side;
+}
+
+void QtLoaded(int rows)
+{
+    if (g_qtRows == rows)
+        return;
+    Qt().m_model.Clear();
+    Qt().m_model.Fill(TextsFor(rows));
+    Qt().m_proxy.setFilterFixedString(QString());
+    g_qtRows = rows;
+}
+
+// ---- benchmarks ----
+
+void BM_GridFill(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    g_gridRows = -1;
+    // One untimed fill first on both sides, so that neither pays for fresh pages.
+    Grid().Clear();
+    Grid().Fill(texts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Grid().Clear();
+        state.ResumeTiming();
+        Grid().Fill(texts);
+    }
+    Grid().Clear();
+    g_gridRows = 0;
+}
+
+void BM_QtFill(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    g_qtRows = -1;
+    Qt().m_model.Clear();
+    Qt().m_model.Fill(texts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Qt().m_model.Clear();
+        state.ResumeTiming();
+        Qt().m_model.Fill(texts);
+        QCoreApplication::processEvents();
+    }
+    Qt().m_model.Clear();
+    g_qtRows = 0;
+}
+
+void BM_GridIterate(benchmark::State& state)
+{
+    GridLoaded(static_cast<int>(state.range(0)));
+    CMyListCtrl& grid = Grid().m_grid;
+    for (auto _ : state) {
+        size_t total = 0;
+        const int count = grid.GetItemCount();
+        for (int pos = 0; pos < count; ++pos)
+            total += static_cast<size_t>(grid.GetItemText(grid.GetRowId(pos), kTextColumn).GetLength());
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_QtIterate(benchmark::State& state)
+{
+    QtLoaded(static_cast<int>(state.range(0)));
+    QAbstractItemModel& model = Qt().m_proxy;
+    for (auto _ : state) {
+        size_t total = 0;
+        const int count = model.rowCount();
+        for (int pos = 0; pos < count; ++pos)
+            total += static_cast<size_t>(model.index(pos, kTextColumn).data().toString().size());
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_GridSortMoney(benchmark::State& state)
+{
+    GridLoaded(static_cast<int>(state.range(0)));
+    CMyListCtrl& grid = Grid().m_grid;
+    for (auto _ : state)
+        grid.SortByColumn(grid.GetColumn(kMoneyColumn));
+}
+
+void BM_QtSortMoney(benchmark::State& state)
+{
+    QtLoaded(static_cast<int>(state.range(0)));
+    bool descending = true;
+    for (auto _ : state) {
+        Qt().m_view.sortByColumn(kMoneyColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        descending = !descending;
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_GridFilterText(benchmark::State& state)
+{
+    GridLoaded(static_cast<int>(state.range(0)));
+    CMyListCtrl& grid = Grid().m_grid;
+    CControlItem* filter = grid.GetColumn(kTextColumn)->m_filterItem;
+    const char* needles[] = {"0042", "12"};
+    int i = 0;
+    for (auto _ : state) {
+        filter->value = needles[i++ % 2];
+        grid.ApplyFilter(3000);
+    }
+    filter->value.Empty();
+    grid.ApplyFilter(3000);
+}
+
+void BM_QtFilterText(benchmark::State& state)
+{
+    QtLoaded(static_cast<int>(state.range(0)));
+    const QString needles[] = {QStringLiteral("0042"), QStringLiteral("12")};
+    int i = 0;
+    for (auto _ : state) {
+        Qt().m_proxy.setFilterFixedString(needles[i++ % 2]);
+        QCoreApplication::processEvents();
+    }
+    Qt().m_proxy.setFilterFixedString(QString());
+}
+
+void BM_GridPaintScreen(benchmark::State& state)
+{
+    GridLoaded(4000);
+    for (auto _ : state)
+        Grid().m_grid.Redraw();
+}
+
+void BM_QtPaintScreen(benchmark::State& state)
+{
+    QtLoaded(4000);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        Qt().m_view.render(&painter);
+    }
+}
+
+void BM_GridScroll1000(benchmark::State& state)
+{
+    GridLoaded(4000);
+    CMyListCtrl& grid = Grid().m_grid;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.EnsureVisible(0);
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i)
+            grid.ScrollDownOneRow();
+    }
+}
+
+void BM_QtScroll1000(benchmark::State& state)
+{
+    QtLoaded(4000);
+    QScrollBar* bar = Qt().m_view.verticalScrollBar();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        for (int i = 1; i <= 1000; ++i) {
+            bar->setValue(i);
+            Qt().m_view.viewport()->repaint();
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSortMoney)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtSortMoney)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFilterText)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFilterText)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPaintScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtPaintScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScroll1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtScroll1000)->Unit(benchmark::kMillisecond);
