@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
-#include "Tavo/framework/SuperscriptText.h"
+#include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/PaintDC.h"
 #include "src/DateTime.h"

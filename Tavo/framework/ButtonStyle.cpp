@@ -141,11 +141,6 @@ int BumpCaptionFontSize(const CControlItem& item)
     return item.name_font_size > 0 ? item.name_font_size + 2 : item.name_font_size;
 }
 
-int PointsToHeight(int points)
-{
-    return -MulDiv(points, 96, 72);
-}
-
 BOOL CreateRecipeFont(CFont& font, int points, int weight, const char* faceName)
 {
     return font.CreateFont(PointsToHeight(points), 0, 0, 0, weight, FALSE, FALSE, FALSE, GB2312_CHARSET,

@@ -2,6 +2,7 @@
 // Named button styles, the font recipe of the whole interface and the caption-size rule of the
 // font-size setting.
 
+#include "Tavo/controls/FontHeight.h"
 #include "platform/WinTypes.h"
 
 class CControlItem;
@@ -15,5 +16,3 @@ void ApplyButtonStyle(const char* styleName, CControlItem& item);
 // Creates font as the interface makes every font: GB2312, stroke precision, draft quality,
 // variable-pitch Swiss face, height -MulDiv(points, 96, 72). Empty face: "微软雅黑".
 BOOL CreateRecipeFont(CFont& font, int points, int weight, const char* faceName = nullptr);
-// The pixel height of a point size on the screen.
-[[nodiscard]] int PointsToHeight(int points);

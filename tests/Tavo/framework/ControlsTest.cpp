@@ -2,7 +2,7 @@
 
 #include "DialogHarness.h"
 #include "Tavo/framework/ButtonStyle.h"
-#include "Tavo/framework/SuperscriptText.h"
+#include "Tavo/controls/SuperscriptText.h"
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"
 

@@ -1,6 +1,7 @@
-#include "Tavo/framework/SuperscriptText.h"
+#include "Tavo/controls/SuperscriptText.h"
 
-#include "Tavo/framework/ButtonStyle.h"
+#include "Tavo/controls/FontHeight.h"
+
 #include "platform/GdiDC.h"
 #include "platform/GdiDefs.h"
 #include "platform/GdiFont.h"
