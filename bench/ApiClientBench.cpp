@@ -13,27 +13,28 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace
+{
 
 constexpr int kQueries = 10000;
 
 // Counts the announcements; the replies themselves wait in the main-dialog list.
-class CountingTargets : public CReplyTargets {
-public:
+class CountingTargets : public CReplyTargets
+{
+  public:
     bool PostReplyToDialog(UINT, CAPPParamItem*) override { return false; }
     void PostToWindow(HWND, UINT, WPARAM, LPARAM) override { ++posts; }
     std::atomic<int> posts{0};
 };
 
-class BenchClient : public CRZAPIClient {
-public:
+class BenchClient : public CRZAPIClient
+{
+  public:
     ~BenchClient() override { Stop(); }
-    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                     const char* tag, int flag, int errorCode, const char* body,
-                     int bodyLength) override
+    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
+                     int errorCode, const char* body, int bodyLength) override
     {
-        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body,
-                       bodyLength);
+        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
     }
     void ParseUserInfo(CAPPParamItem*) override {}
 };
@@ -73,8 +74,7 @@ void BM_SignedQueryRoundTrip(benchmark::State& state)
         for (int i = 0; i < kQueries; ++i) {
             CAPPParamItem params;
             FillParams(params, i);
-            client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region",
-                         0, 0, 20);
+            client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
         }
         while (targets.posts.load() < kQueries)
             std::this_thread::yield();
@@ -99,8 +99,7 @@ void BM_SignedQueryLatency(benchmark::State& state)
     for (auto _ : state) {
         CAPPParamItem params;
         FillParams(params, i);
-        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0,
-                     20);
+        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
         ++i;
         while (targets.posts.load() < i)
             std::this_thread::yield();
@@ -115,16 +114,15 @@ BENCHMARK(BM_SignedQueryLatency)->Unit(benchmark::kMicrosecond)->UseRealTime()->
 void BM_ClientCostPerRequest(benchmark::State& state)
 {
     CountingTargets targets;
-    BenchClient client;  // not started: the queue only fills
+    BenchClient client; // not started: the queue only fills
     Configure(client, targets, 80);
     int i = 0;
     for (auto _ : state) {
         CAPPParamItem params;
         FillParams(params, i);
-        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0,
-                     20);
-        client.OnApiResult(0, 0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0, 0,
-                           kReplyBody, static_cast<int>(std::char_traits<char>::length(kReplyBody)));
+        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
+        client.OnApiResult(0, 0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0, 0, kReplyBody,
+                           static_cast<int>(std::char_traits<char>::length(kReplyBody)));
         benchmark::DoNotOptimize(client.PopMainReply());
         ++i;
     }
@@ -132,4 +130,4 @@ void BM_ClientCostPerRequest(benchmark::State& state)
 }
 BENCHMARK(BM_ClientCostPerRequest)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

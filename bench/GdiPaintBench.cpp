@@ -13,7 +13,8 @@
 #include "platform/CodePage.h"
 #include "platform/SurfaceDC.h"
 
-namespace {
+namespace
+{
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -58,9 +59,8 @@ void PaintWithCDC(benchmark::State& state)
     CDC dc;
     dc.Attach(platform::CreateSurfaceDC(&surface, POINT{0, 0}, nullptr));
     CFont font;
-    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, OUT_STROKE_PRECIS,
-                    CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH,
-                    "\xce\xa2\xc8\xed\xd1\xc5\xba\xda");
+    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS,
+                    DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, "\xce\xa2\xc8\xed\xd1\xc5\xba\xda");
     for (auto _ : state) {
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
@@ -122,7 +122,7 @@ void PaintWithQPainter(benchmark::State& state)
     state.counters["cells"] = kColumns * kRows;
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(PaintWithQPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintWithCDC)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,8 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // State of the one clipboard session: open or not, and the handles handed out while open.
 struct Session {
@@ -44,7 +45,7 @@ QClipboard* Board()
     return QGuiApplication::clipboard();
 }
 
-}  // namespace
+} // namespace
 
 BOOL OpenClipboard(HWND)
 {
@@ -94,7 +95,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
         if (!b)
             return nullptr;
         Board()->setImage(b->image->convertToFormat(QImage::Format_RGB32));
-        DeleteObject(bitmap);  // refused while the caller still has it selected; then it stays theirs
+        DeleteObject(bitmap); // refused while the caller still has it selected; then it stays theirs
         return data;
     }
     return nullptr;
@@ -109,9 +110,8 @@ HANDLE GetClipboardData(UINT format)
         QString text = Board()->text();
         if (text.isEmpty())
             return nullptr;
-        std::string gbk = platform::Utf16ToGbkString(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                static_cast<size_t>(text.size())));
+        std::string gbk = platform::Utf16ToGbkString(std::u16string_view(
+            reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
         HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, gbk.size() + 1);
         if (block == nullptr)
             return nullptr;

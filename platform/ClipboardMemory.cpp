@@ -5,7 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace {
+namespace
+{
 
 // Blocks are tracked so that a stale or foreign handle is refused instead of freed twice.
 struct Blocks {
@@ -19,7 +20,7 @@ Blocks& Table()
     return *blocks;
 }
 
-}  // namespace
+} // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 {
@@ -42,7 +43,7 @@ LPVOID GlobalLock(HGLOBAL block)
 
 BOOL GlobalUnlock(HGLOBAL block)
 {
-    (void)block;  // blocks never move, so there is no lock count to keep
+    (void)block; // blocks never move, so there is no lock count to keep
     return FALSE;
 }
 

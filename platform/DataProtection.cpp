@@ -14,7 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // Blob layout: magic, version, nonce, then the sealed text with its authentication tag.
 constexpr BYTE kMagic[4] = {'T', 'V', 'D', 'P'};
@@ -53,9 +54,9 @@ bool LoadKey(BYTE key[crypto_secretbox_KEYBYTES])
         if (w < 0)
             return false;
         randombytes_buf(key, crypto_secretbox_KEYBYTES);
-        bool ok = write(w, key, crypto_secretbox_KEYBYTES) ==
-                      static_cast<ssize_t>(crypto_secretbox_KEYBYTES) &&
-                  fsync(w) == 0;
+        bool ok =
+            write(w, key, crypto_secretbox_KEYBYTES) == static_cast<ssize_t>(crypto_secretbox_KEYBYTES) &&
+            fsync(w) == 0;
         ok = (close(w) == 0) && ok;
         ok = ok && link(temp.c_str(), path.c_str()) == 0;
         unlink(temp.c_str());
@@ -66,7 +67,8 @@ bool LoadKey(BYTE key[crypto_secretbox_KEYBYTES])
     }
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st {
+    };
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
               st.st_size == static_cast<off_t>(crypto_secretbox_KEYBYTES);
     // A key others can read is no secret: take their access away before using it.
@@ -86,14 +88,14 @@ bool SealingKey(const DATA_BLOB* entropy, BYTE key[crypto_secretbox_KEYBYTES])
     if (entropy == nullptr || entropy->cbData == 0) {
         std::memcpy(key, userKey, sizeof userKey);
     } else {
-        crypto_generichash(key, crypto_secretbox_KEYBYTES, entropy->pbData, entropy->cbData,
-                           userKey, sizeof userKey);
+        crypto_generichash(key, crypto_secretbox_KEYBYTES, entropy->pbData, entropy->cbData, userKey,
+                           sizeof userKey);
     }
     sodium_memzero(userKey, sizeof userKey);
     return true;
 }
 
-}  // namespace
+} // namespace
 
 HLOCAL LocalAlloc(UINT flags, SIZE_T bytes)
 {
@@ -138,8 +140,8 @@ BOOL CryptProtectData(DATA_BLOB* in, const WCHAR*, DATA_BLOB* entropy, void*, vo
     return TRUE;
 }
 
-BOOL CryptUnprotectData(DATA_BLOB* in, WCHAR** description, DATA_BLOB* entropy, void*, void*,
-                        DWORD, DATA_BLOB* out)
+BOOL CryptUnprotectData(DATA_BLOB* in, WCHAR** description, DATA_BLOB* entropy, void*, void*, DWORD,
+                        DATA_BLOB* out)
 {
     if (description != nullptr)
         *description = nullptr;
@@ -158,8 +160,7 @@ BOOL CryptUnprotectData(DATA_BLOB* in, WCHAR** description, DATA_BLOB* entropy, 
     auto* plain = static_cast<BYTE*>(LocalAlloc(LMEM_FIXED, plainSize));
     const BYTE* nonce = in->pbData + sizeof kMagic + 1;
     bool ok = plain != nullptr &&
-              crypto_secretbox_open_easy(plain, in->pbData + kHeader, in->cbData - kHeader, nonce,
-                                         key) == 0;
+              crypto_secretbox_open_easy(plain, in->pbData + kHeader, in->cbData - kHeader, nonce, key) == 0;
     sodium_memzero(key, sizeof key);
     if (!ok) {
         LocalFree(plain);

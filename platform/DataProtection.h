@@ -28,5 +28,5 @@ HLOCAL LocalFree(HLOCAL memory);
 [[nodiscard]] BOOL CryptProtectData(DATA_BLOB* in, const WCHAR* description, DATA_BLOB* entropy,
                                     void* reserved, void* prompt, DWORD flags, DATA_BLOB* out);
 // FALSE for a blob sealed by another user or key, with other entropy, or altered in any byte.
-[[nodiscard]] BOOL CryptUnprotectData(DATA_BLOB* in, WCHAR** description, DATA_BLOB* entropy,
-                                      void* reserved, void* prompt, DWORD flags, DATA_BLOB* out);
+[[nodiscard]] BOOL CryptUnprotectData(DATA_BLOB* in, WCHAR** description, DATA_BLOB* entropy, void* reserved,
+                                      void* prompt, DWORD flags, DATA_BLOB* out);

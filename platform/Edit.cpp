@@ -160,12 +160,6 @@ LRESULT OnChar(WindowRecord& rec, EditState& st, WPARAM wParam)
     return 0;
 }
 
-bool IsControlKey(const QKeyEvent* ke)
-{
-    QString text = ke->text();
-    return text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F;
-}
-
 void SetQtText(EditState& st, const QString& text)
 {
     st.settingText = true;
@@ -249,10 +243,9 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_CHAR:
         return OnChar(rec, *st, wParam);
     case WM_KEYDOWN: {
-        auto* ke = dynamic_cast<QKeyEvent*>(CurrentInputEvent());
         bool singleLineNavigation = st->line != nullptr &&
                                     (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE);
-        if (ke != nullptr && IsControlKey(ke) && !singleLineNavigation)
+        if (InputIsControlKey() && !singleLineNavigation)
             RequestQtHandling();
         return 0;
     }

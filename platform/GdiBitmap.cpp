@@ -8,16 +8,26 @@
 #include <atomic>
 #include <cstring>
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
-BitmapObj::BitmapObj() : Object(Kind::Bitmap) {}
+BitmapObj::BitmapObj() : Object(Kind::Bitmap)
+{
+}
 BitmapObj::~BitmapObj() = default;
 
-namespace {
+namespace
+{
 
 // Rows of device bitmaps are aligned to 16 bits, rows of DIBs to 32 bits.
-int DeviceStride(int width, int bpp) { return ((width * bpp + 15) / 16) * 2; }
-int DibStride(int width, int bpp) { return ((width * bpp + 31) / 32) * 4; }
+int DeviceStride(int width, int bpp)
+{
+    return ((width * bpp + 15) / 16) * 2;
+}
+int DibStride(int width, int bpp)
+{
+    return ((width * bpp + 31) / 32) * 4;
+}
 
 constexpr int kMaxSide = 32768;
 constexpr qint64 kMaxPixels = 16384LL * 16384LL;
@@ -51,9 +61,15 @@ void ReadRow(const BYTE* src, int bpp, QRgb* dest, int width)
 {
     for (int x = 0; x < width; ++x) {
         switch (bpp) {
-        case 1: dest[x] = (src[x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFFFFu : 0xFF000000u; break;
-        case 24: dest[x] = qRgb(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]); break;
-        default: dest[x] = qRgb(src[x * 4 + 2], src[x * 4 + 1], src[x * 4]); break;
+        case 1:
+            dest[x] = (src[x / 8] & (0x80 >> (x % 8))) ? 0xFFFFFFFFu : 0xFF000000u;
+            break;
+        case 24:
+            dest[x] = qRgb(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
+            break;
+        default:
+            dest[x] = qRgb(src[x * 4 + 2], src[x * 4 + 1], src[x * 4]);
+            break;
         }
     }
 }
@@ -101,7 +117,7 @@ const QImage& Pixels(const BitmapObj& b, QImage& scratch)
     return scratch;
 }
 
-}  // namespace
+} // namespace
 
 bool DescribeBitmap(const BitmapObj& bitmap, BITMAP* out)
 {
@@ -117,7 +133,7 @@ bool DescribeBitmap(const BitmapObj& bitmap, BITMAP* out)
     return true;
 }
 
-}  // namespace platform::gdi
+} // namespace platform::gdi
 
 using namespace platform::gdi;
 
@@ -153,8 +169,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
         const BYTE* src = static_cast<const BYTE*>(bits);
         int stride = DeviceStride(width, bpp);
         for (int y = 0; y < height; ++y)
-            ReadRow(src + static_cast<size_t>(y) * stride, bpp,
-                    reinterpret_cast<QRgb*>(image.scanLine(y)), width);
+            ReadRow(src + static_cast<size_t>(y) * stride, bpp, reinterpret_cast<QRgb*>(image.scanLine(y)),
+                    width);
     }
     return Wrap(std::move(image), bpp);
 }
@@ -176,8 +192,7 @@ HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, cons
     return bitmap;
 }
 
-int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info,
-              UINT usage)
+int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage)
 {
     std::shared_ptr<BitmapObj> b = BitmapOf(bitmap);
     if (!b || info == nullptr || !DCOf(hdc) || usage != DIB_RGB_COLORS)
@@ -195,8 +210,7 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
         h.biSizeImage = static_cast<DWORD>(DibStride(width, h.biBitCount) * height);
         return height;
     }
-    if (h.biCompression != BI_RGB || (h.biBitCount != 24 && h.biBitCount != 32) ||
-        h.biWidth != width)
+    if (h.biCompression != BI_RGB || (h.biBitCount != 24 && h.biBitCount != 32) || h.biWidth != width)
         return 0;
     bool bottomUp = h.biHeight > 0;
     int stride = DibStride(width, h.biBitCount);
@@ -216,13 +230,13 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
     return copied;
 }
 
-int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
-              const BITMAPINFO* info, UINT usage)
+int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage)
 {
     std::shared_ptr<BitmapObj> b = BitmapOf(bitmap);
     if (!b || bits == nullptr || info == nullptr || usage != DIB_RGB_COLORS)
         return 0;
-    (void)hdc;  // the bitmap alone decides the format, as for a device bitmap
+    (void)hdc; // the bitmap alone decides the format, as for a device bitmap
     const BITMAPINFOHEADER& h = info->bmiHeader;
     if (!DibFormatOk(h) || h.biWidth != b->image->width())
         return 0;
@@ -258,8 +272,7 @@ LONG GetBitmapBits(HBITMAP bitmap, LONG count, LPVOID bits)
     LONG written = 0;
     for (int y = 0; y < src.height() && written < count; ++y) {
         std::fill(row.begin(), row.end(), 0);
-        WriteRow(reinterpret_cast<const QRgb*>(src.constScanLine(y)), b->bitsPixel, row.data(),
-                 width);
+        WriteRow(reinterpret_cast<const QRgb*>(src.constScanLine(y)), b->bitsPixel, row.data(), width);
         LONG n = std::min<LONG>(stride, count - written);
         std::memcpy(static_cast<BYTE*>(bits) + written, row.data(), static_cast<size_t>(n));
         written += n;
@@ -307,8 +320,8 @@ BOOL CBitmap::LoadBitmap(UINT id)
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
-    return Attach(ToGdiObj(::CreateCompatibleBitmap(dc != nullptr ? dc->GetSafeHdc() : nullptr,
-                                                    width, height)));
+    return Attach(
+        ToGdiObj(::CreateCompatibleBitmap(dc != nullptr ? dc->GetSafeHdc() : nullptr, width, height)));
 }
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)

@@ -4,7 +4,8 @@
 
 using namespace platform::gdi;
 
-namespace {
+namespace
+{
 
 HBRUSH MakeBrush(UINT style, COLORREF color)
 {
@@ -14,7 +15,7 @@ HBRUSH MakeBrush(UINT style, COLORREF color)
     return static_cast<HBRUSH>(Register(std::move(brush)));
 }
 
-}  // namespace
+} // namespace
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
@@ -26,9 +27,12 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush)
     if (logBrush == nullptr)
         return nullptr;
     switch (logBrush->lbStyle) {
-    case BS_SOLID: return CreateSolidBrush(logBrush->lbColor);
-    case BS_NULL: return MakeBrush(BS_NULL, 0);
-    default: return nullptr;
+    case BS_SOLID:
+        return CreateSolidBrush(logBrush->lbColor);
+    case BS_NULL:
+        return MakeBrush(BS_NULL, 0);
+    default:
+        return nullptr;
     }
 }
 

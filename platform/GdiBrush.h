@@ -6,8 +6,9 @@
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* logBrush);
 
-class CBrush : public CGdiObject {
-public:
+class CBrush : public CGdiObject
+{
+  public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
 

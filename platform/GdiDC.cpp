@@ -16,7 +16,8 @@
 #include <unordered_map>
 #include <utility>
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
 uint64_t NextUid()
 {
@@ -24,7 +25,9 @@ uint64_t NextUid()
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-DCObj::DCObj() : Object(Kind::DC) {}
+DCObj::DCObj() : Object(Kind::DC)
+{
+}
 DCObj::~DCObj() = default;
 
 // One painter per surface, shared by every DC drawing on it (Qt allows one painter per image).
@@ -35,7 +38,7 @@ struct SurfacePainter {
     int users = 0;
     const DCObj* owner = nullptr;
     unsigned ownerSerial = 0;
-    uint64_t pen = 0;  // uid of the pen object set, 0 = unknown
+    uint64_t pen = 0; // uid of the pen object set, 0 = unknown
     uint64_t brush = 0;
     uint64_t font = 0;
     bool textPen = false;
@@ -51,7 +54,8 @@ struct SurfacePainter {
     }
 };
 
-namespace {
+namespace
+{
 
 struct PainterRegistry {
     std::mutex lock;
@@ -85,9 +89,12 @@ QColor ToQColor(COLORREF c)
 QPainter::CompositionMode Rop2Mode(int rop2)
 {
     switch (rop2) {
-    case R2_XORPEN: return QPainter::RasterOp_SourceXorDestination;
-    case R2_NOT: return QPainter::RasterOp_NotDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case R2_XORPEN:
+        return QPainter::RasterOp_SourceXorDestination;
+    case R2_NOT:
+        return QPainter::RasterOp_NotDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
     }
 }
 
@@ -102,11 +109,20 @@ QPen MakePen(const PenObj& p)
     // Styled lines exist only for one-pixel pens; wider ones draw solid.
     if (p.width <= 1) {
         switch (p.style) {
-        case PS_DOT: pen.setDashPattern({1, 1}); break;
-        case PS_DASH: pen.setDashPattern({6, 2}); break;
-        case PS_DASHDOT: pen.setDashPattern({6, 2, 1, 2}); break;
-        case PS_DASHDOTDOT: pen.setDashPattern({6, 2, 1, 2, 1, 2}); break;
-        default: break;
+        case PS_DOT:
+            pen.setDashPattern({1, 1});
+            break;
+        case PS_DASH:
+            pen.setDashPattern({6, 2});
+            break;
+        case PS_DASHDOT:
+            pen.setDashPattern({6, 2, 1, 2});
+            break;
+        case PS_DASHDOTDOT:
+            pen.setDashPattern({6, 2, 1, 2, 1, 2});
+            break;
+        default:
+            break;
         }
     }
     return pen;
@@ -129,7 +145,7 @@ void UseShapeStyle(DCObj& dc, bool withBrush)
         sp.pen = dc.st.pen->uid;
         sp.textPen = false;
     }
-    uint64_t brushUid = withBrush ? dc.st.brush->uid : 1;  // 1 is never an object's uid
+    uint64_t brushUid = withBrush ? dc.st.brush->uid : 1; // 1 is never an object's uid
     if (sp.brush != brushUid) {
         if (withBrush && dc.st.brush->style == BS_SOLID)
             sp.painter.setBrush(ToQColor(dc.st.brush->color));
@@ -176,8 +192,7 @@ const QImage* SourceImage(const DCObj& dc)
 
 // Draws src (a rectangle of the source DC's image) into dest, copying it first when both DCs
 // share one image.
-void DrawImagePart(QPainter& p, const QRect& dest, const QImage& image, const QRect& src,
-                   bool sameImage)
+void DrawImagePart(QPainter& p, const QRect& dest, const QImage& image, const QRect& src, bool sameImage)
 {
     if (sameImage) {
         QImage copy = image.copy(src);
@@ -191,22 +206,31 @@ QPainter::CompositionMode BlitMode(DWORD rop, bool* known)
 {
     *known = true;
     switch (rop) {
-    case SRCCOPY: return QPainter::CompositionMode_Source;
-    case SRCAND: return QPainter::RasterOp_SourceAndDestination;
-    case SRCPAINT: return QPainter::RasterOp_SourceOrDestination;
-    case SRCINVERT: return QPainter::RasterOp_SourceXorDestination;
-    case SRCERASE: return QPainter::RasterOp_SourceAndNotDestination;
-    case NOTSRCCOPY: return QPainter::RasterOp_NotSource;
-    case NOTSRCERASE: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case MERGEPAINT: return QPainter::RasterOp_NotSourceOrDestination;
-    default: *known = false; return QPainter::CompositionMode_SourceOver;
+    case SRCCOPY:
+        return QPainter::CompositionMode_Source;
+    case SRCAND:
+        return QPainter::RasterOp_SourceAndDestination;
+    case SRCPAINT:
+        return QPainter::RasterOp_SourceOrDestination;
+    case SRCINVERT:
+        return QPainter::RasterOp_SourceXorDestination;
+    case SRCERASE:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case NOTSRCCOPY:
+        return QPainter::RasterOp_NotSource;
+    case NOTSRCERASE:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case MERGEPAINT:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    default:
+        *known = false;
+        return QPainter::CompositionMode_SourceOver;
     }
 }
 
 bool UsesSource(DWORD rop)
 {
-    return rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT && rop != BLACKNESS &&
-           rop != WHITENESS;
+    return rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS;
 }
 
 // Pixel position on the surface of a DC point, or false when drawing there is not allowed.
@@ -231,7 +255,7 @@ COLORREF FromQRgb(QRgb rgb)
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
-}  // namespace
+} // namespace
 
 QPainter* BeginPaint(DCObj& dc)
 {
@@ -341,7 +365,8 @@ std::shared_ptr<DCObj> NewDC()
     return dc;
 }
 
-namespace {
+namespace
+{
 
 void Unselect(DCObj& dc)
 {
@@ -351,14 +376,14 @@ void Unselect(DCObj& dc)
     dc.hBitmap = nullptr;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace platform::gdi
+} // namespace platform::gdi
 
 using namespace platform::gdi;
 
-
-namespace {
+namespace
+{
 
 struct TempDCs {
     std::mutex lock;
@@ -384,11 +409,11 @@ void DropTemporaryDC(HDC hdc)
         doomed = it->second;
         m.temporary.erase(it);
     }
-    doomed->m_hDC = nullptr;  // a temporary never owns its DC
+    doomed->m_hDC = nullptr; // a temporary never owns its DC
     delete doomed;
 }
 
-}  // namespace
+} // namespace
 
 void platform::gdi::EndPainting(QImage* surface)
 {
@@ -489,11 +514,16 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT objectType)
     if (!dc)
         return nullptr;
     switch (objectType) {
-    case OBJ_PEN: return ToGdiObj(dc->st.hPen);
-    case OBJ_BRUSH: return ToGdiObj(dc->st.hBrush);
-    case OBJ_FONT: return ToGdiObj(dc->st.hFont);
-    case OBJ_BITMAP: return ToGdiObj(dc->hBitmap);
-    default: return nullptr;
+    case OBJ_PEN:
+        return ToGdiObj(dc->st.hPen);
+    case OBJ_BRUSH:
+        return ToGdiObj(dc->st.hBrush);
+    case OBJ_FONT:
+        return ToGdiObj(dc->st.hFont);
+    case OBJ_BITMAP:
+        return ToGdiObj(dc->hBitmap);
+    default:
+        return nullptr;
     }
 }
 
@@ -509,15 +539,24 @@ int GetDeviceCaps(HDC hdc, int index)
         screen = dc->surface->size();
     switch (index) {
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;  // fixed, so that layouts measured from text are stable
-    case BITSPIXEL: return 32;
-    case PLANES: return 1;
-    case NUMCOLORS: return -1;
-    case HORZRES: return screen.width();
-    case VERTRES: return screen.height();
-    case HORZSIZE: return MulDiv(screen.width(), 254, 960);
-    case VERTSIZE: return MulDiv(screen.height(), 254, 960);
-    default: return 0;
+    case LOGPIXELSY:
+        return 96; // fixed, so that layouts measured from text are stable
+    case BITSPIXEL:
+        return 32;
+    case PLANES:
+        return 1;
+    case NUMCOLORS:
+        return -1;
+    case HORZRES:
+        return screen.width();
+    case VERTRES:
+        return screen.height();
+    case HORZSIZE:
+        return MulDiv(screen.width(), 254, 960);
+    case VERTSIZE:
+        return MulDiv(screen.height(), 254, 960);
+    default:
+        return 0;
     }
 }
 
@@ -545,20 +584,20 @@ BOOL RestoreDC(HDC hdc, int savedDC)
     return TRUE;
 }
 
-#define TAVO_DC_ATTRIBUTE(Setter, Getter, Type, member)     \
-    Type Setter(HDC hdc, Type value)                        \
-    {                                                       \
-        std::shared_ptr<DCObj> dc = DCOf(hdc);             \
-        if (!dc)                                            \
-            return 0;                                       \
-        Type old = dc->st.member;                           \
-        dc->st.member = value;                              \
-        return old;                                         \
-    }                                                       \
-    Type Getter(HDC hdc)                                    \
-    {                                                       \
-        std::shared_ptr<DCObj> dc = DCOf(hdc);             \
-        return dc ? dc->st.member : 0;                      \
+#define TAVO_DC_ATTRIBUTE(Setter, Getter, Type, member)                                                      \
+    Type Setter(HDC hdc, Type value)                                                                         \
+    {                                                                                                        \
+        std::shared_ptr<DCObj> dc = DCOf(hdc);                                                               \
+        if (!dc)                                                                                             \
+            return 0;                                                                                        \
+        Type old = dc->st.member;                                                                            \
+        dc->st.member = value;                                                                               \
+        return old;                                                                                          \
+    }                                                                                                        \
+    Type Getter(HDC hdc)                                                                                     \
+    {                                                                                                        \
+        std::shared_ptr<DCObj> dc = DCOf(hdc);                                                               \
+        return dc ? dc->st.member : 0;                                                                       \
     }
 
 TAVO_DC_ATTRIBUTE(SetTextColor, GetTextColor, COLORREF, textColor)
@@ -605,12 +644,22 @@ int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
     QRegion current = dc->st.clip ? *dc->st.clip : SurfaceArea(*dc);
     QRegion r = *rgn->region;
     switch (mode) {
-    case RGN_COPY: break;
-    case RGN_AND: r = current & r; break;
-    case RGN_OR: r = current | r; break;
-    case RGN_XOR: r = current ^ r; break;
-    case RGN_DIFF: r = current - r; break;
-    default: return ERROR;
+    case RGN_COPY:
+        break;
+    case RGN_AND:
+        r = current & r;
+        break;
+    case RGN_OR:
+        r = current | r;
+        break;
+    case RGN_XOR:
+        r = current ^ r;
+        break;
+    case RGN_DIFF:
+        r = current - r;
+        break;
+    default:
+        return ERROR;
     }
     SetClip(*dc, r);
     return RegionType(SurfaceArea(*dc) & r);
@@ -647,8 +696,7 @@ int GetClipBox(HDC hdc, LPRECT rect)
     if (dc->st.clip)
         visible &= *dc->st.clip;
     QRect box = visible.boundingRect();
-    *rect = box.isEmpty() ? RECT{0, 0, 0, 0}
-                          : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    *rect = box.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     return RegionType(visible);
 }
 
@@ -687,11 +735,11 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
     return ok;
 }
 
-namespace {
+namespace
+{
 
 // Runs a shape with the DC's pen and brush; the rectangle excludes its right and bottom edges.
-template <class Draw>
-BOOL DrawShape(HDC hdc, bool withBrush, Draw draw)
+template <class Draw> BOOL DrawShape(HDC hdc, bool withBrush, Draw draw)
 {
     std::shared_ptr<DCObj> dc = DCOf(hdc);
     if (!dc)
@@ -710,7 +758,7 @@ QRectF ShapeBox(int left, int top, int right, int bottom)
     return QRectF(left, top, right - left - 1, bottom - top - 1);
 }
 
-}  // namespace
+} // namespace
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
 {
@@ -733,9 +781,8 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
-    return DrawShape(hdc, true, [&](QPainter& p, DCObj&) {
-        p.drawEllipse(ShapeBox(left, top, right, bottom));
-    });
+    return DrawShape(hdc, true,
+                     [&](QPainter& p, DCObj&) { p.drawEllipse(ShapeBox(left, top, right, bottom)); });
 }
 
 BOOL Polygon(HDC hdc, const POINT* points, int count)
@@ -836,8 +883,12 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
     QColor brush = ToQColor(dc->st.brush->color);
     bool noBrush = dc->st.brush->style != BS_SOLID;
     switch (rop) {
-    case BLACKNESS: p->fillRect(r, Qt::black); break;
-    case WHITENESS: p->fillRect(r, Qt::white); break;
+    case BLACKNESS:
+        p->fillRect(r, Qt::black);
+        break;
+    case WHITENESS:
+        p->fillRect(r, Qt::white);
+        break;
     case PATCOPY:
         if (!noBrush)
             p->fillRect(r, brush);
@@ -851,12 +902,14 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
         p->fillRect(r, rop == DSTINVERT ? QColor(Qt::black) : brush);
         ForgetPainterState(*dc);
         break;
-    default: return FALSE;
+    default:
+        return FALSE;
     }
     return TRUE;
 }
 
-namespace {
+namespace
+{
 
 BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth)
 {
@@ -895,15 +948,15 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop)
 {
     return Blit(dest, QRect(x, y, width, height), src, QRect(xSrc, ySrc, width, height), rop, false);
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
-                int srcWidth, int srcHeight, DWORD rop)
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, DWORD rop)
 {
     std::shared_ptr<DCObj> d = DCOf(dest);
     bool smooth = d && d->st.stretchMode == HALFTONE;
@@ -915,17 +968,15 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc
     };
     if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
         return TRUE;
-    return Blit(dest, rect(x, y, width, height), src, rect(xSrc, ySrc, srcWidth, srcHeight), rop,
-                smooth);
+    return Blit(dest, rect(x, y, width, height), src, rect(xSrc, ySrc, srcWidth, srcHeight), rop, smooth);
 }
 
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
-                int srcWidth, int srcHeight, BLENDFUNCTION blend)
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, BLENDFUNCTION blend)
 {
     std::shared_ptr<DCObj> d = DCOf(dest);
     std::shared_ptr<DCObj> s = DCOf(src);
-    if (!d || !s || width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0 ||
-        blend.BlendOp != AC_SRC_OVER)
+    if (!d || !s || width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0 || blend.BlendOp != AC_SRC_OVER)
         return FALSE;
     const QImage* image = SourceImage(*s);
     if (image == nullptr)
@@ -1071,8 +1122,7 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     if (bitmap == nullptr)
         return nullptr;
-    return CBitmap::FromHandle(
-        reinterpret_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->m_hObject)));
+    return CBitmap::FromHandle(reinterpret_cast<HBITMAP>(::SelectObject(m_hDC, bitmap->m_hObject)));
 }
 
 CGdiObject* CDC::SelectObject(CGdiObject* object)
@@ -1115,8 +1165,7 @@ int CDC::SelectClipRgn(CRgn* region)
 
 int CDC::SelectClipRgn(CRgn* region, int mode)
 {
-    return ::ExtSelectClipRgn(m_hDC, region != nullptr ? static_cast<HRGN>(*region) : nullptr,
-                              mode);
+    return ::ExtSelectClipRgn(m_hDC, region != nullptr ? static_cast<HRGN>(*region) : nullptr, mode);
 }
 
 void CDC::FillRect(LPCRECT rect, CBrush* brush)
@@ -1172,22 +1221,21 @@ CPoint CDC::GetCurrentPosition() const
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop)
 {
-    return ::BitBlt(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, xSrc, ySrc,
-                    rop);
+    return ::BitBlt(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, xSrc, ySrc, rop);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc,
-                     int srcWidth, int srcHeight, DWORD rop)
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                     int srcHeight, DWORD rop)
 {
-    return ::StretchBlt(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, xSrc,
-                        ySrc, srcWidth, srcHeight, rop);
+    return ::StretchBlt(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, xSrc, ySrc,
+                        srcWidth, srcHeight, rop);
 }
 
-BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc,
-                     int srcWidth, int srcHeight, BLENDFUNCTION blend)
+BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                     int srcHeight, BLENDFUNCTION blend)
 {
-    return ::AlphaBlend(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, xSrc,
-                        ySrc, srcWidth, srcHeight, blend);
+    return ::AlphaBlend(m_hDC, x, y, width, height, src != nullptr ? src->m_hDC : nullptr, xSrc, ySrc,
+                        srcWidth, srcHeight, blend);
 }
 
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const

@@ -72,17 +72,18 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC hdc, int x, int y);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
-                int srcWidth, int srcHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, DWORD rop);
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
-BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc,
-                int srcWidth, int srcHeight, BLENDFUNCTION blend);
+BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
+                int srcHeight, BLENDFUNCTION blend);
 // Draws a packed DIB (24 or 32 bits) scaled into the destination rectangle.
 int StretchDIBits(HDC hdc, int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
-class CDC {
-public:
+class CDC
+{
+  public:
     CDC() = default;
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -189,14 +190,14 @@ public:
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
     COLORREF GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc,
-                    int srcWidth, int srcHeight, DWORD rop);
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                    int srcHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop)
     {
         return ::PatBlt(m_hDC, x, y, width, height, rop);
     }
-    BOOL AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc,
-                    int srcWidth, int srcHeight, BLENDFUNCTION blend);
+    BOOL AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                    int srcHeight, BLENDFUNCTION blend);
 
     int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
     {
@@ -211,15 +212,13 @@ public:
     {
         return TextOut(x, y, text.GetString(), text.GetLength());
     }
-    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count,
-                    LPINT dx)
+    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count, LPINT dx)
     {
         return ::ExtTextOut(m_hDC, x, y, options, rect, text, count, dx);
     }
     BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, LPINT dx)
     {
-        return ExtTextOut(x, y, options, rect, text.GetString(),
-                          static_cast<UINT>(text.GetLength()), dx);
+        return ExtTextOut(x, y, options, rect, text.GetString(), static_cast<UINT>(text.GetLength()), dx);
     }
     CSize GetTextExtent(LPCTSTR text, int count) const;
     CSize GetTextExtent(const CString& text) const

@@ -214,7 +214,7 @@ struct LOGFONT {
     BYTE lfClipPrecision;
     BYTE lfQuality;
     BYTE lfPitchAndFamily;
-    char lfFaceName[LF_FACESIZE];  // code page 936
+    char lfFaceName[LF_FACESIZE]; // code page 936
 };
 typedef LOGFONT LOGFONTA;
 typedef LOGFONT* LPLOGFONT;
@@ -277,7 +277,7 @@ typedef BITMAP* LPBITMAP;
 struct BITMAPINFOHEADER {
     DWORD biSize;
     LONG biWidth;
-    LONG biHeight;  // positive: rows bottom-up; negative: top-down
+    LONG biHeight; // positive: rows bottom-up; negative: top-down
     WORD biPlanes;
     WORD biBitCount;
     DWORD biCompression;

@@ -13,9 +13,12 @@
 #include <cmath>
 #include <cstring>
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
-FontObj::FontObj() : Object(Kind::Font) {}
+FontObj::FontObj() : Object(Kind::Font)
+{
+}
 FontObj::~FontObj() = default;
 
 QString ToQString(const char* gbk, int len)
@@ -29,8 +32,8 @@ QString ToQString(const char* gbk, int len)
 QString ToQString(std::string_view gbk)
 {
     // Plain ASCII needs no code page work, and most measured texts are digits.
-    bool ascii = std::all_of(gbk.begin(), gbk.end(),
-                             [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    bool ascii =
+        std::all_of(gbk.begin(), gbk.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
     std::u16string wide = platform::GbkToUtf16String(gbk);
@@ -43,12 +46,9 @@ QString MapFaceName(const char* gbkFace)
         const char16_t* face;
         const char* family;
     } kFaces[] = {
-        {u"微软雅黑", "Noto Sans CJK SC"},
-        {u"Microsoft YaHei", "Noto Sans CJK SC"},
-        {u"黑体", "Noto Sans CJK SC"},
-        {u"SimHei", "Noto Sans CJK SC"},
-        {u"宋体", "Noto Serif CJK SC"},
-        {u"SimSun", "Noto Serif CJK SC"},
+        {u"微软雅黑", "Noto Sans CJK SC"}, {u"Microsoft YaHei", "Noto Sans CJK SC"},
+        {u"黑体", "Noto Sans CJK SC"},     {u"SimHei", "Noto Sans CJK SC"},
+        {u"宋体", "Noto Serif CJK SC"},    {u"SimSun", "Noto Serif CJK SC"},
     };
     QString face = ToQString(gbkFace, static_cast<int>(strnlen(gbkFace, LF_FACESIZE)));
     if (face.isEmpty())
@@ -59,9 +59,10 @@ QString MapFaceName(const char* gbkFace)
     return face;
 }
 
-namespace {
+namespace
+{
 
-constexpr int kDefaultPixelHeight = 12;  // 9 points at 96 DPI
+constexpr int kDefaultPixelHeight = 12; // 9 points at 96 DPI
 
 // A positive height asks for the cell height (ascent + descent), not the em size.
 int EmPixels(const QFont& probe, LONG lfHeight)
@@ -106,7 +107,7 @@ void FillMetrics(FontObj& obj, int emPixels)
     tm.tmCharSet = obj.lf.lfCharSet;
 }
 
-}  // namespace
+} // namespace
 
 HFONT MakeFont(const LOGFONT& lf)
 {
@@ -136,7 +137,7 @@ HFONT DefaultFont()
         lf.lfHeight = -kDefaultPixelHeight;
         lf.lfWeight = FW_NORMAL;
         lf.lfCharSet = GB2312_CHARSET;
-        std::memcpy(lf.lfFaceName, "\xce\xa2\xc8\xed\xd1\xc5\xba\xda", 9);  // 微软雅黑 in 936
+        std::memcpy(lf.lfFaceName, "\xce\xa2\xc8\xed\xd1\xc5\xba\xda", 9); // 微软雅黑 in 936
         HFONT h = MakeFont(lf);
         Lookup(h)->stock = true;
         return h;
@@ -144,7 +145,7 @@ HFONT DefaultFont()
     return font;
 }
 
-}  // namespace platform::gdi
+} // namespace platform::gdi
 
 using namespace platform::gdi;
 
@@ -155,10 +156,9 @@ HFONT CreateFontIndirect(const LOGFONT* logFont)
     return MakeFont(*logFont);
 }
 
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
-                 DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                 DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                 LPCTSTR faceName)
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                 DWORD quality, DWORD pitchAndFamily, LPCTSTR faceName)
 {
     LOGFONT lf{};
     lf.lfHeight = height;
@@ -184,14 +184,13 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
     return Attach(ToGdiObj(::CreateFontIndirect(logFont)));
 }
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
-                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                       BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
-                       LPCTSTR faceName)
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                       BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName)
 {
-    return Attach(ToGdiObj(::CreateFont(height, width, escapement, orientation, weight, italic,
-                                        underline, strikeOut, charSet, outPrecision,
-                                        clipPrecision, quality, pitchAndFamily, faceName)));
+    return Attach(
+        ToGdiObj(::CreateFont(height, width, escapement, orientation, weight, italic, underline, strikeOut,
+                              charSet, outPrecision, clipPrecision, quality, pitchAndFamily, faceName)));
 }
 
 BOOL CFont::CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc)

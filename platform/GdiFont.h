@@ -7,18 +7,18 @@
 class CDC;
 
 HFONT CreateFontIndirect(const LOGFONT* logFont);
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
-                 DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                 DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                 LPCTSTR faceName);
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                 DWORD quality, DWORD pitchAndFamily, LPCTSTR faceName);
 
-class CFont : public CGdiObject {
-public:
+class CFont : public CGdiObject
+{
+  public:
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
     BOOL CreateFontIndirect(const LOGFONT* logFont);
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight,
-                    BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
-                    BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName);
     // pointSize in tenths of a point, converted with the DC's (or the screen's) vertical DPI.
     BOOL CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc = nullptr);
     BOOL CreatePointFontIndirect(const LOGFONT* logFont, CDC* dc = nullptr);

@@ -10,26 +10,28 @@
 
 using namespace platform::gdi;
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
 struct ImageListObj final : Object {
     ImageListObj() : Object(Kind::ImageList) {}
     int cx = 0;
     int cy = 0;
     UINT flags = 0;
-    std::vector<QImage> images;  // ARGB32 premultiplied, cx x cy each
+    std::vector<QImage> images; // ARGB32 premultiplied, cx x cy each
 };
 
-}  // namespace platform::gdi
+} // namespace platform::gdi
 
-namespace {
+namespace
+{
 
 std::shared_ptr<ImageListObj> ListOf(HIMAGELIST list)
 {
     return Get<ImageListObj>(list, Kind::ImageList);
 }
 
-}  // namespace
+} // namespace
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int)
 {

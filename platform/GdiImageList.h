@@ -16,11 +16,11 @@ class CDC;
 #define ILD_TRANSPARENT 0x0001u
 
 struct IMAGEINFO {
-    HBITMAP hbmImage;  // always null: the images are held by the list
+    HBITMAP hbmImage; // always null: the images are held by the list
     HBITMAP hbmMask;
     int Unused1;
     int Unused2;
-    RECT rcImage;  // the image's place in the list's strip
+    RECT rcImage; // the image's place in the list's strip
 };
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);
@@ -33,8 +33,9 @@ BOOL ImageList_GetImageInfo(HIMAGELIST list, int index, IMAGEINFO* info);
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC hdc, int x, int y, UINT style);
 BOOL ImageList_Remove(HIMAGELIST list, int index);
 
-class CImageList {
-public:
+class CImageList
+{
+  public:
     CImageList() = default;
     ~CImageList() { DeleteImageList(); }
     CImageList(const CImageList&) = delete;

@@ -14,7 +14,8 @@ class QRegion;
 class QPainter;
 class QString;
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
 enum class Kind : uint8_t { DC = 1, Pen, Brush, Font, Bitmap, Region, ImageList };
 
@@ -26,7 +27,7 @@ struct Object {
     virtual ~Object() = default;
     const Kind kind;
     const uint64_t uid;
-    bool stock = false;  // stock objects survive DeleteObject
+    bool stock = false; // stock objects survive DeleteObject
 };
 
 struct PenObj final : Object {
@@ -53,9 +54,9 @@ struct FontObj final : Object {
 struct BitmapObj final : Object {
     BitmapObj();
     ~BitmapObj() override;
-    std::unique_ptr<QImage> image;  // ARGB32 premultiplied or RGB32
-    int bitsPixel = 32;             // what GetObject reports
-    int selectedIn = 0;             // memory DCs holding it
+    std::unique_ptr<QImage> image; // ARGB32 premultiplied or RGB32
+    int bitsPixel = 32;            // what GetObject reports
+    int selectedIn = 0;            // memory DCs holding it
 };
 
 struct RegionObj final : Object {
@@ -81,22 +82,22 @@ struct DCState {
     int rop2 = R2_COPYPEN;
     int polyFillMode = ALTERNATE;
     POINT pos{0, 0};
-    std::shared_ptr<QRegion> clip;  // in DC coordinates; null = no clip region
+    std::shared_ptr<QRegion> clip; // in DC coordinates; null = no clip region
 };
 
 struct DCObj final : Object {
     DCObj();
     ~DCObj() override;
     bool memory = false;
-    QImage* surface = nullptr;  // the window surface, or the selected bitmap's image
-    POINT origin{0, 0};         // surface pixel of the DC's (0, 0)
-    RECT bound{0, 0, 0, 0};     // surface rectangle drawing is limited to
+    QImage* surface = nullptr; // the window surface, or the selected bitmap's image
+    POINT origin{0, 0};        // surface pixel of the DC's (0, 0)
+    RECT bound{0, 0, 0, 0};    // surface rectangle drawing is limited to
     bool bounded = false;
-    HBITMAP hBitmap = nullptr;  // memory DCs: the selected bitmap
+    HBITMAP hBitmap = nullptr; // memory DCs: the selected bitmap
     std::shared_ptr<BitmapObj> bitmap;
     DCState st;
     std::vector<DCState> saved;
-    unsigned serial = 1;  // bumped when origin or clipping changes
+    unsigned serial = 1; // bumped when origin or clipping changes
     SurfacePainter* painter = nullptr;
 };
 
@@ -109,8 +110,7 @@ std::shared_ptr<Object> Lookup(const void* handle);
 // Removes the handle; false when it is unknown or a stock object.
 bool Unregister(const void* handle);
 
-template <class T>
-std::shared_ptr<T> Get(const void* handle, Kind kind)
+template <class T> std::shared_ptr<T> Get(const void* handle, Kind kind)
 {
     std::shared_ptr<Object> o = Lookup(handle);
     if (!o || o->kind != kind)
@@ -118,12 +118,30 @@ std::shared_ptr<T> Get(const void* handle, Kind kind)
     return std::static_pointer_cast<T>(o);
 }
 
-inline std::shared_ptr<DCObj> DCOf(HDC h) { return Get<DCObj>(h, Kind::DC); }
-inline std::shared_ptr<PenObj> PenOf(const void* h) { return Get<PenObj>(h, Kind::Pen); }
-inline std::shared_ptr<BrushObj> BrushOf(const void* h) { return Get<BrushObj>(h, Kind::Brush); }
-inline std::shared_ptr<FontObj> FontOf(const void* h) { return Get<FontObj>(h, Kind::Font); }
-inline std::shared_ptr<BitmapObj> BitmapOf(const void* h) { return Get<BitmapObj>(h, Kind::Bitmap); }
-inline std::shared_ptr<RegionObj> RegionOf(const void* h) { return Get<RegionObj>(h, Kind::Region); }
+inline std::shared_ptr<DCObj> DCOf(HDC h)
+{
+    return Get<DCObj>(h, Kind::DC);
+}
+inline std::shared_ptr<PenObj> PenOf(const void* h)
+{
+    return Get<PenObj>(h, Kind::Pen);
+}
+inline std::shared_ptr<BrushObj> BrushOf(const void* h)
+{
+    return Get<BrushObj>(h, Kind::Brush);
+}
+inline std::shared_ptr<FontObj> FontOf(const void* h)
+{
+    return Get<FontObj>(h, Kind::Font);
+}
+inline std::shared_ptr<BitmapObj> BitmapOf(const void* h)
+{
+    return Get<BitmapObj>(h, Kind::Bitmap);
+}
+inline std::shared_ptr<RegionObj> RegionOf(const void* h)
+{
+    return Get<RegionObj>(h, Kind::Region);
+}
 
 // Fills a BITMAP description of the object; false when it has no image.
 bool DescribeBitmap(const BitmapObj& bitmap, BITMAP* out);
@@ -154,4 +172,4 @@ QString ToQString(std::string_view gbk);
 // The family that stands in for a face name given in code page 936.
 QString MapFaceName(const char* gbkFace);
 
-}  // namespace platform::gdi
+} // namespace platform::gdi

@@ -6,8 +6,10 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace platform::gdi {
-namespace {
+namespace platform::gdi
+{
+namespace
+{
 
 struct HandleTable {
     std::mutex lock;
@@ -17,11 +19,11 @@ struct HandleTable {
 
 HandleTable& Table()
 {
-    static HandleTable* table = new HandleTable;  // outlives every static destructor
+    static HandleTable* table = new HandleTable; // outlives every static destructor
     return *table;
 }
 
-}  // namespace
+} // namespace
 
 void* Register(std::shared_ptr<Object> object)
 {
@@ -45,7 +47,7 @@ std::shared_ptr<Object> Lookup(const void* handle)
 
 bool Unregister(const void* handle)
 {
-    std::shared_ptr<Object> doomed;  // destroyed outside the lock
+    std::shared_ptr<Object> doomed; // destroyed outside the lock
     HandleTable& t = Table();
     std::lock_guard<std::mutex> guard(t.lock);
     auto it = t.objects.find(reinterpret_cast<uintptr_t>(handle));
@@ -56,7 +58,8 @@ bool Unregister(const void* handle)
     return true;
 }
 
-namespace {
+namespace
+{
 
 HGDIOBJ MakeStock(std::shared_ptr<Object> o)
 {
@@ -80,7 +83,7 @@ HGDIOBJ StockBrush(UINT style, COLORREF color)
     return MakeStock(std::move(b));
 }
 
-}  // namespace
+} // namespace
 
 HGDIOBJ StockObject(int index)
 {
@@ -101,8 +104,8 @@ HGDIOBJ StockObject(int index)
         s->objects[NULL_PEN] = StockPen(PS_NULL, 0);
         s->objects[DC_PEN] = StockPen(PS_SOLID, RGB(0, 0, 0));
         HGDIOBJ font = reinterpret_cast<HGDIOBJ>(DefaultFont());
-        for (int i : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT,
-                      DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT})
+        for (int i : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
+                      SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT})
             s->objects[i] = font;
         return s;
     }();
@@ -111,14 +114,21 @@ HGDIOBJ StockObject(int index)
     return stock->objects[index];
 }
 
-HPEN DefaultPen() { return reinterpret_cast<HPEN>(StockObject(BLACK_PEN)); }
-HBRUSH DefaultBrush() { return reinterpret_cast<HBRUSH>(StockObject(WHITE_BRUSH)); }
+HPEN DefaultPen()
+{
+    return reinterpret_cast<HPEN>(StockObject(BLACK_PEN));
+}
+HBRUSH DefaultBrush()
+{
+    return reinterpret_cast<HBRUSH>(StockObject(WHITE_BRUSH));
+}
 
-}  // namespace platform::gdi
+} // namespace platform::gdi
 
 using namespace platform::gdi;
 
-namespace {
+namespace
+{
 
 // Wrapper objects by handle: the C++ objects that own a handle, and temporary wrappers made by
 // FromHandle for handles nobody wraps.
@@ -150,7 +160,7 @@ void DropTemporary(HGDIOBJ h)
     delete doomed;
 }
 
-}  // namespace
+} // namespace
 
 CGdiObject::~CGdiObject()
 {
@@ -236,7 +246,7 @@ void CGdiObject::DeleteTempMap()
         doomed.swap(m.temporary);
     }
     for (auto& [h, wrapper] : doomed) {
-        wrapper->m_hObject = nullptr;  // a temporary never owns its handle
+        wrapper->m_hObject = nullptr; // a temporary never owns its handle
         delete wrapper;
     }
 }
@@ -301,13 +311,20 @@ DWORD GetObjectType(HGDIOBJ hObject)
     if (!o)
         return 0;
     switch (o->kind) {
-    case Kind::Pen: return OBJ_PEN;
-    case Kind::Brush: return OBJ_BRUSH;
-    case Kind::Font: return OBJ_FONT;
-    case Kind::Bitmap: return OBJ_BITMAP;
-    case Kind::Region: return OBJ_REGION;
-    case Kind::DC: return static_cast<DCObj&>(*o).memory ? OBJ_MEMDC : OBJ_DC;
-    case Kind::ImageList: return 0;
+    case Kind::Pen:
+        return OBJ_PEN;
+    case Kind::Brush:
+        return OBJ_BRUSH;
+    case Kind::Font:
+        return OBJ_FONT;
+    case Kind::Bitmap:
+        return OBJ_BITMAP;
+    case Kind::Region:
+        return OBJ_REGION;
+    case Kind::DC:
+        return static_cast<DCObj&>(*o).memory ? OBJ_MEMDC : OBJ_DC;
+    case Kind::ImageList:
+        return 0;
     }
     return 0;
 }

@@ -4,8 +4,9 @@
 
 #include "platform/GdiDefs.h"
 
-class CGdiObject {
-public:
+class CGdiObject
+{
+  public:
     CGdiObject() = default;
     virtual ~CGdiObject();
     CGdiObject(const CGdiObject&) = delete;
@@ -29,16 +30,14 @@ public:
     static CGdiObject* FromHandle(HGDIOBJ hObject);
     static void DeleteTempMap();
 
-protected:
+  protected:
     // Wrapper lookup shared by the typed FromHandle functions of the derived classes.
-    template <class T>
-    static T* FromHandleOf(HGDIOBJ hObject);
+    template <class T> static T* FromHandleOf(HGDIOBJ hObject);
     static CGdiObject* FindPermanent(HGDIOBJ hObject);
     static void AddTemporary(HGDIOBJ hObject, CGdiObject* wrapper);
 };
 
-template <class T>
-T* CGdiObject::FromHandleOf(HGDIOBJ hObject)
+template <class T> T* CGdiObject::FromHandleOf(HGDIOBJ hObject)
 {
     if (hObject == nullptr)
         return nullptr;
@@ -51,23 +50,49 @@ T* CGdiObject::FromHandleOf(HGDIOBJ hObject)
 }
 
 // Handle conversions: GDI handles of every kind are accepted where any object is.
-template <class H>
-inline HGDIOBJ ToGdiObj(H handle)
+template <class H> inline HGDIOBJ ToGdiObj(H handle)
 {
     return reinterpret_cast<HGDIOBJ>(handle);
 }
 
 BOOL DeleteObject(HGDIOBJ hObject);
-inline BOOL DeleteObject(HPEN h) { return DeleteObject(ToGdiObj(h)); }
-inline BOOL DeleteObject(HBRUSH h) { return DeleteObject(ToGdiObj(h)); }
-inline BOOL DeleteObject(HFONT h) { return DeleteObject(ToGdiObj(h)); }
-inline BOOL DeleteObject(HBITMAP h) { return DeleteObject(ToGdiObj(h)); }
-inline BOOL DeleteObject(HRGN h) { return DeleteObject(ToGdiObj(h)); }
+inline BOOL DeleteObject(HPEN h)
+{
+    return DeleteObject(ToGdiObj(h));
+}
+inline BOOL DeleteObject(HBRUSH h)
+{
+    return DeleteObject(ToGdiObj(h));
+}
+inline BOOL DeleteObject(HFONT h)
+{
+    return DeleteObject(ToGdiObj(h));
+}
+inline BOOL DeleteObject(HBITMAP h)
+{
+    return DeleteObject(ToGdiObj(h));
+}
+inline BOOL DeleteObject(HRGN h)
+{
+    return DeleteObject(ToGdiObj(h));
+}
 // Fills LOGPEN, LOGBRUSH, LOGFONT or BITMAP; returns the bytes written, 0 on failure.
 int GetObject(HGDIOBJ hObject, int count, LPVOID buffer);
-inline int GetObject(HFONT h, int count, LPVOID buffer) { return GetObject(ToGdiObj(h), count, buffer); }
-inline int GetObject(HBITMAP h, int count, LPVOID buffer) { return GetObject(ToGdiObj(h), count, buffer); }
-inline int GetObject(HPEN h, int count, LPVOID buffer) { return GetObject(ToGdiObj(h), count, buffer); }
-inline int GetObject(HBRUSH h, int count, LPVOID buffer) { return GetObject(ToGdiObj(h), count, buffer); }
+inline int GetObject(HFONT h, int count, LPVOID buffer)
+{
+    return GetObject(ToGdiObj(h), count, buffer);
+}
+inline int GetObject(HBITMAP h, int count, LPVOID buffer)
+{
+    return GetObject(ToGdiObj(h), count, buffer);
+}
+inline int GetObject(HPEN h, int count, LPVOID buffer)
+{
+    return GetObject(ToGdiObj(h), count, buffer);
+}
+inline int GetObject(HBRUSH h, int count, LPVOID buffer)
+{
+    return GetObject(ToGdiObj(h), count, buffer);
+}
 DWORD GetObjectType(HGDIOBJ hObject);
 HGDIOBJ GetStockObject(int index);

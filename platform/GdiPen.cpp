@@ -11,7 +11,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
         return nullptr;
     auto pen = std::make_shared<PenObj>();
     pen->style = kind;
-    pen->width = width < 1 ? 1 : width;  // width 0 is the one-pixel pen
+    pen->width = width < 1 ? 1 : width; // width 0 is the one-pixel pen
     pen->color = color & 0xFFFFFF;
     return static_cast<HPEN>(Register(std::move(pen)));
 }

@@ -6,8 +6,9 @@
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* logPen);
 
-class CPen : public CGdiObject {
-public:
+class CPen : public CGdiObject
+{
+  public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
 

@@ -8,7 +8,8 @@
 #include "platform/GdiPlusInternal.h"
 #include "platform/SurfaceDC.h"
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 // Where a Graphics draws: a DC (through the DC's shared painter) or a picture of its own.
 struct GraphicsTarget {
@@ -16,7 +17,8 @@ struct GraphicsTarget {
     Image* image = nullptr;
 };
 
-namespace {
+namespace
+{
 
 QColor ToQColor(const Color& c)
 {
@@ -34,7 +36,7 @@ QPen ToQPen(const Pen& pen)
     return q;
 }
 
-}  // namespace
+} // namespace
 
 Graphics::Graphics(HDC hdc) : m_target(std::make_unique<GraphicsTarget>())
 {
@@ -76,8 +78,7 @@ Status Graphics::SetPageUnit(Unit unit)
 }
 
 // Runs one drawing call with this object's modes on the target's painter.
-template <class Draw>
-Status Graphics::Run(bool shift, Draw draw)
+template <class Draw> Status Graphics::Run(bool shift, Draw draw)
 {
     if (m_status != Ok && m_status != NotImplemented)
         return m_status;
@@ -90,7 +91,7 @@ Status Graphics::Run(bool shift, Draw draw)
             return InvalidParameter;
         p = platform::gdi::BeginPaint(*dc);
         if (p == nullptr)
-            return Ok;  // nothing to draw on, or everything clipped away
+            return Ok; // nothing to draw on, or everything clipped away
         p->save();
     } else {
         if (!own.begin(&ImageOf(*m_target->image)))
@@ -100,8 +101,7 @@ Status Graphics::Run(bool shift, Draw draw)
     bool smooth = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality ||
                   m_smoothing == SmoothingModeAntiAlias8x8;
     p->setRenderHint(QPainter::Antialiasing, smooth);
-    p->setRenderHint(QPainter::SmoothPixmapTransform,
-                     m_interpolation != InterpolationModeNearestNeighbor);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, m_interpolation != InterpolationModeNearestNeighbor);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     // GDI+ puts pixel centres on whole coordinates unless asked for the half-pixel offset.
     if (shift && m_pixelOffset != PixelOffsetModeHalf && m_pixelOffset != PixelOffsetModeHighQuality)
@@ -157,9 +157,8 @@ Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, R
 {
     if (brush == nullptr)
         return InvalidParameter;
-    return Run(true, [&](QPainter& p) {
-        p.fillRect(QRectF(x, y, width, height), ToQColor(brush->PaintColor()));
-    });
+    return Run(true,
+               [&](QPainter& p) { p.fillRect(QRectF(x, y, width, height), ToQColor(brush->PaintColor())); });
 }
 
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height)
@@ -219,17 +218,14 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
     if (brush == nullptr || path == nullptr)
         return InvalidParameter;
-    return Run(true, [&](QPainter& p) {
-        p.fillPath(PathOf(*path), ToQColor(brush->PaintColor()));
-    });
+    return Run(true, [&](QPainter& p) { p.fillPath(PathOf(*path), ToQColor(brush->PaintColor())); });
 }
 
 Status Graphics::DrawImage(Image* image, INT x, INT y)
 {
     if (image == nullptr)
         return InvalidParameter;
-    return DrawImage(image, x, y, static_cast<INT>(image->GetWidth()),
-                     static_cast<INT>(image->GetHeight()));
+    return DrawImage(image, x, y, static_cast<INT>(image->GetWidth()), static_cast<INT>(image->GetHeight()));
 }
 
 Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height)
@@ -245,8 +241,8 @@ Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height
                      REAL(image->GetHeight()), UnitPixel);
 }
 
-Status Graphics::DrawImage(Image* image, const Rect& dest, INT srcX, INT srcY, INT srcWidth,
-                           INT srcHeight, Unit srcUnit, const ImageAttributes* attributes)
+Status Graphics::DrawImage(Image* image, const Rect& dest, INT srcX, INT srcY, INT srcWidth, INT srcHeight,
+                           Unit srcUnit, const ImageAttributes* attributes)
 {
     return DrawImage(image, RectF(REAL(dest.X), REAL(dest.Y), REAL(dest.Width), REAL(dest.Height)),
                      REAL(srcX), REAL(srcY), REAL(srcWidth), REAL(srcHeight), srcUnit, attributes);
@@ -275,6 +271,8 @@ Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput*, void*)
     return Ok;
 }
 
-void GdiplusShutdown(ULONG_PTR) {}
+void GdiplusShutdown(ULONG_PTR)
+{
+}
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

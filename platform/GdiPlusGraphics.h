@@ -6,12 +6,14 @@
 
 #include <memory>
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 struct GraphicsTarget;
 
-class Graphics {
-public:
+class Graphics
+{
+  public:
     explicit Graphics(HDC hdc);
     explicit Graphics(Image* image);
     ~Graphics();
@@ -47,16 +49,15 @@ public:
     Status DrawImage(Image* image, INT x, INT y);
     Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
     Status DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height);
-    Status DrawImage(Image* image, const Rect& dest, INT srcX, INT srcY, INT srcWidth,
-                     INT srcHeight, Unit srcUnit, const ImageAttributes* attributes = nullptr);
-    Status DrawImage(Image* image, const RectF& dest, REAL srcX, REAL srcY, REAL srcWidth,
-                     REAL srcHeight, Unit srcUnit, const ImageAttributes* attributes = nullptr);
+    Status DrawImage(Image* image, const Rect& dest, INT srcX, INT srcY, INT srcWidth, INT srcHeight,
+                     Unit srcUnit, const ImageAttributes* attributes = nullptr);
+    Status DrawImage(Image* image, const RectF& dest, REAL srcX, REAL srcY, REAL srcWidth, REAL srcHeight,
+                     Unit srcUnit, const ImageAttributes* attributes = nullptr);
     Status GetLastStatus() const { return m_status; }
 
-private:
+  private:
     // shift: geometry, which GDI+ centres on whole coordinates (see SetPixelOffsetMode).
-    template <class Draw>
-    Status Run(bool shift, Draw draw);
+    template <class Draw> Status Run(bool shift, Draw draw);
 
     std::unique_ptr<GraphicsTarget> m_target;
     SmoothingMode m_smoothing = SmoothingModeDefault;
@@ -75,4 +76,4 @@ struct GdiplusStartupInput {
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, void* output);
 void GdiplusShutdown(ULONG_PTR token);
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

@@ -12,16 +12,17 @@
 
 #include <cstring>
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 struct ImageData {
     QImage image;
 };
 
-const GUID EncoderQuality = {0x1d5be4b5, 0xfa4a, 0x452d,
-                             {0x9c, 0xdd, 0x5d, 0xb3, 0x51, 0x05, 0xe7, 0xeb}};
+const GUID EncoderQuality = {0x1d5be4b5, 0xfa4a, 0x452d, {0x9c, 0xdd, 0x5d, 0xb3, 0x51, 0x05, 0xe7, 0xeb}};
 
-namespace {
+namespace
+{
 
 enum class Codec { Bmp, Jpeg, Png };
 
@@ -36,13 +37,19 @@ struct EncoderEntry {
 const EncoderEntry kEncoders[] = {
     {Codec::Bmp,
      {0x557cf400, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}},
-     u"Built-in BMP Codec", u"*.BMP;*.DIB;*.RLE", u"image/bmp"},
+     u"Built-in BMP Codec",
+     u"*.BMP;*.DIB;*.RLE",
+     u"image/bmp"},
     {Codec::Jpeg,
      {0x557cf401, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}},
-     u"Built-in JPEG Codec", u"*.JPG;*.JPEG;*.JPE;*.JFIF", u"image/jpeg"},
+     u"Built-in JPEG Codec",
+     u"*.JPG;*.JPEG;*.JPE;*.JFIF",
+     u"image/jpeg"},
     {Codec::Png,
      {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}},
-     u"Built-in PNG Codec", u"*.PNG", u"image/png"},
+     u"Built-in PNG Codec",
+     u"*.PNG",
+     u"image/png"},
 };
 
 // JPEG goes through libjpeg (with errors returned, not fatal); the rest through Qt's readers.
@@ -63,8 +70,7 @@ QImage Decode(const BYTE* data, size_t size)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-bool Encode(const QImage& image, Codec codec, const EncoderParameters* params,
-            std::vector<BYTE>& out)
+bool Encode(const QImage& image, Codec codec, const EncoderParameters* params, std::vector<BYTE>& out)
 {
     if (codec == Codec::Jpeg) {
         long quality = 75;
@@ -75,8 +81,7 @@ bool Encode(const QImage& image, Codec codec, const EncoderParameters* params,
         }
         QImage rgb = image.convertToFormat(QImage::Format_RGB888);
         return platform::EncodeJpeg(rgb.constBits(), rgb.width(), rgb.height(),
-                                    static_cast<int>(rgb.bytesPerLine()),
-                                    static_cast<int>(quality), out);
+                                    static_cast<int>(rgb.bytesPerLine()), static_cast<int>(quality), out);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -109,7 +114,7 @@ std::vector<BYTE> ReadStream(IStream* stream)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 QImage& ImageOf(Image& image)
 {
@@ -150,7 +155,9 @@ Status GetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders)
     return Ok;
 }
 
-Image::Image() : m_data(std::make_unique<ImageData>()) {}
+Image::Image() : m_data(std::make_unique<ImageData>())
+{
+}
 
 Image::Image(IStream* stream, BOOL) : Image()
 {
@@ -176,8 +183,8 @@ Image::Image(const WCHAR* fileName, BOOL) : Image()
         return;
     }
     QByteArray bytes = file.readAll();
-    m_data->image = Decode(reinterpret_cast<const BYTE*>(bytes.constData()),
-                           static_cast<size_t>(bytes.size()));
+    m_data->image =
+        Decode(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<size_t>(bytes.size()));
     if (m_data->image.isNull())
         m_status = UnknownImageFormat;
 }
@@ -214,9 +221,7 @@ Status Image::Save(IStream* stream, const CLSID* clsid, const EncoderParameters*
     std::vector<BYTE> bytes;
     if (!Encode(m_data->image, encoder->codec, params, bytes))
         return GenericError;
-    return stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr) == S_OK
-               ? Ok
-               : Win32Error;
+    return stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr) == S_OK ? Ok : Win32Error;
 }
 
 Status Image::Save(const WCHAR* fileName, const CLSID* clsid, const EncoderParameters* params)
@@ -232,8 +237,7 @@ Status Image::Save(const WCHAR* fileName, const CLSID* clsid, const EncoderParam
     QFile file(QString::fromUtf16(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return AccessDenied;
-    qint64 n = file.write(reinterpret_cast<const char*>(bytes.data()),
-                          static_cast<qint64>(bytes.size()));
+    qint64 n = file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     return n == static_cast<qint64>(bytes.size()) && file.flush() ? Ok : Win32Error;
 }
 
@@ -272,8 +276,8 @@ Status Bitmap::GetPixel(INT x, INT y, Color* color) const
     if (color == nullptr || !m_data->image.valid(x, y))
         return InvalidParameter;
     QRgb c = qUnpremultiply(m_data->image.pixel(x, y));
-    *color = Color(static_cast<BYTE>(qAlpha(c)), static_cast<BYTE>(qRed(c)),
-                   static_cast<BYTE>(qGreen(c)), static_cast<BYTE>(qBlue(c)));
+    *color = Color(static_cast<BYTE>(qAlpha(c)), static_cast<BYTE>(qRed(c)), static_cast<BYTE>(qGreen(c)),
+                   static_cast<BYTE>(qBlue(c)));
     return Ok;
 }
 
@@ -301,4 +305,4 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* bitmap) const
     return Ok;
 }
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

@@ -9,12 +9,14 @@
 
 class QImage;
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 struct ImageData;
 
-class ImageAttributes {
-public:
+class ImageAttributes
+{
+  public:
     // Kept for the callers' sake; pictures are sampled inside their own edges.
     Status SetWrapMode(WrapMode wrap, const Color& color = Color(), BOOL clamp = FALSE)
     {
@@ -25,7 +27,7 @@ public:
     }
     WrapMode GetWrapMode() const { return m_wrap; }
 
-private:
+  private:
     WrapMode m_wrap = WrapModeTile;
     Color m_color;
 };
@@ -66,8 +68,9 @@ Status GetImageEncodersSize(UINT* count, UINT* size);
 // Fills count entries; the texts they point to live for the process.
 Status GetImageEncoders(UINT count, UINT size, ImageCodecInfo* encoders);
 
-class Image {
-public:
+class Image
+{
+  public:
     explicit Image(IStream* stream, BOOL useEmbeddedColorManagement = FALSE);
     explicit Image(const WCHAR* fileName, BOOL useEmbeddedColorManagement = FALSE);
     virtual ~Image();
@@ -81,11 +84,10 @@ public:
     UINT GetHeight() const;
     Status GetLastStatus() const { return m_status; }
     // Encodes with the encoder of clsid; JPEG takes EncoderQuality (0..100, default 75).
-    Status Save(const WCHAR* fileName, const CLSID* clsid,
-                const EncoderParameters* params = nullptr);
+    Status Save(const WCHAR* fileName, const CLSID* clsid, const EncoderParameters* params = nullptr);
     Status Save(IStream* stream, const CLSID* clsid, const EncoderParameters* params = nullptr);
 
-protected:
+  protected:
     Image();
     friend QImage& ImageOf(Image& image);
     friend const QImage& ImageOf(const Image& image);
@@ -94,8 +96,9 @@ protected:
     Status m_status = Ok;
 };
 
-class Bitmap : public Image {
-public:
+class Bitmap : public Image
+{
+  public:
     Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB);
     explicit Bitmap(IStream* stream, BOOL useEmbeddedColorManagement = FALSE)
         : Image(stream, useEmbeddedColorManagement)
@@ -113,8 +116,8 @@ public:
     // A device bitmap of the picture laid over background.
     Status GetHBITMAP(const Color& background, HBITMAP* bitmap) const;
 
-private:
+  private:
     Bitmap() = default;
 };
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

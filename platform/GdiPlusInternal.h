@@ -4,7 +4,8 @@
 class QImage;
 class QPainterPath;
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 class GraphicsPath;
 class Image;
@@ -14,4 +15,4 @@ const QPainterPath& PathOf(const GraphicsPath& path);
 QImage& ImageOf(Image& image);
 const QImage& ImageOf(const Image& image);
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

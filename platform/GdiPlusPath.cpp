@@ -4,7 +4,8 @@
 
 #include "platform/GdiPlusInternal.h"
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 struct PathData {
     QPainterPath path;
@@ -23,8 +24,7 @@ GraphicsPath::GraphicsPath(FillMode fillMode) : m_data(std::make_unique<PathData
 
 GraphicsPath::~GraphicsPath() = default;
 
-Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startAngle,
-                            REAL sweepAngle)
+Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
     if (width <= 0 || height <= 0)
         return InvalidParameter;
@@ -140,4 +140,4 @@ Status GraphicsPath::GetBounds(RectF* bounds) const
     return Ok;
 }
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

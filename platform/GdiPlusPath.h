@@ -7,45 +7,70 @@
 
 class QPainterPath;
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
-class Pen {
-public:
+class Pen
+{
+  public:
     explicit Pen(const Color& color, REAL width = 1.0f) : m_color(color), m_width(width) {}
-    Status SetColor(const Color& color) { m_color = color; return Ok; }
-    Status GetColor(Color* color) const { *color = m_color; return Ok; }
-    Status SetWidth(REAL width) { m_width = width; return Ok; }
+    Status SetColor(const Color& color)
+    {
+        m_color = color;
+        return Ok;
+    }
+    Status GetColor(Color* color) const
+    {
+        *color = m_color;
+        return Ok;
+    }
+    Status SetWidth(REAL width)
+    {
+        m_width = width;
+        return Ok;
+    }
     REAL GetWidth() const { return m_width; }
     Status GetLastStatus() const { return Ok; }
 
-private:
+  private:
     Color m_color;
     REAL m_width;
 };
 
-class Brush {
-public:
+class Brush
+{
+  public:
     virtual ~Brush() = default;
     Status GetLastStatus() const { return Ok; }
     // The colour the brush paints with.
     virtual Color PaintColor() const = 0;
 };
 
-class SolidBrush : public Brush {
-public:
+class SolidBrush : public Brush
+{
+  public:
     explicit SolidBrush(const Color& color) : m_color(color) {}
-    Status SetColor(const Color& color) { m_color = color; return Ok; }
-    Status GetColor(Color* color) const { *color = m_color; return Ok; }
+    Status SetColor(const Color& color)
+    {
+        m_color = color;
+        return Ok;
+    }
+    Status GetColor(Color* color) const
+    {
+        *color = m_color;
+        return Ok;
+    }
     Color PaintColor() const override { return m_color; }
 
-private:
+  private:
     Color m_color;
 };
 
 struct PathData;
 
-class GraphicsPath {
-public:
+class GraphicsPath
+{
+  public:
     explicit GraphicsPath(FillMode fillMode = FillModeAlternate);
     ~GraphicsPath();
     GraphicsPath(const GraphicsPath&) = delete;
@@ -70,9 +95,9 @@ public:
     Status GetBounds(RectF* bounds) const;
     Status GetLastStatus() const { return Ok; }
 
-private:
+  private:
     friend const QPainterPath& PathOf(const GraphicsPath& path);
     std::unique_ptr<PathData> m_data;
 };
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

@@ -54,10 +54,17 @@ HRESULT IStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position
 {
     LONGLONG base = 0;
     switch (origin) {
-    case STREAM_SEEK_SET: base = 0; break;
-    case STREAM_SEEK_CUR: base = static_cast<LONGLONG>(m_position); break;
-    case STREAM_SEEK_END: base = static_cast<LONGLONG>(m_bytes.size()); break;
-    default: return E_INVALIDARG;
+    case STREAM_SEEK_SET:
+        base = 0;
+        break;
+    case STREAM_SEEK_CUR:
+        base = static_cast<LONGLONG>(m_position);
+        break;
+    case STREAM_SEEK_END:
+        base = static_cast<LONGLONG>(m_bytes.size());
+        break;
+    default:
+        return E_INVALIDARG;
     }
     LONGLONG target = base + move.QuadPart;
     if (target < 0)

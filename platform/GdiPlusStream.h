@@ -16,8 +16,9 @@ union ULARGE_INTEGER {
     ULONGLONG QuadPart;
 };
 
-class IStream {
-public:
+class IStream
+{
+  public:
     IStream() = default;
     explicit IStream(std::vector<BYTE> bytes) : m_bytes(std::move(bytes)) {}
     IStream(const IStream&) = delete;
@@ -33,7 +34,7 @@ public:
     // Everything written so far (the stream's whole content).
     const std::vector<BYTE>& Bytes() const { return m_bytes; }
 
-private:
+  private:
     ~IStream() = default;
     std::vector<BYTE> m_bytes;
     size_t m_position = 0;

@@ -19,7 +19,8 @@ struct GUID {
 };
 typedef GUID CLSID;
 
-namespace Gdiplus {
+namespace Gdiplus
+{
 
 typedef float REAL;
 typedef DWORD ARGB;
@@ -99,8 +100,9 @@ enum WrapMode {
     WrapModeClamp = 4,
 };
 
-class Color {
-public:
+class Color
+{
+  public:
     Color() : m_argb(0xFF000000u) {}
     Color(BYTE r, BYTE g, BYTE b) : m_argb(MakeARGB(255, r, g, b)) {}
     Color(BYTE a, BYTE r, BYTE g, BYTE b) : m_argb(MakeARGB(a, r, g, b)) {}
@@ -121,11 +123,10 @@ public:
 
     static ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b)
     {
-        return (static_cast<ARGB>(a) << 24) | (static_cast<ARGB>(r) << 16) |
-               (static_cast<ARGB>(g) << 8) | b;
+        return (static_cast<ARGB>(a) << 24) | (static_cast<ARGB>(r) << 16) | (static_cast<ARGB>(g) << 8) | b;
     }
 
-private:
+  private:
     ARGB m_argb;
 };
 
@@ -161,4 +162,4 @@ struct RectF {
     REAL Height = 0;
 };
 
-}  // namespace Gdiplus
+} // namespace Gdiplus

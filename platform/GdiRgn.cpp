@@ -6,16 +6,20 @@
 
 #include "platform/GdiInternal.h"
 
-namespace platform::gdi {
+namespace platform::gdi
+{
 
-RegionObj::RegionObj() : Object(Kind::Region) {}
+RegionObj::RegionObj() : Object(Kind::Region)
+{
+}
 RegionObj::~RegionObj() = default;
 
-}  // namespace platform::gdi
+} // namespace platform::gdi
 
 using namespace platform::gdi;
 
-namespace {
+namespace
+{
 
 QRect Box(int left, int top, int right, int bottom)
 {
@@ -44,7 +48,7 @@ QRegion FromPath(const QPainterPath& path)
     return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 
-}  // namespace
+} // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
@@ -60,8 +64,7 @@ HRGN CreateRectRgnIndirect(LPCRECT rect)
     return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
 }
 
-HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
-                        int ellipseHeight)
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     QRect box = Box(left, top, right, bottom);
     if (box.isEmpty())
@@ -100,12 +103,23 @@ int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode)
         return ERROR;
     QRegion result;
     switch (mode) {
-    case RGN_AND: result = *ra->region & *rb->region; break;
-    case RGN_OR: result = *ra->region | *rb->region; break;
-    case RGN_XOR: result = *ra->region ^ *rb->region; break;
-    case RGN_DIFF: result = *ra->region - *rb->region; break;
-    case RGN_COPY: result = *ra->region; break;
-    default: return ERROR;
+    case RGN_AND:
+        result = *ra->region & *rb->region;
+        break;
+    case RGN_OR:
+        result = *ra->region | *rb->region;
+        break;
+    case RGN_XOR:
+        result = *ra->region ^ *rb->region;
+        break;
+    case RGN_DIFF:
+        result = *ra->region - *rb->region;
+        break;
+    case RGN_COPY:
+        result = *ra->region;
+        break;
+    default:
+        return ERROR;
     }
     *d->region = result;
     return TypeOf(result);
@@ -116,8 +130,8 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
     std::shared_ptr<RegionObj> r = RegionOf(region);
     if (!r)
         return FALSE;
-    QRect box = Box(std::min(left, right), std::min(top, bottom), std::max(left, right),
-                    std::max(top, bottom));
+    QRect box =
+        Box(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
     *r->region = box.isEmpty() ? QRegion() : QRegion(box);
     return TRUE;
 }
@@ -137,8 +151,7 @@ int GetRgnBox(HRGN region, LPRECT rect)
     if (!r || rect == nullptr)
         return ERROR;
     QRect box = r->region->boundingRect();
-    *rect = box.isEmpty() ? RECT{0, 0, 0, 0}
-                          : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    *rect = box.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     return TypeOf(*r->region);
 }
 
@@ -185,11 +198,9 @@ BOOL CRgn::CreateRectRgnIndirect(LPCRECT rect)
     return Attach(ToGdiObj(::CreateRectRgnIndirect(rect)));
 }
 
-BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
-                              int ellipseHeight)
+BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    return Attach(ToGdiObj(
-        ::CreateRoundRectRgn(left, top, right, bottom, ellipseWidth, ellipseHeight)));
+    return Attach(ToGdiObj(::CreateRoundRectRgn(left, top, right, bottom, ellipseWidth, ellipseHeight)));
 }
 
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)

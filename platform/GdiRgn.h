@@ -7,8 +7,7 @@
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(LPCRECT rect);
-HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
-                        int ellipseHeight);
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
 // dest = a (mode) b; RGN_COPY takes a alone. Returns the region type or ERROR.
@@ -20,20 +19,21 @@ BOOL PtInRegion(HRGN region, int x, int y);
 BOOL RectInRegion(HRGN region, LPCRECT rect);
 BOOL EqualRgn(HRGN a, HRGN b);
 
-namespace platform {
+namespace platform
+{
 
 // The region as non-overlapping rectangles (for window shapes); false for an invalid handle.
 [[nodiscard]] bool GetRegionRects(HRGN region, std::vector<RECT>& rects);
 
-}  // namespace platform
+} // namespace platform
 
-class CRgn : public CGdiObject {
-public:
+class CRgn : public CGdiObject
+{
+  public:
     operator HRGN() const { return reinterpret_cast<HRGN>(m_hObject); }
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(LPCRECT rect);
-    BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth,
-                            int ellipseHeight);
+    BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
     BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
     int CombineRgn(const CRgn* a, const CRgn* b, int mode);

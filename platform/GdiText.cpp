@@ -13,7 +13,8 @@
 
 using namespace platform::gdi;
 
-namespace {
+namespace
+{
 
 constexpr qreal kNoWidth = 1.0e6;
 
@@ -66,7 +67,7 @@ Qt::TextElideMode ElideMode(UINT format)
 struct TextBlock {
     QTextLayout layout;
     std::vector<QTextLine> lines;
-    std::vector<QString> elided;  // non-empty where a line was shortened with an ellipsis
+    std::vector<QString> elided; // non-empty where a line was shortened with an ellipsis
     qreal widest = 0;
 };
 
@@ -120,7 +121,7 @@ int Ceil(qreal v)
     return static_cast<int>(std::ceil(v - 1e-6));
 }
 
-}  // namespace
+} // namespace
 
 int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
 {
@@ -156,8 +157,7 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
         top = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
     else if (singleLine && (format & DT_BOTTOM))
         top = rect->bottom - lineHeight;
-    int result = (singleLine && (format & (DT_VCENTER | DT_BOTTOM))) ? top + height - rect->top
-                                                                       : height;
+    int result = (singleLine && (format & (DT_VCENTER | DT_BOTTOM))) ? top + height - rect->top : height;
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)
@@ -179,17 +179,16 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     bool clip = overflows && !(format & DT_NOCLIP);
     if (clip) {
         p->save();
-        p->setClipRect(QRect(rect->left, rect->top, width, rect->bottom - rect->top),
-                       Qt::IntersectClip);
+        p->setClipRect(QRect(rect->left, rect->top, width, rect->bottom - rect->top), Qt::IntersectClip);
     }
     QColor bk(GetRValue(dc->st.bkColor), GetGValue(dc->st.bkColor), GetBValue(dc->st.bkColor));
     for (size_t i = 0; i < block.lines.size(); ++i) {
         qreal y = top + static_cast<qreal>(i) * lineHeight;
         const QTextLine& line = block.lines[i];
         if (dc->st.bkMode == OPAQUE)
-            p->fillRect(QRect(static_cast<int>(xs[i]), static_cast<int>(y),
-                              Ceil(LineWidth(block, i)), lineHeight),
-                        bk);
+            p->fillRect(
+                QRect(static_cast<int>(xs[i]), static_cast<int>(y), Ceil(LineWidth(block, i)), lineHeight),
+                bk);
         qreal baseline = y + font.tm.tmAscent;
         if (!block.elided[i].isEmpty()) {
             p->drawText(QPointF(xs[i], baseline), block.elided[i]);
@@ -221,13 +220,11 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
         return TRUE;
     QRect box;
     if (rect != nullptr)
-        box = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
-                  .normalized();
+        box = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)).normalized();
     // A rectangle given with right < left still covers the columns between, as on Windows.
     if (rect != nullptr && (rect->right < rect->left || rect->bottom < rect->top))
         box = QRect(QPoint(std::min(rect->left, rect->right), std::min(rect->top, rect->bottom)),
-                    QPoint(std::max(rect->left, rect->right) - 1,
-                           std::max(rect->top, rect->bottom) - 1));
+                    QPoint(std::max(rect->left, rect->right) - 1, std::max(rect->top, rect->bottom) - 1));
     COLORREF bkRef = dc->st.bkColor;
     QColor bk(GetRValue(bkRef), GetGValue(bkRef), GetBValue(bkRef));
     if ((options & ETO_OPAQUE) && !box.isEmpty())

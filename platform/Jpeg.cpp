@@ -6,7 +6,8 @@
 
 #include <jpeglib.h>
 
-namespace {
+namespace
+{
 
 // libjpeg's default error handler exits the process; this one jumps back to the caller. Warnings
 // (such as a premature end of data) count as errors too: a half-decoded picture is not a picture.
@@ -95,8 +96,7 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_width > kMaxSide || cinfo.output_height > kMaxSide ||
-        cinfo.output_components != 3) {
+    if (cinfo.output_width > kMaxSide || cinfo.output_height > kMaxSide || cinfo.output_components != 3) {
         std::snprintf(mgr.message, sizeof mgr.message, "unsupported picture size or format");
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -115,12 +115,13 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-namespace platform {
+namespace platform
+{
 
-bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
-                std::vector<BYTE>& out, std::string* error)
+bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality, std::vector<BYTE>& out,
+                std::string* error)
 {
     out.clear();
     if (rgb == nullptr || width <= 0 || height <= 0 || stride < width * 3 ||
@@ -130,8 +131,7 @@ bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
         return false;
     }
     ErrorManager mgr;
-    EncodeJob job{rgb, width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality),
-                  nullptr, 0};
+    EncodeJob job{rgb, width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality), nullptr, 0};
     bool ok = RunEncode(job, mgr);
     if (ok)
         out.assign(job.buffer, job.buffer + job.size);
@@ -164,4 +164,4 @@ bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& widt
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

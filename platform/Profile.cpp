@@ -17,9 +17,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-std::mutex g_lock;  // one writer at a time for every profile file of the process
+std::mutex g_lock; // one writer at a time for every profile file of the process
 std::mutex g_folderLock;
 std::string g_configOverride;
 
@@ -132,10 +133,10 @@ bool SafeText(LPCTSTR text)
     return text == nullptr || std::strpbrk(text, "\r\n") == nullptr;
 }
 
-}  // namespace
+} // namespace
 
-DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer,
-                              DWORD size, LPCTSTR fileName)
+DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
+                              LPCTSTR fileName)
 {
     if (buffer == nullptr || size == 0 || fileName == nullptr)
         return 0;
@@ -192,7 +193,7 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
         while (end < lines.size() && !IsSectionLine(lines[end]))
             ++end;
         while (end > static_cast<size_t>(header) + 1 && Trim(lines[end - 1]).empty())
-            --end;  // keep the blank line before the next section after the new key
+            --end; // keep the blank line before the next section after the new key
         lines.insert(lines.begin() + static_cast<long>(end), entry);
     } else {
         if (!lines.empty() && !Trim(lines.back()).empty())
@@ -203,7 +204,8 @@ BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCT
     return WriteLines(path, lines) ? TRUE : FALSE;
 }
 
-namespace platform {
+namespace platform
+{
 
 std::string ConfigFolder()
 {
@@ -239,7 +241,8 @@ void SetConfigFolder(const std::string& folder)
     g_configOverride = folder;
 }
 
-namespace {
+namespace
+{
 constexpr const char* kAppProfile = "tavo.ini";
 }
 
@@ -269,4 +272,4 @@ BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR entry, int value)
     return WriteAppProfileString(section, entry, std::to_string(value).c_str());
 }
 
-}  // namespace platform
+} // namespace platform

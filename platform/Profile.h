@@ -9,12 +9,13 @@
 // Windows' private-profile functions. A file name without a folder lies in the configuration
 // folder. A null key deletes the section, a null value deletes the key. Returns the characters
 // copied (without the terminator), truncated to size - 1.
-DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer,
-                              DWORD size, LPCTSTR fileName);
+DWORD GetPrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue, LPTSTR buffer, DWORD size,
+                              LPCTSTR fileName);
 UINT GetPrivateProfileInt(LPCTSTR section, LPCTSTR key, int defaultValue, LPCTSTR fileName);
 BOOL WritePrivateProfileString(LPCTSTR section, LPCTSTR key, LPCTSTR value, LPCTSTR fileName);
 
-namespace platform {
+namespace platform
+{
 
 // The user's configuration folder for this program (UTF-8, ending with '/'), created 0700 on
 // first use: $XDG_CONFIG_HOME/tavo, else ~/.config/tavo.
@@ -28,4 +29,4 @@ UINT GetAppProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
 [[nodiscard]] BOOL WriteAppProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
 [[nodiscard]] BOOL WriteAppProfileInt(LPCTSTR section, LPCTSTR entry, int value);
 
-}  // namespace platform
+} // namespace platform

@@ -9,13 +9,14 @@
 #include <string>
 #include <unordered_map>
 
-namespace {
+namespace
+{
 
 constexpr const char* kStore = "registry.ini";
 
 struct OpenKeys {
     std::mutex lock;
-    std::unordered_map<uintptr_t, std::string> paths;  // handle -> "HKEY_CURRENT_USER\..."
+    std::unordered_map<uintptr_t, std::string> paths; // handle -> "HKEY_CURRENT_USER\..."
     uintptr_t next = 0x1000;
 };
 
@@ -45,7 +46,7 @@ std::string Join(const std::string& base, LPCTSTR subKey)
 {
     std::string path = base;
     std::string part;
-    for (const char* p = subKey != nullptr ? subKey : ""; ; ++p) {
+    for (const char* p = subKey != nullptr ? subKey : "";; ++p) {
         if (*p == '\\' || *p == '/' || *p == '\0') {
             if (!part.empty())
                 path += "\\" + part;
@@ -88,15 +89,15 @@ std::string ValueKey(LPCTSTR name)
     return name == nullptr || name[0] == '\0' ? std::string("@") : std::string(name);
 }
 
-}  // namespace
+} // namespace
 
 LSTATUS RegOpenKeyEx(HKEY key, LPCTSTR subKey, DWORD, REGSAM, PHKEY result)
 {
     return Open(key, subKey, result);
 }
 
-LSTATUS RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, void*,
-                       PHKEY result, LPDWORD disposition)
+LSTATUS RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, void*, PHKEY result,
+                       LPDWORD disposition)
 {
     LSTATUS status = Open(key, subKey, result);
     if (status == ERROR_SUCCESS && disposition != nullptr)
@@ -104,8 +105,7 @@ LSTATUS RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, v
     return status;
 }
 
-LSTATUS RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD, LPDWORD type, LPBYTE data,
-                        LPDWORD dataSize)
+LSTATUS RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize)
 {
     std::string path;
     if (!PathOf(key, path))
@@ -114,8 +114,8 @@ LSTATUS RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD, LPDWORD type, LPBY
         return ERROR_FILE_NOT_FOUND;
     char stored[4096];
     const char* missing = "\x01";
-    GetPrivateProfileString(path.c_str(), ValueKey(valueName).c_str(), missing, stored,
-                            sizeof stored, kStore);
+    GetPrivateProfileString(path.c_str(), ValueKey(valueName).c_str(), missing, stored, sizeof stored,
+                            kStore);
     if (std::strcmp(stored, missing) == 0)
         return ERROR_FILE_NOT_FOUND;
     DWORD kind = REG_NONE;
@@ -126,7 +126,7 @@ LSTATUS RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD, LPDWORD type, LPBY
         bytes.assign(reinterpret_cast<const char*>(&v), sizeof v);
     } else if (std::strncmp(stored, "sz:", 3) == 0) {
         kind = REG_SZ;
-        bytes.assign(stored + 3, std::strlen(stored + 3) + 1);  // with the terminator
+        bytes.assign(stored + 3, std::strlen(stored + 3) + 1); // with the terminator
     } else {
         return ERROR_FILE_NOT_FOUND;
     }
@@ -144,8 +144,7 @@ LSTATUS RegQueryValueEx(HKEY key, LPCTSTR valueName, LPDWORD, LPDWORD type, LPBY
     return ERROR_SUCCESS;
 }
 
-LSTATUS RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* data,
-                      DWORD dataSize)
+LSTATUS RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataSize)
 {
     std::string path;
     if (!PathOf(key, path))
@@ -170,8 +169,7 @@ LSTATUS RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE
     } else {
         return ERROR_INVALID_PARAMETER;
     }
-    return WritePrivateProfileString(path.c_str(), ValueKey(valueName).c_str(), stored.c_str(),
-                                     kStore)
+    return WritePrivateProfileString(path.c_str(), ValueKey(valueName).c_str(), stored.c_str(), kStore)
                ? ERROR_SUCCESS
                : ERROR_ACCESS_DENIED;
 }
@@ -195,6 +193,5 @@ LSTATUS RegCloseKey(HKEY key)
         return ERROR_SUCCESS;
     OpenKeys& k = Keys();
     std::lock_guard<std::mutex> guard(k.lock);
-    return k.paths.erase(reinterpret_cast<uintptr_t>(key)) != 0 ? ERROR_SUCCESS
-                                                                : ERROR_INVALID_HANDLE;
+    return k.paths.erase(reinterpret_cast<uintptr_t>(key)) != 0 ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }

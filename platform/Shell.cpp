@@ -17,7 +17,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 bool Spawn(const std::vector<std::string>& argv)
 {
@@ -74,7 +75,7 @@ bool IsExplorer(std::string_view file)
            strcasecmp(std::string(file).c_str(), "explorer") == 0;
 }
 
-}  // namespace
+} // namespace
 
 void platform::SetShellLauncher(ShellLauncher launcher)
 {
@@ -90,7 +91,7 @@ HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPC
         return Result(SE_ERR_NOASSOC);
     std::string target;
     if (IsUrl(file)) {
-        target = file;  // addresses are ASCII in practice; passed through unchanged
+        target = file; // addresses are ASCII in practice; passed through unchanged
     } else if (IsExplorer(file)) {
         // "/select,<path>": show the folder holding path.
         std::string_view p = parameters != nullptr ? parameters : "";
@@ -102,7 +103,8 @@ HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPC
         std::string existing = ExistingPath(path.c_str());
         if (existing.empty())
             return Result(SE_ERR_FNF);
-        struct stat st {};
+        struct stat st {
+        };
         if (stat(existing.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
             existing = existing.substr(0, existing.rfind('/') + 1);
         target = existing;

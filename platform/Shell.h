@@ -16,14 +16,15 @@
 
 // Verb null or "open". "explorer.exe" with parameters "/select,<path>" opens the folder that holds
 // path. Returns a value above 32 when the handler was started, an SE_ERR_* code otherwise.
-HINSTANCE ShellExecute(HWND window, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters,
-                       LPCTSTR directory, INT show);
+HINSTANCE ShellExecute(HWND window, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPCTSTR directory,
+                       INT show);
 
-namespace platform {
+namespace platform
+{
 
 // Starts a program with these arguments (argv[0] is the program); the default runs it detached.
 // Tests install their own to see what would be started.
 using ShellLauncher = bool (*)(const std::vector<std::string>& argv);
 void SetShellLauncher(ShellLauncher launcher);
 
-}  // namespace platform
+} // namespace platform

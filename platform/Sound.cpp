@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 std::atomic<platform::SoundResourceFinder> g_finder{nullptr};
 
@@ -27,7 +28,7 @@ bool FileIsWave(LPCTSTR name)
     return IsWave(header, n);
 }
 
-}  // namespace
+} // namespace
 
 void platform::SetSoundResourceFinder(SoundResourceFinder finder)
 {

@@ -20,10 +20,11 @@
 // name null stops any sound and succeeds. FALSE when the sound cannot be found or is not WAVE data.
 BOOL PlaySound(LPCTSTR name, HMODULE module, DWORD flags);
 
-namespace platform {
+namespace platform
+{
 
 // Finds a WAVE resource by name; the resource table installs it at start-up.
 using SoundResourceFinder = bool (*)(LPCTSTR name, const BYTE** data, size_t* size);
 void SetSoundResourceFinder(SoundResourceFinder finder);
 
-}  // namespace platform
+} // namespace platform

@@ -48,6 +48,10 @@ QWidget* CreateControlWidget(WindowRecord& rec, QWidget* parent)
         return CreateButtonWidget(rec, parent);
     case ControlKind::Static:
         return CreateStaticWidget(rec, parent);
+    case ControlKind::ComboBox:
+        return CreateComboWidget(rec, parent);
+    case ControlKind::Progress:
+        return CreateProgressWidget(rec, parent);
     default:
         return nullptr;
     }
@@ -72,9 +76,20 @@ LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lP
         return ButtonDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::Static:
         return StaticDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::ComboBox:
+        return ComboDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::Progress:
+        return ProgressDefaultProc(rec, msg, wParam, lParam, handled);
     default:
         return 0;
     }
+}
+
+int WindowHeightFor(const WindowRecord& rec, int requested)
+{
+    if (rec.cls->kind == ControlKind::ComboBox && rec.widget != nullptr)
+        return rec.widget->sizeHint().height();
+    return std::max(requested, 0);
 }
 
 void NotifyParent(const WindowRecord& rec, UINT code)

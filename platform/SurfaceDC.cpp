@@ -9,7 +9,8 @@
 
 using namespace platform::gdi;
 
-namespace platform {
+namespace platform
+{
 
 HDC CreateSurfaceDC(QImage* surface, POINT origin, const RECT* clip)
 {
@@ -43,9 +44,18 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "tavo";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives for the process
+    new QApplication(argc, argv); // lives for the process
     // Qt hands the environment's locale to the C library; numbers are always written with '.'.
     std::setlocale(LC_NUMERIC, "C");
 }
 
-}  // namespace platform
+} // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// The application object lives until the process ends, and with it fontconfig's caches; the leak
+// checker is told so rather than made to fail every drawing test.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif

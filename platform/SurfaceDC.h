@@ -6,7 +6,8 @@
 
 class QImage;
 
-namespace platform {
+namespace platform
+{
 
 // A DC that draws into surface, an image in Format_ARGB32_Premultiplied or Format_RGB32. The DC's
 // (0, 0) is the surface pixel origin; clip, in the DC's coordinates, bounds all drawing (null: the
@@ -20,4 +21,4 @@ void EndSurfacePainting(QImage* surface);
 // Whoever makes the application object calls this instead.
 void EnsureApplication();
 
-}  // namespace platform
+} // namespace platform

@@ -31,6 +31,8 @@ struct ModalStep {
 
 std::mutex g_scriptMutex;
 std::deque<ModalStep> g_modalScript;
+std::deque<UINT> g_menuScript;
+std::deque<std::vector<std::string>> g_fileScript;
 std::vector<platform::test::MessageBoxRecord> g_boxLog;
 std::vector<platform::test::MessageRecorder*> g_recorders;
 
@@ -146,6 +148,26 @@ void RunModalScript(HWND dialog)
     });
 }
 
+bool TakeMenuAnswer(UINT& command)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    if (g_menuScript.empty())
+        return false;
+    command = g_menuScript.front();
+    g_menuScript.pop_front();
+    return true;
+}
+
+bool TakeFileAnswer(std::vector<std::string>& paths)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    if (g_fileScript.empty())
+        return false;
+    paths = std::move(g_fileScript.front());
+    g_fileScript.pop_front();
+    return true;
+}
+
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result)
 {
     std::lock_guard<std::mutex> lock(g_scriptMutex);
@@ -199,6 +221,20 @@ void ClearModalScript()
 {
     std::lock_guard<std::mutex> lock(g_scriptMutex);
     g_modalScript.clear();
+    g_menuScript.clear();
+    g_fileScript.clear();
+}
+
+void PushFileAnswer(std::vector<std::string> paths)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    g_fileScript.push_back(std::move(paths));
+}
+
+void PushMenuAnswer(UINT command)
+{
+    std::lock_guard<std::mutex> lock(g_scriptMutex);
+    g_menuScript.push_back(command);
 }
 
 std::vector<MessageBoxRecord> MessageBoxLog()

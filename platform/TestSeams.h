@@ -27,6 +27,11 @@ void PushModalAnswer(int result);
 // The next modal dialog runs this from inside its loop (to type, click, or end it).
 void PushModalAction(std::function<void(HWND dialog)> action);
 void ClearModalScript();
+// The next pop-up menu is not shown; it returns (or posts) this command, 0 for none.
+void PushMenuAnswer(UINT command);
+// The next file or folder picker is not shown; it returns these paths (GBK), or is cancelled
+// when there are none.
+void PushFileAnswer(std::vector<std::string> paths);
 struct MessageBoxRecord {
     std::string caption; // GBK
     std::string text;    // GBK

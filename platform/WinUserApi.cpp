@@ -219,7 +219,7 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     WindowRecord* rec = Find(hWnd);
     if (rec == nullptr)
         return FALSE;
-    rec->widget->setGeometry(x, y, std::max(nWidth, 0), std::max(nHeight, 0));
+    rec->widget->setGeometry(x, y, std::max(nWidth, 0), WindowHeightFor(*rec, nHeight));
     NoteGeometry(*rec);
     if (bRepaint && Find(hWnd) != nullptr)
         Invalidate(*Find(hWnd), nullptr, true);
@@ -236,7 +236,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int x, int y, int cx, int cy,
     if ((uFlags & SWP_NOMOVE) == 0)
         g.moveTo(x, y);
     if ((uFlags & SWP_NOSIZE) == 0)
-        g.setSize(QSize(std::max(cx, 0), std::max(cy, 0)));
+        g.setSize(QSize(std::max(cx, 0), WindowHeightFor(*rec, cy)));
     if (g != w->geometry()) {
         w->setGeometry(g);
         NoteGeometry(*rec);

@@ -263,7 +263,7 @@ HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR tit
     } else {
         parentRec->children.push_back(hwnd);
     }
-    widget->setGeometry(x, y, cx < 0 ? 0 : cx, cy < 0 ? 0 : cy);
+    widget->setGeometry(x, y, cx < 0 ? 0 : cx, WindowHeightFor(rec, cy));
     if ((style & WS_DISABLED) != 0)
         widget->setEnabled(false);
     {

@@ -114,6 +114,15 @@ LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
                           bool& handled);
 QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent);
+QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent);
+QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent);
+LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
+                         bool& handled);
+LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
+                            bool& handled);
+// The height a window really takes for a requested one: a combo box's requested height is
+// that of its dropped list, its own is the edit's.
+int WindowHeightFor(const WindowRecord& rec, int requested);
 QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent);
 // Routes a Qt control's input through TranslateInputEvent before Qt sees it.
 void InstallInputFilter(HWND hwnd, QWidget* widget);
@@ -132,6 +141,9 @@ QEvent* CurrentInputEvent();
 // Called by a control's default procedure: the Qt event behind the current message goes on
 // to the Qt widget (caret movement, selection, clipboard keys).
 void RequestQtHandling();
+// True when the message being handled comes from a key without text (arrows, Backspace,
+// Ctrl+C...): such keys act through Qt's own key handling, text through WM_CHAR.
+bool InputIsControlKey();
 // Keeps the size and position the program last saw and sends WM_SIZE / WM_MOVE on a change.
 void NoteGeometry(WindowRecord& rec);
 UINT VirtualKeyFromQtKey(int qtKey);
@@ -174,6 +186,10 @@ bool StartSystemMoveOrSize(WindowRecord& rec, int hitTest);
 
 // ---- test seams ----
 void RunModalScript(HWND dialog);
+// The scripted choice for the next pop-up menu, if a test gave one.
+bool TakeMenuAnswer(UINT& command);
+// The scripted choice for the next file or folder picker (GBK paths; empty for cancel).
+bool TakeFileAnswer(std::vector<std::string>& paths);
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result);
 
 } // namespace platform::detail

@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 
+#include "platform/Menu.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
@@ -370,6 +371,14 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
 }
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
+    if (lpDrawItemStruct != nullptr && lpDrawItemStruct->CtlType == ODT_MENU) {
+        // Owner-drawn menu items draw through their CMenu, as MFC routes them.
+        auto menu = reinterpret_cast<HMENU>(lpDrawItemStruct->hwndItem);
+        if (CMenu* owner = CMenu::FromHandle(menu)) {
+            owner->DrawItem(lpDrawItemStruct);
+            return;
+        }
+    }
     if (lpDrawItemStruct != nullptr && ReflectLastMsg(lpDrawItemStruct->hwndItem))
         return;
     Default();

@@ -310,6 +310,15 @@ void RequestQtHandling()
         g_forwardToQt = true;
 }
 
+bool InputIsControlKey()
+{
+    auto* ke = dynamic_cast<QKeyEvent*>(g_inputEvent);
+    if (ke == nullptr)
+        return false;
+    QString text = ke->text();
+    return text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F;
+}
+
 UINT VirtualKeyFromQtKey(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)

@@ -14,7 +14,8 @@
 
 CRZAPIClient* theApiClient = nullptr;
 
-namespace {
+namespace
+{
 
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
@@ -25,7 +26,7 @@ std::string PathOf(const std::string& target)
     return end == std::string::npos ? target : target.substr(0, end);
 }
 
-}  // namespace
+} // namespace
 
 // A worker's connection, published so that Stop can cut an exchange in progress.
 struct CRZAPIClient::WorkerSlot {
@@ -52,15 +53,14 @@ std::string CRZAPIClient::SignedForm(CAPPParamItem* params, bool withSession) co
     return "data=" + UrlEncode(base64) + "&result=" + signature.HexDigest();
 }
 
-void CRZAPIClient::Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                        CAPPParamItem* params, const char* tag, int flag)
+void CRZAPIClient::Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                        const char* tag, int flag)
 {
-    Enqueue(dialogId, cmd, seq, "post", apiPath, SignedForm(params, true), kFormContentType, tag,
-            flag);
+    Enqueue(dialogId, cmd, seq, "post", apiPath, SignedForm(params, true), kFormContentType, tag, flag);
 }
 
-int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                        CAPPParamItem* params, const char* tag, int flag, int offset, int rows)
+int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                        const char* tag, int flag, int offset, int rows)
 {
     params->SetChildValue("offset", std::to_string(offset));
     params->SetChildValue("rows", std::to_string(rows));
@@ -126,8 +126,7 @@ int CRZAPIClient::Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method,
     return 0;
 }
 
-void CRZAPIClient::OnApiResult(int, UINT, UINT, UINT, const char*, const char*, int, int,
-                               const char*, int)
+void CRZAPIClient::OnApiResult(int, UINT, UINT, UINT, const char*, const char*, int, int, const char*, int)
 {
 }
 
@@ -200,7 +199,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
         int attempts = 0;
         for (;;) {
             if (!m_running)
-                return;  // dropped unreported: the client is stopping
+                return; // dropped unreported: the client is stopping
             int result = http.Open(url);
             bool sent = false;
             if (result == 0) {
@@ -214,8 +213,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 const std::string sessionId = GetSessionId();
                 if (!sessionId.empty())
                     cookie = "Cookie: jsessionid=" + sessionId + "\r\n";
-                result = http.Request(request->method, request->body, request->contentType, {},
-                                      cookie);
+                result = http.Request(request->method, request->body, request->contentType, {}, cookie);
                 // -4 means the text was refused before anything went out.
                 sent = result != -4;
             }
@@ -251,11 +249,10 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
     }
 }
 
-void CRZAPIClient::Report(const APPRequest& request, int errorCode, const char* body,
-                          int bodyLength)
+void CRZAPIClient::Report(const APPRequest& request, int errorCode, const char* body, int bodyLength)
 {
-    OnApiResult(0, request.dialogId, request.cmd, request.seq, request.apiPath.c_str(),
-                request.tag.c_str(), request.flag, errorCode, body, bodyLength);
+    OnApiResult(0, request.dialogId, request.cmd, request.seq, request.apiPath.c_str(), request.tag.c_str(),
+                request.flag, errorCode, body, bodyLength);
 }
 
 void CRZAPIClient::SetNotifyWindow(HWND window)

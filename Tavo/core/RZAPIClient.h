@@ -20,17 +20,18 @@ class CReplyTargets;
 struct APPRequest;
 
 // Messages the client posts to the main window.
-inline constexpr UINT kMsgLogin = 0x0400 + 5;     // WM_USER+5: wParam 3 logs in again
-inline constexpr UINT kMsgApi = 0x0400 + 50;      // WM_USER+50: wParam 1 one reply queued
-inline constexpr UINT kMsgDialog = 0x0400 + 111;  // WM_USER+111: wParam 69 replies waiting
+inline constexpr UINT kMsgLogin = 0x0400 + 5;    // WM_USER+5: wParam 3 logs in again
+inline constexpr UINT kMsgApi = 0x0400 + 50;     // WM_USER+50: wParam 1 one reply queued
+inline constexpr UINT kMsgDialog = 0x0400 + 111; // WM_USER+111: wParam 69 replies waiting
 
 // Login states.
 inline constexpr int kLoginNone = 0;
 inline constexpr int kLoginPending = 2;
 inline constexpr int kLoginDone = 3;
 
-class CRZAPIClient {
-public:
+class CRZAPIClient
+{
+  public:
     static constexpr int kWorkerCount = 4;
     static constexpr int kMaxAttempts = 6;
 
@@ -40,11 +41,11 @@ public:
     virtual ~CRZAPIClient();
 
     // Sends the tree to the path as a signed POST.
-    virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                      CAPPParamItem* params, const char* tag, int flag);
+    virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                      const char* tag, int flag);
     // Sets "offset" and "rows" in the caller's tree and sends it as a signed GET; 0.
-    virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                      CAPPParamItem* params, const char* tag, int flag, int offset, int rows);
+    virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                      const char* tag, int flag, int offset, int rows);
     // Sends the login request unless one is pending.
     virtual void Login();
     // A login that asks for the lifetime "0".
@@ -54,8 +55,7 @@ public:
                         std::string body, const char* contentType, const char* tag, int flag);
     // The result hook, on the worker that made the exchange; body is null when there is none.
     virtual void OnApiResult(int reserved, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                             const char* tag, int flag, int errorCode, const char* body,
-                             int bodyLength);
+                             const char* tag, int flag, int errorCode, const char* body, int bodyLength);
     // Takes the user information of a login reply into the session.
     virtual void ParseUserInfo(CAPPParamItem* userInfo) = 0;
 
@@ -85,16 +85,16 @@ public:
 
     std::atomic<int> m_downloadId{1};
     unsigned int m_expires = 60;
-    CString m_host;             // the service's host name
-    CString m_fallbackAddress;  // numeric address used when the name does not resolve
-    unsigned short m_port = 0;  // 0: URLs carry no port
+    CString m_host;            // the service's host name
+    CString m_fallbackAddress; // numeric address used when the name does not resolve
+    unsigned short m_port = 0; // 0: URLs carry no port
     unsigned int m_versionCode = 0;
-    CString m_userName;         // as typed, code page 936
-    CString m_password;         // as typed; memory only, never logged
+    CString m_userName; // as typed, code page 936
+    CString m_password; // as typed; memory only, never logged
     CString m_appId;
-    CString m_passwordDigest;   // MD5 of the password, lower-case hex
+    CString m_passwordDigest; // MD5 of the password, lower-case hex
 
-private:
+  private:
     struct WorkerSlot;
 
     void SendLoginRequest(const char* expires, bool withUserAgent);

@@ -7,15 +7,15 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr const char* kStampNames[] = {"tag", "api", "cmd", "mflag", "q_seq"};
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* apiPath,
-                                              const char* tag, int flag, int errorCode,
-                                              const char* body, int bodyLength)
+std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* apiPath, const char* tag,
+                                              int flag, int errorCode, const char* body, int bodyLength)
 {
     auto tree = std::make_unique<CAPPParamItem>();
     if (errorCode != 0) {

@@ -10,22 +10,20 @@
 class CAPPParamItem;
 class CRZAPIClient;
 
-inline constexpr WPARAM kApiReplyQueued = 1;  // WM_USER+50 code: one main-dialog reply queued
-inline constexpr WPARAM kLoginAgain = 3;      // WM_USER+5 code: log in again after "401"
-inline constexpr WPARAM kDialogReplies = 69;  // WM_USER+111 code: the dialog has replies waiting
+inline constexpr WPARAM kApiReplyQueued = 1; // WM_USER+50 code: one main-dialog reply queued
+inline constexpr WPARAM kLoginAgain = 3;     // WM_USER+5 code: log in again after "401"
+inline constexpr WPARAM kDialogReplies = 69; // WM_USER+111 code: the dialog has replies waiting
 
 // The reply tree of one report: the JSON members of the body (or "code" with the error),
 // followed by the stamps "tag", "api", "cmd", "mflag" and "q_seq" of the request. Members of
 // those five names that the server sent are dropped, so the stamps always tell which request
 // the reply answers.
-[[nodiscard]] std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq,
-                                                            const char* apiPath, const char* tag,
-                                                            int flag, int errorCode,
+[[nodiscard]] std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* apiPath,
+                                                            const char* tag, int flag, int errorCode,
                                                             const char* body, int bodyLength);
 
 // Builds the tree and routes it: a dialog's reply goes to the dialog (or is dropped when the
 // dialog has closed), with "401" starting a new login; any other reply goes to the main
 // dialog's list. Runs on a worker thread.
-void RouteApiResult(CRZAPIClient& client, UINT dialogId, UINT cmd, UINT seq,
-                    const char* apiPath, const char* tag, int flag, int errorCode,
-                    const char* body, int bodyLength);
+void RouteApiResult(CRZAPIClient& client, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
+                    const char* tag, int flag, int errorCode, const char* body, int bodyLength);

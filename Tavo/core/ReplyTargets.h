@@ -7,8 +7,9 @@
 
 class CAPPParamItem;
 
-class CReplyTargets {
-public:
+class CReplyTargets
+{
+  public:
     virtual ~CReplyTargets() = default;
     // Under the dialog registry's lock: hands tree to the live dialog with that id (which
     // posts itself WM_USER+111 code 69) and returns true; false when no such dialog exists,

@@ -13,7 +13,8 @@
 
 CSession* theSession = nullptr;
 
-namespace {
+namespace
+{
 
 // Text members of the user information, each read from its key.
 struct UserInfoText {
@@ -92,17 +93,13 @@ std::string FirstMemberOfGroup(const CAPPParamItem* group, std::string_view memb
     return {};
 }
 
-}  // namespace
+} // namespace
 
 CSession::CSession()
-    : rightsList(std::make_unique<CAPPParamItem>()),
-      feeNameList(std::make_unique<CAPPParamItem>()),
-      feeItemList(std::make_unique<CAPPParamItem>()),
-      vehicleTypeList(std::make_unique<CAPPParamItem>()),
-      regionList(std::make_unique<CAPPParamItem>()),
-      departmentList(std::make_unique<CAPPParamItem>()),
-      warehouseList(std::make_unique<CAPPParamItem>()),
-      constantsTree(std::make_unique<CAPPParamItem>())
+    : rightsList(std::make_unique<CAPPParamItem>()), feeNameList(std::make_unique<CAPPParamItem>()),
+      feeItemList(std::make_unique<CAPPParamItem>()), vehicleTypeList(std::make_unique<CAPPParamItem>()),
+      regionList(std::make_unique<CAPPParamItem>()), departmentList(std::make_unique<CAPPParamItem>()),
+      warehouseList(std::make_unique<CAPPParamItem>()), constantsTree(std::make_unique<CAPPParamItem>())
 {
     ResetOptions();
 }
@@ -117,8 +114,7 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
 {
     const std::string privileges = GetParamValue(info, "privileges");
     // The server sends the mask in network byte order.
-    privilegeMask = __builtin_bswap32(
-        static_cast<uint32_t>(std::strtoul(privileges.c_str(), nullptr, 10)));
+    privilegeMask = __builtin_bswap32(static_cast<uint32_t>(std::strtoul(privileges.c_str(), nullptr, 10)));
     for (const UserInfoText& text : kUserInfoTexts)
         this->*text.member = GetParamValue(info, text.key);
     if (departmentTitle.IsEmpty())
@@ -154,6 +150,19 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     }
     theLogisticsDB.SetDepartmentId(workingDepartmentId);
 
+    // The account row for the offline login keeps only a salted hash of the password.
+    LocalAccount account;
+    account.userName = userName;
+    account.password = password;
+    account.displayName = employeeName;
+    account.companyId = companyId;
+    account.departmentId = departmentId;
+    account.companyCode = companyCode;
+    account.companyName = companyName;
+    account.departmentName = departmentName;
+    account.departmentTitle = departmentTitle;
+    (void)theLogisticsDB.SaveAccount(account);
+
     fontSize = AtoiClamp(GetParamValue(info, "font_size").c_str());
     if (fontSize < 0 || fontSize > 2)
         fontSize = 0;
@@ -163,6 +172,17 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     sharedFontPoints = points[2];
     sharedLargeFontPoints = points[3];
     return clockChanged;
+}
+
+void CSession::LoadRegions()
+{
+    CAPPParamItem rows;
+    (void)theLogisticsDB.QueryRegions(CString(), CString(), FALSE, &rows);
+    if (rows.children.empty())
+        return;
+    regionList->Clear();
+    while (CAPPParamItem* row = rows.PopFirstChild())
+        regionList->AppendChild(row);
 }
 
 void CSession::LoadLocalOptions()

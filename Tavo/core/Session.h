@@ -26,20 +26,24 @@ struct SessionHost {
 using UserPrivilegeMask = UINT;
 using DepartmentPrivilegeMask = UINT;
 
-class CSession : public CSessionInfo {
-public:
+class CSession : public CSessionInfo
+{
+  public:
     CSession();
     ~CSession() override;
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
     // --- User information of the login reply ---------------------------------------------
-    // Takes the "data" node of a login reply (everything but the local account row, which
-    // the main dialog saves). now is the local clock in seconds since 1970. Returns true when
-    // the clock warning changed, so the caller can announce it.
+    // Takes the "data" node of a login reply and saves the local account row for the offline
+    // login. now is the local clock in seconds since 1970. Returns true when the clock warning
+    // changed, so the caller can announce it (WM_USER+50 code 2).
     bool ApplyUserInfo(const CAPPParamItem* info, time_t now);
 
     // --- Loaders and writers (UI thread) ----------------------------------------------------
+    void LoadConstants();
+    void LoadRegions();
+    void StoreRegions();
     void LoadLocalOptions();
     void ClearHosts();
     void AddHost(const CString& hostType, const CString& url, const CString& md5);
@@ -54,6 +58,8 @@ public:
 
     // --- Constants, lists and department info -------------------------------------------------
     bool StoreConstants(const CAPPParamItem* constants, bool write);
+    // Replaces the chosen options of a type, locally and in the tree; chosen is emptied.
+    void ReplaceOptions(const CString& type, CAPPParamItem* chosen);
     void ApplyUnitDescriptions();
     void SetFeeItems(CAPPParamItem* list);
     void SetFeeNames(CAPPParamItem* list);
@@ -94,8 +100,8 @@ public:
 
     // --- Who and where ----------------------------------------------------------------------
     CString programFileName;
-    CString userName;   // as typed, code page 936
-    CString password;   // as typed; memory only, never logged
+    CString userName; // as typed, code page 936
+    CString password; // as typed; memory only, never logged
     CString serverHost;
     CString fallbackAddress;
     CString accountType;
@@ -107,14 +113,12 @@ public:
     CString employeeName;
     CString companyId;
     CString companyBusinessType;
-    CString companyCode, companyOrgCode, companyName, companyShortName, companyPhone,
-        companyAddress;
+    CString companyCode, companyOrgCode, companyName, companyShortName, companyPhone, companyAddress;
     CString customerContact, customerPhone, customerMobile, customerAddress;
     CString departmentId;
     CString workingDepartmentId;
-    CString departmentBusinessType, departmentName, departmentShortName, departmentTitle,
-        departmentType, departmentPhone, departmentMobile, departmentContact, departmentFax,
-        departmentAddress;
+    CString departmentBusinessType, departmentName, departmentShortName, departmentTitle, departmentType,
+        departmentPhone, departmentMobile, departmentContact, departmentFax, departmentAddress;
     CString fleetName, fleetId;
     CString jobNumber, userPhone, jobTitle, employeeId;
     CString versionText;
@@ -145,32 +149,30 @@ public:
          densityFillZero = false;
     CString unitOfWeight, unitOfVolume;
     bool notShowConsignmentHistory = false, vToJournal = false, markNotVerification = true,
-         verificationDefaultClosed = false, verificationBillDefaultClosed = false,
-         accountSetLimit = false, tOrderWithProvinceCityCounty = false;
+         verificationDefaultClosed = false, verificationBillDefaultClosed = false, accountSetLimit = false,
+         tOrderWithProvinceCityCounty = false;
     int billingWindow = 0;
-    bool sOrderWithProvinceCityCounty = false, useMeter = false, checkCustomer = false,
-         checkSupplier = false, checkCarrier = false, reviewReceipt = false, multiTemp = false,
-         collectNotAddRebate = false, noAdvanced = false, transportOrderHasLoaded = false,
-         driverFixed = false, useLine = false, drayageHasLoaded = false,
-         transferHasWaiting = false, dispatchingHasTime = false, acceptDateHasTime = false,
-         keepDateHasTime = false, preTimeHasTime = false, multiBill = false,
+    bool sOrderWithProvinceCityCounty = false, useMeter = false, checkCustomer = false, checkSupplier = false,
+         checkCarrier = false, reviewReceipt = false, multiTemp = false, collectNotAddRebate = false,
+         noAdvanced = false, transportOrderHasLoaded = false, driverFixed = false, useLine = false,
+         drayageHasLoaded = false, transferHasWaiting = false, dispatchingHasTime = false,
+         acceptDateHasTime = false, keepDateHasTime = false, preTimeHasTime = false, multiBill = false,
          sNumberDestInitial = false, transferHasTime = false;
     int inspectAdvanceDays = 0, secondMaintenanceAdvanceDays = 0, nextMaintainAdvanceDays = 0,
         cpInsuranceAdvanceDays = 0, cmInsuranceAdvanceDays = 0, scrapAdvanceDays = 0;
     bool useHw = false, comboUp = false, transferNoSiteName = false, wmsInOutDateHasTime = false,
          notUseBkcolor = false, oneOrderOneGoods = false, useCity = false, autoSign = false,
-         dispatchPicLimit = false, signedPicLimit = false, pwvToTransfer = false,
-         useTransfer = false, ltllAdvance = false, sOrderCopyNewClearConsignee = false,
-         vehicleNumberNotNull = false, warehouseInFeeToShippingOrder = false,
-         advancedFeeToShippingOrder = false, feeRightAlign = false, wmsFifo = true,
-         wmsExpiredLimit = false, wmsOutStrict = false, wmsOutStockLimit = false,
+         dispatchPicLimit = false, signedPicLimit = false, pwvToTransfer = false, useTransfer = false,
+         ltllAdvance = false, sOrderCopyNewClearConsignee = false, vehicleNumberNotNull = false,
+         warehouseInFeeToShippingOrder = false, advancedFeeToShippingOrder = false, feeRightAlign = false,
+         wmsFifo = true, wmsExpiredLimit = false, wmsOutStrict = false, wmsOutStockLimit = false,
          wmsOutNotLimit = false, wmsOutToShippingOrder = false, wmsOutToSOrder = false;
     CString wmsToSGoods;
     bool wmsInToSOrder = false;
     CString wmsToDep, drayageType, weightUnit, volumeUnit;
     int priceDecimal = 3;
-    CString sOrderUi, tOrderUi, dispatchUi, wmsOrderUi, inOutFeeChargeType, dispatchType,
-        multiWarehouse, wmsBusinessType, wmsInOutType;
+    CString sOrderUi, tOrderUi, dispatchUi, wmsOrderUi, inOutFeeChargeType, dispatchType, multiWarehouse,
+        wmsBusinessType, wmsInOutType;
     bool newOrderNotify = false;
 
     // --- Further fields that ResetOptions sets ----------------------------------------------
@@ -182,11 +184,9 @@ public:
     int queryRangeLimitDays = 0;
     int paymentLimitDays = 0, receiptLimitDays = 0, dispatchLimitDays = 0;
     int acceptDateDelta = 0, transitDateDelta = 0;
-    int quantityDecimals = 6, volumeFactorDecimals = 4, dimensionDecimals = 4,
-        feeQuantityDecimals = 0;
+    int quantityDecimals = 6, volumeFactorDecimals = 4, dimensionDecimals = 4, feeQuantityDecimals = 0;
     int fontSize = 0;
-    int dialogFontPoints = 9, dialogBoldFontPoints = 10, sharedFontPoints = 9,
-        sharedLargeFontPoints = 10;
+    int dialogFontPoints = 9, dialogBoldFontPoints = 10, sharedFontPoints = 9, sharedLargeFontPoints = 10;
     COLORREF highlightBkColor = 0, highlightTextColor = 0;
     COLORREF openFeeBkColor = 0, openFeeTextColor = 0;
     COLORREF closedFeeBkColor = 0, closedFeeTextColor = 0;

@@ -3,14 +3,19 @@
 
 #include "Tavo/core/Session.h"
 
+#include "Tavo/core/LocalColumnTypes.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "src/Encoding.h"
 #include "Tavo/store/SqlText.h"
+#include "src/Encoding.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 // Appends an "item" with "code" (left out when empty) and "descr" to group.
 void AppendConstant(CAPPParamItem* group, const std::string& code, const std::string& descr)
@@ -59,7 +64,92 @@ void ApplyUnitLanguage(CAPPParamItem* tree, const char* unitGroup, const CString
     }
 }
 
-}  // namespace
+} // namespace
+
+void CSession::LoadConstants()
+{
+    CAPPParamItem rows;
+    theLogisticsDB.LoadAllConstants(&rows);
+    if (!rows.children.empty()) {
+        constantsTree->Clear();
+        for (const auto& row : rows.children) {
+            CAPPParamItem* group = constantsTree->GetOrAddChild(row->GetChildValue("type"));
+            CAPPParamItem* item = group->AddChild("item", "");
+            item->AddChild("code", row->GetChildValue("code"));
+            item->AddChild("descr", row->GetChildValue("descr"));
+        }
+        ApplyUnitDescriptions();
+
+        CAPPParamItem options;
+        theLogisticsDB.QueryOptions(CString(), CString(), &options);
+        for (const auto& option : options.children) {
+            const std::string type = option->GetChildValue("type");
+            CAPPParamItem* group = constantsTree->FindChild(type);
+            if (group && group->GetChildValue("used") != "2") {
+                constantsTree->DetachChild(group);
+                delete group;
+                group = nullptr;
+            }
+            if (!group)
+                group = constantsTree->AddChild(type, "");
+            group->SetChildValue("used", "2");
+            const std::string code = option->GetChildValue("code");
+            group->RemoveChildWhere("code", code);
+            CAPPParamItem* item = group->AddChild("item", "");
+            item->AddChild("code", code);
+            item->AddChild("descr", option->GetChildValue("descr"));
+        }
+    }
+    CAPPParamItem* warehouses = constantsTree->AddChild("tms_warehouse", "");
+    AppendConstant(warehouses, "origin", GbkToUtf8String("发地仓库"));
+    AppendConstant(warehouses, "dest", GbkToUtf8String("收地仓库"));
+}
+
+void CSession::StoreRegions()
+{
+    const CControlItem* definition = theTableContainer.FindLocalTable("RZ_REGION");
+    if (!definition)
+        return;
+    (void)theLogisticsDB.BeginExclusive();
+    for (const auto& node : regionList->children) {
+        node->name = "RZ_REGION";
+        ApplyLocalColumnTypes(definition, node.get());
+        (void)theLogisticsDB.DeleteById("RZ_REGION", CString(node->GetChildValue("id")));
+        (void)theLogisticsDB.InsertRecord(node.get());
+        node->name = "item";
+    }
+    (void)theLogisticsDB.Commit();
+}
+
+void CSession::ReplaceOptions(const CString& type, CAPPParamItem* chosen)
+{
+    CAPPParamItem current;
+    theLogisticsDB.QueryOptions(type, CString(), &current);
+    (void)theLogisticsDB.BeginExclusive();
+    for (const auto& row : current.children)
+        (void)theLogisticsDB.DeleteById("RZ_OPTIONS", CString(row->GetChildValue("id")));
+    if (chosen) {
+        for (const auto& node : chosen->children) {
+            CSqlText insert("insert into RZ_OPTIONS(type,code,seq) values(");
+            insert.BindText(node->GetChildValue("type")).Add(",");
+            insert.BindText(node->GetChildValue("code")).Add(",");
+            insert.BindInt(AtoiClamp(node->GetChildValue("seq").c_str())).Add(")");
+            (void)theLogisticsDB.Execute(insert);
+        }
+        chosen->Clear();
+    }
+    (void)theLogisticsDB.Commit();
+
+    CAPPParamItem options;
+    theLogisticsDB.QueryOptions(type, CString(), &options);
+    constantsTree->RemoveChildren(type.str());
+    CAPPParamItem* group = constantsTree->AddChild(type.str(), "");
+    for (const auto& row : options.children) {
+        CAPPParamItem* item = group->AddChild("item", "");
+        item->AddChild("code", row->GetChildValue("code"));
+        item->AddChild("descr", row->GetChildValue("descr"));
+    }
+}
 
 bool CSession::StoreConstants(const CAPPParamItem* constants, bool write)
 {
@@ -182,16 +272,11 @@ void CSession::ApplyDepartmentInfo()
         const char* key;
         CString CSession::*member;
     } kFields[] = {
-        {"name", &CSession::departmentName},
-        {"short_name", &CSession::departmentShortName},
-        {"title", &CSession::departmentTitle},
-        {"type", &CSession::departmentType},
-        {"phone", &CSession::departmentPhone},
-        {"mobile", &CSession::departmentMobile},
-        {"fax", &CSession::departmentFax},
-        {"contact", &CSession::departmentContact},
-        {"address", &CSession::departmentAddress},
-        {"d_business_type", &CSession::departmentBusinessType},
+        {"name", &CSession::departmentName},       {"short_name", &CSession::departmentShortName},
+        {"title", &CSession::departmentTitle},     {"type", &CSession::departmentType},
+        {"phone", &CSession::departmentPhone},     {"mobile", &CSession::departmentMobile},
+        {"fax", &CSession::departmentFax},         {"contact", &CSession::departmentContact},
+        {"address", &CSession::departmentAddress}, {"d_business_type", &CSession::departmentBusinessType},
     };
     for (const auto& field : kFields)
         this->*field.member = CString(node->GetChildValue(field.key));

@@ -10,19 +10,20 @@
 
 #include <variant>
 
-namespace {
+namespace
+{
 
 // Special handling of some keys while they are loaded.
 enum class Rule {
     None,
-    IgnoreNegative,    // a negative number is ignored as a whole and not mirrored
-    FeeDecimals,       // 0..3, the row's value rewritten when clamped
-    NotNegative,       // a negative number becomes 0; the row is mirrored as received
-    AdvanceDays,       // a negative number becomes 0; mirrored as the stored number
-    PriceDecimals,     // outside 0..4 becomes 0; mirrored as the stored number
-    KeepWhenEmpty,     // an empty value leaves the field as it was
-    WeightUnitName,    // empty becomes "weight_en", written back into the row
-    VolumeUnitName,    // empty becomes "volume_en", written back into the row
+    IgnoreNegative, // a negative number is ignored as a whole and not mirrored
+    FeeDecimals,    // 0..3, the row's value rewritten when clamped
+    NotNegative,    // a negative number becomes 0; the row is mirrored as received
+    AdvanceDays,    // a negative number becomes 0; mirrored as the stored number
+    PriceDecimals,  // outside 0..4 becomes 0; mirrored as the stored number
+    KeepWhenEmpty,  // an empty value leaves the field as it was
+    WeightUnitName, // empty becomes "weight_en", written back into the row
+    VolumeUnitName, // empty becomes "volume_en", written back into the row
 };
 
 using Field = std::variant<bool CSession::*, int CSession::*, CString CSession::*>;
@@ -30,7 +31,7 @@ using Field = std::variant<bool CSession::*, int CSession::*, CString CSession::
 struct OptionDef {
     const char* key;
     Field field;
-    const char* defaultText;  // read like a row's value
+    const char* defaultText; // read like a row's value
     Rule rule;
 };
 
@@ -56,14 +57,11 @@ const OptionDef kOptions[] = {
     {"v_to_journal", &CSession::vToJournal, "0", Rule::None},
     {"mark_not_verification", &CSession::markNotVerification, "1", Rule::None},
     {"verification_default_closed", &CSession::verificationDefaultClosed, "0", Rule::None},
-    {"verification_bill_default_closed", &CSession::verificationBillDefaultClosed, "0",
-     Rule::None},
+    {"verification_bill_default_closed", &CSession::verificationBillDefaultClosed, "0", Rule::None},
     {"account_set_limit", &CSession::accountSetLimit, "0", Rule::None},
-    {"t_order_with_province_city_county", &CSession::tOrderWithProvinceCityCounty, "0",
-     Rule::None},
+    {"t_order_with_province_city_county", &CSession::tOrderWithProvinceCityCounty, "0", Rule::None},
     {"billing_window", &CSession::billingWindow, "0", Rule::NotNegative},
-    {"s_order_with_province_city_county", &CSession::sOrderWithProvinceCityCounty, "0",
-     Rule::None},
+    {"s_order_with_province_city_county", &CSession::sOrderWithProvinceCityCounty, "0", Rule::None},
     {"use_meter", &CSession::useMeter, "0", Rule::None},
     {"check_customer", &CSession::checkCustomer, "0", Rule::None},
     {"check_supplier", &CSession::checkSupplier, "0", Rule::None},
@@ -85,8 +83,7 @@ const OptionDef kOptions[] = {
     {"s_number_dest_initial", &CSession::sNumberDestInitial, "0", Rule::None},
     {"transfer_has_time", &CSession::transferHasTime, "0", Rule::None},
     {"inspect_advance_days", &CSession::inspectAdvanceDays, "0", Rule::AdvanceDays},
-    {"second_maintenance_advance_days", &CSession::secondMaintenanceAdvanceDays, "0",
-     Rule::AdvanceDays},
+    {"second_maintenance_advance_days", &CSession::secondMaintenanceAdvanceDays, "0", Rule::AdvanceDays},
     {"next_maintain_advance_days", &CSession::nextMaintainAdvanceDays, "0", Rule::AdvanceDays},
     {"cp_insurance_advance_days", &CSession::cpInsuranceAdvanceDays, "0", Rule::AdvanceDays},
     {"cm_insurance_advance_days", &CSession::cmInsuranceAdvanceDays, "0", Rule::AdvanceDays},
@@ -104,11 +101,9 @@ const OptionDef kOptions[] = {
     {"pwv_to_transfer", &CSession::pwvToTransfer, "0", Rule::None},
     {"use_transfer", &CSession::useTransfer, "0", Rule::None},
     {"ltll_advance", &CSession::ltllAdvance, "0", Rule::None},
-    {"s_order_copy_new_clear_consignee", &CSession::sOrderCopyNewClearConsignee, "0",
-     Rule::None},
+    {"s_order_copy_new_clear_consignee", &CSession::sOrderCopyNewClearConsignee, "0", Rule::None},
     {"vehicle_number_not_null", &CSession::vehicleNumberNotNull, "0", Rule::None},
-    {"warehouse_in_fee_to_shipping_order", &CSession::warehouseInFeeToShippingOrder, "0",
-     Rule::None},
+    {"warehouse_in_fee_to_shipping_order", &CSession::warehouseInFeeToShippingOrder, "0", Rule::None},
     {"advanced_fee_to_shipping_order", &CSession::advancedFeeToShippingOrder, "0", Rule::None},
     {"fee_right_align", &CSession::feeRightAlign, "0", Rule::None},
     {"wms_fifo", &CSession::wmsFifo, "1", Rule::None},
@@ -180,9 +175,8 @@ CString& TextField(CSession& session, const Field& field)
 
 // Applies a key's rule after its value was stored. Returns false when the row must not be
 // mirrored; otherwise mirrored holds the text to mirror.
-bool ApplyRule(CSession& session, const OptionDef& option, CAPPParamItem* row,
-               const std::string& text, bool mirror, int previousInt,
-               const CString& previousText, std::string& mirrored)
+bool ApplyRule(CSession& session, const OptionDef& option, CAPPParamItem* row, const std::string& text,
+               bool mirror, int previousInt, const CString& previousText, std::string& mirrored)
 {
     switch (option.rule) {
     case Rule::None:
@@ -236,7 +230,7 @@ bool ApplyRule(CSession& session, const OptionDef& option, CAPPParamItem* row,
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void CSession::LoadOptions(CAPPParamItem* rows, bool mirror)
 {
@@ -248,9 +242,8 @@ void CSession::LoadOptions(CAPPParamItem* rows, bool mirror)
         if (!row)
             continue;
         const std::string text = row->GetChildValue("value");
-        const int previousInt = std::holds_alternative<int CSession::*>(option.field)
-                                    ? IntField(*this, option.field)
-                                    : 0;
+        const int previousInt =
+            std::holds_alternative<int CSession::*>(option.field) ? IntField(*this, option.field) : 0;
         const CString previousText = std::holds_alternative<CString CSession::*>(option.field)
                                          ? TextField(*this, option.field)
                                          : CString();
@@ -260,8 +253,7 @@ void CSession::LoadOptions(CAPPParamItem* rows, bool mirror)
             continue;
         if (mirror) {
             (void)theLogisticsDB.SetParamsSetting(companyId, workingDepartmentId,
-                                                  CString(row->GetChildValue("name")),
-                                                  CString(mirrored));
+                                                  CString(row->GetChildValue("name")), CString(mirrored));
         }
     }
     (void)theLogisticsDB.Commit();

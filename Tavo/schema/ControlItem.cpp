@@ -8,6 +8,7 @@
 
 CControlItem::PFN_RELEASE_CONTROLS CControlItem::s_pfnReleaseControls = nullptr;
 CControlItemServices* CControlItem::s_pServices = nullptr;
+CControlItem::CWindowOps* CControlItem::s_pWindowOps = nullptr;
 
 namespace
 {

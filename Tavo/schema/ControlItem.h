@@ -26,6 +26,18 @@ class CControlItem
     // The owner dialog, the session and the local store as the model needs them; installed by
     // the application at start-up (tests install their own). Null means none of them is there.
     static CControlItemServices* s_pServices;
+    // What the value operations ask of live windows; the form framework installs it together
+    // with the windows it makes. Without it, items behave as items without windows.
+    class CWindowOps
+    {
+      public:
+        virtual ~CWindowOps() = default;
+        // Puts the text into the item's window(s) by control kind.
+        virtual void ShowInWindow(CControlItem& item, const CString& text) = 0;
+        // The choice of a radio group whose button is checked, or null.
+        virtual const CControlItem* FindCheckedChoice(const CControlItem& radio) = 0;
+    };
+    static CWindowOps* s_pWindowOps;
 
     CControlItem();
     virtual ~CControlItem();
@@ -128,6 +140,28 @@ class CControlItem
     // The first item of the subtree whose value kind is numeric and whose live value is
     // neither empty nor a number; such a value is never sent.
     const CControlItem* FindInvalidNumber() const;
+
+    // Empties the value and shows it; "title" and "text"/"static" items are left alone, and
+    // only tables, notes and groups reset the items inside them.
+    void ResetValues();
+    // Makes a list column editable (clears fmt 0x200) or not; FALSE when there is no such
+    // column or this is no list.
+    BOOL EnableListColumn(const CString& columnName, BOOL enable);
+
+    // ---- The window half, defined in Tavo/framework ----
+    // Makes the windows of this item: mode 0 this item, mode 1 only items with a tab order,
+    // mode 2 only items without; items passed over hand the mode on to their children.
+    int CreateControls(CWnd* parentWnd, int mode);
+    // Makes the caption (caption TRUE) or value font from the font members.
+    void CreateItemFont(CWnd* wnd, BOOL caption);
+    // One standard radio button per child.
+    void CreateRadioButtons(CWnd* parentWnd);
+    // Empties the values of the subtree and what its windows show.
+    void ClearAll();
+    void Enable(BOOL enable);
+    void EnableItem(const CString& itemName, BOOL enable);
+    // Destroys the windows, fonts and picture of the subtree; the items stay.
+    void DestroyControls();
 
     const std::vector<CControlItem*>& GetChildren() const { return m_children; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }

@@ -88,9 +88,15 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         if (!live)
             text = value;
         text.Trim();
+    } else if (type == "radio") {
+        const CControlItem* choice =
+            s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
+        if (choice != nullptr)
+            target->AddChild(name.str(), choice->name.str(), db_type.str());
+        return;
     } else if (IsWindowedKind(type)) {
         // Read live, these kinds have nothing to give without their window.
-        if (live || type == "radio")
+        if (live)
             return;
         text = value;
     } else if (db_type == "table") {
@@ -137,6 +143,13 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
     const bool takesPart = modified == 1 || (type == "list" && modified_count >= 1);
     CString text;
     if (takesPart) {
+        if (type == "radio") {
+            const CControlItem* choice =
+                s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
+            if (choice != nullptr)
+                parentNode->AddChild(nodeName.str(), choice->name.str(), db_type.str());
+            return;
+        }
         if (type == "combo") {
             text.Empty();
         } else if (IsWindowedKind(type)) {

@@ -6,6 +6,7 @@
 class CAPPParamItem;
 class CLock;
 class CMyDialog;
+class CWnd;
 
 // What a control item asks of the dialog that owns it, of the login session and of the local
 // store. The item model sits below all three, so the application implements this interface and
@@ -22,6 +23,10 @@ class CControlItemServices
     virtual void ChangeModifiedCount(CMyDialog& owner, int delta) = 0;
     // Repaints a rectangle of the owner's client area given in unscrolled form coordinates.
     virtual void InvalidateOwnerRect(CMyDialog& owner, const CRect& rect) = 0;
+    // The owner's window, for device contexts and for windows that always belong to it.
+    virtual CWnd* GetOwnerWindow(CMyDialog& owner) = 0;
+    // The owner's label font (label TRUE) or control font.
+    virtual HFONT GetDialogFont(CMyDialog& owner, BOOL label) = 0;
     // A fee amount with the owner's number of fee decimals (GBK in, GBK out).
     virtual CString PadFeeDecimals(CMyDialog& owner, const CString& text) = 0;
 

@@ -212,3 +212,17 @@ void CControlItem::ClearModified()
             child->ClearModified();
     }
 }
+
+BOOL CControlItem::EnableListColumn(const CString& columnName, BOOL enable)
+{
+    if (type != "list")
+        return FALSE;
+    CControlItem* column = FindItem(columnName);
+    if (column == nullptr)
+        return FALSE;
+    if (enable)
+        column->fmt &= ~0x200u;
+    else
+        column->fmt |= 0x200;
+    return TRUE;
+}

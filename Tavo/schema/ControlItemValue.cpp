@@ -33,8 +33,11 @@ void CControlItem::SetValue(const CString& newValue)
 void CControlItem::ShowValue(const CString& text)
 {
     CString shown = ItemTextToGbk(text.str());
-    if (type == "radio")
+    if (type == "radio") {
+        if (s_pWindowOps != nullptr)
+            s_pWindowOps->ShowInWindow(*this, text);
         return;
+    }
     if (type == "text" || type == "static") {
         if ((fmt & 0x2) != 0)
             shown = GetDisplayText(text);
@@ -67,7 +70,23 @@ void CControlItem::ShowValue(const CString& text)
     if (type == "code_128" || type == "code_39") {
         value = text;
         InvalidateOwner(owner, value_rect);
+        return;
     }
+    if (window != nullptr && s_pWindowOps != nullptr)
+        s_pWindowOps->ShowInWindow(*this, text);
+}
+
+void CControlItem::ResetValues()
+{
+    if (name == "title" || type == "text" || type == "static")
+        return;
+    value.Empty();
+    if (type == "table" || type == "note" || type == "group") {
+        for (CControlItem* child : m_children)
+            child->ResetValues();
+        return;
+    }
+    ShowValue(CString());
 }
 
 void CControlItem::ShowItemValue(const CString& itemName, const CString& text)

@@ -115,6 +115,7 @@ std::string CLogisticsDB::CreateTableStatement(const CControlItem* definition, b
 
 bool CLogisticsDB::BuildLocalTable(const CControlItem* definition, bool keyFlag)
 {
+    m_idIsRowKey.clear();
     const std::string drop = "drop table " + StoredTableName(definition);
     if (TableExists(StoredTableName(definition)) == 1)
         (void)Execute(drop.c_str());

@@ -13,6 +13,12 @@ CLogisticsDB::CLogisticsDB() = default;
 
 CLogisticsDB::~CLogisticsDB() = default;
 
+bool CLogisticsDB::Open(const char* utf8Path)
+{
+    m_idIsRowKey.clear();
+    return CSQLite::Open(utf8Path);
+}
+
 bool CLogisticsDB::Execute(const char* sql)
 {
     CLockGuard guard(m_lock);

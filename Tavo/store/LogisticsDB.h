@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 
 #include "Tavo/schema/UITableCache.h"
 #include "Tavo/store/SQLite.h"
@@ -25,6 +26,20 @@ struct ResultColumn
     const char* type = "";
 };
 
+// What an online login leaves for the offline login: the session's account and organisation.
+struct LocalAccount
+{
+    CString userName;
+    CString password; // as typed; only its salted slow hash is stored
+    CString displayName;
+    CString companyId;
+    CString departmentId;
+    CString companyCode;
+    CString companyName;
+    CString departmentName;
+    CString departmentTitle;
+};
+
 class CLogisticsDB : public CSQLite, public CUITableCache
 {
 public:
@@ -36,6 +51,9 @@ public:
     void SetDepartmentId(const CString& departmentId) { m_departmentId = departmentId; }
     const CString& GetCompanyId() const { return m_companyId; }
     const CString& GetDepartmentId() const { return m_departmentId; }
+
+    // Opens the file (UTF-8 path); what the store learnt of the previous file is forgotten.
+    [[nodiscard]] bool Open(const char* utf8Path);
 
     // --- Statements and deletes -------------------------------------------------------------
     // Runs program text (no outside values) under the statement lock.
@@ -144,6 +162,55 @@ public:
     bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix,
                               const CAPPParamItem* request, CSqlConditions& where);
 
+    // --- Print templates and printer bindings ------------------------------------------------
+    bool QueryPrintTemplates(const CString& companyId, const CString& departmentId,
+                             const CString& type, const CString& name, CAPPParamItem* result,
+                             BOOL unused, BOOL onlyUsed);
+    // Templates of the company in any of the departments (nodes with an "id" child); all of the
+    // company's when the list is empty or absent.
+    bool QueryPrintTemplatesOfDepartments(const CString& companyId,
+                                          const CAPPParamItem* departments,
+                                          CAPPParamItem* result);
+    void GetPrintTemplate(const CString& type, const CString& name, CAPPParamItem* result);
+    CString GetPrintTemplateContent(const CString& templateId);
+    [[nodiscard]] bool SavePrintTemplate(const CAPPParamItem* printTemplate);
+    int ResetOtherTemplatesUsed(const CString& type, const CString& keepId);
+    void GetSetupPrinter(const CString& departmentId, const CString& type,
+                         const CString& templateId, const CString& printerName,
+                         CAPPParamItem* result);
+    void QuerySetupPrinters(const CString& departmentId, const CString& type,
+                            const CString& templateId, const CString& printerName,
+                            CAPPParamItem* result);
+    int GetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                        const CString& templateId, CString& printer);
+    // Replace one binding as a unit: 0, or -1 (the old binding then stays).
+    int SetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                        const CString& templateId, const CString& printer);
+    int SaveSetupPrinter(const CString& companyId, const CString& departmentId,
+                         const CString& type, const CString& templateId,
+                         const CString& printerName, const CString& vertical,
+                         const CString& horizontal);
+    int GetWarehouseNames(const CString& companyId, const CString& departmentId,
+                          CAPPParamItem* result);
+
+    // --- Master-data caches --------------------------------------------------------------------
+    void QueryConstants(const CString& type, const CString& code, CAPPParamItem* result);
+    void LoadAllConstants(CAPPParamItem* result);
+    void QueryOptions(const CString& type, const CString& code, CAPPParamItem* result);
+    int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode,
+                     CAPPParamItem* result);
+    int LoadVehicleTypes(CAPPParamItem* result);
+
+    // --- Local accounts ------------------------------------------------------------------------
+    // Replaces the user's ACCOUNT_INFO row after an online login (an older row is upgraded to the
+    // salted hash this way); true when the new row is stored.
+    [[nodiscard]] bool SaveAccount(const LocalAccount& account);
+    // The accounts of that exact user name, or all, most recent login first, when empty.
+    void GetAccountInfos(const CString& userName, CAPPParamItem* result);
+    // Whether the typed password matches a stored verifier: the salted slow hash, or the MD5
+    // digest an older program stored.
+    static bool VerifyAccountPassword(const CString& stored, const CString& typed);
+
     // --- Name histories and address book -----------------------------------------------------
     int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);
     int QueryConsignorContacts(const CAPPParamItem* request, CAPPParamItem* result);
@@ -183,6 +250,37 @@ public:
     int SaveConsignor(CAPPParamItem* record);
     int SaveConsignee(CAPPParamItem* record);
     int SaveAddressBook(CAPPParamItem* record);
+
+    // --- Query trees ---------------------------------------------------------------------------
+    // One SELECT from a query tree whose every name is a local table, an alias or a defined
+    // column and whose words come from fixed lists: 0, -1 unreadable, -2 malformed or refused,
+    // -4 joins nested five deep.
+    int Select(const CAPPParamItem* query, CAPPParamItem* result);
+    // Select for every child of type "table", each into a child of the result of that name.
+    int SelectTables(const CAPPParamItem* request, CAPPParamItem* result);
+    // Whether a row of the table has the value in the column (both names from the definitions).
+    bool RowExists(const char* table, const char* column, const CString& value);
+    // Removes the date and time range keys of a list query.
+    static void RemoveTimeRangeKeys(CAPPParamItem* node);
+
+    // --- Generic record save -------------------------------------------------------------------
+    // "column = value" conditions joined by the tree's "opt" words; false when a column is not
+    // one of the table's or a word is not a connector.
+    static bool BuildConditions(const CAPPParamItem* node, const CControlItem* definition,
+                                CSqlText& conditions);
+    // Runs the insert, update and delete operations of one table node and its detail tables:
+    // 0, -1 delete without condition or refused names, -2 update or delete failed, -3 update
+    // without id, -4 insert failed, or a detail table's result.
+    int SaveTable(const CString& referenceColumn, const CString& referenceValue,
+                  CAPPParamItem* tableNode);
+    // Every table node of the request as one unit: 0, -1 when the unit could not begin or
+    // commit, or the first failure (everything then rolled back).
+    int SaveTables(CAPPParamItem* request);
+    // A main record's update with its child-table rows as one unit: 0, -1 failed, -2 incomplete.
+    int SaveRecordTree(CAPPParamItem* tree);
+    // Runs the first statement; when absent or failed, the second. False only when the second
+    // ran and failed.
+    bool ExecWithFallback(const char* first, const char* second);
 
     // --- Layout cache --------------------------------------------------------------------------
     // Each replaces one layout (or its columns) as one unit; false leaves the old rows.
@@ -233,6 +331,10 @@ protected:
     int InsertRecordTree(CAPPParamItem* record, bool keepId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 
+    // Whether a table's id column is its rowid (the offline tables' own key), by stored name.
+    bool IdIsRowKey(const std::string& storedTable);
+
+    std::unordered_map<std::string, bool> m_idIsRowKey;
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;

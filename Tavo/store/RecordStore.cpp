@@ -35,11 +35,12 @@ CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdC
 {
     CSqlText insert("insert into " + storedTable + "(");
     insert.Append(columns).Add(") values(").Append(values).Add(")");
+    const bool rowKey = hasIdColumn && IdIsRowKey(storedTable);
     CLockGuard guard(m_lock);
     if (!RunStatement(insert))
         return CString();
     const long long rowid = sqlite3_last_insert_rowid(GetHandle());
-    if (!hasIdColumn)
+    if (!hasIdColumn || rowKey)
         return CString(std::to_string(rowid));
     CSqlText read("select id from " + storedTable + " where rowid=");
     read.BindInt(rowid);
@@ -60,6 +61,22 @@ CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdC
         return CString();
     CSqlStatement again(*this, read);
     return again.NextRow() ? CString(std::to_string(again.Int64(0))) : CString();
+}
+
+bool CLogisticsDB::IdIsRowKey(const std::string& storedTable)
+{
+    const auto known = m_idIsRowKey.find(storedTable);
+    if (known != m_idIsRowKey.end())
+        return known->second;
+    bool isKey = false;
+    const CSqlText sql("PRAGMA table_info('" + storedTable + "')");
+    const bool read = ReadRows(sql, [&](CSqlStatement& row) {
+        if (row.Text(1) == "id" && row.Int64(5) == 1 && row.Text(2).CompareNoCase("integer") == 0)
+            isKey = true;
+    });
+    if (read)
+        m_idIsRowKey[storedTable] = isKey;
+    return isKey;
 }
 
 int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)

@@ -63,6 +63,20 @@ bool CSQLite::Exec(const char* sql)
     return false;
 }
 
+bool CSQLite::ExecPrepared(const std::string& sql)
+{
+    if (m_pDB == nullptr)
+        return false;
+    sqlite3_stmt* stmt = AcquireStatement(sql);
+    int rc = stmt != nullptr ? sqlite3_step(stmt) : SQLITE_ERROR;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE)
+        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), sql.c_str());
+    ReleaseStatement(stmt);
+    return rc == SQLITE_DONE;
+}
+
 bool CSQLite::RunTransactionStep(const char* sql)
 {
     if (m_pDB == nullptr)

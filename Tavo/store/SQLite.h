@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool BeginExclusive();
     [[nodiscard]] bool Commit();
     [[nodiscard]] bool Rollback();
+    // As Exec for one statement of program text, kept prepared for the next run of the same text.
+    [[nodiscard]] bool ExecPrepared(const std::string& sql);
     // Runs the first text; only when it fails, the second, and returns its outcome.
     [[nodiscard]] bool ExecEither(const char* first, const char* second);
 

@@ -10,7 +10,7 @@ TEST(Clipboard, TextRoundTripsInCodePage936)
 {
     platform::EnsureApplication();
     ASSERT_TRUE(OpenClipboard(nullptr));
-    EXPECT_FALSE(OpenClipboard(nullptr));  // one session at a time
+    EXPECT_FALSE(OpenClipboard(nullptr)); // one session at a time
     ASSERT_TRUE(EmptyClipboard());
     const char text[] = "运单号\tABC-123";
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof text);

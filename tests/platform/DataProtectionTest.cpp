@@ -9,10 +9,12 @@
 #include "platform/Profile.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
-class DataProtectionTest : public ::testing::Test {
-protected:
+class DataProtectionTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { platform::SetConfigFolder(dir.Path()); }
     void TearDown() override { platform::SetConfigFolder(""); }
 
@@ -21,16 +23,14 @@ protected:
         DATA_BLOB in{static_cast<DWORD>(secret.size()),
                      reinterpret_cast<BYTE*>(const_cast<char*>(secret.data()))};
         DATA_BLOB out{0, nullptr};
-        EXPECT_TRUE(CryptProtectData(&in, u"pw", nullptr, nullptr, nullptr,
-                                     CRYPTPROTECT_UI_FORBIDDEN, &out));
+        EXPECT_TRUE(CryptProtectData(&in, u"pw", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out));
         return out;
     }
 
     bool Unprotect(DATA_BLOB blob, std::string& secret)
     {
         DATA_BLOB out{0, nullptr};
-        if (!CryptUnprotectData(&blob, nullptr, nullptr, nullptr, nullptr,
-                                CRYPTPROTECT_UI_FORBIDDEN, &out))
+        if (!CryptUnprotectData(&blob, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
             return false;
         secret.assign(reinterpret_cast<char*>(out.pbData), out.cbData);
         LocalFree(out.pbData);
@@ -40,7 +40,7 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DataProtectionTest, RoundTripWithAPrivateKeyFileMadeOnFirstUse)
 {
@@ -53,7 +53,8 @@ TEST_F(DataProtectionTest, RoundTripWithAPrivateKeyFileMadeOnFirstUse)
     ASSERT_TRUE(Unprotect(blob, back));
     EXPECT_EQ(back, "口令 pass#1");
 
-    struct stat st {};
+    struct stat st {
+    };
     ASSERT_EQ(stat(dir.File("protect.key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 

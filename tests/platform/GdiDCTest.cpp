@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/platform/GdiSurface.h"
 #include "platform/GdiImageList.h"
+#include "tests/platform/GdiSurface.h"
 
-namespace {
+namespace
+{
 
 constexpr QRgb kWhite = 0xFFFFFFu;
 constexpr QRgb kRed = 0xFF0000u;
@@ -23,7 +24,7 @@ struct MemoryCanvas {
     CBitmap* old = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST(GdiDC, PixelsReadBackWhatWasSet)
 {
@@ -35,7 +36,7 @@ TEST(GdiDC, PixelsReadBackWhatWasSet)
     EXPECT_EQ(s.dc.GetPixel(240, 0), CLR_INVALID);
     EXPECT_EQ(s.dc.SetPixel(500, 0, 0), CLR_INVALID);
     s.dc.IntersectClipRect(0, 0, 10, 10);
-    EXPECT_EQ(s.dc.SetPixel(20, 20, 0), CLR_INVALID);  // clipped away
+    EXPECT_EQ(s.dc.SetPixel(20, 20, 0), CLR_INVALID); // clipped away
     EXPECT_EQ(s.Pixel(20, 20), kWhite);
 }
 
@@ -59,7 +60,7 @@ TEST(GdiDC, ShapesLeaveOutTheirRightAndBottomEdges)
     box.dc.SelectStockObject(NULL_BRUSH);
     box.dc.Rectangle(5, 5, 15, 12);
     EXPECT_EQ(box.Ink(), QRect(5, 5, 10, 7));
-    EXPECT_EQ(box.Pixel(8, 8), kWhite);  // hollow
+    EXPECT_EQ(box.Pixel(8, 8), kWhite); // hollow
 }
 
 TEST(GdiDC, ClippingLimitsDrawingAndRestoreDCBringsItBack)
@@ -184,8 +185,8 @@ TEST(GdiDC, HandlesAreValidatedAndBitmapsSelectedOnce)
     bitmap.CreateCompatibleBitmap(&s.dc, 4, 4);
     CBitmap* old = a.SelectObject(&bitmap);
     ASSERT_NE(old, nullptr);
-    EXPECT_EQ(b.SelectObject(&bitmap), nullptr);   // already selected into a
-    EXPECT_FALSE(DeleteObject(bitmap.m_hObject));  // selected bitmaps cannot be deleted
+    EXPECT_EQ(b.SelectObject(&bitmap), nullptr);  // already selected into a
+    EXPECT_FALSE(DeleteObject(bitmap.m_hObject)); // selected bitmaps cannot be deleted
     a.SelectObject(old);
     EXPECT_NE(b.SelectObject(&bitmap), nullptr);
 
@@ -193,7 +194,7 @@ TEST(GdiDC, HandlesAreValidatedAndBitmapsSelectedOnce)
     EXPECT_TRUE(DeleteObject(pen));
     EXPECT_FALSE(DeleteObject(pen));
     EXPECT_EQ(SelectObject(s.dc.m_hDC, pen), nullptr);
-    EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));  // stock objects stay
+    EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH))); // stock objects stay
     EXPECT_NE(GetObjectType(GetStockObject(WHITE_BRUSH)), 0u);
 
     HDC gone = CreateCompatibleDC(nullptr);
@@ -213,7 +214,7 @@ TEST(GdiDC, DIBitsRoundTripInBothRowOrders)
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = 3;
-    info.bmiHeader.biHeight = 2;  // bottom-up
+    info.bmiHeader.biHeight = 2; // bottom-up
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
@@ -226,9 +227,8 @@ TEST(GdiDC, DIBitsRoundTripInBothRowOrders)
     EXPECT_EQ(bits[12 + 0], 3);
     EXPECT_EQ(bits[12 + 2], 1);
 
-    info.bmiHeader.biHeight = -2;  // the same bytes read top-down swap the rows
-    HBITMAP copy = CreateDIBitmap(s.dc.m_hDC, &info.bmiHeader, CBM_INIT, bits, &info,
-                                  DIB_RGB_COLORS);
+    info.bmiHeader.biHeight = -2; // the same bytes read top-down swap the rows
+    HBITMAP copy = CreateDIBitmap(s.dc.m_hDC, &info.bmiHeader, CBM_INIT, bits, &info, DIB_RGB_COLORS);
     ASSERT_NE(copy, nullptr);
     BITMAP bm{};
     ASSERT_EQ(GetObject(copy, sizeof bm, &bm), static_cast<int>(sizeof bm));
@@ -237,7 +237,7 @@ TEST(GdiDC, DIBitsRoundTripInBothRowOrders)
     EXPECT_EQ(bm.bmBitsPixel, 32);
     BYTE device[2 * 12] = {};
     ASSERT_EQ(GetBitmapBits(copy, sizeof device, device), 24);
-    EXPECT_EQ(device[8 + 0], 50);  // top row now holds (200, 100, 50) at x = 2
+    EXPECT_EQ(device[8 + 0], 50); // top row now holds (200, 100, 50) at x = 2
     EXPECT_EQ(device[8 + 2], 200);
     DeleteObject(copy);
     mem.old = mem.dc.SelectObject(&mem.bitmap);
@@ -246,7 +246,7 @@ TEST(GdiDC, DIBitsRoundTripInBothRowOrders)
 TEST(GdiImageList, StripImagesDrawWithTheMaskColourLeftOut)
 {
     GdiSurface s;
-    MemoryCanvas strip(s.dc, 32, 16, RGB(255, 0, 0));  // two 16 x 16 images on a red mask
+    MemoryCanvas strip(s.dc, 32, 16, RGB(255, 0, 0)); // two 16 x 16 images on a red mask
     strip.dc.FillSolidRect(4, 4, 8, 8, RGB(0, 0, 255));
     strip.dc.FillSolidRect(20, 4, 8, 8, RGB(0, 160, 0));
     strip.dc.SelectObject(strip.old);
@@ -258,8 +258,43 @@ TEST(GdiImageList, StripImagesDrawWithTheMaskColourLeftOut)
     ASSERT_TRUE(list.GetImageInfo(1, &info));
     EXPECT_EQ(CRect(info.rcImage), CRect(16, 0, 32, 16));
     ASSERT_TRUE(list.Draw(&s.dc, 1, CPoint(50, 60), ILD_TRANSPARENT));
-    EXPECT_EQ(s.Ink(), QRect(54, 64, 8, 8));  // the red mask stays clear
+    EXPECT_EQ(s.Ink(), QRect(54, 64, 8, 8)); // the red mask stays clear
     EXPECT_EQ(s.Pixel(55, 65), 0x00A000u);
     EXPECT_FALSE(list.Draw(&s.dc, 2, CPoint(0, 0), ILD_NORMAL));
     strip.old = strip.dc.SelectObject(&strip.bitmap);
+}
+
+TEST(GdiDC, SelectionsComeBackThroughTemporaryWrappersAndRestoreDC)
+{
+    GdiSurface s;
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* stock = s.dc.SelectObject(&red);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(s.dc.GetCurrentPen(), &red); // the wrapper that owns the handle
+    int saved = s.dc.SaveDC();
+    CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+    s.dc.SelectObject(&blue);
+    s.dc.SetTextColor(RGB(1, 2, 3));
+    ASSERT_TRUE(s.dc.RestoreDC(saved));
+    EXPECT_EQ(s.dc.GetCurrentPen(), &red);
+    EXPECT_EQ(s.dc.GetTextColor(), RGB(0, 0, 0));
+    EXPECT_FALSE(s.dc.RestoreDC(saved)); // each level restores once
+    s.dc.SelectObject(stock);            // the temporary wrapper of the stock pen puts it back
+    s.dc.MoveTo(0, 0);
+    s.dc.LineTo(5, 0);
+    EXPECT_EQ(s.Pixel(2, 0), 0x000000u);
+    CDC* temp = CDC::FromHandle(s.dc.m_hDC);
+    EXPECT_EQ(temp, &s.dc);
+}
+
+TEST(GdiDC, Draw3dRectPutsTheDarkEdgesOnTheRightAndBottom)
+{
+    GdiSurface s;
+    s.dc.Draw3dRect(10, 10, 5, 5, RGB(255, 0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(s.Ink(), QRect(10, 10, 5, 5));
+    EXPECT_EQ(s.Pixel(10, 10), kRed);
+    EXPECT_EQ(s.Pixel(13, 10), kRed);
+    EXPECT_EQ(s.Pixel(14, 10), 0x0000FFu);
+    EXPECT_EQ(s.Pixel(10, 14), 0x0000FFu);
+    EXPECT_EQ(s.Pixel(12, 12), kWhite);
 }

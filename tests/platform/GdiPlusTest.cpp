@@ -2,14 +2,15 @@
 
 #include <cstring>
 
-#include "tests/platform/GdiSurface.h"
 #include "platform/ClipboardMemory.h"
 #include "platform/GdiPlus.h"
+#include "tests/platform/GdiSurface.h"
 #include "tests/support/TempDir.h"
 
 using namespace Gdiplus;
 
-namespace {
+namespace
+{
 
 CLSID EncoderFor(const char16_t* mime)
 {
@@ -38,7 +39,7 @@ std::vector<BYTE> PngBytes(int width, int height, const Color& colour)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GdiPlus, AntiAliasedCircleFillsItsBoxWithSoftEdges)
 {
@@ -47,8 +48,8 @@ TEST(GdiPlus, AntiAliasedCircleFillsItsBoxWithSoftEdges)
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     SolidBrush brush(Color(255, 0, 0, 255));
     ASSERT_EQ(g.FillEllipse(&brush, 10, 10, 44, 44), Ok);
-    EXPECT_EQ(s.Pixel(32, 32), 0x0000FFu);  // centre
-    EXPECT_EQ(s.Pixel(10, 10), 0xFFFFFFu);  // box corner stays clear
+    EXPECT_EQ(s.Pixel(32, 32), 0x0000FFu); // centre
+    EXPECT_EQ(s.Pixel(10, 10), 0xFFFFFFu); // box corner stays clear
     QRect ink = s.Ink();
     EXPECT_TRUE(QRect(9, 9, 47, 47).contains(ink));
     // Anti-aliasing leaves partly covered pixels on the rim.
@@ -83,7 +84,7 @@ TEST(GdiPlus, RoundedPathRespectsTheDCOriginAndClip)
     SolidBrush green(Color(0, 200, 0));
     ASSERT_EQ(g.FillPath(&green, &path), Ok);
     QRect ink = s.Ink();
-    EXPECT_TRUE(QRect(20, 10, 40, 40).contains(ink));  // clipped at 40 wide
+    EXPECT_TRUE(QRect(20, 10, 40, 40).contains(ink)); // clipped at 40 wide
     EXPECT_EQ(s.Pixel(20, 10), 0xFFFFFFu);            // rounded corner
     EXPECT_EQ(s.Pixel(40, 25), 0x00C800u);
     // GDI drawing after GDI+ still uses the DC's own pen and clip.
@@ -135,8 +136,7 @@ TEST(GdiPlus, JpegEncoderHonoursQualityAndReadsBack)
     ULONG quality = 90;
     EncoderParameters params{};
     params.Count = 1;
-    params.Parameter[0] = EncoderParameter{EncoderQuality, 1, EncoderParameterValueTypeLong,
-                                           &quality};
+    params.Parameter[0] = EncoderParameter{EncoderQuality, 1, EncoderParameterValueTypeLong, &quality};
     IStream* out = SHCreateMemStream(nullptr, 0);
     ASSERT_EQ(picture.Save(out, &jpeg, &params), Ok);
     ASSERT_GT(out->Bytes().size(), 100u);

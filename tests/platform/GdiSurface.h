@@ -5,10 +5,10 @@
 
 #include "platform/SurfaceDC.h"
 
-class GdiSurface {
-public:
-    explicit GdiSurface(int width = 240, int height = 120, POINT origin = {0, 0},
-                        const RECT* clip = nullptr)
+class GdiSurface
+{
+  public:
+    explicit GdiSurface(int width = 240, int height = 120, POINT origin = {0, 0}, const RECT* clip = nullptr)
         : m_image(width, height, QImage::Format_ARGB32_Premultiplied)
     {
         platform::EnsureApplication();
@@ -46,6 +46,6 @@ public:
         return n;
     }
 
-private:
+  private:
     QImage m_image;
 };

@@ -4,17 +4,18 @@
 
 #include "tests/platform/GdiSurface.h"
 
-namespace {
+namespace
+{
 
 // The dialog font recipe: 微软雅黑 at 10 points for a 96 DPI screen.
 void MakeDialogFont(CFont& font, int points = 10, int weight = FW_NORMAL)
 {
-    ASSERT_TRUE(font.CreateFont(-MulDiv(points, 96, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                                GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS,
-                                DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
+    ASSERT_TRUE(font.CreateFont(-MulDiv(points, 96, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
+                                FF_SWISS | VARIABLE_PITCH, "微软雅黑"));
 }
 
-}  // namespace
+} // namespace
 
 TEST(GdiText, ChineseTextInksInsideItsMeasuredBox)
 {
@@ -27,17 +28,16 @@ TEST(GdiText, ChineseTextInksInsideItsMeasuredBox)
     CSize extent = s.dc.GetTextExtent("运单份数");
     TEXTMETRIC tm{};
     ASSERT_TRUE(s.dc.GetTextMetrics(&tm));
-    EXPECT_GT(extent.cx, 40);  // four ideographs at about 13 px
+    EXPECT_GT(extent.cx, 40); // four ideographs at about 13 px
     EXPECT_EQ(extent.cy, tm.tmHeight);
     EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
 
     ASSERT_TRUE(s.dc.TextOut(10, 20, "运单份数"));
     QRect ink = s.Ink();
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GT(s.InkCount(), 60);  // real glyphs, not a replacement box or a dot
-    EXPECT_TRUE(QRect(10, 20, extent.cx, extent.cy).contains(ink)) << ink.x() << "," << ink.y()
-                                                                   << " " << ink.width() << "x"
-                                                                   << ink.height();
+    EXPECT_GT(s.InkCount(), 60); // real glyphs, not a replacement box or a dot
+    EXPECT_TRUE(QRect(10, 20, extent.cx, extent.cy).contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GT(ink.width(), extent.cx * 3 / 4);
 }
 
@@ -76,7 +76,7 @@ TEST(GdiText, DrawTextPlacesSingleLinesByFormat)
         CSize extent = s.dc.GetTextExtent("微软雅黑");
         CRect r = box;
         int height = s.dc.DrawText("微软雅黑", -1, &r, c.format);
-        EXPECT_EQ(r, box) << c.what;  // drawing leaves the rectangle alone
+        EXPECT_EQ(r, box) << c.what; // drawing leaves the rectangle alone
         QRect ink = s.Ink();
         ASSERT_FALSE(ink.isEmpty()) << c.what;
         EXPECT_TRUE(QRect(20, 10, 200, 100).contains(ink)) << c.what;
@@ -154,8 +154,8 @@ TEST(GdiText, EndEllipsisKeepsLongTextInsideItsBox)
     s.dc.DrawText(text, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOCLIP);
     QRect ink = s.Ink();
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE(ink.right(), 89);  // even without clipping the shortened line fits
-    EXPECT_GE(ink.right(), 70);  // and it runs to near the end: the "..." is drawn
+    EXPECT_LE(ink.right(), 89); // even without clipping the shortened line fits
+    EXPECT_GE(ink.right(), 70); // and it runs to near the end: the "..." is drawn
 }
 
 TEST(GdiText, DrawTextClipsToItsRectangleUnlessNoClip)
@@ -218,4 +218,24 @@ TEST(GdiText, PointFontUsesNinetySixDotsPerInch)
     LOGFONT lf{};
     font.GetLogFont(&lf);
     EXPECT_EQ(lf.lfHeight, -12);
+}
+
+TEST(GdiText, WrappedTextDrawsInTheLinesCalcRectMeasured)
+{
+    GdiSurface s;
+    CFont font;
+    MakeDialogFont(font);
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    const char* text = "上海市浦东新区张江高科技园区";
+    CRect measured(20, 10, 80, 10);
+    int height = s.dc.DrawText(text, -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+    CRect box(20, 10, 80, 10 + height);
+    EXPECT_EQ(s.dc.DrawText(text, -1, &box, DT_WORDBREAK | DT_CENTER), height);
+    QRect ink = s.Ink();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(20, 10, 60, height).contains(ink));
+    TEXTMETRIC tm{};
+    s.dc.GetTextMetrics(&tm);
+    EXPECT_GT(ink.height(), 2 * tm.tmHeight); // more than two lines of ink
 }

@@ -5,7 +5,8 @@
 
 #include "platform/Jpeg.h"
 
-namespace {
+namespace
+{
 
 // A picture with a horizontal red ramp over a blue band, so that a decoder mix-up shows.
 std::vector<BYTE> Ramp(int width, int height)
@@ -21,7 +22,7 @@ std::vector<BYTE> Ramp(int width, int height)
     return rgb;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Jpeg, RoundTripKeepsSizeAndColoursAtTheGivenQuality)
 {
@@ -30,7 +31,7 @@ TEST(Jpeg, RoundTripKeepsSizeAndColoursAtTheGivenQuality)
     std::vector<BYTE> low, high;
     ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), w, h, w * 3, 10, low));
     ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), w, h, w * 3, 95, high));
-    EXPECT_LT(low.size(), high.size());  // the quality reaches the encoder
+    EXPECT_LT(low.size(), high.size()); // the quality reaches the encoder
     ASSERT_GE(high.size(), 4u);
     EXPECT_EQ(high[0], 0xFF);
     EXPECT_EQ(high[1], 0xD8);
@@ -67,8 +68,7 @@ TEST(Jpeg, DamagedDataIsAnErrorNotAnExit)
         std::vector<BYTE> out{1, 2, 3};
         int bw = -1, bh = -1;
         std::string error;
-        EXPECT_FALSE(platform::DecodeJpeg(c.bytes.data(), c.bytes.size(), out, bw, bh, &error))
-            << c.what;
+        EXPECT_FALSE(platform::DecodeJpeg(c.bytes.data(), c.bytes.size(), out, bw, bh, &error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
         EXPECT_TRUE(out.empty()) << c.what;
         EXPECT_EQ(bw, 0) << c.what;

@@ -6,10 +6,12 @@
 #include "platform/Profile.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
-class ProfileTest : public ::testing::Test {
-protected:
+class ProfileTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { platform::SetConfigFolder(dir.Path()); }
     void TearDown() override { platform::SetConfigFolder(""); }
 
@@ -24,7 +26,7 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ProfileTest, WindowRectangleRoundTripsThroughTheAppProfile)
 {
@@ -37,8 +39,7 @@ TEST_F(ProfileTest, WindowRectangleRoundTripsThroughTheAppProfile)
     for (const auto& r : rect)
         ASSERT_TRUE(platform::WriteAppProfileString("Tavo", r.key, std::to_string(r.value).c_str()));
     for (const auto& r : rect) {
-        EXPECT_EQ(platform::GetAppProfileString("Tavo", r.key, "0"),
-                  CString(std::to_string(r.value)));
+        EXPECT_EQ(platform::GetAppProfileString("Tavo", r.key, "0"), CString(std::to_string(r.value)));
         EXPECT_EQ(static_cast<int>(platform::GetAppProfileInt("Tavo", r.key, 0)), r.value);
     }
     // Sections and keys match without regard to case, as on Windows; values keep their bytes.
@@ -58,17 +59,16 @@ TEST_F(ProfileTest, PrivateProfileEditsKeepTheRestOfTheFile)
     char buffer[64];
     EXPECT_EQ(GetPrivateProfileString("A", "k1", "", buffer, sizeof buffer, "x.ini"), 12u);
     EXPECT_STREQ(buffer, "quoted value");
-    EXPECT_EQ(GetPrivateProfileString("A", "k1", "", buffer, 6, "x.ini"), 5u);  // truncated
+    EXPECT_EQ(GetPrivateProfileString("A", "k1", "", buffer, 6, "x.ini"), 5u); // truncated
     EXPECT_STREQ(buffer, "quote");
     EXPECT_EQ(GetPrivateProfileInt("A", "k2", 9, "x.ini"), 2u);
     EXPECT_EQ(GetPrivateProfileInt("A", "none", 9, "x.ini"), 9u);
 
     ASSERT_TRUE(WritePrivateProfileString("A", "k3", "3", "x.ini"));
-    ASSERT_TRUE(WritePrivateProfileString("A", "k2", nullptr, "x.ini"));  // delete a key
+    ASSERT_TRUE(WritePrivateProfileString("A", "k2", nullptr, "x.ini")); // delete a key
     ASSERT_TRUE(WritePrivateProfileString("C", "c", "new", "x.ini"));
-    EXPECT_EQ(FileText("x.ini"),
-              "; comment\n[A]\nk1 = \"quoted value\"\nk3=3\n\n[B]\nk=b\n\n[C]\nc=new\n");
-    ASSERT_TRUE(WritePrivateProfileString("B", nullptr, nullptr, "x.ini"));  // delete a section
+    EXPECT_EQ(FileText("x.ini"), "; comment\n[A]\nk1 = \"quoted value\"\nk3=3\n\n[B]\nk=b\n\n[C]\nc=new\n");
+    ASSERT_TRUE(WritePrivateProfileString("B", nullptr, nullptr, "x.ini")); // delete a section
     EXPECT_EQ(GetPrivateProfileString("B", "k", "gone", buffer, sizeof buffer, "x.ini"), 4u);
     EXPECT_STREQ(buffer, "gone");
 }

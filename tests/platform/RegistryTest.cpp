@@ -6,16 +6,18 @@
 #include "platform/Registry.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
-class RegistryTest : public ::testing::Test {
-protected:
+class RegistryTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { platform::SetConfigFolder(dir.Path()); }
     void TearDown() override { platform::SetConfigFolder(""); }
     TempDir dir;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RegistryTest, DwordValueRoundTripsAndMissingValuesAreReported)
 {
@@ -25,16 +27,15 @@ TEST_F(RegistryTest, DwordValueRoundTripsAndMissingValuesAreReported)
                              REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, &disposition),
               static_cast<LSTATUS>(ERROR_SUCCESS));
     DWORD source = 1;
-    ASSERT_EQ(RegSetValueEx(key, "receipt_source", 0, REG_DWORD, reinterpret_cast<BYTE*>(&source),
-                            sizeof source),
-              static_cast<LSTATUS>(ERROR_SUCCESS));
+    ASSERT_EQ(
+        RegSetValueEx(key, "receipt_source", 0, REG_DWORD, reinterpret_cast<BYTE*>(&source), sizeof source),
+        static_cast<LSTATUS>(ERROR_SUCCESS));
     RegCloseKey(key);
 
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\RZ\\Tavo\\Settings\\", 0, KEY_READ, &key),
               static_cast<LSTATUS>(ERROR_SUCCESS));
     DWORD type = 0, value = 0, size = sizeof value;
-    ASSERT_EQ(RegQueryValueEx(key, "receipt_source", nullptr, &type,
-                              reinterpret_cast<BYTE*>(&value), &size),
+    ASSERT_EQ(RegQueryValueEx(key, "receipt_source", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
               static_cast<LSTATUS>(ERROR_SUCCESS));
     EXPECT_EQ(type, REG_DWORD);
     EXPECT_EQ(value, 1u);

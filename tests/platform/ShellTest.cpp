@@ -9,7 +9,8 @@
 #include "platform/Sound.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
 std::vector<std::vector<std::string>> g_started;
 
@@ -19,8 +20,9 @@ bool Record(const std::vector<std::string>& argv)
     return true;
 }
 
-class ShellTest : public ::testing::Test {
-protected:
+class ShellTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         g_started.clear();
@@ -32,7 +34,7 @@ protected:
     TempDir dir;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ShellTest, OpensAddressesAndExistingFilesOnly)
 {
@@ -47,12 +49,11 @@ TEST_F(ShellTest, OpensAddressesAndExistingFilesOnly)
         bool opens;
         std::string expected;
     } cases[] = {
-        {"open", "https://example.com/help?id=1&x=2", nullptr, true,
-         "https://example.com/help?id=1&x=2"},
+        {"open", "https://example.com/help?id=1&x=2", nullptr, true, "https://example.com/help?id=1&x=2"},
         {nullptr, "HTTP://example.com", nullptr, true, "HTTP://example.com"},
         {"open", file, nullptr, true, onDisk},
         {"open", dir.Path() + "none.xls", nullptr, false, ""},
-        {"open", "https://example.com/a b", nullptr, false, ""},  // not one address
+        {"open", "https://example.com/a b", nullptr, false, ""}, // not one address
         {"open", "file:///etc/passwd", nullptr, false, ""},
         {"open", "calc.exe", nullptr, false, ""},
         {"open", "-v", nullptr, false, ""},
@@ -62,8 +63,8 @@ TEST_F(ShellTest, OpensAddressesAndExistingFilesOnly)
     };
     for (const Case& c : cases) {
         g_started.clear();
-        intptr_t code = Code(ShellExecute(nullptr, c.verb, c.target.c_str(), c.params, nullptr,
-                                          SW_SHOWNORMAL));
+        intptr_t code =
+            Code(ShellExecute(nullptr, c.verb, c.target.c_str(), c.params, nullptr, SW_SHOWNORMAL));
         EXPECT_EQ(code > 32, c.opens) << c.target;
         if (c.opens) {
             ASSERT_EQ(g_started.size(), 1u) << c.target;
@@ -79,13 +80,12 @@ TEST_F(ShellTest, ExplorerSelectOpensTheFolderHoldingTheFile)
     std::string file = dir.File("a.pdf");
     std::ofstream(file) << "x";
     std::string params = "/select," + file;
-    EXPECT_GT(Code(ShellExecute(nullptr, "open", "explorer.exe", params.c_str(), nullptr,
-                                SW_SHOWNORMAL)),
+    EXPECT_GT(Code(ShellExecute(nullptr, "open", "explorer.exe", params.c_str(), nullptr, SW_SHOWNORMAL)),
               32);
     ASSERT_EQ(g_started.size(), 1u);
     std::string folder = g_started[0][1];
     EXPECT_EQ(folder.back(), '/');
-    EXPECT_EQ(file.rfind(folder, 0), 0u);  // the file's own folder
+    EXPECT_EQ(file.rfind(folder, 0), 0u); // the file's own folder
 }
 
 TEST(Sound, WaveFilesPlaySilentlyAndMissingSoundsFail)
@@ -98,6 +98,6 @@ TEST(Sound, WaveFilesPlaySilentlyAndMissingSoundsFail)
     EXPECT_TRUE(PlaySound(wav.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP));
     EXPECT_FALSE(PlaySound(text.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT));
     EXPECT_FALSE(PlaySound((dir.Path() + "none.wav").c_str(), nullptr, SND_FILENAME | SND_NODEFAULT));
-    EXPECT_FALSE(PlaySound("ORDER_ALARM", nullptr, SND_RESOURCE | SND_ASYNC));  // no resource table
+    EXPECT_FALSE(PlaySound("ORDER_ALARM", nullptr, SND_RESOURCE | SND_ASYNC)); // no resource table
     EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_PURGE));
 }

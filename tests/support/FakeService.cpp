@@ -9,7 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace
+{
 
 std::string Md5Hex(const std::string& text)
 {
@@ -54,7 +55,7 @@ HttpReply JsonReply(const std::string& json)
     return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
 }
 
-}  // namespace
+} // namespace
 
 FakeService::FakeService()
 {
@@ -158,9 +159,9 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     if (cookie.rfind("jsessionid=", 0) == 0)
         call.sessionId = cookie.substr(11);
 
-    const std::string form =
-        call.method == "POST" ? request.body
-                              : (question == std::string::npos ? "" : target.substr(question + 1));
+    const std::string form = call.method == "POST"
+                                 ? request.body
+                                 : (question == std::string::npos ? "" : target.substr(question + 1));
     call.query = ParseForm(form);
     call.dataBase64 = call.query["data"];
     call.result = call.query["result"];
@@ -179,8 +180,7 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     for (const auto& [user, password] : m_accounts) {
         if (login && user != named)
             continue;
-        const std::string signedText =
-            (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);
+        const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);
         if (Md5Hex(signedText) == call.result) {
             call.signatureOk = true;
             call.userName = user;

@@ -17,27 +17,28 @@ class CAPPParamItem;
 struct FakeCall {
     std::string method;
     std::string path;
-    std::string sessionId;   // from "Cookie: jsessionid=", empty when none
-    std::string dataBase64;  // the "data" value, percent-decoded
-    std::string result;      // the "result" value
-    std::string json;        // the decoded parameter text
-    std::map<std::string, std::string> query;  // further query values, percent-decoded
+    std::string sessionId;                    // from "Cookie: jsessionid=", empty when none
+    std::string dataBase64;                   // the "data" value, percent-decoded
+    std::string result;                       // the "result" value
+    std::string json;                         // the decoded parameter text
+    std::map<std::string, std::string> query; // further query values, percent-decoded
     bool signatureOk = false;
-    std::string userName;    // the account that signed it
+    std::string userName; // the account that signed it
 };
 
 // Ways a reply can fail, as the tests ask for them.
 enum class FakeFault {
-    Unauthorized,   // {"code":"401"}
-    Silent,         // the server never answers
-    CutConnection,  // the connection closes in the middle of the reply
-    Malformed,      // a body that is not JSON
-    Truncated,      // JSON cut off before its end, sized as such
-    Huge,           // a body beyond what the client accepts
+    Unauthorized,  // {"code":"401"}
+    Silent,        // the server never answers
+    CutConnection, // the connection closes in the middle of the reply
+    Malformed,     // a body that is not JSON
+    Truncated,     // JSON cut off before its end, sized as such
+    Huge,          // a body beyond what the client accepts
 };
 
-class FakeService {
-public:
+class FakeService
+{
+  public:
     FakeService();
     ~FakeService();
     FakeService(const FakeService&) = delete;
@@ -68,7 +69,7 @@ public:
     // The text of a fixture file.
     [[nodiscard]] static std::string FixtureText(const std::string& name);
 
-private:
+  private:
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;
 };

@@ -25,8 +25,9 @@ struct PostedMessage {
 };
 
 // Stands in for theDialogMap and the window system: open dialogs keep their reply lists.
-class RecordingTargets : public CReplyTargets {
-public:
+class RecordingTargets : public CReplyTargets
+{
+  public:
     void OpenDialog(UINT id)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -78,7 +79,7 @@ public:
         return m_dialogReplies;
     }
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::map<UINT, std::vector<std::unique_ptr<CAPPParamItem>>> m_dialogs;
     std::vector<PostedMessage> m_posts;
@@ -86,15 +87,14 @@ private:
 };
 
 // The main dialog's part of the client: its result hook routes every report.
-class RoutingClient : public CRZAPIClient {
-public:
+class RoutingClient : public CRZAPIClient
+{
+  public:
     ~RoutingClient() override { Stop(); }
-    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                     const char* tag, int flag, int errorCode, const char* body,
-                     int bodyLength) override
+    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
+                     int errorCode, const char* body, int bodyLength) override
     {
-        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body,
-                       bodyLength);
+        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
     }
     void ParseUserInfo(CAPPParamItem*) override {}
 };
@@ -115,8 +115,7 @@ inline bool WaitUntil(const std::function<bool()>& condition,
 }
 
 // The client set up as the main dialog sets it up, pointed at the fake service.
-inline void ConnectToFake(CRZAPIClient& client, const FakeService& fake,
-                          RecordingTargets& targets)
+inline void ConnectToFake(CRZAPIClient& client, const FakeService& fake, RecordingTargets& targets)
 {
     client.m_host = "127.0.0.1";
     client.m_fallbackAddress = "127.0.0.1";

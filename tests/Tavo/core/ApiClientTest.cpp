@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-const char* const kHeadTail =
-    "Connection: keep-alive\r\n"
-    "Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n";
+const char* const kHeadTail = "Connection: keep-alive\r\n"
+                              "Content-Type: application/x-www-form-urlencoded;charset=UTF-8\r\n";
 
-class ApiClientTest : public ::testing::Test {
-protected:
+class ApiClientTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ConnectToFake(client, fake, targets);
@@ -34,10 +35,7 @@ protected:
 
     // The HTTP client names the port beside the host, as HTTP/1.1 asks for a port other
     // than 80.
-    std::string HostLine() const
-    {
-        return "Host: 127.0.0.1:" + std::to_string(fake.Port()) + "\r\n";
-    }
+    std::string HostLine() const { return "Host: 127.0.0.1:" + std::to_string(fake.Port()) + "\r\n"; }
 
     std::vector<std::unique_ptr<CAPPParamItem>> WaitForDialogReplies(UINT dialog, size_t count)
     {
@@ -64,8 +62,7 @@ TEST_F(ApiClientTest, LoginRequestIsSignedWithTheDigestAlone)
               std::string("GET /api/login?data=eyJ1c2VybmFtZSI6ImRlbW8iLCJleHBpcmVzIjoiNjAiLCJ1"
                           "c2VyX2FnZW50IjoidGF2b193aW5cLzE0OSJ9"
                           "&result=f846f88a1a71e4fc7c17e126b8446e4a HTTP/1.1\r\n") +
-                  HostLine() +
-                  kHeadTail + "Content-length: 0\r\n\r\n");
+                  HostLine() + kHeadTail + "Content-length: 0\r\n\r\n");
     EXPECT_TRUE(fake.Read(requests[0]).signatureOk);
 }
 
@@ -81,7 +78,8 @@ TEST_F(ApiClientTest, QueryGoesOutByteForByte)
               std::string("GET /api/queryRegion?data=eyJuYW1lIjoiXC9+XC8%2FfiIsIm9mZnNldCI6IjAi"
                           "LCJyb3dzIjoiMjAifQ%3D%3D&result=def83fbe2ad68200d0c523cf98ecf71f"
                           "&offset=0&rows=20 HTTP/1.1\r\n") +
-                  HostLine() + "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail + "Content-length: 0\r\n\r\n");
+                  HostLine() + "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail +
+                  "Content-length: 0\r\n\r\n");
     // The caller's tree keeps the paging members the client wrote into it.
     EXPECT_EQ(params.GetChildValue("offset"), "0");
     EXPECT_EQ(params.GetChildValue("rows"), "20");
@@ -97,12 +95,11 @@ TEST_F(ApiClientTest, PostGoesOutByteForByte)
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
 
     const HttpRecorded request = fake.Server().Requests()[1];
-    const std::string body =
-        "data=eyJpZCI6IjUiLCJtZW1vIjoiaXRcJ3MgXC9+XC8/fi4ifQ%3D%3D"
-        "&result=9da735ea75e37de974411ea5739bcfdb";
+    const std::string body = "data=eyJpZCI6IjUiLCJtZW1vIjoiaXRcJ3MgXC9+XC8/fi4ifQ%3D%3D"
+                             "&result=9da735ea75e37de974411ea5739bcfdb";
     EXPECT_EQ(request.head, "POST /api/updateRZRemark HTTP/1.1\r\n" + HostLine() +
-                                "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail + "Content-length: " +
-                                std::to_string(body.size()) + "\r\n\r\n");
+                                "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail +
+                                "Content-length: " + std::to_string(body.size()) + "\r\n\r\n");
     EXPECT_EQ(request.body, body);
 }
 
@@ -140,7 +137,7 @@ TEST_F(ApiClientTest, SecondLoginWhilePendingSendsNothing)
     EXPECT_EQ(fake.Server().Requests().size(), 1u);
     EXPECT_EQ(client.GetLoginState(), kLoginPending);
 
-    client.SetLoginState(kLoginNone);  // the failed login reply settles the state
+    client.SetLoginState(kLoginNone); // the failed login reply settles the state
     client.Login();
     EXPECT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
 }
@@ -219,7 +216,7 @@ TEST_F(ApiClientTest, StopWithRequestsInFlightEndsWithinTwoSeconds)
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed, std::chrono::seconds(2));
     EXPECT_EQ(client.QueuedCount(), 0u);
-    EXPECT_EQ(targets.Posts().size(), 0u);  // nothing was reported
+    EXPECT_EQ(targets.Posts().size(), 0u); // nothing was reported
 }
 
 TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
@@ -231,7 +228,7 @@ TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
     client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
     const auto replies = WaitForDialogReplies(0x800001, 1);
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(replies[0]->GetChildValue("code"), "401");  // still delivered
+    EXPECT_EQ(replies[0]->GetChildValue("code"), "401"); // still delivered
     EXPECT_EQ(client.GetLoginState(), kLoginNone);
     EXPECT_EQ(targets.CountPosts(kMsgLogin, kLoginAgain), 1u);
 
@@ -257,8 +254,7 @@ TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
     std::vector<std::string> names;
     for (const auto& child : reply->children)
         names.push_back(child->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"code", "items", "tag", "api", "cmd", "mflag",
-                                               "q_seq"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"code", "items", "tag", "api", "cmd", "mflag", "q_seq"}));
     EXPECT_EQ(reply->GetChildValue("tag"), "get_region");
     EXPECT_EQ(reply->GetChildValue("api"), "/api/queryRegion");
     EXPECT_EQ(reply->GetChildValue("cmd"), "3");
@@ -285,12 +281,11 @@ TEST_F(ApiClientTest, RepliesBeforeTheMainWindowExistsAreAnnouncedLater)
 
 TEST_F(ApiClientTest, HostThatDoesNotResolveFallsBackToTheAddress)
 {
-    client.m_host = "";  // resolves to nothing without asking any name server
+    client.m_host = ""; // resolves to nothing without asking any name server
     fake.QueueFixture("/api/login");
     client.Login();
     ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
-    EXPECT_NE(fake.Server().Requests()[0].head.find("\r\n" + HostLine()),
-              std::string::npos);
+    EXPECT_NE(fake.Server().Requests()[0].head.find("\r\n" + HostLine()), std::string::npos);
     EXPECT_EQ(client.PopMainReply()->GetChildValue("code"), "0");
 }
 
@@ -299,12 +294,13 @@ struct FailureCase {
     const char* name;
     FakeFault fault;
     bool post;
-    const char* code;        // the reply's "code"; empty when the reply has none
+    const char* code; // the reply's "code"; empty when the reply has none
     size_t requestsAtServer;
 };
 
-class ApiClientFailureTest : public ApiClientTest,
-                             public ::testing::WithParamInterface<FailureCase> {};
+class ApiClientFailureTest : public ApiClientTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
 
 TEST_P(ApiClientFailureTest, ReportsOnceWithTheRightCode)
 {
@@ -329,12 +325,11 @@ TEST_P(ApiClientFailureTest, ReportsOnceWithTheRightCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ApiClientFailureTest,
-    ::testing::Values(
-        FailureCase{"GetCutIsRetriedSixTimes", FakeFault::CutConnection, false, "-1", 6},
-        FailureCase{"PostCutIsNeverSentTwice", FakeFault::CutConnection, true, "-1", 1},
-        FailureCase{"HugeReplyFails", FakeFault::Huge, false, "-1", 6},
-        FailureCase{"MalformedBodyGivesNoCode", FakeFault::Malformed, false, "", 1},
-        FailureCase{"TruncatedJsonGivesNoCode", FakeFault::Truncated, false, "", 1}),
+    ::testing::Values(FailureCase{"GetCutIsRetriedSixTimes", FakeFault::CutConnection, false, "-1", 6},
+                      FailureCase{"PostCutIsNeverSentTwice", FakeFault::CutConnection, true, "-1", 1},
+                      FailureCase{"HugeReplyFails", FakeFault::Huge, false, "-1", 6},
+                      FailureCase{"MalformedBodyGivesNoCode", FakeFault::Malformed, false, "", 1},
+                      FailureCase{"TruncatedJsonGivesNoCode", FakeFault::Truncated, false, "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
@@ -354,7 +349,7 @@ TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->GetChildValue("code"), "-1");
     EXPECT_EQ(reply->GetChildValue("q_seq"), "9");
-    EXPECT_EQ(reply->children.size(), 6u);  // "code" and the five stamps
+    EXPECT_EQ(reply->children.size(), 6u); // "code" and the five stamps
 }
 
-}  // namespace
+} // namespace

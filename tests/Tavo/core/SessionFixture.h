@@ -17,8 +17,9 @@
 #include <string>
 #include <vector>
 
-class SessionFixture : public ::testing::Test {
-protected:
+class SessionFixture : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         theTableContainer.Clear();
@@ -44,8 +45,7 @@ protected:
     static std::unique_ptr<CAPPParamItem> Tree(const std::string& json)
     {
         auto tree = std::make_unique<CAPPParamItem>();
-        EXPECT_TRUE(ParseJsonText(tree.get(), json.c_str(), static_cast<int>(json.size())))
-            << json;
+        EXPECT_TRUE(ParseJsonText(tree.get(), json.c_str(), static_cast<int>(json.size()))) << json;
         return tree;
     }
 

@@ -4,15 +4,18 @@
 
 #include "Tavo/store/EntryPoints.h"
 
-namespace {
+namespace
+{
 
-class SessionOptionsTest : public SessionFixture {
-protected:
+class SessionOptionsTest : public SessionFixture
+{
+  protected:
     // The mirrored local row of a key, or "<none>".
     std::string Mirrored(const std::string& name)
     {
         const auto rows = Rows("select value from RZ_PARAMS_SETTING where company_id=1001 and "
-                               "department_id=7 and name='" + name + "'",
+                               "department_id=7 and name='" +
+                                   name + "'",
                                1);
         return rows.empty() ? "<none>" : rows[0][0];
     }
@@ -33,17 +36,18 @@ struct IntRuleCase {
     const char* value;
     int CSession::*field;
     int expected;
-    const char* rowAfter;  // the row's "value" after loading
-    const char* mirrored;  // the local row, "<none>" when nothing was mirrored
+    const char* rowAfter; // the row's "value" after loading
+    const char* mirrored; // the local row, "<none>" when nothing was mirrored
 };
 
-class IntRuleTest : public SessionOptionsTest,
-                    public ::testing::WithParamInterface<IntRuleCase> {};
+class IntRuleTest : public SessionOptionsTest, public ::testing::WithParamInterface<IntRuleCase>
+{
+};
 
 TEST_P(IntRuleTest, RepairsAndMirrorsAsTheRuleSays)
 {
     const IntRuleCase& c = GetParam();
-    session->queryTimeRange = 45;  // a value that an ignored row must leave alone
+    session->queryTimeRange = 45; // a value that an ignored row must leave alone
     EXPECT_EQ(LoadOne(c.key, c.value), c.rowAfter);
     EXPECT_EQ(session.get()->*c.field, c.expected);
     EXPECT_EQ(Mirrored(c.key), c.mirrored);
@@ -51,19 +55,18 @@ TEST_P(IntRuleTest, RepairsAndMirrorsAsTheRuleSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, IntRuleTest,
-    ::testing::Values(
-        IntRuleCase{"fee_decimal_2", "5", &CSession::feeDecimal2, 3, "3", "3"},
-        IntRuleCase{"fee_decimal_2", "-2", &CSession::feeDecimal2, 0, "0", "0"},
-        IntRuleCase{"s_order_fee_decimal_2", "1", &CSession::sOrderFeeDecimal2, 1, "1", "1"},
-        IntRuleCase{"query_time_range", "-7", &CSession::queryTimeRange, 45, "-7", "<none>"},
-        IntRuleCase{"query_time_range", "0", &CSession::queryTimeRange, 0, "0", "0"},
-        IntRuleCase{"billing_window", "-3", &CSession::billingWindow, 0, "-3", "-3"},
-        IntRuleCase{"inspect_advance_days", "15 days", &CSession::inspectAdvanceDays, 15, "15",
-                    "15"},
-        IntRuleCase{"scrap_advance_days", "-4", &CSession::scrapAdvanceDays, 0, "0", "0"},
-        IntRuleCase{"price_decimal", "5", &CSession::priceDecimal, 0, "0", "0"},
-        IntRuleCase{"price_decimal", "4", &CSession::priceDecimal, 4, "4", "4"},
-        IntRuleCase{"volume_decimal", "abc", &CSession::volumeDecimal, 0, "abc", "abc"}));
+    ::testing::Values(IntRuleCase{"fee_decimal_2", "5", &CSession::feeDecimal2, 3, "3", "3"},
+                      IntRuleCase{"fee_decimal_2", "-2", &CSession::feeDecimal2, 0, "0", "0"},
+                      IntRuleCase{"s_order_fee_decimal_2", "1", &CSession::sOrderFeeDecimal2, 1, "1", "1"},
+                      IntRuleCase{"query_time_range", "-7", &CSession::queryTimeRange, 45, "-7", "<none>"},
+                      IntRuleCase{"query_time_range", "0", &CSession::queryTimeRange, 0, "0", "0"},
+                      IntRuleCase{"billing_window", "-3", &CSession::billingWindow, 0, "-3", "-3"},
+                      IntRuleCase{"inspect_advance_days", "15 days", &CSession::inspectAdvanceDays, 15, "15",
+                                  "15"},
+                      IntRuleCase{"scrap_advance_days", "-4", &CSession::scrapAdvanceDays, 0, "0", "0"},
+                      IntRuleCase{"price_decimal", "5", &CSession::priceDecimal, 0, "0", "0"},
+                      IntRuleCase{"price_decimal", "4", &CSession::priceDecimal, 4, "4", "4"},
+                      IntRuleCase{"volume_decimal", "abc", &CSession::volumeDecimal, 0, "abc", "abc"}));
 
 TEST_F(SessionOptionsTest, OnlyTheExactTextOneIsTrue)
 {
@@ -156,4 +159,4 @@ TEST_F(SessionOptionsTest, EmptyListChangesNothing)
     EXPECT_EQ(session->feeDecimal2, 1);
 }
 
-}  // namespace
+} // namespace

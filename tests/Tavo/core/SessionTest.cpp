@@ -4,10 +4,12 @@
 
 #include "src/DateTime.h"
 
-namespace {
+namespace
+{
 
-class SessionTest : public SessionFixture {
-protected:
+class SessionTest : public SessionFixture
+{
+  protected:
     void SetUp() override
     {
         SessionFixture::SetUp();
@@ -47,6 +49,22 @@ TEST_F(SessionTest, UserInformationFillsTheSession)
     EXPECT_EQ(session->sharedLargeFontPoints, 12);
 }
 
+TEST_F(SessionTest, LoginLeavesAnAccountRowWithoutThePassword)
+{
+    session->userName = "demo";
+    session->password = "demo123";
+    Apply(R"({"employee_name":"Li","department_id":"7","company_id":"1001"})", serverNow);
+    CAPPParamItem accounts;
+    theLogisticsDB.GetAccountInfos("demo", &accounts);
+    ASSERT_EQ(accounts.children.size(), 1u);
+    const CAPPParamItem* row = accounts.children[0].get();
+    EXPECT_EQ(row->GetChildValue("company_id"), "1001");
+    EXPECT_EQ(row->GetChildValue("password").find("demo123"), std::string::npos);
+    EXPECT_EQ(row->GetChildValue("md5_password").find("demo123"), std::string::npos);
+    EXPECT_TRUE(CLogisticsDB::VerifyAccountPassword(CString(row->GetChildValue("md5_password")), "demo123") ||
+                CLogisticsDB::VerifyAccountPassword(CString(row->GetChildValue("password")), "demo123"));
+}
+
 TEST_F(SessionTest, FontSizeOutsideTheRangeGivesTheSmallFonts)
 {
     for (const char* size : {"3", "-1", "x"}) {
@@ -69,7 +87,7 @@ TEST_F(SessionTest, AccountKinds)
           R"("department_name":"Dock"})",
           serverNow);
     EXPECT_EQ(session->employeeName, "ACME");
-    EXPECT_EQ(session->departmentTitle, "Dock");  // an empty title takes the name
+    EXPECT_EQ(session->departmentTitle, "Dock"); // an empty title takes the name
 }
 
 TEST_F(SessionTest, ClockWarningBeyondOneHour)
@@ -80,14 +98,14 @@ TEST_F(SessionTest, ClockWarningBeyondOneHour)
     EXPECT_TRUE(Apply(utc, serverNow - 3601));
     EXPECT_TRUE(session->clockWarning);
     EXPECT_EQ(session->serverTime, serverNow);
-    EXPECT_TRUE(Apply(utc, serverNow + 10));  // cleared again, and announced
+    EXPECT_TRUE(Apply(utc, serverNow + 10)); // cleared again, and announced
     EXPECT_FALSE(session->clockWarning);
 }
 
 TEST_F(SessionTest, RepeatedLoginKeepsTheWorkingDepartment)
 {
     Apply(R"({"department_id":"7"})", serverNow);
-    session->workingDepartmentId = "9";  // the user switched
+    session->workingDepartmentId = "9"; // the user switched
     session->departmentName = "Branch";
     Apply(R"({"department_id":"7","department_name":"Head"})", serverNow);
     EXPECT_EQ(session->workingDepartmentId, "9");
@@ -131,4 +149,4 @@ TEST_F(SessionTest, WarehouseHostAndPrivilegeLookups)
     EXPECT_EQ(CSession::InvertColor(RGB(200, 0, 55)), RGB(55, 255, 200));
 }
 
-}  // namespace
+} // namespace

@@ -33,6 +33,8 @@ class CFakeItemServices : public CControlItemServices
             ++code38Posts;
     }
     void InvalidateOwnerRect(CMyDialog&, const CRect& rect) override { invalidated.push_back(rect); }
+    CWnd* GetOwnerWindow(CMyDialog&) override { return ownerWindow; }
+    HFONT GetDialogFont(CMyDialog&, BOOL label) override { return label ? labelFont : controlFont; }
     CString PadFeeDecimals(CMyDialog&, const CString& text) override { return text + "|fee"; }
     bool UseHandwriting() override { return useHandwriting; }
     CString FormatPrice(const CString& text) override
@@ -81,6 +83,9 @@ class CFakeItemServices : public CControlItemServices
     }
 
     bool useHandwriting = false;
+    CWnd* ownerWindow = nullptr;
+    HFONT labelFont = nullptr;
+    HFONT controlFont = nullptr;
     int nextId = 2500;
     int ownerCount = 0;
     int code38Posts = 0;

@@ -189,3 +189,41 @@ TEST(ControlItemValue, ClearImagesReachesPicturesInsideTheTree)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(ControlItemReset, GroupsResetInsideContainersOnlyThemselves)
+{
+    CControlItem form;
+    form.type = "group";
+    CControlItem* title = form.AddItem("title", nullptr, "t", nullptr, "edit", 0);
+    CControlItem* edit = form.AddItem("e", nullptr, "v", nullptr, "edit", 0);
+    CControlItem* container = form.AddItem("c", nullptr, "cv", nullptr, "container", 0);
+    CControlItem* inside = container->AddItem("i", nullptr, "iv", nullptr, "edit", 0);
+    CControlItem* group = form.AddItem("g", nullptr, "gv", nullptr, "group", 0);
+    CControlItem* grouped = group->AddItem("j", nullptr, "jv", nullptr, "edit", 0);
+    form.ResetValues();
+    EXPECT_EQ(title->value, "t");
+    EXPECT_TRUE(edit->value.IsEmpty());
+    EXPECT_TRUE(container->value.IsEmpty());
+    EXPECT_EQ(inside->value, "iv");
+    EXPECT_TRUE(group->value.IsEmpty());
+    EXPECT_TRUE(grouped->value.IsEmpty());
+}
+
+TEST(ControlItemReset, ListColumnsAreMadeEditableOrReadOnly)
+{
+    CControlItem list;
+    list.type = "list";
+    CControlItem* column = list.AddItem("qty", nullptr, nullptr, "int", nullptr, 0);
+    EXPECT_TRUE(list.EnableListColumn("qty", FALSE));
+    EXPECT_EQ(column->fmt & 0x200, 0x200u);
+    EXPECT_TRUE(list.EnableListColumn("qty", TRUE));
+    EXPECT_EQ(column->fmt & 0x200, 0u);
+    EXPECT_FALSE(list.EnableListColumn("none", TRUE));
+    list.type = "edit";
+    EXPECT_FALSE(list.EnableListColumn("qty", TRUE));
+}
+
+} // namespace

@@ -1,0 +1,455 @@
+#include "Tavo/controls/GridModel.h"
+
+#include "Tavo/schema/ControlItem.h"
+#include "src/FixedPoint.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// atoi's reading (blanks, sign, digits) without its overflow: the value saturates.
+long long ReadInteger(const char* text)
+{
+    while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-')
+        negative = *text++ == '-';
+    long long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        if (value < 100000000000000000LL)
+            value = value * 10 + (*text - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::string TrimmedNumber(std::string text, size_t limit)
+{
+    if (text.size() > limit)
+        text.resize(limit);
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    TrimNumberZeros(buffer.data());
+    return std::string(buffer.data());
+}
+
+bool IsLeadByte(unsigned char c)
+{
+    return c >= 0x81 && c != 0xFF;
+}
+
+}  // namespace
+
+CGridModel::~CGridModel()
+{
+    for (RowInfo* row : TakeAllRows())
+        FreeRow(row);
+    for (ColumnInfo* column : m_columns)
+        delete column;
+}
+
+// ---- columns ----
+
+ColumnInfo* CGridModel::InsertColumn(int index)
+{
+    index = std::clamp(index, 0, ColumnCount());
+    auto* column = new ColumnInfo;
+    m_columns.insert(m_columns.begin() + index, column);
+    for (int i = 0; i < ColumnCount(); ++i)
+        m_columns[static_cast<size_t>(i)]->m_index = i;
+    for (size_t id = 1; id < m_byId.size(); ++id) {
+        RowInfo* row = m_byId[id];
+        if (row == nullptr)
+            continue;
+        RowItem cell;
+        cell.m_id = m_nextCellId++;
+        cell.m_row = row;
+        cell.m_column = column;
+        row->m_cells.insert(row->m_cells.begin() + index, cell);
+    }
+    return column;
+}
+
+BOOL CGridModel::DeleteColumn(int index)
+{
+    ColumnInfo* column = Column(index);
+    if (column == nullptr)
+        return FALSE;
+    for (size_t id = 1; id < m_byId.size(); ++id) {
+        RowInfo* row = m_byId[id];
+        if (row == nullptr || index >= static_cast<int>(row->m_cells.size()))
+            continue;
+        if (row->m_cells[static_cast<size_t>(index)].m_checked)
+            --row->m_checkedCount;
+        row->m_cells.erase(row->m_cells.begin() + index);
+    }
+    m_columns.erase(m_columns.begin() + index);
+    delete column;
+    for (int i = 0; i < ColumnCount(); ++i)
+        m_columns[static_cast<size_t>(i)]->m_index = i;
+    return TRUE;
+}
+
+ColumnInfo* CGridModel::FindColumnByName(const char* name) const
+{
+    if (name == nullptr)
+        return nullptr;
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        ColumnInfo* column = m_columns[i];
+        if (column->m_item != nullptr && column->m_item->name == name)
+            return column;
+    }
+    return nullptr;
+}
+
+// ---- rows ----
+
+RowInfo* CGridModel::AllocateRow()
+{
+    auto* row = new RowInfo;
+    row->m_id = m_nextRowId++;
+    m_byId.push_back(row);
+    row->m_cells.resize(m_columns.size());
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        RowItem& cell = row->m_cells[i];
+        cell.m_id = m_nextCellId++;
+        cell.m_row = row;
+        cell.m_column = m_columns[i];
+    }
+    return row;
+}
+
+void CGridModel::IndexRow(RowInfo* row)
+{
+    if (row->m_id > 0 && row->m_id < static_cast<int>(m_byId.size()))
+        m_byId[static_cast<size_t>(row->m_id)] = row;
+}
+
+void CGridModel::LinkRow(RowInfo* row, int pos)
+{
+    const int visible = VisibleCount();
+    if (pos < 0 || pos >= visible) {
+        // Appending keeps every position current: the common fill costs O(1).
+        row->m_index = ChainSize();
+        m_chain.push_back(row);
+        if (!m_positionsDirty && row->m_visible) {
+            row->m_visibleIndex = visible;
+            m_visibleRows.push_back(row);
+        }
+        return;
+    }
+    if (pos == 0) {
+        LinkAfter(row, nullptr);
+        return;
+    }
+    // After the last row whose visible position is below pos, hidden rows after it included.
+    RowInfo* before = VisibleRow(pos);
+    const int at = ChainIndex(before);
+    m_chain.insert(m_chain.begin() + at, row);
+    m_positionsDirty = true;
+}
+
+void CGridModel::LinkAfter(RowInfo* row, RowInfo* after)
+{
+    const int at = after == nullptr ? 0 : ChainIndex(after) + 1;
+    m_chain.insert(m_chain.begin() + at, row);
+    m_positionsDirty = true;
+}
+
+void CGridModel::UnlinkRow(RowInfo* row)
+{
+    const int at = ChainIndex(row);
+    if (at < 0)
+        return;
+    m_chain.erase(m_chain.begin() + at);
+    row->m_index = -1;
+    m_positionsDirty = true;
+}
+
+void CGridModel::FreeSubtree(RowInfo* row)
+{
+    for (RowInfo* child : row->m_children)
+        FreeSubtree(child);
+    if (row->m_id > 0 && row->m_id < static_cast<int>(m_byId.size()))
+        m_byId[static_cast<size_t>(row->m_id)] = nullptr;
+    delete row;
+}
+
+void CGridModel::FreeRow(RowInfo* row)
+{
+    if (row->m_parent != nullptr) {
+        auto& siblings = row->m_parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), row), siblings.end());
+    }
+    FreeSubtree(row);
+}
+
+std::vector<RowInfo*> CGridModel::TakeAllRows()
+{
+    std::vector<RowInfo*> rows;
+    rows.swap(m_chain);
+    // Tree rows off the chain (children of collapsed rows) go with their top-level ancestor.
+    for (RowInfo* row : rows)
+        row->m_index = -1;
+    m_visibleRows.clear();
+    m_positionsDirty = false;
+    std::vector<RowInfo*> top;
+    top.reserve(rows.size());
+    for (RowInfo* row : rows) {
+        if (row->m_parent == nullptr)
+            top.push_back(row);
+    }
+    for (auto& slot : m_byId)
+        slot = nullptr;
+    return top;
+}
+
+// ---- positions ----
+
+void CGridModel::UpdatePositions() const
+{
+    if (!m_positionsDirty)
+        return;
+    m_visibleRows.clear();
+    for (size_t i = 0; i < m_chain.size(); ++i) {
+        RowInfo* row = m_chain[i];
+        row->m_index = static_cast<int>(i);
+        if (row->m_visible) {
+            row->m_visibleIndex = static_cast<int>(m_visibleRows.size());
+            m_visibleRows.push_back(row);
+        }
+    }
+    m_positionsDirty = false;
+}
+
+int CGridModel::ChainIndex(const RowInfo* row) const
+{
+    UpdatePositions();
+    if (row == nullptr || row->m_index < 0 || row->m_index >= ChainSize() ||
+        m_chain[static_cast<size_t>(row->m_index)] != row)
+        return -1;
+    return row->m_index;
+}
+
+int CGridModel::VisibleCount() const
+{
+    UpdatePositions();
+    return static_cast<int>(m_visibleRows.size());
+}
+
+RowInfo* CGridModel::VisibleRow(int pos) const
+{
+    UpdatePositions();
+    return pos >= 0 && pos < static_cast<int>(m_visibleRows.size())
+               ? m_visibleRows[static_cast<size_t>(pos)]
+               : nullptr;
+}
+
+int CGridModel::VisibleIndex(const RowInfo* row) const
+{
+    if (row == nullptr || !row->m_visible || ChainIndex(row) < 0)
+        return -1;
+    return row->m_visibleIndex;
+}
+
+RowInfo* CGridModel::VisibleBefore(int chainIndex) const
+{
+    for (int i = chainIndex - 1; i >= 0; --i) {
+        if (m_chain[static_cast<size_t>(i)]->m_visible)
+            return m_chain[static_cast<size_t>(i)];
+    }
+    return nullptr;
+}
+
+RowInfo* CGridModel::VisibleAfter(int chainIndex) const
+{
+    for (int i = chainIndex + 1; i < ChainSize(); ++i) {
+        if (m_chain[static_cast<size_t>(i)]->m_visible)
+            return m_chain[static_cast<size_t>(i)];
+    }
+    return nullptr;
+}
+
+// ---- tree ----
+
+RowInfo* CGridModel::CollapseRow(RowInfo* row)
+{
+    const int at = ChainIndex(row);
+    if (at < 0)
+        return nullptr;
+    if (row->m_children.empty() || !row->m_expanded)
+        return ChainAt(at + 1);
+    for (RowInfo* child : row->m_children) {
+        if (child->m_expanded)
+            CollapseRow(child);
+    }
+    row->m_expanded = 0;
+    int end = at + 1;
+    while (end < ChainSize() && m_chain[static_cast<size_t>(end)]->m_parent == row)
+        ++end;
+    m_chain.erase(m_chain.begin() + at + 1, m_chain.begin() + end);
+    for (RowInfo* child : row->m_children)
+        child->m_index = -1;
+    m_positionsDirty = true;
+    return ChainAt(at + 1);
+}
+
+void CGridModel::ExpandRow(RowInfo* row)
+{
+    const int at = ChainIndex(row);
+    if (at < 0 || row->m_expanded || row->m_children.empty())
+        return;
+    row->m_expanded = 1;
+    m_chain.insert(m_chain.begin() + at + 1, row->m_children.begin(), row->m_children.end());
+    m_positionsDirty = true;
+}
+
+// ---- sorting ----
+
+void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
+{
+    const size_t n = m_chain.size();
+    struct Keyed {
+        RowInfo* row;
+        double number;
+    };
+    std::vector<Keyed> keyed(n);
+    // Keys are parsed once per pass, not once per comparison.
+    for (size_t i = 0; i < n; ++i) {
+        RowInfo* row = m_chain[i];
+        row->m_sortColumnIndex = columnIndex;
+        const RowItem* cell = row->Cell(columnIndex);
+        const char* text = cell != nullptr ? cell->m_text.GetString() : "";
+        double number = 0;
+        if (family == SortFamily::Int)
+            number = static_cast<double>(ReadInteger(text));
+        else if (family == SortFamily::Float)
+            number = std::atof(text);
+        keyed[i] = Keyed{row, number};
+    }
+    auto textOf = [columnIndex](const RowInfo* row) {
+        const RowItem* cell = const_cast<RowInfo*>(row)->Cell(columnIndex);
+        return cell != nullptr ? cell->m_text.GetString() : "";
+    };
+    if (family == SortFamily::Text) {
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+            const int c = std::strcmp(textOf(a.row), textOf(b.row));
+            return descending ? c > 0 : c < 0;
+        });
+    } else {
+        std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
+            return descending ? a.number > b.number : a.number < b.number;
+        });
+    }
+    for (size_t i = 0; i < n; ++i)
+        m_chain[i] = keyed[i].row;
+    m_positionsDirty = true;
+}
+
+// ---- totals ----
+
+bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText)
+{
+    switch (column.GetTotalKind()) {
+    case TotalKind::Int: {
+        const long long delta = ReadInteger(newText) - ReadInteger(oldText);
+        if (delta == 0 && !column.m_total.empty())
+            return false;
+        column.m_totalValue += delta;
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(column.m_totalValue));
+        column.m_total = TrimmedNumber(buffer, 31);
+        return true;
+    }
+    case TotalKind::Fixed8:
+    case TotalKind::Fixed4: {
+        const int decimals = column.GetTotalKind() == TotalKind::Fixed8 ? 8 : 4;
+        const INT64 delta =
+            ParseFixedPoint(newText.GetString(), decimals) - ParseFixedPoint(oldText.GetString(), decimals);
+        column.m_totalValue += delta;
+        column.m_total = column.m_totalValue == 0
+                             ? std::string()
+                             : TrimmedNumber(FixedToString(column.m_totalValue, decimals), 30);
+        return delta != 0;
+    }
+    default:
+        return false;
+    }
+}
+
+void CGridModel::ClearTotals(bool skipFirstWithoutItem)
+{
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        ColumnInfo* column = m_columns[i];
+        if (i == 0 && skipFirstWithoutItem && column->m_item == nullptr)
+            continue;
+        column->m_total.clear();
+        column->m_totalValue = 0;
+    }
+}
+
+void CGridModel::AddRowToTotals(RowInfo& row)
+{
+    static const CString kNone;
+    for (RowItem& cell : row.m_cells) {
+        if (!cell.m_text.IsEmpty())
+            AdjustTotal(*cell.m_column, cell.m_text, kNone);
+    }
+}
+
+void CGridModel::RebuildTotals()
+{
+    static const CString kNone;
+    ClearTotals(true);
+    std::vector<int> summed;
+    for (ColumnInfo* column : m_columns) {
+        const TotalKind kind = column->GetTotalKind();
+        if (kind == TotalKind::Int || kind == TotalKind::Fixed8 || kind == TotalKind::Fixed4)
+            summed.push_back(column->m_index);
+    }
+    if (summed.empty())
+        return;
+    UpdatePositions();
+    for (RowInfo* row : m_visibleRows) {
+        for (int index : summed) {
+            RowItem* cell = row->Cell(index);
+            if (cell != nullptr && !cell->m_text.IsEmpty())
+                AdjustTotal(*cell->m_column, cell->m_text, kNone);
+        }
+    }
+}
+
+// ---- filtering ----
+
+std::string CGridModel::FoldCase(const std::string& gbk)
+{
+    std::string folded(gbk);
+    for (size_t i = 0; i < folded.size(); ++i) {
+        const auto c = static_cast<unsigned char>(folded[i]);
+        if (IsLeadByte(c) && i + 1 < folded.size())
+            ++i;
+        else if (c >= 'a' && c <= 'z')
+            folded[i] = static_cast<char>(c - 'a' + 'A');
+    }
+    return folded;
+}
+
+bool CGridModel::ContainsFolded(const std::string& text, const std::string& foldedNeedle)
+{
+    if (foldedNeedle.empty())
+        return true;
+    if (text.size() < foldedNeedle.size())
+        return false;
+    const std::string folded = FoldCase(text);
+    const size_t last = folded.size() - foldedNeedle.size();
+    for (size_t i = 0; i <= last;) {
+        if (folded[i] == foldedNeedle[0] &&
+            std::memcmp(folded.data() + i, foldedNeedle.data(), foldedNeedle.size()) == 0)
+            return true;
+        i += IsLeadByte(static_cast<unsigned char>(folded[i])) ? 2 : 1;
+    }
+    return false;
+}

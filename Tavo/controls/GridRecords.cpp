@@ -1,0 +1,115 @@
+#include "Tavo/controls/GridRecords.h"
+
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
+#include "platform/Wnd.h"
+#include "src/Lock.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+namespace {
+const CString kEmpty;
+}  // namespace
+
+int RowInfo::Depth() const
+{
+    int depth = 1;
+    for (const RowInfo* p = m_parent; p != nullptr; p = p->m_parent)
+        ++depth;
+    return depth;
+}
+
+ColumnInfo::~ColumnInfo()
+{
+    if (m_filterItem != nullptr) {
+        if (m_filterItem->window != nullptr && m_filterItem->window->m_hWnd != nullptr)
+            m_filterItem->window->DestroyWindow();
+        delete m_filterItem;
+    }
+}
+
+void ColumnInfo::AddValue(const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    ++m_values[text.str()];
+    m_valuesDirty = 1;
+}
+
+void ColumnInfo::RemoveValue(const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    auto it = m_values.find(text.str());
+    if (it == m_values.end())
+        return;
+    if (--it->second < 1)
+        m_values.erase(it);
+    if (m_values.empty())
+        m_valuesDirty = 0;
+}
+
+void ColumnInfo::LoadConstantValues()
+{
+    if (m_item == nullptr || m_item->table_name != "RZ_CONSTANT") {
+        m_values.clear();
+        return;
+    }
+    CControlItemServices* services = CControlItem::s_pServices;
+    if (services == nullptr)
+        return;
+    const CString type =
+        m_item->table_type_item_value.IsEmpty() ? m_item->name : m_item->table_type_item_value;
+    CLockGuard guard(services->GetConstantsLock());
+    const CAPPParamItem* group = services->FindConstantGroup(type.GetString());
+    if (group == nullptr)
+        return;
+    for (const auto& node : group->children)
+        AddValue(ItemTextToGbk(node->GetChildValue("descr")));
+}
+
+std::vector<std::string> ColumnInfo::SortedValues() const
+{
+    std::vector<std::string> values;
+    values.reserve(m_values.size());
+    for (const auto& entry : m_values)
+        values.push_back(entry.first);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+const CString& ColumnInfo::Name() const
+{
+    return m_item != nullptr ? m_item->name : kEmpty;
+}
+
+const CString& ColumnInfo::ValueKind() const
+{
+    return m_item != nullptr ? m_item->db_type : kEmpty;
+}
+
+const CString& ColumnInfo::EditorKind() const
+{
+    return m_item != nullptr ? m_item->type : kEmpty;
+}
+
+TotalKind ColumnInfo::GetTotalKind() const
+{
+    if (m_item == nullptr)
+        return TotalKind::None;
+    const CString& kind = m_item->db_type;
+    if ((m_item->fmt & 0x10) != 0) {
+        if (kind == "int")
+            return TotalKind::Int;
+        if (kind == "float" || kind == "money" || kind == "weight" || kind == "volume")
+            return TotalKind::Fixed8;
+        if (m_item->name.Find("_fee") >= 0)
+            return TotalKind::Fixed4;
+        return TotalKind::None;
+    }
+    if (m_item->name == "number" || m_item->name == "bill_number")
+        return TotalKind::RowCount;
+    return TotalKind::None;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The records of the data grid: a column (ColumnInfo), a cell (RowItem), a row (RowInfo) and a
+// header band over adjacent columns (ColumnGroup).
+
+#include "platform/CString.h"
+#include "platform/Geometry.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CControlItem;
+class CRZTable;
+class ColumnInfo;
+class RowInfo;
+
+inline constexpr int GRID_KIND_CHECK = 0x20;
+inline constexpr int GRID_KIND_SEQUENCE = 0x4000;
+inline constexpr int GRID_HEADER_LEFT = 0x10000000;
+inline constexpr int GRID_HEADER_RIGHT = 0x20000000;
+inline constexpr int GRID_HEADER_CENTER = 0x40000000;
+inline constexpr int GRID_HEADER_CHECK = 0x800000;
+inline constexpr int GRID_ROW_GREYED = 0x8;
+
+// A header band over adjacent columns; owned by the grid.
+struct ColumnGroup {
+    int m_count = 0;
+    ColumnInfo* m_firstColumn = nullptr;
+    RECT m_rect{};
+    CString m_caption;
+    CString m_name;
+};
+
+// One cell.
+class RowItem {
+public:
+    int m_id = 0;
+    int m_flags = 0;  // 0x8 no due-date check; bit 31 red frame
+    int m_image = -1;
+    int m_deadlineOffset = 0;
+    CString m_text;
+    CString m_value;
+    RECT m_rect{};  // where the check box or image was last drawn (on screen x, body y)
+    COLORREF m_bkColor = 0;
+    COLORREF m_textColor = 0;
+    signed char m_editState = 0;
+    signed char m_checked = 0;
+    signed char m_isCheckBox = 0;
+    signed char m_hideCheck = 0;
+    RowInfo* m_row = nullptr;
+    ColumnInfo* m_column = nullptr;
+};
+
+// One row. Cells are held by column index; the grid's chain order lives in the model.
+class RowInfo {
+public:
+    int m_id = 0;
+    int m_sortColumnIndex = 0;
+    int m_visibleIndex = 0;
+    int m_index = -1;
+    int m_checkedCount = 0;
+    int m_editable = 1;
+    int m_expanded = 0;
+    int m_visible = 1;
+    int m_flags = 0;
+    RECT m_iconRect{};
+    std::string m_key;
+    CRZTable* m_data = nullptr;
+    RowInfo* m_parent = nullptr;
+    std::vector<RowInfo*> m_children;  // tree mode; owned
+    std::vector<RowItem> m_cells;
+
+    RowItem* Cell(int columnIndex)
+    {
+        return columnIndex >= 0 && columnIndex < static_cast<int>(m_cells.size())
+                   ? &m_cells[static_cast<size_t>(columnIndex)]
+                   : nullptr;
+    }
+    int Depth() const;
+};
+
+// How a column takes part in the local totals.
+enum class TotalKind { None, Int, Fixed8, Fixed4, RowCount };
+
+// One column.
+class ColumnInfo {
+public:
+    ColumnInfo() = default;
+    virtual ~ColumnInfo();
+    ColumnInfo(const ColumnInfo&) = delete;
+    ColumnInfo& operator=(const ColumnInfo&) = delete;
+
+    // One more row shows the text in this column (empty texts are not counted).
+    void AddValue(const CString& text);
+    // One row fewer shows it; the text leaves the set at a count of 0.
+    void RemoveValue(const CString& text);
+    // Fills the set of an "RZ_CONSTANT" column from the session's constants, else empties it.
+    void LoadConstantValues();
+    // The distinct texts in ascending byte order.
+    std::vector<std::string> SortedValues() const;
+
+    // Name, value kind and editor kind of the definition item (empty without one).
+    const CString& Name() const;
+    const CString& ValueKind() const;
+    const CString& EditorKind() const;
+    TotalKind GetTotalKind() const;
+    int Width() const { return m_rect.right - m_rect.left; }
+
+    CControlItem* m_item = nullptr;
+    int m_index = -1;
+    std::string m_caption;
+    std::string m_total;
+    std::string m_serverTotal;
+    int m_valuesDirty = 1;
+    INT64 m_totalValue = 0;
+    INT64 m_serverTotalValue = 0;
+    RECT m_rect{};
+    int m_sortAsc = 1;
+    int m_headerChecked = 0;
+    int m_kindFlags = 0;
+    int m_headerFlags = 0;
+    int m_cellFlags = 0;
+    int m_checkedCount = 0;
+    std::unordered_map<std::string, int> m_values;
+    ColumnGroup* m_group = nullptr;
+    CControlItem* m_filterItem = nullptr;  // owned
+    std::string m_filterValue;  // the filter text last applied (GBK)
+};

@@ -1,0 +1,11 @@
+#pragma once
+// CScrollBarCorner: the grey square between two scroll bars.
+
+#include "platform/Wnd.h"
+
+class CScrollBarCorner : public CWnd {
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+};

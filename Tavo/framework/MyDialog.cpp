@@ -1,0 +1,285 @@
+#include "Tavo/framework/MyDialog.h"
+
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/DialogMap.h"
+#include "Tavo/framework/ProcessRandom.h"
+#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/ControlItem.h"
+#include "platform/GdiDC.h"
+#include "platform/PaintDC.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT_PTR kLookupTimer = 10;
+constexpr UINT_PTR kLookupTimer2 = 101;
+constexpr UINT kLookupPeriod = 300;
+constexpr WPARAM kCodeCommand = 30;
+constexpr WPARAM kCodeFunctionKey = 60;
+constexpr LPARAM kCancelCommand = 1905;
+constexpr UINT kEnterAllowedFlag = 0x2000;
+
+} // namespace
+
+std::mt19937& ProcessRandom()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+BEGIN_MESSAGE_MAP(CMyDialog, CDialog)
+    ON_MESSAGE(WM_MY_NOTIFY, OnNotifyMessage)
+    ON_MESSAGE(WM_USER + 8, OnEnableItemMessage)
+    ON_MESSAGE(WM_USER + 5, OnMessage5)
+    ON_MESSAGE(WM_USER + 6, OnMessage6)
+    ON_MESSAGE(WM_USER + 4, OnEditorClosedMessage)
+    ON_MESSAGE(WM_USER + 121, OnLocationMessage)
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++)
+{
+    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_apiPaths[29] = "/api/queryRZSupplier";
+    m_apiPaths[33] = "/api/queryHistory";
+    m_apiPaths[34] = "/api/v1/history/delete";
+    if (theDialogEnvironment && theDialogEnvironment->HasSession())
+        m_record.SetValue("department_id", theDialogEnvironment->GetCurrentDepartmentId());
+    InitDialogFonts();
+    ProcessRandom();
+}
+
+CMyDialog::~CMyDialog()
+{
+    if (m_hWnd) {
+        // Never leave a dangling entry behind, even when the window outlives its object.
+        UnregisterDialog();
+        DestroyWindow();
+    }
+    DeleteTopItems();
+    FreeOwnedObjects();
+}
+
+CMyDialog::HandlerScope::HandlerScope(CMyDialog& dialog) : m_dialog(dialog)
+{
+    ++m_dialog.m_handlerDepth;
+}
+
+CMyDialog::HandlerScope::~HandlerScope()
+{
+    if (--m_dialog.m_handlerDepth > 0)
+        return;
+    if (m_dialog.m_freePending) {
+        m_dialog.m_freePending = false;
+        m_dialog.DeleteTopItems();
+        m_dialog.FreeOwnedObjects();
+    }
+    if (m_dialog.m_deletePending)
+        delete &m_dialog;
+}
+
+LRESULT CMyDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The scope may delete this object on its way out; nothing below it touches a member.
+    HandlerScope scope(*this);
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+int CMyDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CDialog::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    OnLayout();
+    return 0;
+}
+
+BOOL CMyDialog::OnInitDialog()
+{
+    {
+        CLockGuard guard(theDialogMapLock);
+        theDialogMap.emplace(m_dialogId, this);
+    }
+    CDialog::OnInitDialog();
+    if (m_requestedWidth > 0 && m_requestedHeight > 0)
+        MoveWindowOnMonitor(this, 0, 0, m_requestedWidth, m_requestedHeight, TRUE);
+    OnBeforeInitItems();
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), TRUE);
+    CreateItemWindows();
+    for (CControlItem* item : m_items) {
+        if (item->name == "lock_adjust_ui" && item->window)
+            item->window->EnableWindow(FALSE);
+    }
+    {
+        CClientDC dc(this);
+        CFont* old = dc.SelectObject(&m_measureFont);
+        TEXTMETRIC metrics{};
+        if (dc.GetTextMetrics(&metrics)) {
+            const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+            m_minItemHeight = std::max(m_minItemHeight, lineHeight);
+            m_minLineHeight = std::max(m_minLineHeight, lineHeight);
+        }
+        dc.SelectObject(old);
+    }
+    RecalcLayout();
+    SetTimer(kLookupTimer, kLookupPeriod);
+    SetTimer(kLookupTimer2, kLookupPeriod);
+    return TRUE;
+}
+
+void CMyDialog::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    if (cx != 0 || cy != 0)
+        RecalcLayout();
+}
+
+void CMyDialog::OnClose()
+{
+    if (m_ownerPage && m_ownerPage->GetSafeHwnd())
+        m_ownerPage->PostMessage(WM_USER + 4, m_dialogId, 0);
+    CDialog::OnCancel();
+}
+
+void CMyDialog::OnDestroy()
+{
+    UnregisterDialog();
+    if (m_handlerDepth > 1)
+        m_freePending = true; // a handler of this dialog is still running
+    else {
+        DeleteTopItems();
+        FreeOwnedObjects();
+    }
+    CDialog::OnDestroy();
+}
+
+void CMyDialog::PostNcDestroy()
+{
+    CDialog::PostNcDestroy();
+    if (!m_autoDelete)
+        return;
+    if (m_handlerDepth > 0)
+        m_deletePending = true;
+    else
+        delete this;
+}
+
+BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN) {
+        const UINT key = static_cast<UINT>(pMsg->wParam);
+        if (m_enterAsTab && key == VK_RETURN) {
+            CWnd* focus = GetFocus();
+            const CControlItem* item = nullptr;
+            if (focus && focus->GetDlgCtrlID() != 0)
+                item = FindItemByWindow(focus);
+            if (!item || !(item->fmt & kEnterAllowedFlag))
+                pMsg->wParam = VK_TAB;
+        } else if (key >= VK_F1 && key <= VK_F12) {
+            PostMessage(WM_MY_NOTIFY, kCodeFunctionKey, static_cast<LPARAM>(key));
+            return TRUE;
+        } else if (key == VK_ESCAPE) {
+            PostMessage(WM_MY_NOTIFY, kCodeCommand, kCancelCommand);
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CMyDialog::UnregisterDialog()
+{
+    CLockGuard guard(theDialogMapLock);
+    auto found = theDialogMap.find(m_dialogId);
+    if (found != theDialogMap.end() && found->second == this)
+        theDialogMap.erase(found);
+}
+
+void CMyDialog::DeleteTopItems()
+{
+    std::vector<CControlItem*> items;
+    items.swap(m_items);
+    for (CControlItem* item : items)
+        delete item;
+}
+
+void CMyDialog::FreeOwnedObjects()
+{
+    {
+        CLockGuard guard(m_dialogLock);
+        m_containers.clear();
+    }
+    DeleteTopItems();
+    {
+        CLockGuard guard(m_requestLock);
+        m_lastRequests.clear();
+    }
+    m_itemRows.clear();
+}
+
+CRZTableContainer* CMyDialog::FindTableContainer(const CString& containerName)
+{
+    CLockGuard guard(m_dialogLock);
+    for (const auto& container : m_containers) {
+        if (container->m_name.str() == containerName.str())
+            return container.get();
+    }
+    return nullptr;
+}
+
+CRZTableContainer* CMyDialog::GetOrAddTableContainer(const CControlItem& item)
+{
+    CLockGuard guard(m_dialogLock);
+    for (const auto& container : m_containers) {
+        if (container->m_name.str() == item.name.str())
+            return container.get();
+    }
+    auto container = std::make_unique<CRZTableContainer>();
+    container->m_name = item.name;
+    m_containers.push_back(std::move(container));
+    return m_containers.back().get();
+}
+
+CRZTableContainer* CMyDialog::GetMainTableContainer()
+{
+    if (m_mainListName.IsEmpty())
+        return nullptr;
+    return FindTableContainer(m_mainListName);
+}
+
+void CMyDialog::SetDialogSize(int width, int height)
+{
+    m_requestedWidth = width;
+    m_requestedHeight = height;
+    m_initialWidth = width;
+    m_initialHeight = height;
+}
+
+void CMyDialog::ForgetRequest(const char* tag)
+{
+    m_pageIndex = 0;
+    m_pageCount = 0;
+    m_totalRows = 0;
+    CLockGuard guard(m_requestLock);
+    m_lastRequests.erase(tag ? tag : "");
+}
+
+void CMyDialog::EnableItemById(int id, BOOL enable)
+{
+    CControlItem* item = FindItemById(id);
+    if (item && item->window && item->window->GetSafeHwnd())
+        item->window->EnableWindow(enable);
+}
+
+void CMyDialog::ShowItemById(int id, BOOL show)
+{
+    CControlItem* item = FindItemById(id);
+    if (!item)
+        return;
+    item->visible = show ? 1 : 0;
+    if (item->window && item->window->GetSafeHwnd())
+        item->window->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}

@@ -1,0 +1,328 @@
+#pragma once
+// CMyDialog: the base of every dialog. It builds its content from control items, sends its
+// requests by tag and takes their replies on the UI thread, and routes commands, notifications
+// and keys to hooks that derived dialogs override.
+
+#include "Tavo/framework/RZTable.h"
+#include "platform/Dialog.h"
+#include "platform/GdiFont.h"
+#include "src/Lock.h"
+#include "src/ParamItem.h"
+
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CControlItem;
+class CRZTableContainer;
+
+// The general notification of every control, the grid and the framework.
+inline constexpr UINT WM_MY_NOTIFY = WM_USER + 111;
+
+// Reply command codes.
+inline constexpr int kCmdQuery = 1;
+inline constexpr int kCmdSave = 2;
+inline constexpr int kCmdUserUITables = 3;
+inline constexpr int kCmdLayoutSave = 5;
+inline constexpr int kCmdDelete = 7;
+inline constexpr int kCmdHistory = 8;
+inline constexpr int kCmdLookup = 9;
+inline constexpr int kCmdUserUITableVersion = 10;
+inline constexpr int kCmdUITableVersion = 11;
+inline constexpr int kCmdUITables = 12;
+
+// Request flags ("mflag").
+inline constexpr int kFlagQuiet = 0x1;
+inline constexpr int kFlagWarningBox = 0x4;
+
+class CMyDialog : public CDialog {
+public:
+    static constexpr int kApiPathCount = 35;
+
+    CMyDialog(UINT nIDTemplate, CWnd* pParentWnd);
+    ~CMyDialog() override;
+
+    // ---- MFC overrides ----
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // ---- hooks: records and sizes ----
+    virtual void UpdateDirtyFlags() {}
+    virtual int IsRecordDirty() { return m_dirty; }
+    virtual int CollectForSave(CAPPParamItem* /*request*/) { return 0; }
+    virtual void LoadParentRecord() {}
+    virtual void QueryForParentRecord() {}
+    virtual void SetParentRecord(const CRZTable& record) { m_record.MergeFrom(record); }
+    virtual CRZTableContainer* GetMainTableContainer();
+    virtual void SetDialogSize(int width, int height);
+    virtual int GetInitialWidth() { return m_initialWidth; }
+    virtual int GetInitialHeight() { return m_initialHeight; }
+    virtual int GetPageSize() { return m_pageSize; }
+    virtual void SetPageSize(int rows) { m_pageSize = rows; }
+
+    // ---- hooks: requests and replies ----
+    // On an API worker: queues the reply (the dialog owns it now) and posts code 69.
+    virtual BOOL PostReply(CAPPParamItem* reply);
+    virtual int PostRequest(int seq, const char* api, const char* tag, int flags,
+                            CAPPParamItem* params, int offset, int rows);
+    virtual int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset,
+                          int rows, int flags);
+    virtual int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags);
+    virtual int PostDelete(const char* api, const char* tag, CAPPParamItem* params);
+    virtual void RequeryPage(int seq, const char* tag, int offset, int rows);
+    // Dispatches a reply by its "cmd"; returns 1. Does not take the tree.
+    virtual int OnReply(CAPPParamItem* reply);
+    // The reply handlers of the command codes; the list, save, delete, lookup, history and
+    // layout logic of the derived bases lives in their overrides.
+    virtual void OnQueryReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnSaveReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnDeleteReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnLookupReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnUserUITablesReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnLayoutSavedReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnUserUITableVersionReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnUITableVersionReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnUITablesReply(CAPPParamItem* /*reply*/) {}
+
+    // ---- hooks: layout ----
+    virtual void OnLayout() {}
+    virtual void OnBeforeInitItems() {}
+    virtual void RecalcLayout();
+
+    // ---- hooks: commands, notifications and keys ----
+    virtual int OnCommandId(int code, int id);
+    virtual void OnNotify111(int code, LPARAM lParam);
+    virtual void OnFunctionKey(int code, int virtualKey);
+    virtual void OnF1(int /*code*/, int /*key*/) {}
+    virtual void UpdateButtons() {}
+    virtual void OnCode38(int /*code*/, int /*id*/) { UpdateButtons(); }
+    virtual void OnCode39(int /*code*/, int /*id*/) {}
+    // Code 63: the tab strip showed this page. Nothing in the base.
+    virtual void OnPageShown(int /*code*/, int /*id*/) {}
+    virtual void OnItemModified(int /*code*/, int /*id*/) {}
+    virtual void OnItemChanged(int /*code*/, int /*id*/) {}
+    virtual void OnItemSetFocus(int /*code*/, int /*id*/) {}
+    virtual void OnItemKillFocus(int /*code*/, int /*id*/) {}
+    virtual void OnListActivate(int /*code*/, int /*listId*/) {}
+    virtual void OnListEditNextRow(int /*code*/, int /*listId*/) {}
+    virtual void OnRightClick(int /*code*/, int /*listId*/) {}
+    virtual void OnListSelChanged(int /*code*/, int /*listId*/) {}
+    virtual void OnListCode50(int /*code*/, int /*listId*/) {}
+    virtual void OnButtonUp(int /*code*/, int /*id*/) {}
+    virtual void OnAddClicked() {}
+    virtual void OnRemoveClicked() {}
+    virtual void OnAdd(int /*code*/, int /*id*/) {}
+    virtual void OnNew(int /*code*/, int /*id*/) {}
+    virtual void OnCopyNew(int /*code*/, int /*id*/) {}
+    virtual void OnView(int /*code*/, int /*id*/) {}
+    virtual void OnExit(int /*code*/, int /*id*/) {}
+    virtual void ConfirmForm(int /*code*/, int /*id*/) {}
+    virtual int OnAdjust(int /*code*/, int /*id*/) { return 1; }
+    virtual int OnAdjustFee(int /*code*/, int /*id*/) { return 1; }
+    virtual void OnCommand1413(int /*code*/, int /*id*/) {}
+    virtual void OnCommand1468(int /*code*/, int /*id*/) {}
+    virtual void OnCommand1569(int /*code*/, int /*id*/) {}
+    virtual void OnCommand1584(int /*code*/, int /*id*/) {}
+    // Save (1901, F2), modify (1938, F4), cancel (1905, Esc), close a form (1904, 1936 of
+    // items that are not buttons): the editor bases give these their behaviour.
+    virtual void SaveForm(int /*code*/, int /*id*/) {}
+    virtual void OnModify(int /*code*/, int /*id*/) {}
+    virtual void CancelForm(int /*code*/, int /*id*/) {}
+    virtual void CloseForm(int /*code*/, int /*id*/) {}
+    virtual void OnEditorClosed(WPARAM /*dialogId*/, LPARAM /*confirmed*/) {}
+    virtual LRESULT OnUserMessage5(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
+    virtual LRESULT OnUserMessage6(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
+    virtual void OnLocationClicked(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+    virtual void EnableItemById(int id, BOOL enable);
+    virtual void ShowItemById(int id, BOOL show);
+
+    // ---- registry and lifetime ----
+    void UnregisterDialog();
+    // Deletes containers, items, remembered requests and item rows; safe to run twice.
+    void FreeOwnedObjects();
+    // Drains the reply list: each reply is handled by OnReply outside the lock, then deleted.
+    void DrainReplies();
+    // Modeless dialogs that own themselves: deleted when their window is gone, but only
+    // after the outermost handler of the dialog that is still running has returned.
+    void SetAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
+    [[nodiscard]] UINT GetDialogId() const { return m_dialogId; }
+    void ForgetRequest(const char* tag);
+    // The user text of a reply or HTTP status code.
+    [[nodiscard]] static CString GetErrorText(int code);
+    [[nodiscard]] bool CheckDataReply(CAPPParamItem* reply);
+    [[nodiscard]] CRZTableContainer* FindTableContainer(const CString& containerName);
+    CRZTableContainer* GetOrAddTableContainer(const CControlItem& item);
+    [[nodiscard]] size_t PendingReplyCount();
+    [[nodiscard]] const CAPPParamItem* FindRememberedRequest(const char* tag);
+
+    // ---- building forms ----
+    void AddItem(CControlItem* item, int noOwner = 0);
+    CControlItem* AddButtonItem(const char* style, const char* caption, int id, int x, int y,
+                                int w, int h);
+    CControlItem* AddPushButton(const char* style, const char* caption, int id, int x, int y,
+                                int w, int h);
+    CControlItem* AddCheckBox(const char* itemName, const char* caption, int x, int y, int w,
+                              int h);
+    CControlItem* AddSelectAllCheckBox(int x, int y);
+    CControlItem* AddGroupItem(const char* itemName, const char* caption, int x, int y, int w,
+                               int h, COLORREF color);
+    void AddEditButtons(bool big, bool withCopyNew);
+    void AddEditExitButtons(bool big, bool withCopyNew);
+    void AddButtonRow(bool big);
+    void AddOkButton(bool big, bool done);
+    void AddOkCancelButtons(bool big);
+    void AddOkExitButtons(bool big);
+    void AddSaveExitButtons(bool big);
+    void AddQueryButtons(int x, int y, int barHeight);
+    CControlItem* AddItemFromColumn(CControlItem* parent, const CControlItem* column, int width);
+    void CreateItem(CControlItem* item);
+    void CreateItemWindows();
+    [[nodiscard]] CControlItem* FindItem(const CString& itemName) const;
+    [[nodiscard]] CControlItem* FindItemById(int id) const;
+    [[nodiscard]] CControlItem* FindItemByWindow(const CWnd* wnd) const;
+    [[nodiscard]] CControlItem* FindItemIn(const char* containerName, const char* itemName) const;
+    [[nodiscard]] CString GetItemText(const CString& itemName) const;
+    void RemoveItem(CControlItem* item);
+    [[nodiscard]] const std::vector<CControlItem*>& GetItems() const { return m_items; }
+    // Creates the window of an item and of the items below it (modes 0, 1, 2 of the item
+    // model). The form framework installs it.
+    using PFN_CREATE_CONTROLS = void (*)(CControlItem& item, CMyDialog& dialog, int mode);
+    static PFN_CREATE_CONTROLS s_pfnCreateControls;
+
+    // ---- fonts and measuring ----
+    void InitDialogFonts();
+    int MeasureButtonText(const char* style, const char* caption, int& width, int& height,
+                          CControlItem* item);
+    void MeasureText(const char* text, CSize& size);
+    void MeasureTextExact(const char* text, CSize& size);
+
+    // ---- placement ----
+    void PlaceItemScaled(double sx, double sy, CControlItem* item);
+    [[nodiscard]] CSize FitSizeToScreen(int width, int height);
+    void FitToWorkArea(int width, int height);
+    void ApplyItemColors(CControlItem* item);
+    void StyleFormItems(CControlItem* form);
+
+    // ---- members ----
+    int m_nextControlId = 2500;
+    CFont m_font;
+    CFont m_measureFont;
+    int m_checkedCount = 0;
+    int m_pagingMode = 0;
+    int m_pageCount = 0;
+    int m_pageIndex = 0;
+    int m_pageSize = 40;
+    CString m_apiPaths[kApiPathCount];
+    CRect m_designRect{0, 0, 1024, 768};
+    int m_requestedWidth = 0;
+    int m_requestedHeight = 0;
+    UINT m_dialogId;
+    CString m_keyColumn = "number";
+    CWnd* m_ownerPage = nullptr;
+    int m_scaleToWindow = 0;
+    CRZTable m_record;
+    int m_minHeightSmall = 28;
+    int m_minHeightLarge = 45;
+    int m_changeLock = 0;
+    int m_dirty = 0;
+    int m_captionHeight = 0;
+    int m_enterAsTab = 1;
+    int m_editNew = 0;
+    int m_editModify = 0;
+    CPoint m_scrollOffset{0, 0};
+    CPoint m_centerOffset{0, 0};
+    int m_initialWidth = 0;
+    int m_initialHeight = 0;
+    int m_totalRows = 0;
+    int m_buttonMargin[4] = {};
+    int m_minItemHeight = 22;
+    int m_minLineHeight = 22;
+    CString m_statusText;
+    CString m_pictureUrl;
+    CString m_linkUrl;
+    CSize m_captionButtonSize{24, 24};
+    int m_querySeq = 1;
+    CString m_mainListName;
+    CString m_queryContainerName = "query_condition";
+    CString m_tableName;
+
+    // Default colours given to items that have none.
+    COLORREF m_selectColor = RGB(135, 206, 250);
+    COLORREF m_disabledFaceColor = RGB(211, 211, 211);
+    COLORREF m_hoverTextColor = RGB(255, 255, 255);
+    COLORREF m_hoverFaceColor = RGB(0, 51, 153);
+    COLORREF m_textColor = RGB(0, 0, 0);
+    COLORREF m_downFaceColor = RGB(0, 51, 153);
+    COLORREF m_downTextColor = RGB(255, 255, 255);
+    COLORREF m_checkTextColor = RGB(0, 0, 0);
+    COLORREF m_fillColor = 0;
+    COLORREF m_faceColor = RGB(255, 255, 255);
+    COLORREF m_itemFrameColor = RGB(161, 163, 166);
+    COLORREF m_backgroundColor = RGB(250, 250, 250);
+    COLORREF m_listHeaderColor = RGB(164, 212, 253);
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnClose();
+    void OnDestroy();
+    void PostNcDestroy() override;
+    LRESULT OnNotifyMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEnableItemMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEditorClosedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage5(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage6(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLocationMessage(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+    // Keeps the dialog object alive while one of its handlers runs (see SetAutoDelete).
+    class HandlerScope {
+    public:
+        explicit HandlerScope(CMyDialog& dialog);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        CMyDialog& m_dialog;
+    };
+
+    CLock m_requestLock;
+    CLock m_dialogLock;
+    CLock m_replyLock;
+
+private:
+    void DeleteTopItems();
+    // The item of the tab order i below the item, depth first, lists not entered.
+    CControlItem* FindTabOrderItem(CControlItem* item, int order) const;
+    void LayoutBottomRow(const char* measured, const std::vector<std::pair<int, CString>>& buttons,
+                         bool big);
+    void SetButtonRect(CControlItem* item, int x, int y, int w, int h);
+    // The offline answer of a query from the local waybill cache, handed to OnQueryReply.
+    void AnswerOffline(const char* api, const char* tag, CAPPParamItem* params);
+
+    std::vector<CControlItem*> m_items;
+    std::list<std::unique_ptr<CRZTableContainer>> m_containers;
+    std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_lastRequests;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_itemRows;
+
+    int m_handlerDepth = 0;
+    bool m_autoDelete = false;
+    bool m_deletePending = false;
+    bool m_freePending = false;
+};
+
+// Moves a window relative to the monitor nearest to (x, y); nothing when it is already there.
+void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);
+void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width,
+                           int height, UINT flags);

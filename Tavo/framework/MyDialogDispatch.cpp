@@ -1,0 +1,180 @@
+// Commands, the general notification WM_USER+111 and the function keys of a dialog.
+
+#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/Shell.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kCodeCommand = 30;
+
+bool IsButtonKind(const CString& kind)
+{
+    return kind == "button" || kind == "checkbox" || kind == "push_button";
+}
+
+// Only web addresses go to the shell: anything else could start a local program.
+bool IsWebAddress(const CString& address)
+{
+    return std::strncmp(address, "http://", 7) == 0 || std::strncmp(address, "https://", 8) == 0;
+}
+
+int OpenWebAddress(HWND owner, const CString& address)
+{
+    if (!IsWebAddress(address))
+        return 0;
+    return static_cast<int>(reinterpret_cast<INT_PTR>(
+        ShellExecute(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL)));
+}
+
+bool IsWindowEnabledItem(const CControlItem* item)
+{
+    return item && item->window && item->window->GetSafeHwnd() && item->window->IsWindowEnabled();
+}
+
+} // namespace
+
+BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const CControlItem* item = id != 0 ? FindItemById(id) : nullptr;
+    if (item && !IsButtonKind(item->type)) {
+        PostMessage(WM_MY_NOTIFY, static_cast<WPARAM>(id), 0);
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    if (OnCommandId(kCodeCommand, id))
+        return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+int CMyDialog::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1374: return OnAdjust(code, id);
+    case 1375: return OnAdjustFee(code, id);
+    case 1400:
+    case 1401: return 1;
+    case 1413: OnCommand1413(code, id); return 1;
+    case 1418: return OpenWebAddress(m_hWnd, m_pictureUrl);
+    case 1419: return OpenWebAddress(m_hWnd, m_linkUrl);
+    case 1468: OnCommand1468(code, id); return 1;
+    case 1557: OnCopyNew(code, id); return 1;
+    case 1569: OnCommand1569(code, id); return 1;
+    case 1584: OnCommand1584(code, id); return 1;
+    case 1900: OnNew(code, id); return 1;
+    case 1901: SaveForm(code, id); return 1;
+    case 1904: PostMessage(WM_CLOSE); return 1;
+    case 1905: CancelForm(code, id); return 1;
+    case 1911: ConfirmForm(code, id); return 1;
+    case 1912: OnAdd(code, id); return 1;
+    case 1918: ShowWindow(SW_MINIMIZE); return 1;
+    case 1936: OnExit(code, id); return 1;
+    case 1938: OnModify(code, id); UpdateButtons(); return 1;
+    case 1944: OnView(code, id); return 1;
+    default: break;
+    }
+
+    CControlItem* item = FindItemById(id);
+    if (!item)
+        return 0;
+    if (item->type == "checkbox") {
+        const auto* box = dynamic_cast<const CMyCheckBox*>(item->window);
+        const bool checked = box ? box->GetCheck() != FALSE : item->GetValue() == "1";
+        (void)SetConfigValue(item->name, checked ? "true" : "false");
+    } else if (item->type == "button" && item->parent && item->parent->type == "radio") {
+        CControlItem* radio = item->parent;
+        radio->SetModified(radio->GetValue() != radio->value);
+    } else if (item->name == "add") {
+        OnAddClicked();
+    } else if (item->name == "remove") {
+        OnRemoveClicked();
+    }
+    UpdateButtons();
+    return 1;
+}
+
+LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnNotify111(static_cast<int>(wParam), lParam);
+    return 0;
+}
+
+void CMyDialog::OnNotify111(int code, LPARAM lParam)
+{
+    const int id = static_cast<int>(lParam);
+    switch (code) {
+    case 25: OnItemModified(code, id); break;
+    case 29: OnListActivate(code, id); break;
+    case 30: OnCommandId(code, id); break;
+    case 31: OnItemChanged(code, id); break;
+    case 36: OnItemKillFocus(code, id); break;
+    case 37: OnItemSetFocus(code, id); break;
+    case 38: OnCode38(code, id); break;
+    case 39: OnCode39(code, id); break;
+    case 45: OnListEditNextRow(code, id); break;
+    case 48: OnRightClick(code, id); break;
+    case 49: OnListSelChanged(code, id); break;
+    case 50: OnListCode50(code, id); break;
+    case 60: OnFunctionKey(code, id); break;
+    case 63: OnPageShown(code, id); break;
+    case 69: DrainReplies(); break;
+    case 70: OnButtonUp(code, id); break;
+    case 1904:
+    case 1936: CloseForm(code, id); break;
+    case 1905: CancelForm(1905, id); break;
+    case 1911: ConfirmForm(1911, id); break;
+    default: break;
+    }
+}
+
+void CMyDialog::OnFunctionKey(int code, int virtualKey)
+{
+    switch (virtualKey) {
+    case VK_F1: OnF1(code, virtualKey); break;
+    case VK_F1 + 1:
+        if (IsWindowEnabledItem(FindItemById(1901)))
+            SaveForm(code, 1901);
+        break;
+    case VK_F1 + 3: OnModify(code, virtualKey); break;
+    case VK_F1 + 4:
+        if (IsWindowEnabledItem(FindItemById(1900)))
+            OnNew(code, 1900);
+        break;
+    default: break;
+    }
+}
+
+LRESULT CMyDialog::OnEnableItemMessage(WPARAM /*wParam*/, LPARAM lParam)
+{
+    if (lParam != 0)
+        EnableItemById(static_cast<int>(lParam), TRUE);
+    return 0;
+}
+
+LRESULT CMyDialog::OnEditorClosedMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnEditorClosed(wParam, lParam);
+    return 0;
+}
+
+LRESULT CMyDialog::OnMessage5(WPARAM wParam, LPARAM lParam)
+{
+    OnUserMessage5(wParam, lParam);
+    return 0;
+}
+
+LRESULT CMyDialog::OnMessage6(WPARAM wParam, LPARAM lParam)
+{
+    OnUserMessage6(wParam, lParam);
+    return 0;
+}
+
+LRESULT CMyDialog::OnLocationMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnLocationClicked(wParam, lParam);
+    return 0;
+}

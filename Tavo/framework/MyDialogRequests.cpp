@@ -1,0 +1,267 @@
+// Requests of a dialog to the service and the delivery of their replies by tag.
+
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "src/Log.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr WPARAM kCodeReplies = 69;
+constexpr WPARAM kCodeNotice = 40;
+constexpr UINT_PTR kBusyTimer = 100;
+// Offline, only the waybill list has a local answer; other queries get this code quietly.
+constexpr const char* kOfflineCode = "503";
+constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
+
+bool IsOffline()
+{
+    return theDialogEnvironment && theDialogEnvironment->HasSession() &&
+           theDialogEnvironment->IsOffline();
+}
+
+int ReadInt(const CAPPParamItem* node, const char* name)
+{
+    return std::atoi(GetParamValue(node, name).c_str());
+}
+
+} // namespace
+
+int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags,
+                           CAPPParamItem* params, int offset, int rows)
+{
+    theLog.Write(3, "%s:%d dialogid=%u,api=%s", __FILE__, __LINE__, m_dialogId, api ? api : "");
+    if (!theDialogEnvironment)
+        return 0;
+    return theDialogEnvironment->ApiQuery(m_dialogId, kCmdQuery, static_cast<UINT>(seq), api,
+                                          params, tag, flags, offset, rows);
+}
+
+void CMyDialog::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamItem* params)
+{
+    ++m_querySeq;
+    CAPPParamItem reply;
+    if (m_tableName == kWaybillTable) {
+        const int result = theLogisticsDB.QueryLocalShippingOrders(params, &reply);
+        reply.SetChildValue("code", result == 0 ? "0" : "500");
+    } else {
+        reply.SetChildValue("code", kOfflineCode);
+        reply.SetChildValue("mflag", std::to_string(kFlagQuiet));
+    }
+    reply.SetChildValue("q_seq", std::to_string(m_querySeq));
+    reply.SetChildValue("tag", tag ? tag : "");
+    OnQueryReply(&reply);
+}
+
+int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset,
+                         int rows, int flags)
+{
+    m_pageCount = 0;
+    m_pageIndex = 0;
+    m_totalRows = 0;
+    const std::string key = tag ? tag : "";
+    {
+        CLockGuard guard(m_requestLock);
+        m_lastRequests.erase(key);
+    }
+    auto remembered = std::make_unique<CAPPParamItem>();
+    remembered->AddChild("tag", key);
+    remembered->AddChild("api", api ? api : "");
+    CAPPParamItem* copy = remembered->AddObject("params");
+    if (params) {
+        copy->CopyFrom(params);
+        copy->name = "params";
+    }
+    {
+        CLockGuard guard(m_requestLock);
+        m_lastRequests[key] = std::move(remembered);
+    }
+    if (IsOffline()) {
+        if (params) {
+            params->SetChildValue("offset", std::to_string(offset));
+            params->SetChildValue("rows", std::to_string(rows));
+        }
+        AnswerOffline(api, tag, params);
+        return 0;
+    }
+    int seq = 0;
+    if (!m_mainListName.IsEmpty() && key == m_mainListName.str())
+        seq = ++m_querySeq;
+    return PostRequest(seq, api, tag, flags, params, offset, rows);
+}
+
+void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
+{
+    CLockGuard guard(m_requestLock);
+    auto found = m_lastRequests.find(tag ? tag : "");
+    if (found == m_lastRequests.end())
+        return;
+    CAPPParamItem* remembered = found->second.get();
+    CAPPParamItem* params = remembered->FindChild("params");
+    if (!params)
+        return;
+    const std::string api = GetParamValue(remembered, "api");
+    if (IsOffline()) {
+        params->SetChildValue("offset", std::to_string(offset));
+        params->SetChildValue("rows", std::to_string(rows));
+        AnswerOffline(api.c_str(), tag, params);
+        return;
+    }
+    PostRequest(seq, api.c_str(), tag, kFlagQuiet, params, offset, rows);
+}
+
+int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    if (!theDialogEnvironment)
+        return 0;
+    return theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, api, params, tag, flags);
+}
+
+int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
+{
+    if (!theDialogEnvironment)
+        return 0;
+    return theDialogEnvironment->ApiPost(m_dialogId, kCmdDelete, 0, api, params, tag, 0);
+}
+
+BOOL CMyDialog::PostReply(CAPPParamItem* reply)
+{
+    {
+        CLockGuard guard(m_replyLock);
+        m_replies.emplace_back(reply);
+    }
+    return ::PostMessage(m_hWnd, WM_MY_NOTIFY, kCodeReplies, 0);
+}
+
+size_t CMyDialog::PendingReplyCount()
+{
+    CLockGuard guard(m_replyLock);
+    return m_replies.size();
+}
+
+const CAPPParamItem* CMyDialog::FindRememberedRequest(const char* tag)
+{
+    CLockGuard guard(m_requestLock);
+    auto found = m_lastRequests.find(tag ? tag : "");
+    return found == m_lastRequests.end() ? nullptr : found->second.get();
+}
+
+void CMyDialog::DrainReplies()
+{
+    HandlerScope scope(*this);
+    for (;;) {
+        std::unique_ptr<CAPPParamItem> reply;
+        {
+            CLockGuard guard(m_replyLock);
+            if (m_replies.empty())
+                return;
+            reply = std::move(m_replies.front());
+            m_replies.pop_front();
+        }
+        OnReply(reply.get());
+        // A handler that destroyed the window leaves the rest to be freed with the dialog.
+        if (!m_hWnd)
+            return;
+    }
+}
+
+int CMyDialog::OnReply(CAPPParamItem* reply)
+{
+    switch (ReadInt(reply, "cmd")) {
+    case kCmdQuery: OnQueryReply(reply); break;
+    case kCmdSave: OnSaveReply(reply); break;
+    case kCmdUserUITables: OnUserUITablesReply(reply); break;
+    case kCmdLayoutSave: OnLayoutSavedReply(reply); break;
+    case kCmdDelete: OnDeleteReply(reply); break;
+    case kCmdHistory: OnHistoryReply(reply); break;
+    case kCmdLookup: OnLookupReply(reply); break;
+    case kCmdUserUITableVersion: OnUserUITableVersionReply(reply); break;
+    case kCmdUITableVersion: OnUITableVersionReply(reply); break;
+    case kCmdUITables: OnUITablesReply(reply); break;
+    default: break;
+    }
+    return 1;
+}
+
+bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
+{
+    const std::string code = GetParamValue(reply, "code");
+    if (code != "0") {
+        m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
+        SetTimer(kBusyTimer, 1000);
+        PostMessage(WM_MY_NOTIFY, kCodeNotice, 0);
+        return false;
+    }
+    CAPPParamItem* data = reply->FindChild("data");
+    if (!data)
+        return false;
+    const std::string dataCode = GetParamValue(data, "code");
+    if (dataCode == "0")
+        return true;
+    m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
+    SetTimer(kBusyTimer, 1000);
+    PostMessage(WM_MY_NOTIFY, kCodeNotice, 0);
+    return false;
+}
+
+CString CMyDialog::GetErrorText(int code)
+{
+    struct Entry {
+        int code;
+        const char* text;
+    };
+    static const Entry kTexts[] = {
+        {400, "语法错误"},
+        {401, "用户名或密码错误"},
+        {403, "权限不够，无权访问"},
+        {404, "该用户不存在"},
+        {405, "不支持该请求"},
+        {406, "不可访问"},
+        {407, "代理需要认证"},
+        {408, "请求超时，请检查网络是否正常"},
+        {409, "冲突"},
+        {410, "该内容不存在"},
+        {411, "消息内容长度错误"},
+        {415, "该条记录已被锁定，不能更新，请确认该条记录是否已经被作废或删除！"},
+        {416, "无法创建记录，外部数据源错误！"},
+        {417, "该单据已经被关闭，不能更改"},
+        {418, "该单据已经被作废"},
+        {421, "该操作被拒绝"},
+        {431, "该运单为到货状态，不能做该操作，请【取消到货】后再操作！"},
+        {440, "有约束性控制，操作无法完成! 可能该货物已经提货或到站并已经送货或中转，需要把提货、"
+              "送货或中转取消"},
+        {450, "商品编码错误"},
+        {460, "没有选择货位"},
+        {461, "货位编号错误，没有该货位"},
+        {462, "该库位库存不足"},
+        {480, "该单号或内容已经存在！"},
+        {481, "该车已有货物到货，不能作废！"},
+        {482, "条件限制，不允许核销！"},
+        {483, "条件限制，不允许修改！"},
+        {484, "条件限制，不允许作废！"},
+        {500, "服务器内部错误"},
+        {501, "该功能未实现"},
+        {502, "网关故障"},
+        {503, "服务器忙，稍后再试"},
+        {504, "网关超时，请稍后再试"},
+        {800, "服务器地址错误"},
+        {801, "服务器域名解析错误"},
+        {802, "创建网络套接字错误"},
+        {803, "发送请求失败，请检查网络是否联网"},
+        {804, "网络错误，请检查网络"},
+    };
+    if (code < 200)
+        return {};
+    if (code < 300)
+        return "操作成功";
+    if (code < 400)
+        return "从定向";
+    for (const Entry& entry : kTexts) {
+        if (entry.code == code)
+            return entry.text;
+    }
+    return code <= 500 ? "请求错误" : "服务器端错误";
+}

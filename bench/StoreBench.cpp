@@ -1,0 +1,377 @@
+// 100,000 offline waybills and 100,000 name-history rows written and read back through the store,
+// beside the same statements run on the raw SQLite interface producing the same result trees.
+// Run: build/bench/store_bench --benchmark_repetitions=3
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kPage = 2000;
+
+// The fields an offline waybill carries when it is entered.
+const std::vector<std::pair<const char*, const char*>> kWaybillFields = {
+    {"company_id", "7"}, {"department_id", "3"}, {"number", ""}, {"accept_date", ""},
+    {"origin_station", "北京"}, {"dest_station", "上海"}, {"consignor_name", "华东物流"},
+    {"consignee_name", "上海仓"}, {"goods_name", "钢材"}, {"piece", "12"}, {"weight", "1.5"},
+    {"volume", "3.25"}, {"settlement_type", "prepay"}, {"consignor_phone", "13800000000"},
+    {"consignee_address", "浦东新区"}, {"remark", "轻放"}, {"shipping_order_state", "waiting"},
+};
+
+std::unique_ptr<CAPPParamItem> WaybillNode(int i)
+{
+    auto node = std::make_unique<CAPPParamItem>();
+    for (const auto& field : kWaybillFields)
+        node->AddChild(field.first, field.second);
+    node->SetChildValue("number", "W" + std::to_string(i));
+    node->SetChildValue("accept_date", "2024-05-" + std::to_string(10 + i % 20));
+    return node;
+}
+
+struct Store {
+    TempDir dir;
+    CLogisticsDB db;
+
+    Store()
+    {
+        LogThreshold = 1; // as after start-up: statements are not traced
+        if (theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER") == nullptr)
+            theTableContainer.LoadDefinitions();
+        (void)db.Open(dir.File("tavo.db").c_str());
+        (void)db.MigrateLocalTables();
+        db.SetCompanyId("7");
+        db.SetDepartmentId("3");
+    }
+};
+
+// The insert the store composes for a waybill node, written out for the raw side.
+std::string WaybillInsertText()
+{
+    std::string columns;
+    std::string marks;
+    const CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER");
+    for (const CControlItem* column : definition->GetChildren()) {
+        for (const auto& field : kWaybillFields) {
+            if (column->name == field.first) {
+                columns += (columns.empty() ? "" : ",") + column->name.str();
+                marks += marks.empty() ? "?" : ",?";
+            }
+        }
+    }
+    return "insert into RZ_SHIPPING_ORDER(" + columns + ") values(" + marks + ")";
+}
+
+// Binds a node's values in definition order, as the store does, typed by the definition.
+void BindWaybill(sqlite3_stmt* stmt, const CAPPParamItem* node)
+{
+    int index = 1;
+    const CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER");
+    for (const CControlItem* column : definition->GetChildren()) {
+        const CAPPParamItem* child = node->FindChild(column->name.str());
+        if (child == nullptr)
+            continue;
+        const std::string& type = column->db_type.str();
+        if (type == "int" || type == "id")
+            sqlite3_bind_int64(stmt, index, std::stoll(child->value));
+        else if (type == "float" || type == "money")
+            sqlite3_bind_double(stmt, index, std::stod(child->value));
+        else
+            sqlite3_bind_text(stmt, index, child->value.data(), static_cast<int>(child->value.size()),
+                              SQLITE_TRANSIENT);
+        ++index;
+    }
+}
+
+std::vector<std::unique_ptr<CAPPParamItem>> WaybillNodes()
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> nodes;
+    nodes.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
+        nodes.push_back(WaybillNode(i));
+    return nodes;
+}
+
+void StoreWaybills(CLogisticsDB& db, std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+{
+    (void)db.BeginExclusive();
+    for (auto& node : nodes)
+        (void)db.InsertLocalRow("RZ_SHIPPING_ORDER", node.get());
+    (void)db.Commit();
+}
+
+void BM_WaybillWrite_Store(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store store;
+        auto nodes = WaybillNodes();
+        state.ResumeTiming();
+        StoreWaybills(store.db, nodes);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_WaybillWrite_Raw(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store store;
+        auto nodes = WaybillNodes();
+        sqlite3* db = store.db.GetHandle();
+        const std::string insert = WaybillInsertText();
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
+        for (auto& node : nodes) {
+            BindWaybill(stmt, node.get());
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+            node->SetChildValue("id", std::to_string(sqlite3_last_insert_rowid(db)));
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// A file with the waybills in it, shared by the two read benchmarks.
+Store& WaybillFile()
+{
+    static Store* store = [] {
+        auto* filled = new Store;
+        auto nodes = WaybillNodes();
+        StoreWaybills(filled->db, nodes);
+        return filled;
+    }();
+    return *store;
+}
+
+void BM_WaybillRead_Store(benchmark::State& state)
+{
+    CLogisticsDB& db = WaybillFile().db;
+    for (auto _ : state) {
+        size_t rows = 0;
+        for (int offset = 0; offset < kRows; offset += kPage) {
+            CAPPParamItem request;
+            request.AddChild("company_id", "7");
+            request.AddChild("offset", std::to_string(offset));
+            request.AddChild("rows", std::to_string(kPage));
+            CAPPParamItem reply;
+            (void)db.QueryLocalShippingOrders(&request, &reply);
+            rows += reply.FindChild("items")->children.size();
+        }
+        if (rows != kRows)
+            state.SkipWithError("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The list statement the store composes, with the names of its result children.
+std::string WaybillListText(std::vector<std::string>& names, bool count)
+{
+    std::string select;
+    const std::pair<const char*, const char*> parts[] = {
+        {"RZ_SHIPPING_ORDER", "s."}, {"RZ_SHIPPING_ORDER_FEE", "sf."}, {"RZ_SHIPPING_ORDER_RECEIPT", "sr."}};
+    for (const auto& part : parts) {
+        for (const CControlItem* column : theTableContainer.FindLocalTable(part.first)->GetChildren()) {
+            if (std::string(part.second) != "s." && column->db_type == "id")
+                continue;
+            select += (select.empty() ? "" : ",") + std::string(part.second) + column->name.str();
+            names.push_back(column->name.str());
+        }
+    }
+    const std::string where = " where s.is_deleted=0 and s.company_id=? and s.is_invalid=0";
+    if (count)
+        return "select count(*) from RZ_SHIPPING_ORDER s" + where;
+    return "select " + select + " from RZ_SHIPPING_ORDER s"
+           " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
+           " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id" + where +
+           " order by s.accept_date desc,s.id desc limit ?,?";
+}
+
+void BM_WaybillRead_Raw(benchmark::State& state)
+{
+    sqlite3* db = WaybillFile().db.GetHandle();
+    std::vector<std::string> names;
+    const std::string list = WaybillListText(names, false);
+    std::vector<std::string> unused;
+    const std::string count = WaybillListText(unused, true);
+    for (auto _ : state) {
+        size_t rows = 0;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, list.c_str(), -1, &stmt, nullptr);
+        for (int offset = 0; offset < kRows; offset += kPage) {
+            CAPPParamItem reply;
+            reply.AddChild("offset", std::to_string(offset));
+            CAPPParamItem* items = reply.AddArray("items");
+            sqlite3_bind_int64(stmt, 1, 7);
+            sqlite3_bind_int64(stmt, 2, offset);
+            sqlite3_bind_int64(stmt, 3, kPage);
+            long long seq = offset;
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                CAPPParamItem* item = items->AddChild("item", "");
+                for (size_t i = 0; i < names.size(); ++i) {
+                    const auto* text = reinterpret_cast<const char*>(
+                        sqlite3_column_text(stmt, static_cast<int>(i)));
+                    item->AddChild(names[i], "")->value.assign(
+                        text != nullptr ? text : "", static_cast<size_t>(
+                            sqlite3_column_bytes(stmt, static_cast<int>(i))));
+                }
+                item->AddChild("seq", std::to_string(++seq));
+            }
+            sqlite3_reset(stmt);
+            reply.AddChild("rows", std::to_string(items->children.size()));
+            rows += items->children.size();
+            if (offset == 0) {
+                sqlite3_stmt* total = nullptr;
+                sqlite3_prepare_v2(db, count.c_str(), -1, &total, nullptr);
+                sqlite3_bind_int64(total, 1, 7);
+                if (sqlite3_step(total) == SQLITE_ROW)
+                    reply.AddObject("sum")->AddChild(
+                        "total_rows", reinterpret_cast<const char*>(sqlite3_column_text(total, 0)));
+                sqlite3_finalize(total);
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rows != kRows)
+            state.SkipWithError("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+std::string StationName(int i)
+{
+    return "站" + std::to_string(i);
+}
+
+void StoreStations(CLogisticsDB& db)
+{
+    (void)db.BeginExclusive();
+    for (int i = 0; i < kRows; ++i)
+        (void)db.SaveOriginStationHistory("7", "3", CString(StationName(i)), "1700000000");
+    (void)db.Commit();
+}
+
+void BM_NameHistoryWrite_Store(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store store;
+        state.ResumeTiming();
+        StoreStations(store.db);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_NameHistoryWrite_Raw(benchmark::State& state)
+{
+    const char* texts[] = {
+        "SAVEPOINT tavo_unit",
+        "delete from RZ_ORIGIN_STATION where company_id=? and department_id=? and name=?",
+        "insert into RZ_ORIGIN_STATION(company_id,department_id,name,update_time) values(?,?,?,?)",
+        "RELEASE tavo_unit",
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store store;
+        sqlite3* db = store.db.GetHandle();
+        state.ResumeTiming();
+        sqlite3_stmt* stmts[4] = {};
+        for (int i = 0; i < 4; ++i)
+            sqlite3_prepare_v2(db, texts[i], -1, &stmts[i], nullptr);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            const std::string name = StationName(i);
+            sqlite3_bind_int64(stmts[1], 1, 7);
+            sqlite3_bind_int64(stmts[1], 2, 3);
+            sqlite3_bind_text(stmts[1], 3, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(stmts[2], 1, 7);
+            sqlite3_bind_int64(stmts[2], 2, 3);
+            sqlite3_bind_text(stmts[2], 3, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(stmts[2], 4, 1700000000);
+            for (sqlite3_stmt* stmt : stmts) {
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+            }
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        for (sqlite3_stmt* stmt : stmts)
+            sqlite3_finalize(stmt);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+Store& StationFile()
+{
+    static Store* store = [] {
+        auto* filled = new Store;
+        StoreStations(filled->db);
+        return filled;
+    }();
+    return *store;
+}
+
+void BM_NameHistoryRead_Store(benchmark::State& state)
+{
+    CLogisticsDB& db = StationFile().db;
+    for (auto _ : state) {
+        CAPPParamItem reply;
+        (void)db.QueryLocalRows("RZ_ORIGIN_STATION", &reply, "", "");
+        if (reply.FindChild("items")->children.size() != kRows)
+            state.SkipWithError("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_NameHistoryRead_Raw(benchmark::State& state)
+{
+    sqlite3* db = StationFile().db.GetHandle();
+    const char* names[] = {"id", "company_id", "department_id", "name", "update_time"};
+    for (auto _ : state) {
+        CAPPParamItem reply;
+        CAPPParamItem* items = reply.AddArray("items");
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db,
+                           "select id,company_id,department_id,name,update_time from "
+                           "RZ_ORIGIN_STATION where company_id=? and department_id=?",
+                           -1, &stmt, nullptr);
+        sqlite3_bind_int64(stmt, 1, 7);
+        sqlite3_bind_int64(stmt, 2, 3);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            CAPPParamItem* item = items->AddChild("item", "");
+            for (int i = 0; i < 5; ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                item->AddChild(names[i], "")->value.assign(
+                    text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (items->children.size() != kRows)
+            state.SkipWithError("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+} // namespace
+
+BENCHMARK(BM_WaybillWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaybillWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaybillRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaybillRead_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NameHistoryWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NameHistoryWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NameHistoryRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NameHistoryRead_Store)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,264 @@
+// File and folder pickers over QFileDialog, or the answers a test scripted.
+
+#include "platform/FileDialog.h"
+
+#include <QFileDialog>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/CodePage.h"
+#include "platform/WindowSystem.h"
+#include "platform/Wnd.h"
+
+using namespace platform::detail;
+
+namespace {
+
+QString FromGbk(const std::string& gbk)
+{
+    return QString::fromStdString(platform::GbkToUtf8String(gbk));
+}
+
+std::string ToGbk(const QString& text)
+{
+    return platform::Utf8ToGbkString(text.toStdString());
+}
+
+// "desc\0pattern;pattern\0...\0\0" to Qt's "desc (pattern pattern);;...".
+QString QtFilter(LPCTSTR filter)
+{
+    QStringList parts;
+    for (const char* p = filter; p != nullptr && *p != '\0';) {
+        std::string desc = p;
+        p += desc.size() + 1;
+        if (*p == '\0')
+            break;
+        std::string patterns = p;
+        p += patterns.size() + 1;
+        QString list = FromGbk(patterns);
+        list.replace(QLatin1Char(';'), QLatin1Char(' '));
+        parts << FromGbk(desc) + QStringLiteral(" (") + list + QLatin1Char(')');
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+std::vector<std::string> Ask(bool open, const OPENFILENAME& ofn)
+{
+    std::vector<std::string> chosen;
+    if (TakeFileAnswer(chosen))
+        return chosen;
+    EnsureApplication();
+    QFileDialog dialog(nullptr, ofn.lpstrTitle != nullptr ? FromGbk(ofn.lpstrTitle) : QString(),
+                       ofn.lpstrInitialDir != nullptr ? FromGbk(ofn.lpstrInitialDir) : QString(),
+                       QtFilter(ofn.lpstrFilter));
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    if (open)
+        dialog.setFileMode((ofn.Flags & OFN_ALLOWMULTISELECT) != 0 ? QFileDialog::ExistingFiles
+                                                                   : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (ofn.Flags & OFN_OVERWRITEPROMPT) == 0);
+    if (ofn.lpstrDefExt != nullptr)
+        dialog.setDefaultSuffix(FromGbk(ofn.lpstrDefExt));
+    if (ofn.lpstrFile != nullptr && *ofn.lpstrFile != '\0')
+        dialog.selectFile(FromGbk(ofn.lpstrFile));
+    // Posted messages keep arriving while the picker is up.
+    EnsureQueueWake();
+    if (dialog.exec() != QDialog::Accepted)
+        return chosen;
+    for (const QString& file : dialog.selectedFiles())
+        chosen.push_back(ToGbk(file));
+    return chosen;
+}
+
+// Writes the choice into the caller's buffers; false when it does not fit.
+bool Store(OPENFILENAME& ofn, std::vector<std::string> chosen, bool save)
+{
+    if (chosen.empty() || ofn.lpstrFile == nullptr || ofn.nMaxFile == 0)
+        return false;
+    if (save && ofn.lpstrDefExt != nullptr && *ofn.lpstrDefExt != '\0') {
+        std::string& path = chosen.front();
+        size_t slash = path.find_last_of('/');
+        if (path.find('.', slash == std::string::npos ? 0 : slash) == std::string::npos)
+            path += std::string(".") + ofn.lpstrDefExt;
+    }
+    std::string first = chosen.front();
+    size_t slash = first.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string() : first.substr(0, slash);
+    std::string buffer;
+    WORD offset = 0;
+    if (chosen.size() == 1) {
+        buffer = first + '\0';
+        offset = static_cast<WORD>(slash == std::string::npos ? 0 : slash + 1);
+    } else {
+        // Several files: the folder, then each name, each ended by a zero, and a final zero.
+        buffer = folder + '\0';
+        offset = static_cast<WORD>(buffer.size());
+        for (const std::string& path : chosen)
+            buffer += path.substr(path.find_last_of('/') + 1) + '\0';
+        buffer += '\0';
+    }
+    if (buffer.size() > ofn.nMaxFile)
+        return false;
+    std::memcpy(ofn.lpstrFile, buffer.data(), buffer.size());
+    ofn.nFileOffset = offset;
+    std::string name = chosen.size() == 1 ? first.substr(offset) : std::string();
+    size_t dot = name.find_last_of('.');
+    ofn.nFileExtension =
+        static_cast<WORD>(dot == std::string::npos ? 0 : offset + static_cast<WORD>(dot + 1));
+    if (ofn.lpstrFileTitle != nullptr && ofn.nMaxFileTitle > 0) {
+        size_t n = std::min(name.size(), static_cast<size_t>(ofn.nMaxFileTitle) - 1);
+        std::memcpy(ofn.lpstrFileTitle, name.data(), n);
+        ofn.lpstrFileTitle[n] = '\0';
+    }
+    return true;
+}
+
+} // namespace
+
+BOOL GetOpenFileName(LPOPENFILENAME lpofn)
+{
+    if (lpofn == nullptr)
+        return FALSE;
+    return Store(*lpofn, Ask(true, *lpofn), false) ? TRUE : FALSE;
+}
+
+BOOL GetSaveFileName(LPOPENFILENAME lpofn)
+{
+    if (lpofn == nullptr)
+        return FALSE;
+    return Store(*lpofn, Ask(false, *lpofn), true) ? TRUE : FALSE;
+}
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName,
+                         DWORD dwFlags, LPCTSTR lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog), m_file(MAX_PATH, '\0')
+{
+    if (lpszFilter != nullptr) {
+        m_filter = lpszFilter;
+        for (char& c : m_filter) {
+            if (c == '|')
+                c = '\0';
+        }
+        m_filter += '\0';
+    }
+    if (lpszDefExt != nullptr)
+        m_defExt = lpszDefExt;
+    if (lpszFileName != nullptr)
+        std::strncpy(m_file.data(), lpszFileName, m_file.size() - 1);
+    m_ofn.hwndOwner = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.c_str();
+    m_ofn.lpstrFile = m_file.data();
+    m_ofn.nMaxFile = static_cast<DWORD>(m_file.size());
+    m_ofn.lpstrDefExt = m_defExt.empty() ? nullptr : m_defExt.c_str();
+    m_ofn.Flags = dwFlags | OFN_EXPLORER;
+}
+
+INT_PTR CFileDialog::DoModal()
+{
+    BOOL ok = m_bOpenFileDialog ? GetOpenFileName(&m_ofn) : GetSaveFileName(&m_ofn);
+    return ok ? IDOK : IDCANCEL;
+}
+
+CString CFileDialog::GetPathName() const
+{
+    if (m_ofn.nFileOffset > 0 && m_ofn.lpstrFile[m_ofn.nFileOffset - 1] == '\0')
+        return GetFolderPath() + "/" + CString(m_ofn.lpstrFile + m_ofn.nFileOffset);
+    return CString(m_ofn.lpstrFile);
+}
+
+CString CFileDialog::GetFileName() const
+{
+    return CString(m_ofn.lpstrFile + m_ofn.nFileOffset);
+}
+
+CString CFileDialog::GetFileExt() const
+{
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+CString CFileDialog::GetFileTitle() const
+{
+    CString name = GetFileName();
+    int dot = name.ReverseFind('.');
+    return dot < 0 ? name : name.Left(dot);
+}
+
+CString CFileDialog::GetFolderPath() const
+{
+    if (m_ofn.nFileOffset > 0 && m_ofn.lpstrFile[m_ofn.nFileOffset - 1] == '\0')
+        return CString(m_ofn.lpstrFile);
+    CString path(m_ofn.lpstrFile);
+    int slash = path.ReverseFind('/');
+    return slash < 0 ? CString() : path.Left(slash);
+}
+
+POSITION CFileDialog::GetStartPosition() const
+{
+    if (m_ofn.lpstrFile == nullptr || m_ofn.lpstrFile[0] == '\0')
+        return nullptr;
+    return reinterpret_cast<POSITION>(m_ofn.lpstrFile + m_ofn.nFileOffset);
+}
+
+CString CFileDialog::GetNextPathName(POSITION& pos) const
+{
+    const char* name = reinterpret_cast<const char*>(pos);
+    bool several = m_ofn.nFileOffset > 0 && m_ofn.lpstrFile[m_ofn.nFileOffset - 1] == '\0';
+    if (name == nullptr)
+        return CString();
+    if (!several) {
+        pos = nullptr;
+        return CString(m_ofn.lpstrFile);
+    }
+    CString path = CString(m_ofn.lpstrFile) + "/" + CString(name);
+    const char* next = name + std::strlen(name) + 1;
+    pos = *next == '\0' ? nullptr : reinterpret_cast<POSITION>(const_cast<char*>(next));
+    return path;
+}
+
+LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi)
+{
+    std::vector<std::string> chosen;
+    if (!TakeFileAnswer(chosen)) {
+        EnsureApplication();
+        EnsureQueueWake();
+        QString title = lpbi != nullptr && lpbi->lpszTitle != nullptr ? FromGbk(lpbi->lpszTitle)
+                                                                     : QString();
+        QString folder = QFileDialog::getExistingDirectory(nullptr, title);
+        if (!folder.isEmpty())
+            chosen.push_back(ToGbk(folder));
+    }
+    if (chosen.empty())
+        return nullptr;
+    const std::string& path = chosen.front();
+    if (lpbi != nullptr && lpbi->pszDisplayName != nullptr) {
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        size_t n = std::min(name.size(), static_cast<size_t>(MAX_PATH - 1));
+        std::memcpy(lpbi->pszDisplayName, name.data(), n);
+        lpbi->pszDisplayName[n] = '\0';
+    }
+    // The item list is the path itself, in memory that CoTaskMemFree releases.
+    auto* list = static_cast<char*>(std::malloc(path.size() + 1));
+    if (list == nullptr)
+        return nullptr;
+    std::memcpy(list, path.c_str(), path.size() + 1);
+    return reinterpret_cast<LPITEMIDLIST>(list);
+}
+
+BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPTSTR pszPath)
+{
+    if (pidl == nullptr || pszPath == nullptr)
+        return FALSE;
+    const char* path = reinterpret_cast<const char*>(pidl);
+    size_t length = std::strlen(path);
+    if (length >= MAX_PATH)
+        return FALSE;
+    std::memcpy(pszPath, path, length + 1);
+    return TRUE;
+}
+
+void CoTaskMemFree(void* pv)
+{
+    std::free(pv);
+}

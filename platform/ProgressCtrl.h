@@ -1,0 +1,17 @@
+#pragma once
+// CProgressCtrl: the standard progress bar.
+
+#include "platform/Wnd.h"
+
+class CProgressCtrl : public CWnd {
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    void SetRange(short nLower, short nUpper);
+    void SetRange32(int nLower, int nUpper);
+    void GetRange(int& nLower, int& nUpper) const;
+    int GetPos() const;
+    int SetPos(int nPos);
+    int OffsetPos(int nPos);
+    int SetStep(int nStep);
+    int StepIt();
+};

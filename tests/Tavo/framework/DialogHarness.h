@@ -1,0 +1,168 @@
+#pragma once
+// Real dialogs for the tests: a template, a session and API client behind the dialog
+// environment, the reply seam of the API client served by theDialogMap, and a small window
+// maker for control items standing in for the form framework's.
+
+#include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/ReplyRouting.h"
+#include "Tavo/core/ReplyTargets.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/DialogMap.h"
+#include "Tavo/framework/ItemColors.h"
+#include "Tavo/framework/MyButton.h"
+#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Edit.h"
+#include "platform/Static.h"
+#include "platform/TestSeams.h"
+#include "tests/support/FakeService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+inline constexpr UINT kTestTemplate = 7001;
+
+// The API client's reply seam over the dialog registry.
+class DialogMapTargets : public CReplyTargets {
+public:
+    bool PostReplyToDialog(UINT dialogId, CAPPParamItem* tree) override
+    {
+        return DeliverReplyToDialog(dialogId, tree);
+    }
+    void PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        ::PostMessage(window, message, wParam, lParam);
+    }
+};
+
+class RoutingClient : public CRZAPIClient {
+public:
+    ~RoutingClient() override { Stop(); }
+    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
+                     const char* tag, int flag, int errorCode, const char* body,
+                     int bodyLength) override
+    {
+        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body,
+                       bodyLength);
+    }
+    void ParseUserInfo(CAPPParamItem*) override {}
+};
+
+// A session and the client as the main dialog would give them to the framework.
+class TestEnvironment : public CDialogEnvironment {
+public:
+    bool HasSession() const override { return session; }
+    int GetFontSize() const override { return fontSize; }
+    CString GetCurrentDepartmentId() const override { return departmentId; }
+    bool IsOffline() const override { return offline; }
+    int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                 const char* tag, int flags, int offset, int rows) override
+    {
+        ++queries;
+        return client ? client->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset,
+                                      rows)
+                      : 0;
+    }
+    int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                const char* tag, int flags) override
+    {
+        ++posts;
+        if (client)
+            client->Post(dialogId, cmd, seq, apiPath, params, tag, flags);
+        return 0;
+    }
+
+    bool session = true;
+    int fontSize = 0;
+    CString departmentId = "12";
+    bool offline = false;
+    CRZAPIClient* client = nullptr;
+    std::atomic<int> queries{0};
+    std::atomic<int> posts{0};
+};
+
+// Windows for the kinds the tests build: buttons, check boxes, edits and labels.
+inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    const bool tabbed = item.tab_order >= 0;
+    const bool createThis = mode == 0 || (mode == 1 && tabbed) || (mode == 2 && !tabbed);
+    if (createThis && !item.window) {
+        const CRect rect = item.type == "button" ? CRect(item.name_rc.TopLeft(),
+                                                         item.value_rc.Size())
+                                                 : item.value_rc;
+        if (item.type == "button") {
+            auto* button = new CMyButton;
+            button->m_fontSize = item.name_font_size;
+            button->m_fontWeight = item.name_font_weight;
+            button->m_backColor = ItemOuterColor(item);
+            button->m_faceColors[0] = ItemFaceColor(item);
+            button->m_textColors[0] = ItemTextColor(item);
+            for (int i = 1; i <= 5; ++i) {
+                button->m_faceColors[i] = ItemHoverFaceColor(item);
+                button->m_textColors[i] = ItemHoverTextColor(item);
+            }
+            button->Create(item.displayname, 0x5001000B, rect, &dialog, item.id);
+            item.window = button;
+        } else if (item.type == "checkbox") {
+            auto* box = new CMyCheckBox;
+            box->Create(item.displayname, item.name_rc, &dialog, item.id);
+            box->SetTextColor(ItemCheckTextColor(item));
+            box->SetTransparent((item.fmt & 0x80) != 0);
+            box->SetCheck(item.value == "1", TRUE);
+            item.window = box;
+        } else if (item.type == "edit") {
+            auto* edit = new CEdit;
+            edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, rect, &dialog, item.id);
+            edit->SetWindowText(item.value);
+            item.window = edit;
+        } else if (item.type == "static") {
+            auto* label = new CStatic;
+            label->Create(item.displayname, WS_CHILD | WS_VISIBLE, item.name_rc, &dialog,
+                          item.id);
+            item.window = label;
+        }
+    }
+    const int childMode = mode == 0 ? 0 : mode;
+    for (CControlItem* child : item.GetChildren())
+        CreateTestControls(*child, dialog, childMode);
+}
+
+inline void ReleaseTestControls(CControlItem& item)
+{
+    if (item.window) {
+        if (item.window->GetSafeHwnd())
+            item.window->DestroyWindow();
+        delete item.window;
+        item.window = nullptr;
+    }
+}
+
+// Registers the template and installs the environment and the window maker.
+class DialogTestBase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::test::EnsureApplication();
+        DialogTemplate t;
+        t.id = kTestTemplate;
+        t.style = WS_POPUP;
+        t.cx = 200;
+        t.cy = 150;
+        RegisterDialogTemplate(t);
+        theDialogEnvironment = &environment;
+        CMyDialog::s_pfnCreateControls = &CreateTestControls;
+        CControlItem::s_pfnReleaseControls = &ReleaseTestControls;
+    }
+    void TearDown() override
+    {
+        platform::test::ProcessEvents();
+        theDialogEnvironment = nullptr;
+        CMyDialog::s_pfnCreateControls = nullptr;
+    }
+
+    TestEnvironment environment;
+};

@@ -1,0 +1,132 @@
+#include "StoreFixture.h"
+#include "Tavo/store/SqlText.h"
+
+namespace {
+
+using RecordSaveTest = StoreFixture;
+
+CAPPParamItem* Operation(CAPPParamItem* table, const char* name,
+                         std::initializer_list<std::pair<const char*, const char*>> set,
+                         std::initializer_list<std::pair<const char*, const char*>> where = {})
+{
+    CAPPParamItem* operation = table->AddObject(name);
+    if (set.size() > 0) {
+        CAPPParamItem* node = operation->AddObject("set");
+        for (const auto& field : set)
+            node->AddChild(field.first, field.second, "string");
+    }
+    if (where.size() > 0) {
+        CAPPParamItem* node = operation->AddObject("where");
+        for (const auto& field : where)
+            node->AddChild(field.first, field.second, field.first == std::string("id") ? "id" : "string");
+    }
+    return operation;
+}
+
+} // namespace
+
+TEST_F(RecordSaveTest, FormatValueBindsEachTypeAsItsValue)
+{
+    struct Case {
+        const char* type;
+        const char* value;
+        SqlValue::Kind kind;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"money", "", SqlValue::Kind::Int, ""},      {"money", ".", SqlValue::Kind::Int, ""},
+        {"id", "", SqlValue::Kind::Null, ""},        {"string", "", SqlValue::Kind::Text, ""},
+        {"date", "", SqlValue::Kind::Null, ""},      {"decimal", "1.50", SqlValue::Kind::Text, "1.50"},
+        {"", "x'y", SqlValue::Kind::Text, "x'y"},    {"int", "12", SqlValue::Kind::Int, ""},
+        {"float", "1 or 1=1", SqlValue::Kind::Text, "1 or 1=1"},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem node;
+        node.type = c.type;
+        node.value = c.value;
+        const SqlValue value = CLogisticsDB::FormatValue(&node);
+        EXPECT_EQ(value.kind, c.kind) << c.type << "/" << c.value;
+        if (c.kind == SqlValue::Kind::Text)
+            EXPECT_EQ(value.text, c.text);
+    }
+}
+
+TEST_F(RecordSaveTest, ASaveRequestRunsAsOneUnitAndMarksItsRows)
+{
+    CAPPParamItem request;
+    CAPPParamItem* table = request.AddChild("RZ_OPTIONS", "", "table");
+    Operation(table, "insert", {{"type", "vehicle_type"}, {"code", "van"}});
+    ASSERT_EQ(db.SaveTables(&request), 0);
+    EXPECT_EQ(RawValue("select id||'/'||is_new from RZ_OPTIONS"), "1/1");
+    EXPECT_EQ(table->children[0]->FindChild("set")->GetChildValue("id"), "1");
+
+    CAPPParamItem failing;
+    CAPPParamItem* second = failing.AddChild("RZ_OPTIONS", "", "table");
+    Operation(second, "insert", {{"type", "t2"}, {"code", "c2"}});
+    Operation(second, "update", {{"code", "c3"}}, {{"code", "van"}});
+    EXPECT_EQ(db.SaveTables(&failing), -3);
+    EXPECT_EQ(RawValue("select count(*) from RZ_OPTIONS"), "1");
+}
+
+TEST_F(RecordSaveTest, NamesOutsideTheDefinitionsAndConditionlessDeletesAreRefused)
+{
+    ASSERT_TRUE(db.Execute("insert into RZ_OPTIONS(type,code) values('a','b')"));
+    struct Case {
+        const char* table;
+        const char* operation;
+        const char* column;
+        int expected;
+    };
+    const Case cases[] = {
+        {"RZ_OPTIONS", "insert", "code) values('x'); drop table CONFIG; --", -1},
+        {"CONFIG; drop table RZ_OPTIONS", "insert", "code", -1},
+        {"RZ_OPTIONS", "delete", "", -1},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem request;
+        CAPPParamItem* table = request.AddChild(c.table, "", "table");
+        if (*c.column != '\0')
+            Operation(table, c.operation, {{c.column, "v"}});
+        else
+            table->AddObject(c.operation)->AddObject("where")->AddChild("id", "", "id");
+        EXPECT_EQ(db.SaveTables(&request), c.expected) << c.table << " " << c.column;
+    }
+    EXPECT_EQ(RawValue("select count(*) from RZ_OPTIONS"), "1");
+    EXPECT_NE(RawValue("select count(*) from CONFIG"), "<none>");
+}
+
+TEST_F(RecordSaveTest, ARecordTreeUpdatesItsMainRowAndChildRowsTogether)
+{
+    ASSERT_TRUE(db.Execute("insert into RZ_SHIPPING_ORDER(number) values('W1')"));
+    ASSERT_TRUE(db.Execute("insert into RZ_SHIPPING_ORDER_GOODS_LIST(shipping_order_id,goods_name) "
+                           "values(1,'old')"));
+    CAPPParamItem incomplete;
+    incomplete.name = "RZ_SHIPPING_ORDER";
+    EXPECT_EQ(db.SaveRecordTree(&incomplete), -2);
+    incomplete.AddObject("update")->AddChild("remark", "x", "string");
+    incomplete.AddObject("where")->AddChild("id", "");
+    EXPECT_EQ(db.SaveRecordTree(&incomplete), -2);
+
+    CAPPParamItem tree;
+    tree.name = "RZ_SHIPPING_ORDER";
+    CAPPParamItem* update = tree.AddObject("update");
+    update->AddChild("remark", "新备注", "string");
+    CAPPParamItem* goods = update->AddChild("RZ_SHIPPING_ORDER_GOODS_LIST", "", "table");
+    CAPPParamItem* row = goods->AddObject("item");
+    row->AddChild("id", "1", "id");
+    row->AddChild("goods_name", "new", "string");
+    CAPPParamItem* added = goods->AddObject("item");
+    added->AddChild("shipping_order_id", "1", "id");
+    added->AddChild("goods_name", "added", "string");
+    tree.AddObject("where")->AddChild("id", "1");
+    ASSERT_EQ(db.SaveRecordTree(&tree), 0);
+    EXPECT_EQ(RawValue("select remark from RZ_SHIPPING_ORDER"), "新备注");
+    EXPECT_EQ(RawValue("select group_concat(goods_name) from RZ_SHIPPING_ORDER_GOODS_LIST"), "new,added");
+
+    ASSERT_TRUE(db.Execute("create trigger refuse before insert on RZ_SHIPPING_ORDER_GOODS_LIST "
+                           "begin select raise(abort,'t'); end"));
+    update->SetChildValue("remark", "lost");
+    EXPECT_EQ(db.SaveRecordTree(&tree), -1);
+    EXPECT_EQ(RawValue("select remark from RZ_SHIPPING_ORDER"), "新备注");
+    EXPECT_EQ(RawValue("select group_concat(goods_name) from RZ_SHIPPING_ORDER_GOODS_LIST"), "new,added");
+}

@@ -1,0 +1,54 @@
+#include <fstream>
+#include <sstream>
+
+#include "StoreFixture.h"
+#include "src/Log.h"
+
+namespace {
+
+class StoreLogTest : public StoreFixture {
+protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        ASSERT_EQ(theLog.Open(dir.File("tavo.log").c_str()), 0);
+    }
+    void TearDown() override { theLog.Close(); }
+
+    std::string LogText() const
+    {
+        std::ifstream in(dir.File("tavo.log"), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+} // namespace
+
+TEST_F(StoreLogTest, AFailedAccountWriteLogsTheStatementButNoAccountValue)
+{
+    ASSERT_TRUE(db.Execute("create trigger refuse before insert on ACCOUNT_INFO "
+                           "begin select raise(abort,'refused'); end"));
+    LocalAccount account;
+    account.userName = "li";
+    account.password = "TopSecret77";
+    account.companyName = "华东物流";
+    EXPECT_FALSE(db.SaveAccount(account));
+    const std::string log = LogText();
+    EXPECT_NE(log.find("insert into ACCOUNT_INFO"), std::string::npos);
+    EXPECT_EQ(log.find("TopSecret77"), std::string::npos);
+    EXPECT_EQ(log.find("argon2"), std::string::npos);
+    EXPECT_EQ(log.find("华东物流"), std::string::npos);
+}
+
+TEST_F(StoreLogTest, MissingDefinitionsAreLoggedWhileSettingReadsStaySilent)
+{
+    EXPECT_EQ(db.SyncLocalTable("NO_SUCH_LOCAL_TABLE", false), -1);
+    ASSERT_TRUE(db.Execute("drop table CONFIG"));
+    const std::string before = LogText();
+    EXPECT_NE(before.find("can't find table NO_SUCH_LOCAL_TABLE"), std::string::npos);
+    EXPECT_EQ(db.GetConfig("savepwd").str(), "");
+    EXPECT_EQ(LogText(), before);
+    EXPECT_EQ(before.find("lock > 0"), std::string::npos);
+}

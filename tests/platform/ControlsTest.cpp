@@ -1,0 +1,125 @@
+// Combo boxes and progress bars through their messages.
+
+#include "platform/ComboBox.h"
+#include "platform/ProgressCtrl.h"
+#include "tests/platform/WindowTestSupport.h"
+
+using platform::test::MessageRecorder;
+
+namespace {
+
+class ControlsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE,
+                                    CRect(0, 0, 300, 200), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        WindowTest::TearDown();
+    }
+    CWnd m_host;
+};
+
+std::string TextOf(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text.GetString();
+}
+
+} // namespace
+
+TEST_F(ControlsTest, DropDownListKeepsItemsDataAndSelection)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 150, 200), &m_host, 1068));
+    CRect r;
+    combo.GetWindowRect(&r);
+    EXPECT_LT(r.Height(), 60); // the requested height is the list's, not the box's
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    EXPECT_EQ(combo.AddString("张三"), 0);
+    EXPECT_EQ(combo.AddString("Li Si"), 1);
+    EXPECT_EQ(combo.InsertString(0, "王五"), 0);
+    EXPECT_EQ(combo.GetCount(), 3);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR); // adding never selects
+    combo.SetItemData(2, 77);
+    EXPECT_EQ(combo.GetItemData(2), 77u);
+    MessageRecorder hostLog(m_host.m_hWnd);
+    EXPECT_EQ(combo.SetCurSel(1), 1);
+    EXPECT_EQ(TextOf(combo), "张三");
+    EXPECT_EQ(hostLog.Count(WM_COMMAND), 0); // a program's selection is not announced
+    EXPECT_EQ(combo.FindStringExact(-1, "li si"), 2);
+    EXPECT_EQ(combo.FindString(-1, "LI"), 2);
+    EXPECT_EQ(combo.FindStringExact(-1, "Li"), CB_ERR);
+    EXPECT_EQ(combo.SelectString(-1, "王"), 0);
+    EXPECT_EQ(TextOf(combo), "王五");
+    CString item;
+    combo.GetLBText(1, item);
+    EXPECT_EQ(item, "张三");
+    EXPECT_EQ(combo.GetLBTextLen(9), CB_ERR);
+    EXPECT_EQ(combo.SetCurSel(9), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    EXPECT_EQ(combo.DeleteString(0), 2);
+    combo.ResetContent();
+    EXPECT_EQ(combo.GetCount(), 0);
+}
+
+TEST_F(ControlsTest, SortedComboInsertsInOrder)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 100),
+                             &m_host, 1));
+    for (const char* s : {"delta", "Alpha", "charlie", "bravo"})
+        combo.AddString(s);
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        CString t;
+        combo.GetLBText(i, t);
+        items.push_back(t.GetString());
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"Alpha", "bravo", "charlie", "delta"}));
+}
+
+TEST_F(ControlsTest, EditableComboTakesTypedChineseAndNotifiesTheParent)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 150, 100),
+                             &m_host, 1068));
+    combo.AddString("admin");
+    combo.SetFocus();
+    MessageRecorder hostLog(m_host.m_hWnd);
+    platform::test::CommitImeText("用户");
+    platform::test::TypeText("1");
+    EXPECT_EQ(TextOf(combo), "用户1");
+    int changes = 0;
+    for (const MSG& m : hostLog.Messages(WM_COMMAND))
+        changes += HIWORD(m.wParam) == CBN_EDITCHANGE;
+    EXPECT_EQ(changes, 3);
+    combo.SetWindowText("admin");
+    EXPECT_EQ(TextOf(combo), "admin");
+}
+
+TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
+{
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_VISIBLE | PBS_SMOOTH, CRect(0, 0, 200, 20), &m_host, 3));
+    progress.SetRange32(0, 50);
+    int lower = -1;
+    int upper = -1;
+    progress.GetRange(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, 50);
+    EXPECT_EQ(progress.SetPos(20), 0);
+    EXPECT_EQ(progress.SetPos(80), 20);
+    EXPECT_EQ(progress.GetPos(), 50);
+    progress.SetPos(45);
+    progress.SetStep(10);
+    progress.StepIt();
+    EXPECT_EQ(progress.GetPos(), 5);
+    EXPECT_EQ(progress.OffsetPos(-20), 5);
+    EXPECT_EQ(progress.GetPos(), 0);
+}
