@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // atoi's reading (blanks, sign, digits) without its overflow: the value saturates.
 long long ReadInteger(const char* text)
@@ -41,7 +42,7 @@ bool IsLeadByte(unsigned char c)
     return c >= 0x81 && c != 0xFF;
 }
 
-}  // namespace
+} // namespace
 
 CGridModel::~CGridModel()
 {
@@ -243,9 +244,8 @@ int CGridModel::VisibleCount() const
 RowInfo* CGridModel::VisibleRow(int pos) const
 {
     UpdatePositions();
-    return pos >= 0 && pos < static_cast<int>(m_visibleRows.size())
-               ? m_visibleRows[static_cast<size_t>(pos)]
-               : nullptr;
+    return pos >= 0 && pos < static_cast<int>(m_visibleRows.size()) ? m_visibleRows[static_cast<size_t>(pos)]
+                                                                    : nullptr;
 }
 
 int CGridModel::VisibleIndex(const RowInfo* row) const

@@ -9,8 +9,9 @@
 
 enum class SortFamily { Int, Float, Text };
 
-class CGridModel {
-public:
+class CGridModel
+{
+  public:
     CGridModel() = default;
     ~CGridModel();
     CGridModel(const CGridModel&) = delete;
@@ -20,8 +21,7 @@ public:
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
     ColumnInfo* Column(int index) const
     {
-        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)]
-                                                   : nullptr;
+        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)] : nullptr;
     }
     const std::vector<ColumnInfo*>& Columns() const { return m_columns; }
     // Inserts a column at the index (clamped) and gives every row a cell for it.
@@ -36,9 +36,8 @@ public:
     RowInfo* AllocateRow();
     RowInfo* FindRow(int rowId) const
     {
-        return rowId > 0 && rowId < static_cast<int>(m_byId.size())
-                   ? m_byId[static_cast<size_t>(rowId)]
-                   : nullptr;
+        return rowId > 0 && rowId < static_cast<int>(m_byId.size()) ? m_byId[static_cast<size_t>(rowId)]
+                                                                    : nullptr;
     }
     // Links a row into the chain before the visible row at pos (-1 or past the end: append).
     void LinkRow(RowInfo* row, int pos);
@@ -101,7 +100,7 @@ public:
     // True when the folded needle occurs in the text at a character boundary, ignoring case.
     static bool ContainsFolded(const std::string& text, const std::string& foldedNeedle);
 
-private:
+  private:
     void FreeSubtree(RowInfo* row);
 
     std::vector<ColumnInfo*> m_columns;

@@ -2,13 +2,14 @@
 
 #include "platform/Wnd.h"
 
-namespace {
+namespace
+{
 CGridPopupMenu::Chooser& TheChooser()
 {
     static CGridPopupMenu::Chooser chooser;
     return chooser;
 }
-}  // namespace
+} // namespace
 
 void CGridPopupMenu::SetChooser(Chooser chooser)
 {

@@ -11,13 +11,14 @@
 class CWnd;
 
 struct GridMenuItem {
-    UINT id = 0;  // 0 for a separator
+    UINT id = 0; // 0 for a separator
     CString text;
     BOOL checked = FALSE;
 };
 
-class CGridPopupMenu {
-public:
+class CGridPopupMenu
+{
+  public:
     // Chooses a command for a tracked menu (0 for none). Tests install one to pick an item; the
     // window layer's pop-up menu window plugs in here once it exists.
     using Chooser = std::function<UINT(const std::vector<GridMenuItem>& items, CPoint screen)>;
@@ -29,6 +30,6 @@ public:
     // Tracks the menu; a chosen command is sent to the owner. Returns the command or 0.
     UINT Track(CWnd* owner, CPoint screen) const;
 
-private:
+  private:
     std::vector<GridMenuItem> m_items;
 };

@@ -9,9 +9,10 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 const CString kEmpty;
-}  // namespace
+} // namespace
 
 int RowInfo::Depth() const
 {

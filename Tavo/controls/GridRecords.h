@@ -32,15 +32,16 @@ struct ColumnGroup {
 };
 
 // One cell.
-class RowItem {
-public:
+class RowItem
+{
+  public:
     int m_id = 0;
-    int m_flags = 0;  // 0x8 no due-date check; bit 31 red frame
+    int m_flags = 0; // 0x8 no due-date check; bit 31 red frame
     int m_image = -1;
     int m_deadlineOffset = 0;
     CString m_text;
     CString m_value;
-    RECT m_rect{};  // where the check box or image was last drawn (on screen x, body y)
+    RECT m_rect{}; // where the check box or image was last drawn (on screen x, body y)
     COLORREF m_bkColor = 0;
     COLORREF m_textColor = 0;
     signed char m_editState = 0;
@@ -52,8 +53,9 @@ public:
 };
 
 // One row. Cells are held by column index; the grid's chain order lives in the model.
-class RowInfo {
-public:
+class RowInfo
+{
+  public:
     int m_id = 0;
     int m_sortColumnIndex = 0;
     int m_visibleIndex = 0;
@@ -67,7 +69,7 @@ public:
     std::string m_key;
     CRZTable* m_data = nullptr;
     RowInfo* m_parent = nullptr;
-    std::vector<RowInfo*> m_children;  // tree mode; owned
+    std::vector<RowInfo*> m_children; // tree mode; owned
     std::vector<RowItem> m_cells;
 
     RowItem* Cell(int columnIndex)
@@ -83,8 +85,9 @@ public:
 enum class TotalKind { None, Int, Fixed8, Fixed4, RowCount };
 
 // One column.
-class ColumnInfo {
-public:
+class ColumnInfo
+{
+  public:
     ColumnInfo() = default;
     virtual ~ColumnInfo();
     ColumnInfo(const ColumnInfo&) = delete;
@@ -123,6 +126,6 @@ public:
     int m_checkedCount = 0;
     std::unordered_map<std::string, int> m_values;
     ColumnGroup* m_group = nullptr;
-    CControlItem* m_filterItem = nullptr;  // owned
-    std::string m_filterValue;  // the filter text last applied (GBK)
+    CControlItem* m_filterItem = nullptr; // owned
+    std::string m_filterValue;            // the filter text last applied (GBK)
 };

@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 int g_fontSizeSetting = 0;
 constexpr UINT_PTR kFilterTimer = 101;
@@ -33,11 +34,10 @@ std::string CutNumber(std::string text, size_t limit)
 
 INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
 {
-    return column.ValueKind() == "int" ? std::atoi(text.c_str())
-                                       : ParseFixedPoint(text.c_str(), 8);
+    return column.ValueKind() == "int" ? std::atoi(text.c_str()) : ParseFixedPoint(text.c_str(), 8);
 }
 
-}  // namespace
+} // namespace
 
 void CopyTextToClipboard(const CString& text)
 {
@@ -57,24 +57,24 @@ void CopyTextToClipboard(const CString& text)
 }
 
 BEGIN_MESSAGE_MAP(CMyListCtrl, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONDBLCLK()
-    ON_WM_MOUSEWHEEL()
-    ON_WM_TIMER()
-    ON_MESSAGE(WM_GRID_INTERNAL, OnGridInternal)
-    ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollBarNotify)
-    ON_MESSAGE(WM_GRID_CODE, OnGridCode)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
+ON_MESSAGE(WM_GRID_INTERNAL, OnGridInternal)
+ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollBarNotify)
+ON_MESSAGE(WM_GRID_CODE, OnGridCode)
 END_MESSAGE_MAP()
 
 void CMyListCtrl::SetFontSizeSetting(int setting)
@@ -175,8 +175,8 @@ void CMyListCtrl::DestroyContents()
     m_valueMenuColumn = nullptr;
     m_sortColumn = nullptr;
     m_imageList.DeleteImageList();
-    for (auto [font, owned] : {std::pair{&m_headerFont, &m_headerFontOwned},
-                               std::pair{&m_cellFont, &m_cellFontOwned}}) {
+    for (auto [font, owned] :
+         {std::pair{&m_headerFont, &m_headerFontOwned}, std::pair{&m_cellFont, &m_cellFontOwned}}) {
         if (*font != nullptr && *owned)
             delete *font;
         *font = nullptr;
@@ -267,8 +267,7 @@ void CMyListCtrl::CreateClearButton(ColumnInfo* column)
         delete button;
 }
 
-int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags,
-                              int cellFlags)
+int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags)
 {
     const int editRow = m_editCell != nullptr ? m_editCell->m_row->m_id : 0;
     int editColumn = m_editCell != nullptr ? m_editCell->m_column->m_index : -1;
@@ -833,8 +832,7 @@ void CMyListCtrl::RenumberSeqColumn(int start)
         return;
     const int count = m_model.VisibleCount();
     for (int n = 0; n < count; ++n)
-        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].m_text.Format(
-            "%d", start + n);
+        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].m_text.Format("%d", start + n);
 }
 
 void CMyListCtrl::RenumberAllRows()
@@ -872,8 +870,7 @@ void CMyListCtrl::OnCopyTotal()
 
 const std::string& CMyListCtrl::ShownTotal(const ColumnInfo* column) const
 {
-    const bool server =
-        m_useServerTotals && m_model.VisibleCount() >= m_loadedRows && m_totalRows != 0;
+    const bool server = m_useServerTotals && m_model.VisibleCount() >= m_loadedRows && m_totalRows != 0;
     return server ? column->m_serverTotal : column->m_total;
 }
 

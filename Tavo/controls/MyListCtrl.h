@@ -39,8 +39,9 @@ inline int GridParamColumn(LPARAM lParam)
     return static_cast<int>(static_cast<UINT64>(lParam) >> 32);
 }
 
-class CMyListCtrl : public CWnd {
-public:
+class CMyListCtrl : public CWnd
+{
+  public:
     CMyListCtrl();
     ~CMyListCtrl() override;
 
@@ -129,8 +130,8 @@ public:
     void SetColumnCaption(const CString& name, const CString& caption);
     void SetHeaderCaption(const CString& name, const char* caption);
     void SetColumnFilterText(const CString& name, const CString& text);
-    void SetItemText(int rowId, int column, const CString& text, int notify = 0,
-                     int deadlineOffset = 0, int cellFlags = 0);
+    void SetItemText(int rowId, int column, const CString& text, int notify = 0, int deadlineOffset = 0,
+                     int cellFlags = 0);
     int SetItemTextByName(int rowId, const char* name, const CString& text, int notify = 0,
                           int deadlineOffset = 0, int cellFlags = 0);
     void SetItemValue(int rowId, int column, const CString& value, int notify = 0);
@@ -157,8 +158,7 @@ public:
     void SetServerTotals(const CAPPParamItem* sum);
     void SetColumnTotal(int column, const char* text);
     void SetColumnServerTotal(int column, const char* text);
-    void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText,
-                           BOOL repaint);
+    void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText, BOOL repaint);
     void ShowAllRows();
     void RenumberSequence();
     void RenumberAllRows();
@@ -254,7 +254,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-protected:
+  protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -275,7 +275,7 @@ protected:
     LRESULT OnGridCode(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     struct Buffer {
         CRect rect;
         CDC dc;
@@ -394,7 +394,7 @@ private:
     std::string m_filterKey;
     int m_filterPending = 0;
     DWORD m_filterDeadline = 0;
-    DWORD m_timerClock = 0;  // milliseconds counted by timer 101's ticks
+    DWORD m_timerClock = 0; // milliseconds counted by timer 101's ticks
     std::vector<std::string> m_valueMenuTexts;
     int m_filterColumn = -1;
     CPoint m_pressPoint;

@@ -3,14 +3,15 @@
 #include "Tavo/controls/MyListCtrl.h"
 
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemServices.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
-#include "Tavo/schema/ControlItemServices.h"
 #include "src/Encoding.h"
 #include "src/Lock.h"
 #include "src/ParamItem.h"
 
-namespace {
+namespace
+{
 
 CString ToUtf8(const CString& gbk)
 {
@@ -23,7 +24,7 @@ CString TrimmedCopy(CString text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 RowItem* CMyListCtrl::CellOf(int rowId, int column) const
 {
@@ -152,8 +153,7 @@ int CMyListCtrl::GetCheck(int rowId, int column) const
 int CMyListCtrl::GetHeaderCheck(int column) const
 {
     const ColumnInfo* info = m_model.Column(column);
-    return info != nullptr && (info->m_headerFlags & GRID_HEADER_CHECK) != 0 ? info->m_headerChecked
-                                                                            : 0;
+    return info != nullptr && (info->m_headerFlags & GRID_HEADER_CHECK) != 0 ? info->m_headerChecked : 0;
 }
 
 ColumnInfo* CMyListCtrl::GetFirstColumn() const
@@ -436,13 +436,13 @@ void CMyListCtrl::SetHeaderCaption(const CString& name, const char* caption)
 void CMyListCtrl::SetColumnFilterText(const CString& name, const CString& text)
 {
     ColumnInfo* column = m_model.FindColumnByName(name);
-    if (column != nullptr && column->m_filterItem != nullptr &&
-        column->m_filterItem->window != nullptr && column->m_filterItem->window->m_hWnd != nullptr)
+    if (column != nullptr && column->m_filterItem != nullptr && column->m_filterItem->window != nullptr &&
+        column->m_filterItem->window->m_hWnd != nullptr)
         column->m_filterItem->window->SetWindowText(text);
 }
 
-void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int notify,
-                              int deadlineOffset, int cellFlags)
+void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int notify, int deadlineOffset,
+                              int cellFlags)
 {
     RowInfo* row = m_model.FindRow(rowId);
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
@@ -453,8 +453,8 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
         m_suppressEditNotify = 1;
     ColumnInfo* info = cell->m_column;
     CControlItem* filter = info->m_filterItem;
-    const bool filtered = HasFilterRow() && filter != nullptr && info->m_index > 0 &&
-                          (filter->fmt2 & 0x80000) == 0;
+    const bool filtered =
+        HasFilterRow() && filter != nullptr && info->m_index > 0 && (filter->fmt2 & 0x80000) == 0;
     if (filtered) {
         const CString needle = FilterEditorText(info);
         if (!needle.IsEmpty() && row->m_visible &&

@@ -8,12 +8,12 @@
 #include "src/Encoding.h"
 #include "src/MD5Builder.h"
 
-namespace {
+namespace
+{
 
 bool IsEditorKind(const CString& kind)
 {
-    return kind == "edit" || kind == "combo" || kind == "edit_button" || kind == "date" ||
-           kind == "datetime";
+    return kind == "edit" || kind == "combo" || kind == "edit_button" || kind == "date" || kind == "datetime";
 }
 
 CWnd* EditorOf(const RowItem* cell)
@@ -50,7 +50,7 @@ CaretFacts CaretOf(CWnd* window)
     return facts;
 }
 
-}  // namespace
+} // namespace
 
 // ---- cell editor ----
 
@@ -59,8 +59,7 @@ RowItem* CMyListCtrl::FirstEditableCell(RowInfo* row) const
     if (row == nullptr)
         return nullptr;
     for (RowItem& cell : row->m_cells) {
-        if (IsEditorKind(cell.m_column->EditorKind()) ||
-            (cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
+        if (IsEditorKind(cell.m_column->EditorKind()) || (cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
             return &cell;
     }
     return nullptr;
@@ -327,8 +326,7 @@ ColumnInfo* CMyListCtrl::FilterColumnOfWindow(HWND hwnd) const
         return nullptr;
     for (ColumnInfo* column : m_model.Columns()) {
         const CControlItem* item = column->m_filterItem;
-        if (item != nullptr && item->window != nullptr && item->window->m_hWnd == hwnd &&
-            item->name != "seq")
+        if (item != nullptr && item->window != nullptr && item->window->m_hWnd == hwnd && item->name != "seq")
             return column;
     }
     return nullptr;

@@ -4,7 +4,8 @@
 
 #include "Tavo/schema/ControlItem.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT_PTR kFilterTimer = 101;
 
@@ -14,12 +15,11 @@ bool IsChildOf(const CWnd* parent, const CWnd* wnd)
            ::IsChild(parent->m_hWnd, wnd->m_hWnd);
 }
 
-}  // namespace
+} // namespace
 
 BOOL CMyListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), nullptr, dwStyle | WS_CHILD, rect,
-                        pParentWnd, nID);
+    return CWnd::Create(AfxRegisterWndClass(CS_DBLCLKS), nullptr, dwStyle | WS_CHILD, rect, pParentWnd, nID);
 }
 
 RowInfo* CMyListCtrl::RowAtPoint(CPoint point) const
@@ -195,8 +195,7 @@ void CMyListCtrl::ReleaseCheck(CPoint point)
     const int wasHeader = column->m_headerChecked;
     if (CRect(cell->m_rect).PtInRect(point)) {
         if (!Suspended())
-            PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(),
-                       MakeGridCellParam(column->m_index, row->m_id));
+            PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(column->m_index, row->m_id));
         const int step = cell->m_checked ? 1 : -1;
         row->m_checkedCount += step;
         column->m_checkedCount += step;
@@ -223,8 +222,8 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         Invalidate(FALSE);
         m_resizing = 0;
         PostCode(41);
-    } else if ((m_style & 0x4000) == 0 && point.y >= 0 && point.y < m_headerHeight &&
-               m_pressPoint.y >= 0 && m_pressPoint.y < m_headerHeight) {
+    } else if ((m_style & 0x4000) == 0 && point.y >= 0 && point.y < m_headerHeight && m_pressPoint.y >= 0 &&
+               m_pressPoint.y < m_headerHeight) {
         for (ColumnInfo* column : m_model.Columns()) {
             const int left = ColumnLeft(column) - 4;
             const int right = ColumnRight(column) - 4;
@@ -232,8 +231,7 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
                 continue;
             const CString& name = column->Name();
             if (m_pressPoint.x >= left && m_pressPoint.x < right &&
-                (column->m_kindFlags & GRID_KIND_SEQUENCE) == 0 && name != "seq" &&
-                name != "sequence") {
+                (column->m_kindFlags & GRID_KIND_SEQUENCE) == 0 && name != "seq" && name != "sequence") {
                 if (m_editCell != nullptr)
                     EndEdit(m_editCell);
                 m_sortColumn = column;
@@ -248,8 +246,7 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         ColumnInfo* column = m_pressedColumn;
         m_pressedColumn = nullptr;
         const int left = ColumnLeft(column);
-        if (point.y >= 0 && point.y < m_headerHeight && point.x >= left &&
-            point.x < left + m_checkBoxWidth) {
+        if (point.y >= 0 && point.y < m_headerHeight && point.x >= left && point.x < left + m_checkBoxWidth) {
             CheckColumn(column->m_index, column->m_headerChecked);
             PostParent(WM_GRID_HEADER_CHECK, GetDlgCtrlID(), MakeGridCellParam(column->m_index, 0));
         } else {
@@ -456,8 +453,7 @@ void CMyListCtrl::MoveSelection(int delta)
                 }
             }
         }
-        if (column != nullptr && column->m_filterItem != nullptr &&
-            column->m_filterItem->window != nullptr) {
+        if (column != nullptr && column->m_filterItem != nullptr && column->m_filterItem->window != nullptr) {
             column->m_filterItem->window->SetFocus();
             SetCurSel(-1);
         }
@@ -586,17 +582,15 @@ BOOL CMyListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
             OnFilterChange(column);
             return TRUE;
         }
-        if (!m_suppressEditNotify && m_editCell != nullptr &&
-            m_editCell->m_column->m_item != nullptr &&
+        if (!m_suppressEditNotify && m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
             static_cast<UINT>(m_editCell->m_column->m_item->id) == id)
             PostMessage(WM_GRID_CODE, 25, id);
         return TRUE;
     }
     if (m_valueMenuColumn != nullptr && id >= ID_VALUE_MENU_FIRST && id <= 9999) {
         const size_t k = id - ID_VALUE_MENU_FIRST;
-        const CString text = k >= 1 && k <= m_valueMenuTexts.size()
-                                 ? CString(m_valueMenuTexts[k - 1])
-                                 : CString();
+        const CString text =
+            k >= 1 && k <= m_valueMenuTexts.size() ? CString(m_valueMenuTexts[k - 1]) : CString();
         SetFilterEditorText(m_valueMenuColumn, text);
     } else if (id == ID_COPY_TOTAL) {
         OnCopyTotal();

@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 constexpr int kBar = 16;
 
@@ -28,7 +29,7 @@ bool IsCompleteNumber(const CString& text, double* number)
     return end != nullptr && *end == '\0' && errno == 0;
 }
 
-}  // namespace
+} // namespace
 
 // ---- helpers ----
 
@@ -64,8 +65,7 @@ void CMyListCtrl::Blit(Buffer& buffer, int y, int height)
         return;
     if (height < 0)
         height = buffer.rect.Height();
-    dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y,
-               SRCCOPY);
+    dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y, SRCCOPY);
     ReleaseDC(dc);
 }
 
@@ -720,11 +720,10 @@ void CMyListCtrl::RebuildBuffers()
         return;
     if (m_headerBuffer.Exists() && m_headerBuffer.rect.Width() != m_clientWidth)
         m_headerBuffer.Release();
-    if (!m_headerBuffer.Exists() &&
-        m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight)))
+    if (!m_headerBuffer.Exists() && m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight)))
         PaintHeader(&m_headerBuffer.dc);
-    if (m_bodyBuffer.Exists() && (m_bodyBuffer.rect.Width() != m_clientWidth ||
-                                  m_bodyBuffer.rect.Height() != m_bodyHeight))
+    if (m_bodyBuffer.Exists() &&
+        (m_bodyBuffer.rect.Width() != m_clientWidth || m_bodyBuffer.rect.Height() != m_bodyHeight))
         m_bodyBuffer.Release();
     if (!m_bodyBuffer.Exists()) {
         int y = m_headerHeight;
@@ -735,8 +734,7 @@ void CMyListCtrl::RebuildBuffers()
         if (m_bodyBuffer.Make(dc, CRect(0, y, m_clientWidth, y + m_bodyHeight)) && !Suspended())
             PaintBody(&m_bodyBuffer.dc);
         int below = y + m_bodyHeight;
-        if (m_showTotals &&
-            m_totalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight))) {
+        if (m_showTotals && m_totalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight))) {
             PaintTotals(&m_totalsBuffer.dc, false);
             below += m_rowHeight;
         }
@@ -815,8 +813,8 @@ void CMyListCtrl::OnPaint()
     CPaintDC dc(this);
     for (Buffer* buffer : {&m_headerBuffer, &m_bodyBuffer, &m_totalsBuffer, &m_serverTotalsBuffer}) {
         if (buffer->Exists())
-            dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(),
-                      buffer->rect.Height(), &buffer->dc, 0, 0, SRCCOPY);
+            dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(),
+                      &buffer->dc, 0, 0, SRCCOPY);
     }
     if (HasFilterRow())
         PaintFilterRow(&dc);

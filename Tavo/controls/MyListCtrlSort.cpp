@@ -7,10 +7,11 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 // A longer menu is no help to anyone and would leave the command range.
 constexpr size_t kValueMenuLimit = 500;
-}  // namespace
+} // namespace
 
 void CMyListCtrl::SortByColumn(ColumnInfo* column)
 {

@@ -4,22 +4,23 @@
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"
 
-namespace {
+namespace
+{
 constexpr UINT_PTR kArrowTimer = 10;
 constexpr int kArrow = 16;
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CMyScrollBar, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_WM_SIZE()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSEMOVE()
-    ON_WM_TIMER()
-    ON_WM_SETFOCUS()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CMyScrollBar::CMyScrollBar() = default;
@@ -71,8 +72,7 @@ void CMyScrollBar::Recalculate()
         return;
     }
     const int track = Track();
-    m_thumbLength =
-        static_cast<int>(static_cast<double>(track) / m_total * (m_total - m_maxPos));
+    m_thumbLength = static_cast<int>(static_cast<double>(track) / m_total * (m_total - m_maxPos));
     if (m_thumbLength < 5)
         m_thumbLength = 5;
     m_scale = static_cast<double>(track - m_thumbLength) / m_maxPos;

@@ -10,8 +10,9 @@ inline constexpr WPARAM SBN_HORZ_POS = 5;
 inline constexpr WPARAM SBN_VERT_POS = 6;
 inline constexpr WPARAM SBN_VERT_DRAG_END = 10;
 
-class CMyScrollBar : public CWnd {
-public:
+class CMyScrollBar : public CWnd
+{
+  public:
     CMyScrollBar();
     ~CMyScrollBar() override;
 
@@ -32,7 +33,7 @@ public:
 
     int m_nBarType = 0;
 
-protected:
+  protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnPaint();
@@ -45,7 +46,7 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     void Recalculate();
     void Draw(CDC* dc);
     void DrawNow();

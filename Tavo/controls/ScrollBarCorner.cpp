@@ -3,8 +3,8 @@
 #include "platform/PaintDC.h"
 
 BEGIN_MESSAGE_MAP(CScrollBarCorner, CWnd)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BOOL CScrollBarCorner::OnEraseBkgnd(CDC*)

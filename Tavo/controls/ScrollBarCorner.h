@@ -3,8 +3,9 @@
 
 #include "platform/Wnd.h"
 
-class CScrollBarCorner : public CWnd {
-protected:
+class CScrollBarCorner : public CWnd
+{
+  protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnPaint();
     DECLARE_MESSAGE_MAP()

@@ -2,17 +2,19 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int kImageSize = 16;
 constexpr int kImageCount = 36;
 constexpr int kStripWidth = kImageSize * kImageCount;
-constexpr DWORD kMask = 0x00FF0000;  // red in 0x00RRGGBB device bits
+constexpr DWORD kMask = 0x00FF0000; // red in 0x00RRGGBB device bits
 constexpr DWORD kInk = 0x00303030;
 constexpr DWORD kPaper = 0x00FFFFFF;
 
-class CStripPainter {
-public:
+class CStripPainter
+{
+  public:
     CStripPainter() : m_bits(static_cast<size_t>(kStripWidth) * kImageSize, kMask) {}
 
     void Pixel(int image, int x, int y, DWORD color)
@@ -37,7 +39,7 @@ public:
     }
     const DWORD* Bits() const { return m_bits.data(); }
 
-private:
+  private:
     std::vector<DWORD> m_bits;
 };
 
@@ -46,7 +48,7 @@ HBITMAP DrawStrip()
     CStripPainter p;
     p.Box(0, 2, 2, 14, 14, kPaper, kInk);
     p.Box(1, 2, 2, 14, 14, kPaper, kInk);
-    for (int i = 0; i < 3; ++i) {  // the tick
+    for (int i = 0; i < 3; ++i) { // the tick
         p.Pixel(1, 4 + i, 7 + i, kInk);
         p.Pixel(1, 4 + i, 8 + i, kInk);
     }
@@ -71,7 +73,7 @@ HBITMAP DrawStrip()
     return CreateBitmap(kStripWidth, kImageSize, 1, 32, p.Bits());
 }
 
-}  // namespace
+} // namespace
 
 BOOL LoadSharedImages(CImageList& list)
 {

@@ -10,11 +10,14 @@ void GridTest::CGridPopupMenuReset()
     CGridPopupMenu::SetChooser(nullptr);
 }
 
-namespace {
+namespace
+{
 
-class GridDataTest : public GridTest {};
+class GridDataTest : public GridTest
+{
+};
 
-}  // namespace
+} // namespace
 
 TEST_F(GridDataTest, FillsAndReadsByIdPositionAndName)
 {
@@ -75,10 +78,14 @@ TEST_F(GridDataTest, HeaderSortsDescendingFirstThenAscending)
         std::vector<std::string> second;
     } cases[] = {
         {"int", {"10", "9", "100"}, {"100", "10", "9"}, {"9", "10", "100"}},
-        {"money", {"2.50", "10.01", "-3", "2.5"}, {"10.01", "2.50", "2.5", "-3"},
+        {"money",
+         {"2.50", "10.01", "-3", "2.5"},
+         {"10.01", "2.50", "2.5", "-3"},
          {"-3", "2.50", "2.5", "10.01"}},
-        {"datetime", {"2024-03-01", "2023-12-31", "2024-01-15"},
-         {"2024-03-01", "2024-01-15", "2023-12-31"}, {"2023-12-31", "2024-01-15", "2024-03-01"}},
+        {"datetime",
+         {"2024-03-01", "2023-12-31", "2024-01-15"},
+         {"2024-03-01", "2024-01-15", "2023-12-31"},
+         {"2023-12-31", "2024-01-15", "2024-03-01"}},
         {"string", {"b", "a", "c"}, {"c", "b", "a"}, {"a", "b", "c"}},
     };
     for (const Case& c : cases) {
@@ -132,9 +139,9 @@ TEST_F(GridDataTest, TypedFilterMatchesWithoutCaseAndNeverInsideADoubleByteChara
         {"ab", {"xABy", "cab"}},
         {"AB", {"xABy", "cab"}},
         {"北京", {"北京市", "到北京"}},
-        {"A", {"xABy", "cab", "a-b"}},  // not 丄, whose second byte is 'A'
-        {"a", {"xABy", "cab", "a-b"}},  // nor 乤, whose second byte is 'a'
-        {" ab", {}},                     // blanks are part of the text
+        {"A", {"xABy", "cab", "a-b"}}, // not 丄, whose second byte is 'A'
+        {"a", {"xABy", "cab", "a-b"}}, // nor 乤, whose second byte is 'a'
+        {" ab", {}},                   // blanks are part of the text
         {"", {"xABy", "cab", "a-b", "北京市", "到北京", "丄", "乤", ""}},
         {"市", {"北京市"}},
     };
@@ -235,7 +242,7 @@ TEST_F(GridDataTest, NumberingFollowsVisiblePositions)
     AddColumn("name");
     const std::vector<int> ids = Fill({{"", "a"}, {"", "b"}, {"", "c"}});
     grid.RenumberSequence();
-    EXPECT_EQ(ColumnTexts(seq), std::vector<std::string>({"", "", ""}));  // no sequence column
+    EXPECT_EQ(ColumnTexts(seq), std::vector<std::string>({"", "", ""})); // no sequence column
     CMyListCtrl withSeq;
     CControlItem item;
     item.name = "sequence";

@@ -11,8 +11,9 @@
 #include "platform/Edit.h"
 #include "platform/TestSeams.h"
 
-class GridTest : public ::testing::Test {
-protected:
+class GridTest : public ::testing::Test
+{
+  protected:
     static constexpr UINT kGridId = 1001;
 
     void SetUp() override
@@ -71,8 +72,8 @@ protected:
     {
         CControlItem* item = grid.GetColumn(column)->m_item;
         auto edit = std::make_unique<CEdit>();
-        EXPECT_TRUE(edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid,
-                                 static_cast<UINT>(item->id)));
+        EXPECT_TRUE(
+            edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid, static_cast<UINT>(item->id)));
         item->window = edit.get();
         editors.push_back(std::move(edit));
         return editors.back().get();
@@ -86,8 +87,8 @@ protected:
         item->type = "edit";
         item->id = nextId++;
         auto edit = std::make_unique<CEdit>();
-        EXPECT_TRUE(edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid,
-                                 static_cast<UINT>(item->id)));
+        EXPECT_TRUE(
+            edit->Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), &grid, static_cast<UINT>(item->id)));
         item->window = edit.get();
         grid.GetColumn(column)->m_filterItem = item;
         editors.push_back(std::move(edit));
@@ -123,8 +124,8 @@ protected:
     {
         const ColumnInfo* info = grid.GetColumn(column);
         const int x = (info->m_rect.left + info->m_rect.right) / 2 + grid.GetScrollX();
-        const int y = grid.GetBodyTop() + (pos - grid.Model().VisibleIndex(grid.GetTopRow())) *
-                                              grid.GetRowHeight() +
+        const int y = grid.GetBodyTop() +
+                      (pos - grid.Model().VisibleIndex(grid.GetTopRow())) * grid.GetRowHeight() +
                       grid.GetRowHeight() / 2;
         return CPoint(x, y);
     }

@@ -6,10 +6,12 @@
 
 namespace test = platform::test;
 
-namespace {
+namespace
+{
 
-class GridInputTest : public GridTest {
-protected:
+class GridInputTest : public GridTest
+{
+  protected:
     void MakeList(int style = 0)
     {
         Create(style);
@@ -31,7 +33,7 @@ protected:
     std::vector<int> ids;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(GridInputTest, ClickSelectsTheRowAndRightClickReports)
 {
@@ -74,7 +76,7 @@ TEST_F(GridInputTest, ArrowKeysMoveTheSelectionOverShownRows)
     test::KeyPress(VK_DOWN, 0, grid.m_hWnd);
     test::KeyPress(VK_DOWN, 0, grid.m_hWnd);
     test::ProcessEvents();
-    EXPECT_EQ(grid.GetSelectedItem(), ids[3]);  // the last row stays selected
+    EXPECT_EQ(grid.GetSelectedItem(), ids[3]); // the last row stays selected
     test::KeyPress(VK_UP, 0, grid.m_hWnd);
     test::KeyPress(VK_UP, 0, grid.m_hWnd);
     test::ProcessEvents();
@@ -203,8 +205,7 @@ TEST_F(GridInputTest, TypingInTheCellEditorReportsEachChangeAndMovesTheTotal)
     test::ProcessEvents();
     EXPECT_EQ(grid.GetSelectedItem(), ids[2]);
     EXPECT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[2])->Cell(amount));
-    EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].m_text,
-              CString("12"));
+    EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].m_text, CString("12"));
 }
 
 TEST_F(GridInputTest, EnterInTheLastRowReportsTheEnd)
@@ -245,7 +246,7 @@ TEST_F(GridInputTest, ValueMenuListsTheValuesAndFiltersByTheChoice)
     std::vector<GridMenuItem> seen;
     CGridPopupMenu::SetChooser([&seen](const std::vector<GridMenuItem>& menu, CPoint) {
         seen = menu;
-        return 5002u;  // the second value, "B"
+        return 5002u; // the second value, "B"
     });
     const ColumnInfo* column = grid.GetColumn(name);
     test::Click(grid.m_hWnd, CPoint(column->m_rect.left + 8, grid.GetHeaderHeight() / 2));
@@ -284,7 +285,7 @@ TEST_F(GridInputTest, FilterTypingIsReportedOnceAfterTheDelay)
     test::AdvanceClock(1000);
     test::ProcessEvents();
     EXPECT_EQ(CountCode(72), 1);
-    EXPECT_EQ(grid.GetItemCount(), 4);  // the server filters, not the grid
+    EXPECT_EQ(grid.GetItemCount(), 4); // the server filters, not the grid
 }
 
 TEST_F(GridInputTest, WheelScrollsOneRowPerNotchAndStopsAtTheLastPage)

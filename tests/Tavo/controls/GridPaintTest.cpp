@@ -4,10 +4,12 @@
 
 namespace test = platform::test;
 
-namespace {
+namespace
+{
 
-class GridPaintTest : public GridTest {
-protected:
+class GridPaintTest : public GridTest
+{
+  protected:
     COLORREF RowPixel(const test::Snapshot& shot, int pos, int column)
     {
         const ColumnInfo* info = grid.GetColumn(column);
@@ -16,7 +18,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(GridPaintTest, RowBackgroundsFollowSelectionChecksAndGreying)
 {
@@ -47,7 +49,7 @@ TEST_F(GridPaintTest, RowBackgroundsFollowSelectionChecksAndGreying)
     EXPECT_GT(again.CountDifferent(CRect(grid.GetColumn(2)->m_rect.left, totals.top,
                                          grid.GetColumn(2)->m_rect.right - 2, totals.bottom - 1),
                                    RGB(185, 226, 240)),
-              10);  // the total "10" is drawn
+              10); // the total "10" is drawn
 }
 
 TEST_F(GridPaintTest, BarsAppearWhenContentDoesNotFit)
@@ -65,7 +67,7 @@ TEST_F(GridPaintTest, BarsAppearWhenContentDoesNotFit)
     Fill(rows, name);
     EXPECT_TRUE(grid.IsVScrollShown());
     const test::Snapshot shot = test::RenderWindow(grid.m_hWnd);
-    EXPECT_EQ(shot.Pixel(300 - 8, 200 - 8), RGB(192, 192, 192));  // the corner
+    EXPECT_EQ(shot.Pixel(300 - 8, 200 - 8), RGB(192, 192, 192)); // the corner
 }
 
 TEST_F(GridPaintTest, ScrollingByOneRowMatchesAFullRepaint)

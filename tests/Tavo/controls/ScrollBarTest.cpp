@@ -9,16 +9,18 @@
 
 namespace test = platform::test;
 
-namespace {
+namespace
+{
 
-class ScrollBarTest : public ::testing::Test {
-protected:
+class ScrollBarTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         test::EnsureApplication();
         test::UseManualClock(true);
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE,
-                                   CRect(0, 0, 400, 400), nullptr, 0));
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 400), nullptr, 0));
         recorder = std::make_unique<test::MessageRecorder>(owner.m_hWnd);
     }
     void TearDown() override
@@ -49,7 +51,7 @@ protected:
     std::unique_ptr<test::MessageRecorder> recorder;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ScrollBarTest, ThumbFollowsRangeAndPosition)
 {
