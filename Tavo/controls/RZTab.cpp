@@ -296,6 +296,11 @@ void CRZTab::LayoutTabs()
         tab->m_x = x;
         x += tab->m_width;
     }
+    FollowCurrentTab();
+}
+
+void CRZTab::FollowCurrentTab()
+{
     if (m_current == nullptr)
         return;
     const int stripWidth = m_stripRect.Width();

@@ -69,11 +69,15 @@ class CRZTab : public CMyDialog
     // The dialog's painting under the faces: the background, then the strip.
     virtual void OnPaintDialog(CDC* dc);
     void CreateStripFont(int weight);
-    DECLARE_MESSAGE_MAP()
+    // Moves the scroll offset so that the current tab stays a third of the strip from its
+    // edges, and the row of faces never ends short of the strip's right edge.
+    void FollowCurrentTab();
 
     CRZTabItem* m_tabs = nullptr;
     CRZTabItem* m_current = nullptr;
     int m_scrollOffset = 0;
+
+    DECLARE_MESSAGE_MAP()
 
   private:
     void CloseTab(CRZTabItem* tab);

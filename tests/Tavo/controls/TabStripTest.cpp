@@ -172,3 +172,69 @@ TEST_F(TabStripTest, RenderedStripShowsFacesInTheirColours)
 }
 
 } // namespace
+
+#include "Tavo/controls/RZSubSheet.h"
+#include "Tavo/controls/RZSubSheetPage.h"
+
+namespace
+{
+
+class SheetTest : public TabStripTest
+{
+};
+
+// A dialog-like holder that counts close requests instead of closing.
+class CClosingHolder : public CWnd
+{
+  public:
+    int closes = 0;
+
+  protected:
+    void OnClose() { ++closes; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClosingHolder, CWnd)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+TEST_F(SheetTest, FacesStandWithTwoPixelGaps)
+{
+    struct Case {
+        bool sub;
+        int x[3];
+    } cases[] = {{false, {1, 83, 155}}, {true, {10, 92, 164}}};
+    for (const Case& c : cases) {
+        std::unique_ptr<CRZSheet> sheet =
+            c.sub ? std::make_unique<CRZSubSheet>(&host) : std::make_unique<CRZSheet>(&host);
+        ASSERT_TRUE(sheet->Create(CRZSheet::kTemplate, &host));
+        sheet->MoveWindow(0, 0, 400, 300);
+        sheet->AddPage(80, nullptr, nullptr, 0, 0, 0, -1);
+        sheet->AddPage(70, nullptr, nullptr, 0, 0, 0, -1);
+        sheet->AddPage(70, nullptr, nullptr, 0, 0, 0, -1);
+        int i = 0;
+        for (CRZTabItem* t = sheet->GetFirstTab(); t != nullptr; t = t->m_next, ++i) {
+            EXPECT_EQ(t->m_x, c.x[i]) << c.sub << i;
+            EXPECT_TRUE(t->m_face.m_openBottom);
+        }
+        sheet->DestroyWindow();
+    }
+}
+
+TEST_F(SheetTest, SubSheetPageExitClosesTheHoldingDialog)
+{
+    CClosingHolder holder;
+    ASSERT_TRUE(holder.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &host, 90));
+    auto sheet = std::make_unique<CRZSubSheet>(&holder);
+    ASSERT_TRUE(sheet->Create(CRZSheet::kTemplate, &holder));
+    auto* page = new CRZSubSheetPage(sheet.get());
+    ASSERT_TRUE(page->Create(CRZSheetPage::kTemplate, sheet.get()));
+    sheet->AddPage(80, "省份", page, 0, 0, 0, 0);
+    page->OnExit(0, 0);
+    ProcessEvents();
+    EXPECT_EQ(holder.closes, 1);
+    EXPECT_EQ(page->GetPageSize(), 40);
+    sheet->DestroyWindow();
+}
+
+} // namespace
