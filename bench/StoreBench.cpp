@@ -16,18 +16,31 @@
 #include "src/ParamItem.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
 constexpr int kRows = 100000;
 constexpr int kPage = 2000;
 
 // The fields an offline waybill carries when it is entered.
 const std::vector<std::pair<const char*, const char*>> kWaybillFields = {
-    {"company_id", "7"}, {"department_id", "3"}, {"number", ""}, {"accept_date", ""},
-    {"origin_station", "北京"}, {"dest_station", "上海"}, {"consignor_name", "华东物流"},
-    {"consignee_name", "上海仓"}, {"goods_name", "钢材"}, {"piece", "12"}, {"weight", "1.5"},
-    {"volume", "3.25"}, {"settlement_type", "prepay"}, {"consignor_phone", "13800000000"},
-    {"consignee_address", "浦东新区"}, {"remark", "轻放"}, {"shipping_order_state", "waiting"},
+    {"company_id", "7"},
+    {"department_id", "3"},
+    {"number", ""},
+    {"accept_date", ""},
+    {"origin_station", "北京"},
+    {"dest_station", "上海"},
+    {"consignor_name", "华东物流"},
+    {"consignee_name", "上海仓"},
+    {"goods_name", "钢材"},
+    {"piece", "12"},
+    {"weight", "1.5"},
+    {"volume", "3.25"},
+    {"settlement_type", "prepay"},
+    {"consignor_phone", "13800000000"},
+    {"consignee_address", "浦东新区"},
+    {"remark", "轻放"},
+    {"shipping_order_state", "waiting"},
 };
 
 std::unique_ptr<CAPPParamItem> WaybillNode(int i)
@@ -196,10 +209,11 @@ std::string WaybillListText(std::vector<std::string>& names, bool count)
     const std::string where = " where s.is_deleted=0 and s.company_id=? and s.is_invalid=0";
     if (count)
         return "select count(*) from RZ_SHIPPING_ORDER s" + where;
-    return "select " + select + " from RZ_SHIPPING_ORDER s"
+    return "select " + select +
+           " from RZ_SHIPPING_ORDER s"
            " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
-           " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id" + where +
-           " order by s.accept_date desc,s.id desc limit ?,?";
+           " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id" +
+           where + " order by s.accept_date desc,s.id desc limit ?,?";
 }
 
 void BM_WaybillRead_Raw(benchmark::State& state)
@@ -224,11 +238,11 @@ void BM_WaybillRead_Raw(benchmark::State& state)
             while (sqlite3_step(stmt) == SQLITE_ROW) {
                 CAPPParamItem* item = items->AddChild("item", "");
                 for (size_t i = 0; i < names.size(); ++i) {
-                    const auto* text = reinterpret_cast<const char*>(
-                        sqlite3_column_text(stmt, static_cast<int>(i)));
-                    item->AddChild(names[i], "")->value.assign(
-                        text != nullptr ? text : "", static_cast<size_t>(
-                            sqlite3_column_bytes(stmt, static_cast<int>(i))));
+                    const auto* text =
+                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, static_cast<int>(i)));
+                    item->AddChild(names[i], "")
+                        ->value.assign(text != nullptr ? text : "",
+                                       static_cast<size_t>(sqlite3_column_bytes(stmt, static_cast<int>(i))));
                 }
                 item->AddChild("seq", std::to_string(++seq));
             }
@@ -354,8 +368,9 @@ void BM_NameHistoryRead_Raw(benchmark::State& state)
             CAPPParamItem* item = items->AddChild("item", "");
             for (int i = 0; i < 5; ++i) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-                item->AddChild(names[i], "")->value.assign(
-                    text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+                item->AddChild(names[i], "")
+                    ->value.assign(text != nullptr ? text : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
             }
         }
         sqlite3_finalize(stmt);

@@ -76,8 +76,10 @@ void LayOut(TextBlock& block, const QString& text, const FontObj& font, UINT for
     block.layout.setText(text);
     block.layout.setFont(*font.font);
     QTextOption option;
+    // Lines break between words only (every ideograph is one); a longer word sticks out, and
+    // DT_CALCRECT widens the rectangle to it, as on Windows.
     bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     if (format & DT_EXPANDTABS)
         option.setTabStopDistance(8.0 * font.tm.tmAveCharWidth);
     block.layout.setTextOption(option);

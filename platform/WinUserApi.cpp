@@ -1222,10 +1222,6 @@ CWnd* CWnd::SetCapture()
 {
     return FromHandle(::SetCapture(m_hWnd));
 }
-CWnd* CWnd::GetDesktopWindow()
-{
-    return nullptr;
-}
 CWnd* CWnd::GetActiveWindow()
 {
     return FromHandle(::GetActiveWindow());

@@ -178,18 +178,14 @@ POINT ClientOrigin(const WindowRecord& rec)
 
 namespace {
 
-Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned)
+Qt::WindowFlags TopLevelFlags(DWORD exStyle, bool owned)
 {
     Qt::WindowFlags flags = Qt::FramelessWindowHint;
     bool taskbar = (exStyle & WS_EX_APPWINDOW) != 0 || (!owned && (exStyle & WS_EX_TOOLWINDOW) == 0);
     flags |= taskbar ? Qt::Window : Qt::Tool;
     if ((exStyle & WS_EX_TOPMOST) != 0)
         flags |= Qt::WindowStaysOnTopHint;
-    if ((exStyle & WS_EX_NOACTIVATE) != 0 || ((style & WS_POPUP) != 0 && owned &&
-                                              (style & WS_CHILD) == 0 &&
-                                              (exStyle & WS_EX_APPWINDOW) == 0 &&
-                                              (style & WS_CAPTION) == 0 &&
-                                              (exStyle & WS_EX_TOOLWINDOW) != 0))
+    if ((exStyle & WS_EX_NOACTIVATE) != 0)
         flags |= Qt::WindowDoesNotAcceptFocus;
     return flags;
 }
@@ -255,7 +251,7 @@ HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR tit
     rec.widget = widget;
     g_widgetHandles[widget] = hwnd;
     if (!child) {
-        widget->setWindowFlags(TopLevelFlags(style, exStyle, rec.owner != nullptr));
+        widget->setWindowFlags(TopLevelFlags(exStyle, rec.owner != nullptr));
         if ((exStyle & WS_EX_NOACTIVATE) != 0 || (style & WS_POPUP) != 0)
             widget->setAttribute(Qt::WA_ShowWithoutActivating, (exStyle & WS_EX_NOACTIVATE) != 0);
         widget->setWindowTitle(QString::fromStdString(GbkToUtf8String(rec.text)));

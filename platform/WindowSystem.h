@@ -51,7 +51,6 @@ struct WindowRecord {
     std::unique_ptr<QImage> surface;
     std::unique_ptr<QRegion> update; // accumulated invalid region, client coordinates
     bool erasePending = false;
-    bool paintScheduled = false;
     bool destroying = false;
     bool created = false;
     bool redraw = true;

@@ -105,7 +105,6 @@ public:
     static CWnd* GetFocus();
     static CWnd* GetCapture();
     CWnd* SetCapture();
-    static CWnd* GetDesktopWindow();
     static CWnd* GetActiveWindow();
     void SetDlgItemText(int nID, LPCTSTR lpszString);
     int GetDlgItemText(int nID, CString& rString) const;

@@ -15,8 +15,7 @@ BOOL SetConfigValue(const CString& name, const CString& value)
     return theLogisticsDB.SetConfig(name, value) ? TRUE : FALSE;
 }
 
-CString GetConfigParamContent(const CString& companyId, const CString& departmentId,
-                              const CString& code)
+CString GetConfigParamContent(const CString& companyId, const CString& departmentId, const CString& code)
 {
     return theLogisticsDB.GetParamContent(companyId, departmentId, code, CString(), CString());
 }

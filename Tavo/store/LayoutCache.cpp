@@ -8,7 +8,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 std::string Value(const CAPPParamItem* node, const char* name)
 {
@@ -18,8 +19,7 @@ std::string Value(const CAPPParamItem* node, const char* name)
 } // namespace
 
 CAPPParamItem* CLogisticsDB::AppendRow(CAPPParamItem* result, const CSqlStatement& row,
-                                       std::initializer_list<ResultColumn> columns,
-                                       bool nullAsEmpty)
+                                       std::initializer_list<ResultColumn> columns, bool nullAsEmpty)
 {
     CAPPParamItem* item = result->AddChild("item", "");
     int index = 0;
@@ -37,9 +37,8 @@ bool CLogisticsDB::ReadItems(const CSqlText& sql, CAPPParamItem* result,
     return ReadRows(sql, [&](CSqlStatement& row) { AppendRow(result, row, columns, nullAsEmpty); });
 }
 
-bool CLogisticsDB::ReplaceLayout(const char* table, const CAPPParamItem* layout,
-                                 const CSqlText& sameCode, const char* itemTable,
-                                 const char* itemKey, const CSqlText& insert)
+bool CLogisticsDB::ReplaceLayout(const char* table, const CAPPParamItem* layout, const CSqlText& sameCode,
+                                 const char* itemTable, const char* itemKey, const CSqlText& insert)
 {
     const std::string tableName(table);
     CLockGuard guard(m_lock);
@@ -49,13 +48,12 @@ bool CLogisticsDB::ReplaceLayout(const char* table, const CAPPParamItem* layout,
     CSqlText byId("delete from " + tableName + " where id=");
     byId.BindNumber(Value(layout, "id"));
     // Rows replaced under another id take their columns with them: nothing reads them again.
-    CSqlText orphans("delete from " + std::string(itemTable) + " where " + itemKey +
-                     " in (select id from " + tableName + " where ");
+    CSqlText orphans("delete from " + std::string(itemTable) + " where " + itemKey + " in (select id from " +
+                     tableName + " where ");
     orphans.Append(sameCode).Add(")");
     CSqlText byCode("delete from " + tableName + " where ");
     byCode.Append(sameCode);
-    if (!RunStatement(byId) || !RunStatement(orphans) || !RunStatement(byCode) ||
-        !RunStatement(insert))
+    if (!RunStatement(byId) || !RunStatement(orphans) || !RunStatement(byCode) || !RunStatement(insert))
         return false;
     return unit.Commit();
 }
@@ -83,13 +81,11 @@ bool CLogisticsDB::ReplaceUITableUser(const CAPPParamItem* layout)
     insert.Add(",").BindText(Value(layout, "ui_table_code")).Add(",").BindText(Value(layout, "code"));
     insert.Add(",").BindText(Value(layout, "username")).Add(",").BindText(Value(layout, "name"));
     insert.Add(",").BindNumber(Value(layout, "version")).Add(")");
-    return ReplaceLayout("UI_TABLE_USER", layout, sameCode, "UI_TABLE_USER_ITEM",
-                         "ui_table_user_id", insert);
+    return ReplaceLayout("UI_TABLE_USER", layout, sameCode, "UI_TABLE_USER_ITEM", "ui_table_user_id", insert);
 }
 
-bool CLogisticsDB::ReplaceLayoutItems(const char* itemTable, const char* itemKey,
-                                      const char* layoutTable, const CString& layoutId,
-                                      const CAPPParamItem* columns)
+bool CLogisticsDB::ReplaceLayoutItems(const char* itemTable, const char* itemKey, const char* layoutTable,
+                                      const CString& layoutId, const CAPPParamItem* columns)
 {
     const std::string table(itemTable);
     const std::string key(itemKey);
@@ -133,8 +129,7 @@ bool CLogisticsDB::ReplaceUITableItems(const CString& layoutId, const CAPPParamI
 
 bool CLogisticsDB::ReplaceUITableUserItems(const CString& layoutId, const CAPPParamItem* columns)
 {
-    return ReplaceLayoutItems("UI_TABLE_USER_ITEM", "ui_table_user_id", "UI_TABLE_USER", layoutId,
-                              columns);
+    return ReplaceLayoutItems("UI_TABLE_USER_ITEM", "ui_table_user_id", "UI_TABLE_USER", layoutId, columns);
 }
 
 void CLogisticsDB::DeleteLayout(const char* table, const char* itemTable, const char* itemKey,
@@ -162,8 +157,7 @@ void CLogisticsDB::DeleteUITableUser(const CString& layoutId)
     DeleteLayout("UI_TABLE_USER", "UI_TABLE_USER_ITEM", "ui_table_user_id", layoutId);
 }
 
-void CLogisticsDB::DeleteUITableUsers(const CString& companyId, const CString& code,
-                                      const CString& userName)
+void CLogisticsDB::DeleteUITableUsers(const CString& companyId, const CString& code, const CString& userName)
 {
     CAPPParamItem layouts;
     if (!GetUITableUser(companyId, code, userName, &layouts))
@@ -175,8 +169,8 @@ void CLogisticsDB::DeleteUITableUsers(const CString& companyId, const CString& c
     }
 }
 
-bool CLogisticsDB::GetUITable(const CString& companyId, const CString& code,
-                              const CString& userName, CAPPParamItem* result)
+bool CLogisticsDB::GetUITable(const CString& companyId, const CString& code, const CString& userName,
+                              CAPPParamItem* result)
 {
     CSqlText sql("select id,company_id,name,code,version from UI_TABLE where is_deleted=0"
                  " and company_id=");
@@ -192,21 +186,20 @@ bool CLogisticsDB::GetUITableItems(const CString& layoutId, CAPPParamItem* resul
 {
     CSqlText sql("select id,parent_code,name,code,width,seq from UI_TABLE_ITEM where ui_table_id=");
     sql.BindNumber(layoutId.str());
-    return ReadItems(sql, result,
-                     {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
+    return ReadItems(sql, result, {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
 }
 
-bool CLogisticsDB::GetUITableUser(const CString& companyId, const CString& code,
-                                  const CString& userName, CAPPParamItem* result)
+bool CLogisticsDB::GetUITableUser(const CString& companyId, const CString& code, const CString& userName,
+                                  CAPPParamItem* result)
 {
     CSqlText sql("select id,company_id,username,name,ui_table_code,code,version from UI_TABLE_USER"
                  " where is_deleted=0 and company_id=");
     sql.BindNumber(companyId.str()).Add(" and code=").BindText(code);
     if (!userName.IsEmpty())
         sql.Add(" and LOWER(username)=LOWER(").BindText(userName).Add(")");
-    return ReadItems(sql, result,
-                     {{"id"}, {"company_id"}, {"username"}, {"name"}, {"ui_table_code"}, {"code"},
-                      {"version"}});
+    return ReadItems(
+        sql, result,
+        {{"id"}, {"company_id"}, {"username"}, {"name"}, {"ui_table_code"}, {"code"}, {"version"}});
 }
 
 bool CLogisticsDB::GetUITableUserItems(const CString& layoutId, CAPPParamItem* result)
@@ -214,6 +207,5 @@ bool CLogisticsDB::GetUITableUserItems(const CString& layoutId, CAPPParamItem* r
     CSqlText sql("select id,parent_code,name,code,width,seq from UI_TABLE_USER_ITEM"
                  " where ui_table_user_id=");
     sql.BindNumber(layoutId.str());
-    return ReadItems(sql, result,
-                     {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
+    return ReadItems(sql, result, {{"id"}, {"parent_code"}, {"name"}, {"code"}, {"width"}, {"seq"}});
 }

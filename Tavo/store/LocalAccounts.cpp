@@ -11,12 +11,12 @@
 #include "src/MD5Builder.h"
 #include "src/ParamItem.h"
 
-namespace {
+namespace
+{
 
 bool IsLegacyDigest(const std::string& stored)
 {
-    return stored.size() == 32 &&
-           stored.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return stored.size() == 32 && stored.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 } // namespace
@@ -48,8 +48,7 @@ bool CLogisticsDB::SaveAccount(const LocalAccount& account)
     char verifier[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(verifier, account.password.GetString(),
                           static_cast<unsigned long long>(account.password.GetLength()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         theLog.Write(1, "%s,%d\n password hash failed", "LogisticsDB", __LINE__);
         return false;
     }
@@ -83,8 +82,15 @@ void CLogisticsDB::GetAccountInfos(const CString& userName, CAPPParamItem* resul
         if (row.IsNull(0) || row.Text(0).IsEmpty())
             return;
         AppendRow(result, row,
-                  {{"username"}, {"password"}, {"md5_password"}, {"displayname"}, {"company_id"},
-                   {"department_id"}, {"company_code"}, {"company_name"}, {"department_name"},
+                  {{"username"},
+                   {"password"},
+                   {"md5_password"},
+                   {"displayname"},
+                   {"company_id"},
+                   {"department_id"},
+                   {"company_code"},
+                   {"company_name"},
+                   {"department_name"},
                    {"department_title"}});
     });
 }

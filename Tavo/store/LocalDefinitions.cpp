@@ -4,7 +4,8 @@
 #include "Tavo/schema/TableContainer.h"
 #include "src/ParamItem.h"
 
-namespace {
+namespace
+{
 
 constexpr unsigned kNotLocal = 0x8000;
 constexpr std::string_view kGoodsTable = "RZ_SHIPPING_ORDER_GOODS_LIST";
@@ -14,14 +15,12 @@ constexpr std::string_view kGoodsDefinition = "RZ_SHIPPING_ORDER_GOODS_LIST_ALL"
 
 const CControlItem* FindLocalDefinition(std::string_view table)
 {
-    return theTableContainer.FindLocalTable(std::string(table == kGoodsTable ? kGoodsDefinition
-                                                                             : table));
+    return theTableContainer.FindLocalTable(std::string(table == kGoodsTable ? kGoodsDefinition : table));
 }
 
 std::string StoredTableName(const CControlItem* definition)
 {
-    return definition->name == kGoodsDefinition.data() ? std::string(kGoodsTable)
-                                                        : definition->name.str();
+    return definition->name == kGoodsDefinition.data() ? std::string(kGoodsTable) : definition->name.str();
 }
 
 std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
@@ -43,8 +42,7 @@ const CControlItem* FindLocalColumn(const CControlItem* definition, std::string_
     return nullptr;
 }
 
-void SetNodeValue(CAPPParamItem* node, std::string_view name, std::string_view value,
-                  std::string_view type)
+void SetNodeValue(CAPPParamItem* node, std::string_view name, std::string_view value, std::string_view type)
 {
     CAPPParamItem* child = node->FindChild(name);
     if (child == nullptr)

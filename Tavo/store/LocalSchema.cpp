@@ -15,7 +15,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kUniqueMember = 0x200000;
 // Bookkeeping columns the store adds to tables; a rebuild carries their values over.
@@ -28,21 +29,44 @@ struct MigratedTable {
 
 // The tables of the start-up migration, in order.
 constexpr MigratedTable kMigratedTables[] = {
-    {"TEMP_USER", false}, {"CONFIG", false}, {"USER_CONFIG", false},
-    {"CONFIG_PARAMS", false}, {"RZ_PARAMS_SETTING", false}, {"USER_TAB", false},
-    {"RZ_CONSTANT", false}, {"RZ_OPTIONS", true}, {"RZ_ACCOUNT_SET", false},
-    {"ACCOUNT_INFO", false}, {"RZ_SETUP_PRINTER", false}, {"LOCAL_PRINTER", false},
-    {"UI_TABLE", false}, {"UI_TABLE_ITEM", false}, {"UI_TABLE_USER", false},
-    {"UI_TABLE_USER_ITEM", false}, {"RZ_PRINT_TEMP", false}, {"RZ_ORIGIN_STATION", false},
-    {"RZ_VIA_STATION", false}, {"RZ_DEST_STATION", false},
-    {"RZ_SHIPPING_ORDER_CONSIGNOR_NAME", false}, {"RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT", false},
-    {"RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", false}, {"RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS", false},
-    {"RZ_SHIPPING_ORDER_CONSIGNEE_NAME", false}, {"RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT", false},
-    {"RZ_SHIPPING_ORDER_CONSIGNEE_PHONE", false}, {"RZ_SHIPPING_ORDER_CONSIGNEE_ADDRESS", false},
-    {"RZ_GOODS_NAME", false}, {"RZ_PACKAGE_NAME", false}, {"RZ_WAREHOUSE_NAME", false},
-    {"RZ_REMARK_HISTORY", false}, {"VEHICLE_TYPE", false}, {"RZ_SHIPPING_ORDER", true},
-    {"RZ_SHIPPING_ORDER_FEE", true}, {"RZ_SHIPPING_ORDER_RECEIPT", true},
-    {"RZ_SHIPPING_ORDER_GOODS_LIST", true}, {"RZ_REGION", false},
+    {"TEMP_USER", false},
+    {"CONFIG", false},
+    {"USER_CONFIG", false},
+    {"CONFIG_PARAMS", false},
+    {"RZ_PARAMS_SETTING", false},
+    {"USER_TAB", false},
+    {"RZ_CONSTANT", false},
+    {"RZ_OPTIONS", true},
+    {"RZ_ACCOUNT_SET", false},
+    {"ACCOUNT_INFO", false},
+    {"RZ_SETUP_PRINTER", false},
+    {"LOCAL_PRINTER", false},
+    {"UI_TABLE", false},
+    {"UI_TABLE_ITEM", false},
+    {"UI_TABLE_USER", false},
+    {"UI_TABLE_USER_ITEM", false},
+    {"RZ_PRINT_TEMP", false},
+    {"RZ_ORIGIN_STATION", false},
+    {"RZ_VIA_STATION", false},
+    {"RZ_DEST_STATION", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNOR_NAME", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNEE_NAME", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNEE_PHONE", false},
+    {"RZ_SHIPPING_ORDER_CONSIGNEE_ADDRESS", false},
+    {"RZ_GOODS_NAME", false},
+    {"RZ_PACKAGE_NAME", false},
+    {"RZ_WAREHOUSE_NAME", false},
+    {"RZ_REMARK_HISTORY", false},
+    {"VEHICLE_TYPE", false},
+    {"RZ_SHIPPING_ORDER", true},
+    {"RZ_SHIPPING_ORDER_FEE", true},
+    {"RZ_SHIPPING_ORDER_RECEIPT", true},
+    {"RZ_SHIPPING_ORDER_GOODS_LIST", true},
+    {"RZ_REGION", false},
 };
 
 void AppendColumnDeclaration(std::string& sql, const CControlItem* column, bool keyFlag)
@@ -210,15 +234,14 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
         if (inNew && columns.FindChildWhere("name", mark) != nullptr)
             copyList += std::string(copyList.empty() ? "" : ",") + mark;
     }
-    const std::string aside = stored + "_" + std::to_string(static_cast<unsigned long long>(
-                                                 std::time(nullptr)));
+    const std::string aside =
+        stored + "_" + std::to_string(static_cast<unsigned long long>(std::time(nullptr)));
     CStoreTransaction unit(*this);
-    bool rebuilt = unit.IsOpen() &&
-                   Execute(("ALTER TABLE " + stored + " rename to " + aside).c_str()) &&
+    bool rebuilt = unit.IsOpen() && Execute(("ALTER TABLE " + stored + " rename to " + aside).c_str()) &&
                    BuildLocalTable(definition, keyFlag);
     if (rebuilt && !copyList.empty()) {
-        rebuilt = Execute(("insert into " + stored + "(" + copyList + ") select " + copyList +
-                           " from " + aside).c_str());
+        rebuilt = Execute(
+            ("insert into " + stored + "(" + copyList + ") select " + copyList + " from " + aside).c_str());
     }
     rebuilt = rebuilt && Execute(("drop table " + aside).c_str()) && unit.Commit();
     if (rebuilt)

@@ -3,12 +3,13 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
-#include "src/Log.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 // The first column of the first row, empty when there is none.
 CString FirstValue(CLogisticsDB& db, const CSqlText& sql)
@@ -38,8 +39,7 @@ CString CLogisticsDB::GetConfig(const CString& name)
     return CString();
 }
 
-CString CLogisticsDB::GetConfigParam(const CString& type, const CString& code,
-                                     const CString& userName)
+CString CLogisticsDB::GetConfigParam(const CString& type, const CString& code, const CString& userName)
 {
     CSqlText sql("select value from CONFIG_PARAMS");
     CSqlConditions where;
@@ -59,8 +59,7 @@ CString CLogisticsDB::GetConfigParam(const CString& type, const CString& code,
 }
 
 CString CLogisticsDB::GetParamContent(const CString& companyId, const CString& departmentId,
-                                      const CString& code, const CString& userName,
-                                      const CString& value)
+                                      const CString& code, const CString& userName, const CString& value)
 {
     CSqlText sql("select content from CONFIG_PARAMS");
     CSqlConditions where;
@@ -75,8 +74,7 @@ CString CLogisticsDB::GetParamContent(const CString& companyId, const CString& d
     return FirstValue(*this, sql);
 }
 
-CString CLogisticsDB::GetTypedParamContent(const CString& type, const CString& code,
-                                           const CString& userName)
+CString CLogisticsDB::GetTypedParamContent(const CString& type, const CString& code, const CString& userName)
 {
     CSqlText sql("select content from CONFIG_PARAMS");
     CSqlConditions where;
@@ -192,8 +190,7 @@ bool CLogisticsDB::SetConfig(const CString& name, const CString& value)
     return ReplaceRow(remove, insert);
 }
 
-bool CLogisticsDB::SetUserConfig(const CString& userName, const CString& name,
-                                 const CString& value)
+bool CLogisticsDB::SetUserConfig(const CString& userName, const CString& name, const CString& value)
 {
     CSqlText remove("delete from USER_CONFIG where name=");
     remove.BindText(name).Add(" and LOWER(username)=LOWER(").BindText(userName).Add(")");
@@ -202,9 +199,8 @@ bool CLogisticsDB::SetUserConfig(const CString& userName, const CString& name,
     return ReplaceRow(remove, insert);
 }
 
-bool CLogisticsDB::SetConfigParam(const CString& companyId, const CString& departmentId,
-                                  const CString& type, const CString& code,
-                                  const CString& userName, const CString& content,
+bool CLogisticsDB::SetConfigParam(const CString& companyId, const CString& departmentId, const CString& type,
+                                  const CString& code, const CString& userName, const CString& content,
                                   const CString& version, const char* value)
 {
     CSqlText remove("delete from CONFIG_PARAMS where company_id=");

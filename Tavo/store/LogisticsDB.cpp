@@ -49,8 +49,8 @@ CString CLogisticsDB::ExecuteInsert(const CSqlText& sql)
     if (!RunStatement(sql))
         return CString();
     CString id;
-    id.Format("%lu", static_cast<unsigned long>(
-                         static_cast<unsigned int>(sqlite3_last_insert_rowid(GetHandle()))));
+    id.Format("%lu",
+              static_cast<unsigned long>(static_cast<unsigned int>(sqlite3_last_insert_rowid(GetHandle()))));
     return id;
 }
 

@@ -8,9 +8,9 @@
 
 #include "Tavo/schema/UITableCache.h"
 #include "Tavo/store/SQLite.h"
-#include "src/Lock.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
+#include "src/Lock.h"
 
 class CAPPParamItem;
 class CControlItem;
@@ -20,15 +20,13 @@ class CSqlText;
 struct SqlValue;
 
 // A column of a result row: the child's name and type word ("" for untyped).
-struct ResultColumn
-{
+struct ResultColumn {
     const char* name;
     const char* type = "";
 };
 
 // What an online login leaves for the offline login: the session's account and organisation.
-struct LocalAccount
-{
+struct LocalAccount {
     CString userName;
     CString password; // as typed; only its salted slow hash is stored
     CString displayName;
@@ -42,7 +40,7 @@ struct LocalAccount
 
 class CLogisticsDB : public CSQLite, public CUITableCache
 {
-public:
+  public:
     CLogisticsDB();
     virtual ~CLogisticsDB();
 
@@ -70,8 +68,7 @@ public:
     void DeletePackageName(const CString& id, const CString& name);
     void DeleteViaStation(const CString& id, const CString& name);
     void DeleteWarehouseName(const CString& id, const CString& name);
-    void DeleteParamsSettings(const CString& companyId, const CString& departmentId,
-                              const CString& name);
+    void DeleteParamsSettings(const CString& companyId, const CString& departmentId, const CString& name);
     void DeletePrintTemplate(const CString& id);
     static CString ToText(const char* text);
 
@@ -96,29 +93,25 @@ public:
     // The CONFIG value of that name; empty when absent or unreadable. Logs nothing.
     CString GetConfig(const CString& name);
     CString GetConfigParam(const CString& type, const CString& code, const CString& userName);
-    CString GetParamContent(const CString& companyId, const CString& departmentId,
-                            const CString& code, const CString& userName, const CString& value);
+    CString GetParamContent(const CString& companyId, const CString& departmentId, const CString& code,
+                            const CString& userName, const CString& value);
     CString GetTypedParamContent(const CString& type, const CString& code,
                                  const CString& userName = CString());
     // 0, or -1 when the statement cannot be prepared.
-    int GetParamsSettings(const CString& companyId, const CString& departmentId,
-                          CAPPParamItem* result);
+    int GetParamsSettings(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
     CString GetUserConfig(const CString& userName, const CString& name);
     // True when at least one tab row was added.
     bool GetUserTabs(const CString& userName, CAPPParamItem* result);
     // Rows of a program-named table in the store's scope; 0 when missing or unreadable.
     int CountRows(const char* table);
-    int QueryVersionParams(const CString& companyId, const CString& departmentId,
-                           CAPPParamItem* result);
+    int QueryVersionParams(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
 
     // --- Local settings: writers (each replaces its row as one unit) ------------------------
     [[nodiscard]] bool SetConfig(const CString& name, const CString& value);
-    [[nodiscard]] bool SetUserConfig(const CString& userName, const CString& name,
-                                     const CString& value);
+    [[nodiscard]] bool SetUserConfig(const CString& userName, const CString& name, const CString& value);
     [[nodiscard]] bool SetConfigParam(const CString& companyId, const CString& departmentId,
-                                      const CString& type, const CString& code,
-                                      const CString& userName, const CString& content,
-                                      const CString& version, const char* value);
+                                      const CString& type, const CString& code, const CString& userName,
+                                      const CString& content, const CString& version, const char* value);
     [[nodiscard]] bool SetParamsSetting(const CString& companyId, const CString& departmentId,
                                         const CString& name, const CString& value);
     static CString CopyText(const char* text) { return ToText(text); }
@@ -134,8 +127,7 @@ public:
                        const CString& keyValue);
     // Updates the rows whose key column (id when empty) equals the key value from the record's
     // defined columns: 0 (also when nothing matched), 423 no definition, -1 failed.
-    int UpdateRow(const char* table, CAPPParamItem* record, const char* keyColumn,
-                  const CString& keyValue);
+    int UpdateRow(const char* table, CAPPParamItem* record, const char* keyColumn, const CString& keyValue);
     // The connection's last inserted rowid, 0 when none.
     long long GetLastInsertId();
     // Inserts a record named after its local table with its detail tables; the record's "id"
@@ -159,46 +151,39 @@ public:
     bool BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply, CSqlText& clause);
     // The date range conditions of a list request; false when "time_type" names no waybill
     // column.
-    bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix,
-                              const CAPPParamItem* request, CSqlConditions& where);
+    bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix, const CAPPParamItem* request,
+                              CSqlConditions& where);
 
     // --- Print templates and printer bindings ------------------------------------------------
-    bool QueryPrintTemplates(const CString& companyId, const CString& departmentId,
-                             const CString& type, const CString& name, CAPPParamItem* result,
-                             BOOL unused, BOOL onlyUsed);
+    bool QueryPrintTemplates(const CString& companyId, const CString& departmentId, const CString& type,
+                             const CString& name, CAPPParamItem* result, BOOL unused, BOOL onlyUsed);
     // Templates of the company in any of the departments (nodes with an "id" child); all of the
     // company's when the list is empty or absent.
-    bool QueryPrintTemplatesOfDepartments(const CString& companyId,
-                                          const CAPPParamItem* departments,
+    bool QueryPrintTemplatesOfDepartments(const CString& companyId, const CAPPParamItem* departments,
                                           CAPPParamItem* result);
     void GetPrintTemplate(const CString& type, const CString& name, CAPPParamItem* result);
     CString GetPrintTemplateContent(const CString& templateId);
     [[nodiscard]] bool SavePrintTemplate(const CAPPParamItem* printTemplate);
     int ResetOtherTemplatesUsed(const CString& type, const CString& keepId);
-    void GetSetupPrinter(const CString& departmentId, const CString& type,
-                         const CString& templateId, const CString& printerName,
-                         CAPPParamItem* result);
-    void QuerySetupPrinters(const CString& departmentId, const CString& type,
-                            const CString& templateId, const CString& printerName,
-                            CAPPParamItem* result);
+    void GetSetupPrinter(const CString& departmentId, const CString& type, const CString& templateId,
+                         const CString& printerName, CAPPParamItem* result);
+    void QuerySetupPrinters(const CString& departmentId, const CString& type, const CString& templateId,
+                            const CString& printerName, CAPPParamItem* result);
     int GetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
                         const CString& templateId, CString& printer);
     // Replace one binding as a unit: 0, or -1 (the old binding then stays).
     int SetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
                         const CString& templateId, const CString& printer);
-    int SaveSetupPrinter(const CString& companyId, const CString& departmentId,
-                         const CString& type, const CString& templateId,
-                         const CString& printerName, const CString& vertical,
+    int SaveSetupPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                         const CString& templateId, const CString& printerName, const CString& vertical,
                          const CString& horizontal);
-    int GetWarehouseNames(const CString& companyId, const CString& departmentId,
-                          CAPPParamItem* result);
+    int GetWarehouseNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
 
     // --- Master-data caches --------------------------------------------------------------------
     void QueryConstants(const CString& type, const CString& code, CAPPParamItem* result);
     void LoadAllConstants(CAPPParamItem* result);
     void QueryOptions(const CString& type, const CString& code, CAPPParamItem* result);
-    int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode,
-                     CAPPParamItem* result);
+    int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode, CAPPParamItem* result);
     int LoadVehicleTypes(CAPPParamItem* result);
 
     // --- Local accounts ------------------------------------------------------------------------
@@ -217,34 +202,31 @@ public:
     int QueryConsigneeNames(const CAPPParamItem* request, CAPPParamItem* result);
     int QueryConsigneeContacts(const CAPPParamItem* request, CAPPParamItem* result);
     int QueryConsigneeNamesOfConsignor(const CString& consignorId, CAPPParamItem* result);
-    int QueryGoodsNames(const CString& companyId, const CString& departmentId,
-                        CAPPParamItem* result);
-    int QueryPackageNames(const CString& companyId, const CString& departmentId,
-                          CAPPParamItem* result);
+    int QueryGoodsNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
+    int QueryPackageNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
     void QueryRemarkHistory(const CString& remarkType, CAPPParamItem* result);
     // The point the service synchronisation of a history table resumes from: "id" and
     // "update_time" as the service last sent them; nothing before the first page arrived.
-    void GetLatestHistoryTime(const CString& table, const CString& companyId,
-                              const CString& departmentId, CAPPParamItem* result);
+    void GetLatestHistoryTime(const CString& table, const CString& companyId, const CString& departmentId,
+                              CAPPParamItem* result);
     // Records that point after storing a page of the service's rows; true on success.
-    bool SetHistorySyncCursor(const CString& table, const CString& companyId,
-                              const CString& departmentId, const CString& id,
-                              const CString& updateTime);
+    bool SetHistorySyncCursor(const CString& table, const CString& companyId, const CString& departmentId,
+                              const CString& id, const CString& updateTime);
     // Remembers a name of a history table for a company and department: 0, or -1.
     int SaveNameHistory(const char* table, const CString& companyId, const CString& departmentId,
                         const CString& name, const CString& updateTime);
-    int SaveOriginStationHistory(const CString& companyId, const CString& departmentId,
-                                 const CString& name, const CString& updateTime);
-    int SaveDestStationHistory(const CString& companyId, const CString& departmentId,
-                               const CString& name, const CString& updateTime);
-    int SaveViaStationHistory(const CString& companyId, const CString& departmentId,
-                              const CString& name, const CString& updateTime);
-    int SaveGoodsNameHistory(const CString& companyId, const CString& departmentId,
-                             const CString& name, const CString& updateTime);
-    int SavePackageNameHistory(const CString& companyId, const CString& departmentId,
-                               const CString& name, const CString& updateTime);
-    int SaveWarehouseNameHistory(const CString& companyId, const CString& departmentId,
-                                 const CString& name, const CString& updateTime);
+    int SaveOriginStationHistory(const CString& companyId, const CString& departmentId, const CString& name,
+                                 const CString& updateTime);
+    int SaveDestStationHistory(const CString& companyId, const CString& departmentId, const CString& name,
+                               const CString& updateTime);
+    int SaveViaStationHistory(const CString& companyId, const CString& departmentId, const CString& name,
+                              const CString& updateTime);
+    int SaveGoodsNameHistory(const CString& companyId, const CString& departmentId, const CString& name,
+                             const CString& updateTime);
+    int SavePackageNameHistory(const CString& companyId, const CString& departmentId, const CString& name,
+                               const CString& updateTime);
+    int SaveWarehouseNameHistory(const CString& companyId, const CString& departmentId, const CString& name,
+                                 const CString& updateTime);
     // Files the consignor of a waybill record (writing its "customer_id" back): 0, 400, or the
     // failed step's result.
     int SaveConsignor(CAPPParamItem* record);
@@ -271,8 +253,7 @@ public:
     // Runs the insert, update and delete operations of one table node and its detail tables:
     // 0, -1 delete without condition or refused names, -2 update or delete failed, -3 update
     // without id, -4 insert failed, or a detail table's result.
-    int SaveTable(const CString& referenceColumn, const CString& referenceValue,
-                  CAPPParamItem* tableNode);
+    int SaveTable(const CString& referenceColumn, const CString& referenceValue, CAPPParamItem* tableNode);
     // Every table node of the request as one unit: 0, -1 when the unit could not begin or
     // commit, or the first failure (everything then rolled back).
     int SaveTables(CAPPParamItem* request);
@@ -301,11 +282,10 @@ public:
     // Appends one "item" with a child per column; a NULL column gives no child unless
     // nullAsEmpty, when it gives an empty one.
     static CAPPParamItem* AppendRow(CAPPParamItem* result, const CSqlStatement& row,
-                                    std::initializer_list<ResultColumn> columns,
-                                    bool nullAsEmpty = false);
+                                    std::initializer_list<ResultColumn> columns, bool nullAsEmpty = false);
     // Reads rows with AppendRow; false when the statement could not be prepared.
-    bool ReadItems(const CSqlText& sql, CAPPParamItem* result,
-                   std::initializer_list<ResultColumn> columns, bool nullAsEmpty = false);
+    bool ReadItems(const CSqlText& sql, CAPPParamItem* result, std::initializer_list<ResultColumn> columns,
+                   bool nullAsEmpty = false);
 
     // Reader of the common shape: takes the lock, prepares, calls onRow per row. False when the
     // statement could not be prepared, which is logged.
@@ -313,7 +293,7 @@ public:
 
     CLock& GetLock() { return m_lock; }
 
-protected:
+  protected:
     // Runs a bound statement; the caller holds the statement lock.
     bool RunStatement(const CSqlText& sql);
     // Deletes the identity's rows and inserts the new row as one unit; true when it stuck.
@@ -322,8 +302,7 @@ protected:
                        const char* itemTable, const char* itemKey, const CSqlText& insert);
     bool ReplaceLayoutItems(const char* itemTable, const char* itemKey, const char* layoutTable,
                             const CString& layoutId, const CAPPParamItem* columns);
-    void DeleteLayout(const char* table, const char* itemTable, const char* itemKey,
-                      const CString& layoutId);
+    void DeleteLayout(const char* table, const char* itemTable, const char* itemKey, const CString& layoutId);
     // Inserts the values under the lock and returns the row's id column (or rowid without one),
     // giving a row without an id the next free one; empty on failure.
     CString InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,

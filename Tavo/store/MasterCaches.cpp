@@ -15,8 +15,8 @@ void CLogisticsDB::QueryConstants(const CString& type, const CString& code, CAPP
     if (!code.IsEmpty())
         where.Next().Add("code=").BindText(code);
     where.AppendWhere(sql);
-    (void)ReadItems(sql, result,
-                    {{"id", "id"}, {"type", "string"}, {"code", "string"}, {"descr", "string"}}, true);
+    (void)ReadItems(sql, result, {{"id", "id"}, {"type", "string"}, {"code", "string"}, {"descr", "string"}},
+                    true);
 }
 
 void CLogisticsDB::LoadAllConstants(CAPPParamItem* result)
@@ -53,8 +53,19 @@ int CLogisticsDB::QueryRegions(const CString& pid, const CString& level, BOOL wi
     sql.Add(" order by pinyin");
     theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
     return ReadItems(sql, result,
-                     {{"id"}, {"pid"}, {"name"}, {"pinyin"}, {"yzcode"}, {"sname"}, {"level"},
-                      {"mername"}, {"lng"}, {"lat"}, {"psname"}, {"csname"}, {"dsname"}})
+                     {{"id"},
+                      {"pid"},
+                      {"name"},
+                      {"pinyin"},
+                      {"yzcode"},
+                      {"sname"},
+                      {"level"},
+                      {"mername"},
+                      {"lng"},
+                      {"lat"},
+                      {"psname"},
+                      {"csname"},
+                      {"dsname"}})
                ? 0
                : -1;
 }
@@ -63,13 +74,18 @@ int CLogisticsDB::LoadVehicleTypes(CAPPParamItem* result)
 {
     const CSqlText sql("select id,name,vehicle_type,max_weight,max_volume,spec from VEHICLE_TYPE "
                        "order by seq");
-    return ReadRows(sql, [&](CSqlStatement& row) {
-        CAPPParamItem* item = AppendRow(result, row,
-                                        {{"id"}, {"name", "string"}, {"vehicle_type"},
-                                         {"max_weight"}, {"max_volume"}, {"spec"}},
-                                        true);
-        item->FindChild("id")->AddAttribute("type", "id");
-    })
+    return ReadRows(sql,
+                    [&](CSqlStatement& row) {
+                        CAPPParamItem* item = AppendRow(result, row,
+                                                        {{"id"},
+                                                         {"name", "string"},
+                                                         {"vehicle_type"},
+                                                         {"max_weight"},
+                                                         {"max_volume"},
+                                                         {"spec"}},
+                                                        true);
+                        item->FindChild("id")->AddAttribute("type", "id");
+                    })
                ? 0
                : -1;
 }

@@ -12,16 +12,25 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 // The history tables whose service synchronisation resumes from a stored point.
 constexpr const char* kSyncedHistories[] = {
-    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME",    "RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT",
-    "RZ_SHIPPING_ORDER_CONSIGNOR_PHONE",   "RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS",
-    "RZ_SHIPPING_ORDER_CONSIGNEE_NAME",    "RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT",
-    "RZ_SHIPPING_ORDER_CONSIGNEE_PHONE",   "RZ_SHIPPING_ORDER_CONSIGNEE_ADDRESS",
-    "RZ_ORIGIN_STATION", "RZ_DEST_STATION", "RZ_VIA_STATION", "RZ_GOODS_NAME",
-    "RZ_PACKAGE_NAME", "RZ_WAREHOUSE_NAME",
+    "RZ_SHIPPING_ORDER_CONSIGNOR_NAME",
+    "RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT",
+    "RZ_SHIPPING_ORDER_CONSIGNOR_PHONE",
+    "RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS",
+    "RZ_SHIPPING_ORDER_CONSIGNEE_NAME",
+    "RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT",
+    "RZ_SHIPPING_ORDER_CONSIGNEE_PHONE",
+    "RZ_SHIPPING_ORDER_CONSIGNEE_ADDRESS",
+    "RZ_ORIGIN_STATION",
+    "RZ_DEST_STATION",
+    "RZ_VIA_STATION",
+    "RZ_GOODS_NAME",
+    "RZ_PACKAGE_NAME",
+    "RZ_WAREHOUSE_NAME",
 };
 
 bool IsSyncedHistory(const CString& table)
@@ -64,7 +73,9 @@ void AddNameMatch(CSqlConditions& where, const std::string& column, const CAPPPa
     if (Value(request, "strict") == "1")
         where.Next().Add(column + "=").BindText(name);
     else
-        where.Next().Add("LOWER(" + column + ") like ").BindText(LikeContains(AsciiLower(name)))
+        where.Next()
+            .Add("LOWER(" + column + ") like ")
+            .BindText(LikeContains(AsciiLower(name)))
             .Add(" escape '\\'");
 }
 
@@ -150,8 +161,11 @@ int CLogisticsDB::QueryConsigneeNames(const CAPPParamItem* request, CAPPParamIte
     // Without an id the consignor is named: its consignees hang on its name row's id.
     const std::string consignor = Value(request, "consignor_name");
     if (!consignor.empty()) {
-        where.Next().Add("consignor_id in (select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME "
-                         "where consignor_name=").BindText(consignor).Add(")");
+        where.Next()
+            .Add("consignor_id in (select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME "
+                 "where consignor_name=")
+            .BindText(consignor)
+            .Add(")");
     }
     where.AppendWhere(sql);
     sql.Add(" order by update_time desc");
@@ -214,8 +228,7 @@ void CLogisticsDB::QueryRemarkHistory(const CString& remarkType, CAPPParamItem* 
         if (row.IsNull(0))
             return;
         AppendRow(result, row,
-                  {{"id", "id"}, {"remark_type", "string"}, {"remark", "string"},
-                   {"department_id", "id"}});
+                  {{"id", "id"}, {"remark_type", "string"}, {"remark", "string"}, {"department_id", "id"}});
     });
 }
 
@@ -247,9 +260,8 @@ bool CLogisticsDB::SetHistorySyncCursor(const CString& table, const CString& com
                           updateTime.GetString());
 }
 
-int CLogisticsDB::SaveNameHistory(const char* table, const CString& companyId,
-                                  const CString& departmentId, const CString& name,
-                                  const CString& updateTime)
+int CLogisticsDB::SaveNameHistory(const char* table, const CString& companyId, const CString& departmentId,
+                                  const CString& name, const CString& updateTime)
 {
     if (!IsSqlIdentifier(table))
         return -1;
@@ -257,7 +269,8 @@ int CLogisticsDB::SaveNameHistory(const char* table, const CString& companyId,
     CSqlText remove("delete from " + tableName + " where company_id=");
     remove.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
     remove.Add(" and name=").BindText(name);
-    CSqlText insert("insert into " + tableName + "(company_id,department_id,name,update_time) "
+    CSqlText insert("insert into " + tableName +
+                    "(company_id,department_id,name,update_time) "
                     "values(");
     insert.BindNumber(companyId.str()).Add(",").BindNumber(departmentId.str());
     insert.Add(",").BindText(name).Add(",").BindNumber(updateTime.str()).Add(")");
@@ -399,17 +412,15 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
                     theLog.Write(1, error, "LogisticsDB", __LINE__);
                 return inserted;
             };
-            result = insertDetail("RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT",
-                                  {{"consignor_contact", contact}, {"consignor_phone", phone},
-                                   {"consignor_address", address}},
-                                  "%s,%d\ninsert consignor_contact error");
+            result = insertDetail(
+                "RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT",
+                {{"consignor_contact", contact}, {"consignor_phone", phone}, {"consignor_address", address}},
+                "%s,%d\ninsert consignor_contact error");
             if (result == 0 && !phone.empty())
-                result = insertDetail("RZ_SHIPPING_ORDER_CONSIGNOR_PHONE",
-                                      {{"consignor_phone", phone}},
+                result = insertDetail("RZ_SHIPPING_ORDER_CONSIGNOR_PHONE", {{"consignor_phone", phone}},
                                       "%s,%d\ninsert consignor_phone error");
             if (result == 0 && !address.empty())
-                result = insertDetail("RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS",
-                                      {{"consignor_address", address}},
+                result = insertDetail("RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS", {{"consignor_address", address}},
                                       "%s,%d\ninsert consignor_address error");
             if (result != 0)
                 return result;

@@ -13,7 +13,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 constexpr const char kWaybill[] = "RZ_SHIPPING_ORDER";
 constexpr const char kFee[] = "RZ_SHIPPING_ORDER_FEE";
@@ -36,8 +37,7 @@ bool IsDigits(const std::string& text)
 
 } // namespace
 
-bool CLogisticsDB::BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply,
-                                    CSqlText& clause)
+bool CLogisticsDB::BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply, CSqlText& clause)
 {
     const std::string offset = GetParamValue(request, "offset");
     const std::string rows = GetParamValue(request, "rows");
@@ -60,11 +60,9 @@ bool CLogisticsDB::BuildTimeRangeFilter(const char* defaultColumn, const char* p
     if (!timeType.empty()) {
         // The column comes from the request: only a column of the waybill's definition is taken.
         const CControlItem* definition = FindLocalDefinition(kWaybill);
-        const CControlItem* defined =
-            definition != nullptr ? FindLocalColumn(definition, timeType) : nullptr;
+        const CControlItem* defined = definition != nullptr ? FindLocalColumn(definition, timeType) : nullptr;
         if (defined == nullptr) {
-            theLog.Write(1, "%s,%d\n no waybill column %s", "LogisticsDB", __LINE__,
-                         timeType.c_str());
+            theLog.Write(1, "%s,%d\n no waybill column %s", "LogisticsDB", __LINE__, timeType.c_str());
             return false;
         }
         column = std::string(prefix) + timeType;
@@ -76,8 +74,7 @@ bool CLogisticsDB::BuildTimeRangeFilter(const char* defaultColumn, const char* p
     const std::string stopTime = GetParamValue(request, "rz_stop_time");
     // A date column holds "YYYY-MM-DD", which sorts below the same day's " 00:00:00".
     if (!startDate.empty()) {
-        where.Next().Add(column + ">=").BindText(columnType == "date" ? startDate
-                                                                      : startDate + " 00:00:00");
+        where.Next().Add(column + ">=").BindText(columnType == "date" ? startDate : startDate + " 00:00:00");
     }
     if (!startTime.empty())
         where.Next().Add(column + ">=").BindText(startTime);
@@ -90,15 +87,15 @@ bool CLogisticsDB::BuildTimeRangeFilter(const char* defaultColumn, const char* p
 
 int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem* reply)
 {
-    struct Part {
+    struct JoinedTable {
         const char* table;
         const char* alias;
         bool withIds;
     };
-    const Part parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
+    const JoinedTable parts[] = {{kWaybill, "s.", true}, {kFee, "sf.", false}, {kReceipt, "sr.", false}};
     std::string select;
     std::vector<std::string> names;
-    for (const Part& part : parts) {
+    for (const JoinedTable& part : parts) {
         const CControlItem* definition = FindLocalDefinition(part.table);
         if (definition == nullptr)
             continue;
@@ -146,7 +143,9 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     for (const char* key : {"consignor_name", "number", "global_number"}) {
         const std::string value = TakeKey(request, key);
         if (!value.empty()) {
-            where.Next().Add(std::string("s.") + key + " like ").BindText(LikeContains(value))
+            where.Next()
+                .Add(std::string("s.") + key + " like ")
+                .BindText(LikeContains(value))
                 .Add(" escape '\\'");
         }
     }
@@ -159,7 +158,8 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         !BuildLimitClause(request, reply, page))
         return 500;
 
-    CSqlText sql("select " + select + " from RZ_SHIPPING_ORDER s"
+    CSqlText sql("select " + select +
+                 " from RZ_SHIPPING_ORDER s"
                  " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
                  " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id");
     where.AppendWhere(sql);
@@ -203,9 +203,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         CSqlText count("select count(*) from RZ_SHIPPING_ORDER s");
         where.AppendWhere(count);
         CAPPParamItem* sum = reply->AddObject("sum");
-        (void)ReadRows(count, [&](CSqlStatement& row) {
-            sum->AddChild("total_rows", row.Text(0).str());
-        });
+        (void)ReadRows(count, [&](CSqlStatement& row) { sum->AddChild("total_rows", row.Text(0).str()); });
     }
     return 0;
 }

@@ -9,7 +9,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 // A template id that is not a positive number stands for the print type's default, 0.
 std::string TemplateId(const CString& templateId)
@@ -23,8 +24,8 @@ const std::initializer_list<ResultColumn> kTemplateVersionColumns = {
 } // namespace
 
 bool CLogisticsDB::QueryPrintTemplates(const CString& companyId, const CString& departmentId,
-                                       const CString& type, const CString& name,
-                                       CAPPParamItem* result, BOOL /*unused*/, BOOL onlyUsed)
+                                       const CString& type, const CString& name, CAPPParamItem* result,
+                                       BOOL /*unused*/, BOOL onlyUsed)
 {
     CSqlText sql("select id,type,name,is_used,version from RZ_PRINT_TEMP where is_deleted=0"
                  " and company_id=");
@@ -41,8 +42,7 @@ bool CLogisticsDB::QueryPrintTemplates(const CString& companyId, const CString& 
 }
 
 bool CLogisticsDB::QueryPrintTemplatesOfDepartments(const CString& companyId,
-                                                    const CAPPParamItem* departments,
-                                                    CAPPParamItem* result)
+                                                    const CAPPParamItem* departments, CAPPParamItem* result)
 {
     CSqlText sql("select id,type,name,is_used,version from RZ_PRINT_TEMP where is_deleted=0"
                  " and company_id=");
@@ -70,8 +70,11 @@ void CLogisticsDB::GetPrintTemplate(const CString& type, const CString& name, CA
     (void)ReadRows(sql, [&](CSqlStatement& row) {
         if (!row.IsNull(0))
             AppendRow(result, row,
-                      {{"id", "id"}, {"name", "string"}, {"type", "string"},
-                       {"content", "string"}, {"is_used", "bool"}});
+                      {{"id", "id"},
+                       {"name", "string"},
+                       {"type", "string"},
+                       {"content", "string"},
+                       {"is_used", "bool"}});
     });
 }
 
@@ -157,13 +160,11 @@ void CLogisticsDB::QuerySetupPrinters(const CString& departmentId, const CString
         sql.Add(" and type=").BindText(type);
     sql.Add(" and print_temp_id=").BindNumber(TemplateId(templateId));
     theLog.Write(3, "%s,%d\n %s", "LogisticsDB", __LINE__, sql.Text().c_str());
-    (void)ReadItems(sql, result,
-                    {{"vertical"}, {"horizontal"}, {"printer_name"}, {"print_temp_id"}});
+    (void)ReadItems(sql, result, {{"vertical"}, {"horizontal"}, {"printer_name"}, {"print_temp_id"}});
 }
 
-int CLogisticsDB::GetLocalPrinter(const CString& companyId, const CString& departmentId,
-                                  const CString& type, const CString& templateId,
-                                  CString& printer)
+int CLogisticsDB::GetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                                  const CString& templateId, CString& printer)
 {
     CSqlText sql("select id,printer from LOCAL_PRINTER where company_id=");
     sql.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
@@ -179,9 +180,8 @@ int CLogisticsDB::GetLocalPrinter(const CString& companyId, const CString& depar
     return 0;
 }
 
-int CLogisticsDB::SetLocalPrinter(const CString& companyId, const CString& departmentId,
-                                  const CString& type, const CString& templateId,
-                                  const CString& printer)
+int CLogisticsDB::SetLocalPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                                  const CString& templateId, const CString& printer)
 {
     const std::string temp = TemplateId(templateId);
     CSqlText remove("delete from LOCAL_PRINTER where company_id=");
@@ -197,10 +197,9 @@ int CLogisticsDB::SetLocalPrinter(const CString& companyId, const CString& depar
     return unit.IsOpen() && RunStatement(remove) && RunStatement(insert) && unit.Commit() ? 0 : -1;
 }
 
-int CLogisticsDB::SaveSetupPrinter(const CString& companyId, const CString& departmentId,
-                                   const CString& type, const CString& templateId,
-                                   const CString& printerName, const CString& vertical,
-                                   const CString& horizontal)
+int CLogisticsDB::SaveSetupPrinter(const CString& companyId, const CString& departmentId, const CString& type,
+                                   const CString& templateId, const CString& printerName,
+                                   const CString& vertical, const CString& horizontal)
 {
     const std::string temp = TemplateId(templateId);
     CSqlText remove("delete from RZ_SETUP_PRINTER where department_id=");

@@ -11,7 +11,8 @@
 #include "src/Log.h"
 #include "src/ParamItem.h"
 
-namespace {
+namespace
+{
 
 constexpr int kMaxJoinDepth = 5;
 
@@ -32,7 +33,7 @@ bool IsDigits(const std::string& text)
 // The tables a query names, by name and by alias, so that every column it names is checked.
 class CQueryNames
 {
-public:
+  public:
     // Registers a table node (and its alias); false when it is not a local table.
     bool AddTable(const CAPPParamItem* table)
     {
@@ -61,7 +62,7 @@ public:
         return table != m_tables.end() && FindLocalColumn(table->second, reference.substr(dot + 1));
     }
 
-private:
+  private:
     std::map<std::string, const CControlItem*> m_tables;
 };
 
@@ -88,8 +89,7 @@ int CollectJoins(const CAPPParamItem* table, int depth, CQueryNames& names)
 }
 
 // Conditions in tree order: "opt" connectors and column comparisons; false when refused.
-bool AppendConditions(const CAPPParamItem* node, const CQueryNames& names, bool foldText,
-                      CSqlText& sql)
+bool AppendConditions(const CAPPParamItem* node, const CQueryNames& names, bool foldText, CSqlText& sql)
 {
     for (const auto& condition : node->children) {
         if (condition->name == "opt") {
@@ -139,8 +139,7 @@ bool AppendJoins(const CAPPParamItem* table, const CQueryNames& names, CSqlText&
         sql.Add(" " + type->value + " JOIN ");
         AppendTable(joined, sql);
         sql.Add(" ON ");
-        if (!AppendConditions(join->FindChild("on"), names, false, sql) ||
-            !AppendJoins(joined, names, sql))
+        if (!AppendConditions(join->FindChild("on"), names, false, sql) || !AppendJoins(joined, names, sql))
             return false;
     }
     return true;
@@ -213,8 +212,8 @@ int CLogisticsDB::Select(const CAPPParamItem* query, CAPPParamItem* result)
     }
     const CAPPParamItem* limit = query->FindChild("limit");
     const std::string offset = limit != nullptr ? GetParamValue(limit, "offset") : "0";
-    const std::string rows = limit != nullptr ? GetParamValue(limit, "rows")
-                                              : std::to_string(m_defaultRowLimit);
+    const std::string rows =
+        limit != nullptr ? GetParamValue(limit, "rows") : std::to_string(m_defaultRowLimit);
     if ((!offset.empty() && !IsDigits(offset)) || !IsDigits(rows))
         return -2;
     if (const CAPPParamItem* tag = query->FindChild("tag"); tag != nullptr)
@@ -258,8 +257,8 @@ bool CLogisticsDB::RowExists(const char* table, const char* column, const CStrin
     const CControlItem* definition = FindLocalDefinition(table);
     if (definition == nullptr || FindLocalColumn(definition, column) == nullptr)
         return false;
-    CSqlText sql("select " + std::string(column) + " from " + StoredTableName(definition) +
-                 " where " + column + "=");
+    CSqlText sql("select " + std::string(column) + " from " + StoredTableName(definition) + " where " +
+                 column + "=");
     sql.BindText(value).Add(" limit 0,1");
     bool found = false;
     (void)ReadRows(sql, [&found](CSqlStatement&) { found = true; });

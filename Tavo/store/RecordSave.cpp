@@ -11,7 +11,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 std::string ReferenceColumn(const std::string& table)
 {
@@ -24,7 +25,6 @@ bool IsConnector(const std::string& word)
 {
     return word == "and" || word == "or" || word == "AND" || word == "OR";
 }
-
 
 } // namespace
 
@@ -54,8 +54,7 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
     // Table and column names come from the tree: only those of a local definition are used.
     const CControlItem* definition = FindLocalDefinition(tableNode->name);
     if (definition == nullptr) {
-        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
-                     tableNode->name.c_str());
+        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, tableNode->name.c_str());
         return -1;
     }
     const std::string stored = StoredTableName(definition);
@@ -121,7 +120,8 @@ int CLogisticsDB::SaveTable(const CString& referenceColumn, const CString& refer
                     SqlValue value = FormatValue(child.get());
                     if (child->name == ownReference && !insertedId.empty())
                         value = SqlValue::Number(insertedId);
-                    assignments.Add(assignments.IsEmpty() ? "" : ",").Add(child->name + "=")
+                    assignments.Add(assignments.IsEmpty() ? "" : ",")
+                        .Add(child->name + "=")
                         .Bind(std::move(value));
                 }
                 if (marks)
@@ -254,8 +254,11 @@ int CLogisticsDB::SaveRecordTree(CAPPParamItem* tree)
                     columns.Add(columns.IsEmpty() ? "" : ",").Add(reference);
                     values.Add(values.IsEmpty() ? "" : ",").BindNumber(mainId);
                 }
-                sql.Add("insert into " + stored + "(").Append(columns).Add(") values(")
-                    .Append(values).Add(")");
+                sql.Add("insert into " + stored + "(")
+                    .Append(columns)
+                    .Add(") values(")
+                    .Append(values)
+                    .Add(")");
             }
             if (!Execute(sql))
                 return -1;

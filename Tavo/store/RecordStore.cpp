@@ -29,9 +29,8 @@ SqlValue CLogisticsDB::FormatValue(const CAPPParamItem* node)
     return SqlValue::Text(value);
 }
 
-CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdColumn,
-                                     bool idGiven, const CSqlText& columns,
-                                     const CSqlText& values)
+CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,
+                                     const CSqlText& columns, const CSqlText& values)
 {
     CSqlText insert("insert into " + storedTable + "(");
     insert.Append(columns).Add(") values(").Append(values).Add(")");
@@ -54,8 +53,8 @@ CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdC
         return CString(std::to_string(id));
     // A table whose id is not its own key: a locally made row takes the next free id, so that
     // the rows that refer to it find it by the id that readers return.
-    CSqlText assign("update " + storedTable + " set id=(select ifnull(max(id),0)+1 from " +
-                    storedTable + ") where rowid=");
+    CSqlText assign("update " + storedTable + " set id=(select ifnull(max(id),0)+1 from " + storedTable +
+                    ") where rowid=");
     assign.BindInt(rowid);
     if (!RunStatement(assign))
         return CString();
@@ -199,8 +198,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
     // local definitions know reach a statement.
     const CControlItem* definition = FindLocalDefinition(record->name.c_str());
     if (definition == nullptr) {
-        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
-                     record->name.c_str());
+        theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, record->name.c_str());
         return -1;
     }
     const std::string now = GetDateTimeAfter(0, 0);
@@ -225,8 +223,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
         if (child->name == "created_time" && (type == "string" || type == "date" || type == "datetime"))
             child->value = now;
         SqlValue value = type == "id" ? SqlValue::Number(child->value)
-                         : type == "string" || type == "date" || type == "datetime" ||
-                                 type == "mediumtext"
+                         : type == "string" || type == "date" || type == "datetime" || type == "mediumtext"
                              ? SqlValue::Text(child->value)
                              : SqlValue::Number(child->value);
         columns.Add(columns.IsEmpty() ? "" : ",").Add(child->name);
@@ -236,9 +233,8 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
         theLog.Write(1, "%s,%d\n START TRANSACTION", "LogisticsDB", __LINE__);
     if (columns.IsEmpty())
         return -1;
-    const CString id =
-        InsertAndGetId(StoredTableName(definition), FindLocalColumn(definition, "id") != nullptr,
-                       idGiven, columns, values);
+    const CString id = InsertAndGetId(StoredTableName(definition),
+                                      FindLocalColumn(definition, "id") != nullptr, idGiven, columns, values);
     if (id.IsEmpty())
         return -1;
     SetNodeValue(record, "id", id.str(), "id");
@@ -248,8 +244,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
     for (CAPPParamItem* detail : details) {
         const CControlItem* detailDefinition = FindLocalDefinition(detail->name.c_str());
         if (detailDefinition == nullptr) {
-            theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__,
-                         detail->name.c_str());
+            theLog.Write(1, "%s,%d\n can't find table %s", "LogisticsDB", __LINE__, detail->name.c_str());
             return -1;
         }
         for (const auto& row : detail->children) {
@@ -258,8 +253,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
             int filled = 0;
             bool hasReference = false;
             for (const auto& child : row->children) {
-                if (child->type == "table" ||
-                    FindLocalColumn(detailDefinition, child->name) == nullptr)
+                if (child->type == "table" || FindLocalColumn(detailDefinition, child->name) == nullptr)
                     continue;
                 if (child->name == reference) {
                     child->value = id.str();
@@ -282,8 +276,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
                 rowValues.Add(",").BindNumber(id.str());
             }
             const CString rowId = InsertAndGetId(
-                StoredTableName(detailDefinition),
-                FindLocalColumn(detailDefinition, "id") != nullptr,
+                StoredTableName(detailDefinition), FindLocalColumn(detailDefinition, "id") != nullptr,
                 !GetParamValue(row.get(), "id").empty(), rowColumns, rowValues);
             if (rowId.IsEmpty())
                 return -1;

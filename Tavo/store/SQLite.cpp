@@ -6,7 +6,8 @@
 
 #include "src/Log.h"
 
-namespace {
+namespace
+{
 
 // Several desktops may share one file: a busy file is waited for instead of failing at once.
 constexpr int kBusyTimeoutMs = 1000;
@@ -58,7 +59,7 @@ bool CSQLite::Exec(const char* sql)
     if (sqlite3_exec(m_pDB, sql, nullptr, nullptr, &message) == SQLITE_OK)
         return true;
     theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__,
-             message != nullptr ? message : sqlite3_errmsg(m_pDB), sql);
+                 message != nullptr ? message : sqlite3_errmsg(m_pDB), sql);
     sqlite3_free(message);
     return false;
 }
@@ -125,8 +126,8 @@ sqlite3_stmt* CSQLite::AcquireStatement(const std::string& sql)
         return stmt;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(m_pDB, sql.c_str(), static_cast<int>(sql.size()),
-                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(m_pDB, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                           nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return nullptr;
     }

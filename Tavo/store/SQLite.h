@@ -13,7 +13,7 @@ struct sqlite3_stmt;
 // the store above it serialises statements.
 class CSQLite
 {
-public:
+  public:
     CSQLite();
     ~CSQLite();
     CSQLite(const CSQLite&) = delete;
@@ -45,7 +45,7 @@ public:
     // Hands a statement back after use: it is reset and kept for the next caller of its text.
     void ReleaseStatement(sqlite3_stmt* stmt);
 
-private:
+  private:
     bool RunTransactionStep(const char* sql);
 
     sqlite3* m_pDB = nullptr;

@@ -24,8 +24,8 @@ CSqlStatement::CSqlStatement(CSQLite& db, const CSqlText& sql) : m_db(db)
             rc = sqlite3_bind_double(m_stmt, index, value.realValue);
             break;
         case SqlValue::Kind::Text:
-            rc = sqlite3_bind_text(m_stmt, index, value.text.data(),
-                                   static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(m_stmt, index, value.text.data(), static_cast<int>(value.text.size()),
+                                   SQLITE_TRANSIENT);
             break;
         }
         if (rc != SQLITE_OK) {

@@ -11,7 +11,7 @@ struct sqlite3_stmt;
 
 class CSqlStatement
 {
-public:
+  public:
     CSqlStatement(CSQLite& db, const CSqlText& sql);
     ~CSqlStatement();
     CSqlStatement(const CSqlStatement&) = delete;
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] long long Int64(int column) const;
     [[nodiscard]] const char* ColumnName(int column) const;
 
-private:
+  private:
     CSQLite& m_db;
     sqlite3_stmt* m_stmt = nullptr;
 };

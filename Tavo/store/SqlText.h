@@ -8,8 +8,7 @@
 class CString;
 
 // One value bound to a "?" of a statement.
-struct SqlValue
-{
+struct SqlValue {
     enum class Kind { Null, Int, Real, Text };
 
     Kind kind = Kind::Null;
@@ -28,7 +27,7 @@ struct SqlValue
 
 class CSqlText
 {
-public:
+  public:
     CSqlText() = default;
     explicit CSqlText(std::string_view text) : m_text(text) {}
 
@@ -49,7 +48,7 @@ public:
     const std::string& Text() const { return m_text; }
     const std::vector<SqlValue>& Values() const { return m_values; }
 
-private:
+  private:
     std::string m_text;
     std::vector<SqlValue> m_values;
 };
@@ -57,7 +56,7 @@ private:
 // Conditions joined by a connector word, written only when at least one was added.
 class CSqlConditions
 {
-public:
+  public:
     explicit CSqlConditions(std::string_view connector = " and ") : m_connector(connector) {}
 
     // Starts a new condition; the reference is valid until the next call.
@@ -70,7 +69,7 @@ public:
     // " where " and the conditions, or nothing.
     void AppendWhere(CSqlText& sql) const;
 
-private:
+  private:
     std::string m_connector;
     std::vector<CSqlText> m_items;
 };

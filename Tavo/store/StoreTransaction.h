@@ -6,7 +6,7 @@ class CSQLite;
 
 class CStoreTransaction
 {
-public:
+  public:
     explicit CStoreTransaction(CSQLite& db);
     ~CStoreTransaction();
     CStoreTransaction(const CStoreTransaction&) = delete;
@@ -19,7 +19,7 @@ public:
     // Undoes the work; nothing when already finished.
     void Rollback();
 
-private:
+  private:
     enum class State { Failed, Open, Done };
 
     CSQLite& m_db;

@@ -122,6 +122,11 @@ TEST(GdiText, CalcRectMeasuresWithoutDrawing)
     EXPECT_LE(wrapped.Width(), 60);
     EXPECT_GE(wrapped.Height(), 3 * tm.tmHeight);
     EXPECT_EQ(wrapped.Height() % tm.tmHeight, 0);
+    // Latin words are not split: the rectangle widens to the longest one.
+    CRect words(0, 0, 10, 0);
+    s.dc.DrawText("Save Document", -1, &words, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(words.Width(), s.dc.GetTextExtent("Document").cx);
+    EXPECT_EQ(words.Height(), 2 * tm.tmHeight);
 
     // The prefix character takes no room unless DT_NOPREFIX keeps it.
     CRect prefixed(0, 0, 0, 0), plain(0, 0, 0, 0), kept(0, 0, 0, 0);

@@ -357,3 +357,21 @@ TEST_F(WndMessagesTest, TaskBarAndWorkAreaDescribeTheScreen)
     EXPECT_EQ(MonitorFromPoint(POINT{-100000, 5}, MONITOR_DEFAULTTONEAREST), monitor);
     EXPECT_EQ(MonitorFromPoint(POINT{-100000, 5}, MONITOR_DEFAULTTONULL), nullptr);
 }
+
+TEST_F(WndMessagesTest, TimersRunOnTheRealClockInsideTheEventLoop)
+{
+    platform::test::UseManualClock(false);
+    CWnd wnd;
+    ASSERT_TRUE(CreatePopup(wnd));
+    MessageRecorder recorder(wnd.m_hWnd);
+    wnd.SetTimer(2, 20);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return recorder.Count(WM_TIMER) >= 2; }, 5000));
+    wnd.KillTimer(2);
+    static int procCalls = 0;
+    procCalls = 0;
+    UINT_PTR id = SetTimer(nullptr, 0, 15, [](HWND, UINT, UINT_PTR, DWORD) { ++procCalls; });
+    EXPECT_NE(id, 0u);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return procCalls >= 1; }, 5000));
+    KillTimer(nullptr, id);
+    wnd.DestroyWindow();
+}

@@ -1,11 +1,11 @@
 #include "StoreFixture.h"
 
-namespace {
+namespace
+{
 
 using LayoutCacheTest = StoreFixture;
 
-std::unique_ptr<CAPPParamItem> Layout(const char* id, const char* code, const char* version,
-                                      int columns)
+std::unique_ptr<CAPPParamItem> Layout(const char* id, const char* code, const char* version, int columns)
 {
     auto layout = std::make_unique<CAPPParamItem>();
     layout->AddChild("id", id);

@@ -1,7 +1,8 @@
 #include "StoreFixture.h"
 #include "src/MD5Builder.h"
 
-namespace {
+namespace
+{
 
 using LocalAccountTest = StoreFixture;
 
@@ -25,9 +26,8 @@ bool OfflineLogin(CLogisticsDB& db, const char* user, const char* password)
 {
     CAPPParamItem rows;
     db.GetAccountInfos(user, &rows);
-    return !rows.children.empty() &&
-           CLogisticsDB::VerifyAccountPassword(CString(rows.children[0]->GetChildValue("md5_password")),
-                                               password);
+    return !rows.children.empty() && CLogisticsDB::VerifyAccountPassword(
+                                         CString(rows.children[0]->GetChildValue("md5_password")), password);
 }
 
 } // namespace
@@ -57,7 +57,8 @@ TEST_F(LocalAccountTest, AnOlderDigestStillLogsInUntilTheNextOnlineLoginUpgrades
 {
     const std::string digest = CMD5Builder().Append("Secret9").HexDigest();
     const std::string insert = "insert into ACCOUNT_INFO(username,password,md5_password,"
-                               "company_id,department_id) values('li','','" + digest + "',7,3)";
+                               "company_id,department_id) values('li','','" +
+                               digest + "',7,3)";
     ASSERT_TRUE(db.Execute(insert.c_str()));
     EXPECT_TRUE(OfflineLogin(db, "li", "Secret9"));
     EXPECT_FALSE(OfflineLogin(db, "li", "Secret8"));

@@ -3,7 +3,8 @@
 
 #include "StoreFixture.h"
 
-namespace {
+namespace
+{
 
 std::string ReadFile(const std::string& path)
 {
@@ -29,11 +30,13 @@ TEST_F(LocalSchemaTest, EveryLocalTableMatchesTheReviewedCreateText)
     EXPECT_EQ(dump, golden);
 }
 
-namespace {
+namespace
+{
 
 // A file prepared by an older program: the given tables exist before the migration runs.
-class LegacyFileTest : public StoreFixture {
-protected:
+class LegacyFileTest : public StoreFixture
+{
+  protected:
     void SetUp() override {}
 
     // Creates the legacy tables and rows, then opens and migrates the file through the store.

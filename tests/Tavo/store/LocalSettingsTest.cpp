@@ -1,10 +1,11 @@
 #include <thread>
 
 #include "StoreFixture.h"
-#include "platform/SysTime.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/SysTime.h"
 
-namespace {
+namespace
+{
 
 using LocalSettingsTest = StoreFixture;
 
@@ -12,8 +13,8 @@ using LocalSettingsTest = StoreFixture;
 const std::vector<std::string>& HostileValues()
 {
     static const std::vector<std::string> values = {
-        "it's \"quoted\"", "100%", "a_b", "'); drop table CONFIG; --",
-        std::string("nul\0byte", 8), "\xB1\x5C\xC2\x5C\xBF\x5C", "null", "",
+        "it's \"quoted\"",          "100%", "a_b", "'); drop table CONFIG; --", std::string("nul\0byte", 8),
+        "\xB1\x5C\xC2\x5C\xBF\x5C", "null", "",
     };
     return values;
 }

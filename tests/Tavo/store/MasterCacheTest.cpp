@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
-namespace {
+namespace
+{
 
 using MasterCacheTest = StoreFixture;
 

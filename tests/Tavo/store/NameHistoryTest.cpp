@@ -1,12 +1,13 @@
 #include "StoreFixture.h"
 #include "src/StrUtil.h"
 
-namespace {
+namespace
+{
 
 using NameHistoryTest = StoreFixture;
 
-std::unique_ptr<CAPPParamItem> Parties(const char* consignor, const char* contact,
-                                       const char* consignee, const char* consigneePhone = "")
+std::unique_ptr<CAPPParamItem> Parties(const char* consignor, const char* contact, const char* consignee,
+                                       const char* consigneePhone = "")
 {
     auto record = std::make_unique<CAPPParamItem>();
     record->AddChild("company_id", "7");
@@ -73,8 +74,9 @@ TEST_F(NameHistoryTest, AConsignorIsFiledOnceAndItsConsigneesHangOnItsId)
     ASSERT_EQ(db.SaveAddressBook(first.get()), 0);
     const std::string consignorId = first->GetChildValue("customer_id");
     ASSERT_TRUE(IsPositiveIntString(consignorId));
-    EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_PHONE where consignor_id=" +
-                       consignorId), "1");
+    EXPECT_EQ(
+        RawValue("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_PHONE where consignor_id=" + consignorId),
+        "1");
 
     // The same consignor again: its contact is found by containment and updated in place.
     auto second = Parties("华东物流", "Sales", "上海仓", "021-9");
@@ -83,7 +85,8 @@ TEST_F(NameHistoryTest, AConsignorIsFiledOnceAndItsConsigneesHangOnItsId)
     EXPECT_EQ(second->GetChildValue("customer_id"), consignorId);
     EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), "1");
     EXPECT_EQ(RawValue("select consignor_contact||'/'||consignor_address from "
-                       "RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT"), "Sales Desk/海淀");
+                       "RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT"),
+              "Sales Desk/海淀");
     EXPECT_EQ(RawValue("select consignee_phone from RZ_SHIPPING_ORDER_CONSIGNEE_NAME"), "021-9");
 
     // In other letter case the contact is another one.
@@ -123,12 +126,8 @@ TEST_F(NameHistoryTest, NameSearchesFoldAsciiCaseAndTreatWildcardsLiterally)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"abc", {"ABC Freight"}},
-        {"ABC", {"ABC Freight"}},
-        {"x_", {"abx_trans"}},
-        {"%", {"100% Cargo"}},
-        {"_", {"abx_trans"}},
-        {"\x95\x5C", {"\x95\x5C\xB1\x5C"}},
+        {"abc", {"ABC Freight"}}, {"ABC", {"ABC Freight"}}, {"x_", {"abx_trans"}},
+        {"%", {"100% Cargo"}},    {"_", {"abx_trans"}},     {"\x95\x5C", {"\x95\x5C\xB1\x5C"}},
     };
     for (const Case& c : cases) {
         CAPPParamItem request;
@@ -144,8 +143,7 @@ TEST_F(NameHistoryTest, TheSyncCursorMovesOnlyWithTheService)
     CAPPParamItem before;
     db.GetLatestHistoryTime("RZ_SHIPPING_ORDER_CONSIGNEE_NAME", "7", "3", &before);
     EXPECT_TRUE(before.children.empty());
-    ASSERT_TRUE(db.SetHistorySyncCursor("RZ_SHIPPING_ORDER_CONSIGNEE_NAME", "7", "3", "44",
-                                        "1700000000"));
+    ASSERT_TRUE(db.SetHistorySyncCursor("RZ_SHIPPING_ORDER_CONSIGNEE_NAME", "7", "3", "44", "1700000000"));
     // A waybill saved now writes the local clock into the table; the cursor does not follow.
     auto record = Parties("甲", "", "乙");
     ASSERT_EQ(db.SaveAddressBook(record.get()), 0);
@@ -170,8 +168,7 @@ TEST_F(NameHistoryTest, ServiceRecordsKeepTheirIdsAndOnlyDefinedColumnsAreWritte
     record.AddChild("untyped", "ignored");
     ASSERT_EQ(db.InsertRecord(&record), 0);
     EXPECT_EQ(record.GetChildValue("id"), "110000");
-    EXPECT_EQ(RawValue("select id||'/'||name||'/'||level||'/'||lng from RZ_REGION"),
-              "110000/北京/1/116.4");
+    EXPECT_EQ(RawValue("select id||'/'||name||'/'||level||'/'||lng from RZ_REGION"), "110000/北京/1/116.4");
     EXPECT_NE(RawValue("select count(*) from CONFIG"), "<none>");
 
     CAPPParamItem unknown;

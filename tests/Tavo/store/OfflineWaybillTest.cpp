@@ -1,9 +1,11 @@
 #include "StoreFixture.h"
 
-namespace {
+namespace
+{
 
-class OfflineWaybillTest : public StoreFixture {
-protected:
+class OfflineWaybillTest : public StoreFixture
+{
+  protected:
     std::unique_ptr<CAPPParamItem> Waybill(const std::string& number, int goodsLines = 2)
     {
         auto waybill = std::make_unique<CAPPParamItem>();
@@ -31,8 +33,8 @@ protected:
         return waybill;
     }
 
-    std::unique_ptr<CAPPParamItem> List(
-        std::initializer_list<std::pair<const char*, const char*>> keys, int expected = 0)
+    std::unique_ptr<CAPPParamItem> List(std::initializer_list<std::pair<const char*, const char*>> keys,
+                                        int expected = 0)
     {
         CAPPParamItem request;
         for (const auto& key : keys)
@@ -65,14 +67,14 @@ TEST_F(OfflineWaybillTest, AWaybillIsStoredWithItsFeeReceiptGoodsAndHistories)
     EXPECT_EQ(RawValue("select shipping_order_id||'/'||freight from RZ_SHIPPING_ORDER_FEE"), "1/120.5");
     EXPECT_EQ(RawValue("select shipping_order_id||'/'||receipt_state from RZ_SHIPPING_ORDER_RECEIPT"),
               "1/waiting");
-    EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=1"),
-              "2");
+    EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST where shipping_order_id=1"), "2");
     EXPECT_EQ(RawValue("select name from RZ_ORIGIN_STATION where company_id=7"), "北京");
     EXPECT_EQ(RawValue("select consignor_name from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), "华东物流");
     EXPECT_EQ(waybill->GetChildValue("customer_id"),
               RawValue("select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"));
     EXPECT_EQ(RawValue("select consignee_name from RZ_SHIPPING_ORDER_CONSIGNEE_NAME where "
-                       "consignor_id=" + waybill->GetChildValue("customer_id")),
+                       "consignor_id=" +
+                       waybill->GetChildValue("customer_id")),
               "上海仓");
 
     const auto reply = List({{"id", id.c_str()}});
@@ -91,8 +93,8 @@ TEST_F(OfflineWaybillTest, AWaybillIsStoredWithItsFeeReceiptGoodsAndHistories)
 
 TEST_F(OfflineWaybillTest, HostileTextsAreStoredAndListedUnchanged)
 {
-    const std::vector<std::string> hostile = {
-        "O'Brien \"x\"", "50%_off", std::string("a\0b", 3), "\x95\x5C\xB1\x5C", "'; drop table x;--"};
+    const std::vector<std::string> hostile = {"O'Brien \"x\"", "50%_off", std::string("a\0b", 3),
+                                              "\x95\x5C\xB1\x5C", "'; drop table x;--"};
     for (size_t i = 0; i < hostile.size(); ++i) {
         auto waybill = Waybill("N" + std::to_string(i), 0);
         waybill->SetChildValue("remark", hostile[i]);
@@ -114,9 +116,9 @@ TEST_F(OfflineWaybillTest, AFailingGoodsLineUndoesTheWholeSaveHistoriesIncluded)
                            "when new.goods_name='货物1' begin select raise(abort,'t'); end"));
     auto waybill = Waybill("W-1");
     EXPECT_EQ(db.SaveLocalShippingOrder(waybill.get()), -1);
-    for (const char* table : {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_RECEIPT",
-                              "RZ_SHIPPING_ORDER_GOODS_LIST", "RZ_ORIGIN_STATION",
-                              "RZ_SHIPPING_ORDER_CONSIGNOR_NAME"})
+    for (const char* table :
+         {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_RECEIPT",
+          "RZ_SHIPPING_ORDER_GOODS_LIST", "RZ_ORIGIN_STATION", "RZ_SHIPPING_ORDER_CONSIGNOR_NAME"})
         EXPECT_EQ(RawValue(std::string("select count(*) from ") + table), "0") << table;
 }
 

@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
-namespace {
+namespace
+{
 
 using PrintSetupTest = StoreFixture;
 

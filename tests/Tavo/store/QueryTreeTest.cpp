@@ -1,9 +1,11 @@
 #include "StoreFixture.h"
 
-namespace {
+namespace
+{
 
-class QueryTreeTest : public StoreFixture {
-protected:
+class QueryTreeTest : public StoreFixture
+{
+  protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
@@ -67,7 +69,8 @@ TEST_F(QueryTreeTest, NamesAndWordsOutsideTheirListsAreRefused)
         void (*spoil)(CAPPParamItem*);
     };
     const Case cases[] = {
-        {"expression", [](CAPPParamItem* q) { q->FindChild("select")->children[0]->children[0]->value = "(select 1)"; }},
+        {"expression",
+         [](CAPPParamItem* q) { q->FindChild("select")->children[0]->children[0]->value = "(select 1)"; }},
         {"select type", [](CAPPParamItem* q) { q->FindChild("select")->children[0]->type = "string"; }},
         {"table", [](CAPPParamItem* q) { q->FindChild("from")->children[0]->name = "sqlite_master"; }},
         {"column", [](CAPPParamItem* q) { q->FindChild("where")->children[0]->name = "1=1 or c.type"; }},

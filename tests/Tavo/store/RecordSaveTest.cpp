@@ -1,7 +1,8 @@
 #include "StoreFixture.h"
 #include "Tavo/store/SqlText.h"
 
-namespace {
+namespace
+{
 
 using RecordSaveTest = StoreFixture;
 
@@ -34,10 +35,14 @@ TEST_F(RecordSaveTest, FormatValueBindsEachTypeAsItsValue)
         std::string text;
     };
     const Case cases[] = {
-        {"money", "", SqlValue::Kind::Int, ""},      {"money", ".", SqlValue::Kind::Int, ""},
-        {"id", "", SqlValue::Kind::Null, ""},        {"string", "", SqlValue::Kind::Text, ""},
-        {"date", "", SqlValue::Kind::Null, ""},      {"decimal", "1.50", SqlValue::Kind::Text, "1.50"},
-        {"", "x'y", SqlValue::Kind::Text, "x'y"},    {"int", "12", SqlValue::Kind::Int, ""},
+        {"money", "", SqlValue::Kind::Int, ""},
+        {"money", ".", SqlValue::Kind::Int, ""},
+        {"id", "", SqlValue::Kind::Null, ""},
+        {"string", "", SqlValue::Kind::Text, ""},
+        {"date", "", SqlValue::Kind::Null, ""},
+        {"decimal", "1.50", SqlValue::Kind::Text, "1.50"},
+        {"", "x'y", SqlValue::Kind::Text, "x'y"},
+        {"int", "12", SqlValue::Kind::Int, ""},
         {"float", "1 or 1=1", SqlValue::Kind::Text, "1 or 1=1"},
     };
     for (const Case& c : cases) {

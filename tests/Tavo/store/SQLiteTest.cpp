@@ -8,7 +8,8 @@
 #include "platform/SysTime.h"
 #include "tests/support/TempDir.h"
 
-namespace {
+namespace
+{
 
 // Counts the rows of a table through a second, independent connection.
 int CountRowsOnDisk(const std::string& path, const char* table)
@@ -26,8 +27,9 @@ int CountRowsOnDisk(const std::string& path, const char* table)
     return count;
 }
 
-class SQLiteTest : public ::testing::Test {
-protected:
+class SQLiteTest : public ::testing::Test
+{
+  protected:
     TempDir dir;
     CSQLite db;
     std::string path = dir.File("tavo.db");

@@ -13,8 +13,9 @@
 #include "src/ParamItem.h"
 #include "tests/support/TempDir.h"
 
-class StoreFixture : public ::testing::Test {
-protected:
+class StoreFixture : public ::testing::Test
+{
+  protected:
     static void SetUpTestSuite()
     {
         theTableContainer.Clear();

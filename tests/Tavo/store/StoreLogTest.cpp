@@ -4,10 +4,12 @@
 #include "StoreFixture.h"
 #include "src/Log.h"
 
-namespace {
+namespace
+{
 
-class StoreLogTest : public StoreFixture {
-protected:
+class StoreLogTest : public StoreFixture
+{
+  protected:
     void SetUp() override
     {
         StoreFixture::SetUp();
