@@ -25,7 +25,11 @@
 namespace platform::detail {
 
 WindowRecord::WindowRecord() = default;
-WindowRecord::~WindowRecord() = default;
+WindowRecord::~WindowRecord()
+{
+    if (surface != nullptr)
+        platform::EndSurfacePainting(surface.get());
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/SurfaceDC.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
 
@@ -35,6 +36,9 @@ void EnsureSurface(WindowRecord& rec)
         QPainter painter(surface.get());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, *rec.surface);
+        painter.end();
+        // A painter still open on the old image must not outlive it.
+        platform::EndSurfacePainting(rec.surface.get());
     }
     rec.surface = std::move(surface);
 }

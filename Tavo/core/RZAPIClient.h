@@ -2,6 +2,7 @@
 // The one client of the service's HTTP API: signs requests, queues them and serves the queue
 // with four worker threads; each finished request is reported to OnApiResult on its worker.
 
+#include "Tavo/core/AppReplyTargets.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 #include "src/Lock.h"
@@ -16,7 +17,6 @@
 #include <vector>
 
 class CAPPParamItem;
-class CReplyTargets;
 struct APPRequest;
 
 // Messages the client posts to the main window.
@@ -70,6 +70,7 @@ class CRZAPIClient
     void SetNotifyWindow(HWND window);
     // Posts a message to the main window, or keeps it until the window is set.
     void NotifyMain(UINT message, WPARAM wParam, LPARAM lParam);
+    // The dialog registry and the window system unless another receiver is set.
     void SetReplyTargets(CReplyTargets* targets) { m_targets = targets; }
     [[nodiscard]] CReplyTargets* GetReplyTargets() const { return m_targets; }
 
@@ -128,7 +129,8 @@ class CRZAPIClient
         LPARAM lParam;
     };
     std::vector<PendingPost> m_pendingPosts;
-    CReplyTargets* m_targets = nullptr;
+    CAppReplyTargets m_appTargets;
+    CReplyTargets* m_targets = &m_appTargets;
 };
 
 // The one client of the process: the main dialog's API-client part.

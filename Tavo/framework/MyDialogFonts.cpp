@@ -17,18 +17,22 @@ CFont theListHeaderFont;
 
 namespace {
 
-// A DC of the window, or of the desktop when the window does not exist yet.
+// A DC of the window, or of the screen when the window does not exist yet.
 class MeasureDC {
 public:
-    explicit MeasureDC(CWnd* wnd) : m_wnd(wnd && wnd->GetSafeHwnd() ? wnd : CWnd::GetDesktopWindow())
+    explicit MeasureDC(CWnd* wnd) : m_wnd(wnd && wnd->GetSafeHwnd() ? wnd : nullptr)
     {
         if (m_wnd)
             m_dc = m_wnd->GetDC();
+        else if (HDC screen = ::GetDC(nullptr))
+            m_dc = CDC::FromHandle(screen);
     }
     ~MeasureDC()
     {
-        if (m_dc)
+        if (m_dc && m_wnd)
             m_wnd->ReleaseDC(m_dc);
+        else if (m_dc)
+            ::ReleaseDC(nullptr, m_dc->GetSafeHdc());
     }
     MeasureDC(const MeasureDC&) = delete;
     MeasureDC& operator=(const MeasureDC&) = delete;

@@ -3,6 +3,8 @@
 
 #include "tests/Tavo/core/ApiClientHarness.h"
 
+#include "Tavo/core/CoreEnvironment.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -101,6 +103,16 @@ TEST_F(ApiClientTest, PostGoesOutByteForByte)
                                 "Cookie: jsessionid=fake-session-7f3a\r\n" + kHeadTail +
                                 "Content-length: " + std::to_string(body.size()) + "\r\n\r\n");
     EXPECT_EQ(request.body, body);
+}
+
+TEST_F(ApiClientTest, OnlyTheLowerCaseMethodTextSendsAPost)
+{
+    client.Enqueue(0, 0, 1, "POST", "/api/a", "x=1", "text/plain", "upper", 0);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
+    client.Enqueue(0, 0, 2, "post", "/api/b", "x=1", "text/plain", "lower", 0);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
+    EXPECT_EQ(fake.Server().Requests()[0].head.rfind("GET /api/a HTTP/1.1\r\n", 0), 0u);
+    EXPECT_EQ(fake.Server().Requests()[1].head.rfind("POST /api/b HTTP/1.1\r\n", 0), 0u);
 }
 
 TEST_F(ApiClientTest, FakeServiceChecksEverySignature)
@@ -350,6 +362,36 @@ TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
     EXPECT_EQ(reply->GetChildValue("code"), "-1");
     EXPECT_EQ(reply->GetChildValue("q_seq"), "9");
     EXPECT_EQ(reply->children.size(), 6u); // "code" and the five stamps
+}
+TEST_F(ApiClientTest, DialogsReachTheClientThroughTheCoreEnvironment)
+{
+    LogIn();
+    CCoreEnvironment environment;
+    theApiClient = &client;
+    targets.OpenDialog(0x800003);
+    CAPPParamItem params;
+    EXPECT_EQ(environment.ApiQuery(0x800003, 1, 5, "/api/queryRegion", &params, "list", 0, 40, 20), 0);
+    EXPECT_EQ(environment.ApiPost(0x800003, 2, 6, "/api/updateRZRemark", &params, "save", 0), 0);
+    const auto replies = WaitForDialogReplies(0x800003, 2);
+    theApiClient = nullptr;
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(params.GetChildValue("offset"), "40");
+    EXPECT_EQ(environment.ApiQuery(0x800003, 1, 7, "/api/queryRegion", &params, "list", 0, 0, 1),
+              -1); // no client: nothing is queued
+}
+
+TEST(ApiClientDefaultTargetsTest, ReplyForAnUnregisteredDialogIsDroppedSafely)
+{
+    FakeService fake;
+    RoutingClient client; // the program's own registry and window system
+    client.m_host = "127.0.0.1";
+    client.m_port = fake.Port();
+    client.Start();
+    CAPPParamItem params;
+    client.Query(0x8FFFFF, 0, 1, "/api/queryRegion", &params, "gone", 0, 0, 10);
+    ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
+    client.Stop();
+    EXPECT_FALSE(client.PopMainReply());
 }
 
 } // namespace

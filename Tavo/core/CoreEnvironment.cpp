@@ -1,0 +1,41 @@
+#include "Tavo/core/CoreEnvironment.h"
+
+#include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/Session.h"
+
+bool CCoreEnvironment::HasSession() const
+{
+    return theSession != nullptr;
+}
+
+int CCoreEnvironment::GetFontSize() const
+{
+    return theSession ? theSession->fontSize : 0;
+}
+
+CString CCoreEnvironment::GetCurrentDepartmentId() const
+{
+    return theSession ? theSession->workingDepartmentId : CString();
+}
+
+bool CCoreEnvironment::IsOffline() const
+{
+    return theSession && theSession->offlineMark;
+}
+
+int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                               const char* tag, int flags, int offset, int rows)
+{
+    if (!theApiClient)
+        return -1;
+    return theApiClient->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows);
+}
+
+int CCoreEnvironment::ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                              const char* tag, int flags)
+{
+    if (!theApiClient)
+        return -1;
+    theApiClient->Post(dialogId, cmd, seq, apiPath, params, tag, flags);
+    return 0;
+}
