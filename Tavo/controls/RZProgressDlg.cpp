@@ -202,6 +202,11 @@ void CRZProgressDlg::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CRZProgressDlg::CancelForm(int, int)
+{
+    OnCancel();
+}
+
 void CRZProgressDlg::OnClose()
 {
     if (JobUnfinished())

@@ -20,6 +20,8 @@ class CRZProgressDlg : public CMyDialog
     void SetPostRequest(const char* path, const CAPPParamItem* params);
     BOOL OnInitDialog() override;
     void OnCancel() override;
+    // Esc reaches the dialog as the cancel command: it takes the cancel button's path.
+    void CancelForm(int code, int id) override;
     void OnQueryReply(CAPPParamItem* reply) override;
     void OnSaveReply(CAPPParamItem* reply) override;
 

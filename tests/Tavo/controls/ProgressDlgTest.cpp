@@ -126,6 +126,23 @@ TEST_F(ProgressDlgTest, CancelSendsTheCancelAndClosesOnItsAnswer)
     EXPECT_TRUE(g_downloadUrl.IsEmpty());
 }
 
+TEST_F(ProgressDlgTest, EscapeCancelsARunningJobToo)
+{
+    fake.QueueJson(R"({"code":"0","long_tag":"T4","percent":"5"})");
+    fake.SetDefaultJson(R"({"code":"0"})");
+    CRZProgressDlg dlg(&owner);
+    Prepare(dlg);
+    PushModalAction([&](HWND d) {
+        ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 5; }, 5000));
+        ::SetFocus(::GetDlgItem(d, IDCANCEL));
+        KeyPress(VK_ESCAPE);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    const std::vector<std::string> paths = Paths();
+    ASSERT_EQ(paths.size(), 2U);
+    EXPECT_EQ(paths[1], "/api/cancelLongTime");
+}
+
 TEST_F(ProgressDlgTest, AFailedJobShowsItsMessageAndStaysOpen)
 {
     fake.QueueJson(R"({"code":"0","long_tag":"T3","percent":"40","errcode":"2","msg":"bad"})");
