@@ -11,7 +11,8 @@
 namespace
 {
 
-constexpr WPARAM kScrollVertical = 6;
+constexpr WPARAM kScrollVertical = SBN_VERT_POS;
+constexpr UINT kScrollBarId = 1003;
 constexpr int kScrollBarWidth = 16;
 
 // A number as the vehicle-type rows show it: no leading zeros, no trailing decimal zeros.
@@ -34,6 +35,7 @@ CString TrimNumber(const CString& value)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMyComboDropWnd, CWnd)
+ON_WM_CREATE()
 ON_WM_ERASEBKGND()
 ON_WM_KILLFOCUS()
 ON_WM_SETFOCUS()
@@ -52,6 +54,38 @@ CMyComboDropWnd::~CMyComboDropWnd()
     DeleteRows();
     if (m_hWnd != nullptr)
         DestroyWindow();
+}
+
+int CMyComboDropWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_scrollBar.m_nBarType = 0;
+    return m_scrollBar.Create(nullptr, "", WS_CHILD, CRect(0, 0, 16, 100), this, kScrollBarId) ? 0 : -1;
+}
+
+void CMyComboDropWnd::SetUpScrollBar()
+{
+    if (m_scrollBar.m_hWnd == nullptr)
+        return;
+    const int visible = VisibleRows();
+    if (visible < m_rowCount) {
+        m_scrollBar.SetRange(m_rowCount - visible, m_rowCount);
+        m_scrollBar.SetPos(GetFirstVisibleIndex() > 0 ? GetFirstVisibleIndex() : 0);
+        m_scrollBar.ShowWindow(SW_SHOW);
+    } else {
+        m_scrollBar.SetRange(0, 0);
+        m_scrollBar.ShowWindow(SW_HIDE);
+    }
+}
+
+void CMyComboDropWnd::ForwardToScrollBar(UINT message, UINT flags, CPoint point)
+{
+    if (m_scrollBar.m_hWnd == nullptr || !m_scrollBar.IsWindowVisible())
+        return;
+    ClientToScreen(&point);
+    m_scrollBar.ScreenToClient(&point);
+    m_scrollBar.SendMessage(message, flags, MAKELPARAM(point.x, point.y));
 }
 
 BOOL CMyComboDropWnd::Create(CMyComboBox* box)
@@ -125,6 +159,7 @@ void CMyComboDropWnd::LoadRows(ComboEntry* first)
     MeasureRows();
     m_listWidth += 20;
     ScrollKeyRowIntoView();
+    SetUpScrollBar();
     Repaint();
 }
 
@@ -136,6 +171,7 @@ void CMyComboDropWnd::FilterRows(const CString& text)
         if (MatchesTypedFilter(e->text, filter))
             AppendRow(e);
     m_firstVisible = m_rows;
+    SetUpScrollBar();
     Repaint();
 }
 
@@ -157,6 +193,7 @@ void CMyComboDropWnd::ClearRows()
     // The box is about to delete its entries: no row may keep pointing at them.
     m_entries = nullptr;
     DeleteRows();
+    SetUpScrollBar();
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
 }
@@ -235,6 +272,8 @@ void CMyComboDropWnd::MeasureRows()
 void CMyComboDropWnd::SetFirstVisible(ComboRow* row)
 {
     m_firstVisible = row;
+    if (m_scrollBar.m_hWnd != nullptr && row != nullptr)
+        m_scrollBar.SetPos(row->index);
     Repaint();
 }
 
@@ -249,6 +288,8 @@ void CMyComboDropWnd::ScrollKeyRowIntoView()
         m_firstVisible = m_keyRow;
     else if (m_keyRow->index >= m_firstVisible->index + visible)
         m_firstVisible = RowAt(m_keyRow->index - visible + 1);
+    if (m_scrollBar.m_hWnd != nullptr && m_firstVisible != nullptr)
+        m_scrollBar.SetPos(m_firstVisible->index);
     Repaint();
 }
 
@@ -362,8 +403,9 @@ ComboRow* CMyComboDropWnd::RowAtPoint(CPoint point) const
     return row != nullptr && row->index == index ? row : nullptr;
 }
 
-void CMyComboDropWnd::OnMouseMove(UINT, CPoint point)
+void CMyComboDropWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
+    ForwardToScrollBar(WM_MOUSEMOVE, nFlags, point);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     CRect client;
     GetClientRect(&client);
@@ -385,12 +427,14 @@ void CMyComboDropWnd::OnMouseMove(UINT, CPoint point)
     m_lastMouseY = point.y;
 }
 
-void CMyComboDropWnd::OnLButtonDown(UINT, CPoint point)
+void CMyComboDropWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CRect client;
     GetClientRect(&client);
-    if (client.PtInRect(point))
+    if (client.PtInRect(point)) {
+        ForwardToScrollBar(WM_LBUTTONDOWN, nFlags, point);
         return;
+    }
     if (m_ownerWnd != nullptr)
         ::PostMessage(m_ownerWnd, WM_DROP_PRIVATE, COMBO_CLOSE, 0);
     if (GetCapture() == this)
@@ -398,8 +442,9 @@ void CMyComboDropWnd::OnLButtonDown(UINT, CPoint point)
     m_captured = FALSE;
 }
 
-void CMyComboDropWnd::OnLButtonUp(UINT, CPoint point)
+void CMyComboDropWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    ForwardToScrollBar(WM_LBUTTONUP, nFlags, point);
     if (m_hotRow != nullptr && RowAtPoint(point) == m_hotRow && m_ownerWnd != nullptr)
         ::SendMessage(m_ownerWnd, WM_DROP_PRIVATE, COMBO_ROW_CLICKED, m_hotRow->entry->index);
 }
@@ -416,6 +461,9 @@ BOOL CMyComboDropWnd::OnMouseWheel(UINT, short zDelta, CPoint)
 void CMyComboDropWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    if (m_scrollBar.m_hWnd != nullptr)
+        m_scrollBar.MoveWindow(cx - 17, 1, 16, cy - 2);
+    SetUpScrollBar();
     Repaint();
 }
 
@@ -486,17 +534,5 @@ void CMyComboDropWnd::OnPaint()
         if ((row->index - m_firstVisible->index) * m_rowHeight + 1 >= client.bottom)
             break;
         DrawRow(&dc, row);
-    }
-    if (ScrollBarShown() && m_rowCount > 0 && m_firstVisible != nullptr) {
-        // Until the owner-drawn scroll bar joins the list, a plain track and thumb show where
-        // the visible rows lie.
-        const int visible = VisibleRows();
-        CRect track(client.right - 1 - kScrollBarWidth, 1, client.right - 1, client.bottom - 1);
-        dc.FillSolidRect(&track, RGB(240, 240, 240));
-        const int thumbHeight = std::max(5, track.Height() * visible / m_rowCount);
-        const int span = track.Height() - thumbHeight;
-        const int steps = m_rowCount - visible;
-        const int thumbTop = track.top + (steps > 0 ? span * m_firstVisible->index / steps : 0);
-        dc.FillSolidRect(track.left + 3, thumbTop, kScrollBarWidth - 6, thumbHeight, RGB(192, 192, 192));
     }
 }

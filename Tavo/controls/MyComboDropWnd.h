@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tavo/controls/ComboEntry.h"
+#include "Tavo/controls/MyScrollBar.h"
 #include "platform/Wnd.h"
 
 class CFont;
@@ -60,8 +61,10 @@ class CMyComboDropWnd : public CWnd
     int m_listWidth = 0;
     COLORREF m_borderColor = RGB(102, 102, 102);
     COLORREF m_highlightColor = RGB(0, 120, 215);
+    CMyScrollBar m_scrollBar;
 
   protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnKillFocus(CWnd* pNewWnd);
     void OnSetFocus(CWnd* pOldWnd);
@@ -88,6 +91,9 @@ class CMyComboDropWnd : public CWnd
     void RepaintRow(const ComboRow* row);
     void Repaint();
     bool ScrollBarShown() const;
+    void SetUpScrollBar();
+    // The list holds the capture: the bar's own mouse input is passed on to it.
+    void ForwardToScrollBar(UINT message, UINT flags, CPoint point);
 
     int m_rowCount = 0;
     ComboRow* m_keyRow = nullptr;

@@ -228,6 +228,9 @@ TEST_F(ComboBoxTest, TenEntriesGiveSixRowsAndDownScrollsAtTheBottom)
     ProcessEvents();
     EXPECT_EQ(list.GetHighlightIndex(), 9); // Down on the last row stays there
     EXPECT_EQ(list.GetFirstVisibleIndex(), 4);
+    EXPECT_TRUE(list.m_scrollBar.IsWindowVisible());
+    EXPECT_EQ(list.m_scrollBar.GetPos(), 4); // the bar follows
+    EXPECT_EQ(list.m_scrollBar.GetMaxPos(), 4);
 }
 
 TEST_F(ComboBoxTest, OpensAboveItselfNearTheBottomOfTheWorkArea)
@@ -283,6 +286,7 @@ TEST_F(ComboBoxTest, OpenListRendersFrameRowsAndHighlight)
     ProcessEvents();
     Snapshot shot = RenderWindow(combo.GetDropWnd().m_hWnd);
     ASSERT_EQ(shot.height, 4 * 24 + 2);
+    EXPECT_FALSE(combo.GetDropWnd().m_scrollBar.IsWindowVisible()); // all rows fit
     shot.SavePng((std::string(::testing::TempDir()) + "combo_list.png").c_str());
     EXPECT_EQ(shot.Pixel(0, 10), RGB(102, 102, 102)); // frame
     EXPECT_EQ(shot.Pixel(shot.width - 1, 10), RGB(102, 102, 102));
