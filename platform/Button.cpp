@@ -138,6 +138,8 @@ QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent)
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
         state->button = new QRadioButton(text, parent);
+        // A plain radio button is checked and cleared by its owner alone.
+        state->button->setAutoExclusive(TypeOf(rec) == BS_AUTORADIOBUTTON);
         break;
     case BS_GROUPBOX:
         widget = new QGroupBox(text, parent);
@@ -182,8 +184,13 @@ LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
     case BM_SETCHECK:
         handled = true;
         st->check = static_cast<int>(wParam);
-        if (st->button != nullptr && st->button->isCheckable())
+        if (st->button != nullptr && st->button->isCheckable()) {
+            // An exclusive group refuses to clear its checked button; the owner may clear it.
+            bool exclusive = st->button->autoExclusive();
+            st->button->setAutoExclusive(false);
             st->button->setChecked(wParam == BST_CHECKED);
+            st->button->setAutoExclusive(exclusive);
+        }
         return 0;
     case BM_GETSTATE:
         handled = true;

@@ -646,7 +646,7 @@ DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId)
         return 0;
     if (lpdwProcessId != nullptr)
         *lpdwProcessId = static_cast<DWORD>(getpid());
-    return GetCurrentThreadId();
+    return UiThreadId();
 }
 
 // ---- painting ----

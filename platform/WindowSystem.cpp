@@ -1,6 +1,7 @@
 // The handle table, window classes, creation and destruction, focus and capture.
 
 #include "platform/WindowSystem.h"
+#include "platform/Sync.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ std::unordered_map<const QWidget*, HWND> g_widgetHandles;
 std::vector<HWND> g_topLevels; // creation order
 uintptr_t g_nextHandle = 0x10000;
 std::thread::id g_uiThread;
+DWORD g_uiThreadId = 0;
 HWND g_focus = nullptr;
 HWND g_capture = nullptr;
 
@@ -95,6 +97,12 @@ void EnsureApplication()
     platform::EnsureApplication();
     QApplication::setDoubleClickInterval(500);
     g_uiThread = std::this_thread::get_id();
+    g_uiThreadId = ::GetCurrentThreadId();
+}
+
+DWORD UiThreadId()
+{
+    return g_uiThreadId != 0 ? g_uiThreadId : ::GetCurrentThreadId();
 }
 
 bool IsUiThread()

@@ -70,6 +70,8 @@ struct WindowRecord {
 // Creates the Qt application object when none exists (headless under QT_QPA_PLATFORM=offscreen).
 void EnsureApplication();
 bool IsUiThread();
+// The thread every window belongs to (the caller's before the first window exists).
+DWORD UiThreadId();
 // Runs fn on the UI thread and waits for it; runs it at once on the UI thread itself.
 void RunOnUiThread(const std::function<void()>& fn);
 

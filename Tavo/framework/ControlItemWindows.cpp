@@ -1,14 +1,21 @@
 // The window half of the control items: making the windows of an item tree, their fonts, and
 // the operations on the made windows as a whole.
+#include "Tavo/framework/ControlItemWindows.h"
+
+#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 
 #include "platform/Button.h"
+#include "platform/CodePage.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiObject.h"
 #include "platform/PaintDC.h"
 #include "platform/Wnd.h"
+#include "src/StrUtil.h"
 
 #include <string_view>
 
@@ -21,9 +28,8 @@ namespace
 bool IsOwnerDrawnControlKind(const CString& kind)
 {
     static constexpr std::string_view kKinds[] = {
-        "edit",   "edit_r", "edit_button", "static",   "combo", "unit",     "operator",
-        "region", "date",   "datemin",     "datetime", "time",  "list",     "checkbox",
-        "button", "push_button", "pic_url"};
+        "edit",    "edit_r",   "edit_button", "static", "combo",    "unit",   "operator",    "region", "date",
+        "datemin", "datetime", "time",        "list",   "checkbox", "button", "push_button", "pic_url"};
     for (std::string_view candidate : kKinds) {
         if (kind.str() == candidate)
             return true;
@@ -97,6 +103,25 @@ class CItemWindowOps final : public CControlItem::CWindowOps
   public:
     void ShowInWindow(CControlItem& item, const CString& text) override
     {
+        if (item.type == "edit") {
+            if (!HasLiveWindow(item))
+                return;
+            // Writing only a changed text keeps the box's own change reports from looping.
+            const CString shown = item.FormatEditText(text);
+            CString current;
+            item.window->GetWindowText(current);
+            if (current != shown) {
+                item.window->SetWindowText(shown);
+                Repaint(item);
+            }
+            return;
+        }
+        if (item.type == "checkbox") {
+            // The box tells the dialog when the shown value changes its state.
+            if (HasLiveWindow(item))
+                static_cast<CMyCheckBox*>(item.window)->SetCheck(AtoiClamp(text) != 0, TRUE);
+            return;
+        }
         if (item.type != "radio")
             return;
         // The chosen button is checked before the others are cleared, so a button that keeps
@@ -110,6 +135,16 @@ class CItemWindowOps final : public CControlItem::CWindowOps
             }
         }
     }
+    BOOL HasWindowHandle(const CControlItem& item) override { return HasLiveWindow(item) ? TRUE : FALSE; }
+    CString ReadValue(const CControlItem& item) override;
+    CString ReadShownText(const CControlItem& item) override;
+    CString ReadWindowTextUtf8(const CControlItem& item) override
+    {
+        CString text;
+        if (HasLiveWindow(item))
+            ReadWindowText(item.window->GetSafeHwnd(), text);
+        return CString(platform::GbkToUtf8String(text.str()));
+    }
     const CControlItem* FindCheckedChoice(const CControlItem& radio) override
     {
         for (const CControlItem* choice : radio.GetChildren()) {
@@ -120,16 +155,54 @@ class CItemWindowOps final : public CControlItem::CWindowOps
     }
 };
 
-// Installed with the first use of this file, so every program that makes item windows also
-// releases them with their items and reads their values.
+CString CItemWindowOps::ReadValue(const CControlItem& item)
+{
+    if (!HasLiveWindow(item) || item.type.IsEmpty())
+        return CString();
+    if (item.type == "edit") {
+        if ((item.fmt & 0x2) != 0)
+            return item.value;
+        CString text;
+        ReadWindowText(item.window->GetSafeHwnd(), text);
+        if ((item.fmt & 0x1000000) != 0)
+            text.MakeUpper();
+        if (item.db_type == "money" && item.owner != nullptr && CControlItem::s_pServices != nullptr)
+            text = CControlItem::s_pServices->PadFeeDecimals(*item.owner, text);
+        return CString(platform::GbkToUtf8String(text.str()));
+    }
+    if (item.type == "checkbox")
+        return static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "1" : "0";
+    // The other kinds are read through their own controls, which make their windows.
+    return CString();
+}
+
+CString CItemWindowOps::ReadShownText(const CControlItem& item)
+{
+    CString text;
+    if (!HasLiveWindow(item))
+        return text;
+    if (item.type == "edit" || item.type == "edit_button")
+        ReadWindowText(item.window->GetSafeHwnd(), text);
+    else if (item.type == "checkbox")
+        text = static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "是" : "否";
+    return text;
+}
+
 CItemWindowOps g_windowOps;
-const bool g_installed = [] {
-    CControlItem::s_pfnReleaseControls = &ReleaseOwnControls;
-    CControlItem::s_pWindowOps = &g_windowOps;
-    return true;
-}();
+
+void CreateDialogItemControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    item.CreateControls(&dialog, mode);
+}
 
 } // namespace
+
+void InstallItemWindows()
+{
+    CControlItem::s_pfnReleaseControls = &ReleaseOwnControls;
+    CControlItem::s_pWindowOps = &g_windowOps;
+    CMyDialog::s_pfnCreateControls = &CreateDialogItemControls;
+}
 
 int CControlItem::CreateControls(CWnd* parentWnd, int mode)
 {
@@ -155,6 +228,8 @@ int CControlItem::CreateControls(CWnd* parentWnd, int mode)
         CreateItemFont(parentWnd, FALSE);
     } else if (type == "pic") {
         ShowValue(CString(value));
+    } else if (type == "checkbox") {
+        CreateCheckBox(parentWnd);
     } else if (!IsOwnerDrawnControlKind(type)) {
         CreateItemFont(parentWnd, TRUE);
         for (CControlItem* child : m_children)
@@ -205,6 +280,29 @@ void CControlItem::CreateRadioButtons(CWnd* parentWnd)
     }
 }
 
+void CControlItem::CreateCheckBox(CWnd* parentWnd)
+{
+    if (!default_value.IsEmpty())
+        value = default_value;
+    auto* box = new CMyCheckBox;
+    if (!box->Create(displayname, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete box;
+        return;
+    }
+    window = box;
+    box->AddImages(148);
+    box->SetTransparent((fmt & 0x80) != 0 ? TRUE : FALSE);
+    box->SetTextColor(value_color);
+    CreateItemFont(parentWnd, TRUE);
+    HFONT font = name_font != nullptr ? name_font : DialogFont(*this, TRUE);
+    if (font != nullptr) {
+        box->m_font = font;
+        box->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    // A checked box tells the dialog at once, as a click would.
+    box->SetCheck(value == "1", TRUE);
+}
+
 void CControlItem::ClearAll()
 {
     if (name == "title" || type == "text" || type == "static")
@@ -214,6 +312,8 @@ void CControlItem::ClearAll()
     if (HasLiveWindow(*this)) {
         if (type == "edit")
             window->SetWindowText("");
+        else if (type == "checkbox")
+            static_cast<CMyCheckBox*>(window)->SetCheck(FALSE, TRUE);
         Repaint(*this);
     }
     for (CControlItem* child : m_children)
@@ -227,9 +327,9 @@ void CControlItem::Enable(BOOL enable)
     else
         state &= ~0x4u;
     if (HasLiveWindow(*this)) {
-        static constexpr std::string_view kEnabledByWindow[] = {
-            "list", "date", "datemin", "datetime", "time", "button", "push_button",
-            "edit_button", "checkbox"};
+        static constexpr std::string_view kEnabledByWindow[] = {"list",        "date",        "datemin",
+                                                                "datetime",    "time",        "button",
+                                                                "push_button", "edit_button", "checkbox"};
         if (type == "edit") {
             // A read-only edit stays read-only.
             if ((fmt & 0x200) == 0)

@@ -8,8 +8,9 @@
 
 class CAPPParamItem;
 
-class CDialogEnvironment {
-public:
+class CDialogEnvironment
+{
+  public:
     virtual ~CDialogEnvironment() = default;
 
     // ---- the session (only asked while one exists) ----
@@ -21,11 +22,10 @@ public:
     [[nodiscard]] virtual bool IsOffline() const = 0;
 
     // ---- the API client: queue a signed request; both return 0 once queued ----
-    virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                         CAPPParamItem* params, const char* tag, int flags, int offset,
-                         int rows) = 0;
-    virtual int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                        CAPPParamItem* params, const char* tag, int flags) = 0;
+    virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                         const char* tag, int flags, int offset, int rows) = 0;
+    virtual int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                        const char* tag, int flags) = 0;
 };
 
 extern CDialogEnvironment* theDialogEnvironment;

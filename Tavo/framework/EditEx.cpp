@@ -4,10 +4,10 @@
 #include "Tavo/schema/ControlItemServices.h"
 
 BEGIN_MESSAGE_MAP(CEditEx, CEdit)
-    ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
-    ON_CONTROL_REFLECT(EN_SETFOCUS, OnSetFocusReflect)
-    ON_CONTROL_REFLECT(EN_KILLFOCUS, OnKillFocusReflect)
-    ON_WM_GETDLGCODE()
+ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
+ON_CONTROL_REFLECT(EN_SETFOCUS, OnSetFocusReflect)
+ON_CONTROL_REFLECT(EN_KILLFOCUS, OnKillFocusReflect)
+ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 BOOL CEditEx::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -50,7 +50,10 @@ void CEditEx::RepaintThroughParent()
     parent->InvalidateRect(&rect);
 }
 
-void CEditEx::OnChange() { Notify(FORM_TEXT_CHANGED); }
+void CEditEx::OnChange()
+{
+    Notify(FORM_TEXT_CHANGED);
+}
 
 void CEditEx::OnSetFocusReflect()
 {

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr UINT_PTR kBlinkTimer = 10;
 constexpr UINT kBlinkPeriod = 500;
@@ -35,13 +36,13 @@ bool MouseButtonDown(int key)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMyButton, CButton)
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSEHOVER()
-    ON_WM_MOUSELEAVE()
-    ON_WM_MOUSEMOVE()
-    ON_WM_TIMER()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEHOVER()
+ON_WM_MOUSELEAVE()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CMyButton::CMyButton()
@@ -61,8 +62,7 @@ CMyButton::~CMyButton()
         DestroyWindow();
 }
 
-BOOL CMyButton::SetBitmaps(UINT normal, UINT pressed, UINT third, UINT disabled, UINT checked,
-                           UINT hover)
+BOOL CMyButton::SetBitmaps(UINT normal, UINT pressed, UINT third, UINT disabled, UINT checked, UINT hover)
 {
     const UINT firstFour[4] = {normal, pressed, third, disabled};
     for (int slot = 0; slot < 4; ++slot) {
@@ -173,8 +173,7 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
 {
     CFont font;
     font.CreateFont(PointsToHeight(m_fontSize), 0, 0, 0, m_fontWeight, FALSE, FALSE, FALSE, 0,
-                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
-                    m_fontName);
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, m_fontName);
     CFont* oldFont = dc.SelectObject(&font);
     dc.SetTextColor(text);
     dc.SetBkMode(TRANSPARENT);
@@ -188,8 +187,7 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
         const int w = rect.Width();
         if (m_images[kImageNormal])
             DrawPngResource(m_images[kImageNormal], &dc,
-                            CRect((w - w / 2) / 2, 0, (w - w / 2) / 2 + w / 2, rect.Height() - 20),
-                            0, 0);
+                            CRect((w - w / 2) / 2, 0, (w - w / 2) / 2 + w / 2, rect.Height() - 20), 0, 0);
         textRect.bottom -= rect.bottom / 16;
         dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_BOTTOM | DT_CENTER);
     } else if (m_style & kIconInCircle) {
@@ -359,10 +357,8 @@ void DrawPngResource(UINT id, CDC* dc, const RECT& rect, int width, int height)
         graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
         Gdiplus::ImageAttributes attributes;
         attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY, Gdiplus::Color(255, 0, 0, 0));
-        graphics.DrawImage(image.get(), dest, 0.0F, 0.0F,
-                           static_cast<Gdiplus::REAL>(image->GetWidth()),
-                           static_cast<Gdiplus::REAL>(image->GetHeight()), Gdiplus::UnitPixel,
-                           &attributes);
+        graphics.DrawImage(image.get(), dest, 0.0F, 0.0F, static_cast<Gdiplus::REAL>(image->GetWidth()),
+                           static_cast<Gdiplus::REAL>(image->GetHeight()), Gdiplus::UnitPixel, &attributes);
     }
     DeleteObject(decoded);
 }

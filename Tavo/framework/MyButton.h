@@ -7,15 +7,15 @@
 
 class CDC;
 
-class CMyButton : public CButton {
-public:
+class CMyButton : public CButton
+{
+  public:
     CMyButton();
     ~CMyButton() override;
 
     // Bitmap resources by id: the first four slots are emptied, then loaded for nonzero ids;
     // the checked and hover slots change only for a nonzero id.
-    BOOL SetBitmaps(UINT normal, UINT pressed, UINT third, UINT disabled, UINT checked,
-                    UINT hover);
+    BOOL SetBitmaps(UINT normal, UINT pressed, UINT third, UINT disabled, UINT checked, UINT hover);
     void SetChecked(BOOL checked);
     // Timer 10 alternates the two colour sets every 500 ms while on.
     void SetBlink(BOOL on);
@@ -64,7 +64,7 @@ public:
     static constexpr DWORD kIconAbove = 0x01000000;
     static constexpr DWORD kIconInCircle = 0x20000000;
 
-protected:
+  protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -75,7 +75,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     void PaintFace(CDC& dc, const CRect& rect, COLORREF face) const;
     void PaintCaption(CDC& dc, const CRect& rect, COLORREF text);
 };

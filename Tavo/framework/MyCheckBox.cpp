@@ -6,7 +6,8 @@
 #include "platform/GdiPen.h"
 #include "platform/PaintDC.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT kNotify = WM_USER + 111;
 constexpr WPARAM kChanged = 25;
@@ -14,18 +15,18 @@ constexpr WPARAM kChanged = 25;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMyCheckBox, CWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_ERASEBKGND()
-    ON_WM_KEYDOWN()
-    ON_WM_KILLFOCUS()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_MOUSEMOVE()
-    ON_WM_PAINT()
-    ON_WM_SETFOCUS()
-    ON_MESSAGE(WM_SETFONT, OnSetFont)
-    ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_KEYDOWN()
+ON_WM_KILLFOCUS()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_PAINT()
+ON_WM_SETFOCUS()
+ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CMyCheckBox::CMyCheckBox() = default;

@@ -7,8 +7,9 @@
 
 class CDC;
 
-class CMyCheckBox : public CWnd {
-public:
+class CMyCheckBox : public CWnd
+{
+  public:
     CMyCheckBox();
     ~CMyCheckBox() override;
 
@@ -35,7 +36,7 @@ public:
 
     static constexpr UINT kBoxStrip = 10013;
 
-protected:
+  protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -51,7 +52,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     void Paint(CDC& dc);
     // After a change: the parent repaints under a transparent box, else the box paints now.
     void RepaintState();

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr UINT_PTR kLookupTimer = 10;
 constexpr UINT_PTR kLookupTimer2 = 101;
@@ -29,16 +30,17 @@ std::mt19937& ProcessRandom()
 }
 
 BEGIN_MESSAGE_MAP(CMyDialog, CDialog)
-    ON_MESSAGE(WM_MY_NOTIFY, OnNotifyMessage)
-    ON_MESSAGE(WM_USER + 8, OnEnableItemMessage)
-    ON_MESSAGE(WM_USER + 5, OnMessage5)
-    ON_MESSAGE(WM_USER + 6, OnMessage6)
-    ON_MESSAGE(WM_USER + 4, OnEditorClosedMessage)
-    ON_MESSAGE(WM_USER + 121, OnLocationMessage)
-    ON_WM_CLOSE()
-    ON_WM_DESTROY()
-    ON_WM_CREATE()
-    ON_WM_SIZE()
+ON_MESSAGE(WM_MY_NOTIFY, OnNotifyMessage)
+ON_MESSAGE(WM_USER + 8, OnEnableItemMessage)
+ON_MESSAGE(WM_USER + 5, OnMessage5)
+ON_MESSAGE(WM_USER + 6, OnMessage6)
+ON_MESSAGE(WM_USER + 4, OnEditorClosedMessage)
+ON_MESSAGE(WM_USER + 121, OnLocationMessage)
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CControlItem;
+class CMyListCtrl;
 class CRZTableContainer;
 
 // The general notification of every control, the grid and the framework.
@@ -38,8 +39,9 @@ inline constexpr int kCmdUITables = 12;
 inline constexpr int kFlagQuiet = 0x1;
 inline constexpr int kFlagWarningBox = 0x4;
 
-class CMyDialog : public CDialog {
-public:
+class CMyDialog : public CDialog
+{
+  public:
     static constexpr int kApiPathCount = 35;
 
     CMyDialog(UINT nIDTemplate, CWnd* pParentWnd);
@@ -70,10 +72,10 @@ public:
     // ---- hooks: requests and replies ----
     // On an API worker: queues the reply (the dialog owns it now) and posts code 69.
     virtual BOOL PostReply(CAPPParamItem* reply);
-    virtual int PostRequest(int seq, const char* api, const char* tag, int flags,
-                            CAPPParamItem* params, int offset, int rows);
-    virtual int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset,
-                          int rows, int flags);
+    virtual int PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
+                            int offset, int rows);
+    virtual int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
+                          int flags);
     virtual int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags);
     virtual int PostDelete(const char* api, const char* tag, CAPPParamItem* params);
     virtual void RequeryPage(int seq, const char* tag, int offset, int rows);
@@ -144,6 +146,32 @@ public:
     virtual void EnableItemById(int id, BOOL enable);
     virtual void ShowItemById(int id, BOOL show);
 
+    // ---- hooks: records in lists ----
+    // Colours and marks of a shown row; the list bases give it its content.
+    virtual void FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
+    // Derived display fields of a reply row before it becomes a record.
+    virtual void FormatRecord(CAPPParamItem* /*row*/) {}
+    virtual void ApplyRowToList(CControlItem* list, CAPPParamItem* row);
+    virtual void ApplyRowsToList(CControlItem* list, CAPPParamItem* items);
+    virtual void ApplyReplyRows(CControlItem* list, CAPPParamItem* items);
+    virtual void FillListFromTable(CControlItem* list, CRZTableContainer* container, bool refresh);
+    virtual void RemoveRecordFromList(CControlItem* list, CRZTable* record);
+    virtual void RemoveDeletedRows(CControlItem* list, CAPPParamItem* row);
+    virtual void OnShowSelectedOnly() {}
+    virtual int CountChecked(CRZTable* record, BOOL checked);
+
+    int AddRecordToList(CRZTable* record, CControlItem* list, int position);
+    [[nodiscard]] static int FindRowByValue(CMyListCtrl* grid, const CString& id);
+    [[nodiscard]] int CountSelectedWithValue(const CString& fieldName, const CString& fieldValue);
+    [[nodiscard]] CMyListCtrl* GetMainListControl() const;
+    [[nodiscard]] int GetMainListCheckedCount() const;
+    [[nodiscard]] int GetMainListSelectedRow() const;
+    [[nodiscard]] CRZTable* GetCurrentRecord(CControlItem* list) const;
+    [[nodiscard]] CString GetCurrentRowKey() const;
+    void RebuildKeptRecords(CMyListCtrl* grid, CRZTableContainer* container);
+    void OnSelectAllChanged(CControlItem* box);
+    void OnSelectInverseChanged(CControlItem* box);
+
     // ---- registry and lifetime ----
     void UnregisterDialog();
     // Deletes containers, items, remembered requests and item rows; safe to run twice.
@@ -165,15 +193,12 @@ public:
 
     // ---- building forms ----
     void AddItem(CControlItem* item, int noOwner = 0);
-    CControlItem* AddButtonItem(const char* style, const char* caption, int id, int x, int y,
-                                int w, int h);
-    CControlItem* AddPushButton(const char* style, const char* caption, int id, int x, int y,
-                                int w, int h);
-    CControlItem* AddCheckBox(const char* itemName, const char* caption, int x, int y, int w,
-                              int h);
+    CControlItem* AddButtonItem(const char* style, const char* caption, int id, int x, int y, int w, int h);
+    CControlItem* AddPushButton(const char* style, const char* caption, int id, int x, int y, int w, int h);
+    CControlItem* AddCheckBox(const char* itemName, const char* caption, int x, int y, int w, int h);
     CControlItem* AddSelectAllCheckBox(int x, int y);
-    CControlItem* AddGroupItem(const char* itemName, const char* caption, int x, int y, int w,
-                               int h, COLORREF color);
+    CControlItem* AddGroupItem(const char* itemName, const char* caption, int x, int y, int w, int h,
+                               COLORREF color);
     void AddEditButtons(bool big, bool withCopyNew);
     void AddEditExitButtons(bool big, bool withCopyNew);
     void AddButtonRow(bool big);
@@ -193,7 +218,7 @@ public:
     void RemoveItem(CControlItem* item);
     [[nodiscard]] const std::vector<CControlItem*>& GetItems() const { return m_items; }
     // Creates the window of an item and of the items below it (modes 0, 1, 2 of the item
-    // model). The form framework installs it.
+    // model); by default the item model's CreateControls.
     using PFN_CREATE_CONTROLS = void (*)(CControlItem& item, CMyDialog& dialog, int mode);
     static PFN_CREATE_CONTROLS s_pfnCreateControls;
 
@@ -245,6 +270,8 @@ public:
     int m_buttonMargin[4] = {};
     int m_minItemHeight = 22;
     int m_minLineHeight = 22;
+    int m_lookupPending = 0;
+    CString m_lookupItemName;
     CString m_statusText;
     CString m_pictureUrl;
     CString m_linkUrl;
@@ -269,11 +296,12 @@ public:
     COLORREF m_backgroundColor = RGB(250, 250, 250);
     COLORREF m_listHeaderColor = RGB(164, 212, 253);
 
-protected:
+  protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
     void OnClose();
     void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
     void PostNcDestroy() override;
     LRESULT OnNotifyMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnEnableItemMessage(WPARAM wParam, LPARAM lParam);
@@ -285,14 +313,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // Keeps the dialog object alive while one of its handlers runs (see SetAutoDelete).
-    class HandlerScope {
-    public:
+    class HandlerScope
+    {
+      public:
         explicit HandlerScope(CMyDialog& dialog);
         ~HandlerScope();
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
 
-    private:
+      private:
         CMyDialog& m_dialog;
     };
 
@@ -300,15 +329,16 @@ protected:
     CLock m_dialogLock;
     CLock m_replyLock;
 
-private:
+  private:
     void DeleteTopItems();
     // The item of the tab order i below the item, depth first, lists not entered.
     CControlItem* FindTabOrderItem(CControlItem* item, int order) const;
-    void LayoutBottomRow(const char* measured, const std::vector<std::pair<int, CString>>& buttons,
-                         bool big);
+    void LayoutBottomRow(const char* measured, const std::vector<std::pair<int, CString>>& buttons, bool big);
     void SetButtonRect(CControlItem* item, int x, int y, int w, int h);
     // The offline answer of a query from the local waybill cache, handed to OnQueryReply.
     void AnswerOffline(const char* api, const char* tag, CAPPParamItem* params);
+    // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
+    void SendCustomerLookup(CControlItem* combo);
 
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;
@@ -324,5 +354,5 @@ private:
 
 // Moves a window relative to the monitor nearest to (x, y); nothing when it is already there.
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);
-void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width,
-                           int height, UINT flags);
+void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width, int height,
+                           UINT flags);

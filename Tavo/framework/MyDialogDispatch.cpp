@@ -8,9 +8,15 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr int kCodeCommand = 30;
+constexpr UINT_PTR kLookupTimer = 10;
+constexpr UINT_PTR kLookupTimer2 = 101;
+constexpr UINT_PTR kBusyPopupTimer = 100;
+constexpr int kTypeAheadFlags = 3;
+constexpr int kTypeAheadRows = 50;
 
 bool IsButtonKind(const CString& kind)
 {
@@ -27,8 +33,8 @@ int OpenWebAddress(HWND owner, const CString& address)
 {
     if (!IsWebAddress(address))
         return 0;
-    return static_cast<int>(reinterpret_cast<INT_PTR>(
-        ShellExecute(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL)));
+    return static_cast<int>(
+        reinterpret_cast<INT_PTR>(ShellExecute(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL)));
 }
 
 bool IsWindowEnabledItem(const CControlItem* item)
@@ -54,28 +60,65 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 int CMyDialog::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1374: return OnAdjust(code, id);
-    case 1375: return OnAdjustFee(code, id);
+    case 1374:
+        return OnAdjust(code, id);
+    case 1375:
+        return OnAdjustFee(code, id);
     case 1400:
-    case 1401: return 1;
-    case 1413: OnCommand1413(code, id); return 1;
-    case 1418: return OpenWebAddress(m_hWnd, m_pictureUrl);
-    case 1419: return OpenWebAddress(m_hWnd, m_linkUrl);
-    case 1468: OnCommand1468(code, id); return 1;
-    case 1557: OnCopyNew(code, id); return 1;
-    case 1569: OnCommand1569(code, id); return 1;
-    case 1584: OnCommand1584(code, id); return 1;
-    case 1900: OnNew(code, id); return 1;
-    case 1901: SaveForm(code, id); return 1;
-    case 1904: PostMessage(WM_CLOSE); return 1;
-    case 1905: CancelForm(code, id); return 1;
-    case 1911: ConfirmForm(code, id); return 1;
-    case 1912: OnAdd(code, id); return 1;
-    case 1918: ShowWindow(SW_MINIMIZE); return 1;
-    case 1936: OnExit(code, id); return 1;
-    case 1938: OnModify(code, id); UpdateButtons(); return 1;
-    case 1944: OnView(code, id); return 1;
-    default: break;
+    case 1401:
+        return 1;
+    case 1413:
+        OnCommand1413(code, id);
+        return 1;
+    case 1418:
+        return OpenWebAddress(m_hWnd, m_pictureUrl);
+    case 1419:
+        return OpenWebAddress(m_hWnd, m_linkUrl);
+    case 1468:
+        OnCommand1468(code, id);
+        return 1;
+    case 1557:
+        OnCopyNew(code, id);
+        return 1;
+    case 1569:
+        OnCommand1569(code, id);
+        return 1;
+    case 1584:
+        OnCommand1584(code, id);
+        return 1;
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 1901:
+        SaveForm(code, id);
+        return 1;
+    case 1904:
+        PostMessage(WM_CLOSE);
+        return 1;
+    case 1905:
+        CancelForm(code, id);
+        return 1;
+    case 1911:
+        ConfirmForm(code, id);
+        return 1;
+    case 1912:
+        OnAdd(code, id);
+        return 1;
+    case 1918:
+        ShowWindow(SW_MINIMIZE);
+        return 1;
+    case 1936:
+        OnExit(code, id);
+        return 1;
+    case 1938:
+        OnModify(code, id);
+        UpdateButtons();
+        return 1;
+    case 1944:
+        OnView(code, id);
+        return 1;
+    default:
+        break;
     }
 
     CControlItem* item = FindItemById(id);
@@ -107,44 +150,88 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
 {
     const int id = static_cast<int>(lParam);
     switch (code) {
-    case 25: OnItemModified(code, id); break;
-    case 29: OnListActivate(code, id); break;
-    case 30: OnCommandId(code, id); break;
-    case 31: OnItemChanged(code, id); break;
-    case 36: OnItemKillFocus(code, id); break;
-    case 37: OnItemSetFocus(code, id); break;
-    case 38: OnCode38(code, id); break;
-    case 39: OnCode39(code, id); break;
-    case 45: OnListEditNextRow(code, id); break;
-    case 48: OnRightClick(code, id); break;
-    case 49: OnListSelChanged(code, id); break;
-    case 50: OnListCode50(code, id); break;
-    case 60: OnFunctionKey(code, id); break;
-    case 63: OnPageShown(code, id); break;
-    case 69: DrainReplies(); break;
-    case 70: OnButtonUp(code, id); break;
+    case 25:
+        OnItemModified(code, id);
+        break;
+    case 29:
+        OnListActivate(code, id);
+        break;
+    case 30:
+        OnCommandId(code, id);
+        break;
+    case 31:
+        OnItemChanged(code, id);
+        break;
+    case 36:
+        OnItemKillFocus(code, id);
+        break;
+    case 37:
+        OnItemSetFocus(code, id);
+        break;
+    case 38:
+        OnCode38(code, id);
+        break;
+    case 39:
+        OnCode39(code, id);
+        break;
+    case 45:
+        OnListEditNextRow(code, id);
+        break;
+    case 48:
+        OnRightClick(code, id);
+        break;
+    case 49:
+        OnListSelChanged(code, id);
+        break;
+    case 50:
+        OnListCode50(code, id);
+        break;
+    case 60:
+        OnFunctionKey(code, id);
+        break;
+    case 63:
+        OnPageShown(code, id);
+        break;
+    case 69:
+        DrainReplies();
+        break;
+    case 70:
+        OnButtonUp(code, id);
+        break;
     case 1904:
-    case 1936: CloseForm(code, id); break;
-    case 1905: CancelForm(1905, id); break;
-    case 1911: ConfirmForm(1911, id); break;
-    default: break;
+    case 1936:
+        CloseForm(code, id);
+        break;
+    case 1905:
+        CancelForm(1905, id);
+        break;
+    case 1911:
+        ConfirmForm(1911, id);
+        break;
+    default:
+        break;
     }
 }
 
 void CMyDialog::OnFunctionKey(int code, int virtualKey)
 {
     switch (virtualKey) {
-    case VK_F1: OnF1(code, virtualKey); break;
+    case VK_F1:
+        OnF1(code, virtualKey);
+        break;
     case VK_F1 + 1:
         if (IsWindowEnabledItem(FindItemById(1901)))
             SaveForm(code, 1901);
         break;
-    case VK_F1 + 3: OnModify(code, virtualKey); break;
+    case VK_F1 + 3:
+        OnModify(code, virtualKey);
+        break;
     case VK_F1 + 4:
         if (IsWindowEnabledItem(FindItemById(1900)))
             OnNew(code, 1900);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -177,4 +264,48 @@ LRESULT CMyDialog::OnLocationMessage(WPARAM wParam, LPARAM lParam)
 {
     OnLocationClicked(wParam, lParam);
     return 0;
+}
+
+void CMyDialog::SendCustomerLookup(CControlItem* combo)
+{
+    m_lookupPending = 0;
+    if (!combo)
+        return;
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", "search");
+    CString typed = combo->GetValue();
+    typed.Trim();
+    if (!typed.IsEmpty())
+        params.AddChild("name", typed.str());
+    PostRequest(0, "/api/queryRZCustomer", combo->name, kTypeAheadFlags, &params, 0, kTypeAheadRows);
+}
+
+void CMyDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kBusyPopupTimer) {
+        KillTimer(kBusyPopupTimer);
+        return;
+    }
+    if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    const CString customer = "customer_name";
+    CControlItem* combo = nullptr;
+    if (nIDEvent == kLookupTimer) {
+        if (CControlItem* bar = FindItem(m_queryContainerName))
+            combo = bar->FindItem(customer);
+        if (!combo)
+            combo = FindItemIn(nullptr, customer);
+        if (!combo && !m_tableName.IsEmpty())
+            combo = FindItemIn(m_tableName, customer);
+    } else if (!m_lookupItemName.IsEmpty()) {
+        combo = m_tableName.IsEmpty() ? FindItemIn(nullptr, m_lookupItemName)
+                                      : FindItemIn(m_tableName, m_lookupItemName);
+    } else {
+        combo = FindItemIn(nullptr, customer);
+        if (!combo && !m_tableName.IsEmpty())
+            combo = FindItemIn(m_tableName, customer);
+    }
+    SendCustomerLookup(combo);
 }

@@ -15,11 +15,13 @@
 CFont theListFont;
 CFont theListHeaderFont;
 
-namespace {
+namespace
+{
 
 // A DC of the window, or of the screen when the window does not exist yet.
-class MeasureDC {
-public:
+class MeasureDC
+{
+  public:
     explicit MeasureDC(CWnd* wnd) : m_wnd(wnd && wnd->GetSafeHwnd() ? wnd : nullptr)
     {
         if (m_wnd)
@@ -38,7 +40,7 @@ public:
     MeasureDC& operator=(const MeasureDC&) = delete;
     CDC* Get() const { return m_dc; }
 
-private:
+  private:
     CWnd* m_wnd;
     CDC* m_dc = nullptr;
 };
@@ -103,8 +105,8 @@ void CMyDialog::InitDialogFonts()
     m_minHeightLarge = std::max(m_minHeightLarge, needed);
 }
 
-int CMyDialog::MeasureButtonText(const char* style, const char* caption, int& width,
-                                 int& height, CControlItem* item)
+int CMyDialog::MeasureButtonText(const char* style, const char* caption, int& width, int& height,
+                                 CControlItem* item)
 {
     if (!GetSafeHwnd())
         return item ? item->value_rc.top - 24 : 0;
@@ -113,8 +115,7 @@ int CMyDialog::MeasureButtonText(const char* style, const char* caption, int& wi
     CControlItem scratch;
     ApplyButtonStyle(style, scratch);
     CFont font;
-    CreateRecipeFont(font, scratch.name_font_size, scratch.name_font_weight,
-                     scratch.name_font_name);
+    CreateRecipeFont(font, scratch.name_font_size, scratch.name_font_weight, scratch.name_font_name);
     MeasureDC windowDC(this);
     const CSize text = MeasureIn(windowDC.Get(), &font, caption);
     const int fontSize = SessionFontSize();

@@ -10,9 +10,14 @@
 #include <algorithm>
 #include <utility>
 
-CMyDialog::PFN_CREATE_CONTROLS CMyDialog::s_pfnCreateControls = nullptr;
+namespace
+{
 
-namespace {
+// The item model's own window making; tests put a maker of their own in its place.
+void CreateItemControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    item.CreateControls(&dialog, mode);
+}
 
 constexpr int kCreateAll = 0;
 constexpr int kCreateTabbed = 1;
@@ -27,9 +32,12 @@ struct ListFontSizes {
 ListFontSizes ListFontsForSetting(int fontSize)
 {
     switch (fontSize) {
-    case 1: return {11, 12};
-    case 2: return {13, 14};
-    default: return {9, 10};
+    case 1:
+        return {11, 12};
+    case 2:
+        return {13, 14};
+    default:
+        return {9, 10};
     }
 }
 
@@ -42,12 +50,14 @@ CControlItem* FindByIdDeep(CControlItem* item, int id)
 
 } // namespace
 
+CMyDialog::PFN_CREATE_CONTROLS CMyDialog::s_pfnCreateControls = &CreateItemControls;
+
 void CMyDialog::AddItem(CControlItem* item, int noOwner)
 {
     if (!item)
         return;
-    const bool isList = item->type == "list" && noOwner == 0 &&
-                        (item->name_font_size == 0 || item->value_font_size == 0);
+    const bool isList =
+        item->type == "list" && noOwner == 0 && (item->name_font_size == 0 || item->value_font_size == 0);
     if (item->name == m_queryContainerName || isList) {
         const ListFontSizes sizes = ListFontsForSetting(SessionFontSize());
         item->name_font_size = sizes.caption;
@@ -68,8 +78,8 @@ void CMyDialog::SetButtonRect(CControlItem* item, int x, int y, int w, int h)
     item->value_rc = CRect(0, 0, w, h);
 }
 
-CControlItem* CMyDialog::AddButtonItem(const char* style, const char* caption, int id, int x,
-                                       int y, int w, int h)
+CControlItem* CMyDialog::AddButtonItem(const char* style, const char* caption, int id, int x, int y, int w,
+                                       int h)
 {
     CControlItem* item = nullptr;
     if (id > 0)
@@ -95,8 +105,8 @@ CControlItem* CMyDialog::AddButtonItem(const char* style, const char* caption, i
     return item;
 }
 
-CControlItem* CMyDialog::AddPushButton(const char* style, const char* caption, int id, int x,
-                                       int y, int w, int h)
+CControlItem* CMyDialog::AddPushButton(const char* style, const char* caption, int id, int x, int y, int w,
+                                       int h)
 {
     CControlItem* item = id != 0 ? FindItemById(id) : nullptr;
     if (!item) {
@@ -114,8 +124,7 @@ CControlItem* CMyDialog::AddPushButton(const char* style, const char* caption, i
     return item;
 }
 
-CControlItem* CMyDialog::AddCheckBox(const char* itemName, const char* caption, int x, int y,
-                                     int w, int h)
+CControlItem* CMyDialog::AddCheckBox(const char* itemName, const char* caption, int x, int y, int w, int h)
 {
     if (CControlItem* found = FindItem(itemName))
         return found;
@@ -135,8 +144,8 @@ CControlItem* CMyDialog::AddSelectAllCheckBox(int x, int y)
     return AddCheckBox("select_all", "全选", x, y, 50, 20);
 }
 
-CControlItem* CMyDialog::AddGroupItem(const char* itemName, const char* caption, int x, int y,
-                                      int w, int h, COLORREF color)
+CControlItem* CMyDialog::AddGroupItem(const char* itemName, const char* caption, int x, int y, int w, int h,
+                                      COLORREF color)
 {
     if (CControlItem* found = FindItem(itemName))
         return found;
@@ -150,8 +159,8 @@ CControlItem* CMyDialog::AddGroupItem(const char* itemName, const char* caption,
     return item;
 }
 
-void CMyDialog::LayoutBottomRow(const char* measured,
-                                const std::vector<std::pair<int, CString>>& buttons, bool big)
+void CMyDialog::LayoutBottomRow(const char* measured, const std::vector<std::pair<int, CString>>& buttons,
+                                bool big)
 {
     const char* style = big ? "big_button" : "small_button";
     int w = big ? 80 : 60;
@@ -161,8 +170,7 @@ void CMyDialog::LayoutBottomRow(const char* measured,
     const int step = w + gap;
     const int bottomMargin = m_buttonMargin[2];
     const int barHeight = m_buttonMargin[3];
-    const int y = m_designRect.Height() - m_captionHeight - bottomMargin - barHeight +
-                  (barHeight - h) / 2;
+    const int y = m_designRect.Height() - m_captionHeight - bottomMargin - barHeight + (barHeight - h) / 2;
     const int n = static_cast<int>(buttons.size());
     int x = (m_requestedWidth - n * w - (n - 1) * gap) / 2;
     for (const auto& [id, caption] : buttons) {
@@ -239,8 +247,7 @@ void CMyDialog::AddQueryButtons(int x, int y, int barHeight)
     }
 }
 
-CControlItem* CMyDialog::AddItemFromColumn(CControlItem* parent, const CControlItem* column,
-                                           int width)
+CControlItem* CMyDialog::AddItemFromColumn(CControlItem* parent, const CControlItem* column, int width)
 {
     if (!parent || !column)
         return nullptr;
@@ -357,7 +364,8 @@ CControlItem* CMyDialog::FindItemByWindow(const CWnd* wnd) const
     return nullptr;
 }
 
-namespace {
+namespace
+{
 
 CControlItem* FindTableNamed(CControlItem* item, const char* containerName, const char* itemName,
                              bool& answered)

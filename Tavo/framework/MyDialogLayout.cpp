@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr UINT kFixedFlag = 0x2000000;
 constexpr UINT kAltRectFlag = 0x4000000;
@@ -22,8 +23,7 @@ int Scale(int v, double factor)
 
 CRect ScaleRect(const CRect& rect, double sx, double sy)
 {
-    return {Scale(rect.left, sx), Scale(rect.top, sy), Scale(rect.right, sx),
-            Scale(rect.bottom, sy)};
+    return {Scale(rect.left, sx), Scale(rect.top, sy), Scale(rect.right, sx), Scale(rect.bottom, sy)};
 }
 
 // Shrinks the rectangle to about maxHeight, keeping it centred.
@@ -100,8 +100,7 @@ void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
         return;
     item->name_rect = ScaleRect(item->name_rc, sx, sy);
     item->value_rect = ScaleRect(item->value_rc, sx, sy);
-    CRect rect = (item->fmt & kAltRectFlag) ? ScaleRect(item->alt_value_rc, sx, sy)
-                                            : item->value_rect;
+    CRect rect = (item->fmt & kAltRectFlag) ? ScaleRect(item->alt_value_rc, sx, sy) : item->value_rect;
     if (!HasWindow(item)) {
         for (CControlItem* child : item->GetChildren()) {
             if (child->type == "null")
@@ -128,8 +127,7 @@ void CMyDialog::PlaceItemScaled(double sx, double sy, CControlItem* item)
             CControlItem* button = item->GetChild(0);
             const int bw = button->value_rc.Width();
             rect.right -= bw + 4;
-            button->name_rc =
-                CRect(before.right - 2 - bw, before.top, before.right - 2, before.bottom);
+            button->name_rc = CRect(before.right - 2 - bw, before.top, before.right - 2, before.bottom);
             PlaceItemScaled(1.0, 1.0, button);
         }
     } else if (IsOneOf(kind, {"button", "push_button"})) {
@@ -167,16 +165,15 @@ void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL re
     wnd->GetWindowRect(&current);
     if (CWnd* parent = wnd->GetParent(); parent && (wnd->GetStyle() & WS_CHILD))
         parent->ScreenToClient(&current);
-    if (current.left == x && current.top == y && current.Width() == width &&
-        current.Height() == height)
+    if (current.left == x && current.top == y && current.Width() == width && current.Height() == height)
         return;
     // Child windows are placed in their parent's client coordinates; a top-level window is
     // placed in virtual-desktop coordinates, which already carry the monitor's origin.
     wnd->MoveWindow(x, y, width, height, repaint);
 }
 
-void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width,
-                           int height, UINT flags)
+void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width, int height,
+                           UINT flags)
 {
     if (!wnd || !wnd->GetSafeHwnd())
         return;
@@ -222,8 +219,8 @@ void CMyDialog::FitToWorkArea(int width, int height)
     const int areaWidth = area.right - area.left;
     const int areaHeight = area.bottom - area.top;
     if (width != 0 && height != 0) {
-        if (areaHeight > 0 && static_cast<double>(areaWidth) / areaHeight >
-                                  static_cast<double>(width) / height) {
+        if (areaHeight > 0 &&
+            static_cast<double>(areaWidth) / areaHeight > static_cast<double>(width) / height) {
             const int newHeight = std::max(height, areaHeight - 60);
             width = static_cast<int>(static_cast<double>(newHeight) * width / height);
             height = newHeight;
@@ -246,18 +243,12 @@ void CMyDialog::ApplyItemColors(CControlItem* item)
         COLORREF value;
     };
     const Default defaults[] = {
-        {ItemFaceColor, m_faceColor},
-        {ItemTextColor, m_textColor},
-        {ItemCheckTextColor, m_checkTextColor},
-        {ItemFillColor, m_fillColor},
-        {ItemOuterColor, m_backgroundColor},
-        {ItemDisabledFaceColor, m_disabledFaceColor},
-        {ItemDisabledTextColor, m_textColor},
-        {ItemHoverFaceColor, m_hoverFaceColor},
-        {ItemSelectColor, m_selectColor},
-        {ItemHoverTextColor, m_hoverTextColor},
-        {ItemDownFaceColor, m_downFaceColor},
-        {ItemDownTextColor, m_downTextColor},
+        {ItemFaceColor, m_faceColor},           {ItemTextColor, m_textColor},
+        {ItemCheckTextColor, m_checkTextColor}, {ItemFillColor, m_fillColor},
+        {ItemOuterColor, m_backgroundColor},    {ItemDisabledFaceColor, m_disabledFaceColor},
+        {ItemDisabledTextColor, m_textColor},   {ItemHoverFaceColor, m_hoverFaceColor},
+        {ItemSelectColor, m_selectColor},       {ItemHoverTextColor, m_hoverTextColor},
+        {ItemDownFaceColor, m_downFaceColor},   {ItemDownTextColor, m_downTextColor},
     };
     for (const Default& entry : defaults) {
         COLORREF& color = entry.field(*item);
@@ -273,8 +264,8 @@ void CMyDialog::StyleFormItems(CControlItem* form)
     if (!form)
         return;
     for (CControlItem* child : form->GetChildren()) {
-        if (IsOneOf(child->type, {"list", "button", "push_button", "checkbox", "unit", "info_bar",
-                                  "pic_url", "pic", "jpg", "png", "radio"}) ||
+        if (IsOneOf(child->type, {"list", "button", "push_button", "checkbox", "unit", "info_bar", "pic_url",
+                                  "pic", "jpg", "png", "radio"}) ||
             child->name == "title")
             continue;
         if (child->type != "title")

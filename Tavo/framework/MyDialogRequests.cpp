@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr WPARAM kCodeReplies = 69;
 constexpr WPARAM kCodeNotice = 40;
@@ -19,8 +20,7 @@ constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 
 bool IsOffline()
 {
-    return theDialogEnvironment && theDialogEnvironment->HasSession() &&
-           theDialogEnvironment->IsOffline();
+    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsOffline();
 }
 
 int ReadInt(const CAPPParamItem* node, const char* name)
@@ -30,14 +30,14 @@ int ReadInt(const CAPPParamItem* node, const char* name)
 
 } // namespace
 
-int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags,
-                           CAPPParamItem* params, int offset, int rows)
+int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
+                           int offset, int rows)
 {
     theLog.Write(3, "%s:%d dialogid=%u,api=%s", __FILE__, __LINE__, m_dialogId, api ? api : "");
     if (!theDialogEnvironment)
         return 0;
-    return theDialogEnvironment->ApiQuery(m_dialogId, kCmdQuery, static_cast<UINT>(seq), api,
-                                          params, tag, flags, offset, rows);
+    return theDialogEnvironment->ApiQuery(m_dialogId, kCmdQuery, static_cast<UINT>(seq), api, params, tag,
+                                          flags, offset, rows);
 }
 
 void CMyDialog::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamItem* params)
@@ -56,8 +56,8 @@ void CMyDialog::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamIte
     OnQueryReply(&reply);
 }
 
-int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset,
-                         int rows, int flags)
+int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
+                         int flags)
 {
     m_pageCount = 0;
     m_pageIndex = 0;
@@ -171,17 +171,38 @@ void CMyDialog::DrainReplies()
 int CMyDialog::OnReply(CAPPParamItem* reply)
 {
     switch (ReadInt(reply, "cmd")) {
-    case kCmdQuery: OnQueryReply(reply); break;
-    case kCmdSave: OnSaveReply(reply); break;
-    case kCmdUserUITables: OnUserUITablesReply(reply); break;
-    case kCmdLayoutSave: OnLayoutSavedReply(reply); break;
-    case kCmdDelete: OnDeleteReply(reply); break;
-    case kCmdHistory: OnHistoryReply(reply); break;
-    case kCmdLookup: OnLookupReply(reply); break;
-    case kCmdUserUITableVersion: OnUserUITableVersionReply(reply); break;
-    case kCmdUITableVersion: OnUITableVersionReply(reply); break;
-    case kCmdUITables: OnUITablesReply(reply); break;
-    default: break;
+    case kCmdQuery:
+        OnQueryReply(reply);
+        break;
+    case kCmdSave:
+        OnSaveReply(reply);
+        break;
+    case kCmdUserUITables:
+        OnUserUITablesReply(reply);
+        break;
+    case kCmdLayoutSave:
+        OnLayoutSavedReply(reply);
+        break;
+    case kCmdDelete:
+        OnDeleteReply(reply);
+        break;
+    case kCmdHistory:
+        OnHistoryReply(reply);
+        break;
+    case kCmdLookup:
+        OnLookupReply(reply);
+        break;
+    case kCmdUserUITableVersion:
+        OnUserUITableVersionReply(reply);
+        break;
+    case kCmdUITableVersion:
+        OnUITableVersionReply(reply);
+        break;
+    case kCmdUITables:
+        OnUITablesReply(reply);
+        break;
+    default:
+        break;
     }
     return 1;
 }

@@ -8,8 +8,9 @@
 
 class CAPPParamItem;
 
-class CRZTable {
-public:
+class CRZTable
+{
+  public:
     using FieldMap = std::map<std::string, CString>;
 
     CRZTable() = default;
@@ -42,6 +43,6 @@ public:
     // The grid's tree node that shows this record, for lists shown as trees; never copied.
     void* m_treeRow = nullptr;
 
-private:
+  private:
     FieldMap m_fields;
 };

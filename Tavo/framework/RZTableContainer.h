@@ -10,8 +10,9 @@
 class CAPPParamItem;
 class CRZTable;
 
-class CRZTableContainer {
-public:
+class CRZTableContainer
+{
+  public:
     using RecordList = std::list<CRZTable*>;
 
     CRZTableContainer();
@@ -45,7 +46,7 @@ public:
     bool m_borrowsRecords = false;
     CString m_name;
 
-private:
+  private:
     RecordList m_records;
     std::unique_ptr<CAPPParamItem> m_replyItem;
 };

@@ -34,7 +34,8 @@ std::vector<SuperscriptSegment> SplitSuperscripts(const char* text)
     return segments;
 }
 
-namespace {
+namespace
+{
 
 // The layer draws text from the top of its cell; the baseline y of the bottom-aligned
 // placement is turned into a top by the font's cell height.

@@ -36,6 +36,14 @@ class CControlItem
         virtual void ShowInWindow(CControlItem& item, const CString& text) = 0;
         // The choice of a radio group whose button is checked, or null.
         virtual const CControlItem* FindCheckedChoice(const CControlItem& radio) = 0;
+        // TRUE while the item's window object has a live window.
+        virtual BOOL HasWindowHandle(const CControlItem& item) = 0;
+        // The live value (UTF-8, untrimmed) of an item with a window.
+        virtual CString ReadValue(const CControlItem& item) = 0;
+        // The text (GBK) that the item's window shows.
+        virtual CString ReadShownText(const CControlItem& item) = 0;
+        // The window's text as it stands, converted to UTF-8.
+        virtual CString ReadWindowTextUtf8(const CControlItem& item) = 0;
     };
     static CWindowOps* s_pWindowOps;
 
@@ -156,6 +164,8 @@ class CControlItem
     void CreateItemFont(CWnd* wnd, BOOL caption);
     // One standard radio button per child.
     void CreateRadioButtons(CWnd* parentWnd);
+    // The check box of a "checkbox" item, checked from the value.
+    void CreateCheckBox(CWnd* parentWnd);
     // Empties the values of the subtree and what its windows show.
     void ClearAll();
     void Enable(BOOL enable);

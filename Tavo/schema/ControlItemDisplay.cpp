@@ -55,8 +55,7 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
         CString partText;
         if (table_name == "RZ_CUSTOMER") {
             if (!part.empty() && s_pServices != nullptr) {
-                std::unique_ptr<CAPPParamItem> rows(
-                    s_pServices->QueryLocalCustomersById(CString(part)));
+                std::unique_ptr<CAPPParamItem> rows(s_pServices->QueryLocalCustomersById(CString(part)));
                 const CAPPParamItem* row = FindRow(rows.get(), "id", part);
                 if (row != nullptr)
                     partText = ItemTextToGbk(row->GetChildValue("name"));
@@ -64,7 +63,8 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
         } else if (table_name == "VEHICLE_TYPE") {
             const CAPPParamItem* types = s_pServices != nullptr ? s_pServices->GetVehicleTypes() : nullptr;
             const CAPPParamItem* row = FindRow(types, "vehicle_type", storedValue.str());
-            partText = row != nullptr ? ItemTextToGbk(row->GetChildValue("name")) : ItemTextToGbk(storedValue.str());
+            partText =
+                row != nullptr ? ItemTextToGbk(row->GetChildValue("name")) : ItemTextToGbk(storedValue.str());
         } else if (!table_name.IsEmpty()) {
             const CAPPParamItem* group = nullptr;
             std::unique_ptr<CLockGuard> guard;
@@ -98,8 +98,8 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
             for (const CControlItem* child : m_children) {
                 if (child->name != part.c_str())
                     continue;
-                partText = child->displayname.IsEmpty() ? ItemTextToGbk(child->value.str())
-                                                        : child->displayname;
+                partText =
+                    child->displayname.IsEmpty() ? ItemTextToGbk(child->value.str()) : child->displayname;
                 break;
             }
         } else {
@@ -170,10 +170,9 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
                 for (std::string piece : Split(shownText.str(), ",")) {
                     StrToUpper(piece);
                     for (const auto& row : group->children) {
-                        const CAPPParamItem* descr =
-                            table_descr_item_name.IsEmpty()
-                                ? nullptr
-                                : row->FindChild(table_descr_item_name.str());
+                        const CAPPParamItem* descr = table_descr_item_name.IsEmpty()
+                                                         ? nullptr
+                                                         : row->FindChild(table_descr_item_name.str());
                         if (descr == nullptr)
                             continue;
                         std::string upper = descr->value;

@@ -49,18 +49,22 @@ CString ZeroFilled(const CString& dbType, const CString& text)
     return text;
 }
 
-void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& dbType,
-                const CString& text)
+void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& dbType, const CString& text)
 {
     if (AcceptsValue(dbType, text))
         target->AddChild(nodeName.str(), text.str(), dbType.str());
 }
 
+bool HasLiveWindow(const CControlItem& item)
+{
+    return item.window != nullptr && CControlItem::s_pWindowOps != nullptr &&
+           CControlItem::s_pWindowOps->HasWindowHandle(item);
+}
+
 bool IsWindowedKind(const CString& kind)
 {
-    static constexpr std::string_view kKinds[] = {"combo",    "list",     "date", "datemin",
-                                                  "datetime", "time",     "unit", "checkbox",
-                                                  "radio"};
+    static constexpr std::string_view kKinds[] = {"combo", "list", "date",     "datemin", "datetime",
+                                                  "time",  "unit", "checkbox", "radio"};
     for (std::string_view candidate : kKinds) {
         if (kind.str() == candidate)
             return true;
@@ -94,6 +98,10 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         if (choice != nullptr)
             target->AddChild(name.str(), choice->name.str(), db_type.str());
         return;
+    } else if (type == "checkbox" && live) {
+        if (!HasLiveWindow(*this))
+            return;
+        text = GetValue();
     } else if (IsWindowedKind(type)) {
         // Read live, these kinds have nothing to give without their window.
         if (live)
@@ -118,9 +126,20 @@ void CControlItem::AppendChildParams(CAPPParamItem* target) const
 
 void CControlItem::AppendValueParam(CAPPParamItem* target) const
 {
-    if (target == nullptr || db_type.IsEmpty() || value.IsEmpty())
+    if (target == nullptr)
         return;
-    AppendNode(target, name, db_type, value);
+    CString text;
+    if (window != nullptr && s_pWindowOps != nullptr && s_pWindowOps->HasWindowHandle(*this)) {
+        // The other kinds are read through their own controls, which make their windows.
+        if (type == "edit")
+            text = (fmt & 0x202) == 0x202 ? value : s_pWindowOps->ReadWindowTextUtf8(*this);
+        else if (type == "checkbox")
+            text = GetValue();
+    } else if (!db_type.IsEmpty()) {
+        text = value;
+    }
+    if (!text.IsEmpty())
+        AppendNode(target, name, db_type, text);
 }
 
 void CControlItem::CollectModifiedTable(CAPPParamItem* target) const
@@ -150,10 +169,16 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
                 parentNode->AddChild(nodeName.str(), choice->name.str(), db_type.str());
             return;
         }
-        if (type == "combo") {
+        if (type == "checkbox") {
+            if (!HasLiveWindow(*this))
+                return;
+            text = GetValue();
+        } else if (type == "combo") {
             text.Empty();
         } else if (IsWindowedKind(type)) {
             return;
+        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr && s_pWindowOps != nullptr) {
+            text = s_pWindowOps->ReadWindowTextUtf8(*this);
         } else {
             text = value;
         }

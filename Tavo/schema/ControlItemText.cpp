@@ -7,7 +7,10 @@
 #include <array>
 #include <string_view>
 
-CString ItemTextToGbk(const std::string& utf8) { return CString(platform::Utf8ToGbkString(utf8)); }
+CString ItemTextToGbk(const std::string& utf8)
+{
+    return CString(platform::Utf8ToGbkString(utf8));
+}
 
 bool IsNumericItemKind(const std::string& dbType)
 {

@@ -135,7 +135,7 @@ void CControlItem::ClearImages()
 
 CString CControlItem::GetValue() const
 {
-    CString result = value;
+    CString result = window != nullptr && s_pWindowOps != nullptr ? s_pWindowOps->ReadValue(*this) : value;
     return result.Trim();
 }
 
@@ -147,6 +147,8 @@ CString CControlItem::GetItemValue(const CString& itemName) const
 
 CString CControlItem::GetText() const
 {
+    if (window != nullptr && s_pWindowOps != nullptr)
+        return s_pWindowOps->ReadShownText(*this);
     if (db_type == "bool")
         return FormatFlagLabel(name, value);
     if ((fmt & 0x2) != 0)

@@ -37,9 +37,9 @@ void AppendSigned(CString& out, const char* tag, int number)
 
 void AppendRect(CString& out, const char* tag, const CRect& rect)
 {
-    out.AppendFormat("<%s>\n<left>%d</left><top>%d</top><right>%d</right><bottom>%d</bottom>\n</%s>\n",
-                     tag, static_cast<int>(rect.left), static_cast<int>(rect.top),
-                     static_cast<int>(rect.right), static_cast<int>(rect.bottom), tag);
+    out.AppendFormat("<%s>\n<left>%d</left><top>%d</top><right>%d</right><bottom>%d</bottom>\n</%s>\n", tag,
+                     static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right),
+                     static_cast<int>(rect.bottom), tag);
 }
 
 // Attribute names become element tags; a name that is not a plain XML name could smuggle
@@ -50,8 +50,8 @@ bool IsXmlName(const std::string& text)
         return false;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-                            c == ':' || c >= 0x80;
+        const bool letter =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
         const bool other = (c >= '0' && c <= '9') || c == '-' || c == '.';
         if (!letter && (i == 0 || !other))
             return false;
@@ -82,10 +82,8 @@ void ReadRect(const CAPPParamItem& node, CRect& rect)
         const char* tag;
         LONG CRect::*member;
     };
-    static constexpr Edge kEdges[] = {{"left", &CRect::left},
-                                      {"top", &CRect::top},
-                                      {"right", &CRect::right},
-                                      {"bottom", &CRect::bottom}};
+    static constexpr Edge kEdges[] = {
+        {"left", &CRect::left}, {"top", &CRect::top}, {"right", &CRect::right}, {"bottom", &CRect::bottom}};
     for (const Edge& edge : kEdges) {
         if (const CAPPParamItem* child = node.FindChild(edge.tag))
             rect.*edge.member = AtoiClamp(child->value.c_str());

@@ -22,6 +22,7 @@ struct FlagRow {
 
 const std::vector<FlagRow>& FlagRows()
 {
+    // clang-format off
     static const std::vector<FlagRow> kRows = {
         {{"is_deleted"}, "隐藏", "显示"},
         {{"need_pickup"}, "提", ""},
@@ -103,6 +104,7 @@ const std::vector<FlagRow>& FlagRows()
         {{"is_transfer"}, "中转", "自运"},
         {{"is_auth"}, "已验", ""},
     };
+    // clang-format on
     return kRows;
 }
 
@@ -125,6 +127,7 @@ struct LabelRow {
 
 const std::vector<LabelRow>& LabelRows()
 {
+    // clang-format off
     static const std::vector<LabelRow> kRows = {
         {{"隐藏"}, "0"},
         {{"显示", "已打", "已锁", "是", "需要提货", "初始", "加件", "提", "已投", "结清", "破损",
@@ -151,6 +154,7 @@ const std::vector<LabelRow>& LabelRows()
         {{"客户"}, "0", {"t"}, "1"},
         {{"抄码"}, "1"},
     };
+    // clang-format on
     return kRows;
 }
 

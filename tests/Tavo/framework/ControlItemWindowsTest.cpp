@@ -1,5 +1,6 @@
 #include "FrameworkWindowTest.h"
 
+#include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
@@ -28,8 +29,7 @@ class ItemWindows : public FrameworkWindowTest
     {
         FrameworkWindowTest::SetUp();
         services.ownerWindow = &host;
-        labelFont = ::CreateFont(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
-                                 "宋体");
+        labelFont = ::CreateFont(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
         services.labelFont = labelFont;
         form.owner = FakeOwner();
         form.type = "container";
@@ -200,6 +200,44 @@ TEST_F(ItemWindows, FontsNeedAWindowForTheirDeviceContext)
     EXPECT_EQ(loose.value_font, nullptr);
     loose.CreateItemFont(&host, TRUE);
     EXPECT_NE(loose.name_font, nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ItemWindows, CheckBoxIsMadeCheckedFromItsDefaultAndReportsItOnce)
+{
+    platform::test::MessageRecorder recorder(host.GetSafeHwnd());
+    CControlItem* insured = form.AddItem("need_insurance", "保价", nullptr, "bool", "checkbox", 0);
+    insured->default_value = "1";
+    insured->value_color = RGB(200, 0, 0);
+    CControlItem* plain = form.AddItem("is_back", "返程", "0", "bool", "checkbox", 0);
+    form.CreateControls(&host, 0);
+    platform::test::ProcessEvents();
+
+    ASSERT_NE(insured->window, nullptr);
+    EXPECT_EQ(insured->window->GetDlgCtrlID(), insured->id);
+    EXPECT_EQ(insured->window->GetStyle(), 0x50010000u);
+    EXPECT_EQ(static_cast<CMyCheckBox*>(insured->window)->m_font, labelFont);
+    const auto reports = recorder.Messages(WM_USER + 111);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].wParam, 25u);
+    EXPECT_EQ(reports[0].lParam, insured->id);
+
+    EXPECT_EQ(insured->GetValue(), "1");
+    EXPECT_EQ(insured->GetText(), "是");
+    EXPECT_EQ(plain->GetValue(), "0");
+    plain->ShowValue("1");
+    EXPECT_EQ(plain->GetValue(), "1");
+
+    CAPPParamItem params;
+    plain->CollectParams(&params, TRUE);
+    EXPECT_EQ(params.GetChildValue("is_back"), "1");
+    form.ClearAll();
+    EXPECT_EQ(plain->GetValue(), "0");
+    EXPECT_TRUE(insured->value.IsEmpty());
 }
 
 } // namespace

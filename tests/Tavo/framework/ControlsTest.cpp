@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class CHostDlg : public CMyDialog {
-public:
+class CHostDlg : public CMyDialog
+{
+  public:
     CHostDlg() : CMyDialog(kTestTemplate, nullptr) {}
     void OnItemModified(int code, int id) override { notices.emplace_back(code, id); }
     void OnButtonUp(int code, int id) override { notices.emplace_back(code, id); }
@@ -28,8 +30,9 @@ public:
     int clicks = 0;
 };
 
-class ControlsTest : public DialogTestBase {
-protected:
+class ControlsTest : public DialogTestBase
+{
+  protected:
     void SetUp() override
     {
         DialogTestBase::SetUp();
@@ -233,12 +236,8 @@ TEST(Superscripts, CaretsSplitTheText)
         std::vector<std::pair<std::string, char>> segments;
     };
     const Case cases[] = {
-        {"m^3", {{"m", '3'}}},
-        {"m^^3", {{"m^3", 0}}},
-        {"m^", {{"m", 0}}},
-        {"^^^3", {{"^", '3'}}},
-        {"kg", {{"kg", 0}}},
-        {"m^2/s^2x", {{"m", '2'}, {"/s", '2'}, {"x", 0}}},
+        {"m^3", {{"m", '3'}}},  {"m^^3", {{"m^3", 0}}}, {"m^", {{"m", 0}}},
+        {"^^^3", {{"^", '3'}}}, {"kg", {{"kg", 0}}},    {"m^2/s^2x", {{"m", '2'}, {"/s", '2'}, {"x", 0}}},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<std::string, char>> got;

@@ -1,16 +1,22 @@
 // Commands, function keys, Esc and Enter reaching the hooks of a real dialog.
 
 #include "DialogHarness.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class CDispatchDlg : public CMyDialog {
-public:
+class CDispatchDlg : public CMyDialog
+{
+  public:
     CDispatchDlg() : CMyDialog(kTestTemplate, nullptr)
     {
         SetDialogSize(600, 400);
@@ -55,8 +61,9 @@ public:
     int buttonUpdates = 0;
 };
 
-class DialogDispatchTest : public DialogTestBase {
-protected:
+class DialogDispatchTest : public DialogTestBase
+{
+  protected:
     void SetUp() override
     {
         DialogTestBase::SetUp();
@@ -75,10 +82,7 @@ protected:
         platform::test::KeyPress(vk);
         platform::test::ProcessEvents();
     }
-    HWND Window(const char* itemName) const
-    {
-        return dialog.FindItem(itemName)->window->GetSafeHwnd();
-    }
+    HWND Window(const char* itemName) const { return dialog.FindItem(itemName)->window->GetSafeHwnd(); }
 
     CDispatchDlg dialog;
 };
@@ -92,7 +96,7 @@ TEST_F(DialogDispatchTest, FunctionKeysArriveAsCode60AndReachTheirActions)
         const char* call; // null: nothing happens
     };
     const Case cases[] = {
-        {VK_F1, "F1:112"}, {VK_F1 + 1, "save"}, {VK_F1 + 3, "modify"},
+        {VK_F1, "F1:112"},  {VK_F1 + 1, "save"},  {VK_F1 + 3, "modify"},
         {VK_F1 + 4, "new"}, {VK_F1 + 6, nullptr}, {VK_F12, nullptr},
     };
     for (const Case& c : cases) {
@@ -157,8 +161,7 @@ TEST_F(DialogDispatchTest, CommandOfAnItemThatIsNotAButtonComesBackAsItsOwnCode)
 {
     const int editId = dialog.FindItem("first")->id;
     EXPECT_GE(editId, 2500);
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(editId, EN_CHANGE),
-                       reinterpret_cast<LPARAM>(Window("first")));
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(editId, EN_CHANGE), reinterpret_cast<LPARAM>(Window("first")));
     platform::test::ProcessEvents();
     EXPECT_EQ(dialog.codes, std::vector<int>{editId});
     EXPECT_TRUE(dialog.calls.empty());
@@ -200,4 +203,62 @@ TEST_F(DialogDispatchTest, OnlyWebAddressesAreOpenedFromLinkCommands)
     EXPECT_EQ(dialog.OnCommandId(30, 4321), 0); // no item, no table entry: not handled
 }
 
+TEST_F(DialogTestBase, CheckBoxCommandStoresItsStateUnderItsName)
+{
+    TempDir temp;
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
+    ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+
+    CMyDialog dialog(kTestTemplate, nullptr);
+    CControlItem* item = dialog.AddCheckBox("print_after_save", "保存后打印", 10, 10, 120, 24);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    auto* box = dynamic_cast<CMyCheckBox*>(item->window);
+    ASSERT_NE(box, nullptr);
+    const char* expected[] = {"true", "false"};
+    for (const char* stored : expected) {
+        box->SetCheck(!box->GetCheck(), FALSE);
+        EXPECT_EQ(dialog.OnCommandId(30, item->id), 1);
+        EXPECT_EQ(GetConfigValue("print_after_save").str(), stored);
+    }
+    dialog.DestroyWindow();
+    theLogisticsDB.Close();
+}
+
 } // namespace
+
+TEST_F(DialogTestBase, TypedCustomerNameIsLookedUpByTheNextLookupTimer)
+{
+    platform::test::UseManualClock(true);
+    CMyDialog dialog(kTestTemplate, nullptr);
+    auto* bar = new CControlItem;
+    bar->name = "query_condition";
+    bar->type = "container";
+    auto* combo = new CControlItem;
+    combo->name = "customer_name";
+    combo->type = "combo";
+    combo->value = " 顺达物流 ";
+    bar->AddChild(combo);
+    dialog.AddItem(bar);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+
+    platform::test::AdvanceClock(300);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(environment.queries.load(), 0); // nothing typed, nothing sent
+
+    dialog.m_lookupPending = 1;
+    platform::test::AdvanceClock(300);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(environment.queries.load(), 1); // one of the two timers sends it, once
+    EXPECT_EQ(dialog.m_lookupPending, 0);
+    EXPECT_EQ(environment.lastApi, "/api/queryRZCustomer");
+    EXPECT_EQ(environment.lastTag, "customer_name");
+    EXPECT_EQ(environment.lastFlags, 3);
+    EXPECT_EQ(environment.lastRows, 50);
+    EXPECT_NE(environment.lastParams.find("\"rz_query_type\":\"search\""), std::string::npos);
+    EXPECT_NE(environment.lastParams.find("\"name\":\"顺达物流\""), std::string::npos)
+        << environment.lastParams;
+    dialog.DestroyWindow();
+    platform::test::UseManualClock(false);
+}

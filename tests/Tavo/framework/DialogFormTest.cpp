@@ -11,10 +11,12 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class CFormDlg : public CMyDialog {
-public:
+class CFormDlg : public CMyDialog
+{
+  public:
     CFormDlg() : CMyDialog(kTestTemplate, nullptr) {}
     void OnLayout() override
     {
@@ -41,7 +43,9 @@ CRect ChildRect(const CControlItem* item)
     return rect;
 }
 
-class DialogFormTest : public DialogTestBase {};
+class DialogFormTest : public DialogTestBase
+{
+};
 
 TEST_F(DialogFormTest, BottomRowIsCentredBelowTheFormAndBuiltOnce)
 {
@@ -87,8 +91,8 @@ TEST_F(DialogFormTest, ItemsTakeIdsOwnerAndDefaultColoursWhenAdded)
     dialog.AddItem(loose, 1);
     EXPECT_EQ(edit->id, 2500);
     EXPECT_EQ(edit->owner, &dialog);
-    EXPECT_EQ(edit->bk_color, RGB(1, 2, 3));              // set colours stay
-    EXPECT_EQ(ItemTextColor(*edit), RGB(0, 0, 0) );       // black reads as unset
+    EXPECT_EQ(edit->bk_color, RGB(1, 2, 3));       // set colours stay
+    EXPECT_EQ(ItemTextColor(*edit), RGB(0, 0, 0)); // black reads as unset
     EXPECT_EQ(ItemHoverFaceColor(*edit), RGB(0, 51, 153));
     EXPECT_EQ(loose->id, 0);
     EXPECT_EQ(loose->owner, nullptr);
@@ -127,8 +131,9 @@ struct FontCase {
     double fit;          // FitSizeToScreen factor
 };
 
-class DialogFontSizeTest : public DialogTestBase,
-                           public ::testing::WithParamInterface<FontCase> {};
+class DialogFontSizeTest : public DialogTestBase, public ::testing::WithParamInterface<FontCase>
+{
+};
 
 TEST_P(DialogFontSizeTest, FormIsPlacedAndScaledFromItsDesign)
 {
@@ -176,8 +181,8 @@ TEST_P(DialogFontSizeTest, FormIsPlacedAndScaledFromItsDesign)
     EXPECT_EQ(dialog.m_centerOffset, CPoint(293, 0));
     const double sx = 1333.0 / 1024;
     const double sy = 1000.0 / 768;
-    CRect expected(static_cast<int>(100 * sx), static_cast<int>(100 * sy),
-                   static_cast<int>(300 * sx), static_cast<int>(140 * sy));
+    CRect expected(static_cast<int>(100 * sx), static_cast<int>(100 * sy), static_cast<int>(300 * sx),
+                   static_cast<int>(140 * sy));
     const int cut = std::max(1, (expected.Height() - dialog.m_minItemHeight) / 2);
     expected.DeflateRect(1, cut, 0, cut);
     expected.OffsetRect(293, 32);
@@ -206,8 +211,7 @@ TEST_P(DialogFontSizeTest, FormIsPlacedAndScaledFromItsDesign)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, DialogFontSizeTest,
-                         ::testing::Values(FontCase{0, 9, 10, 10, 6, 1.0},
-                                           FontCase{1, 11, 12, 12, 10, 1.1},
+                         ::testing::Values(FontCase{0, 9, 10, 10, 6, 1.0}, FontCase{1, 11, 12, 12, 10, 1.1},
                                            FontCase{2, 13, 14, 12, 14, 1.2}));
 
 TEST_F(DialogFormTest, UnscaledDialogKeepsDesignSizesBelowTheBand)
@@ -264,8 +268,7 @@ TEST_F(DialogFormTest, RealisticFormRendersWithStyledButtonsAndCaptions)
     for (int id : {1911, 1905}) {
         const CRect button = ChildRect(dialog.FindItemById(id));
         EXPECT_EQ(button.bottom, 320 - 60 + (60 + button.Height()) / 2);
-        EXPECT_EQ(shot.Pixel(button.left + 3, button.top + button.Height() / 2),
-                  RGB(52, 118, 185));
+        EXPECT_EQ(shot.Pixel(button.left + 3, button.top + button.Height() / 2), RGB(52, 118, 185));
         CRect inner = button;
         inner.DeflateRect(6, 4);
         const int notFace = shot.CountDifferent(inner, RGB(52, 118, 185));
@@ -277,8 +280,7 @@ TEST_F(DialogFormTest, RealisticFormRendersWithStyledButtonsAndCaptions)
         const CControlItem* box = dialog.FindItem(name);
         CRect caption = ChildRect(box);
         caption.left += 24;
-        EXPECT_GT(shot.CountDifferent(caption, shot.Pixel(caption.right - 1, caption.top)), 10)
-            << name;
+        EXPECT_GT(shot.CountDifferent(caption, shot.Pixel(caption.right - 1, caption.top)), 10) << name;
     }
     EXPECT_TRUE(dynamic_cast<CMyCheckBox*>(dialog.FindItem("need_receipt")->window)->GetCheck());
     // The edits show their values.

@@ -3,6 +3,8 @@
 // environment, the reply seam of the API client served by theDialogMap, and a small window
 // maker for control items standing in for the form framework's.
 
+#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
@@ -27,8 +29,9 @@
 inline constexpr UINT kTestTemplate = 7001;
 
 // The API client's reply seam over the dialog registry.
-class DialogMapTargets : public CReplyTargets {
-public:
+class DialogMapTargets : public CReplyTargets
+{
+  public:
     bool PostReplyToDialog(UINT dialogId, CAPPParamItem* tree) override
     {
         return DeliverReplyToDialog(dialogId, tree);
@@ -39,22 +42,22 @@ public:
     }
 };
 
-class RoutingClient : public CRZAPIClient {
-public:
+class RoutingClient : public CRZAPIClient
+{
+  public:
     ~RoutingClient() override { Stop(); }
-    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                     const char* tag, int flag, int errorCode, const char* body,
-                     int bodyLength) override
+    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
+                     int errorCode, const char* body, int bodyLength) override
     {
-        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body,
-                       bodyLength);
+        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
     }
     void ParseUserInfo(CAPPParamItem*) override {}
 };
 
 // A session and the client as the main dialog would give them to the framework.
-class TestEnvironment : public CDialogEnvironment {
-public:
+class TestEnvironment : public CDialogEnvironment
+{
+  public:
     bool HasSession() const override { return session; }
     int GetFontSize() const override { return fontSize; }
     CString GetCurrentDepartmentId() const override { return departmentId; }
@@ -63,9 +66,12 @@ public:
                  const char* tag, int flags, int offset, int rows) override
     {
         ++queries;
-        return client ? client->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset,
-                                      rows)
-                      : 0;
+        lastApi = apiPath ? apiPath : "";
+        lastTag = tag ? tag : "";
+        lastFlags = flags;
+        lastRows = rows;
+        lastParams = params ? params->ToJson() : "";
+        return client ? client->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows) : 0;
     }
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                 const char* tag, int flags) override
@@ -83,6 +89,9 @@ public:
     CRZAPIClient* client = nullptr;
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
+    std::string lastApi, lastTag, lastParams;
+    int lastFlags = 0;
+    int lastRows = 0;
 };
 
 // Windows for the kinds the tests build: buttons, check boxes, edits and labels.
@@ -91,9 +100,8 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
     const bool tabbed = item.tab_order >= 0;
     const bool createThis = mode == 0 || (mode == 1 && tabbed) || (mode == 2 && !tabbed);
     if (createThis && !item.window) {
-        const CRect rect = item.type == "button" ? CRect(item.name_rc.TopLeft(),
-                                                         item.value_rc.Size())
-                                                 : item.value_rc;
+        const CRect rect =
+            item.type == "button" ? CRect(item.name_rc.TopLeft(), item.value_rc.Size()) : item.value_rc;
         if (item.type == "button") {
             auto* button = new CMyButton;
             button->m_fontSize = item.name_font_size;
@@ -119,10 +127,21 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
             edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, rect, &dialog, item.id);
             edit->SetWindowText(item.value);
             item.window = edit;
+        } else if (item.type == "list") {
+            auto* grid = new CMyListCtrl;
+            grid->m_style = 0x20;
+            grid->Create(WS_VISIBLE, rect, &dialog, item.id);
+            grid->InsertColumn(0, nullptr, 0, 0, 0);
+            grid->GetColumn(0)->m_kindFlags = 0x20; // the sequence column carries the checks
+            for (CControlItem* column : item.GetChildren()) {
+                const int index = grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0);
+                grid->GetColumn(index)->m_item = column;
+            }
+            item.window = grid;
+            return; // the children are the grid's columns
         } else if (item.type == "static") {
             auto* label = new CStatic;
-            label->Create(item.displayname, WS_CHILD | WS_VISIBLE, item.name_rc, &dialog,
-                          item.id);
+            label->Create(item.displayname, WS_CHILD | WS_VISIBLE, item.name_rc, &dialog, item.id);
             item.window = label;
         }
     }
@@ -131,19 +150,11 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
         CreateTestControls(*child, dialog, childMode);
 }
 
-inline void ReleaseTestControls(CControlItem& item)
+// Registers the template and installs the environment and the window maker; the item
+// model releases the windows made here with its items.
+class DialogTestBase : public ::testing::Test
 {
-    if (item.window) {
-        if (item.window->GetSafeHwnd())
-            item.window->DestroyWindow();
-        delete item.window;
-        item.window = nullptr;
-    }
-}
-
-// Registers the template and installs the environment and the window maker.
-class DialogTestBase : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         platform::test::EnsureApplication();
@@ -154,15 +165,16 @@ protected:
         t.cy = 150;
         RegisterDialogTemplate(t);
         theDialogEnvironment = &environment;
+        m_savedCreateControls = CMyDialog::s_pfnCreateControls;
         CMyDialog::s_pfnCreateControls = &CreateTestControls;
-        CControlItem::s_pfnReleaseControls = &ReleaseTestControls;
     }
     void TearDown() override
     {
         platform::test::ProcessEvents();
         theDialogEnvironment = nullptr;
-        CMyDialog::s_pfnCreateControls = nullptr;
+        CMyDialog::s_pfnCreateControls = m_savedCreateControls;
     }
 
     TestEnvironment environment;
+    CMyDialog::PFN_CREATE_CONTROLS m_savedCreateControls = nullptr;
 };

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class CReplyDlg : public CMyDialog {
-public:
+class CReplyDlg : public CMyDialog
+{
+  public:
     CReplyDlg() : CMyDialog(kTestTemplate, nullptr) {}
 
     void OnQueryReply(CAPPParamItem* reply) override
@@ -35,13 +37,15 @@ public:
 // Counts deletions of auto-deleting dialogs.
 int g_deleted = 0;
 
-class CSelfClosingDlg : public CReplyDlg {
-public:
+class CSelfClosingDlg : public CReplyDlg
+{
+  public:
     ~CSelfClosingDlg() override { ++g_deleted; }
 };
 
-class DialogRepliesTest : public DialogTestBase {
-protected:
+class DialogRepliesTest : public DialogTestBase
+{
+  protected:
     void SetUp() override
     {
         DialogTestBase::SetUp();
@@ -252,9 +256,17 @@ TEST_F(DialogRepliesTest, OfflineQueriesOfOtherTablesFailQuietlyInsteadOfShowing
 TEST(DialogErrorText, MapsCodesToTheUsersTexts)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, ""},          {-3, ""},          {204, "操作成功"},     {301, "从定向"},
-        {401, "用户名或密码错误"}, {412, "请求错误"}, {499, "请求错误"}, {500, "服务器内部错误"},
-        {505, "服务器端错误"}, {900, "服务器端错误"}, {804, "网络错误，请检查网络"},
+        {0, ""},
+        {-3, ""},
+        {204, "操作成功"},
+        {301, "从定向"},
+        {401, "用户名或密码错误"},
+        {412, "请求错误"},
+        {499, "请求错误"},
+        {500, "服务器内部错误"},
+        {505, "服务器端错误"},
+        {900, "服务器端错误"},
+        {804, "网络错误，请检查网络"},
     };
     for (const auto& [code, text] : cases)
         EXPECT_STREQ(CMyDialog::GetErrorText(code), text) << code;

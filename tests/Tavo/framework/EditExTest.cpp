@@ -18,10 +18,9 @@ class EditEx : public FrameworkWindowTest
     void SetUp() override
     {
         FrameworkWindowTest::SetUp();
-        ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                 CRect(10, 10, 210, 34), &host, 2501));
-        ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 50, 210, 74),
-                                  &host, 2502));
+        ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, CRect(10, 10, 210, 34),
+                                 &host, 2501));
+        ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 50, 210, 74), &host, 2502));
         recorder = std::make_unique<MessageRecorder>(host.GetSafeHwnd());
     }
     void TearDown() override
@@ -44,8 +43,6 @@ class EditEx : public FrameworkWindowTest
     CEditEx second;
     std::unique_ptr<MessageRecorder> recorder;
 };
-
-
 
 TEST_F(EditEx, ReportsChangesAndFocusMovesWithItsOwnId)
 {

@@ -2,6 +2,8 @@
 // Set-up of the framework's window tests: the application object, a hand-driven clock, and a
 // top-level window to put controls on.
 
+#include "Tavo/framework/ControlItemWindows.h"
+
 #include "platform/TestSeams.h"
 #include "platform/Wnd.h"
 
@@ -13,9 +15,10 @@ class FrameworkWindowTest : public ::testing::Test
     void SetUp() override
     {
         platform::test::EnsureApplication();
+        InstallItemWindows();
         platform::test::UseManualClock(true);
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400),
-                                  nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
     }
     void TearDown() override
     {

@@ -17,8 +17,7 @@ class WindowText : public FrameworkWindowTest
     void SetUp() override
     {
         FrameworkWindowTest::SetUp();
-        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 200, 24), &host,
-                                2500));
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 200, 24), &host, 2500));
     }
     // Reads the edit from a worker thread, as the request threads do.
     int ReadFromWorker(CString& text)

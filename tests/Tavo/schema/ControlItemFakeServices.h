@@ -2,6 +2,7 @@
 
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/FeeText.h"
 
 #include "src/Lock.h"
 #include "src/ParamItem.h"
@@ -11,7 +12,10 @@
 #include <vector>
 
 // UTF-8 text from a u8 literal (narrow literals are GBK in this program).
-inline CString U8(const char8_t* text) { return CString(reinterpret_cast<const char*>(text)); }
+inline CString U8(const char8_t* text)
+{
+    return CString(reinterpret_cast<const char*>(text));
+}
 
 // The dialog, session and store as the item model sees them, with data a test fills in.
 class CFakeItemServices : public CControlItemServices
@@ -35,7 +39,7 @@ class CFakeItemServices : public CControlItemServices
     void InvalidateOwnerRect(CMyDialog&, const CRect& rect) override { invalidated.push_back(rect); }
     CWnd* GetOwnerWindow(CMyDialog&) override { return ownerWindow; }
     HFONT GetDialogFont(CMyDialog&, BOOL label) override { return label ? labelFont : controlFont; }
-    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return text + "|fee"; }
+    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return FormatFixed2(text); }
     bool UseHandwriting() override { return useHandwriting; }
     CString FormatPrice(const CString& text) override
     {
@@ -103,6 +107,20 @@ class CFakeItemServices : public CControlItemServices
         row->AddChild("name", name);
     }
 };
+
+// "name=value:type" of every node, children in braces, for whole-tree comparisons.
+inline std::string DescribeParams(const CAPPParamItem& node)
+{
+    std::string out;
+    for (const auto& child : node.children) {
+        if (!out.empty())
+            out += ' ';
+        out += child->name + "=" + child->value + ":" + child->type;
+        if (!child->children.empty())
+            out += "{" + DescribeParams(*child) + "}";
+    }
+    return out;
+}
 
 // Stands for the dialog that owns a form; the item model only passes its address on.
 inline CMyDialog* FakeOwner()

@@ -16,24 +16,42 @@ struct LabelCase {
 TEST(FlagLabels, FormatTableByFieldAndValue)
 {
     const LabelCase cases[] = {
-        {"is_deleted", "1", "隐藏"},       {"is_deleted", "0", "显示"},
-        {"need_pickup", "1", "提"},        {"need_pickup", "0", ""},
-        {"is_checked", "x1", ""},          {"is_checked", "3", "已扫"},
-        {"td_count", "2", "送"},           {"is_truck_delivery", "1", "送"},
-        {"is_manual", "0", "合同"},        {"is_unqualified", "0", "合格"},
-        {"is_rebate_paid", "1", "已付"},   {"is_rebate_paid", "2", "未付"},
-        {"is_rebate_paid", "3", ""},       {"is_info_paid", "0", ""},
-        {"is_express", "1", "已回传"},     {"is_express", "2", "错误"},
-        {"is_express", "5", ""},           {"t", "1", "客户"},
-        {"t", "2", "货品"},                {"t", "0", ""},
-        {"is_stoped", "1", "停用"},        {"is_stoped", "0", "启用"},
-        {"is_used", "0", "停用"},          {"is_disabled", "0", "启用"},
-        {"is_o_closed", "1", "结清"},      {"is_d_park_fee_closed", "1", "结清"},
-        {"is_safety_stock", "1", "是"},    {"is_safety_stock", "0", ""},
-        {"is_submit", "0", "否"},          {"is_transfer", "0", "自运"},
-        {"is_bonded", "0", "完税"},        {"is_active", "0", "停止"},
-        {"unknown_flag", "7", "是"},       {"unknown_flag", "", "否"},
-        {"unknown_flag", "-1", "是"},      {"is_auth", "1", "已验"},
+        {"is_deleted", "1", "隐藏"},
+        {"is_deleted", "0", "显示"},
+        {"need_pickup", "1", "提"},
+        {"need_pickup", "0", ""},
+        {"is_checked", "x1", ""},
+        {"is_checked", "3", "已扫"},
+        {"td_count", "2", "送"},
+        {"is_truck_delivery", "1", "送"},
+        {"is_manual", "0", "合同"},
+        {"is_unqualified", "0", "合格"},
+        {"is_rebate_paid", "1", "已付"},
+        {"is_rebate_paid", "2", "未付"},
+        {"is_rebate_paid", "3", ""},
+        {"is_info_paid", "0", ""},
+        {"is_express", "1", "已回传"},
+        {"is_express", "2", "错误"},
+        {"is_express", "5", ""},
+        {"t", "1", "客户"},
+        {"t", "2", "货品"},
+        {"t", "0", ""},
+        {"is_stoped", "1", "停用"},
+        {"is_stoped", "0", "启用"},
+        {"is_used", "0", "停用"},
+        {"is_disabled", "0", "启用"},
+        {"is_o_closed", "1", "结清"},
+        {"is_d_park_fee_closed", "1", "结清"},
+        {"is_safety_stock", "1", "是"},
+        {"is_safety_stock", "0", ""},
+        {"is_submit", "0", "否"},
+        {"is_transfer", "0", "自运"},
+        {"is_bonded", "0", "完税"},
+        {"is_active", "0", "停止"},
+        {"unknown_flag", "7", "是"},
+        {"unknown_flag", "", "否"},
+        {"unknown_flag", "-1", "是"},
+        {"is_auth", "1", "已验"},
     };
     for (const LabelCase& c : cases)
         EXPECT_EQ(FormatFlagLabel(c.field, c.value), c.label) << c.field << " " << c.value;
@@ -47,16 +65,26 @@ TEST(FlagLabels, ParseReadsItsOwnListNotTheInverse)
         const char* value;
     };
     const ParseCase cases[] = {
-        {"is_deleted", u8"隐藏", "0"}, {"is_deleted", u8"显示", "1"},
-        {"is_deactive", u8"停用", "1"}, {"is_disabled", u8"启用", "0"},
-        {"is_stoped", u8"停用", "0"},  {"is_used", u8"启用", "1"},
-        {"t", u8"货品", "2"},          {"is_x", u8"货品", "0"},
-        {"t", u8"客户", "1"},          {"is_x", u8"客户", "0"},
-        {"is_info_paid", u8"未付", "0"}, {"any", u8"已付", "1"},
-        {"any", u8"下架", "0"},        {"any", u8"已拣", "1"},
-        {"any", u8"抄码", "1"},        {"any", u8"已提货", "0"},
-        {"any", u8"", "0"},            {"any", u8"是", "1"},
-        {"any", u8"否", "0"},          {"any", u8"中转", "1"},
+        {"is_deleted", u8"隐藏", "0"},
+        {"is_deleted", u8"显示", "1"},
+        {"is_deactive", u8"停用", "1"},
+        {"is_disabled", u8"启用", "0"},
+        {"is_stoped", u8"停用", "0"},
+        {"is_used", u8"启用", "1"},
+        {"t", u8"货品", "2"},
+        {"is_x", u8"货品", "0"},
+        {"t", u8"客户", "1"},
+        {"is_x", u8"客户", "0"},
+        {"is_info_paid", u8"未付", "0"},
+        {"any", u8"已付", "1"},
+        {"any", u8"下架", "0"},
+        {"any", u8"已拣", "1"},
+        {"any", u8"抄码", "1"},
+        {"any", u8"已提货", "0"},
+        {"any", u8"", "0"},
+        {"any", u8"是", "1"},
+        {"any", u8"否", "0"},
+        {"any", u8"中转", "1"},
     };
     for (const ParseCase& c : cases)
         EXPECT_EQ(ParseFlagLabel(c.field, U8(c.label)), c.value) << c.field;
@@ -74,8 +102,7 @@ class DisplayText : public testing::Test
         services.AddConstant("split_type", "w", U8(u8"按重量"));
         services.AddVehicleType("9.6", U8(u8"九米六"), U8(u8"9.6米厢式"));
         services.AddVehicleType("4.2", U8(u8"四米二"), U8(u8"4.2米厢式"));
-        services.customers = {{"7", reinterpret_cast<const char*>(u8"华北物流")},
-                              {"8", "Acme Freight"}};
+        services.customers = {{"7", reinterpret_cast<const char*>(u8"华北物流")}, {"8", "Acme Freight"}};
         constant.table_name = "RZ_CONSTANT";
         constant.table_type_item_value = "pay_type";
         constant.table_code_item_name = "code";
@@ -134,10 +161,10 @@ TEST_F(DisplayText, ValueKindsChildrenAndSpecialNames)
         const char* shown;
     };
     const Case cases[] = {
-        {"count", "int", "0012", "12"},        {"fee", "money", "5.500", "5.5"},
-        {"w", "float", "0.000", ""},           {"is_closed", "bool", "1|0", "结清"},
-        {"is_deleted", "bool", "0", "显示"},    {"is_info_paid", "", "2|1", "未付"},
-        {"is_rebate_paid", "bool", "3", ""},   {"remark", "string", "a|b", "a/b"},
+        {"count", "int", "0012", "12"},      {"fee", "money", "5.500", "5.5"},
+        {"w", "float", "0.000", ""},         {"is_closed", "bool", "1|0", "结清"},
+        {"is_deleted", "bool", "0", "显示"}, {"is_info_paid", "", "2|1", "未付"},
+        {"is_rebate_paid", "bool", "3", ""}, {"remark", "string", "a|b", "a/b"},
     };
     for (const Case& c : cases) {
         CControlItem item;
@@ -165,10 +192,14 @@ TEST_F(DisplayText, ShownTextsParseToStoredValues)
         const char8_t* stored;
     };
     const Case cases[] = {
-        {"sex", "", u8"女士", u8"f"},           {"sex", "", u8"先生", u8"m"},
-        {"sex", "", u8"未知", u8"未知"},        {"is_info_paid", "", u8"未付", u8"2"},
-        {"is_rebate_paid", "", u8"别的", u8"0"}, {"is_deleted", "bool", u8"隐藏", u8"0"},
-        {"qty", "int", u8"0042", u8"42"},       {"fee", "money", u8"1.50", u8"1.5"},
+        {"sex", "", u8"女士", u8"f"},
+        {"sex", "", u8"先生", u8"m"},
+        {"sex", "", u8"未知", u8"未知"},
+        {"is_info_paid", "", u8"未付", u8"2"},
+        {"is_rebate_paid", "", u8"别的", u8"0"},
+        {"is_deleted", "bool", u8"隐藏", u8"0"},
+        {"qty", "int", u8"0042", u8"42"},
+        {"fee", "money", u8"1.50", u8"1.5"},
         {"remark", "string", u8" x ", u8" x "},
     };
     for (const Case& c : cases) {

@@ -7,20 +7,6 @@
 namespace
 {
 
-// "name=value:type" of every node, children in braces, for whole-tree comparisons.
-std::string Describe(const CAPPParamItem& node)
-{
-    std::string out;
-    for (const auto& child : node.children) {
-        if (!out.empty())
-            out += ' ';
-        out += child->name + "=" + child->value + ":" + child->type;
-        if (!child->children.empty())
-            out += "{" + Describe(*child) + "}";
-    }
-    return out;
-}
-
 // A filled waybill form as a dialog holds it before saving.
 class FilledForm : public testing::Test
 {
@@ -57,30 +43,28 @@ TEST_F(FilledForm, FullFormFromValuesZeroFillsNumbersAndSkipsKindlessItems)
     CAPPParamItem target;
     form.CollectParams(&target, FALSE);
     ASSERT_EQ(target.children.size(), 1u);
-    EXPECT_EQ(Describe(target),
-              "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
-              "piece=0:int remark=:string pay_type=b:string is_closed=1:bool "
-              "send_date=2026-12-16:date goods=:table "
-              "fees=:table{insurance=0.0:float fee_note=n:string}}");
+    EXPECT_EQ(DescribeParams(target), "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
+                                      "piece=0:int remark=:string pay_type=b:string is_closed=1:bool "
+                                      "send_date=2026-12-16:date goods=:table "
+                                      "fees=:table{insurance=0.0:float fee_note=n:string}}");
 }
 
 TEST_F(FilledForm, LiveFormWithoutWindowsSendsOnlyWhatItems)
 {
     CAPPParamItem target;
     form.CollectParams(&target, TRUE);
-    EXPECT_EQ(Describe(target),
-              "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
-              "piece=0:int remark=:string pay_type=:string goods=:table "
-              "fees=:table{insurance=0.0:float fee_note=n:string}}");
+    EXPECT_EQ(DescribeParams(target), "RZ_SHIPPING_ORDER=:table{id=12:id number=YD9:string freight=0.0:money "
+                                      "piece=0:int remark=:string pay_type=:string goods=:table "
+                                      "fees=:table{insurance=0.0:float fee_note=n:string}}");
 }
 
 TEST_F(FilledForm, FilledFieldsLeaveEmptyOnesOutWithoutZeros)
 {
     CAPPParamItem target;
     form.AppendChildParams(&target);
-    EXPECT_EQ(Describe(target), "id=12:id number= YD9 :string pay_type=b :string "
-                                "is_closed=1:bool send_date=2026-12-16:date "
-                                "amount_capital=x:string kind=1:string");
+    EXPECT_EQ(DescribeParams(target), "id=12:id number= YD9 :string pay_type=b :string "
+                                      "is_closed=1:bool send_date=2026-12-16:date "
+                                      "amount_capital=x:string kind=1:string");
 }
 
 TEST_F(FilledForm, TypedTextInANumericFieldNeverReachesTheRequest)
@@ -134,8 +118,8 @@ TEST(ControlItemParams, ChangedFieldsDropTheAliasAndNestUnderTheirContainer)
 
     CAPPParamItem target;
     form.CollectModifiedTable(&target);
-    EXPECT_EQ(Describe(target), "TRANSPORT_ORDER=:table{amount=0.0:money "
-                                "extra=:table{note=n:string} pay_type=:string}");
+    EXPECT_EQ(DescribeParams(target), "TRANSPORT_ORDER=:table{amount=0.0:money "
+                                      "extra=:table{note=n:string} pay_type=:string}");
     CAPPParamItem none;
     CControlItem plain;
     plain.CollectModifiedTable(&none);
@@ -167,7 +151,7 @@ TEST(ControlItemParams, EmptyRowsCarryOnlySequenceZerosAndEmptyTexts)
         CAPPParamItem row;
         for (const Field& f : c.fields)
             row.AddChild(f.name, f.value, f.type);
-        EXPECT_EQ(CControlItem::IsEmptyRow(&row) == TRUE, c.empty) << Describe(row);
+        EXPECT_EQ(CControlItem::IsEmptyRow(&row) == TRUE, c.empty) << DescribeParams(row);
     }
 }
 

@@ -35,7 +35,7 @@ TEST(ControlItemValue, EditTextsByValueKindAndFlags)
         {"fee", "money", 0x600, false, "12.345", "12.34元"},
         {"fee", "money", 0x400, false, "7", "7.00"},
         {"fee", "money", 0x200, false, "7", "7元"},
-        {"fee", "money", 0, true, "7.5", "7.5|fee"},
+        {"fee", "money", 0, true, "7.5", "7.50"},
         {"fee", "money", 0, false, "7.5", "7.5"},
         {"qty", "int", 0, false, "007", "7"},
         {"qty", "int", 0, false, "12.0", "12"},

@@ -342,9 +342,12 @@ TEST(ControlItemXml, NumbersReadLikeTheProgramAlwaysDid)
         UINT fmt;
     };
     const Case cases[] = {
-        {"  42abc", 42, 42},        {"", 0, 0},
-        {"x7", 0, 0},               {"-5", -5, 0},
-        {"99999999999", INT_MAX, 0xFFFFFFFFu}, {"4294967295", INT_MAX, 0xFFFFFFFFu},
+        {"  42abc", 42, 42},
+        {"", 0, 0},
+        {"x7", 0, 0},
+        {"-5", -5, 0},
+        {"99999999999", INT_MAX, 0xFFFFFFFFu},
+        {"4294967295", INT_MAX, 0xFFFFFFFFu},
     };
     for (const Case& c : cases) {
         std::string text = "<item><name>r</name><length>";
@@ -418,8 +421,7 @@ TEST(ControlItemXml, FormBuiltFromTableDefinitionRoundTrips)
 {
     CFakeItemServices services;
     CTableContainer registry;
-    CControlItem* table =
-        registry.RegisterTable({"WAYBILL_FORM", "w", "运单", "table", "", kFormColumns});
+    CControlItem* table = registry.RegisterTable({"WAYBILL_FORM", "w", "运单", "table", "", kFormColumns});
     ASSERT_NE(table, nullptr);
 
     CControlItem form;

@@ -1,0 +1,70 @@
+#pragma once
+// The login window: user name (remembered in the local store), password (remembered only in
+// protected form), "记住密码" and "离线登录"; it hands the login over to its parent with
+// WM_USER+5 and shows the progress and failure texts in its status band.
+
+#include "platform/Dialog.h"
+#include "platform/GdiFont.h"
+#include "src/ParamItem.h"
+
+inline constexpr UINT kLoginTemplateId = 129;
+inline constexpr int kIdcUserName = 1068;
+inline constexpr int kIdcPassword = 1001;
+inline constexpr int kIdcRemember = 1002;
+inline constexpr int kIdcOffline = 1057;
+
+// WM_USER+5 codes posted to the main dialog.
+inline constexpr WPARAM kLoginOffline = 1;
+inline constexpr WPARAM kLoginOnline = 2;
+
+class CLoginSubDlg : public CDialog
+{
+  public:
+    explicit CLoginSubDlg(CWnd* pParent = nullptr);
+    ~CLoginSubDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Stores the text and repaints the status band at once.
+    void SetStatusText(const CString& text);
+    [[nodiscard]] const CString& GetStatusText() const { return m_statusText; }
+    // The login button, the user name, the password and both boxes, together.
+    void EnableControls(bool enable);
+    void LayoutControls();
+    void OnSelchangeUser();
+
+    // Whether passwords can be protected for this user; without it "记住密码" is not offered.
+    [[nodiscard]] static bool CanProtectPasswords();
+    // The protected form kept in TEMP_USER (Base64 of the sealed blob); empty on failure.
+    [[nodiscard]] static CString ProtectPassword(const CString& password);
+    // The password of a protected form; empty when it cannot be unprotected.
+    [[nodiscard]] static CString UnprotectPassword(const CString& stored);
+
+    CString m_userName;
+    CString m_password;
+    int m_offlineChoice = 0;
+    int m_rememberChoice = BST_UNCHECKED;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnNcHitTest(CPoint point);
+    void DrawStatusText(CDC* pDC);
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void LoadSavedUsers();
+    void StoreUser();
+
+    CString m_statusText;
+    CAPPParamItem m_savedUserList;
+    CFont m_inputFont;
+    CFont m_statusFont;
+    bool m_canRemember = false;
+};

@@ -1,0 +1,53 @@
+#include "Tavo/core/TavoApp.h"
+
+#include "Tavo/core/TavoDlg.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/Files.h"
+#include "platform/MessageBoxApi.h"
+#include "src/Decimal.h"
+#include "src/Encoding.h"
+#include "src/Log.h"
+
+#include <memory>
+
+CTavoApp::CTavoApp(const CString& programFolder) : m_programFolderOverride(programFolder)
+{
+}
+
+CTavoApp::~CTavoApp() = default;
+
+BOOL CTavoApp::InitInstance()
+{
+    // Only errors are logged from here on; an existing log is appended to, not rolled.
+    LogThreshold = 1;
+    theLog.SetRollAtOpen(false);
+
+    m_programFolder = m_programFolderOverride.IsEmpty() ? CString(platform::ProgramFolder().c_str())
+                                                        : m_programFolderOverride;
+    if (theLog.Open(CString(m_programFolder + "tavo.log")) == -1)
+        AfxMessageBox("创建日志文件错误!", MB_OK);
+
+    CString dbPath = m_programFolder + "tavo.db";
+    theLog.Write(3, "%s,%d\n%s", "Tavo", __LINE__, dbPath.GetString());
+    GbkToUtf8(dbPath);
+    if (!theLogisticsDB.Open(dbPath)) {
+        Utf8ToGbk(dbPath);
+        theLog.Write(1, "%s,%d\n open db file eror. %s", "Tavo", __LINE__, dbPath.GetString());
+    }
+
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    CTavoDlg::InitLocalDatabase();
+    SetDecimalScale(8);
+
+    {
+        auto dialog = std::make_unique<CTavoDlg>(nullptr);
+        dialog->SetProgramFolder(m_programFolder);
+        m_pMainWnd = dialog.get();
+        (void)dialog->DoModal();
+        theTableContainer.Clear();
+        m_pMainWnd = nullptr;
+    }
+    return FALSE;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The application object: prepares the process-wide services in their order, runs the main
+// dialog as the program's one main loop and takes the services down again.
+
+#include "platform/WinApp.h"
+
+class CTavoApp : public CWinApp
+{
+  public:
+    // programFolder empty: the executable's folder (tests give a folder of their own).
+    explicit CTavoApp(const CString& programFolder = CString());
+    ~CTavoApp() override;
+
+    // Runs the whole program; always FALSE, so no message pump of the framework follows.
+    BOOL InitInstance() override;
+
+    [[nodiscard]] const CString& GetProgramFolder() const { return m_programFolder; }
+
+  private:
+    CString m_programFolderOverride;
+    CString m_programFolder;
+};

@@ -1,0 +1,409 @@
+#include "Tavo/core/TavoDlg.h"
+
+#include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/core/ReplyRouting.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/Files.h"
+#include "platform/GdiDC.h"
+#include "platform/MessageMap.h"
+#include "platform/Profile.h"
+#include "platform/SysTime.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <ctime>
+
+CTavoDlg* theMainDlg = nullptr;
+
+namespace
+{
+
+constexpr int kLoginWidth = 320;
+constexpr int kLoginHeight = 480;
+constexpr UINT kVersionCode = 149;
+constexpr const char* kAppId = "tavo_win";
+constexpr const char* kProgramTitle = "岚舟";
+
+// The service's address is a setting of the application profile, so that another server
+// (or a test's) can be used without building the program again.
+constexpr const char* kServerSection = "Server";
+constexpr const char* kDefaultHost = "api.tavo.example";
+constexpr const char* kDefaultFallback = "";
+constexpr int kDefaultPort = 80;
+
+const DialogTemplate& MainTemplate()
+{
+    static const DialogTemplate tmpl = [] {
+        DialogTemplate t;
+        t.id = kMainTemplateId;
+        t.style = WS_POPUP;
+        t.cx = 213;
+        t.cy = 260;
+        t.caption = "";
+        return t;
+    }();
+    return tmpl;
+}
+
+// The error text of a login reply code; network failures get the network texts instead of
+// the empty text that the table has for codes below 401.
+CString LoginErrorText(int code)
+{
+    struct NetworkText {
+        int code;
+        int textCode;
+    };
+    static constexpr NetworkText kNetworkTexts[] = {{-1, 804}, {-2, 408}, {-4, 803}};
+    for (const NetworkText& entry : kNetworkTexts)
+        if (entry.code == code)
+            return CMyDialog::GetErrorText(entry.textCode);
+    return CMyDialog::GetErrorText(code);
+}
+
+CAPPParamItem& ResetList(std::unique_ptr<CAPPParamItem>& list)
+{
+    if (list)
+        list->Clear();
+    else
+        list = std::make_unique<CAPPParamItem>();
+    return *list;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTavoDlg, CMyDialog)
+ON_MESSAGE(WM_USER + 50, OnApiMessage)
+ON_MESSAGE(WM_USER + 5, OnLoginMessage)
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CTavoDlg::CTavoDlg(CWnd* pParent)
+    : CMyDialog(kMainTemplateId, pParent), m_loginDlg(nullptr),
+      m_environment(std::make_unique<CCoreEnvironment>())
+{
+    RegisterDialogTemplate(MainTemplate());
+    theSession = &m_session;
+
+    m_session.serverHost = platform::GetAppProfileString(kServerSection, "host", kDefaultHost);
+    m_session.fallbackAddress =
+        platform::GetAppProfileString(kServerSection, "fallback_address", kDefaultFallback);
+    m_session.serverPort = static_cast<int>(platform::GetAppProfileInt(kServerSection, "port", kDefaultPort));
+    m_session.appId = kAppId;
+    m_session.programFileName = "tavo.exe";
+    m_session.versionCode = kVersionCode;
+    m_appId = m_session.appId;
+    m_versionCode = kVersionCode;
+    m_host = m_session.serverHost;
+    m_fallbackAddress = m_session.fallbackAddress;
+    m_port = static_cast<unsigned short>(m_session.serverPort);
+    (void)Start();
+
+    theApiClient = this;
+    theMainDlg = this;
+    theDialogEnvironment = m_environment.get();
+}
+
+CTavoDlg::~CTavoDlg()
+{
+    Stop();
+    if (theDialogEnvironment == m_environment.get())
+        theDialogEnvironment = nullptr;
+    if (theMainDlg == this)
+        theMainDlg = nullptr;
+    if (theApiClient == this)
+        theApiClient = nullptr;
+    if (theSession == &m_session)
+        theSession = nullptr;
+    if (theTableContainer.m_pSession == &m_session)
+        theTableContainer.m_pSession = nullptr;
+}
+
+void CTavoDlg::InitLocalDatabase()
+{
+    if (!theLogisticsDB.IsOpen())
+        return;
+    const int result = theLogisticsDB.MigrateLocalTables();
+    if (result != 0)
+        theLog.Write(1, "%s,%d\n local tables failed: %d", "Tavo", __LINE__, result);
+}
+
+BOOL CTavoDlg::OnInitDialog()
+{
+    CMyDialog::OnInitDialog();
+
+    // Leftovers of an update are removed at every ordinary start.
+    for (const char* leftover : {"temp\\tavo.exe", "temp\\tavo.vzip"})
+        (void)DeleteFile(CString(m_programFolder + leftover));
+
+    (void)m_loginDlg.Create(kLoginTemplateId, this);
+
+    theTableContainer.m_pSession = &m_session;
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+
+    for (const char* name : {"only_delivery_pickup", "t_order_with_province_city_county"})
+        theLogisticsDB.DeleteParamsSettings(CString(), CString(), name);
+
+    CRect window;
+    CRect client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    MoveWindowOnMonitor(this, 0, 0, kLoginWidth + window.Width() - client.Width(),
+                        kLoginHeight + window.Height() - client.Height(), TRUE);
+    if (m_loginDlg.GetSafeHwnd() != nullptr) {
+        m_loginDlg.MoveWindow(0, 0, kLoginWidth, kLoginHeight, TRUE);
+        m_loginDlg.ShowWindow(SW_SHOW);
+    }
+    GetWindowRect(&window);
+    // The window owns the region once it is set.
+    if (m_windowRgn.CreateRoundRectRgn(0, 0, window.Width() + 1, window.Height() + 1, 4, 4)) {
+        SetWindowRgn(m_windowRgn, TRUE);
+        (void)m_windowRgn.Detach();
+    }
+
+    SetNotifyWindow(GetSafeHwnd());
+    m_session.programFolder = m_programFolder;
+
+    for (const char* folder : {"temp", "data"}) {
+        const CString path = m_programFolder + folder;
+        if (!PathFileExists(path))
+            (void)CreateDirectory(path, nullptr);
+    }
+    SetWindowText(kProgramTitle);
+    return TRUE;
+}
+
+void CTavoDlg::OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag,
+                           int flag, int errorCode, const char* body, int bodyLength)
+{
+    RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
+}
+
+void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
+{
+    if (m_session.ApplyUserInfo(userInfo, std::time(nullptr)))
+        PostMessage(WM_USER + 50, 2, 0);
+}
+
+LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM)
+{
+    if (wParam != kApiReplyQueued)
+        return 0;
+    std::unique_ptr<CAPPParamItem> reply = PopMainReply();
+    if (reply && reply->GetChildValue("tag") == "login")
+        HandleLoginReply(reply.get());
+    // Replies to other tags belong to the start-up synchronisation; without a handler they
+    // are deleted here.
+    return 0;
+}
+
+void CTavoDlg::CopyCredentials()
+{
+    m_session.userName = m_loginDlg.m_userName;
+    m_session.password = m_loginDlg.m_password;
+    m_userName = m_session.userName;
+    m_password = m_session.password;
+}
+
+LRESULT CTavoDlg::OnLoginMessage(WPARAM wParam, LPARAM)
+{
+    switch (wParam) {
+    case kLoginOffline:
+        m_reloginFailed = false;
+        CopyCredentials();
+        (void)OfflineLogin();
+        break;
+    case kLoginOnline:
+        m_reloginFailed = false;
+        CopyCredentials();
+        Login();
+        break;
+    case kLoginAgain:
+        // After a failed repeated login the form is back; logging in again is the user's
+        // step, so "401"s meanwhile do not send the same credentials over and over.
+        if (!m_reloginFailed)
+            Login();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CTavoDlg::ShowLoginFailure(const CString& text)
+{
+    if (m_loginDlg.GetSafeHwnd() == nullptr)
+        return;
+    m_loginDlg.ShowWindow(SW_SHOW);
+    m_loginDlg.SetStatusText(text);
+    m_loginDlg.EnableControls(true);
+}
+
+void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
+{
+    const std::string code = reply->GetChildValue("code");
+    if (code != "0") {
+        SetLoginState(kLoginNone);
+        CString text = "登录返回错误，";
+        text += LoginErrorText(std::atoi(code.c_str()));
+        text += "!";
+        // A failed repeated login brings the form back instead of trying again by itself.
+        if (m_session.loggedInMark)
+            m_reloginFailed = true;
+        ShowLoginFailure(text);
+        return;
+    }
+
+    ResetList(m_session.departmentList);
+    if (CAPPParamItem* data = reply->FindChild("data")) {
+        ParseUserInfo(data);
+        if (const CAPPParamItem* permission = data->FindChild("permission"))
+            ResetList(m_session.rightsList).CopyFrom(permission);
+        if (const CAPPParamItem* upgrade = data->FindChild("app_upgrade")) {
+            m_updateVersion = upgrade->GetChildValue("app_version").c_str();
+            const long offered = std::strtol(m_updateVersion, nullptr, 10);
+            const long declined = std::strtol(theLogisticsDB.GetConfig("update_version"), nullptr, 10);
+            if (offered > static_cast<long>(m_session.versionCode) && offered != declined) {
+                m_updateDescription = upgrade->GetChildValue("descr").c_str();
+                m_updateUrl = upgrade->GetChildValue("url").c_str();
+                m_updateMd5 = upgrade->GetChildValue("md5").c_str();
+            }
+        }
+    }
+    if (const CAPPParamItem* hosts = reply->FindChild("HOST")) {
+        m_session.ClearHosts();
+        for (const auto& host : hosts->children)
+            m_session.AddHost(host->GetChildValue("host_type").c_str(), host->GetChildValue("url").c_str(),
+                              host->GetChildValue("md5").c_str());
+    }
+    ParseDepartmentPrivileges(reply);
+    const std::string sessionId = reply->GetChildValue("jsessionid");
+    if (!sessionId.empty())
+        SetSessionId(sessionId);
+    const long expires = std::strtol(reply->GetChildValue("expires").c_str(), nullptr, 10);
+    if (expires >= 1)
+        m_expires = static_cast<unsigned int>(expires);
+    SetLoginState(kLoginDone);
+    m_reloginFailed = false;
+
+    if (m_session.loggedInMark) {
+        PostMessage(WM_USER + 50, kApiLoggedInAgain, 0);
+        return;
+    }
+    m_session.loggedInMark = true;
+    PostMessage(WM_USER + 50, IsUpdateOfferPending() ? kApiUpdateOffered : kApiLoggedIn, 0);
+}
+
+void CTavoDlg::ParseDepartmentPrivileges(CAPPParamItem* reply)
+{
+    if (CAPPParamItem* departments = reply->FindChild("dp_privilege")) {
+        CAPPParamItem& list =
+            *(m_session.departmentList ? m_session.departmentList
+                                       : m_session.departmentList = std::make_unique<CAPPParamItem>());
+        for (auto& node : departments->children)
+            list.children.push_back(std::move(node));
+        departments->children.clear();
+    }
+    m_session.departmentPrivilegeMap.clear();
+    if (CAPPParamItem* masks = reply->FindChild("dp_privileges")) {
+        for (const auto& node : masks->children) {
+            const std::string id = node->GetChildValue("department_id");
+            if (id.empty())
+                continue;
+            const auto mask =
+                static_cast<uint32_t>(std::strtoul(node->GetChildValue("privileges").c_str(), nullptr, 10));
+            m_session.departmentPrivilegeMap[id] = ntohl(mask);
+        }
+        masks->children.clear();
+    }
+}
+
+bool CTavoDlg::OfflineLogin()
+{
+    CAPPParamItem accounts;
+    theLogisticsDB.GetAccountInfos(m_session.userName, &accounts);
+    const CAPPParamItem* row = accounts.children.empty() ? nullptr : accounts.children.front().get();
+    const char* failure = nullptr;
+    if (row == nullptr)
+        failure = "该用户不存在!";
+    else if (!CLogisticsDB::VerifyAccountPassword(row->GetChildValue("md5_password").c_str(),
+                                                  m_session.password))
+        failure = "输入密码错误!";
+    else if (row->GetChildValue("company_id").empty())
+        failure = "没有公司信息!";
+    if (failure == nullptr)
+        m_session.companyId = row->GetChildValue("company_id").c_str();
+    if (failure == nullptr && row->GetChildValue("department_id").empty())
+        failure = "没有部门信息!";
+    if (failure != nullptr) {
+        ShowLoginFailure(failure);
+        return false;
+    }
+
+    m_session.workingDepartmentId = row->GetChildValue("department_id").c_str();
+    m_session.departmentId = m_session.workingDepartmentId;
+    m_session.companyName = row->GetChildValue("company_name").c_str();
+    m_session.companyBusinessType = "LTTL";
+    m_session.departmentBusinessType = "LTL";
+    m_session.departmentName = row->GetChildValue("department_name").c_str();
+    m_session.departmentTitle = row->GetChildValue("department_title").c_str();
+    if (m_session.departmentTitle.IsEmpty())
+        m_session.departmentTitle = m_session.departmentName;
+    m_session.departmentShortName.Empty();
+    m_session.employeeName = row->GetChildValue("displayname").c_str();
+    m_session.userName = m_loginDlg.m_userName;
+    m_session.password = m_loginDlg.m_password;
+
+    CAPPParamItem* department = ResetList(m_session.departmentList).AddObject("item");
+    department->AddChild("name", m_session.departmentName.str());
+    department->AddChild("id", m_session.departmentId.str());
+    department->AddChild("phone", "");
+    department->AddChild("department_title", row->GetChildValue("department_title"));
+
+    theTableContainer.m_pSession = &m_session;
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+
+    m_session.onlineMark = false;
+    m_session.loggedInMark = true;
+    m_session.offlineMark = true;
+    m_session.userPhone = theLogisticsDB.GetConfig("service_phone");
+    m_session.multiTemp = false;
+    theLogisticsDB.SetCompanyId(m_session.companyId);
+    theLogisticsDB.SetDepartmentId(m_session.workingDepartmentId);
+    m_session.LoadLocalOptions();
+    m_session.LoadConstants();
+    m_session.LoadRegions();
+    PostMessage(WM_USER + 50, kApiOfflineDone, 0);
+    return true;
+}
+
+void CTavoDlg::OnClose()
+{
+    // While the login view shows the program ends without a question; the main view and its
+    // exit confirmation come with the pages.
+    if (m_loggedIn == 0)
+        EndDialog(IDOK);
+}
+
+void CTavoDlg::OnDestroy()
+{
+    CMyDialog::OnDestroy();
+    Stop();
+    theTableContainer.Clear();
+}
+
+BOOL CTavoDlg::OnEraseBkgnd(CDC* pDC)
+{
+    if (pDC != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        pDC->FillSolidRect(&client, RGB(59, 106, 153));
+    }
+    return TRUE;
+}

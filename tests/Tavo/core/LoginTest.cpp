@@ -1,0 +1,274 @@
+#include "LoginFixture.h"
+
+#include "Tavo/core/ReplyRouting.h"
+#include "platform/ComboBox.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+struct OnlineCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    void (*answer)(FakeService&);
+    bool reachesServer;
+    const char* status; // empty: the login succeeds
+};
+
+const OnlineCase kOnlineCases[] = {
+    {"RightPassword", "demo", "demo123", [](FakeService& f) { f.QueueFixture("/api/login"); }, true, ""},
+    {"WrongPassword", "demo", "wrong", [](FakeService& f) { f.QueueFault(FakeFault::Unauthorized); }, true,
+     "登录返回错误，用户名或密码错误!"},
+    {"UnknownUser", "nobody", "nobody-pass",
+     [](FakeService& f) { f.QueueJson(R"({"code":"404","msg":"no such user"})"); }, true,
+     "登录返回错误，该用户不存在!"},
+    {"NetworkDown", "demo", "demo123", [](FakeService&) {}, false, "登录返回错误，网络错误，请检查网络!"},
+};
+
+class OnlineLogin : public LoginFixture, public ::testing::WithParamInterface<OnlineCase>
+{
+};
+
+} // namespace
+
+TEST_P(OnlineLogin, EndsInSessionOrUsableFormWithMessage)
+{
+    const OnlineCase& c = GetParam();
+    FakeService fake;
+    c.answer(fake);
+    // Nothing listens on port 1 of the loopback address.
+    OpenDialog(c.reachesServer ? fake.Port() : 1);
+
+    Press(c.user, c.password);
+    EXPECT_FALSE(FormEnabled());
+    const bool ok = *c.status == '\0';
+    ASSERT_TRUE(WaitFor(
+        [&] { return ok ? ApiCodes(kApiLoggedIn) == 1 : Login().GetStatusText() != "正在登录，请稍后..."; }));
+
+    if (ok) {
+        EXPECT_TRUE(dialog->GetSession().loggedInMark);
+        EXPECT_EQ(dialog->GetLoginState(), kLoginDone);
+        EXPECT_EQ(dialog->GetSessionId(), FakeService::SessionId());
+        EXPECT_EQ(dialog->m_expires, 3600u);
+        EXPECT_EQ(dialog->GetSession().companyId, "1001");
+        ASSERT_TRUE(dialog->GetSession().departmentList);
+        EXPECT_EQ(dialog->GetSession().departmentList->children.size(), 2u);
+        EXPECT_EQ(dialog->GetSession().departmentPrivilegeMap.count("9"), 1u);
+    } else {
+        EXPECT_EQ(Login().GetStatusText(), c.status);
+        EXPECT_TRUE(FormEnabled());
+        EXPECT_FALSE(dialog->GetSession().loggedInMark);
+        EXPECT_EQ(dialog->GetLoginState(), kLoginNone);
+        EXPECT_EQ(ApiCodes(kApiLoggedIn), 0);
+    }
+    if (c.reachesServer) {
+        const std::vector<FakeCall> calls = fake.Calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].path, "/api/login");
+        // The password never travels; only the signature shows whether it was right.
+        EXPECT_EQ(calls[0].signatureOk, std::string(c.user) == "demo" && ok);
+        EXPECT_EQ(calls[0].json.find(c.password), std::string::npos);
+        CAPPParamItem params;
+        ASSERT_NE(ParseJsonText(&params, calls[0].json.c_str(), 0), nullptr);
+        EXPECT_EQ(params.GetChildValue("username"), c.user);
+        EXPECT_EQ(params.GetChildValue("user_agent"), "tavo_win/149");
+    }
+    // The user name is remembered whatever the outcome.
+    EXPECT_EQ(theLogisticsDB.GetConfig("username"), c.user);
+    EXPECT_EQ(TempUserPassword(c.user), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OnlineLogin, ::testing::ValuesIn(kOnlineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+
+class RepeatedLogin : public LoginFixture
+{
+  protected:
+    void LogInFirst(FakeService& fake)
+    {
+        fake.QueueFixture("/api/login");
+        OpenDialog(fake.Port());
+        Press("demo", "demo123");
+        ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
+    }
+
+    // A request of an open page that the service answers with "401".
+    void PageGets401(FakeService& fake)
+    {
+        fake.QueueFault(FakeFault::Unauthorized);
+        CAPPParamItem params;
+        (void)dialog->Query(77, 1, 1, "/api/queryRegion", &params, "query", 0, 0, 20);
+    }
+};
+
+} // namespace
+
+TEST_F(RepeatedLogin, After401LogsInAgainWithTheFirstCredentials)
+{
+    FakeService fake;
+    LogInFirst(fake);
+    PageGets401(fake);
+    fake.QueueFixture("/api/login"); // the answer to the repeated login
+
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedInAgain) == 1; }));
+    EXPECT_EQ(ApiCodes(kApiLoggedIn), 1);
+    EXPECT_EQ(dialog->GetLoginState(), kLoginDone);
+    const std::vector<FakeCall> calls = fake.Calls();
+    ASSERT_EQ(LoginCalls(fake), 2);
+    EXPECT_TRUE(calls.back().signatureOk);
+    EXPECT_EQ(calls.back().userName, "demo");
+}
+
+TEST_F(RepeatedLogin, FailedRepeatedLoginBringsTheFormBackAndDoesNotLoop)
+{
+    FakeService fake;
+    LogInFirst(fake);
+    fake.QueueFault(FakeFault::Unauthorized); // the answer to the repeated login
+    PageGets401(fake);
+
+    ASSERT_TRUE(WaitFor([&] { return FormEnabled(); }));
+    EXPECT_TRUE(Login().IsWindowVisible());
+    EXPECT_EQ(Login().GetStatusText(), "登录返回错误，用户名或密码错误!");
+    EXPECT_EQ(dialog->GetLoginState(), kLoginNone);
+    ASSERT_EQ(LoginCalls(fake), 2);
+
+    // Further "401"s wait for the user instead of sending the same credentials again.
+    PageGets401(fake);
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(WM_USER + 5) >= 2; }));
+    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(LoginCalls(fake), 2);
+
+    // The user logs in again from the form: a repeated login, so code 12.
+    fake.QueueFixture("/api/login");
+    Press("demo", "demo123");
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedInAgain) == 1; }));
+    EXPECT_EQ(LoginCalls(fake), 3);
+}
+
+namespace
+{
+
+struct OfflineCase {
+    const char* name;
+    const char* user;
+    const char* password;
+    const char* companyId;
+    const char* departmentId;
+    const char* status; // empty: the login succeeds
+};
+
+const OfflineCase kOfflineCases[] = {
+    {"RightPassword", "demo", "demo123", "1001", "7", ""},
+    {"PasswordInOtherCase", "demo", "DEMO123", "1001", "7", "输入密码错误!"},
+    {"UnknownUser", "nobody", "demo123", "1001", "7", "该用户不存在!"},
+    {"NoCompany", "demo", "demo123", "", "7", "没有公司信息!"},
+    {"NoDepartment", "demo", "demo123", "1001", "", "没有部门信息!"},
+};
+
+class OfflineLogin : public LoginFixture, public ::testing::WithParamInterface<OfflineCase>
+{
+};
+
+} // namespace
+
+TEST_P(OfflineLogin, ChecksTheLocalAccountWithoutTheService)
+{
+    const OfflineCase& c = GetParam();
+    LocalAccount account;
+    account.userName = "demo";
+    account.password = "demo123";
+    account.displayName = "Demo User";
+    account.companyId = c.companyId;
+    account.departmentId = c.departmentId;
+    account.companyName = "Demo Logistics";
+    account.departmentName = "Head Office";
+    ASSERT_TRUE(theLogisticsDB.SaveAccount(account));
+    FakeService fake;
+    OpenDialog(fake.Port());
+
+    Press(c.user, c.password, true);
+    const bool ok = *c.status == '\0';
+    ASSERT_TRUE(WaitFor([&] { return ok ? ApiCodes(kApiOfflineDone) == 1 : FormEnabled(); }));
+
+    CSession& session = dialog->GetSession();
+    if (ok) {
+        EXPECT_FALSE(session.onlineMark);
+        EXPECT_TRUE(session.offlineMark);
+        EXPECT_TRUE(session.loggedInMark);
+        EXPECT_EQ(session.companyId, "1001");
+        EXPECT_EQ(session.workingDepartmentId, "7");
+        EXPECT_EQ(session.departmentTitle, "Head Office");
+        EXPECT_EQ(session.employeeName, "Demo User");
+        EXPECT_EQ(theLogisticsDB.GetCompanyId(), "1001");
+    } else {
+        EXPECT_EQ(Login().GetStatusText(), c.status);
+        EXPECT_FALSE(session.loggedInMark);
+        EXPECT_EQ(ApiCodes(kApiOfflineDone), 0);
+    }
+    EXPECT_TRUE(fake.Calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineLogin, ::testing::ValuesIn(kOfflineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)
+{
+    ASSERT_TRUE(CLoginSubDlg::CanProtectPasswords());
+    FakeService fake;
+    fake.QueueFault(FakeFault::Unauthorized);
+    fake.QueueFault(FakeFault::Unauthorized);
+    OpenDialog(fake.Port());
+    Press("first", "secret-1", false, true);
+    ASSERT_TRUE(WaitFor([&] { return FormEnabled(); }));
+    Press("second", "secret-2", false, false);
+    ASSERT_TRUE(WaitFor([&] { return FormEnabled(); }));
+
+    const std::string stored = TempUserPassword("first");
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find("secret-1"), std::string::npos);
+    EXPECT_EQ(TempUserPassword("second"), "");
+    EXPECT_EQ(theLogisticsDB.GetConfig("savepwd"), "false");
+
+    // A new login window lists the newest user first and selects the last one typed.
+    ASSERT_TRUE(theLogisticsDB.Execute("update TEMP_USER set update_time=update_time-10 "
+                                       "where username='first'"));
+    ASSERT_TRUE(theLogisticsDB.SetConfig("username", "first"));
+    CloseDialog();
+    OpenDialog(fake.Port());
+    auto* combo = static_cast<CComboBox*>(Login().GetDlgItem(kIdcUserName));
+    ASSERT_EQ(combo->GetCount(), 2);
+    CString name;
+    combo->GetLBText(0, name);
+    EXPECT_EQ(name, "second");
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    CString password;
+    Login().GetDlgItemText(kIdcPassword, password);
+    EXPECT_EQ(password, "secret-1");
+
+    // A row sealed under another key comes back as an empty password.
+    EXPECT_EQ(CLoginSubDlg::UnprotectPassword(CString(stored.substr(0, stored.size() - 4).c_str()) + "AAAA"),
+              "");
+}
+
+TEST_F(LoginFixture, BlankInputIsRefusedAndNothingIsStored)
+{
+    FakeService fake;
+    OpenDialog(fake.Port());
+    platform::test::PushModalAnswer(IDOK);
+    Press("   ", "pw");
+    platform::test::PushModalAnswer(IDOK);
+    Press("demo", "   ");
+    const auto boxes = platform::test::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "用户名不能为空！请输入正确的用户名后再登录！");
+    EXPECT_EQ(boxes[1].text, "用户密码不能为空！请输入密码后再登录！");
+    EXPECT_TRUE(FormEnabled());
+    EXPECT_EQ(TempUserPassword("demo"), "<none>");
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.Calls().empty());
+}

@@ -1,0 +1,117 @@
+#include "Tavo/core/TavoApp.h"
+#include "Tavo/core/TavoDlg.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/TestSeams.h"
+#include "src/Log.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace
+{
+
+class TavoAppTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        platform::test::EnsureApplication();
+        platform::SetConfigFolder(dir.File("config/"));
+        ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
+        ASSERT_TRUE(platform::WriteAppProfileInt("Server", "port", fake.Port()));
+    }
+
+    void TearDown() override
+    {
+        theLog.Close();
+        platform::test::ClearModalScript();
+        platform::test::ClearMessageBoxLog();
+        platform::SetConfigFolder("");
+    }
+
+    // Logs in as the sample user from inside the main dialog's loop, then closes the window.
+    static void LogInAndClose(HWND window, bool& loggedIn)
+    {
+        ASSERT_NE(theMainDlg, nullptr);
+        CLoginSubDlg& login = theMainDlg->GetLoginDlg();
+        login.SetDlgItemText(kIdcUserName, "demo");
+        login.SetDlgItemText(kIdcPassword, "demo123");
+        login.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        loggedIn = platform::test::PumpUntil(
+            [] { return theMainDlg->GetSession().loggedInMark && theMainDlg->GetLoginState() == kLoginDone; },
+            10000);
+        ::PostMessage(window, WM_CLOSE, 0, 0);
+    }
+
+    int CountRows(const char* table, const char* user)
+    {
+        int count = 0;
+        CSqlText sql(std::string("select count(*) from ") + table + " where username=");
+        sql.BindText(user);
+        (void)theLogisticsDB.ReadRows(sql,
+                                      [&](CSqlStatement& row) { count = static_cast<int>(row.Int64(0)); });
+        return count;
+    }
+
+    TempDir dir;
+    FakeService fake;
+};
+
+} // namespace
+
+TEST_F(TavoAppTest, StartsLogsInWithTheSampleAccountAndExitsCleanly)
+{
+    fake.QueueFixture("/api/login");
+    bool loggedIn = false;
+    platform::test::PushModalAction([&](HWND window) { LogInAndClose(window, loggedIn); });
+
+    CTavoApp app(dir.Path().c_str());
+    EXPECT_EQ(app.InitInstance(), FALSE);
+
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(theMainDlg, nullptr);
+    EXPECT_EQ(theApiClient, nullptr);
+    EXPECT_TRUE(PathFileExists(dir.File("tavo.log").c_str()));
+    EXPECT_TRUE(PathFileExists(dir.File("temp").c_str()));
+    EXPECT_TRUE(PathFileExists(dir.File("data").c_str()));
+    ASSERT_EQ(fake.Calls().size(), 1u);
+    EXPECT_TRUE(fake.Calls()[0].signatureOk);
+    // The login left the user for the next start and the account for an offline login.
+    EXPECT_EQ(theLogisticsDB.GetConfig("username"), "demo");
+    EXPECT_EQ(CountRows("TEMP_USER", "demo"), 1);
+    EXPECT_EQ(CountRows("ACCOUNT_INFO", "demo"), 1);
+}
+
+TEST_F(TavoAppTest, UnwritableLogIsReportedOnceAndStartUpGoesOn)
+{
+    // A folder in the log's place cannot be opened as a file.
+    ASSERT_EQ(mkdir(dir.File("tavo.log").c_str(), 0700), 0);
+    platform::test::PushModalAnswer(IDOK);
+    bool reachedLogin = false;
+    platform::test::PushModalAction([&](HWND window) {
+        reachedLogin = theMainDlg != nullptr && theMainDlg->GetLoginDlg().IsWindowVisible();
+        // "取消" of the login window ends the program without a question.
+        if (reachedLogin)
+            theMainDlg->GetLoginDlg().SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        else
+            ::PostMessage(window, WM_CLOSE, 0, 0);
+    });
+
+    CTavoApp app(dir.Path().c_str());
+    EXPECT_EQ(app.InitInstance(), FALSE);
+
+    const auto boxes = platform::test::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "创建日志文件错误!");
+    EXPECT_TRUE(reachedLogin);
+    EXPECT_EQ(theApiClient, nullptr);
+}
