@@ -1,0 +1,90 @@
+#include "Tavo/controls/BoxText.h"
+
+#include "platform/DialogTemplate.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiFont.h"
+#include "platform/GdiRgn.h"
+#include "platform/Wnd.h"
+
+void CreateBoxFont(CFont& font)
+{
+    font.CreateFont(24, 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");
+}
+
+CRect MeasureBoxText(CDC* dc, const CString& text, const CRect& client)
+{
+    CFont font;
+    CreateBoxFont(font);
+    CFont* old = dc->SelectObject(&font);
+    CRect block(client.left + 25, client.top, client.right - 25, client.bottom - 60);
+    dc->DrawText(text, &block, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    dc->SelectObject(old);
+    const int left = (client.Width() - block.Width()) / 2;
+    const int top = ((client.Height() - 60) - block.Height()) / 2;
+    return CRect(left, top, left + block.Width(), top + block.Height());
+}
+
+void DrawBoxText(CDC* dc, const CString& text, const CRect& client)
+{
+    CRect block = MeasureBoxText(dc, text, client);
+    CFont font;
+    CreateBoxFont(font);
+    CFont* old = dc->SelectObject(&font);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(255, 255, 255));
+    dc->DrawText(text, &block, DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+    dc->SelectObject(old);
+}
+
+void RoundBoxWindow(CWnd* wnd)
+{
+    CRect client;
+    wnd->GetClientRect(&client);
+    HRGN region = CreateRoundRectRgn(0, 0, client.Width() + 1, client.Height() + 1, 16, 16);
+    wnd->SetWindowRgn(region, TRUE);
+}
+
+void RegisterBoxTemplates()
+{
+    constexpr DWORD kOwnerDraw = 0x0000000B | WS_TABSTOP;
+    if (FindDialogTemplate(3000) == nullptr) {
+        DialogTemplate t;
+        t.id = 3000;
+        t.style = WS_POPUP;
+        t.cx = 187;
+        t.cy = 98;
+        t.fontFace = "微软雅黑";
+        t.pointSize = 10;
+        t.items = {{"BUTTON", "是", 6, kOwnerDraw, 0, 30, 70, 50, 20},
+                   {"BUTTON", "否", 7, kOwnerDraw, 0, 107, 70, 50, 20}};
+        RegisterDialogTemplate(t);
+    }
+    if (FindDialogTemplate(342) == nullptr) {
+        DialogTemplate t;
+        t.id = 342;
+        t.style = WS_POPUP;
+        t.cx = 187;
+        t.cy = 105;
+        t.fontFace = "微软雅黑";
+        t.pointSize = 10;
+        t.items = {{"BUTTON", "确定", 1, kOwnerDraw, 0, 68, 78, 50, 20}};
+        RegisterDialogTemplate(t);
+    }
+    if (FindDialogTemplate(1299) == nullptr) {
+        DialogTemplate t;
+        t.id = 1299;
+        t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+        t.cx = 166;
+        t.cy = 100;
+        t.caption = "警告";
+        t.fontFace = "微软雅黑";
+        t.pointSize = 12;
+        t.items = {
+            {"BUTTON", "退出", 1, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 29, 74, 50, 14},
+            {"BUTTON", "取消", 2, BS_PUSHBUTTON | WS_TABSTOP, 0, 98, 74, 50, 14},
+            {"STATIC", "选择【退出】，\n您将退出【翎泊物流云平台】！", 0xFFFF, SS_LEFT, 0, 43, 18, 94, 43},
+            {"STATIC", "", 0xFFFF, SS_ICON, 0, 16, 19, 21, 20}};
+        RegisterDialogTemplate(t);
+    }
+}

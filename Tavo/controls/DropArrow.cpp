@@ -1,0 +1,25 @@
+#include "Tavo/controls/DropArrow.h"
+
+#include "platform/GdiBrush.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiImageList.h"
+#include "platform/GdiPen.h"
+
+void DrawDropArrow(CDC* dc, const CRect& square, CImageList& icons)
+{
+    constexpr int kArrowImage = 9;
+    const CPoint centre = square.CenterPoint();
+    if (icons.GetSafeHandle() != nullptr && icons.GetImageCount() > kArrowImage) {
+        icons.Draw(dc, kArrowImage, CPoint(centre.x - 8, centre.y - 8), ILD_TRANSPARENT);
+        return;
+    }
+    const POINT triangle[3] = {
+        {centre.x - 4, centre.y - 2}, {centre.x + 4, centre.y - 2}, {centre.x, centre.y + 3}};
+    CBrush grey(RGB(128, 128, 128));
+    CPen pen(PS_SOLID, 1, RGB(128, 128, 128));
+    CBrush* oldBrush = dc->SelectObject(&grey);
+    CPen* oldPen = dc->SelectObject(&pen);
+    dc->Polygon(triangle, 3);
+    dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
+}

@@ -1,0 +1,7 @@
+#include "Tavo/controls/RZTabPage.h"
+
+void CRZTabPage::ShowPage()
+{
+    ShowWindow(SW_SHOW);
+    UpdateButtons();
+}

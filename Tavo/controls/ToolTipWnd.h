@@ -1,0 +1,41 @@
+#pragma once
+// The program's one tool tip: a caption-less pop-up rectangle with a short text, shown beside a
+// field without taking the focus. theToolTip is the only instance.
+
+#include "platform/GdiFont.h"
+#include "platform/Wnd.h"
+
+class CToolTipWnd : public CWnd
+{
+  public:
+    CToolTipWnd() = default;
+    ~CToolTipWnd() override;
+
+    // Creates the hidden pop-up, owned by that dialog, at the current width and height.
+    BOOL CreateTip(CWnd* owner);
+    // Registers a tool; the text colour becomes the given colour.
+    void AddTool(CWnd* owner, LPCTSTR text, COLORREF color);
+    // Shows the text with the tip's top-left corner at the screen point, or hides the tip.
+    void ShowTip(CPoint point, const CString& text, BOOL show);
+    [[nodiscard]] BOOL IsShowing() const { return m_showing; }
+    [[nodiscard]] const CString& GetText() const { return m_text; }
+
+    int m_width = 400;
+    int m_height = 80;
+    COLORREF m_textColor = RGB(255, 0, 0);
+    COLORREF m_fillColor = RGB(249, 254, 188);
+
+  protected:
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    CRect m_textRect;
+    CString m_text;
+    BOOL m_showing = FALSE;
+    CFont m_font;
+    CWnd* m_owner = nullptr;
+};
+
+extern CToolTipWnd theToolTip;

@@ -1,0 +1,320 @@
+// The combo box's state machine through real input: typing filters and opens the list, arrow
+// keys walk without committing, Enter and clicks commit, Escape and clicks outside go back to
+// the committed entry, free text is kept (or refused in drop-list mode).
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/TextMatch.h"
+#include "Tavo/framework/RZTable.h"
+#include "tests/Tavo/controls/ControlsWindowTest.h"
+
+using namespace platform::test;
+
+namespace
+{
+
+constexpr int kId = 2601;
+
+class ComboBoxTest : public ControlsWindowTest
+{
+  protected:
+    void Create(CRect rect = CRect(10, 10, 210, 36))
+    {
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, &host, kId));
+    }
+    void Fill(std::initializer_list<const char*> texts)
+    {
+        int i = 0;
+        for (const char* t : texts) {
+            CString code;
+            code.Format("c%d", i++);
+            combo.AddItem(t, code, nullptr, FALSE);
+        }
+    }
+    void Focus()
+    {
+        Click(combo.m_hWnd, POINT{20, 10});
+        ProcessEvents();
+    }
+    CString Text() const { return combo.GetText(); }
+
+    CMyComboBox combo;
+};
+
+TEST_F(ComboBoxTest, TypingFiltersAndEnterTakesTheEntryMatchingWithoutCase)
+{
+    Create();
+    Fill({"ABC", "xxABCxx", "other"});
+    Focus();
+    log->Clear();
+    TypeText("abc");
+    ProcessEvents();
+    EXPECT_GE(CountCode(kId, 25), 1);
+    ASSERT_TRUE(combo.IsDropOpen());
+    EXPECT_EQ(combo.GetDropWnd().GetRowCount(), 2);
+    EXPECT_EQ(combo.GetDropWnd().GetRowText(0), "ABC");
+    EXPECT_EQ(combo.GetCommittedIndex(), -1);
+    KeyPress(VK_RETURN);
+    ProcessEvents();
+    EXPECT_FALSE(combo.IsDropOpen());
+    EXPECT_EQ(combo.GetCommittedIndex(), 0);
+    EXPECT_EQ(Text(), "ABC");
+    EXPECT_EQ(CountCode(kId, 31), 1);
+}
+
+TEST_F(ComboBoxTest, ArrowsWalkWithoutCommittingAndEscapeReturns)
+{
+    Create();
+    Fill({"one", "two", "three"});
+    Focus();
+    KeyPress(VK_DOWN);
+    ProcessEvents();
+    ASSERT_TRUE(combo.IsDropOpen());
+    EXPECT_EQ(combo.GetDropWnd().GetHighlightIndex(), -1);
+    KeyPress(VK_DOWN);
+    KeyPress(VK_DOWN);
+    ProcessEvents();
+    EXPECT_EQ(combo.GetDropWnd().GetHighlightIndex(), 1);
+    EXPECT_EQ(Text(), "two");
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(combo.GetCommittedIndex(), -1);
+    KeyPress(VK_UP);
+    ProcessEvents();
+    EXPECT_EQ(Text(), "one");
+    KeyPress(VK_ESCAPE);
+    ProcessEvents();
+    EXPECT_FALSE(combo.IsDropOpen());
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    EXPECT_EQ(CountCode(kId, 31), 0);
+}
+
+TEST_F(ComboBoxTest, ArrowsThenEnterCommitAndPost31)
+{
+    Create();
+    Fill({"one", "two", "three"});
+    combo.SetCurSel(0, FALSE);
+    Focus();
+    log->Clear();
+    KeyPress(VK_DOWN); // opens; the text highlights "one"
+    KeyPress(VK_DOWN);
+    KeyPress(VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(combo.GetCommittedIndex(), 1);
+    EXPECT_EQ(Text(), "two");
+    EXPECT_EQ(CountCode(kId, 31), 1);
+}
+
+TEST_F(ComboBoxTest, ClickOutsideClosesAndReturnsToTheCommittedEntry)
+{
+    Create();
+    Fill({"one", "two", "three"});
+    combo.SetCurSel(2, FALSE);
+    Focus();
+    KeyPress(VK_DOWN);
+    KeyPress(VK_UP);
+    ProcessEvents();
+    ASSERT_TRUE(combo.IsDropOpen());
+    EXPECT_EQ(Text(), "two");
+    Click(host.m_hWnd, POINT{400, 300});
+    ProcessEvents();
+    EXPECT_FALSE(combo.IsDropOpen());
+    EXPECT_EQ(Text(), "three");
+    EXPECT_EQ(combo.GetCommittedIndex(), 2);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ComboBoxTest, ClickOnARowCommitsIt)
+{
+    Create();
+    Fill({"one", "two", "three"});
+    Focus();
+    Click(combo.m_hWnd, POINT{190, 10}); // the arrow square
+    ProcessEvents();
+    ASSERT_TRUE(combo.IsDropOpen());
+    CMyComboDropWnd& list = combo.GetDropWnd();
+    MouseMove(list.m_hWnd, POINT{20, 24 + 12});
+    Click(list.m_hWnd, POINT{20, 24 + 12});
+    ProcessEvents();
+    EXPECT_FALSE(combo.IsDropOpen());
+    EXPECT_EQ(combo.GetCommittedIndex(), 1);
+    EXPECT_EQ(CountCode(kId, 31), 1);
+}
+
+TEST_F(ComboBoxTest, FreeTextIsKeptAndDropListModeRefusesIt)
+{
+    Create();
+    Fill({"one", "two"});
+    Focus();
+    TypeText("zzz");
+    ProcessEvents();
+    EXPECT_TRUE(combo.IsDropOpen()); // an empty list stays open
+    EXPECT_EQ(combo.GetDropWnd().GetRowCount(), 0);
+    KeyPress(VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(combo.GetCommittedIndex(), -1);
+    EXPECT_EQ(combo.GetFreeText(), "zzz");
+    EXPECT_EQ(Text(), "zzz");
+
+    combo.SetReadOnly(TRUE);
+    combo.SetWindowText("nothing like it");
+    EXPECT_EQ(combo.GetFreeText(), "");
+    EXPECT_EQ(Text(), "nothing like it");
+    combo.SetReadOnly(FALSE);
+    combo.SetWindowText("nothing like it");
+    EXPECT_EQ(combo.GetFreeText(), "nothing like it");
+}
+
+TEST_F(ComboBoxTest, ChineseInputAndPinyinInitialsFilter)
+{
+    Create();
+    Fill({"北京", "南京", "上海", "Beijing Road"});
+    Focus();
+    CommitImeText("京");
+    ProcessEvents();
+    ASSERT_TRUE(combo.IsDropOpen());
+    EXPECT_EQ(combo.GetDropWnd().GetRowCount(), 2);
+    KeyPress(VK_ESCAPE);
+    combo.SetWindowText("");
+    TypeText("bj");
+    ProcessEvents();
+    ASSERT_TRUE(combo.IsDropOpen());
+    ASSERT_EQ(combo.GetDropWnd().GetRowCount(), 1);
+    EXPECT_EQ(combo.GetDropWnd().GetRowText(0), "北京");
+}
+
+TEST_F(ComboBoxTest, SelectionOperationsFollowCodesTextsAndIndexes)
+{
+    Create();
+    Fill({"Alpha", "Beta", "Gamma"});
+    EXPECT_EQ(combo.SelectCode("c2", TRUE), 2);
+    EXPECT_EQ(Text(), "Gamma");
+    EXPECT_EQ(combo.SelectCode("nope", TRUE), -1);
+    EXPECT_EQ(combo.GetCommittedIndex(), 2);
+    EXPECT_EQ(combo.SelectString("beta", FALSE), 1);
+    EXPECT_EQ(combo.SetCurSel(7, TRUE), 0);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(combo.FindCode(""), -1);
+    EXPECT_EQ(combo.GetItemText(3), nullptr);
+    EXPECT_EQ(combo.AddItem("Head", "h", nullptr, TRUE), 0);
+    EXPECT_EQ(combo.FindCode("c2"), 3);
+    combo.DeleteItem(3); // not the shown entry: the text is cleared all the same
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(combo.GetCount(), 3);
+    EXPECT_EQ(combo.FindCode("c2"), -1);
+    EXPECT_EQ(CountCode(kId, 31), 1); // only the notifying SelectCode
+    combo.SelectString("beta", FALSE);
+    combo.DeleteItem(2); // the committed entry: no entry committed, and the parent hears it
+    EXPECT_EQ(combo.GetCommittedIndex(), -1);
+    EXPECT_EQ(CountCode(kId, 31), 2);
+}
+
+TEST_F(ComboBoxTest, TenEntriesGiveSixRowsAndDownScrollsAtTheBottom)
+{
+    Create();
+    Fill({"e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9"});
+    EXPECT_EQ(combo.DropHeight(), 146);
+    Focus();
+    KeyPress(VK_DOWN);
+    ProcessEvents();
+    CMyComboDropWnd& list = combo.GetDropWnd();
+    EXPECT_EQ(list.VisibleRows(), 6);
+    for (int i = 0; i < 7; ++i)
+        KeyPress(VK_DOWN);
+    ProcessEvents();
+    EXPECT_EQ(list.GetHighlightIndex(), 6);
+    EXPECT_EQ(list.GetFirstVisibleIndex(), 1);
+    for (int i = 0; i < 5; ++i)
+        KeyPress(VK_DOWN);
+    ProcessEvents();
+    EXPECT_EQ(list.GetHighlightIndex(), 9); // Down on the last row stays there
+    EXPECT_EQ(list.GetFirstVisibleIndex(), 4);
+    EXPECT_TRUE(list.m_scrollBar.IsWindowVisible());
+    EXPECT_EQ(list.m_scrollBar.GetPos(), 4); // the bar follows
+    EXPECT_EQ(list.m_scrollBar.GetMaxPos(), 4);
+}
+
+TEST_F(ComboBoxTest, OpensAboveItselfNearTheBottomOfTheWorkArea)
+{
+    CRect work;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    host.MoveWindow(0, work.bottom - 100, 400, 100);
+    Create(CRect(10, 50, 210, 76));
+    Fill({"a", "b", "c", "d"});
+    combo.ShowDropDown();
+    ProcessEvents();
+    CRect box, list;
+    combo.GetWindowRect(&box);
+    combo.GetDropWnd().GetWindowRect(&list);
+    EXPECT_EQ(list.bottom, box.top - 1);
+    EXPECT_EQ(list.Height(), 4 * 24 + 2);
+}
+
+TEST_F(ComboBoxTest, OpeningAskesTheParentFirstOnlyWithEntries)
+{
+    Create();
+    combo.ShowDropDown();
+    EXPECT_FALSE(combo.IsDropOpen());
+    EXPECT_EQ(CountCode(kId, 35), 0);
+    Fill({"a"});
+    combo.ShowDropDown();
+    EXPECT_TRUE(combo.IsDropOpen());
+    EXPECT_EQ(CountCode(kId, 35), 1);
+}
+
+TEST_F(ComboBoxTest, VehicleTypeColumnsShowTrimmedNumbersWithUnits)
+{
+    combo.m_name = "vehicle_type";
+    combo.m_style = 0x40000;
+    Create();
+    combo.GetDropWnd().SetColumns("max_weight|max_volume");
+    CRZTable record;
+    record.SetValue("max_weight", "10.500");
+    record.SetValue("max_volume", "");
+    combo.AddItemWithData("truck", &record, FALSE);
+    combo.ShowDropDown();
+    EXPECT_EQ(combo.GetDropWnd().GetRowText(0), "10.5吨 | 0方");
+}
+
+TEST_F(ComboBoxTest, OpenListRendersFrameRowsAndHighlight)
+{
+    Create();
+    Fill({"one", "two", "three", "four"});
+    Focus();
+    KeyPress(VK_DOWN);
+    KeyPress(VK_DOWN);
+    KeyPress(VK_DOWN);
+    ProcessEvents();
+    Snapshot shot = RenderWindow(combo.GetDropWnd().m_hWnd);
+    ASSERT_EQ(shot.height, 4 * 24 + 2);
+    EXPECT_FALSE(combo.GetDropWnd().m_scrollBar.IsWindowVisible()); // all rows fit
+    shot.SavePng((std::string(::testing::TempDir()) + "combo_list.png").c_str());
+    EXPECT_EQ(shot.Pixel(0, 10), RGB(102, 102, 102)); // frame
+    EXPECT_EQ(shot.Pixel(shot.width - 1, 10), RGB(102, 102, 102));
+    EXPECT_EQ(shot.Pixel(shot.width - 3, 24 + 5), RGB(0, 120, 215)); // second row lit
+    EXPECT_EQ(shot.Pixel(shot.width - 3, 5), RGB(255, 255, 255));    // first row not
+    EXPECT_EQ(shot.Pixel(shot.width - 3, 24), RGB(255, 255, 255));   // white gap between rows
+    // Text was drawn in the first row (dark pixels on white).
+    EXPECT_GT(shot.CountDifferent(CRect(5, 2, 60, 22), RGB(255, 255, 255)), 10);
+}
+
+TEST(TextMatchTest, CaseFoldingAndContainmentRespectDoubleByteCharacters)
+{
+    // "丂" is 0x81 0x40 and "侫" 0xD9 0x4A: a trail byte in the upper-case ASCII range.
+    const CString tricky("\xD9\x4A");
+    EXPECT_EQ(GbkLower(tricky), tricky);
+    EXPECT_EQ(GbkLower("AbC"), "abc");
+    EXPECT_FALSE(GbkContains(tricky, "J"));
+    EXPECT_TRUE(GbkContains(CString("x") + tricky, tricky));
+    struct Case {
+        const char* text;
+        const char* filter;
+        bool match;
+    } cases[] = {
+        {"北京", "bj", true},     {"北京", "京", true},    {"上海", "bj", false},
+        {"Beijing", "bei", true}, {"南京路", "njl", true}, {"南京路", "jl", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesTypedFilter(c.text, c.filter), c.match) << c.filter;
+}
+
+} // namespace
