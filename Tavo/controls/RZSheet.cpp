@@ -37,28 +37,13 @@ void CRZSheet::LayoutTabs()
     FollowCurrentTab();
 }
 
-void CRZSheet::RecalcLayout()
+CRect CRZSheet::PageArea(const CRect& client) const
 {
-    if (m_hWnd == nullptr)
-        return;
-    GetTabStripRect();
-    LayoutTabs();
-    CRect client;
-    GetClientRect(&client);
-    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
-        if (tab->m_face.m_hWnd != nullptr)
-            tab->m_face.MoveWindow(m_stripRect.left + tab->m_x, m_stripRect.top, tab->m_width,
-                                   m_stripRect.Height());
-    }
     const int x = m_sideMargin;
     const int y = m_tabHeight + m_topMargin + m_captionHeight + 1;
     const int width = client.Width() - 2 * m_sideMargin;
     const int height = client.bottom - m_bottomMargin - client.top - y;
-    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
-        if (tab->m_page != nullptr && tab->m_page->m_hWnd != nullptr)
-            tab->m_page->MoveWindow(x, y, std::max(0, width), std::max(0, height));
-    }
-    CMyDialog::RecalcLayout();
+    return CRect(x, y, x + width, y + height);
 }
 
 void CRZSheet::OnPaintDialog(CDC* dc)

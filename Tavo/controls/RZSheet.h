@@ -14,10 +14,10 @@ class CRZSheet : public CRZTab
     CRZTabItem* AddPage(int minWidth, const char* title, CMyDialog* page, int closable, int spare,
                         int returnTo, int position);
     void LayoutTabs() override;
-    void RecalcLayout() override;
 
     COLORREF m_sheetFrameColor = RGB(146, 188, 231);
 
   protected:
     void OnPaintDialog(CDC* dc) override;
+    CRect PageArea(const CRect& client) const override;
 };

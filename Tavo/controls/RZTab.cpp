@@ -328,16 +328,22 @@ void CRZTab::RecalcLayout()
             tab->m_face.MoveWindow(m_stripRect.left + tab->m_x, m_stripRect.top, tab->m_width,
                                    m_stripRect.Height());
     }
+    const CRect area = PageArea(client);
+    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
+        if (tab->m_page != nullptr && tab->m_page->m_hWnd != nullptr)
+            tab->m_page->MoveWindow(area.left, area.top, std::max(0, area.Width()), std::max(0, area.Height()));
+    }
+    CMyDialog::RecalcLayout();
+}
+
+CRect CRZTab::PageArea(const CRect& client) const
+{
     const int x = m_sideMargin + (m_drawFrame ? 1 : 0);
     const int y = m_topMargin + m_captionHeight + m_tabHeight;
     const int width = client.Width() - 2 * x - m_rightReserve;
     const int height = client.Height() - m_bottomMargin - m_topMargin - m_captionHeight - m_tabHeight -
                        (m_drawFrame ? 1 : 0);
-    for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
-        if (tab->m_page != nullptr && tab->m_page->m_hWnd != nullptr)
-            tab->m_page->MoveWindow(x, y, std::max(0, width), std::max(0, height));
-    }
-    CMyDialog::RecalcLayout();
+    return CRect(x, y, x + width, y + height);
 }
 
 void CRZTab::OnPaintDialog(CDC* dc)

@@ -68,6 +68,8 @@ class CRZTab : public CMyDialog
     void OnDestroy();
     // The dialog's painting under the faces: the background, then the strip.
     virtual void OnPaintDialog(CDC* dc);
+    // Where the pages go inside the client area, below the strip.
+    virtual CRect PageArea(const CRect& client) const;
     void CreateStripFont(int weight);
     // Moves the scroll offset so that the current tab stays a third of the strip from its
     // edges, and the row of faces never ends short of the strip's right edge.
