@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/RZProgressDlg.h"
 #include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/support/FakeService.h"
 
 using namespace platform::test;
@@ -27,13 +28,7 @@ class ProgressDlgTest : public DialogTestBase
         DialogTestBase::SetUp();
         UseManualClock(true);
         ClearModalScript();
-        client.m_host = "127.0.0.1";
-        client.m_fallbackAddress = "127.0.0.1";
-        client.m_port = fake.Port();
-        client.m_appId = "tavo_win";
-        client.m_versionCode = 149;
-        client.m_userName = "demo";
-        client.m_password = "demo123";
+        PointAtFake(client, fake);
         client.SetSessionId(FakeService::SessionId());
         client.SetLoginState(kLoginDone);
         client.SetReplyTargets(&targets);

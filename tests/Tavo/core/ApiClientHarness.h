@@ -6,6 +6,7 @@
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
 #include "src/ParamItem.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/support/FakeService.h"
 
 #include <functional>
@@ -117,13 +118,7 @@ inline bool WaitUntil(const std::function<bool()>& condition,
 // The client set up as the main dialog sets it up, pointed at the fake service.
 inline void ConnectToFake(CRZAPIClient& client, const FakeService& fake, RecordingTargets& targets)
 {
-    client.m_host = "127.0.0.1";
-    client.m_fallbackAddress = "127.0.0.1";
-    client.m_port = fake.Port();
-    client.m_appId = "tavo_win";
-    client.m_versionCode = 149;
-    client.m_userName = "demo";
-    client.m_password = "demo123";
+    PointAtFake(client, fake);
     client.SetReplyTargets(&targets);
     client.SetNotifyWindow(kMainWindow);
 }

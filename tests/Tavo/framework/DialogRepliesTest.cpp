@@ -2,6 +2,7 @@
 // the fake service and receiving the replies on the UI thread.
 
 #include "DialogHarness.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -49,13 +50,7 @@ class DialogRepliesTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        client.m_host = "127.0.0.1";
-        client.m_fallbackAddress = "127.0.0.1";
-        client.m_port = fake.Port();
-        client.m_appId = "tavo_win";
-        client.m_versionCode = 149;
-        client.m_userName = "demo";
-        client.m_password = "demo123";
+        PointAtFake(client, fake);
         client.SetSessionId(FakeService::SessionId());
         client.SetLoginState(kLoginDone);
         client.SetReplyTargets(&targets);

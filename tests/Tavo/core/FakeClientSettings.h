@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Tavo/core/RZAPIClient.h"
+#include "tests/support/FakeService.h"
+
+// The client's settings as the main dialog makes them, pointed at the fake service with the
+// sample account.
+inline void PointAtFake(CRZAPIClient& client, const FakeService& fake)
+{
+    client.m_host = "127.0.0.1";
+    client.m_fallbackAddress = "127.0.0.1";
+    client.m_port = fake.Port();
+    client.m_appId = "tavo_win";
+    client.m_versionCode = 149;
+    client.m_userName = "demo";
+    client.m_password = "demo123";
+}
