@@ -6,6 +6,7 @@
 #include "platform/ResourceInternal.h"
 #include "platform/Sound.h"
 #include "platform/Sync.h"
+#include "platform/Wnd.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -36,6 +37,7 @@ struct Table {
     std::map<UINT, std::string> strings;
     std::map<std::string, size_t> cursorNames;
     std::vector<QCursor> cursors;
+    std::map<std::string, HCURSOR> cursorAliases;
     bool hasVersion = false;
     VS_FIXEDFILEINFO version{};
 };
@@ -294,6 +296,16 @@ void RegisterCursorResource(LPCTSTR name, const void* image, size_t size, int ho
     t.cursors.emplace_back(pixmap, hotX, hotY);
 }
 
+void RegisterCursorResource(LPCTSTR name, LPCTSTR standardCursor)
+{
+    HCURSOR shape = IS_INTRESOURCE(standardCursor) ? ::LoadCursor(nullptr, standardCursor) : nullptr;
+    if (name == nullptr || shape == nullptr)
+        return;
+    Table& t = TheTable();
+    std::lock_guard lock(t.mutex);
+    t.cursorAliases[KeyPart(name)] = shape;
+}
+
 void RegisterVersionResource(WORD major, WORD minor, WORD build, WORD revision)
 {
     VS_FIXEDFILEINFO info{};
@@ -325,6 +337,7 @@ void ClearResources()
     t.strings.clear();
     t.cursorNames.clear();
     t.cursors.clear();
+    t.cursorAliases.clear();
     t.hasVersion = false;
     t.version = {};
 }
@@ -335,6 +348,9 @@ HCURSOR platform::detail::FindCursorResource(LPCTSTR name)
 {
     Table& t = TheTable();
     std::lock_guard lock(t.mutex);
+    auto alias = t.cursorAliases.find(KeyPart(name));
+    if (alias != t.cursorAliases.end())
+        return alias->second;
     auto it = t.cursorNames.find(KeyPart(name));
     if (it == t.cursorNames.end())
         return nullptr;

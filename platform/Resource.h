@@ -72,6 +72,8 @@ inline void RegisterResource(UINT id, LPCTSTR type, const void* data, size_t siz
 void RegisterStringResource(UINT id, const char* text);
 // A named cursor drawn from image bytes (PNG or BMP) with its hot spot.
 void RegisterCursorResource(LPCTSTR name, const void* image, size_t size, int hotX, int hotY);
+// A named cursor that is one of the standard shapes (IDC_SIZEWE ...), for cursors without art.
+void RegisterCursorResource(LPCTSTR name, LPCTSTR standardCursor);
 // The executable's version; file and product versions are the same numbers.
 void RegisterVersionResource(WORD major, WORD minor, WORD build, WORD revision);
 // Lets LoadBitmap and PlaySound(SND_RESOURCE) read this table.

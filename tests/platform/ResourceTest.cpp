@@ -180,6 +180,12 @@ TEST_F(ResourceTest, NamedCursorLoadsOnlyWhenRegistered)
     const char broken[] = "not an image";
     platform::RegisterCursorResource("broken", broken, sizeof broken, 0, 0);
     EXPECT_EQ(LoadCursor(nullptr, "broken"), nullptr);
+
+    // A name can stand for a standard shape; the program's art is then not needed.
+    platform::RegisterCursorResource("split", IDC_SIZEWE);
+    EXPECT_EQ(LoadCursor(nullptr, "split"), LoadCursor(nullptr, IDC_SIZEWE));
+    platform::RegisterCursorResource("nothing", MAKEINTRESOURCE(1));
+    EXPECT_EQ(LoadCursor(nullptr, "nothing"), nullptr);
 }
 
 TEST_F(ResourceTest, VersionBlockOfTheOwnExecutable)
