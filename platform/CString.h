@@ -77,6 +77,9 @@ public:
     int Insert(int index, const char* text);
     int Delete(int index, int count = 1);
 
+    // The string resource nID from the resource table; FALSE, unchanged, when it is missing.
+    BOOL LoadString(UINT nID);
+
     CString& Trim();
     CString& Trim(char target);
     CString& Trim(const char* targets);

@@ -60,6 +60,11 @@ int GetMenuString(HMENU hMenu, UINT uIDItem, LPTSTR lpString, int cchMax, UINT f
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
                     LPCRECT prcRect);
 
+// The window's system menu, made on first use from the window's styles; the program may add
+// items, whose ids reach the window as WM_SYSCOMMAND. bRevert TRUE restores the standard menu
+// and returns null.
+HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
+
 class CMenu {
 public:
     CMenu() = default;

@@ -15,6 +15,12 @@ public:
     virtual int ExitInstance();
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
 
+    // The application profile (platform::GetAppProfileString and its kin).
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    [[nodiscard]] BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    [[nodiscard]] BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;

@@ -12,6 +12,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/ResourceInternal.h"
 #include "platform/Sync.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
@@ -814,7 +815,7 @@ HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
         {32648, Qt::ForbiddenCursor}, {32649, Qt::PointingHandCursor},
     };
     if (!IS_INTRESOURCE(lpCursorName))
-        return nullptr; // named cursors come from the resource table
+        return FindCursorResource(lpCursorName);
     for (const auto& c : table) {
         if (c.id == reinterpret_cast<uintptr_t>(lpCursorName))
             return CursorHandle(c.shape);
@@ -830,8 +831,11 @@ HCURSOR SetCursor(HCURSOR hCursor)
     uintptr_t value = reinterpret_cast<uintptr_t>(hCursor);
     // Applied at once to the window under the pointer, as the system cursor is.
     QWidget* under = QApplication::widgetAt(QCursor::pos());
+    QCursor drawn;
     if (under != nullptr) {
-        if (value >= 0x10000 && value <= 0x10000 + Qt::LastCursor)
+        if (CursorOfResource(hCursor, &drawn))
+            under->setCursor(drawn);
+        else if (value >= 0x10000 && value <= 0x10000 + Qt::LastCursor)
             under->setCursor(static_cast<Qt::CursorShape>(value - 0x10000));
         else
             under->unsetCursor();

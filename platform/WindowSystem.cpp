@@ -1,6 +1,7 @@
 // The handle table, window classes, creation and destruction, focus and capture.
 
 #include "platform/WindowSystem.h"
+#include "platform/Menu.h"
 #include "platform/Sync.h"
 
 #include <QApplication>
@@ -329,6 +330,8 @@ bool DestroyWindowTree(HWND hwnd)
     if (rec->wnd != nullptr)
         WndAccessEndModal(*rec->wnd);
     Dispatch(hwnd, WM_NCDESTROY, 0, 0);
+    if (rec->systemMenu != nullptr)
+        ::DestroyMenu(rec->systemMenu);
 
     if (g_focus == hwnd)
         g_focus = nullptr;

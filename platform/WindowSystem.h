@@ -61,6 +61,7 @@ struct WindowRecord {
     int showState = SW_SHOWNORMAL;
     std::unique_ptr<ControlState> control;
     std::unique_ptr<QRegion> windowRegion;
+    HMENU systemMenu = nullptr; // made by GetSystemMenu, destroyed with the window
 
     WindowRecord();
     ~WindowRecord();
@@ -81,6 +82,8 @@ bool IsLive(HWND hwnd); // any thread
 std::string TextOf(HWND hwnd, bool* found = nullptr); // any thread
 void SetTextOf(WindowRecord& rec, const std::string& text);
 std::vector<HWND> TopLevelWindows();
+// The window's system menu at a screen point; the chosen item is posted as WM_SYSCOMMAND.
+void ShowSystemMenu(WindowRecord& rec, LPARAM screenPoint);
 HWND HwndOfWidget(const QWidget* widget);
 
 const WindowClassInfo* FindClass(LPCTSTR name);

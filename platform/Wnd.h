@@ -123,6 +123,7 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    CMenu* GetSystemMenu(BOOL bRevert) const;
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
     // ---- messages ----

@@ -69,6 +69,10 @@ LRESULT DefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam)
         if (wParam == HTCAPTION && (rec.style & WS_MAXIMIZEBOX) != 0 && (rec.style & WS_CHILD) == 0)
             ::ShowWindow(rec.hwnd, ::IsZoomed(rec.hwnd) ? SW_RESTORE : SW_MAXIMIZE);
         return 0;
+    case WM_NCRBUTTONDOWN:
+        if (wParam == HTCAPTION && (rec.style & WS_CHILD) == 0)
+            ShowSystemMenu(rec, lParam);
+        return 0;
     case WM_SYSCOMMAND:
         return SysCommand(rec, wParam);
     case WM_SETTEXT: {

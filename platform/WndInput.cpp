@@ -131,7 +131,9 @@ bool HandleMouse(HWND hwnd, QWidget* widget, QMouseEvent* me)
             UINT nc = type == QEvent::MouseMove ? WM_NCMOUSEMOVE
                       : type == QEvent::MouseButtonDblClick ? WM_NCLBUTTONDBLCLK
                                                            : WM_NCLBUTTONDOWN;
-            if (nc != WM_NCMOUSEMOVE && me->button() != Qt::LeftButton)
+            if (nc == WM_NCLBUTTONDOWN && me->button() == Qt::RightButton)
+                nc = WM_NCRBUTTONDOWN;
+            else if (nc != WM_NCMOUSEMOVE && me->button() != Qt::LeftButton)
                 return true;
             MSG m;
             m.hwnd = target;
