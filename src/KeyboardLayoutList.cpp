@@ -34,8 +34,8 @@ class KeyHolder
         std::string buffer(size, '\0');
         DWORD type = 0;
         DWORD got = size;
-        if (RegQueryValueEx(m_key, valueName, nullptr, &type,
-                            reinterpret_cast<LPBYTE>(buffer.data()), &got) != ERROR_SUCCESS)
+        if (RegQueryValueEx(m_key, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(buffer.data()),
+                            &got) != ERROR_SUCCESS)
             return false;
         out.assign(buffer.c_str());
         return true;

@@ -13,7 +13,7 @@ class CInputDateDlg : public CPromptDlg
     BOOL OnInitDialog() override;
     BOOL ValidateForm() override;
 
-    std::string m_result;  // the date text the user confirmed
-    std::string m_prompt;  // the name of the value asked for
+    std::string m_result; // the date text the user confirmed
+    std::string m_prompt; // the name of the value asked for
     bool m_withTime = false;
 };

@@ -15,10 +15,10 @@ class CInputNameDlg : public CPromptDlg
     void OnLayout() override;
     BOOL ValidateForm() override;
 
-    CString m_notice;        // shown above the input when not empty
-    int m_bigButtons = 0;    // 1: 80x32 buttons, 0: 60x26
-    int m_comboMode = 0;     // 1: drop list of damage kinds, 0: free text
-    int m_lengthLimit = 16;  // maximum characters
-    std::string m_label;     // the name of the value asked for
+    CString m_notice;       // shown above the input when not empty
+    int m_bigButtons = 0;   // 1: 80x32 buttons, 0: 60x26
+    int m_comboMode = 0;    // 1: drop list of damage kinds, 0: free text
+    int m_lengthLimit = 16; // maximum characters
+    std::string m_label;    // the name of the value asked for
     std::string m_value;
 };

@@ -65,8 +65,8 @@ TEST_F(KeyboardLayoutListTest, LoadWithoutPreloadKeysLeavesListEmpty)
 TEST_F(KeyboardLayoutListTest, PreloadIdsWithoutLayoutTableAreSkipped)
 {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Keyboard Layout\\Preload", 0, nullptr, 0, KEY_WRITE,
-                             nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Keyboard Layout\\Preload", 0, nullptr, 0, KEY_WRITE, nullptr,
+                             &key, nullptr),
               ERROR_SUCCESS);
     const char id[] = "00000804";
     ASSERT_EQ(RegSetValueEx(key, "1", 0, REG_SZ, reinterpret_cast<const BYTE*>(id), sizeof(id)),

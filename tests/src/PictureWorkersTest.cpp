@@ -111,9 +111,8 @@ TEST_F(PictureWorkersTest, FailedDownloadLeavesNoFile)
         const std::string url = server.Url(std::string("/") + c.name);
         EnqueuePicture(url);
         const size_t before = server.Requests().size();
-        ASSERT_TRUE(RunPoolUntil(1, dir.Path(), [&] {
-            return QueueEmpty() && server.Requests().size() > before;
-        }));
+        ASSERT_TRUE(
+            RunPoolUntil(1, dir.Path(), [&] { return QueueEmpty() && server.Requests().size() > before; }));
         const std::string path = PictureCacheFile(dir.Path(), url);
         EXPECT_FALSE(Exists(path));
         EXPECT_FALSE(Exists(path + ".part"));

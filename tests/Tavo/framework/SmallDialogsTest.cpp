@@ -3,6 +3,11 @@
 #include "Tavo/framework/DownloadProgressDlg.h"
 #include "Tavo/framework/InputNumberDlg.h"
 #include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TempDir.h"
+
+#include <fstream>
+#include <iterator>
 
 using namespace platform::test;
 
@@ -106,4 +111,16 @@ TEST_F(SmallDialogsTest, ProgressSetsTheRangeOnceAndThePositionEachTime)
     EXPECT_EQ(pos, 1000);
     EXPECT_EQ(rangesAfterZero, 1);
     EXPECT_EQ(dlg.m_position, 20);
+}
+
+TEST_F(SmallDialogsTest, ProgressDialogIsItsOwnTransferAgent)
+{
+    HttpTestServer server;
+    server.Push(HttpReply::Sized(200, "new client bytes"));
+    TempDir dir;
+    CDownloadProgressDlg dlg(nullptr);
+    ASSERT_EQ(dlg.DownloadFile(server.Url("/client.zip"), dir.File("client.zip"), true), 0);
+    std::ifstream in(dir.File("client.zip"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "new client bytes");
 }
