@@ -1,0 +1,83 @@
+#include "Tavo/framework/InputNameDlg.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/schema/ControlItem.h"
+
+namespace
+{
+
+constexpr const char* kDamageKinds[] = {"破包", "严重破损", "污染", "部分破损"};
+constexpr int kRowHeight = 28;
+constexpr int kNoticeHeight = 56;
+
+} // namespace
+
+CInputNameDlg::CInputNameDlg(CWnd* pParentWnd) : CPromptDlg(pParentWnd)
+{
+    m_buttonMargin[0] = 20;
+    m_buttonMargin[1] = 20;
+    m_buttonMargin[2] = 0;
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CInputNameDlg::OnInitDialog()
+{
+    CPromptDlg::OnInitDialog();
+    CControlItem* item = FindItem("input_value");
+    if (m_comboMode != 0 && item != nullptr && item->window != nullptr) {
+        auto* combo = static_cast<CMyComboBox*>(item->window);
+        for (const char* kind : kDamageKinds)
+            combo->AddItem(kind, nullptr, nullptr, FALSE);
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+void CInputNameDlg::OnLayout()
+{
+    const int width = m_requestedWidth;
+    m_designRect = CRect(0, 0, width, m_requestedHeight);
+    const int left = m_buttonMargin[0];
+    const int valueWidth = width - 2 * left - 100;
+    const int x = left;
+    int y = m_buttonMargin[1];
+    if (!m_notice.IsEmpty()) {
+        if (FindItem("notice_msg") == nullptr) {
+            auto* notice = new CControlItem;
+            notice->name = "notice_msg";
+            notice->db_type = "string";
+            notice->type = "text";
+            notice->displayname = m_notice;
+            notice->namealign = 0x1a000000;
+            notice->name_rc = CRect(x, y, width, y + kNoticeHeight);
+            AddItem(notice, 0);
+        }
+        y += kNoticeHeight;
+    }
+    CControlItem* input = FindItem("input_value");
+    if (input == nullptr) {
+        input = new CControlItem;
+        input->name = "input_value";
+        input->db_type = "string";
+        input->type = m_comboMode != 0 ? "combo" : "edit";
+        input->displayname = CString(m_label.c_str()) + ":";
+        input->default_value = m_value.c_str();
+        input->value = input->default_value;
+        input->fmt |= 0x1000;
+        input->length = m_lengthLimit;
+        input->namealign = 0x20000000;
+        input->bk_color = RGB(255, 255, 255);
+        input->value_color = m_faceColor;
+        AddItem(input, 0);
+    }
+    input->name_rc = CRect(x, y, x + 80, y + kRowHeight);
+    input->value_rc = CRect(x + 80, y, x + 80 + valueWidth, y + kRowHeight);
+    AddOkCancelButtons(m_bigButtons != 0);
+}
+
+BOOL CInputNameDlg::ValidateForm()
+{
+    if (CControlItem* item = FindItem("input_value"))
+        m_value = item->GetValue().GetString();
+    return TRUE;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Asks for one line of text, or for one of the four damage kinds from a drop list; the value is
+// the initial text on entry and the confirmed text on exit.
+
+#include "Tavo/framework/PromptDlg.h"
+
+#include <string>
+
+class CInputNameDlg : public CPromptDlg
+{
+  public:
+    explicit CInputNameDlg(CWnd* pParentWnd);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    BOOL ValidateForm() override;
+
+    CString m_notice;       // shown above the input when not empty
+    int m_bigButtons = 0;   // 1: 80x32 buttons, 0: 60x26
+    int m_comboMode = 0;    // 1: drop list of damage kinds, 0: free text
+    int m_lengthLimit = 16; // maximum characters
+    std::string m_label;    // the name of the value asked for
+    std::string m_value;
+};

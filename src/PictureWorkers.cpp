@@ -1,0 +1,122 @@
+#include "src/PictureWorkers.h"
+
+#include "platform/Files.h"
+#include "platform/GdiPlus.h"
+#include "src/HTTPUA.h"
+#include "src/MD5Builder.h"
+#include "src/ThreadWrappers.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+CLock thePictureQueueLock;
+std::list<std::string> thePictureQueue;
+std::atomic<int> thePictureWorkersRunning{0};
+HANDLE thePictureWorkers[kMaxPictureWorkers] = {};
+
+namespace
+{
+
+// Written before the workers start and only read while they run.
+std::string thePictureProgramFolder;
+
+// The first queued URL, taken off the queue; empty when the queue is empty.
+std::string TakePicture()
+{
+    CLockGuard guard(thePictureQueueLock);
+    if (thePictureQueue.empty())
+        return {};
+    std::string url = std::move(thePictureQueue.front());
+    thePictureQueue.pop_front();
+    return url;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes)
+{
+    FILE* file = _tfopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::unique_ptr<FILE, int (*)(FILE*)> closer(file, &std::fclose);
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return false;
+    const long size = std::ftell(file);
+    if (size <= 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        return false;
+    bytes.resize(static_cast<size_t>(size));
+    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+} // namespace
+
+void EnqueuePicture(const std::string& url)
+{
+    CLockGuard guard(thePictureQueueLock);
+    thePictureQueue.push_back(url);
+}
+
+BOOL IsLoadablePicture(const std::string& path)
+{
+    std::vector<BYTE> bytes;
+    if (!ReadWholeFile(path, bytes))
+        return FALSE;
+    IStream* stream = SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
+    if (stream == nullptr)
+        return FALSE;
+    const Gdiplus::Image image(stream);
+    stream->Release();
+    return image.GetLastStatus() == Gdiplus::Ok ? TRUE : FALSE;
+}
+
+std::string PictureCacheFile(const std::string& programFolder, const std::string& url)
+{
+    CMD5Builder md5;
+    md5.Append(url);
+    return programFolder + "data/" + md5.HexDigest() + ".jpg";
+}
+
+void StartPictureWorkers(int n, const std::string& programFolder)
+{
+    thePictureProgramFolder = programFolder.empty() ? platform::ProgramFolder() : programFolder;
+    thePictureWorkersRunning = 1;
+    for (HANDLE& slot : thePictureWorkers)
+        slot = nullptr;
+    if (n > kMaxPictureWorkers)
+        n = kMaxPictureWorkers;
+    for (int i = 0; i < n; ++i) {
+        if (StartThread(&thePictureWorkers[i], nullptr, &PictureWorker, nullptr) != 0)
+            thePictureWorkers[i] = nullptr;
+    }
+}
+
+void StopPictureWorkers()
+{
+    thePictureWorkersRunning = 0;
+    for (HANDLE& slot : thePictureWorkers) {
+        if (slot == nullptr)
+            continue;
+        WaitThread(slot);
+        CloseThreadHandle(slot);
+        slot = nullptr;
+    }
+}
+
+DWORD PictureWorker(LPVOID /*unused*/)
+{
+    CHTTPUA agent;
+    while (thePictureWorkersRunning != 0) {
+        const std::string url = TakePicture();
+        if (url.empty()) {
+            SleepMicroseconds(500000);
+            continue;
+        }
+        const std::string path = PictureCacheFile(thePictureProgramFolder, url);
+        if (IsLoadablePicture(path))
+            continue;
+        agent.Close(true);
+        // A failure leaves no file (the agent writes beside it and renames on success), so the
+        // next request for the URL tries again; the agent logs its own failures.
+        (void)agent.DownloadFile(url, path, true);
+    }
+    return 0;
+}
