@@ -1,5 +1,7 @@
 #include "src/HTTPUA.h"
 
+#include "platform/Files.h"
+
 #include "platform/SysTime.h"
 #include "src/HTTPAccept.h"
 #include "src/HTTPContentType.h"
@@ -93,7 +95,7 @@ int CHTTPUA::DownloadFile(const std::string& url, const std::string& path, bool 
         return r;
     m_filePath = path;
     m_tempPath = path + ".part";
-    m_file = std::fopen(m_tempPath.c_str(), "w+b");
+    m_file = _tfopen(m_tempPath.c_str(), "w+b");
     if (m_file == nullptr) {
         m_tempPath.clear();
         return -1;
@@ -115,7 +117,7 @@ int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, con
     const int r = Prepare(url, uri, address);
     if (r != 0)
         return r;
-    FILE* file = std::fopen(filePath.c_str(), "rb");
+    FILE* file = _tfopen(filePath.c_str(), "rb");
     if (file == nullptr)
         return -1;
     m_oneShot = synchronous ? 1 : 0;
@@ -270,8 +272,8 @@ void CHTTPUA::FinishFile(bool success)
     if (m_tempPath.empty())
         return;
     // Only a whole, accepted reply replaces the target; anything else leaves no trace.
-    if (!success || std::rename(m_tempPath.c_str(), m_filePath.c_str()) != 0)
-        std::remove(m_tempPath.c_str());
+    if (!success || _trename(m_tempPath.c_str(), m_filePath.c_str()) != 0)
+        _tremove(m_tempPath.c_str());
     m_tempPath.clear();
 }
 

@@ -1,4 +1,6 @@
 #include "src/HTTPUA.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"
 
@@ -275,3 +277,16 @@ TEST_F(HTTPUATest, KeptOpenConnectionSendsQueuedMessagesInTurn)
 }
 
 } // namespace
+
+TEST_F(HTTPUATest, DownloadsIntoAFolderWithAChineseName)
+{
+    // Program paths are GBK; the file system sees them as UTF-8.
+    const std::string folder = dir.Path() + "数据";
+    ASSERT_TRUE(CreateDirectory(folder.c_str(), nullptr));
+    server.Push(HttpReply::Sized(200, "picture"));
+    RecordingAgent agent;
+    const std::string target = folder + "/图片.jpg";
+    ASSERT_EQ(agent.DownloadFile(server.Url("/p.jpg"), target, true), 0);
+    EXPECT_EQ(agent.finishCode, 0);
+    EXPECT_EQ(ReadFile(dir.Path() + platform::GbkToUtf8String("数据/图片.jpg")), "picture");
+}
