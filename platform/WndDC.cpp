@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
@@ -158,6 +159,14 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
               bounds.top() + bounds.height()};
     bool erase = rec->erasePending;
     Validate(*rec, nullptr);
+    if (erase && rec->parent != nullptr && rec->surface != nullptr) {
+        // A child's erased area starts see-through, so the parent shows where nothing is drawn,
+        // as the screen shows the parent's pixels there; old pixels never linger.
+        platform::EndSurfacePainting(rec->surface.get());
+        QPainter clear(rec->surface.get());
+        clear.setCompositionMode(QPainter::CompositionMode_Clear);
+        clear.fillRect(bounds, Qt::transparent);
+    }
     HDC hdc = OpenOn(*rec, &clip);
     *lpPaint = PAINTSTRUCT{};
     lpPaint->hdc = hdc;
