@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -255,6 +256,27 @@ TEST_F(EventManagerTest, DayChangeTravelsWithItsCodeAndMissingTreeArrivesEmpty)
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log.front().code, 2);
     EXPECT_NE(json, "null");
+}
+
+TEST_F(EventManagerTest, ReceiverPublishingInTurnDeliversAtOnceAndTheWalkGoesOn)
+{
+    auto& first = Open({"rz_order"});
+    auto& second = Open({"rz_order", "rz_tracking_list"});
+    auto& third = Open({"rz_order"});
+    first.onEvent = [&](CAPPParamItem*) {
+        CAPPParamItem tree;
+        EXPECT_TRUE(bus.Publish("rz_tracking_list", 1, first.GetDialogId(), &tree));
+    };
+    CAPPParamItem tree;
+    ASSERT_TRUE(bus.Publish("rz_order", 2, 0, &tree));
+    std::vector<std::pair<UINT, std::string>> seen;
+    for (const Delivery& d : log)
+        seen.emplace_back(d.dialogId, d.name);
+    const std::vector<std::pair<UINT, std::string>> expected{{first.GetDialogId(), "rz_order"},
+                                                             {second.GetDialogId(), "rz_tracking_list"},
+                                                             {second.GetDialogId(), "rz_order"},
+                                                             {third.GetDialogId(), "rz_order"}};
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace
