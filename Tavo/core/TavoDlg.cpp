@@ -113,6 +113,8 @@ CTavoDlg::~CTavoDlg()
     Stop();
     if (theDialogEnvironment == m_environment.get())
         theDialogEnvironment = nullptr;
+    if (theEventManager == &m_eventManager)
+        theEventManager = nullptr;
     if (theMainDlg == this)
         theMainDlg = nullptr;
     if (theApiClient == this)
@@ -175,6 +177,9 @@ BOOL CTavoDlg::OnInitDialog()
             (void)CreateDirectory(path, nullptr);
     }
     SetWindowText(kProgramTitle);
+
+    theEventManager = &m_eventManager;
+    m_eventManager.RegisterAllEvents();
     return TRUE;
 }
 

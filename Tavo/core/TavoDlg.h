@@ -5,6 +5,7 @@
 
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/MyDialog.h"
 #include "platform/GdiRgn.h"
@@ -45,6 +46,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void SetProgramFolder(const CString& folder) { m_programFolder = folder; }
     [[nodiscard]] CSession& GetSession() { return m_session; }
     [[nodiscard]] CLoginSubDlg& GetLoginDlg() { return m_loginDlg; }
+    [[nodiscard]] CRZEventManager& GetEventManager() { return m_eventManager; }
     [[nodiscard]] bool IsUpdateOfferPending() const
     {
         return !m_updateUrl.IsEmpty() && !m_updateMd5.IsEmpty();
@@ -70,6 +72,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     int m_loggedIn = 0;
     CRgn m_windowRgn;
     CLoginSubDlg m_loginDlg;
+    CRZEventManager m_eventManager;
     std::unique_ptr<CCoreEnvironment> m_environment;
     // A repeated login failed: later "401"s wait for the user to log in again.
     bool m_reloginFailed = false;

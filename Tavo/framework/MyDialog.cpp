@@ -85,6 +85,13 @@ CMyDialog::HandlerScope::~HandlerScope()
         delete &m_dialog;
 }
 
+void CMyDialog::DeliverDataEvent(const CString& eventName, int code, CAPPParamItem* params)
+{
+    // The scope may delete this object on its way out; nothing below it touches a member.
+    HandlerScope scope(*this);
+    OnDataEvent(eventName, code, params);
+}
+
 LRESULT CMyDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The scope may delete this object on its way out; nothing below it touches a member.

@@ -172,6 +172,13 @@ class CMyDialog : public CDialog
     void OnSelectAllChanged(CControlItem* box);
     void OnSelectInverseChanged(CControlItem* box);
 
+    // ---- data-change events ----
+    // The receiver of the event bus, called on the publisher's thread; the tree stays the
+    // publisher's. Nothing in the base yet.
+    virtual void OnDataEvent(const CString& /*eventName*/, int /*code*/, CAPPParamItem* /*params*/) {}
+    // Calls OnDataEvent while keeping this object alive, so that the receiver may close it.
+    void DeliverDataEvent(const CString& eventName, int code, CAPPParamItem* params);
+
     // ---- registry and lifetime ----
     void UnregisterDialog();
     // Deletes containers, items, remembered requests and item rows; safe to run twice.
