@@ -127,9 +127,15 @@ CString CLoginSubDlg::UnprotectPassword(const CString& stored)
     return password;
 }
 
+CComboBox* CLoginSubDlg::UserCombo()
+{
+    return m_userCombo.GetSafeHwnd() != nullptr ? &m_userCombo : nullptr;
+}
+
 BOOL CLoginSubDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_userCombo.SubclassDlgItem(kIdcUserName, this);
     if (theLogisticsDB.IsOpen()) {
         m_userName = theLogisticsDB.GetConfig("username");
         m_rememberChoice = theLogisticsDB.GetConfig("savepwd") == "true" ? BST_CHECKED : BST_UNCHECKED;
@@ -142,9 +148,9 @@ BOOL CLoginSubDlg::OnInitDialog()
 
     (void)m_inputFont.CreatePointFont(140, "Arial");
     (void)m_statusFont.CreatePointFont(110, "微软雅黑");
-    if (CWnd* combo = GetDlgItem(kIdcUserName)) {
+    if (CComboBox* combo = UserCombo()) {
         combo->SetFont(&m_inputFont);
-        static_cast<CComboBox*>(combo)->LimitText(kUserNameLimit);
+        combo->LimitText(kUserNameLimit);
     }
     if (CWnd* edit = GetDlgItem(kIdcPassword)) {
         edit->SetFont(&m_inputFont);
@@ -169,7 +175,7 @@ void CLoginSubDlg::LoadSavedUsers()
         (void)theLogisticsDB.ReadItems(
             CSqlText("select username,password from TEMP_USER order by update_time desc"), &m_savedUserList,
             {{"username"}, {"password"}}, true);
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(kIdcUserName));
+    CComboBox* combo = UserCombo();
     if (combo == nullptr)
         return;
     combo->ResetContent();
@@ -191,7 +197,7 @@ void CLoginSubDlg::LoadSavedUsers()
 
 void CLoginSubDlg::OnSelchangeUser()
 {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(kIdcUserName));
+    CComboBox* combo = UserCombo();
     if (combo == nullptr)
         return;
     const int index = combo->GetCurSel();

@@ -3,6 +3,7 @@
 // protected form), "记住密码" and "离线登录"; it hands the login over to its parent with
 // WM_USER+5 and shows the progress and failure texts in its status band.
 
+#include "platform/ComboBox.h"
 #include "platform/Dialog.h"
 #include "platform/GdiFont.h"
 #include "src/ParamItem.h"
@@ -59,11 +60,14 @@ class CLoginSubDlg : public CDialog
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The user-name box, or null before the window exists.
+    CComboBox* UserCombo();
     void LoadSavedUsers();
     void StoreUser();
 
     CString m_statusText;
     CAPPParamItem m_savedUserList;
+    CComboBox m_userCombo; // the template's user-name box, attached at OnInitDialog
     CFont m_inputFont;
     CFont m_statusFont;
     bool m_canRemember = false;
