@@ -44,6 +44,11 @@ class CControlItem
         virtual CString ReadShownText(const CControlItem& item) = 0;
         // The window's text as it stands, converted to UTF-8.
         virtual CString ReadWindowTextUtf8(const CControlItem& item) = 0;
+        // The code of the selected entry of a combo-type window; empty when none is selected.
+        virtual CString ReadComboCode(const CControlItem& item) = 0;
+        // Year, month, day, hour, minute and second of a date or time window; FALSE (fields
+        // untouched) when the item has no such window.
+        virtual BOOL ReadDateFields(const CControlItem& item, int fields[6]) = 0;
     };
     static CWindowOps* s_pWindowOps;
 
@@ -166,6 +171,18 @@ class CControlItem
     void CreateRadioButtons(CWnd* parentWnd);
     // The check box of a "checkbox" item, checked from the value.
     void CreateCheckBox(CWnd* parentWnd);
+    // The label window of a "static" item (control id 0xFFFF); null when creation fails.
+    CWnd* CreateStatic(CWnd* parentWnd);
+    // The drop-down box of a "combo", "unit" or "operator" item, with its entries and value.
+    void CreateCombo(CWnd* parentWnd);
+    // The field of a "date", "datemin", "datetime" or "time" item, set from the value.
+    void CreateDateTime(CWnd* parentWnd);
+    // The owner-drawn push button of a "push_button" item.
+    void CreatePushButton(CWnd* parentWnd);
+    // The code of the selected entry of a combo with a window; empty otherwise.
+    CString GetComboCode() const;
+    // Drops every entry of a combo with a window.
+    void ClearCombo();
     // Empties the values of the subtree and what its windows show.
     void ClearAll();
     void Enable(BOOL enable);
