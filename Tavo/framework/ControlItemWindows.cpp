@@ -4,7 +4,9 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/MyEdit.h"
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/MyRegionCtrl.h"
 #include "Tavo/controls/MyStatic.h"
 #include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
@@ -29,13 +31,12 @@
 namespace
 {
 
-// Kinds whose windows this file does not make yet (edits, edit-buttons, grids, owner-drawn
-// buttons, region and picture windows): such items stay without a window, as after a failed
+// Kinds whose windows this file does not make yet (edit-buttons, grids, owner-drawn buttons
+// and picture windows): such items stay without a window, as after a failed
 // creation, and behave as items without one everywhere else.
 bool IsOwnerDrawnControlKind(const CString& kind)
 {
-    static constexpr std::string_view kKinds[] = {"edit", "edit_r", "edit_button", "region",
-                                                  "list", "button", "pic_url"};
+    static constexpr std::string_view kKinds[] = {"edit_button", "list", "button", "pic_url"};
     for (std::string_view candidate : kKinds) {
         if (kind.str() == candidate)
             return true;
@@ -390,6 +391,10 @@ int CControlItem::CreateControls(CWnd* parentWnd, int mode)
         ShowValue(CString(value));
     } else if (type == "checkbox") {
         CreateCheckBox(parentWnd);
+    } else if (type == "edit" || type == "edit_r") {
+        CreateEdit(parentWnd);
+    } else if (type == "region") {
+        CreateRegion(parentWnd);
     } else if (type == "static") {
         CreateStatic(parentWnd);
     } else if (IsComboKind(type)) {
@@ -469,6 +474,65 @@ void CControlItem::CreateCheckBox(CWnd* parentWnd)
     }
     // A checked box tells the dialog at once, as a click would.
     box->SetCheck(value == "1", TRUE);
+}
+
+void CControlItem::CreateEdit(CWnd* parentWnd)
+{
+    if (!default_value.IsEmpty())
+        value = default_value;
+    if ((fmt & 0x40000) != 0) {
+        std::vector<std::string> pieces;
+        SplitString(default_value.str(), "|", pieces);
+        columns.assign(pieces.begin(), pieces.end());
+        default_value.Empty();
+    }
+    DWORD style = 0x50010000;
+    static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {
+        {0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
+    for (const auto& [flag, bits] : kFlagStyles) {
+        if ((fmt & flag) != 0)
+            style |= bits;
+    }
+    if ((valuealign & 0x20000000) != 0)
+        style |= 0x2;
+    else if ((valuealign & 0x40000000) != 0)
+        style |= 0x1;
+    style |= (valuealign & 0x8000000) != 0 ? 0x200044 : 0x80;
+    auto* edit = new CMyEdit;
+    if (!edit->Create(style, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(id))) {
+        delete edit;
+        return;
+    }
+    window = edit;
+    CreateItemFont(parentWnd, TRUE);
+    CreateItemFont(parentWnd, FALSE);
+    HFONT font = value_font != nullptr ? value_font : DialogFont(*this, FALSE);
+    if (font != nullptr)
+        edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (length > 0)
+        edit->SetLimitText(static_cast<UINT>(length));
+    edit->SetWindowText(!table_name.IsEmpty() && (fmt & 0x2) != 0
+                            ? GetDisplayText(value)
+                            : CString(platform::Utf8ToGbkString(value.str())));
+    // An edit with an attached button.
+    if (!m_children.empty() && IsOneOf(m_children.front()->type, {"button", "push_button"}))
+        m_children.front()->CreateControls(parentWnd, 0);
+}
+
+void CControlItem::CreateRegion(CWnd* parentWnd)
+{
+    auto* region = new CMyRegionCtrl;
+    if (!region->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete region;
+        return;
+    }
+    window = region;
+    CreateItemFont(parentWnd, TRUE);
+    CreateItemFont(parentWnd, FALSE);
+    HFONT font = value_font != nullptr ? value_font : DialogFont(*this, FALSE);
+    if (font != nullptr)
+        region->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    region->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
 }
 
 CWnd* CControlItem::CreateStatic(CWnd* parentWnd)

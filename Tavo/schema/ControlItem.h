@@ -171,6 +171,10 @@ class CControlItem
     void CreateRadioButtons(CWnd* parentWnd);
     // The check box of a "checkbox" item, checked from the value.
     void CreateCheckBox(CWnd* parentWnd);
+    // The text box of an "edit" or "edit_r" item, and the button attached to it.
+    void CreateEdit(CWnd* parentWnd);
+    // The region picker of a "region" item.
+    void CreateRegion(CWnd* parentWnd);
     // The label window of a "static" item (control id 0xFFFF); null when creation fails.
     CWnd* CreateStatic(CWnd* parentWnd);
     // The drop-down box of a "combo", "unit" or "operator" item, with its entries and value.

@@ -3,6 +3,8 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/MyRegionCtrl.h"
+#include "platform/Edit.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -291,6 +293,97 @@ TEST_F(ItemKinds, DestroyingDropsEntriesAndFreesFonts)
     EXPECT_EQ(combo->value_font, nullptr);
     EXPECT_FALSE(::IsWindow(box));
     EXPECT_EQ(combo->GetChildCount(), 3);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ItemKinds, EditStylesFollowTheItemFlags)
+{
+    struct Case {
+        UINT fmt;
+        UINT align;
+        DWORD style;
+    };
+    const Case cases[] = {
+        {0, 0x10000000, 0x50010080},         {0x100, 0x10000000, 0x500100A0},
+        {0x200, 0x10000000, 0x50010880},     {0x2000, 0x10000000, 0x50011080},
+        {0, 0x20000000, 0x50010082},         {0, 0x40000000, 0x50010081},
+        {0, 0x18000000, 0x50210044},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        CControlItem item;
+        item.type = "edit";
+        item.id = 77;
+        item.fmt = c.fmt;
+        item.valuealign = c.align;
+        item.CreateControls(&host, 0);
+        ASSERT_NE(item.window, nullptr);
+        EXPECT_EQ(item.window->GetStyle(), c.style);
+        EXPECT_EQ(item.window->GetDlgCtrlID(), 77);
+    }
+}
+
+TEST_F(ItemKinds, EditsTakeDefaultLimitFontAndKeepReadOnlyWhenEnabled)
+{
+    CControlItem* edit = Add("remark", "edit", "string", 3);
+    edit->default_value = "abc";
+    edit->length = 5;
+    edit->fmt = 0x200;
+    edit->CreateControls(&host, 0);
+    ASSERT_NE(edit->window, nullptr);
+    EXPECT_EQ(edit->value, "abc");
+    EXPECT_EQ(edit->GetValue(), "abc");
+    EXPECT_EQ(static_cast<CEdit*>(edit->window)->GetLimitText(), 5u);
+    EXPECT_EQ(reinterpret_cast<HFONT>(edit->window->SendMessage(WM_GETFONT)), controlFont);
+    edit->Enable(TRUE);
+    EXPECT_NE(edit->window->GetStyle() & ES_READONLY, 0u);
+}
+
+TEST_F(ItemKinds, EditValuesAreFormattedByValueKindAndReadBack)
+{
+    struct Case {
+        const char* dbType;
+        UINT fmt;
+        const char* written;
+        const char* shown;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"int", 0, "007", "7", "7"},
+        {"float", 0, "12.50", "12.5", "12.5"},
+        {"string", 0x1000000, "ab12", "ab12", "AB12"},
+        {"string", 0, "  x ", "  x ", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        CControlItem* edit = Add("field", "edit", c.dbType, -1);
+        edit->fmt = c.fmt;
+        edit->CreateControls(&host, 0);
+        edit->SetValue(c.written);
+        EXPECT_EQ(edit->GetText(), c.shown);
+        EXPECT_EQ(edit->GetValue(), c.read);
+        form.RemoveChild(edit);
+        edit->DestroyControls();
+        delete edit;
+    }
+}
+
+TEST_F(ItemKinds, AnEditMakesItsAttachedButtonAndARegionGetsItsWindow)
+{
+    CControlItem* edit = Add("city", "edit", "string", -1);
+    CControlItem* more = edit->AddItem("more", "...", nullptr, nullptr, "push_button", 0);
+    CControlItem* region = Add("area", "region", "string", -1);
+    region->fmt = 0x80;
+    form.CreateControls(&host, 0);
+    ASSERT_NE(more->window, nullptr);
+    EXPECT_EQ(more->window->GetParent(), &host);
+    ASSERT_NE(region->window, nullptr);
+    EXPECT_EQ(region->window->GetDlgCtrlID(), region->id);
+    EXPECT_TRUE(static_cast<CMyRegionCtrl*>(region->window)->m_transparent);
 }
 
 } // namespace
