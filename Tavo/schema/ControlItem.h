@@ -12,6 +12,7 @@ class CAPPParamItem;
 class CControlItemServices;
 class CWnd;
 class CMyDialog;
+class CMyListCtrl;
 
 // The node of every form control, list column, template element and schema column: a table
 // definition is a CControlItem whose children are its columns. This file holds the data half
@@ -187,6 +188,12 @@ class CControlItem
     CString GetComboCode() const;
     // Drops every entry of a combo with a window.
     void ClearCombo();
+    // The cells of one grid row of a "list" with a window, one per column with a definition
+    // item, in column order, into the target node.
+    void CollectListRow(int rowId, CAPPParamItem* target) const;
+    // Sets the target's child named after the column item to the cell's value and type.
+    static void CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
+                            const CControlItem& columnItem);
     // Empties the values of the subtree and what its windows show.
     void ClearAll();
     void Enable(BOOL enable);

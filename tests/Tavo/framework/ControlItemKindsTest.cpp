@@ -2,6 +2,8 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/MyRegionCtrl.h"
 #include "platform/Edit.h"
@@ -384,6 +386,89 @@ TEST_F(ItemKinds, AnEditMakesItsAttachedButtonAndARegionGetsItsWindow)
     ASSERT_NE(region->window, nullptr);
     EXPECT_EQ(region->window->GetDlgCtrlID(), region->id);
     EXPECT_TRUE(static_cast<CMyRegionCtrl*>(region->window)->m_transparent);
+}
+
+} // namespace
+
+namespace
+{
+
+// A grid of a check column, a text, a numeric and a yes/no column, each with its item.
+class ListRow : public FrameworkWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        FrameworkWindowTest::SetUp();
+        list.type = "list";
+        list.name = "goods";
+        auto* grid = new CMyListCtrl;
+        ASSERT_TRUE(grid->Create(0x52030000, CRect(0, 0, 400, 200), &host, 3000));
+        list.window = grid;
+        const char* names[] = {"picked", "goods_name", "count", "is_info_paid"};
+        const char* kinds[] = {"bool", "string", "int", "bool"};
+        for (int i = 0; i < 4; ++i) {
+            CControlItem* column = list.AddItem(names[i], names[i], nullptr, kinds[i], "edit", 0);
+            column->fmt = i == 0 ? 0x20 : 0;
+            const int index = grid->InsertColumn(i, names[i], 0, 0, 0);
+            grid->GetColumn(index)->m_item = column;
+        }
+        row = grid->InsertItem(0, "");
+        grid->SetItemCheckBox(row, ColumnOf("picked"), 1);
+        grid->SetCheck(row, ColumnOf("picked"), 1);
+        grid->SetItemValue(row, ColumnOf("goods_name"), " bolts ");
+        // Shown as its label, and read back from that label.
+        grid->SetItemValue(row, ColumnOf("is_info_paid"), "1");
+    }
+    void TearDown() override
+    {
+        list.DestroyControls();
+        FrameworkWindowTest::TearDown();
+    }
+    int ColumnOf(const char* columnName) const
+    {
+        auto* grid = static_cast<CMyListCtrl*>(list.window);
+        for (int i = 0; i < grid->GetColumnCount(); ++i) {
+            if (grid->GetColumn(i)->m_item != nullptr && grid->GetColumn(i)->m_item->name == columnName)
+                return i;
+        }
+        return -1;
+    }
+    CControlItem list;
+    int row = 0;
+};
+
+TEST_F(ListRow, CellsBecomeTypedParametersWithZerosForEmptyNumbers)
+{
+    CAPPParamItem target;
+    target.AddChild("count", "stale", "string");
+    list.CollectListRow(row, &target);
+    struct Expect {
+        const char* name;
+        const char* value;
+        const char* type;
+    };
+    const Expect expected[] = {{"picked", "1", "bool"},
+                               {"goods_name", "bolts", "string"},
+                               {"count", "0", "int"},
+                               {"is_info_paid", "1", "bool"}};
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.name);
+        const CAPPParamItem* node = target.FindChild(e.name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->value, e.value);
+        EXPECT_EQ(node->type, e.type);
+    }
+    EXPECT_EQ(target.children.size(), 4u);
+}
+
+TEST_F(ListRow, NothingIsCollectedFromAnItemThatIsNoList)
+{
+    list.type = "combo";
+    CAPPParamItem target;
+    list.CollectListRow(row, &target);
+    EXPECT_TRUE(target.children.empty());
+    list.type = "list";
 }
 
 } // namespace
