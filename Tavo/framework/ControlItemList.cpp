@@ -1,7 +1,10 @@
 // The grid half of the control items: request parameters read from the cells of a list.
 
+#include "Tavo/framework/ControlItemWindows.h"
+
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "platform/CodePage.h"
@@ -46,4 +49,42 @@ void CControlItem::CollectListRow(int rowId, CAPPParamItem* target) const
         if (const ColumnInfo* info = grid.GetColumn(column); info != nullptr && info->m_item != nullptr)
             CellToParam(grid, rowId, column, target, *info->m_item);
     }
+}
+
+BOOL CollectGridRows(const CControlItem& list, CAPPParamItem* node, BOOL filled)
+{
+    if (list.window == nullptr || !::IsWindow(list.window->GetSafeHwnd()) || node == nullptr)
+        return FALSE;
+    auto& grid = *static_cast<CMyListCtrl*>(list.window);
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        if (filled) {
+            CAPPParamItem* row = node->AddChild("item", "", "");
+            if (const std::string key = grid.GetItemKey(rowId); !key.empty())
+                row->AddChild("id", key, "id");
+            list.CollectListRow(rowId, row);
+            continue;
+        }
+        const CRZTable* record = grid.GetItemData(rowId);
+        CAPPParamItem* row = record != nullptr ? record->ToItem(false) : nullptr;
+        if (row == nullptr)
+            row = new CAPPParamItem;
+        row->name = "item";
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+            const ColumnInfo* info = grid.GetColumn(column);
+            const CControlItem* item = info != nullptr ? info->m_item : nullptr;
+            if (item == nullptr || item->name == "row_height" || item->type == "null" ||
+                item->displayname.IsEmpty())
+                continue;
+            if (item->db_type == "table")
+                row->AddChild(item->name.str(), "", "");
+            else
+                CControlItem::CellToParam(grid, rowId, column, row, *item);
+        }
+        if (CControlItem::IsEmptyRow(row))
+            delete row;
+        else
+            node->AppendChild(row);
+    }
+    return TRUE;
 }

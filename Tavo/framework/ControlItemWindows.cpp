@@ -259,6 +259,10 @@ class CItemWindowOps final : public CControlItem::CWindowOps
         const char* code = box->GetItemCode(box->GetCurSel());
         return CString(code != nullptr ? code : "");
     }
+    BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) override
+    {
+        return CollectGridRows(list, node, filled);
+    }
     BOOL ReadDateFields(const CControlItem& item, int fields[6]) override
     {
         const CMyDateTimeCtrl* field = DateOf(item);

@@ -50,6 +50,10 @@ class CControlItem
         // Year, month, day, hour, minute and second of a date or time window; FALSE (fields
         // untouched) when the item has no such window.
         virtual BOOL ReadDateFields(const CControlItem& item, int fields[6]) = 0;
+        // One "item" node per visible row of a list's grid into node: the filled-fields form
+        // (row key and every cell) when filled, else the full form (the row's record, its
+        // cells, empty rows left out). FALSE when the item has no live grid.
+        virtual BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) = 0;
     };
     static CWindowOps* s_pWindowOps;
 
@@ -274,6 +278,8 @@ class CControlItem
     CControlItem* linked_item = nullptr;
 
   private:
+    // The filled-fields node of a list with a live grid; nothing for a grid without rows.
+    void AppendListParam(CAPPParamItem* target) const;
     CControlItem* UnlinkDescendant(CControlItem* child);
     void ReadXmlAt(CAPPParamItem* node, int depth);
     void WriteXmlAt(CString& out, int depth) const;

@@ -113,6 +113,14 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         text = live ? GetValue() : value;
         text.Trim();
     } else if (type == "list") {
+        if (live && HasLiveWindow(*this)) {
+            auto* node = new CAPPParamItem;
+            node->name = (table_name.IsEmpty() ? name : table_name).str();
+            node->type = "list";
+            s_pWindowOps->CollectListRows(*this, node, FALSE);
+            target->AppendChild(node);
+            return;
+        }
         target->AddChild(name.str(), "", db_type.str());
         return;
     } else if (type == "combo") {
@@ -189,6 +197,8 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
             text = FormatDateFields(type, fields);
         else if (type == "checkbox")
             text = GetValue();
+        else if (type == "list")
+            AppendListParam(target);
         else if (type == "text" && !db_type.IsEmpty())
             text = GetValue();
     } else if (!db_type.IsEmpty()) {
@@ -196,6 +206,19 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
     }
     if (!text.IsEmpty())
         AppendNode(target, name, db_type, text);
+}
+
+void CControlItem::AppendListParam(CAPPParamItem* target) const
+{
+    auto* node = new CAPPParamItem;
+    node->name = name.str();
+    node->type = "table";
+    s_pWindowOps->CollectListRows(*this, node, TRUE);
+    if (node->children.empty()) {
+        delete node;
+        return;
+    }
+    target->AppendChild(node);
 }
 
 void CControlItem::CollectModifiedTable(CAPPParamItem* target) const

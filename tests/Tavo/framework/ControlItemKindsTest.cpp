@@ -462,6 +462,32 @@ TEST_F(ListRow, CellsBecomeTypedParametersWithZerosForEmptyNumbers)
     EXPECT_EQ(target.children.size(), 4u);
 }
 
+TEST_F(ListRow, FormsSendTheFilledRowsOfTheirGrids)
+{
+    auto* grid = static_cast<CMyListCtrl*>(list.window);
+    const int blank = grid->InsertItem(1, "");
+    grid->SetItemCheckBox(blank, ColumnOf("picked"), 1);
+    grid->SetItemKey(row, "r7");
+    list.db_type = "list";
+    list.table_name = "order_goods";
+
+    CAPPParamItem full;
+    list.CollectParams(&full, TRUE);
+    const CAPPParamItem* node = full.FindChild("order_goods");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->type, "list");
+    ASSERT_EQ(node->children.size(), 1u); // the blank row is left out
+    EXPECT_EQ(node->FindChild("item")->GetChildValue("goods_name"), "bolts");
+
+    CAPPParamItem filled;
+    list.AppendValueParam(&filled);
+    const CAPPParamItem* table = filled.FindChild("goods");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->type, "table");
+    ASSERT_EQ(table->children.size(), 2u);
+    EXPECT_EQ(table->FindChild("item")->GetChildValue("id"), "r7");
+}
+
 TEST_F(ListRow, NothingIsCollectedFromAnItemThatIsNoList)
 {
     list.type = "combo";
