@@ -5,6 +5,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/RZTable.h"
+#include "Tavo/framework/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "platform/CodePage.h"
@@ -48,6 +49,22 @@ void CControlItem::CollectListRow(int rowId, CAPPParamItem* target) const
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
         if (const ColumnInfo* info = grid.GetColumn(column); info != nullptr && info->m_item != nullptr)
             CellToParam(grid, rowId, column, target, *info->m_item);
+    }
+}
+
+void CControlItem::CollectCheckedRecords(CRZTableContainer& records) const
+{
+    // The grid keeps owning its records; a container that owned them would free them twice.
+    if (type != "list" || !records.m_borrowsRecords || window == nullptr ||
+        !::IsWindow(window->GetSafeHwnd()))
+        return;
+    auto& grid = *static_cast<CMyListCtrl*>(window);
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        if (grid.GetCheck(rowId, 0) == 0)
+            continue;
+        if (CRZTable* record = grid.GetItemData(rowId))
+            records.AddTable(record);
     }
 }
 

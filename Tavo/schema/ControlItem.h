@@ -13,6 +13,7 @@ class CControlItemServices;
 class CWnd;
 class CMyDialog;
 class CMyListCtrl;
+class CRZTableContainer;
 
 // The node of every form control, list column, template element and schema column: a table
 // definition is a CControlItem whose children are its columns. This file holds the data half
@@ -195,6 +196,9 @@ class CControlItem
     // The cells of one grid row of a "list" with a window, one per column with a definition
     // item, in column order, into the target node.
     void CollectListRow(int rowId, CAPPParamItem* target) const;
+    // The records of the visible rows whose first cell is checked, in display order, lent to
+    // a container that borrows its records (nothing is added to one that would own them).
+    void CollectCheckedRecords(CRZTableContainer& records) const;
     // Sets the target's child named after the column item to the cell's value and type.
     static void CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
                             const CControlItem& columnItem);

@@ -7,6 +7,8 @@
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/MyRegionCtrl.h"
 #include "platform/Edit.h"
+#include "Tavo/framework/RZTable.h"
+#include "Tavo/framework/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -486,6 +488,27 @@ TEST_F(ListRow, FormsSendTheFilledRowsOfTheirGrids)
     EXPECT_EQ(table->type, "table");
     ASSERT_EQ(table->children.size(), 2u);
     EXPECT_EQ(table->FindChild("item")->GetChildValue("id"), "r7");
+}
+
+TEST_F(ListRow, CheckedRowsLendTheirRecordsToABorrowingContainerOnly)
+{
+    auto* grid = static_cast<CMyListCtrl*>(list.window);
+    const int other = grid->InsertItem(1, "");
+    grid->SetItemCheckBox(other, ColumnOf("picked"), 1);
+    auto* picked = new CRZTable;
+    auto* skipped = new CRZTable;
+    ASSERT_TRUE(grid->SetItemData(row, picked));
+    ASSERT_TRUE(grid->SetItemData(other, skipped));
+
+    CRZTableContainer owning;
+    list.CollectCheckedRecords(owning);
+    EXPECT_TRUE(owning.Records().empty());
+
+    CRZTableContainer lent;
+    lent.m_borrowsRecords = true;
+    list.CollectCheckedRecords(lent);
+    ASSERT_EQ(lent.Records().size(), 1u);
+    EXPECT_EQ(*lent.Records().begin(), picked);
 }
 
 TEST_F(ListRow, NothingIsCollectedFromAnItemThatIsNoList)
