@@ -2,6 +2,12 @@
 // the operations on the made windows as a whole.
 #include "Tavo/framework/ControlItemWindows.h"
 
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/MyEdit.h"
+#include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/controls/MyStatic.h"
 #include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/WindowText.h"
@@ -17,19 +23,20 @@
 #include "platform/Wnd.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string_view>
 
 namespace
 {
 
-// Kinds whose windows are the program's owner-drawn controls (edits, combos, dates, grids,
-// check boxes, buttons, labels, region and picture windows). Those controls are not part of
-// the program yet, so such items stay without a window, as after a failed creation.
+// Kinds whose windows this file does not make yet (edit-buttons, grids, owner-drawn buttons
+// and picture windows): such items stay without a window, as after a failed
+// creation, and behave as items without one everywhere else.
 bool IsOwnerDrawnControlKind(const CString& kind)
 {
-    static constexpr std::string_view kKinds[] = {
-        "edit",    "edit_r",   "edit_button", "static", "combo",    "unit",   "operator",    "region", "date",
-        "datemin", "datetime", "time",        "list",   "checkbox", "button", "push_button", "pic_url"};
+    static constexpr std::string_view kKinds[] = {"edit_button", "list", "button", "pic_url"};
     for (std::string_view candidate : kKinds) {
         if (kind.str() == candidate)
             return true;
@@ -56,6 +63,59 @@ bool HasLiveWindow(const CControlItem& item)
     return item.window != nullptr && ::IsWindow(item.window->GetSafeHwnd());
 }
 
+bool IsOneOf(const CString& kind, std::initializer_list<std::string_view> kinds)
+{
+    for (std::string_view candidate : kinds) {
+        if (kind.str() == candidate)
+            return true;
+    }
+    return false;
+}
+
+bool IsComboKind(const CString& kind)
+{
+    return IsOneOf(kind, {"combo", "unit", "operator"});
+}
+
+bool IsDateKind(const CString& kind)
+{
+    return IsOneOf(kind, {"date", "datemin", "datetime", "time"});
+}
+
+// The live combo or date field of an item, or null.
+CMyComboBox* ComboOf(const CControlItem& item)
+{
+    return IsComboKind(item.type) && HasLiveWindow(item) ? static_cast<CMyComboBox*>(item.window)
+                                                         : nullptr;
+}
+
+CMyDateTimeCtrl* DateOf(const CControlItem& item)
+{
+    return IsDateKind(item.type) && HasLiveWindow(item) ? static_cast<CMyDateTimeCtrl*>(item.window)
+                                                        : nullptr;
+}
+
+// Owner-drawn controls keep a font object, not a handle. The item's own fonts get a wrapper
+// that lives exactly as long as the handle; the dialog's fonts are its own objects.
+std::map<HFONT, std::unique_ptr<CFont>>& ItemFontObjects()
+{
+    static std::map<HFONT, std::unique_ptr<CFont>> objects;
+    return objects;
+}
+
+CFont* ValueFontObject(const CControlItem& item)
+{
+    if (item.value_font == nullptr)
+        return CFont::FromHandle(DialogFont(item, FALSE));
+    auto& objects = ItemFontObjects();
+    std::unique_ptr<CFont>& object = objects[item.value_font];
+    if (object == nullptr) {
+        object = std::make_unique<CFont>();
+        object->Attach(reinterpret_cast<HGDIOBJ>(item.value_font));
+    }
+    return object.get();
+}
+
 // Repaints the item's window, through its parent when the item is transparent.
 void Repaint(const CControlItem& item)
 {
@@ -73,8 +133,14 @@ void Repaint(const CControlItem& item)
 
 void DeleteFontHandle(HFONT& font)
 {
-    if (font != nullptr)
-        ::DeleteObject(reinterpret_cast<HGDIOBJ>(font));
+    if (font == nullptr)
+        return;
+    auto& objects = ItemFontObjects();
+    if (auto found = objects.find(font); found != objects.end()) {
+        found->second->Detach();
+        objects.erase(found);
+    }
+    ::DeleteObject(reinterpret_cast<HGDIOBJ>(font));
     font = nullptr;
 }
 
@@ -84,17 +150,29 @@ void ReleaseOwnControls(CControlItem& item)
     if (item.picture != nullptr)
         ::DeleteObject(reinterpret_cast<HGDIOBJ>(item.picture));
     item.picture = nullptr;
-    DeleteFontHandle(item.value_font);
-    DeleteFontHandle(item.name_font);
     if (item.window != nullptr) {
+        if (CMyComboBox* box = ComboOf(item))
+            box->ResetContent();
         if (::IsWindow(item.window->GetSafeHwnd()))
             item.window->DestroyWindow();
         delete item.window;
         item.window = nullptr;
     }
+    // After the window, which may still use its font while it goes.
+    DeleteFontHandle(item.value_font);
+    DeleteFontHandle(item.name_font);
     delete[] item.picture_data;
     item.picture_data = nullptr;
     item.picture_length = 0;
+}
+
+// A code list goes back to its first entry when that one stands for "all", else to none.
+void ClearComboWindow(CMyComboBox& box, UINT fmt)
+{
+    if ((fmt & 0x2) == 0)
+        box.SetWindowText("");
+    else
+        box.SetCurSel((fmt & 0x1) != 0 && box.GetCount() > 0 ? 0 : -1, FALSE);
 }
 
 // Radio groups show and give their value through the buttons of their choices.
@@ -122,6 +200,16 @@ class CItemWindowOps final : public CControlItem::CWindowOps
                 static_cast<CMyCheckBox*>(item.window)->SetCheck(AtoiClamp(text) != 0, TRUE);
             return;
         }
+        if (CMyComboBox* box = ComboOf(item)) {
+            ShowInCombo(item, *box, text);
+            return;
+        }
+        if (CMyDateTimeCtrl* field = DateOf(item)) {
+            // A text that is no date leaves the field as it is; "time" shows no value.
+            if (item.type != "time")
+                (void)field->SetText(platform::Utf8ToGbkString(text.str()));
+            return;
+        }
         if (item.type != "radio")
             return;
         // The chosen button is checked before the others are cleared, so a button that keeps
@@ -135,15 +223,55 @@ class CItemWindowOps final : public CControlItem::CWindowOps
             }
         }
     }
+    static void ShowInCombo(const CControlItem& item, CMyComboBox& box, const CString& text)
+    {
+        const CString shown(platform::Utf8ToGbkString(text.str()));
+        // The box keeps its old entry for a code it lacks, which would then be sent as if
+        // chosen: such a code leaves no entry selected.
+        if (item.type != "combo" || (!text.IsEmpty() && (item.fmt & 0x2) != 0)) {
+            if (box.SelectCode(text, FALSE) < 0)
+                box.SetCurSel(-1, FALSE);
+        } else if (!text.IsEmpty() && (item.fmt & 0x200) != 0)
+            box.SelectString(shown, FALSE);
+        else if (text.IsEmpty() && (item.fmt & 0x202) != 0)
+            box.SetCurSel(-1, FALSE);
+        else
+            box.SetWindowText(shown);
+    }
     BOOL HasWindowHandle(const CControlItem& item) override { return HasLiveWindow(item) ? TRUE : FALSE; }
     CString ReadValue(const CControlItem& item) override;
+    CString ReadComboValue(const CControlItem& item);
     CString ReadShownText(const CControlItem& item) override;
     CString ReadWindowTextUtf8(const CControlItem& item) override
     {
         CString text;
-        if (HasLiveWindow(item))
+        if (const CMyComboBox* box = ComboOf(item))
+            text = box->GetText();
+        else if (HasLiveWindow(item))
             ReadWindowText(item.window->GetSafeHwnd(), text);
         return CString(platform::GbkToUtf8String(text.str()));
+    }
+    CString ReadComboCode(const CControlItem& item) override
+    {
+        const CMyComboBox* box = ComboOf(item);
+        if (box == nullptr || box->GetCurSel() < 0)
+            return CString();
+        const char* code = box->GetItemCode(box->GetCurSel());
+        return CString(code != nullptr ? code : "");
+    }
+    BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) override
+    {
+        return CollectGridRows(list, node, filled);
+    }
+    BOOL ReadDateFields(const CControlItem& item, int fields[6]) override
+    {
+        const CMyDateTimeCtrl* field = DateOf(item);
+        if (field == nullptr)
+            return FALSE;
+        const int read[6] = {field->GetYear(), field->GetMonth(),  field->GetDay(),
+                             field->GetHour(), field->GetMinute(), field->GetSecond()};
+        std::copy(std::begin(read), std::end(read), fields);
+        return TRUE;
     }
     const CControlItem* FindCheckedChoice(const CControlItem& radio) override
     {
@@ -172,8 +300,37 @@ CString CItemWindowOps::ReadValue(const CControlItem& item)
     }
     if (item.type == "checkbox")
         return static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "1" : "0";
-    // The other kinds are read through their own controls, which make their windows.
+    if (item.type == "unit")
+        return ReadComboCode(item);
+    if (item.type == "combo")
+        return ReadComboValue(item);
+    if (const CMyDateTimeCtrl* field = DateOf(item); field != nullptr && item.type != "time")
+        return CString(platform::GbkToUtf8String(field->GetText().str()));
     return CString();
+}
+
+CString CItemWindowOps::ReadComboValue(const CControlItem& item)
+{
+    const CMyComboBox* box = ComboOf(item);
+    CString text = box->GetText();
+    if ((item.fmt & 0x1000000) != 0)
+        text.MakeUpper();
+    CString result(platform::GbkToUtf8String(text.str()));
+    if ((item.fmt & 0x2) != 0)
+        result = ReadComboCode(item);
+    // The first entry of a strict list may stand for "no choice", or for all departments.
+    if ((item.fmt & 0x9) == 0 || (item.fmt & 0x200) == 0 || box->GetCurSel() != 0)
+        return result;
+    if (item.name != "department_id" || (item.fmt & 0x3) != 0x3)
+        return CString();
+    CString all;
+    for (int index = 1; index < box->GetCount(); ++index) {
+        if (index > 1)
+            all += "|";
+        const char* code = box->GetItemCode(index);
+        all += code != nullptr ? code : "";
+    }
+    return all;
 }
 
 CString CItemWindowOps::ReadShownText(const CControlItem& item)
@@ -185,6 +342,14 @@ CString CItemWindowOps::ReadShownText(const CControlItem& item)
         ReadWindowText(item.window->GetSafeHwnd(), text);
     else if (item.type == "checkbox")
         text = static_cast<const CMyCheckBox*>(item.window)->GetCheck() ? "是" : "否";
+    else if (item.type == "combo")
+        text = static_cast<const CMyComboBox*>(item.window)->GetText();
+    else if (item.type == "unit") {
+        const auto* box = static_cast<const CMyComboBox*>(item.window);
+        const char* shown = box->GetCurSel() >= 0 ? box->GetItemText(box->GetCurSel()) : nullptr;
+        text = shown != nullptr ? shown : "";
+    } else if (item.type == "date" || item.type == "datemin" || item.type == "datetime")
+        text = static_cast<const CMyDateTimeCtrl*>(item.window)->GetText();
     return text;
 }
 
@@ -230,6 +395,18 @@ int CControlItem::CreateControls(CWnd* parentWnd, int mode)
         ShowValue(CString(value));
     } else if (type == "checkbox") {
         CreateCheckBox(parentWnd);
+    } else if (type == "edit" || type == "edit_r") {
+        CreateEdit(parentWnd);
+    } else if (type == "region") {
+        CreateRegion(parentWnd);
+    } else if (type == "static") {
+        CreateStatic(parentWnd);
+    } else if (IsComboKind(type)) {
+        CreateCombo(parentWnd);
+    } else if (IsDateKind(type)) {
+        CreateDateTime(parentWnd);
+    } else if (type == "push_button") {
+        CreatePushButton(parentWnd);
     } else if (!IsOwnerDrawnControlKind(type)) {
         CreateItemFont(parentWnd, TRUE);
         for (CControlItem* child : m_children)
@@ -303,6 +480,212 @@ void CControlItem::CreateCheckBox(CWnd* parentWnd)
     box->SetCheck(value == "1", TRUE);
 }
 
+void CControlItem::CreateEdit(CWnd* parentWnd)
+{
+    if (!default_value.IsEmpty())
+        value = default_value;
+    if ((fmt & 0x40000) != 0) {
+        std::vector<std::string> pieces;
+        SplitString(default_value.str(), "|", pieces);
+        columns.assign(pieces.begin(), pieces.end());
+        default_value.Empty();
+    }
+    DWORD style = 0x50010000;
+    static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {
+        {0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
+    for (const auto& [flag, bits] : kFlagStyles) {
+        if ((fmt & flag) != 0)
+            style |= bits;
+    }
+    if ((valuealign & 0x20000000) != 0)
+        style |= 0x2;
+    else if ((valuealign & 0x40000000) != 0)
+        style |= 0x1;
+    style |= (valuealign & 0x8000000) != 0 ? 0x200044 : 0x80;
+    auto* edit = new CMyEdit;
+    if (!edit->Create(style, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(id))) {
+        delete edit;
+        return;
+    }
+    window = edit;
+    CreateItemFont(parentWnd, TRUE);
+    CreateItemFont(parentWnd, FALSE);
+    HFONT font = value_font != nullptr ? value_font : DialogFont(*this, FALSE);
+    if (font != nullptr)
+        edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (length > 0)
+        edit->SetLimitText(static_cast<UINT>(length));
+    edit->SetWindowText(!table_name.IsEmpty() && (fmt & 0x2) != 0
+                            ? GetDisplayText(value)
+                            : CString(platform::Utf8ToGbkString(value.str())));
+    // An edit with an attached button.
+    if (!m_children.empty() && IsOneOf(m_children.front()->type, {"button", "push_button"}))
+        m_children.front()->CreateControls(parentWnd, 0);
+}
+
+void CControlItem::CreateRegion(CWnd* parentWnd)
+{
+    auto* region = new CMyRegionCtrl;
+    if (!region->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete region;
+        return;
+    }
+    window = region;
+    CreateItemFont(parentWnd, TRUE);
+    CreateItemFont(parentWnd, FALSE);
+    HFONT font = value_font != nullptr ? value_font : DialogFont(*this, FALSE);
+    if (font != nullptr)
+        region->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    region->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
+}
+
+CWnd* CControlItem::CreateStatic(CWnd* parentWnd)
+{
+    DWORD style = 0x50000080;
+    if ((namealign & 0x20000000) != 0)
+        style |= 0x2;
+    else if ((namealign & 0x40000000) != 0)
+        style |= 0x1;
+    auto* label = new CMyStatic;
+    if (!label->Create(displayname, style, CRect(0, 0, 0, 0), parentWnd, 0xFFFF)) {
+        delete label;
+        return nullptr;
+    }
+    window = label;
+    CreateItemFont(parentWnd, TRUE);
+    HFONT font = name_font != nullptr ? name_font : DialogFont(*this, TRUE);
+    if (font != nullptr)
+        label->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    return label;
+}
+
+void CControlItem::CreateCombo(CWnd* parentWnd)
+{
+    auto* box = new CMyComboBox;
+    box->m_textStyle = valuealign;
+    // The whole flag word: 0x40000 asks for columns, 0x40000000 for the delete mark.
+    box->m_style = fmt;
+    box->SetReadOnly((fmt & 0x200) != 0 ? TRUE : FALSE);
+    box->m_name = name;
+    if (length > 0)
+        box->m_maxLength = length;
+    if ((fmt & 0x40000) != 0) {
+        box->GetDropWnd().SetColumns(default_value);
+        std::vector<std::string> pieces;
+        SplitString(default_value.str(), "|", pieces);
+        columns.assign(pieces.begin(), pieces.end());
+        default_value.Empty();
+    }
+    box->m_verifiedColumn = (fmt & 0x4) != 0 ? TRUE : FALSE;
+    if (!default_value.IsEmpty())
+        value = default_value;
+    if (!box->Create(0x50010000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete box;
+        return;
+    }
+    window = box;
+    box->m_textColor = text_color;
+    box->m_backColor = bk_color;
+    box->m_backBrush.DeleteObject();
+    box->m_backBrush.CreateSolidBrush(bk_color);
+    box->m_disabledBackColor = alt_bk_color;
+    box->m_disabledActiveBackColor = focus_alt_bk_color;
+    box->m_activeBackColor = focus_bk_color;
+    box->m_activeBackBrush.DeleteObject();
+    box->m_activeBackBrush.CreateSolidBrush(focus_bk_color);
+    box->m_activeTextColor = focus_text_color;
+    box->m_openUpward = (fmt & 0x10000000) != 0 ? TRUE : FALSE;
+    CreateItemFont(parentWnd, TRUE);
+    CreateItemFont(parentWnd, FALSE);
+    if (CFont* font = ValueFontObject(*this))
+        box->SetFont(font);
+    box->AddImages(148);
+    box->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
+    for (const CControlItem* entry : m_children)
+        box->AddItem(entry->displayname, entry->name, nullptr, FALSE);
+    if ((fmt & 0x2) != 0)
+        box->SelectCode(value, FALSE);
+    else
+        box->SelectString(CString(platform::Utf8ToGbkString(value.str())), FALSE);
+}
+
+void CControlItem::CreateDateTime(CWnd* parentWnd)
+{
+    static constexpr std::pair<std::string_view, int> kKinds[] = {
+        {"date", CMyDateTimeCtrl::KIND_DATE},
+        {"datemin", CMyDateTimeCtrl::KIND_DATEMIN},
+        {"datetime", CMyDateTimeCtrl::KIND_DATETIME},
+        {"time", CMyDateTimeCtrl::KIND_TIME}};
+    auto* field = new CMyDateTimeCtrl;
+    for (const auto& [kind, mode] : kKinds) {
+        if (type.str() == kind)
+            field->SetKind(mode);
+    }
+    if (!field->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete field;
+        return;
+    }
+    window = field;
+    if (!default_value.IsEmpty())
+        value = default_value;
+    (void)field->SetText(CString(platform::Utf8ToGbkString(value.str())));
+    field->SetDisabledBackColor(alt_bk_color);
+    field->m_backColor = bk_color;
+    field->m_textColor = text_color;
+    field->SetDisabledFocusBackColor(focus_alt_bk_color);
+    field->SetHighlightBackColor(focus_bk_color);
+    field->SetHighlightTextColor(focus_text_color);
+    CreateItemFont(parentWnd, TRUE);
+    if (value_font_size > 0) {
+        // The field draws its digits upright whatever the item says.
+        const UINT align = valuealign;
+        valuealign &= ~0x200000u;
+        CreateItemFont(parentWnd, FALSE);
+        valuealign = align;
+    }
+    if (CFont* font = ValueFontObject(*this))
+        field->SetFont(font);
+}
+
+void CControlItem::CreatePushButton(CWnd* parentWnd)
+{
+    auto* button = new CMyPushButton;
+    button->m_caption = displayname.str();
+    button->m_fontSize = name_font_size;
+    if (!button->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+        delete button;
+        return;
+    }
+    window = button;
+    button->m_fontWeight = name_font_weight;
+    button->m_fillColor = bk_color;
+    button->m_textColor = text_color;
+    button->m_hoverFillColor = focus_bk_color;
+    button->m_hoverTextColor = focus_text_color;
+    button->m_selectedFillColor = pressed_bk_color;
+    button->m_selectedTextColor = pressed_text_color;
+    button->m_backColor = alt_bk_color;
+    if ((fmt2 & 0x200000) != 0) {
+        button->m_flat = TRUE;
+        button->m_flatTop = TRUE;
+    }
+    if (image_ids[0] != 0) {
+        button->SetBitmaps(static_cast<UINT>(image_ids[0]), static_cast<UINT>(image_ids[1]),
+                           static_cast<UINT>(image_ids[2]), static_cast<UINT>(image_ids[3]));
+    }
+}
+
+CString CControlItem::GetComboCode() const
+{
+    return type == "combo" && s_pWindowOps != nullptr ? s_pWindowOps->ReadComboCode(*this) : CString();
+}
+
+void CControlItem::ClearCombo()
+{
+    if (CMyComboBox* box = type == "combo" ? ComboOf(*this) : nullptr)
+        box->ResetContent();
+}
+
 void CControlItem::ClearAll()
 {
     if (name == "title" || type == "text" || type == "static")
@@ -312,6 +695,10 @@ void CControlItem::ClearAll()
     if (HasLiveWindow(*this)) {
         if (type == "edit")
             window->SetWindowText("");
+        else if (type == "combo")
+            ClearComboWindow(*static_cast<CMyComboBox*>(window), fmt);
+        else if (IsOneOf(type, {"date", "datemin", "datetime"}))
+            static_cast<CMyDateTimeCtrl*>(window)->Clear();
         else if (type == "checkbox")
             static_cast<CMyCheckBox*>(window)->SetCheck(FALSE, TRUE);
         Repaint(*this);
@@ -334,6 +721,11 @@ void CControlItem::Enable(BOOL enable)
             // A read-only edit stays read-only.
             if ((fmt & 0x200) == 0)
                 window->SendMessage(EM_SETREADONLY, enable ? FALSE : TRUE);
+        } else if (type == "combo") {
+            static_cast<CMyComboBox*>(window)->SetEnabled(enable);
+        } else if (IsDateKind(type)) {
+            static_cast<CMyDateTimeCtrl*>(window)->SetEnabled(enable != FALSE);
+            window->EnableWindow(enable);
         } else {
             for (std::string_view kind : kEnabledByWindow) {
                 if (type.str() == kind)

@@ -12,6 +12,8 @@ class CAPPParamItem;
 class CControlItemServices;
 class CWnd;
 class CMyDialog;
+class CMyListCtrl;
+class CRZTableContainer;
 
 // The node of every form control, list column, template element and schema column: a table
 // definition is a CControlItem whose children are its columns. This file holds the data half
@@ -44,6 +46,15 @@ class CControlItem
         virtual CString ReadShownText(const CControlItem& item) = 0;
         // The window's text as it stands, converted to UTF-8.
         virtual CString ReadWindowTextUtf8(const CControlItem& item) = 0;
+        // The code of the selected entry of a combo-type window; empty when none is selected.
+        virtual CString ReadComboCode(const CControlItem& item) = 0;
+        // Year, month, day, hour, minute and second of a date or time window; FALSE (fields
+        // untouched) when the item has no such window.
+        virtual BOOL ReadDateFields(const CControlItem& item, int fields[6]) = 0;
+        // One "item" node per visible row of a list's grid into node: the filled-fields form
+        // (row key and every cell) when filled, else the full form (the row's record, its
+        // cells, empty rows left out). FALSE when the item has no live grid.
+        virtual BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) = 0;
     };
     static CWindowOps* s_pWindowOps;
 
@@ -166,6 +177,31 @@ class CControlItem
     void CreateRadioButtons(CWnd* parentWnd);
     // The check box of a "checkbox" item, checked from the value.
     void CreateCheckBox(CWnd* parentWnd);
+    // The text box of an "edit" or "edit_r" item, and the button attached to it.
+    void CreateEdit(CWnd* parentWnd);
+    // The region picker of a "region" item.
+    void CreateRegion(CWnd* parentWnd);
+    // The label window of a "static" item (control id 0xFFFF); null when creation fails.
+    CWnd* CreateStatic(CWnd* parentWnd);
+    // The drop-down box of a "combo", "unit" or "operator" item, with its entries and value.
+    void CreateCombo(CWnd* parentWnd);
+    // The field of a "date", "datemin", "datetime" or "time" item, set from the value.
+    void CreateDateTime(CWnd* parentWnd);
+    // The owner-drawn push button of a "push_button" item.
+    void CreatePushButton(CWnd* parentWnd);
+    // The code of the selected entry of a combo with a window; empty otherwise.
+    CString GetComboCode() const;
+    // Drops every entry of a combo with a window.
+    void ClearCombo();
+    // The cells of one grid row of a "list" with a window, one per column with a definition
+    // item, in column order, into the target node.
+    void CollectListRow(int rowId, CAPPParamItem* target) const;
+    // The records of the visible rows whose first cell is checked, in display order, lent to
+    // a container that borrows its records (nothing is added to one that would own them).
+    void CollectCheckedRecords(CRZTableContainer& records) const;
+    // Sets the target's child named after the column item to the cell's value and type.
+    static void CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
+                            const CControlItem& columnItem);
     // Empties the values of the subtree and what its windows show.
     void ClearAll();
     void Enable(BOOL enable);
@@ -246,6 +282,8 @@ class CControlItem
     CControlItem* linked_item = nullptr;
 
   private:
+    // The filled-fields node of a list with a live grid; nothing for a grid without rows.
+    void AppendListParam(CAPPParamItem* target) const;
     CControlItem* UnlinkDescendant(CControlItem* child);
     void ReadXmlAt(CAPPParamItem* node, int depth);
     void WriteXmlAt(CString& out, int depth) const;

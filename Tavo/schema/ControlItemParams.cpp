@@ -72,6 +72,34 @@ bool IsWindowedKind(const CString& kind)
     return false;
 }
 
+bool IsDateType(const CString& kind)
+{
+    return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
+}
+
+CString FormatTime(const int fields[6])
+{
+    CString text;
+    text.Format("%02d:%02d:%02d", fields[3], fields[4], fields[5]);
+    return text;
+}
+
+// The filled-fields form of a date or time field, built from its parts.
+CString FormatDateFields(const CString& kind, const int fields[6])
+{
+    CString text;
+    if (kind == "date")
+        text.Format("%d-%02d-%02d", fields[0], fields[1], fields[2]);
+    else if (kind == "datemin")
+        text.Format("%d-%02d-%02d %02d:%02d:00", fields[0], fields[1], fields[2], fields[3], fields[4]);
+    else if (kind == "datetime")
+        text.Format("%d-%02d-%02d %02d:%02d:%02d", fields[0], fields[1], fields[2], fields[3], fields[4],
+                    fields[5]);
+    else
+        text = FormatTime(fields);
+    return text;
+}
+
 } // namespace
 
 void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
@@ -85,13 +113,41 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
         text = live ? GetValue() : value;
         text.Trim();
     } else if (type == "list") {
+        if (live && HasLiveWindow(*this)) {
+            auto* node = new CAPPParamItem;
+            node->name = (table_name.IsEmpty() ? name : table_name).str();
+            node->type = "list";
+            s_pWindowOps->CollectListRows(*this, node, FALSE);
+            target->AppendChild(node);
+            return;
+        }
         target->AddChild(name.str(), "", db_type.str());
         return;
     } else if (type == "combo") {
         // Read live, a combo without its window has an empty text.
-        if (!live)
+        if (!live) {
             text = value;
+        } else if (HasLiveWindow(*this)) {
+            if ((fmt & 0x2) != 0) {
+                CString code = s_pWindowOps->ReadComboCode(*this);
+                code.Trim();
+                target->AddChild(name.str(), code.str(), db_type.str());
+                return;
+            }
+            text = s_pWindowOps->ReadWindowTextUtf8(*this);
+        }
         text.Trim();
+    } else if (live && IsDateType(type)) {
+        int fields[6] = {};
+        if (!HasLiveWindow(*this) || !s_pWindowOps->ReadDateFields(*this, fields))
+            return;
+        text = type == "time" ? FormatTime(fields) : GetValue();
+    } else if (type == "unit" && live) {
+        // A unit's entries carry no nodes here, so its text is what it gives.
+        if (HasLiveWindow(*this))
+            text = s_pWindowOps->ReadWindowTextUtf8(*this);
+        if (text.IsEmpty())
+            return;
     } else if (type == "radio") {
         const CControlItem* choice =
             s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
@@ -131,15 +187,38 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
     CString text;
     if (window != nullptr && s_pWindowOps != nullptr && s_pWindowOps->HasWindowHandle(*this)) {
         // The other kinds are read through their own controls, which make their windows.
+        int fields[6] = {};
         if (type == "edit")
             text = (fmt & 0x202) == 0x202 ? value : s_pWindowOps->ReadWindowTextUtf8(*this);
+        else if (type == "combo")
+            text = (fmt & 0x2) != 0 ? s_pWindowOps->ReadComboCode(*this)
+                                    : s_pWindowOps->ReadWindowTextUtf8(*this);
+        else if (IsDateType(type) && s_pWindowOps->ReadDateFields(*this, fields))
+            text = FormatDateFields(type, fields);
         else if (type == "checkbox")
+            text = GetValue();
+        else if (type == "list")
+            AppendListParam(target);
+        else if (type == "text" && !db_type.IsEmpty())
             text = GetValue();
     } else if (!db_type.IsEmpty()) {
         text = value;
     }
     if (!text.IsEmpty())
         AppendNode(target, name, db_type, text);
+}
+
+void CControlItem::AppendListParam(CAPPParamItem* target) const
+{
+    auto* node = new CAPPParamItem;
+    node->name = name.str();
+    node->type = "table";
+    s_pWindowOps->CollectListRows(*this, node, TRUE);
+    if (node->children.empty()) {
+        delete node;
+        return;
+    }
+    target->AppendChild(node);
 }
 
 void CControlItem::CollectModifiedTable(CAPPParamItem* target) const

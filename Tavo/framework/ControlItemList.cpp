@@ -1,0 +1,107 @@
+// The grid half of the control items: request parameters read from the cells of a list.
+
+#include "Tavo/framework/ControlItemWindows.h"
+
+#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/RZTable.h"
+#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/ControlItem.h"
+
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+void CControlItem::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
+                               const CControlItem& columnItem)
+{
+    if (target == nullptr)
+        return;
+    CString text;
+    if ((columnItem.fmt & 0x20) != 0)
+        text = grid.GetCheck(rowId, column) != 0 ? "1" : "0";
+    else if (columnItem.db_type == "bool")
+        text = columnItem.ParseDisplayText(
+            CString(platform::GbkToUtf8String(grid.GetItemText(rowId, column).str())));
+    else if ((columnItem.fmt & 0x2) != 0)
+        text = grid.GetItemValue(rowId, column);
+    else
+        text = CString(platform::GbkToUtf8String(grid.GetItemText(rowId, column).str()));
+    if (text.IsEmpty()) {
+        const CString& kind = columnItem.db_type;
+        if (kind == "int" || kind == "bool")
+            text = "0";
+        else if (kind == "float" || kind == "money" || kind == "price")
+            text = "0.0";
+    }
+    text.Trim();
+    CAPPParamItem* node = target->FindChild(columnItem.name.str());
+    if (node == nullptr)
+        node = target->AddChild(columnItem.name.str(), "", "");
+    node->value = text.str();
+    node->type = columnItem.db_type.str();
+}
+
+void CControlItem::CollectListRow(int rowId, CAPPParamItem* target) const
+{
+    if (type != "list" || window == nullptr || !::IsWindow(window->GetSafeHwnd()))
+        return;
+    auto& grid = *static_cast<CMyListCtrl*>(window);
+    for (int column = 0; column < grid.GetColumnCount(); ++column) {
+        if (const ColumnInfo* info = grid.GetColumn(column); info != nullptr && info->m_item != nullptr)
+            CellToParam(grid, rowId, column, target, *info->m_item);
+    }
+}
+
+void CControlItem::CollectCheckedRecords(CRZTableContainer& records) const
+{
+    // The grid keeps owning its records; a container that owned them would free them twice.
+    if (type != "list" || !records.m_borrowsRecords || window == nullptr ||
+        !::IsWindow(window->GetSafeHwnd()))
+        return;
+    auto& grid = *static_cast<CMyListCtrl*>(window);
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        if (grid.GetCheck(rowId, 0) == 0)
+            continue;
+        if (CRZTable* record = grid.GetItemData(rowId))
+            records.AddTable(record);
+    }
+}
+
+BOOL CollectGridRows(const CControlItem& list, CAPPParamItem* node, BOOL filled)
+{
+    if (list.window == nullptr || !::IsWindow(list.window->GetSafeHwnd()) || node == nullptr)
+        return FALSE;
+    auto& grid = *static_cast<CMyListCtrl*>(list.window);
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        if (filled) {
+            CAPPParamItem* row = node->AddChild("item", "", "");
+            if (const std::string key = grid.GetItemKey(rowId); !key.empty())
+                row->AddChild("id", key, "id");
+            list.CollectListRow(rowId, row);
+            continue;
+        }
+        const CRZTable* record = grid.GetItemData(rowId);
+        CAPPParamItem* row = record != nullptr ? record->ToItem(false) : nullptr;
+        if (row == nullptr)
+            row = new CAPPParamItem;
+        row->name = "item";
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+            const ColumnInfo* info = grid.GetColumn(column);
+            const CControlItem* item = info != nullptr ? info->m_item : nullptr;
+            if (item == nullptr || item->name == "row_height" || item->type == "null" ||
+                item->displayname.IsEmpty())
+                continue;
+            if (item->db_type == "table")
+                row->AddChild(item->name.str(), "", "");
+            else
+                CControlItem::CellToParam(grid, rowId, column, row, *item);
+        }
+        if (CControlItem::IsEmptyRow(row))
+            delete row;
+        else
+            node->AppendChild(row);
+    }
+    return TRUE;
+}
