@@ -1,7 +1,7 @@
 #include "Tavo/schema/TableContainer.h"
 
 #include "Tavo/schema/SessionInfo.h"
-#include "Tavo/schema/TableSpec.h"
+#include "Tavo/schema/TableData.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
 

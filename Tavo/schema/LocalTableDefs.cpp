@@ -1,6 +1,6 @@
 #include "Tavo/schema/TableContainer.h"
 
-#include "Tavo/schema/TableSpec.h"
+#include "Tavo/schema/TableData.h"
 
 // The definitions of the local tables of "tavo.db". They are the file format of that file: the
 // local schema build creates and migrates every table from them, column by column, in order.

@@ -1,6 +1,6 @@
 #include "Tavo/schema/TableContainer.h"
 
-#include "Tavo/schema/TableSpec.h"
+#include "Tavo/schema/TableData.h"
 
 // Compact variants of the waybill, fee and finance tables with short table and column names.
 // The load does not run them; they build exactly as the full waybill tables would if called.
@@ -159,11 +159,11 @@ const ShortColumn kShortShippingOrderFinanceColumns[] = {
 
 void BuildShortTable(CControlItem* table, std::span<const ShortColumn> columns)
 {
-    for (const ShortColumn& spec : columns) {
+    for (const ShortColumn& def : columns) {
         CControlItem* column =
-            table->AddColumn(spec.name, spec.caption, spec.dbType, spec.width, spec.length);
-        if (column != nullptr && spec.ctType != nullptr)
-            SetCTLookup(column, spec.ctType, 0x2);
+            table->AddColumn(def.name, def.caption, def.dbType, def.width, def.length);
+        if (column != nullptr && def.ctType != nullptr)
+            SetCTLookup(column, def.ctType, 0x2);
     }
 }
 

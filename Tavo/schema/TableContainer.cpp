@@ -1,6 +1,6 @@
 #include "Tavo/schema/TableContainer.h"
 
-#include "Tavo/schema/TableSpec.h"
+#include "Tavo/schema/TableData.h"
 
 #include <array>
 
@@ -18,50 +18,50 @@ CControlItem* FindByName(const std::vector<CControlItem*>& list, const std::stri
     return nullptr;
 }
 
-CControlItem* BuildColumn(const ColumnSpec& spec)
+CControlItem* BuildColumn(const ColumnSpec& def)
 {
     auto* column = new CControlItem;
-    column->name = spec.name;
-    column->displayname = spec.caption;
-    column->db_type = spec.dbType;
-    column->length = spec.length;
-    column->name_rc = CRect(0, 0, spec.width, 0);
-    column->fmt = spec.fmt;
-    if (spec.namealign != 0)
-        column->namealign = spec.namealign;
-    if (spec.valuealign != 0)
-        column->valuealign = spec.valuealign;
-    if (spec.defaultValue != nullptr)
-        column->default_value = spec.defaultValue;
-    if (spec.constantType != nullptr)
-        SetConstantLookup(column, spec.constantType, 0);
-    if (spec.codeItem != nullptr)
-        column->table_code_item_name = spec.codeItem;
-    if (spec.descrItem != nullptr)
-        column->table_descr_item_name = spec.descrItem;
-    if (spec.lookupTable != nullptr)
-        column->table_name = spec.lookupTable;
-    if (spec.typeItem != nullptr)
-        column->table_type_item_name = spec.typeItem;
-    if (spec.typeValue != nullptr)
-        column->table_type_item_value = spec.typeValue;
-    column->fmt2 = spec.fmt2;
+    column->name = def.name;
+    column->displayname = def.caption;
+    column->db_type = def.dbType;
+    column->length = def.length;
+    column->name_rc = CRect(0, 0, def.width, 0);
+    column->fmt = def.fmt;
+    if (def.namealign != 0)
+        column->namealign = def.namealign;
+    if (def.valuealign != 0)
+        column->valuealign = def.valuealign;
+    if (def.defaultValue != nullptr)
+        column->default_value = def.defaultValue;
+    if (def.constantType != nullptr)
+        SetConstantLookup(column, def.constantType, 0);
+    if (def.codeItem != nullptr)
+        column->table_code_item_name = def.codeItem;
+    if (def.descrItem != nullptr)
+        column->table_descr_item_name = def.descrItem;
+    if (def.lookupTable != nullptr)
+        column->table_name = def.lookupTable;
+    if (def.typeItem != nullptr)
+        column->table_type_item_name = def.typeItem;
+    if (def.typeValue != nullptr)
+        column->table_type_item_value = def.typeValue;
+    column->fmt2 = def.fmt2;
     return column;
 }
 
 // The table item goes into its list before its columns are added, as every definition does.
-CControlItem* BuildTable(const TableSpec& spec, std::vector<CControlItem*>& list)
+CControlItem* BuildTable(const TableSpec& def, std::vector<CControlItem*>& list)
 {
     auto* table = new CControlItem;
     table->EnableNameIndex(TRUE);
-    table->fmt2 |= spec.fmt2;
-    table->name = spec.name;
-    table->db_type = spec.dbType;
-    table->type = spec.type;
-    table->alias = spec.alias;
-    table->displayname = spec.caption;
+    table->fmt2 |= def.fmt2;
+    table->name = def.name;
+    table->db_type = def.dbType;
+    table->type = def.type;
+    table->alias = def.alias;
+    table->displayname = def.caption;
     list.push_back(table);
-    for (const ColumnSpec& columnSpec : spec.columns) {
+    for (const ColumnSpec& columnSpec : def.columns) {
         CControlItem* column = BuildColumn(columnSpec);
         if (table->AddChild(column) == 0)
             delete column;
@@ -213,14 +213,14 @@ void CTableContainer::CopyMissingTableColumns(CControlItem* target, const std::s
     AppendMissingCopies(target, FindTable(tableName));
 }
 
-CControlItem* CTableContainer::RegisterTable(const TableSpec& spec)
+CControlItem* CTableContainer::RegisterTable(const TableSpec& def)
 {
-    return BuildTable(spec, m_tables);
+    return BuildTable(def, m_tables);
 }
 
-CControlItem* CTableContainer::RegisterLocalTable(const TableSpec& spec)
+CControlItem* CTableContainer::RegisterLocalTable(const TableSpec& def)
 {
-    return BuildTable(spec, m_localTables);
+    return BuildTable(def, m_localTables);
 }
 
 UITableDef* CTableContainer::RegisterUITable(const char* uiName, const char* tableName, const char* caption,

@@ -66,9 +66,9 @@ class CTableContainer
     void CopyMissingColumns(CControlItem* target, const std::string& localTableName);
     void CopyMissingTableColumns(CControlItem* target, const std::string& tableName);
 
-    // Build a definition from its spec through AddChild and append it to its list; return it.
-    CControlItem* RegisterTable(const TableSpec& spec);
-    CControlItem* RegisterLocalTable(const TableSpec& spec);
+    // Build a definition from its table data through AddChild and append it to its list; return it.
+    CControlItem* RegisterTable(const TableSpec& def);
+    CControlItem* RegisterLocalTable(const TableSpec& def);
     // Stores a new UI table under its name, destroying one registered before under that name.
     UITableDef* RegisterUITable(const char* uiName, const char* tableName, const char* caption,
                                 const char* kind, const char* privilegeCode);

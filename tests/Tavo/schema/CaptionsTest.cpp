@@ -1,6 +1,6 @@
 #include "Tavo/schema/SessionInfo.h"
 #include "Tavo/schema/TableContainer.h"
-#include "Tavo/schema/TableSpec.h"
+#include "Tavo/schema/TableData.h"
 #include "Tavo/schema/UITableCache.h"
 #include "src/ParamItem.h"
 

@@ -1,7 +1,7 @@
 #include "ControlItemFakeServices.h"
 
 #include "Tavo/schema/TableContainer.h"
-#include "Tavo/schema/TableSpec.h"
+#include "Tavo/schema/TableData.h"
 
 #include "src/ParamItem.h"
 #include "src/XMLDocument.h"
