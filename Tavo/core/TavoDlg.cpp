@@ -3,6 +3,7 @@
 #include "Tavo/controls/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/MainDialogArt.h"
+#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -159,6 +160,8 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
 {
     RegisterDialogTemplate(MainTemplate());
     RegisterMainDialogResources();
+    // The top bar's selectors are control items with windows.
+    InstallItemWindows();
     theSession = &m_session;
     m_lastDay = DayOfMonth();
 
