@@ -92,9 +92,14 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     [[nodiscard]] bool IsMainViewShown() const { return m_loggedIn != 0; }
     [[nodiscard]] CRZMainTabSubDlg& GetTabArea() { return m_tabArea; }
     [[nodiscard]] size_t GetDownloadCount();
-    // The wall clock of the day change and the new-waybill poll; tests drive their own.
+    // The wall clock of the day change and the new-waybill poll; tests drive their own. The
+    // current day is taken from the new clock.
     using TimeSource = time_t (*)();
-    void SetTimeSource(TimeSource source) { m_timeSource = source; }
+    void SetTimeSource(TimeSource source)
+    {
+        m_timeSource = source;
+        m_lastDay = DayOfMonth();
+    }
 
   protected:
     LRESULT OnApiMessage(WPARAM wParam, LPARAM lParam);
