@@ -84,24 +84,25 @@ TEST(ProgramGlobalsTest, AreBuiltInTheOneOrderAcrossLibraries)
     EXPECT_EQ(ConstructedPlaces(), expected);
 }
 
-TEST(ProgramGlobalsTest, StartEmptyBeforeStartUpRuns)
+// Checked in a fresh process, before any test has started the program or touched a global.
+TEST(ProgramGlobalsDeathTest, StartEmptyBeforeStartUpRuns)
 {
-    EXPECT_EQ(AfxGetApp(), &theApp);
-    EXPECT_TRUE(theApp.GetProgramFolder().IsEmpty());
-    EXPECT_EQ(theApp.m_pszAppName, nullptr);
-    EXPECT_TRUE(theWindowSearch.title.IsEmpty());
-    EXPECT_EQ(theWindowSearch.found, 0);
-    EXPECT_EQ(theWindowSearch.window, nullptr);
-    EXPECT_FALSE(theLogisticsDB.IsOpen());
-    EXPECT_EQ(theTableContainer.FindTable("T_ORDER"), nullptr);
-    EXPECT_EQ(theToolTip.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(theReceiptStampImages.GetSafeHandle(), nullptr);
-    EXPECT_EQ(theStateStampImages.GetSafeHandle(), nullptr);
-    for (const CBitmap& bitmap : thePushButtonBitmaps)
-        EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
-    EXPECT_TRUE(theDialogMap.empty());
-    EXPECT_TRUE(thePictureQueue.empty());
-    EXPECT_TRUE(thePrinterNames.empty());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool empty = AfxGetApp() == &theApp && theApp.GetProgramFolder().IsEmpty() &&
+                         theApp.m_pszAppName == nullptr && theWindowSearch.title.IsEmpty() &&
+                         theWindowSearch.found == 0 && theWindowSearch.window == nullptr &&
+                         !theLogisticsDB.IsOpen() && theTableContainer.FindTable("T_ORDER") == nullptr &&
+                         theToolTip.GetSafeHwnd() == nullptr &&
+                         theReceiptStampImages.GetSafeHandle() == nullptr &&
+                         theStateStampImages.GetSafeHandle() == nullptr && theDialogMap.empty() &&
+                         thePictureQueue.empty() && thePrinterNames.empty();
+            for (const CBitmap& bitmap : thePushButtonBitmaps)
+                empty = empty && bitmap.GetSafeHandle() == nullptr;
+            std::exit(empty ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(theChineseNumerals[0], "一");
     EXPECT_EQ(theChineseNumerals[11], "十二");
 }
