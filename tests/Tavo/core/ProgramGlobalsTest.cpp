@@ -57,11 +57,21 @@ int Place(GlobalOrder place)
 
 // The places of the globals that this test program links, in the program's order.
 const std::vector<GlobalOrder> kLinkedInOrder = {
-    GlobalOrder::PictureQueueLock, GlobalOrder::PictureQueue,      GlobalOrder::App,
-    GlobalOrder::Log,              GlobalOrder::WindowSearch,      GlobalOrder::LogisticsDB,
-    GlobalOrder::TableContainer,   GlobalOrder::ToolTip,           GlobalOrder::ReceiptStampImages,
-    GlobalOrder::StateStampImages, GlobalOrder::DialogMapLock,     GlobalOrder::DialogMap,
-    GlobalOrder::PrinterNamesLock, GlobalOrder::PrinterNames,      GlobalOrder::PushButtonBitmaps,
+    GlobalOrder::PictureQueueLock,
+    GlobalOrder::PictureQueue,
+    GlobalOrder::App,
+    GlobalOrder::Log,
+    GlobalOrder::WindowSearch,
+    GlobalOrder::LogisticsDB,
+    GlobalOrder::TableContainer,
+    GlobalOrder::ToolTip,
+    GlobalOrder::ReceiptStampImages,
+    GlobalOrder::StateStampImages,
+    GlobalOrder::DialogMapLock,
+    GlobalOrder::DialogMap,
+    GlobalOrder::PrinterNamesLock,
+    GlobalOrder::PrinterNames,
+    GlobalOrder::PushButtonBitmaps,
 };
 
 std::vector<int> ConstructedPlaces()

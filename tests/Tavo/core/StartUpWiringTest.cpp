@@ -58,9 +58,9 @@ TEST_F(CoreItemServicesTest, PricesFollowThePrecisionAndTheFillZeroOption)
         const char* shown;
     };
     const Case cases[] = {
-        {3, false, "0", ""},          {3, false, "0.0004", ""},   {3, false, "12.500", "12.5"},
-        {3, true, "12.5", "12.500"},  {3, true, "12.34567", "12.345"}, {0, true, "7", "7"},
-        {0, false, "0.004", ""},      {2, true, "3", "3.00"},     {3, false, "", ""},
+        {3, false, "0", ""},         {3, false, "0.0004", ""},        {3, false, "12.500", "12.5"},
+        {3, true, "12.5", "12.500"}, {3, true, "12.34567", "12.345"}, {0, true, "7", "7"},
+        {0, false, "0.004", ""},     {2, true, "3", "3.00"},          {3, false, "", ""},
     };
     for (const Case& c : cases) {
         session->priceDecimal = c.precision;
@@ -136,9 +136,12 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionOnlyWithFillZero)
         const char* padded;
     };
     const Case cases[] = {
-        {false, "", "5", "5"},          {true, "", "5", "5.00"},
-        {true, "", "5.1", "5.10"},      {true, "", "5.123", "5.123"},
-        {true, "RZ_SHIPPING_ORDER", "5", "5.000"}, {true, "", "", ""},
+        {false, "", "5", "5"},
+        {true, "", "5", "5.00"},
+        {true, "", "5.1", "5.10"},
+        {true, "", "5.123", "5.123"},
+        {true, "RZ_SHIPPING_ORDER", "5", "5.000"},
+        {true, "", "", ""},
     };
     for (const Case& c : cases) {
         session.feeFillZero = c.fillZero;
@@ -151,7 +154,8 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionOnlyWithFillZero)
 class LocalRegionSourceTest : public SessionFixture
 {
   protected:
-    void AddRegion(const char* id, const char* pid, const char8_t* name, const char* level, const char* pinyin)
+    void AddRegion(const char* id, const char* pid, const char8_t* name, const char* level,
+                   const char* pinyin)
     {
         CSqlText sql("insert into RZ_REGION(id,pid,name,level,pinyin) values(");
         sql.BindText(id).Add(",").BindText(pid).Add(",");
@@ -252,7 +256,8 @@ TEST_F(StartUpWiringTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDo
         form.SetDlgItemText(kIdcUserName, "demo");
         form.SetDlgItemText(kIdcPassword, "demo123");
         form.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        seen.loggedIn = platform::test::PumpUntil([] { return theMainDlg->GetSession().loggedInMark; }, 10000);
+        seen.loggedIn =
+            platform::test::PumpUntil([] { return theMainDlg->GetSession().loggedInMark; }, 10000);
         seen.fontSetting = CMyListCtrl::GetFontSizeSetting();
         StartPictureWorkers(2, dir.Path());
         ::PostMessage(window, WM_CLOSE, 0, 0);
