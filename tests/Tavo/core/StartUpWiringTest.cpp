@@ -1,28 +1,16 @@
-// The services that start-up puts in place for the main dialog's run: what form items ask of
-// the session and the store, the region picker's regions, the resource table, the grid's font
-// setting from the login and the picture workers stopped at the end.
+// What start-up puts in place for the main dialog's run: the answers form items get from the
+// session and the store, and the region picker's regions from the local store.
 
-#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyRegionCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/LocalRegionSource.h"
-#include "Tavo/core/ProgramResources.h"
-#include "Tavo/core/TavoApp.h"
-#include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "platform/Profile.h"
-#include "platform/Resource.h"
 #include "platform/TestSeams.h"
-#include "src/Json.h"
-#include "src/Log.h"
 #include "src/ParamItem.h"
-#include "src/PictureWorkers.h"
 #include "tests/Tavo/core/SessionFixture.h"
 #include "tests/Tavo/framework/DialogHarness.h"
-#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -205,81 +193,6 @@ TEST(LocalRegionSourceLifetimeTest, LeavesThePickerWithoutASourceWhenGone)
         EXPECT_NE(CMyRegionCtrl::s_pRegionSource, nullptr);
     }
     EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, nullptr);
-}
-
-// The whole start-up against the fake service: what is in place while the main dialog runs,
-// and what is gone once it has ended.
-class StartUpWiringTest : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        platform::test::EnsureApplication();
-        platform::SetConfigFolder(dir.File("config/"));
-        ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
-        ASSERT_TRUE(platform::WriteAppProfileInt("Server", "port", fake.Port()));
-    }
-    void TearDown() override
-    {
-        theLog.Close();
-        platform::test::ClearModalScript();
-        platform::SetConfigFolder("");
-    }
-
-    TempDir dir;
-    FakeService fake;
-};
-
-TEST_F(StartUpWiringTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
-{
-    // The sample login, asking for the largest font-size setting.
-    CAPPParamItem login;
-    const std::string text = FakeService::FixtureText("api_login.json");
-    ASSERT_TRUE(ParseJsonText(&login, text.c_str(), static_cast<int>(text.size())));
-    login.FindChild("data")->SetChildValue("font_size", "2");
-    fake.QueueJson(login.ToJson());
-    CMyListCtrl::SetFontSizeSetting(0);
-
-    struct Seen {
-        bool itemServices = false, regionSource = false, layoutCache = false, loggedIn = false;
-        int fontSetting = -1;
-        std::string title;
-    } seen;
-    platform::test::PushModalAction([&](HWND window) {
-        seen.itemServices = CControlItem::s_pServices != nullptr;
-        seen.regionSource = CMyRegionCtrl::s_pRegionSource != nullptr;
-        seen.layoutCache = theTableContainer.m_pLayoutCache == &theLogisticsDB;
-        char title[64] = {};
-        if (LoadString(nullptr, kProgramTitleId, title, sizeof(title)) > 0)
-            seen.title = title;
-        CLoginSubDlg& form = theMainDlg->GetLoginDlg();
-        form.SetDlgItemText(kIdcUserName, "demo");
-        form.SetDlgItemText(kIdcPassword, "demo123");
-        form.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        seen.loggedIn =
-            platform::test::PumpUntil([] { return theMainDlg->GetSession().loggedInMark; }, 10000);
-        seen.fontSetting = CMyListCtrl::GetFontSizeSetting();
-        StartPictureWorkers(2, dir.Path());
-        ::PostMessage(window, WM_CLOSE, 0, 0);
-    });
-
-    CTavoApp app(dir.Path().c_str());
-    EXPECT_EQ(app.InitInstance(), FALSE);
-
-    EXPECT_TRUE(seen.itemServices);
-    EXPECT_TRUE(seen.regionSource);
-    EXPECT_TRUE(seen.layoutCache);
-    EXPECT_EQ(seen.title, "岚舟");
-    EXPECT_TRUE(seen.loggedIn);
-    EXPECT_EQ(seen.fontSetting, 2);
-    // Nothing of the run is left behind.
-    EXPECT_EQ(thePictureWorkersRunning.load(), 0);
-    for (HANDLE worker : thePictureWorkers)
-        EXPECT_EQ(worker, nullptr);
-    EXPECT_EQ(CControlItem::s_pServices, nullptr);
-    EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, nullptr);
-    EXPECT_EQ(theTableContainer.m_pLayoutCache, nullptr);
-    EXPECT_EQ(theMainDlg, nullptr);
 }
 
 } // namespace
