@@ -5,6 +5,8 @@
 #include "LoginFixture.h"
 
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -16,6 +18,9 @@ class MainWindowFixture : public LoginFixture
     void SetUp() override
     {
         LoginFixture::SetUp();
+        // What the application puts in place before it opens the main dialog.
+        RegisterProgramResources();
+        InstallItemWindows();
         s_now = LocalTime(2026, 12, 16, 9, 30, 0);
     }
 
