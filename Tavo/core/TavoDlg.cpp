@@ -497,6 +497,7 @@ void CTavoDlg::OnDestroy()
     CMyDialog::OnDestroy();
     CloseDownloads();
     Stop();
+    HideBusyPopup();
     theTableContainer.Clear();
 }
 
