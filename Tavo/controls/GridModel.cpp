@@ -4,6 +4,7 @@
 #include "src/FixedPoint.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,44 @@ long long ReadInteger(const char* text)
 bool IsLeadByte(unsigned char c)
 {
     return c >= 0x81 && c != 0xFF;
+}
+
+// A running total as plain decimal text without redundant zeros ("" for 0). Totals move once
+// per cell while a grid fills, so this works in place instead of through string copies.
+void SetTotalText(std::string& total, INT64 value, int decimals)
+{
+    if (value == 0) {
+        total.clear();
+        return;
+    }
+    const UINT64 magnitude = value < 0 ? 0 - static_cast<UINT64>(value) : static_cast<UINT64>(value);
+    char digits[24];
+    const size_t length =
+        static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const size_t places = static_cast<size_t>(decimals);
+    char text[48];
+    size_t n = 0;
+    if (value < 0)
+        text[n++] = '-';
+    size_t fractionFrom = 0;
+    if (length > places) {
+        std::memcpy(text + n, digits, length - places);
+        n += length - places;
+        fractionFrom = length - places;
+    } else {
+        text[n++] = '0';
+    }
+    size_t fractionEnd = length;
+    while (fractionEnd > fractionFrom && digits[fractionEnd - 1] == '0')
+        --fractionEnd;
+    if (fractionEnd > fractionFrom) {
+        text[n++] = '.';
+        for (size_t zeros = places > length ? places - length : 0; zeros > 0; --zeros)
+            text[n++] = '0';
+        std::memcpy(text + n, digits + fractionFrom, fractionEnd - fractionFrom);
+        n += fractionEnd - fractionFrom;
+    }
+    total.assign(text, n);
 }
 
 } // namespace
@@ -371,9 +410,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         if (delta == 0 && !column.m_total.empty())
             return false;
         column.m_totalValue += delta;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(column.m_totalValue));
-        column.m_total = CGridModel::CutNumber(buffer, 31);
+        SetTotalText(column.m_total, column.m_totalValue, 0);
         return true;
     }
     case TotalKind::Fixed8:
@@ -382,9 +419,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         const INT64 delta =
             ParseFixedPoint(newText.GetString(), decimals) - ParseFixedPoint(oldText.GetString(), decimals);
         column.m_totalValue += delta;
-        column.m_total = column.m_totalValue == 0
-                             ? std::string()
-                             : CGridModel::CutNumber(FixedToString(column.m_totalValue, decimals), 30);
+        SetTotalText(column.m_total, column.m_totalValue, decimals);
         return delta != 0;
     }
     default:

@@ -12,6 +12,7 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -190,8 +191,11 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             cell.m_textColor = item->text_color;
         if (i == 0) {
             cell.m_isCheckBox = m_checkFirstColumn ? 1 : 0;
-            if (HasSequenceColumn())
-                cell.m_text.Format("%d", shownPos + 1);
+            if (HasSequenceColumn()) {
+                char number[16];
+                const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
+                cell.m_text = CString(number, static_cast<int>(end - number));
+            }
         }
         if (item != nullptr && !item->default_value.IsEmpty()) {
             // Item defaults are UTF-8 like every item value; cells hold GBK.
