@@ -1,8 +1,9 @@
 #pragma once
-// CCellPool: recycled storage for the grid's per-row cell arrays. Rows of one grid have the
-// same width, so freed arrays are handed straight to the next row instead of going back to the
-// heap, and new ones are cut from large blocks; a fill of 100,000 rows makes a few hundred heap
-// allocations instead of 100,000.
+// CCellPool: recycled storage for the grid's rows and per-row cell arrays. Rows of one grid have
+// the same width, so freed arrays are handed straight to the next row instead of going back to
+// the heap, and new ones are cut from large blocks; a fill of 100,000 rows makes a few hundred
+// heap allocations instead of 100,000. Once everything is freed (a grid emptied for a new
+// query) cutting starts again at the first block, so the next fill lies in memory in row order.
 
 #include <cstddef>
 #include <memory>
@@ -26,7 +27,9 @@ class CCellPool
 
     std::unordered_map<size_t, std::vector<void*>> m_free;
     std::vector<char*> m_blocks;
-    size_t m_used = kBlockBytes;
+    size_t m_current = 0; // the block being cut
+    size_t m_used = 0;
+    size_t m_live = 0; // pieces handed out and not yet freed
 };
 
 // The allocator of a row's cell array: storage from the owning grid's pool.

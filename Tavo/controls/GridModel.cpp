@@ -146,7 +146,7 @@ ColumnInfo* CGridModel::FindColumnByName(const char* name) const
 
 RowInfo* CGridModel::AllocateRow()
 {
-    auto* row = new (m_pool.Allocate(sizeof(RowInfo))) RowInfo(&m_pool);
+    auto* row = new (m_rowPool.Allocate(sizeof(RowInfo))) RowInfo(&m_cellPool);
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
     row->m_cells.resize(m_columns.size());
@@ -226,8 +226,10 @@ void CGridModel::FreeSubtree(RowInfo* row)
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
     Unindex(row);
+    for (RowItem& cell : row->m_cells)
+        cell.DropExtras();
     row->~RowInfo();
-    m_pool.Free(row, sizeof(RowInfo));
+    m_rowPool.Free(row, sizeof(RowInfo));
 }
 
 void CGridModel::FreeRow(RowInfo* row)

@@ -108,7 +108,10 @@ class CGridModel
     void FreeSubtree(RowInfo* row);
     void Unindex(const RowInfo* row);
 
-    CCellPool m_pool; // first: it outlives every row
+    // First: they outlive every row. Row records and cell arrays come from separate pools, so
+    // that walking rows in order reads each kind from one run of memory.
+    CCellPool m_rowPool;
+    CCellPool m_cellPool;
     std::vector<ColumnInfo*> m_columns;
     std::vector<RowInfo*> m_chain;
     // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so

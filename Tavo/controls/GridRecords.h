@@ -32,25 +32,52 @@ struct ColumnGroup {
     CString m_name;
 };
 
+// The rarely set fields of a cell. They live beside the cell's column, keyed by the cell id, so
+// that a cell record stays one cache line and long grids fill and read at memory speed.
+struct CellExtras {
+    CString value;
+    RECT rect{};
+    int flags = 0;
+    int image = -1;
+    int deadlineOffset = 0;
+};
+
 // One cell.
 class RowItem
 {
   public:
-    int m_id = 0;
-    int m_flags = 0; // 0x8 no due-date check; bit 31 red frame
-    int m_image = -1;
-    int m_deadlineOffset = 0;
     CString m_text;
-    CString m_value;
-    RECT m_rect{}; // where the check box or image was last drawn (on screen x, body y)
+    RowInfo* m_row = nullptr;
+    ColumnInfo* m_column = nullptr;
+    int m_id = 0;
     COLORREF m_bkColor = 0;
     COLORREF m_textColor = 0;
     signed char m_editState = 0;
     signed char m_checked = 0;
     signed char m_isCheckBox = 0;
     signed char m_hideCheck = 0;
-    RowInfo* m_row = nullptr;
-    ColumnInfo* m_column = nullptr;
+
+    // The stored value behind the shown text (combo codes); empty when none.
+    const CString& Value() const;
+    void SetValue(const CString& value);
+    // Where the check box or image was last drawn (on screen x, body y); empty before.
+    RECT Rect() const;
+    void SetRect(const RECT& rect);
+    // 0x8 no due-date check; bit 31 red frame.
+    int Flags() const;
+    void SetFlags(int flags);
+    // Image list index, -1 for none.
+    int Image() const;
+    void SetImage(int image);
+    // Seconds added to a due date before it counts as late.
+    int DeadlineOffset() const;
+    void SetDeadlineOffset(int seconds);
+    // Forgets the fields above; the cell is going.
+    void DropExtras();
+
+  private:
+    const CellExtras* FindExtras() const;
+    CellExtras& Extras();
 };
 
 // One row. Cells are held by column index; the grid's chain order lives in the model.
@@ -132,6 +159,8 @@ class ColumnInfo
     ColumnGroup* m_group = nullptr;
     CControlItem* m_filterItem = nullptr; // owned
     std::string m_filterValue;            // the filter text last applied (GBK)
+    // The rarely set fields of this column's cells, by cell id (see CellExtras).
+    std::unordered_map<int, CellExtras> m_cellExtras;
 
   private:
     TotalKind WorkOutTotalKind() const;

@@ -202,13 +202,13 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             if (item->type == "combo" && (item->fmt & 0x2) != 0) {
                 const CString shown = item->GetDisplayText(item->default_value);
                 if (!shown.IsEmpty()) {
-                    cell.m_value = item->default_value;
+                    cell.SetValue(item->default_value);
                     cell.m_text = shown;
                 }
             } else {
                 cell.m_text = ItemTextToGbk(item->default_value.str());
                 if (item->type == "combo")
-                    cell.m_value = item->default_value;
+                    cell.SetValue(item->default_value);
             }
         }
         if ((cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
