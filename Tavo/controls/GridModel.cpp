@@ -99,14 +99,14 @@ ColumnInfo* CGridModel::InsertColumn(int index)
     m_columns.insert(m_columns.begin() + index, column);
     for (int i = 0; i < ColumnCount(); ++i)
         m_columns[static_cast<size_t>(i)]->m_index = i;
+    column->CoverSlots(m_slotCount);
     for (RowInfo* row : m_byId) {
         if (row == nullptr)
             continue;
-        RowItem cell;
+        RowItem& cell = column->CellAt(row->m_cells.Slot());
         cell.m_id = m_nextCellId++;
         cell.m_row = row;
         cell.m_column = column;
-        row->m_cells.insert(row->m_cells.begin() + index, cell);
     }
     return column;
 }
@@ -117,11 +117,8 @@ BOOL CGridModel::DeleteColumn(int index)
     if (column == nullptr)
         return FALSE;
     for (RowInfo* row : m_byId) {
-        if (row == nullptr || index >= static_cast<int>(row->m_cells.size()))
-            continue;
-        if (row->m_cells[static_cast<size_t>(index)].m_checked)
+        if (row != nullptr && column->CellAt(row->m_cells.Slot()).m_checked)
             --row->m_checkedCount;
-        row->m_cells.erase(row->m_cells.begin() + index);
     }
     m_columns.erase(m_columns.begin() + index);
     delete column;
@@ -144,17 +141,51 @@ ColumnInfo* CGridModel::FindColumnByName(const char* name) const
 
 // ---- rows ----
 
+int CGridModel::TakeSlot()
+{
+    if (!m_freeSlots.empty()) {
+        const int slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        return slot;
+    }
+    const int slot = m_slotCount++;
+    // Columns cover whole chunks, so only the first slot of a chunk needs new cells.
+    if (ColumnInfo::PlaceOf(slot).offset == 0) {
+        for (ColumnInfo* column : m_columns)
+            column->CoverSlots(m_slotCount);
+    }
+    return slot;
+}
+
+void CGridModel::ReleaseSlot(int slot)
+{
+    if (--m_liveRows == 0) {
+        m_freeSlots.clear();
+        m_slotCount = 0;
+        return;
+    }
+    m_freeSlots.push_back(slot);
+}
+
 RowInfo* CGridModel::AllocateRow()
 {
-    auto* row = new (m_rowPool.Allocate(sizeof(RowInfo))) RowInfo(&m_cellPool);
+    const int slot = TakeSlot();
+    auto* row = new (m_rowPool.Allocate(sizeof(RowInfo))) RowInfo(&m_columns, slot);
+    ++m_liveRows;
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
-    row->m_cells.resize(m_columns.size());
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        RowItem& cell = row->m_cells[i];
+    // A fill takes slots in order, one cell per column each: ask for the cells a few rows ahead
+    // now, since a stream per column is more than the hardware follows by itself.
+    constexpr size_t kAhead = 6;
+    const ColumnInfo::CellPlace place = ColumnInfo::PlaceOf(slot);
+    const bool ahead = place.offset + kAhead < (ColumnInfo::kFirstChunk << place.chunk);
+    for (ColumnInfo* column : m_columns) {
+        RowItem& cell = column->CellAt(slot);
+        if (ahead)
+            __builtin_prefetch(&cell + kAhead, 1);
         cell.m_id = m_nextCellId++;
         cell.m_row = row;
-        cell.m_column = m_columns[i];
+        cell.m_column = column;
     }
     return row;
 }
@@ -226,10 +257,15 @@ void CGridModel::FreeSubtree(RowInfo* row)
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
     Unindex(row);
-    for (RowItem& cell : row->m_cells)
+    // The slot's cells go back to their blank state for the next row that takes it.
+    for (RowItem& cell : row->m_cells) {
         cell.DropExtras();
+        cell = RowItem();
+    }
+    const int slot = row->m_cells.Slot();
     row->~RowInfo();
     m_rowPool.Free(row, sizeof(RowInfo));
+    ReleaseSlot(slot);
 }
 
 void CGridModel::FreeRow(RowInfo* row)

@@ -98,6 +98,15 @@ void RowItem::DropExtras()
         m_column->m_cellExtras.erase(m_id);
 }
 
+void ColumnInfo::CoverSlots(int count)
+{
+    if (count <= 0)
+        return;
+    const size_t needed = PlaceOf(count - 1).chunk + 1;
+    while (m_cellChunks.size() < needed)
+        m_cellChunks.push_back(std::make_unique<RowItem[]>(kFirstChunk << m_cellChunks.size()));
+}
+
 int RowInfo::Depth() const
 {
     int depth = 1;

@@ -1,4 +1,4 @@
-#include "Tavo/controls/CellPool.h"
+#include "Tavo/controls/RowPool.h"
 
 #include <new>
 
@@ -11,13 +11,13 @@ size_t Rounded(size_t bytes)
 }
 } // namespace
 
-CCellPool::~CCellPool()
+CRowPool::~CRowPool()
 {
     for (char* block : m_blocks)
         ::operator delete(block);
 }
 
-void* CCellPool::Allocate(size_t bytes)
+void* CRowPool::Allocate(size_t bytes)
 {
     bytes = Rounded(bytes);
     if (bytes > kLargest)
@@ -41,7 +41,7 @@ void* CCellPool::Allocate(size_t bytes)
     return block;
 }
 
-void CCellPool::Free(void* block, size_t bytes)
+void CRowPool::Free(void* block, size_t bytes)
 {
     if (block == nullptr)
         return;
