@@ -42,9 +42,8 @@ TEST(GridModelTest, RunningTotalsReadLikeTheGeneralDecimalText)
         int decimals;
     };
     const Case cases[] = {{"amount", "money", 8}, {"freight_fee", "string", 4}, {"qty", "int", 0}};
-    const char* steps[] = {"0.5",   "-0.5", "-0.00000001", "100",     "-100.25", "0.00010000",
-                           "12.3",  "-99",  "1e5",         "abc",     "92233720368",
-                           "-9.99", "0",    "0.00005",     "-0.00005"};
+    const char* steps[] = {"0.5", "-0.5", "-0.00000001", "100",   "-100.25", "0.00010000", "12.3",    "-99",
+                           "1e5", "abc",  "92233720368", "-9.99", "0",       "0.00005",    "-0.00005"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TotalColumn total(c.name, c.kind);
@@ -77,9 +76,8 @@ TEST(GridModelTest, RunningTotalsMatchAtTheEdgesOfTheRange)
         int decimals;
         const char* unit;
     };
-    const Kind kinds[] = {{"qty", "int", 0, "1"},
-                          {"freight_fee", "string", 4, "0.0001"},
-                          {"amount", "money", 8, "0.00000001"}};
+    const Kind kinds[] = {
+        {"qty", "int", 0, "1"}, {"freight_fee", "string", 4, "0.0001"}, {"amount", "money", 8, "0.00000001"}};
     for (const Kind& k : kinds) {
         TotalColumn total(k.name, k.kind);
         for (const INT64 value : values) {
