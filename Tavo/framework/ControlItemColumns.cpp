@@ -142,7 +142,7 @@ void MakeCellEditor(CMyListCtrl& grid, CControlItem& item)
 }
 
 // The filter item of a column in the grid's filter row.
-void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& item)
+void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& item, CMyDialog* owner)
 {
     auto* filter = new CControlItem;
     filter->name = item.name;
@@ -163,9 +163,9 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
     filter->valuealign = item.valuealign;
     filter->value_font_size = item.value_font_size != 0 ? item.value_font_size : 10;
     filter->value_font_weight = item.value_font_weight;
-    filter->owner = item.owner;
-    if (item.owner != nullptr && CControlItem::s_pServices != nullptr)
-        filter->id = CControlItem::s_pServices->TakeNextControlId(*item.owner);
+    filter->owner = owner;
+    if (owner != nullptr && CControlItem::s_pServices != nullptr)
+        filter->id = CControlItem::s_pServices->TakeNextControlId(*owner);
     column.m_filterItem = filter;
     if (filter->window == nullptr)
         filter->CreateControls(&grid, 0);
@@ -325,7 +325,7 @@ int CControlItem::AddListColumn(CMyListCtrl* grid, CControlItem* columnItem, int
     column->m_item = columnItem;
     MakeCellEditor(*grid, item);
     if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & 0x8000000) == 0 && column->m_filterItem == nullptr)
-        MakeFilterItem(*grid, *column, item);
+        MakeFilterItem(*grid, *column, item, owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
     return index;
 }
@@ -373,9 +373,10 @@ void CControlItem::FillListCell(CMyListCtrl* grid, int rowId, int column, const 
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
     if (cell == nullptr)
         return;
+    // The value first: the grid derives a shown text from it, which the rule's text replaces.
     const auto showCode = [&](const CString& shown) {
-        grid->SetItemText(rowId, column, shown);
         grid->SetItemValue(rowId, column, text);
+        grid->SetItemText(rowId, column, shown);
     };
     if (!item.table_name.IsEmpty()) {
         if ((item.fmt & 0x2) == 0)
