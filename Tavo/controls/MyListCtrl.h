@@ -342,6 +342,7 @@ class CMyListCtrl : public CWnd
 
     // Editors.
     void PlaceEditor(BOOL fill);
+    // Loads the cell into its column's editor by the editor's kind.
     void FillEditor(RowItem* cell);
     void HideEditor();
     // A cell is being edited in an editor window that exists.
