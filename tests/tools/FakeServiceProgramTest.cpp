@@ -1,6 +1,7 @@
 // The service's stand-in that scripts/run-demo starts: a program of its own on 127.0.0.1 that
 // the client logs in to with the sample account the README names.
 
+#include "Tavo/core/LocalRegionSource.h"
 #include "tests/Tavo/core/LoginFixture.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,10 @@ TEST_F(FakeServiceProgramTest, SampleAccountLogsInAndAWrongPasswordIsRefused)
     EXPECT_TRUE(dialog->GetSession().loggedInMark);
     EXPECT_EQ(dialog->GetSessionId(), FakeService::SessionId());
     EXPECT_FALSE(dialog->GetSession().companyId.IsEmpty());
+    // The start-up synchronisation runs through against the stand-in, so there is something
+    // to look at: the region picker, for one, offers the sample provinces.
+    CLocalRegionSource regions;
+    EXPECT_TRUE(WaitFor([&] { return !regions.Children("").empty(); }));
 
     CloseDialog();
     EXPECT_EQ(Stop(), 0);
