@@ -195,18 +195,6 @@ void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
         PostMessage(WM_USER + 50, 2, 0);
 }
 
-LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM)
-{
-    if (wParam != kApiReplyQueued)
-        return 0;
-    std::unique_ptr<CAPPParamItem> reply = PopMainReply();
-    if (reply && reply->GetChildValue("tag") == "login")
-        HandleLoginReply(reply.get());
-    // Replies to other tags belong to the start-up synchronisation; without a handler they
-    // are deleted here.
-    return 0;
-}
-
 void CTavoDlg::CopyCredentials()
 {
     m_session.userName = m_loginDlg.m_userName;
