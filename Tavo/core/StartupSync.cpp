@@ -52,6 +52,8 @@ constexpr TagHandler kReplyHandlers[] = {
     {"get_goods_name", &CTavoDlg::OnGoodsNameReply},
     {"get_package_name", &CTavoDlg::OnPackageNameReply},
     {"get_warehouse_name", &CTavoDlg::OnWarehouseNameReply},
+    {"switch_department", &CTavoDlg::OnSwitchDepartmentReply},
+    {"new_order", &CTavoDlg::OnNewOrderReply},
 };
 
 // One chain request: its parameters in the order they are added.
@@ -133,7 +135,6 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
     switch (wParam) {
     case kApiReplyQueued:
         // The failed request's reply carries its code to its handler, which reports it.
-        (void)lParam;
         DispatchMainReply();
         break;
     case kSyncPrepareMainUI:
@@ -173,6 +174,17 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
         break;
     case kSyncUploadOffline:
         ShowUploadDialog();
+        break;
+    case kApiLoggedInAgain:
+        RefreshDepartmentSelector();
+        break;
+    case kApiExportDownloaded:
+        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
+                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
+        break;
+    case kApiShowMainWindow:
+        DestroyUploadDialog();
+        ShowMainWindow();
         break;
     default:
         break;

@@ -236,12 +236,39 @@ class CMyDialog : public CDialog
     void MeasureText(const char* text, CSize& size);
     void MeasureTextExact(const char* text, CSize& size);
 
+    // ---- department and warehouse selectors ----
+    // Fills a combo item with the session's departments, keeping its current choice.
+    void FillDepartmentCombo(CControlItem* combo);
+    // Fills a combo item with the session's warehouses and selects the current warehouse.
+    void FillWarehouseCombo(CControlItem* combo);
+    // Asks the server to make the combo's department the working one, unless it already is.
+    void SwitchDepartment(CControlItem* combo);
+
     // ---- placement ----
     void PlaceItemScaled(double sx, double sy, CControlItem* item);
     [[nodiscard]] CSize FitSizeToScreen(int width, int height);
     void FitToWorkArea(int width, int height);
     void ApplyItemColors(CControlItem* item);
     void StyleFormItems(CControlItem* form);
+
+    // ---- Popups: busy, notice, warning and question ----
+    // Shows the text in the busy popup through code 40; timer 100 closes it after 30 s when a
+    // reply is awaited, else after 1 s (a notice).
+    void ShowBusyText(const char* text, int awaitingReply);
+    void ShowQueryingPopup();
+    void ShowSavingPopup();
+    void ShowDeletingPopup();
+    // Timer 100 alone, with the same two durations.
+    void SetBusyTimer(int awaitingReply);
+    // Code 40: m_statusText in the busy popup, unless one is showing already.
+    void ShowStatusPopup();
+    // The modal Yes/No box over this dialog; act only on 1.
+    [[nodiscard]] int AskYesNo(const char* text);
+    // The modal warning box; -1 at once while one is open.
+    int ShowWarning(const char* text);
+    // The shared tool tip with the text of an edit or combo that does not fit its box.
+    void ShowOverflowTip(CControlItem* item);
+    void ShowTipAtItem(CControlItem* item, const char* text);
 
     // ---- members ----
     int m_nextControlId = 2500;
@@ -363,3 +390,8 @@ class CMyDialog : public CDialog
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);
 void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width, int height,
                            UINT flags);
+
+// Closes the global busy popup (for dialogs that end a wait themselves).
+void HideBusyPopup();
+// Hides the shared tool tip, when it exists.
+void HideToolTip();
