@@ -83,7 +83,7 @@ class CMyDialog : public CDialog
     virtual int OnReply(CAPPParamItem* reply);
     // The reply handlers of the command codes; the list, save, delete, lookup, history and
     // layout logic of the derived bases lives in their overrides.
-    virtual void OnQueryReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryReply(CAPPParamItem* reply);
     virtual void OnSaveReply(CAPPParamItem* /*reply*/) {}
     virtual void OnDeleteReply(CAPPParamItem* /*reply*/) {}
     virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
@@ -242,6 +242,51 @@ class CMyDialog : public CDialog
     void FitToWorkArea(int width, int height);
     void ApplyItemColors(CControlItem* item);
     void StyleFormItems(CControlItem* form);
+
+    // ---- list queries, query bar and paging ----
+    // The query button (1978) and Reload: a fresh query of the main list.
+    virtual void OnQuery(int code, int id);
+    virtual void Reload() { OnQuery(0, 0); }
+    // Builds and sends the main list query, or with exportMode set starts a server export.
+    virtual void QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                           const char* exportTemplateId);
+    // Nonzero when the query bar's date range allows the query.
+    virtual int ValidateQuery();
+    // Reads the query bar into params; nonzero to go on.
+    virtual int CollectQueryParams(CAPPParamItem* params);
+    // Hands a successful reply's rows to the item its tag names.
+    virtual void OnQueryData(CAPPParamItem* reply);
+    virtual void OnQueryReplyDone(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+    virtual void AddQueryType(CAPPParamItem* params);
+    virtual void AddExportColumns(CAPPParamItem* request);
+    virtual void AddExportParams(CAPPParamItem* /*request*/) {}
+    virtual void ShowPageOffset(int /*offset*/) {}
+    virtual void SetTotalRows(int total);
+    virtual void SetPageRowCount(int /*rows*/) {}
+    // Re-sends the main list query for another page; the page bar calls QueryPageFromBar.
+    virtual void QueryPage(int offset, int rows);
+    virtual void QueryPageFromBar(int offset, int rows) { QueryPage(offset, rows); }
+    virtual void FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset);
+    virtual void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
+    // Adds the date range of a container to params; 0 when it has none.
+    int AddDateConditions(CAPPParamItem* params, const char* containerName);
+    void ResetQueryDates(int force);
+    void SetListQueryParams(CAPPParamItem* params);
+    void UpdatePageInfo();
+    void UpdatePageButtons();
+    [[nodiscard]] static int GetReplyOffset(const CAPPParamItem* reply);
+    [[nodiscard]] static int GetReplyRows(const CAPPParamItem* reply);
+    [[nodiscard]] static CAPPParamItem* GetReplyItems(CAPPParamItem* reply);
+
+    CString m_stateField;
+    CString m_queryType;
+    CString m_exportFilePath;
+    int m_autoLoadLimit = 4000;
+    int m_tableRows = 0;
+    CAPPParamItem m_listParams;
+    CAPPParamItem m_lastQueryParams;
+    // ---- end of list queries ----
 
     // ---- members ----
     int m_nextControlId = 2500;
