@@ -27,4 +27,5 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] bool IsRowColoringOff() const override;
     [[nodiscard]] bool IsFeeRightAligned() const override;
     [[nodiscard]] CString GetConstantDescr(const char* type, const CString& code) const override;
+    [[nodiscard]] int GetFeeDecimals(bool waybill) const override;
 };

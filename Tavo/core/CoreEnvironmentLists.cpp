@@ -52,3 +52,10 @@ CString CCoreEnvironment::GetConstantDescr(const char* type, const CString& code
 {
     return theSession ? theSession->GetConstantDescr(type, code) : CString();
 }
+
+int CCoreEnvironment::GetFeeDecimals(bool waybill) const
+{
+    if (!theSession)
+        return 2;
+    return waybill ? theSession->sOrderFeeDecimal2 : theSession->feeDecimal2;
+}

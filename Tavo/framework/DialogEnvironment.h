@@ -43,6 +43,8 @@ class CDialogEnvironment
     {
         return {};
     }
+    // The fee decimals: "s_order_fee_decimal_2" for waybills, else "fee_decimal_2".
+    [[nodiscard]] virtual int GetFeeDecimals(bool /*waybill*/) const { return 2; }
     // ---- end of list queries ----
 
     // ---- the API client: queue a signed request; both return 0 once queued ----

@@ -19,6 +19,7 @@
 class CControlItem;
 class CMyListCtrl;
 class CRZTableContainer;
+struct UITableDef;
 
 // The general notification of every control, the grid and the framework.
 inline constexpr UINT WM_MY_NOTIFY = WM_USER + 111;
@@ -287,6 +288,37 @@ class CMyDialog : public CDialog
     CAPPParamItem m_listParams;
     CAPPParamItem m_lastQueryParams;
     // ---- end of list queries ----
+
+    // ---- column layouts of lists ----
+    // Gives a list item its columns: the user's cached layout, else the registry's UI table.
+    int InitItemWindow(CControlItem* item);
+    bool LoadUserColumnsFromCache(CControlItem* list);
+    // Replaces the list's columns by those of a layout (a list of layout nodes).
+    void BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout);
+    CControlItem* AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable, CControlItem* parent);
+    void AddSequenceColumn(CControlItem* list);
+    void AlignListColumns(CControlItem* list);
+    void SetChildNameAlign(CControlItem* item);
+    virtual void BuildListColumns(CControlItem* /*list*/) {}
+    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
+    virtual void OnColumnsBuilt() {}
+    // Write one server layout with its columns into the local store; the caller holds the
+    // transaction. False when nothing (or not all) could be written.
+    bool StoreUITableLocally(const CAPPParamItem* uiTable);
+    bool StoreUITableUserLocally(const CAPPParamItem* userLayout);
+    void SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
+                          int rowId, int notify);
+    [[nodiscard]] INT64 GetRowFieldMoney(const char* name, const CRZTable* record, int rowId,
+                                         CMyListCtrl* grid);
+    void AppendRecordRow(CControlItem* list, CRZTable* record);
+    [[nodiscard]] int GetFeeDecimals() const;
+    // Builds a live grid's columns from the list's column items, widths times the scale; the
+    // form framework installs it (tests install their own).
+    using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
+    static PFN_SETUP_LIST_COLUMNS s_pfnSetupListColumns;
+
+    int m_fitColumns = 0;
+    // ---- end of column layouts ----
 
     // ---- members ----
     int m_nextControlId = 2500;

@@ -8,6 +8,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DateOffsets.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/GridRows.h"
 #include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/RZTableContainer.h"
@@ -87,16 +88,6 @@ void RemoveAll(CString& text, const char* part)
     for (size_t at = value.find(needle); at != std::string::npos; at = value.find(needle, at))
         value.erase(at, needle.size());
     text = CString(value);
-}
-
-// Rows kept in a list without a record container: the row shows the record's fields.
-void ShowRecordInRow(CMyListCtrl& grid, int rowId, const CRZTable& record)
-{
-    for (int column = 0; column < grid.GetColumnCount(); ++column) {
-        const ColumnInfo* info = grid.GetColumn(column);
-        if (info && info->m_item && !info->Name().IsEmpty())
-            grid.SetItemValue(rowId, column, record.GetValue(info->Name()));
-    }
 }
 
 } // namespace
