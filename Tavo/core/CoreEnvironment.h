@@ -16,6 +16,10 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetCurrentWarehouseId() const override;
     [[nodiscard]] CString GetLoginName() const override;
     [[nodiscard]] bool HasRight(const char* key) const override;
+    [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
+    [[nodiscard]] CString GetProductCode() const override;
+    [[nodiscard]] int GetAcceptDateDelta() const override;
+    bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -53,6 +53,27 @@ class CDialogEnvironment
     [[nodiscard]] virtual int GetFeeDecimals(bool /*waybill*/) const { return 2; }
     // ---- end of list queries ----
 
+    // ---- what typing into and saving a form read of the session ----
+    // Decimal places of typed numbers by field role (the session's options).
+    struct InputPrecisions {
+        int price = 3;
+        int volume = 4;
+        int weight = 4;
+        int fee = 2;
+    };
+    [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
+    // The product code ("WMS", "IWD", ...).
+    [[nodiscard]] virtual CString GetProductCode() const { return {}; }
+    // Days added to today for the plausible acceptance date of a waybill.
+    [[nodiscard]] virtual int GetAcceptDateDelta() const { return 0; }
+
+    // ---- the data-change bus: false when there is none or the name is not registered ----
+    virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,
+                                  CAPPParamItem* /*params*/)
+    {
+        return false;
+    }
+
     // ---- the API client: queue a signed request; both return 0 once queued ----
     virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                          const char* tag, int flags, int offset, int rows) = 0;
@@ -66,3 +87,5 @@ extern CDialogEnvironment* theDialogEnvironment;
 [[nodiscard]] int SessionFontSize();
 // The session's rights list holds an entry whose "name" is key exactly.
 [[nodiscard]] bool HasPermission(const char* key);
+// The user works offline from the local store; false when there is no session.
+[[nodiscard]] bool SessionIsOffline();
