@@ -279,38 +279,6 @@ void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
         PostMessage(WM_USER + 50, 2, 0);
 }
 
-LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
-{
-    switch (wParam) {
-    case kApiLoggedInAgain:
-        RefreshDepartmentSelector();
-        return 0;
-    case kApiExportDownloaded:
-        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
-                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
-        return 0;
-    case kApiShowMainWindow:
-        ShowMainWindow();
-        return 0;
-    default:
-        break;
-    }
-    if (wParam != kApiReplyQueued)
-        return 0;
-    std::unique_ptr<CAPPParamItem> reply = PopMainReply();
-    if (!reply)
-        return 0;
-    // Replies are dispatched by their exact tag; others are deleted without effect.
-    const std::string tag = reply->GetChildValue("tag");
-    if (tag == "login")
-        HandleLoginReply(reply.get());
-    else if (tag == "switch_department")
-        OnSwitchDepartmentReply(reply.get());
-    else if (tag == "new_order")
-        OnNewOrderReply(reply.get());
-    return 0;
-}
-
 void CTavoDlg::CopyCredentials()
 {
     m_session.userName = m_loginDlg.m_userName;

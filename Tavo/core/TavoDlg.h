@@ -18,6 +18,12 @@
 
 class CCoreEnvironment;
 class CHTTPUA;
+class CRZTMSShippingOrderSyncDlg;
+
+// Start-up synchronisation: the upload dialog goes through its window before it is deleted.
+struct UploadDlgDeleter {
+    void operator()(CRZTMSShippingOrderSyncDlg* dialog) const;
+};
 
 inline constexpr UINT kMainTemplateId = 102;
 // WM_USER+50 codes this dialog posts to itself after a login.
@@ -100,6 +106,79 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
         m_timeSource = source;
         m_lastDay = DayOfMonth();
     }
+
+    // Start-up synchronisation ---------------------------------------------------------------
+    // The chain after an online login (WM_USER+50 codes), the caches it fills, the name
+    // histories and the hand-over of waybills entered offline.
+    void RequestUITableVersions();
+    void RequestUserUITableVersions();
+    void RequestPrintTemplateVersions();
+    void RequestPrinterSetup();
+    void RequestOrderFeeItems();
+    void RequestOrderRFees();
+    void RequestFeeNames();
+    void RequestFeeItems();
+    void RequestParamsSetting();
+    void RequestRegions(int offset, int rows);
+    void RequestOriginStations(int offset, int rows);
+    void RequestDestStations(int offset, int rows);
+    void RequestViaStations(int offset, int rows);
+    void RequestGoodsNames(int offset, int rows);
+    void RequestPackageNames(int offset, int rows);
+    void RequestWarehouseNames(int offset, int rows);
+    void RequestVehicleTypes(int offset, int rows);
+    void RequestNextUITable();
+    void RequestNextUserUITable();
+    void RequestNextPrintTemplate();
+    void RefreshPrintTemplate(const CString& departmentId, const CString& templateId);
+
+    void OnGlobalParamsReply(CAPPParamItem* reply);
+    void OnPermissionReply(CAPPParamItem* reply);
+    void OnUITableVersionReply(CAPPParamItem* reply) override;
+    void OnUITableReply(CAPPParamItem* reply);
+    void OnUserUITableVersionReply(CAPPParamItem* reply) override;
+    void OnUserUITableReply(CAPPParamItem* reply);
+    void OnPrintTemplateVersionReply(CAPPParamItem* reply);
+    void OnPrintTemplateReply(CAPPParamItem* reply);
+    void OnPrintTemplateRefreshReply(CAPPParamItem* reply);
+    void OnPrinterSetupReply(CAPPParamItem* reply);
+    void OnOrderFeeItemReply(CAPPParamItem* reply);
+    void OnOrderRFeeReply(CAPPParamItem* reply);
+    void OnFeeNameReply(CAPPParamItem* reply);
+    void OnFeeItemReply(CAPPParamItem* reply);
+    void OnParamsSettingReply(CAPPParamItem* reply);
+    void OnRegionReply(CAPPParamItem* reply);
+    void OnVehicleTypeReply(CAPPParamItem* reply);
+    void OnOriginStationReply(CAPPParamItem* reply);
+    void OnDestStationReply(CAPPParamItem* reply);
+    void OnViaStationReply(CAPPParamItem* reply);
+    void OnGoodsNameReply(CAPPParamItem* reply);
+    void OnPackageNameReply(CAPPParamItem* reply);
+    void OnWarehouseNameReply(CAPPParamItem* reply);
+    void ReconcilePrintTemplates(CAPPParamItem* list);
+    void StorePrintTemplates(CAPPParamItem* list);
+    void StorePrinterSetup(CAPPParamItem* list);
+
+    [[nodiscard]] bool HasPendingOfflineWaybills();
+    void ShowUploadDialog();
+    [[nodiscard]] CRZTMSShippingOrderSyncDlg* GetUploadDialog() const { return m_uploadDlg.get(); }
+    // Closes the upload dialog when one is open (codes 3 and 108).
+    void DestroyUploadDialog();
+
+  private:
+    // Takes one reply of the main dialog's list and hands it to the handler of its tag.
+    void DispatchMainReply();
+    // Code 3: the registry, the constants and the regions, then the main UI.
+    void PrepareMainUI();
+    // A stopping step failed: the message, then the login form again, usable.
+    void StopChain(const CString& text);
+    // A failed step's message, when the step shows one.
+    void ShowStepFailure(const char* prefix, const CAPPParamItem* reply);
+
+    CAPPParamItem m_uiTableQueue;
+    CAPPParamItem m_userUITableQueue;
+    CAPPParamItem m_printTemplateQueue;
+    std::unique_ptr<CRZTMSShippingOrderSyncDlg, UploadDlgDeleter> m_uploadDlg;
 
   protected:
     LRESULT OnApiMessage(WPARAM wParam, LPARAM lParam);

@@ -92,8 +92,11 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1901:
         SaveForm(code, id);
         return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
     case 1904:
-        PostMessage(WM_CLOSE);
+        CloseForm(code, id);
         return 1;
     case 1905:
         CancelForm(code, id);
@@ -116,6 +119,9 @@ int CMyDialog::OnCommandId(int code, int id)
         return 1;
     case 1944:
         OnView(code, id);
+        return 1;
+    case 1978:
+        OnQuery(code, id);
         return 1;
     default:
         break;
@@ -200,6 +206,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         break;
     case 70:
         OnButtonUp(code, id);
+        break;
+    case 72:
+        QueryList(0, 0, 1, "", "");
         break;
     case 1904:
     case 1936:

@@ -92,7 +92,9 @@ TEST_F(TavoAppTest, StartsLogsInWithTheSampleAccountAndExitsCleanly)
     EXPECT_TRUE(PathFileExists(dir.File("tavo.log").c_str()));
     EXPECT_TRUE(PathFileExists(dir.File("temp").c_str()));
     EXPECT_TRUE(PathFileExists(dir.File("data").c_str()));
-    ASSERT_EQ(fake.Calls().size(), 1u);
+    // The login, and whatever of the start-up synchronisation went out before the exit.
+    ASSERT_GE(fake.Calls().size(), 1u);
+    EXPECT_EQ(fake.Calls()[0].path, "/api/login");
     EXPECT_TRUE(fake.Calls()[0].signatureOk);
     // The login left the user for the next start and the account for an offline login.
     EXPECT_EQ(theLogisticsDB.GetConfig("username"), "demo");
