@@ -95,7 +95,6 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // Completion callbacks of the download agents (on the agents' threads).
     static void OnFileDownloaded(int id, int result);
     static void OnUpdateDownloaded(int userValue, int result);
-    [[nodiscard]] bool IsMainViewShown() const { return m_loggedIn != 0; }
     [[nodiscard]] CRZMainTabSubDlg& GetTabArea() { return m_tabArea; }
     [[nodiscard]] size_t GetDownloadCount();
     // The wall clock of the day change and the new-waybill poll; tests drive their own. The

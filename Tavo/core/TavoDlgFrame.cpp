@@ -3,6 +3,7 @@
 // selectors, and closing.
 
 #include "Tavo/core/AboutDlg.h"
+#include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/core/TavoDlg.h"
 
 #include "Tavo/controls/QueryExitDlg.h"
@@ -95,6 +96,8 @@ bool IsVisibleWindow(const CWnd& wnd)
 LRESULT CTavoDlg::OnNcHitTest(CPoint point)
 {
     if (IsVisibleWindow(m_loginDlg))
+        return HTCAPTION;
+    if (const CRZTMSShippingOrderSyncDlg* upload = GetUploadDialog(); upload != nullptr && IsVisibleWindow(*upload))
         return HTCAPTION;
     if (IsShownMaximized())
         return HTCLIENT;
@@ -315,6 +318,7 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
         }
         ParseDepartmentPrivileges(reply);
         ReloadUnits();
+        RequestParamsSetting();
         return;
     }
     CString warning;

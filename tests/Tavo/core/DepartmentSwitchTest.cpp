@@ -12,11 +12,6 @@ namespace
 
 using DepartmentSwitch = MainWindowFixture;
 
-CString Utf8(const char* gbk)
-{
-    return CString(platform::GbkToUtf8String(gbk).c_str());
-}
-
 // Picks the entry of the combo as the user would: the combo tells its dialog.
 void Pick(CMyComboBox& combo, const char* code)
 {
@@ -45,7 +40,7 @@ struct SwitchCase {
 
 const SwitchCase kSwitchCases[] = {
     {"Accepted",
-     R"({"code":"0","department_id":"9","data":{"department_name":"Branch 9","department_title":"",)"
+     "{\"code\":\"0\",\"department_id\":\"9\",\"data\":{\"department_name\":\"\xe4\xb9\x89\xe4\xb9\x8c\xe5\x88\x86\xe9\x83\xa8\",\"department_title\":\"\","
      R"("department_phone":"021-5550199","is_project":"1","privileges":"1","d_business_type":"LTL"}})",
      ""},
     {"AcceptedWithoutDepartment", R"({"code":"0","department_id":"0"})", "切换网点失败，返回网点信息为空"},
@@ -83,7 +78,7 @@ TEST_P(SwitchReply, UpdatesSessionOrWarnsAndRestoresSelector)
     platform::test::ProcessEvents();
 
     ASSERT_EQ(CallsTo(fake, "/api/switchDepartment"), 1);
-    const FakeCall sent = fake.Calls().back();
+    const FakeCall sent = LastCallTo(fake, "/api/switchDepartment");
     EXPECT_TRUE(sent.signatureOk);
     CAPPParamItem params;
     ASSERT_NE(ParseJsonText(&params, sent.json.c_str(), 0), nullptr);
@@ -91,17 +86,23 @@ TEST_P(SwitchReply, UpdatesSessionOrWarnsAndRestoresSelector)
     EXPECT_EQ(params.GetChildValue("username"), "demo");
     if (ok) {
         EXPECT_EQ(session.workingDepartmentId, "9");
-        EXPECT_EQ(session.departmentName, "Branch 9");
-        EXPECT_EQ(session.departmentTitle, "Branch 9");
+        EXPECT_EQ(session.departmentName, Utf8("义乌分部"));
+        EXPECT_EQ(session.departmentTitle, Utf8("义乌分部"));
         EXPECT_EQ(session.departmentPhone, "021-5550199");
         EXPECT_TRUE(session.isProject);
         EXPECT_EQ(session.privilegeMask, 0x01000000u);
         EXPECT_STREQ(combo->GetItemCode(combo->GetCurSel()), "9");
+        // The business options of the new working department are asked for.
+        ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/queryParamsSetting") == 1; }));
+        CAPPParamItem options;
+        ASSERT_NE(ParseJsonText(&options, LastCallTo(fake, "/api/queryParamsSetting").json.c_str(), 0),
+                  nullptr);
+        EXPECT_EQ(options.GetChildValue("department_id"), "9");
     } else {
         EXPECT_EQ(warning, c.warning);
         EXPECT_EQ(session.departmentId, "7");
         EXPECT_EQ(session.workingDepartmentId, "7");
-        EXPECT_EQ(session.departmentName, "Head Office");
+        EXPECT_EQ(session.departmentName, Utf8("杭州总部"));
         EXPECT_EQ(session.privilegeMask, maskBefore);
         EXPECT_STREQ(combo->GetItemCode(combo->GetCurSel()), "7");
     }
@@ -113,33 +114,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, SwitchReply, ::testing::ValuesIn(kSwitchCases),
 TEST_F(DepartmentSwitch, WarehouseSelectorChangesSessionAndLocalSettingOnly)
 {
     FakeService fake;
-    fake.QueueFixture("/api/login");
-    OpenDialog(fake.Port());
-    Press("demo", "demo123");
-    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
+    BuildFromSession(fake, [](CSession& session) {
+        session.warehouseList = std::make_unique<CAPPParamItem>();
+        for (auto [id, name] : {std::pair{"31", "浦东一号仓"}, std::pair{"32", "嘉定中转仓"}}) {
+            CAPPParamItem* node = session.warehouseList->AddObject("item");
+            node->AddChild("id", id);
+            node->AddChild("name", Utf8(name).str());
+        }
+        session.currentWarehouseId = "32";
+    });
     CSession& session = dialog->GetSession();
-    session.warehouseList = std::make_unique<CAPPParamItem>();
-    for (auto [id, name] : {std::pair{"31", "浦东一号仓"}, std::pair{"32", "嘉定中转仓"}}) {
-        CAPPParamItem* node = session.warehouseList->AddObject("item");
-        node->AddChild("id", id);
-        node->AddChild("name", Utf8(name).str());
-    }
-    session.currentWarehouseId = "32";
-    dialog->BuildMainUI();
-    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
     CMyComboBox* combo = Combo("current_warehouse");
     ASSERT_NE(combo, nullptr);
     EXPECT_STREQ(combo->GetItemCode(combo->GetCurSel()), "32");
     EXPECT_EQ(session.currentWarehouseName, Utf8("嘉定中转仓"));
     EXPECT_EQ(theLogisticsDB.GetConfig("current_warehouse"), "32");
 
-    const size_t callsBefore = fake.Calls().size();
     Pick(*combo, "31");
     EXPECT_EQ(session.currentWarehouseId, "31");
     EXPECT_EQ(session.currentWarehouseName, Utf8("浦东一号仓"));
     EXPECT_EQ(theLogisticsDB.GetConfig("current_warehouse"), "31");
     platform::test::PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(fake.Calls().size(), callsBefore);
+    EXPECT_TRUE(fake.Calls().empty());
 }
 
 TEST_F(DepartmentSwitch, RepeatedLoginRefillsTheSelectorWithoutSwitching)

@@ -20,11 +20,6 @@ CRect ChildRect(CWnd& parent, CWnd& child)
     return rect;
 }
 
-// Literals here are GBK; the session holds the server's UTF-8.
-CString Utf8(const char* gbk)
-{
-    return CString(platform::GbkToUtf8String(gbk).c_str());
-}
 
 TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
 {
@@ -56,12 +51,14 @@ TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
     EXPECT_EQ(comboRect.right, 579);
     EXPECT_GE(comboRect.top, 0);
     EXPECT_LE(comboRect.bottom, band);
-    ASSERT_EQ(combo->GetCount(), 2);
-    EXPECT_STREQ(combo->GetItemCode(combo->GetCurSel()), "7");
-    EXPECT_EQ(std::string(combo->GetItemText(1)), "Branch 9");
+    const CSession& session = dialog->GetSession();
+    ASSERT_EQ(combo->GetCount(), static_cast<int>(session.departmentList->children.size()));
+    EXPECT_STREQ(combo->GetItemCode(combo->GetCurSel()), session.departmentId.GetString());
+    EXPECT_EQ(std::string(combo->GetItemText(1)),
+              Gbk(session.departmentList->children[1]->GetChildValue("name")));
     EXPECT_EQ(Item("department_name"), nullptr);
     EXPECT_EQ(Item("fleet_name"), nullptr);
-    EXPECT_EQ(Item("current_warehouse"), nullptr);
+    EXPECT_EQ(Item("current_warehouse") != nullptr, !session.warehouseList->children.empty());
     EXPECT_EQ(CallsTo(fake, "/api/switchDepartment"), 0);
 
     // The tab area: an empty strip filling the window below the band.
@@ -73,7 +70,7 @@ TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
 
     CString title;
     dialog->GetWindowText(title);
-    EXPECT_EQ(title.str(), "Head Office");
+    EXPECT_EQ(title.str(), Gbk(session.departmentName.str()));
 
     const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
     const std::string png = dir.File("main-window.png");
@@ -95,47 +92,80 @@ TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
 TEST_F(MainWindow, DepartmentShownAsTextWhenSwitchingIsNotAllowed)
 {
     FakeService fake;
-    fake.QueueFixture("/api/login");
-    OpenDialog(fake.Port());
-    Press("demo", "demo123");
-    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
-    CSession& session = dialog->GetSession();
-    session.privilegeMask |= 0x80000000u;
-    session.fleetId = "12";
-    session.fleetName = Utf8("一车队");
-    dialog->BuildMainUI();
-
+    BuildFromSession(fake, [](CSession& session) {
+        session.privilegeMask |= 0x80000000u;
+        session.fleetId = "12";
+        session.fleetName = Utf8("一车队");
+    });
     CControlItem* department = Item("department_name");
     ASSERT_NE(department, nullptr);
-    EXPECT_EQ(department->displayname.str(), std::string("网点: ") + "Head Office");
+    EXPECT_EQ(department->displayname.str(), "网点: 杭州总部");
     EXPECT_EQ(Item("current_department"), nullptr);
     CControlItem* fleet = Item("fleet_name");
     ASSERT_NE(fleet, nullptr);
-    EXPECT_EQ(fleet->displayname.str(), std::string("车队: 一车队"));
-    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+    EXPECT_EQ(fleet->displayname.str(), "车队: 一车队");
     EXPECT_EQ(department->name_rc.left, 400);
     EXPECT_EQ(fleet->name_rc.left, 580);
     EXPECT_EQ(fleet->name_rc.right, 760);
+    EXPECT_TRUE(fake.Calls().empty());
+}
+
+TEST_F(MainWindow, NoFleetItemForAFleetIdThatIsNotPositive)
+{
+    for (const char* fleetId : {"0", "-3", "12a", ""}) {
+        FakeService fake;
+        BuildFromSession(fake, [&](CSession& session) {
+            session.fleetId = fleetId;
+            session.fleetName = Utf8("一车队");
+        });
+        EXPECT_EQ(Item("fleet_name"), nullptr) << fleetId;
+        EXPECT_NE(Item("current_department"), nullptr);
+        CloseDialog();
+    }
 }
 
 TEST_F(MainWindow, LoginViewDragsEverywhereAndMaximizedViewNeverResizes)
 {
     FakeService fake;
-    fake.QueueFixture("/api/login");
     OpenDialog(fake.Port());
     CRect window;
     dialog->GetWindowRect(&window);
     for (CPoint p : {window.TopLeft(), window.CenterPoint(), CPoint(window.right - 1, window.bottom - 1)})
         EXPECT_EQ(dialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCAPTION);
+    CloseDialog();
 
-    Press("demo", "demo123");
-    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
-    dialog->BuildMainUI();
-    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+    BuildFromSession(fake, [](CSession&) {});
     dialog->GetWindowRect(&window);
     for (CPoint p : {window.TopLeft(), CPoint(window.left + 2, window.CenterPoint().y),
                      CPoint(window.right - 1, window.bottom - 1)})
         EXPECT_EQ(dialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTCLIENT);
+}
+
+TEST_F(MainWindow, EdgesOfTheRestoredMainViewAreResizeZones)
+{
+    FakeService fake;
+    OpenDialog(fake.Port());
+    dialog->GetSession().loggedInMark = true;
+    // Built but not yet placed over the work area: the window is not maximized.
+    dialog->BuildMainUI();
+    dialog->MoveWindow(100, 100, 1100, 760, FALSE);
+    CRect r;
+    dialog->GetWindowRect(&r);
+    struct Probe {
+        CPoint at;
+        LRESULT hit;
+    };
+    const Probe probes[] = {
+        {{r.left + 2, r.top + 2}, HTTOPLEFT},          {{r.right - 2, r.top + 2}, HTTOPRIGHT},
+        {{r.left + 300, r.top + 5}, HTTOP},            {{r.left + 2, r.bottom - 2}, HTBOTTOMLEFT},
+        {{r.right - 2, r.bottom - 2}, HTBOTTOMRIGHT},  {{r.left + 300, r.bottom - 5}, HTBOTTOM},
+        {{r.left + 5, r.top + 300}, HTLEFT},           {{r.right - 5, r.top + 300}, HTRIGHT},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(dialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(p.at.x, p.at.y)), p.hit)
+            << p.at.x - r.left << "," << p.at.y - r.top;
+    const LRESULT inside = dialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(r.left + 300, r.top + 300));
+    EXPECT_TRUE(inside != HTLEFT && inside != HTTOP && inside != HTRIGHT && inside != HTBOTTOM);
 }
 
 TEST_F(MainWindow, CloseAsksInMainViewAndQuitMessageDoesNot)

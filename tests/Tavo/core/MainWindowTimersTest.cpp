@@ -125,7 +125,7 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
     Run(10000);
     ASSERT_TRUE(WaitForCalls(fake, 2));
     ASSERT_TRUE(WaitFor([&] { return dialog->GetSession().newWaybillMark; }));
-    const FakeCall last = fake.Calls().back();
+    const FakeCall last = LastCallTo(fake, "/api/queryNewRZSOrder");
     EXPECT_TRUE(last.signatureOk);
     EXPECT_EQ(last.json, R"({"offset":"0","rows":"0"})");
 }
