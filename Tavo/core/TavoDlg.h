@@ -27,10 +27,10 @@ struct UploadDlgDeleter {
 
 inline constexpr UINT kMainTemplateId = 102;
 // WM_USER+50 codes this dialog posts to itself after a login.
-inline constexpr WPARAM kApiLoggedIn = 11;      // first online login done
-inline constexpr WPARAM kApiLoggedInAgain = 12; // repeated login done
-inline constexpr WPARAM kApiUpdateOffered = 80; // first login done, an update is offered
-inline constexpr WPARAM kApiOfflineDone = 100;  // offline login done
+inline constexpr WPARAM kApiLoggedIn = 11;          // first online login done
+inline constexpr WPARAM kApiLoggedInAgain = 12;     // repeated login done
+inline constexpr WPARAM kApiUpdateOffered = 80;     // first login done, an update is offered
+inline constexpr WPARAM kApiOfflineDone = 100;      // offline login done
 inline constexpr WPARAM kApiExportDownloaded = 106; // lParam: id << 16 | low 16 bits of the result
 inline constexpr WPARAM kApiShowMainWindow = 108;
 // Colours of the main window's caption band and the frame drawn around it when not maximized.

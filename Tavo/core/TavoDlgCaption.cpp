@@ -40,8 +40,8 @@ struct TopBarItemSpec {
 
 // The selectors and texts of the top bar, in the order they are built and laid out.
 constexpr TopBarItemSpec kDepartmentText = {"department_name", "string", "text", 0x80, 0x10000000, 12, 10};
-constexpr TopBarItemSpec kDepartmentCombo = {"current_department", "string", "combo", 0x282, 0x20000000, 12,
-                                             10};
+constexpr TopBarItemSpec kDepartmentCombo = {"current_department", "string", "combo", 0x282,
+                                             0x20000000,           12,       10};
 constexpr TopBarItemSpec kFleetText = {"fleet_name", "string", "text", 0x280, 0x10000000, 10, 10};
 constexpr TopBarItemSpec kWarehouseCombo = {"current_warehouse", "id", "combo", 0x282, 0x20000000, 10, 10};
 
@@ -129,8 +129,8 @@ void CTavoDlg::BuildMainUI()
         }
     }
     if (IsPositiveIntString(m_session.fleetId.str()) && !m_session.fleetName.IsEmpty())
-        AddTopBarItem(MakeTopBarItem(kFleetText, "车队: " + FromUtf8(m_session.fleetName), textColor,
-                                     backColor));
+        AddTopBarItem(
+            MakeTopBarItem(kFleetText, "车队: " + FromUtf8(m_session.fleetName), textColor, backColor));
 
     m_session.ApplyDepartmentInfo();
 

@@ -36,8 +36,8 @@ void CTavoDlg::DownloadToFile(const CString& url, const CString& localPath)
 
 void CTavoDlg::OnFileDownloaded(int id, int result)
 {
-    PostToMainWindow(kApiExportDownloaded,
-                     static_cast<LPARAM>((static_cast<unsigned>(id) << 16) | (static_cast<unsigned>(result) & 0xFFFF)));
+    PostToMainWindow(kApiExportDownloaded, static_cast<LPARAM>((static_cast<unsigned>(id) << 16) |
+                                                               (static_cast<unsigned>(result) & 0xFFFF)));
 }
 
 void CTavoDlg::OnUpdateDownloaded(int /*userValue*/, int result)

@@ -97,7 +97,8 @@ LRESULT CTavoDlg::OnNcHitTest(CPoint point)
 {
     if (IsVisibleWindow(m_loginDlg))
         return HTCAPTION;
-    if (const CRZTMSShippingOrderSyncDlg* upload = GetUploadDialog(); upload != nullptr && IsVisibleWindow(*upload))
+    if (const CRZTMSShippingOrderSyncDlg* upload = GetUploadDialog();
+        upload != nullptr && IsVisibleWindow(*upload))
         return HTCAPTION;
     if (IsShownMaximized())
         return HTCLIENT;
@@ -210,7 +211,8 @@ void CTavoDlg::OnTimer(UINT_PTR nIDEvent)
 int CTavoDlg::DayOfMonth() const
 {
     const time_t now = Now();
-    struct tm local {};
+    struct tm local {
+    };
     localtime_r(&now, &local);
     return local.tm_mday;
 }
@@ -297,16 +299,15 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
                 const char* name;
                 CString CSession::*member;
             };
-            static const Field kFields[] = {
-                {"department_name", &CSession::departmentName},
-                {"department_short_name", &CSession::departmentShortName},
-                {"department_phone", &CSession::departmentPhone},
-                {"department_mobile", &CSession::departmentMobile},
-                {"department_fax", &CSession::departmentFax},
-                {"department_title", &CSession::departmentTitle},
-                {"department_type", &CSession::departmentType},
-                {"department_address", &CSession::departmentAddress},
-                {"d_business_type", &CSession::departmentBusinessType}};
+            static const Field kFields[] = {{"department_name", &CSession::departmentName},
+                                            {"department_short_name", &CSession::departmentShortName},
+                                            {"department_phone", &CSession::departmentPhone},
+                                            {"department_mobile", &CSession::departmentMobile},
+                                            {"department_fax", &CSession::departmentFax},
+                                            {"department_title", &CSession::departmentTitle},
+                                            {"department_type", &CSession::departmentType},
+                                            {"department_address", &CSession::departmentAddress},
+                                            {"d_business_type", &CSession::departmentBusinessType}};
             for (const Field& field : kFields)
                 m_session.*field.member = data->GetChildValue(field.name).c_str();
             m_session.isProject = data->GetChildValue("is_project") == "1";

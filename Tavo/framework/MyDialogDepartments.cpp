@@ -92,6 +92,6 @@ void CMyDialog::SwitchDepartment(CControlItem* combo)
     CAPPParamItem params;
     params.AddChild("department_id", picked.str());
     params.AddChild("username", theDialogEnvironment->GetLoginName().str());
-    (void)theDialogEnvironment->ApiQuery(0, 0, 0, "/api/switchDepartment", &params, "switch_department", 0,
-                                         0, 0);
+    (void)theDialogEnvironment->ApiQuery(0, 0, 0, "/api/switchDepartment", &params, "switch_department", 0, 0,
+                                         0);
 }

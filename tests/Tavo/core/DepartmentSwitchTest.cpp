@@ -34,17 +34,19 @@ TEST_F(DepartmentSwitch, PickingTheCurrentDepartmentSendsNothing)
 
 struct SwitchCase {
     const char* name;
-    const char* reply;    // JSON, UTF-8
-    const char* warning;  // GBK; empty: the switch succeeds
+    const char* reply;   // JSON, UTF-8
+    const char* warning; // GBK; empty: the switch succeeds
 };
 
 const SwitchCase kSwitchCases[] = {
     {"Accepted",
-     "{\"code\":\"0\",\"department_id\":\"9\",\"data\":{\"department_name\":\"\xe4\xb9\x89\xe4\xb9\x8c\xe5\x88\x86\xe9\x83\xa8\",\"department_title\":\"\","
+     "{\"code\":\"0\",\"department_id\":\"9\",\"data\":{\"department_name\":"
+     "\"\xe4\xb9\x89\xe4\xb9\x8c\xe5\x88\x86\xe9\x83\xa8\",\"department_title\":\"\","
      R"("department_phone":"021-5550199","is_project":"1","privileges":"1","d_business_type":"LTL"}})",
      ""},
     {"AcceptedWithoutDepartment", R"({"code":"0","department_id":"0"})", "切换网点失败，返回网点信息为空"},
-    {"RefusedWithMessage", "{\"code\":\"500\",\"msg\":\"\xe7\xbd\x91\xe7\x82\xb9\xe5\xb7\xb2\xe5\x81\x9c\xe7\x94\xa8\"}",
+    {"RefusedWithMessage",
+     "{\"code\":\"500\",\"msg\":\"\xe7\xbd\x91\xe7\x82\xb9\xe5\xb7\xb2\xe5\x81\x9c\xe7\x94\xa8\"}",
      "网点已停用"},
     {"RefusedSilently", R"({"code":"500","msg":""})", "切换网点失败"},
 };

@@ -34,7 +34,8 @@ class MainWindowFixture : public LoginFixture
 
     static time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
     {
-        struct tm parts {};
+        struct tm parts {
+        };
         parts.tm_year = year - 1900;
         parts.tm_mon = month - 1;
         parts.tm_mday = day;
@@ -70,8 +71,7 @@ class MainWindowFixture : public LoginFixture
 
     // The session as a login would leave it, with two departments, shaped by the test, then
     // the main window built from it; nothing is sent to the service by itself.
-    template <typename Shape>
-    void BuildFromSession(FakeService& fake, Shape shape)
+    template <typename Shape> void BuildFromSession(FakeService& fake, Shape shape)
     {
         OpenDialog(fake.Port());
         dialog->SetTimeSource(&MainWindowFixture::TestNow);

@@ -20,7 +20,6 @@ CRect ChildRect(CWnd& parent, CWnd& child)
     return rect;
 }
 
-
 TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
 {
     FakeService fake;
@@ -156,10 +155,10 @@ TEST_F(MainWindow, EdgesOfTheRestoredMainViewAreResizeZones)
         LRESULT hit;
     };
     const Probe probes[] = {
-        {{r.left + 2, r.top + 2}, HTTOPLEFT},          {{r.right - 2, r.top + 2}, HTTOPRIGHT},
-        {{r.left + 300, r.top + 5}, HTTOP},            {{r.left + 2, r.bottom - 2}, HTBOTTOMLEFT},
-        {{r.right - 2, r.bottom - 2}, HTBOTTOMRIGHT},  {{r.left + 300, r.bottom - 5}, HTBOTTOM},
-        {{r.left + 5, r.top + 300}, HTLEFT},           {{r.right - 5, r.top + 300}, HTRIGHT},
+        {{r.left + 2, r.top + 2}, HTTOPLEFT},         {{r.right - 2, r.top + 2}, HTTOPRIGHT},
+        {{r.left + 300, r.top + 5}, HTTOP},           {{r.left + 2, r.bottom - 2}, HTBOTTOMLEFT},
+        {{r.right - 2, r.bottom - 2}, HTBOTTOMRIGHT}, {{r.left + 300, r.bottom - 5}, HTBOTTOM},
+        {{r.left + 5, r.top + 300}, HTLEFT},          {{r.right - 5, r.top + 300}, HTRIGHT},
     };
     for (const Probe& p : probes)
         EXPECT_EQ(dialog->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(p.at.x, p.at.y)), p.hit)
