@@ -172,6 +172,8 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     theApiClient = this;
     theMainDlg = this;
     theDialogEnvironment = m_environment.get();
+    // The dialog base made its fonts before a session existed; the session's sizes apply now.
+    InitDialogFonts();
     m_captionHeight = kMainCaptionBand;
     CRZProgressDlg::s_pfnStartDownload = &StartExportDownload;
 }
