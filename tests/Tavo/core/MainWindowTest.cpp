@@ -109,6 +109,35 @@ TEST_F(MainWindow, DepartmentShownAsTextWhenSwitchingIsNotAllowed)
     EXPECT_TRUE(fake.Calls().empty());
 }
 
+// The name needs a band of 1100 pixels, the product line in orange one of 1200.
+TEST_F(MainWindow, CaptionBandDropsTextsThatDoNotFit)
+{
+    struct Width {
+        int width;
+        bool name;
+        bool product;
+    };
+    for (Width w : {Width{1000, false, false}, Width{1150, true, false}, Width{1300, true, true}}) {
+        FakeService fake;
+        BuildFromSession(fake, [](CSession& session) {
+            session.employeeName = Utf8("王晓明");
+            session.versionText = "v1.0.149.0";
+        });
+        dialog->MoveWindow(0, 0, w.width, 760, TRUE);
+        const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
+        const int band = dialog->m_captionHeight;
+        // Account text from 594 (after the department combo), the name 158 further on.
+        const int name = shot.CountDifferent(CRect(752, 0, 900, band), kMainCaptionColor);
+        EXPECT_EQ(name > 0, w.name) << w.width;
+        int orange = 0;
+        for (int y = 0; y < band; ++y)
+            for (int x = w.width / 2; x < w.width; ++x)
+                orange += shot.Pixel(x, y) == RGB(255, 153, 0) ? 1 : 0;
+        EXPECT_EQ(orange > 0, w.product) << w.width;
+        CloseDialog();
+    }
+}
+
 TEST_F(MainWindow, NoFleetItemForAFleetIdThatIsNotPositive)
 {
     for (const char* fleetId : {"0", "-3", "12a", ""}) {
