@@ -161,7 +161,7 @@ void CMyListCtrl::FillEditor(RowItem* cell)
     } else if (IsListOnlyCombo(item)) {
         auto* box = static_cast<CMyComboBox*>(editor);
         // A code the list no longer offers shows no entry; the cell keeps it until edited.
-        if (box->SelectCode(cell->m_value, FALSE) < 0)
+        if (box->SelectCode(cell->Value(), FALSE) < 0)
             box->SetCurSel(-1, FALSE);
     } else if (item.type == "combo") {
         static_cast<CMyComboBox*>(editor)->SetWindowText(cell->m_text);
@@ -251,10 +251,10 @@ void CMyListCtrl::EndEdit(RowItem* cell)
             const char* shown = index >= 0 ? box->GetItemText(index) : nullptr;
             cell->m_text = shown != nullptr ? shown : "";
             if (index >= 0)
-                cell->m_value = SelectedCode(*box);
+                cell->SetValue(SelectedCode(*box));
         } else {
             cell->m_text = box->GetText();
-            cell->m_value = SelectedCode(*box);
+            cell->SetValue(SelectedCode(*box));
         }
         box->SetWindowText("");
     } else if (holdsCell && (item->type == "date" || item->type == "datetime")) {
@@ -284,7 +284,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     CString text;
     if (item.type == "combo") {
         auto* box = static_cast<CMyComboBox*>(editor);
-        cell->m_value = SelectedCode(*box);
+        cell->SetValue(SelectedCode(*box));
         text = box->GetText();
         if (text == cell->m_text)
             return;
