@@ -1,5 +1,6 @@
 #include "Tavo/core/CoreEnvironment.h"
 
+#include "Tavo/core/ApiEntryPoints.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
@@ -65,9 +66,7 @@ bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT send
 int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                                const char* tag, int flags, int offset, int rows)
 {
-    if (!theApiClient)
-        return -1;
-    return theApiClient->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows);
+    return ::ApiQuery(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows);
 }
 
 int CCoreEnvironment::ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
@@ -75,6 +74,6 @@ int CCoreEnvironment::ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* api
 {
     if (!theApiClient)
         return -1;
-    theApiClient->Post(dialogId, cmd, seq, apiPath, params, tag, flags);
+    ::ApiPost(dialogId, cmd, seq, apiPath, params, tag, flags);
     return 0;
 }
