@@ -7,7 +7,11 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/controls/AlertDlg.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "src/Json.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -452,6 +456,63 @@ TEST_F(FormInputTest, AcceptanceDateWithinFiveYearsOfToday)
         EXPECT_EQ(dialog.CheckAcceptDate(&date), c.accepted) << date.value.str();
         EXPECT_EQ(warning, c.accepted ? "" : "【受理日期】输入有误，请输入正确后再保存！");
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
+{
+    TempDir temp;
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
+    ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+    session.offline = true;
+
+    CWaybillDlg waybill;
+    ASSERT_TRUE(waybill.Create(kTestTemplate));
+    waybill.GetOrAddTableContainer(*waybill.list);
+    waybill.AddLine("cloth", "30", "1.2", "");
+    waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
+    waybill.m_editNew = 1;
+    waybill.SaveForm(30, 1901);
+    EXPECT_EQ(session.posts.load(), 0); // nothing went to the service
+    const CString id = waybill.m_record.GetValue("id");
+    ASSERT_FALSE(id.IsEmpty());
+    EXPECT_EQ(waybill.m_editNew, 0);
+    ProcessEvents();
+    ASSERT_NE(GetShownBusyPopup(), nullptr);
+    EXPECT_EQ(GetShownBusyPopup()->m_text, CString("保存信息成功!"));
+    DestroyBusyPopup();
+
+    // The list page of waybills deletes it again, locally.
+    CWaybillDlg page;
+    page.m_apiPaths[9] = "/api/deleteShippingOrder";
+    page.m_deleteInvalidOnly = false;
+    ASSERT_TRUE(page.Create(kTestTemplate));
+    page.GetOrAddTableContainer(*page.list);
+    auto* record = new CRZTable;
+    record->SetValue("id", id);
+    record->SetValue("number", "W1");
+    page.AddRecordToList(record, page.list, -1);
+    auto* grid = dynamic_cast<CMyListCtrl*>(page.list->window);
+    grid->SetCurSel(0);
+    PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    page.DeleteRecord(30, 1903);
+    EXPECT_EQ(grid->GetItemCount(), 0);
+    CAPPParamItem query;
+    query.AddChild("id", id.str());
+    CAPPParamItem reply;
+    ASSERT_EQ(theLogisticsDB.QueryLocalShippingOrders(&query, &reply), 0);
+    const CAPPParamItem* items = reply.FindChild("items");
+    EXPECT_TRUE(items == nullptr || items->children.empty()) << reply.ToJson();
+
+    page.DestroyWindow();
+    waybill.DestroyWindow();
+    theLogisticsDB.Close();
 }
 
 } // namespace
