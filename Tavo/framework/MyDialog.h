@@ -148,10 +148,6 @@ class CMyDialog : public CDialog
     virtual void ShowItemById(int id, BOOL show);
 
     // ---- hooks: records in lists ----
-    // Colours and marks of a shown row; the list bases give it its content.
-    virtual void FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
-    // Derived display fields of a reply row before it becomes a record.
-    virtual void FormatRecord(CAPPParamItem* /*row*/) {}
     virtual void ApplyRowToList(CControlItem* list, CAPPParamItem* row);
     virtual void ApplyRowsToList(CControlItem* list, CAPPParamItem* items);
     virtual void ApplyReplyRows(CControlItem* list, CAPPParamItem* items);
@@ -319,6 +315,23 @@ class CMyDialog : public CDialog
 
     int m_fitColumns = 0;
     // ---- end of column layouts ----
+
+    // ---- row colours and marks by record state ----
+    // Colours and marks of a shown row: PaintRowState, then MarkRowCounters.
+    virtual void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record);
+    // Derived display fields of a reply row before it becomes a record.
+    virtual void FormatRecord(CAPPParamItem* row);
+    static void FormatSex(CAPPParamItem* row);
+    static void FormatWeightOrVolume(CAPPParamItem* row);
+    // ---- end of row colours ----
+
+    // ---- pinyin forms of names ----
+    // Adds (or replaces) field + "_py" and field + "_sx" when the field's name changed
+    // against the current record.
+    void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
+    // ---- end of pinyin forms ----
 
     // ---- members ----
     int m_nextControlId = 2500;
