@@ -33,11 +33,6 @@ CDialogEnvironment::InputPrecisions CCoreEnvironment::GetInputPrecisions() const
             theSession->feeDecimal2};
 }
 
-CString CCoreEnvironment::GetBusinessKind() const
-{
-    return theSession ? theSession->companyBusinessType : CString();
-}
-
 CString CCoreEnvironment::GetProductCode() const
 {
     return theSession ? theSession->appType : CString();
@@ -46,16 +41,6 @@ CString CCoreEnvironment::GetProductCode() const
 int CCoreEnvironment::GetAcceptDateDelta() const
 {
     return theSession ? theSession->acceptDateDelta : 0;
-}
-
-CString CCoreEnvironment::GetCompanyId() const
-{
-    return theSession ? theSession->companyId : CString();
-}
-
-CString CCoreEnvironment::GetUserName() const
-{
-    return theSession ? theSession->userName : CString();
 }
 
 bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params)
