@@ -17,6 +17,7 @@
 #include <vector>
 
 class CControlItem;
+class CMenu;
 class CMyListCtrl;
 class CRZTableContainer;
 struct UITableDef;
@@ -268,6 +269,8 @@ class CMyDialog : public CDialog
     virtual void ResetItemStates();
     void EnableAllItems(BOOL enable);
     void EnableRecordItem(const char* itemName, BOOL enable);
+    // Greys or enables a command of a context menu.
+    static void EnableMenuItem(CMenu* menu, UINT commandId, UINT flags);
     // TRUE when the record may be saved; tells the user what is missing otherwise.
     virtual int CheckRequiredFields();
     // The finished save request, just before it is sent.

@@ -10,6 +10,7 @@
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "platform/Menu.h"
 #include "src/Json.h"
 #include "tests/support/TempDir.h"
 
@@ -513,6 +514,23 @@ TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
     page.DestroyWindow();
     waybill.DestroyWindow();
     theLogisticsDB.Close();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(DialogMenus, ContextMenuCommandIsGreyedAndEnabledAgain)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendMenu(MF_STRING, 1903, "删除"));
+    CMyDialog::EnableMenuItem(&menu, 1903, MF_BYCOMMAND | MF_GRAYED);
+    EXPECT_NE(menu.GetMenuState(1903, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    CMyDialog::EnableMenuItem(&menu, 1903, MF_BYCOMMAND | MF_ENABLED);
+    EXPECT_EQ(menu.GetMenuState(1903, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    CMyDialog::EnableMenuItem(nullptr, 1903, MF_GRAYED); // no menu: nothing
 }
 
 } // namespace
