@@ -17,6 +17,7 @@
 #include <vector>
 
 class CControlItem;
+class CMenu;
 class CMyListCtrl;
 class CRZTableContainer;
 struct UITableDef;
@@ -148,10 +149,6 @@ class CMyDialog : public CDialog
     virtual void ShowItemById(int id, BOOL show);
 
     // ---- hooks: records in lists ----
-    // Colours and marks of a shown row; the list bases give it its content.
-    virtual void FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
-    // Derived display fields of a reply row before it becomes a record.
-    virtual void FormatRecord(CAPPParamItem* /*row*/) {}
     virtual void ApplyRowToList(CControlItem* list, CAPPParamItem* row);
     virtual void ApplyRowsToList(CControlItem* list, CAPPParamItem* items);
     virtual void ApplyReplyRows(CControlItem* list, CAPPParamItem* items);
@@ -271,6 +268,49 @@ class CMyDialog : public CDialog
     void ShowOverflowTip(CControlItem* item);
     void ShowTipAtItem(CControlItem* item, const char* text);
 
+    // ---- Item changes, saving, deleting and change publication ----
+    // EN_CHANGE of an item's control: code 25 at once.
+    void OnEditChangeRange(UINT id);
+    // The reaction to one changed item, by its name, then by its kind.
+    virtual void HandleItemChange(CControlItem* item);
+    // Every top-level item unchanged again; both change counters 0.
+    virtual void ResetItemStates();
+    void EnableAllItems(BOOL enable);
+    void EnableRecordItem(const char* itemName, BOOL enable);
+    // Greys or enables a command of a context menu.
+    static void EnableMenuItem(CMenu* menu, UINT commandId, UINT flags);
+    // TRUE when the record may be saved; tells the user what is missing otherwise.
+    virtual int CheckRequiredFields();
+    // The finished save request, just before it is sent.
+    virtual void OnSaveItems(CAPPParamItem* /*request*/) {}
+    virtual void OnSaveItemsReply(CAPPParamItem* reply);
+    virtual void OnSaveFinished(int /*code*/, const char* /*tag*/, const char* /*api*/) {}
+    // A waybill's acceptance date within five years of today (with the session's offset).
+    [[nodiscard]] bool CheckAcceptDate(CControlItem* dateItem);
+    // Command 1903: the checked rows of the main list, else its selected row, after a question.
+    virtual void DeleteRecord(int code, int id);
+    // Deletes the record without asking; the caller has asked.
+    virtual void DeleteOneRecord(CRZTable* record);
+    virtual void OnDeleteItemsReply(CAPPParamItem* reply);
+    virtual void OnDeleteFinished(int /*code*/, const char* /*tag*/) {}
+    // Publishes the change a successful request to api made on records of table; the items
+    // node stays the caller's.
+    virtual void AfterRequest(const char* table, const char* api, CAPPParamItem* items);
+    // A row another dialog changed (codes 2, 4 to 8), invalidated (3) or inserted (1); the
+    // list pages re-query or update it, the base does nothing.
+    virtual void OnRecordChanged(const CString& eventName, CAPPParamItem* row) { RefreshEventRow(eventName, row); }
+    virtual void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+    {
+        RefreshEventRow(eventName, row);
+    }
+    virtual void RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* /*row*/) {}
+    // One reply row into a form item; for the record form also into m_record.
+    virtual void ShowRowInForm(CControlItem* form, CAPPParamItem* row);
+
+    int m_pendingChanges = 0;
+    int m_pendingChangesSecondary = 0;
+    bool m_deleteInvalidOnly = true;
+
     // ---- list queries, query bar and paging ----
     // The query button (1978) and Reload: a fresh query of the main list.
     virtual void OnQuery(int code, int id);
@@ -347,47 +387,22 @@ class CMyDialog : public CDialog
     int m_fitColumns = 0;
     // ---- end of column layouts ----
 
-    // ---- Item changes, saving, deleting and change publication ----
-    // EN_CHANGE of an item's control: code 25 at once.
-    void OnEditChangeRange(UINT id);
-    // The reaction to one changed item, by its name, then by its kind.
-    virtual void HandleItemChange(CControlItem* item);
-    // Every top-level item unchanged again; both change counters 0.
-    virtual void ResetItemStates();
-    void EnableAllItems(BOOL enable);
-    void EnableRecordItem(const char* itemName, BOOL enable);
-    // TRUE when the record may be saved; tells the user what is missing otherwise.
-    virtual int CheckRequiredFields();
-    // The finished save request, just before it is sent.
-    virtual void OnSaveItems(CAPPParamItem* /*request*/) {}
-    virtual void OnSaveItemsReply(CAPPParamItem* reply);
-    virtual void OnSaveFinished(int /*code*/, const char* /*tag*/, const char* /*api*/) {}
-    // A waybill's acceptance date within five years of today (with the session's offset).
-    [[nodiscard]] bool CheckAcceptDate(CControlItem* dateItem);
-    // Command 1903: the checked rows of the main list, else its selected row, after a question.
-    virtual void DeleteRecord(int code, int id);
-    // Deletes the record without asking; the caller has asked.
-    virtual void DeleteOneRecord(CRZTable* record);
-    virtual void OnDeleteItemsReply(CAPPParamItem* reply);
-    virtual void OnDeleteFinished(int /*code*/, const char* /*tag*/) {}
-    // Publishes the change a successful request to api made on records of table; the items
-    // node stays the caller's.
-    virtual void AfterRequest(const char* table, const char* api, CAPPParamItem* items);
-    // A row another dialog changed (codes 2, 4 to 8), invalidated (3) or inserted (1); the
-    // list pages re-query or update it, the base does nothing.
-    virtual void OnRecordChanged(const CString& eventName, CAPPParamItem* row) { RefreshEventRow(eventName, row); }
-    virtual void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
-    {
-        RefreshEventRow(eventName, row);
-    }
-    virtual void RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* /*row*/) {}
-    // One reply row into a form item; for the record form also into m_record.
-    virtual void ShowRowInForm(CControlItem* form, CAPPParamItem* row);
+    // ---- row colours and marks by record state ----
+    // Colours and marks of a shown row: PaintRowState, then MarkRowCounters.
+    virtual void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record);
+    // Derived display fields of a reply row before it becomes a record.
+    virtual void FormatRecord(CAPPParamItem* row);
+    static void FormatSex(CAPPParamItem* row);
+    static void FormatWeightOrVolume(CAPPParamItem* row);
+    // ---- end of row colours ----
 
-    int m_pendingChanges = 0;
-    int m_pendingChangesSecondary = 0;
-    CString m_stateField;
-    bool m_deleteInvalidOnly = true;
+    // ---- pinyin forms of names ----
+    // Adds (or replaces) field + "_py" and field + "_sx" when the field's name changed
+    // against the current record.
+    void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
+    // ---- end of pinyin forms ----
 
     // ---- members ----
     int m_nextControlId = 2500;

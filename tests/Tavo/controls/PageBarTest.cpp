@@ -148,8 +148,9 @@ TEST_F(PageBarTest, PageSizeComesFromTheListSettingAndDefaultsToForty)
         int size;
     } cases[] = {{nullptr, 40}, {"0", 40}, {"-5", 40}, {"200", 200}};
     for (const auto& c : cases) {
-        if (c.stored)
+        if (c.stored) {
             ASSERT_TRUE(SetConfigValue("orders_page_items", c.stored));
+        }
         owner.sizes.clear();
         CRZPaginationSubDlg bar(nullptr);
         MakeBar(bar);
