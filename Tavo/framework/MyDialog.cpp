@@ -1,5 +1,6 @@
 #include "Tavo/framework/MyDialog.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/framework/ProcessRandom.h"
@@ -156,6 +157,8 @@ void CMyDialog::OnClose()
 
 void CMyDialog::OnDestroy()
 {
+    EndWarningBox();
+    HideBusyPopup();
     UnregisterDialog();
     if (m_handlerDepth > 1)
         m_freePending = true; // a handler of this dialog is still running

@@ -333,6 +333,25 @@ class CMyDialog : public CDialog
     void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
     // ---- end of pinyin forms ----
 
+    // ---- Popups: busy, notice, warning and question ----
+    // Shows the text in the busy popup through code 40; timer 100 closes it after 30 s when a
+    // reply is awaited, else after 1 s (a notice).
+    void ShowBusyText(const char* text, int awaitingReply);
+    void ShowQueryingPopup();
+    void ShowSavingPopup();
+    void ShowDeletingPopup();
+    // Timer 100 alone, with the same two durations.
+    void SetBusyTimer(int awaitingReply);
+    // Code 40: m_statusText in the busy popup, unless one is showing already.
+    void ShowStatusPopup();
+    // The modal Yes/No box over this dialog; act only on 1.
+    [[nodiscard]] int AskYesNo(const char* text);
+    // The modal warning box; -1 at once while one is open.
+    int ShowWarning(const char* text);
+    // The shared tool tip with the text of an edit or combo that does not fit its box.
+    void ShowOverflowTip(CControlItem* item);
+    void ShowTipAtItem(CControlItem* item, const char* text);
+
     // ---- members ----
     int m_nextControlId = 2500;
     CFont m_font;
@@ -453,3 +472,8 @@ class CMyDialog : public CDialog
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);
 void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width, int height,
                            UINT flags);
+
+// Closes the global busy popup (for dialogs that end a wait themselves).
+void HideBusyPopup();
+// Hides the shared tool tip, when it exists.
+void HideToolTip();

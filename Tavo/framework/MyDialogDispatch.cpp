@@ -177,6 +177,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     case 39:
         OnCode39(code, id);
         break;
+    case 40:
+        ShowStatusPopup();
+        break;
     case 45:
         OnListEditNextRow(code, id);
         break;
@@ -290,6 +293,7 @@ void CMyDialog::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kBusyPopupTimer) {
         KillTimer(kBusyPopupTimer);
+        HideBusyPopup();
         return;
     }
     if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {

@@ -117,14 +117,19 @@ int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params,
 {
     if (!theDialogEnvironment)
         return 0;
-    return theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, api, params, tag, flags);
+    const int result = theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, api, params, tag, flags);
+    if ((flags & kFlagQuiet) == 0)
+        ShowSavingPopup();
+    return result;
 }
 
 int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
     if (!theDialogEnvironment)
         return 0;
-    return theDialogEnvironment->ApiPost(m_dialogId, kCmdDelete, 0, api, params, tag, 0);
+    const int result = theDialogEnvironment->ApiPost(m_dialogId, kCmdDelete, 0, api, params, tag, 0);
+    ShowDeletingPopup();
+    return result;
 }
 
 BOOL CMyDialog::PostReply(CAPPParamItem* reply)
@@ -170,6 +175,7 @@ void CMyDialog::DrainReplies()
 
 int CMyDialog::OnReply(CAPPParamItem* reply)
 {
+    HideBusyPopup();
     switch (ReadInt(reply, "cmd")) {
     case kCmdQuery:
         OnQueryReply(reply);
