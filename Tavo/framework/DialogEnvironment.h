@@ -21,6 +21,25 @@ class CDialogEnvironment
     // The user logged in offline and works from the local store.
     [[nodiscard]] virtual bool IsOffline() const = 0;
 
+    // ---- what the dialog base's own services read of the session, and the event bus ----
+    // The session's permission entries ("name") and departments ("id"); null without them.
+    [[nodiscard]] virtual const CAPPParamItem* GetPermissionList() const { return nullptr; }
+    [[nodiscard]] virtual const CAPPParamItem* GetDepartmentList() const { return nullptr; }
+    // The session's warehouses ("id", "name"); null when it has none.
+    [[nodiscard]] virtual const CAPPParamItem* GetWarehouseList() const { return nullptr; }
+    // The company works with projects ("is_project" = "1").
+    [[nodiscard]] virtual bool IsProjectEnabled() const { return false; }
+    // The address of the login reply's host of that type ("web", ...); empty when none.
+    [[nodiscard]] virtual CString GetHostUrl(const char* /*hostType*/) const { return {}; }
+    // Subscribes the dialog to a named data event; false without an event bus.
+    virtual bool SubscribeDataEvent(const CString& /*name*/, UINT /*dialogId*/) { return false; }
+    // Also read by list queries and saving (one declaration each once merged).
+    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
+    [[nodiscard]] virtual CString GetUserName() const { return {}; }
+    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
+    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
+    // ---- end of the dialog base's services ----
+
     // ---- the API client: queue a signed request; both return 0 once queued ----
     virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                          const char* tag, int flags, int offset, int rows) = 0;
