@@ -327,6 +327,8 @@ class CMyDialog : public CDialog
     void ShowClockWarning();
     void FillQueryBarWarehouses();
     void SubscribeToDayChange();
+    // The grid row whose check was just taken back over the check limit.
+    int m_uncountedRow = 0;
     void CreateSharedToolTip();
 
   public:

@@ -288,12 +288,14 @@ void CMyDialog::OnListCellClicked(WPARAM listId, LPARAM lParam)
     }
     const BOOL checked = grid->GetCheck(rowId, 0) ? TRUE : FALSE;
     if (checked && grid->GetCheckedCount() > m_checkLimit) {
-        // Unchecking notifies again, and that second round does the counting.
+        // Unchecking notifies again; that round must not count down a check never counted.
+        m_uncountedRow = rowId;
         grid->SetCheck(rowId, 0, 0, 1);
         return;
     }
-    if (record)
+    if (record && !(rowId == m_uncountedRow && !checked))
         CountChecked(record, checked);
+    m_uncountedRow = 0;
     UpdateButtons();
     if (CControlItem* show = FindItem("show_select_only")) {
         if (auto* box = dynamic_cast<CMyCheckBox*>(show->window); box && box->GetSafeHwnd())
