@@ -11,6 +11,13 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] int GetFontSize() const override;
     [[nodiscard]] CString GetCurrentDepartmentId() const override;
     [[nodiscard]] bool IsOffline() const override;
+    // The dialog base's services (CoreEnvironmentDialogBase.cpp).
+    [[nodiscard]] const CAPPParamItem* GetPermissionList() const override;
+    [[nodiscard]] const CAPPParamItem* GetDepartmentList() const override;
+    [[nodiscard]] const CAPPParamItem* GetWarehouseList() const override;
+    [[nodiscard]] bool IsProjectEnabled() const override;
+    [[nodiscard]] CString GetHostUrl(const char* hostType) const override;
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -21,20 +21,32 @@ class CDialogEnvironment
     // The user logged in offline and works from the local store.
     [[nodiscard]] virtual bool IsOffline() const = 0;
 
+    // ---- what the dialog base's own services read of the session, and the event bus ----
+    // The session's permission entries ("name") and departments ("id"); null without them.
+    [[nodiscard]] virtual const CAPPParamItem* GetPermissionList() const { return nullptr; }
+    [[nodiscard]] virtual const CAPPParamItem* GetDepartmentList() const { return nullptr; }
+    // The session's warehouses ("id", "name"); null when it has none.
+    [[nodiscard]] virtual const CAPPParamItem* GetWarehouseList() const { return nullptr; }
+    // The company works with projects ("is_project" = "1").
+    [[nodiscard]] virtual bool IsProjectEnabled() const { return false; }
+    // The address of the login reply's host of that type ("web", ...); empty when none.
+    [[nodiscard]] virtual CString GetHostUrl(const char* /*hostType*/) const { return {}; }
+    // Subscribes the dialog to a named data event; false without an event bus.
+    virtual bool SubscribeDataEvent(const CString& /*name*/, UINT /*dialogId*/) { return false; }
+    // Also read by list queries and saving (one declaration each once merged).
+    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
+    [[nodiscard]] virtual CString GetUserName() const { return {}; }
+    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
+    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
+    // ---- end of the dialog base's services ----
 
     // ---- what list queries, column layouts and row colours read of the session ----
+    // (the company, the user name, the business kind and "query_time_range" are above)
     // The user type ("custom" for a customer's account) and that customer's name (UTF-8).
     [[nodiscard]] virtual CString GetUserType() const { return {}; }
     [[nodiscard]] virtual CString GetCustomerName() const { return {}; }
-    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
-    // The account name as typed (code page 936).
-    [[nodiscard]] virtual CString GetUserName() const { return {}; }
     // The current warehouse id; empty when none is chosen.
     [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return {}; }
-    // The company's kind of business ("warehouse", "e-commerce" or another text).
-    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
-    // The option "query_time_range" in days; below 1 when not set.
-    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
     // The options "not_use_bkcolor" and "fee_right_align".
     [[nodiscard]] virtual bool IsRowColoringOff() const { return false; }
     [[nodiscard]] virtual bool IsFeeRightAligned() const { return false; }
