@@ -63,16 +63,6 @@ CString CCoreEnvironment::GetLoginName() const
     return theSession ? theSession->userName : CString();
 }
 
-bool CCoreEnvironment::HasRight(const char* key) const
-{
-    if (!theSession || !theSession->rightsList || key == nullptr)
-        return false;
-    for (const auto& entry : theSession->rightsList->children)
-        if (entry->GetChildValue("name") == key)
-            return true;
-    return false;
-}
-
 bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params)
 {
     return theEventManager && theEventManager->Publish(name, code, senderId, params);

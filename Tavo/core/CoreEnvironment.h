@@ -15,11 +15,14 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CAPPParamItem* GetWarehouseList() const override;
     [[nodiscard]] CString GetCurrentWarehouseId() const override;
     [[nodiscard]] CString GetLoginName() const override;
-    [[nodiscard]] bool HasRight(const char* key) const override;
     [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
     [[nodiscard]] CString GetProductCode() const override;
     [[nodiscard]] int GetAcceptDateDelta() const override;
     bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override;
+    [[nodiscard]] const CAPPParamItem* GetPermissionList() const override;
+    [[nodiscard]] bool IsProjectEnabled() const override;
+    [[nodiscard]] CString GetHostUrl(const char* hostType) const override;
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -8,6 +8,7 @@
 
 #include "Tavo/controls/QueryExitDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"

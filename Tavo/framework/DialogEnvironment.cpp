@@ -9,12 +9,6 @@ int SessionFontSize()
     return theDialogEnvironment->GetFontSize();
 }
 
-bool HasPermission(const char* key)
-{
-    return theDialogEnvironment != nullptr && theDialogEnvironment->HasSession() &&
-           theDialogEnvironment->HasRight(key);
-}
-
 bool SessionIsOffline()
 {
     return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsOffline();

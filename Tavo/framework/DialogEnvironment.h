@@ -29,8 +29,14 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return CString(); }
     // The login name, as typed.
     [[nodiscard]] virtual CString GetLoginName() const { return CString(); }
-    // The rights list holds an entry named key.
-    [[nodiscard]] virtual bool HasRight(const char* /*key*/) const { return false; }
+    // The session's permission entries ("name"); null without them.
+    [[nodiscard]] virtual const CAPPParamItem* GetPermissionList() const { return nullptr; }
+    // The company works with projects ("is_project" = "1").
+    [[nodiscard]] virtual bool IsProjectEnabled() const { return false; }
+    // The address of the login reply's host of that type ("web", ...); empty when none.
+    [[nodiscard]] virtual CString GetHostUrl(const char* /*hostType*/) const { return {}; }
+    // Subscribes the dialog to a named data event; false without an event bus.
+    virtual bool SubscribeDataEvent(const CString& /*name*/, UINT /*dialogId*/) { return false; }
 
     // ---- what list queries, column layouts and row colours read of the session ----
     // The user type ("custom" for a customer's account) and that customer's name (UTF-8).
@@ -85,7 +91,5 @@ extern CDialogEnvironment* theDialogEnvironment;
 
 // The session's font-size setting, 0 when there is no session.
 [[nodiscard]] int SessionFontSize();
-// The session's rights list holds an entry whose "name" is key exactly.
-[[nodiscard]] bool HasPermission(const char* key);
 // The user works offline from the local store; false when there is no session.
 [[nodiscard]] bool SessionIsOffline();

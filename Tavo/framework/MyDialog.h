@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/RZTable.h"
 #include "platform/Dialog.h"
+#include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"
 #include "src/Lock.h"
 #include "src/ParamItem.h"
@@ -17,7 +18,10 @@
 #include <vector>
 
 class CControlItem;
+class CBitmap;
 class CMenu;
+class CMyButton;
+class CImageList;
 class CMyListCtrl;
 class CRZTableContainer;
 struct UITableDef;
@@ -176,6 +180,153 @@ class CMyDialog : public CDialog
     virtual void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params);
     // Calls OnDataEvent while keeping this object alive, so that the receiver may close it.
     void DeliverDataEvent(const CString& eventName, int code, CAPPParamItem* params);
+
+    // ---- Dialog base: services, the rest of the dispatch, skin and placement ----
+    // Hooks with their base behaviour; derived dialogs override what they need.
+    virtual void SetRecordId(const char* id);
+    virtual CAPPParamItem* BuildPrintLayout(CControlItem* /*item*/, int /*mode*/) { return nullptr; }
+    virtual void ReservedHook109(void* /*unused*/) {}
+    virtual void ReservedHook110(void* /*unused*/) {}
+    virtual void ScrollContentTo(int /*position*/) {}
+    virtual CAPPParamItem* GetPrintTemplate(const char* /*printType*/) { return nullptr; }
+    virtual void ReservedHook123(int /*first*/, int /*second*/) {}
+    virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
+    virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
+    virtual void BuildListColumns(CControlItem* /*list*/) {}
+    virtual void PrintViewPage(int /*first*/, int /*second*/) {}
+    virtual void CalcFreight() {}
+    virtual void OnColumnsBuilt() {}
+    virtual void OnImported() {}
+    virtual void ReservedHook231(int /*unused*/) {}
+    virtual CRZTable* CreateRecordTable() { return nullptr; }
+    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
+    // The export, invoice and history hooks: their dialogs and writers override them.
+    virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
+    virtual void ExportCurrentPage() {}
+    virtual void ExportFromServer(const char* /*kind*/) {}
+    virtual void ExportDetailFromServer() {}
+    virtual void ExportToCsvOrXls(CControlItem* /*list*/, int /*mode*/) {}
+    virtual void ExportFormWithList(CControlItem* /*form*/) {}
+    virtual void ManageExportTemplates(int /*code*/, int /*id*/) {}
+    virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
+    virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
+    virtual void ForgetHistoryValue(CControlItem* /*combo*/) {}
+    // A double click on a positive "update_count" or "eq_count": the change log of the
+    // document, the equipment used by the waybill.
+    virtual void OpenChangeLog(const CString& /*table*/, const CString& /*documentId*/,
+                               const CString& /*departmentId*/)
+    {
+    }
+    virtual void OpenEquipmentList(const CString& /*shippingOrderId*/) {}
+    // Code 74: ForgetHistoryValue for the item when its text is not empty.
+    virtual void OnForgetHistoryKey(int code, int id);
+    // Command 1808: the dialog's window as a bitmap on the clipboard.
+    virtual void CopyWindowToClipboard(int code, int id);
+    // The grid messages WM_USER+16 to +21.
+    virtual void OnListRowChanged(WPARAM listId, LPARAM lParam);
+    virtual void OnListCellChanged(WPARAM listId, LPARAM lParam) { OnListRowChanged(listId, lParam); }
+    virtual void OnUserMessage18(WPARAM id, LPARAM value);
+    virtual void OnListCellClicked(WPARAM listId, LPARAM lParam);
+    virtual void OpenRow(WPARAM cell, LPARAM listId);
+    virtual void OnListCheckAll(WPARAM listId, LPARAM lParam);
+    // Painting and placement of the caption-less window.
+    virtual void OnPaintDialog(CDC* dc);
+    virtual void DrawCaption(CDC* dc);
+    virtual void DrawBorder(CDC* dc);
+    virtual void MaximizeWindow();
+    virtual void RestoreWindow();
+
+    // Services of the base.
+    // The record form (the item named m_tableName) enabled in an edit mode, else disabled.
+    void EnableRecordForm(BOOL enable);
+    void ResetMainListFilters();
+    void EnableItemByName(const char* itemName, BOOL enable);
+    BOOL CopyRectToClipboard(int x, int y, int width, int height);
+    [[nodiscard]] static UINT GetTextFormat(const CControlItem* item);
+    BOOL PlayWaveResource(const char* name);
+    void MeasureItemCaption(CControlItem* item, CSize& size);
+    [[nodiscard]] CString GetCellText(const char* columnName, CRZTable* record, int rowId,
+                                      CMyListCtrl* grid) const;
+    void RemoveAllItems();
+    void ApplyUITableLookups(CControlItem* form);
+    CControlItem* AddTableItem(CControlItem* parent, const UITableDef* table, const char* columnName);
+    int AddProjectCombo(CControlItem* container, int x, int y, int h);
+    int AddDateRange(CControlItem* container, const char* caption, int captionWidth, int valueWidth, int x,
+                     int y, int h, bool displayOnly);
+    // The framework's tidying of a popup menu after commands were removed from it.
+    static void CollapseMenuSeparators(CMenu* menu);
+    void CreateCaptionButtons();
+    void RedrawCaption();
+    void SetCaptionText(const char* text);
+    [[nodiscard]] CString GetCaptionText() const { return m_captionText; }
+    void PaintBackground(CDC* dc, int mode);
+    void LoadWindowRect();
+    void SaveWindowRect();
+    void RegisterDialog();
+    [[nodiscard]] static CMyDialog* FindDialogByName(const char* name);
+
+    CString m_profileSection;
+    CString m_captionText;
+    CString m_attachmentType;
+    COLORREF m_captionColor = RGB(59, 106, 153);
+    COLORREF m_captionTextColor = RGB(250, 250, 250);
+    int m_captionFontSize = 16;
+    COLORREF m_focusStaticTextColor = RGB(0, 0, 0);
+    COLORREF m_frameColor = RGB(204, 204, 204);
+    int m_frameWidth = 1;
+    int m_hasFrame = 0;
+    int m_showStateStamp = 0;
+    int m_maximized = 0;
+    int m_wasMaximized = 0;
+    CRect m_normalRect{0, 0, 0, 0};
+    int m_minWindowWidth = 0;
+    int m_minWindowHeight = 0;
+    int m_checkLimit = 200;
+    // Which caption buttons CreateCaptionButtons makes: 0x1 close, 0x2 minimise, 0x4 maximise.
+    UINT m_captionButtonFlags = 0;
+    std::unique_ptr<CMyButton> m_closeButton;
+    std::unique_ptr<CMyButton> m_maximizeButton;
+    std::unique_ptr<CMyButton> m_minimizeButton;
+    std::unique_ptr<CMyButton> m_restoreButton;
+    std::unique_ptr<CBitmap> m_backgroundBitmap;
+    CBrush m_focusBrush;
+    CBrush m_radioBrush;
+    CBrush m_radioFocusBrush;
+    CBrush m_backgroundBrush;
+
+  protected:
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnNcHitTest(CPoint point);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    LRESULT OnGridRowChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCellChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage18(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCellClickedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCheckAllMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenRowMessage(WPARAM wParam, LPARAM lParam);
+
+    // Commands and notifications beyond the core table; -1 and false when not theirs.
+    int OnBaseCommand(int code, int id);
+    bool OnBaseNotification(int code, LPARAM lParam);
+    // A button item's own command by its alias or name; false when it has none.
+    bool OnItemButtonCommand(CControlItem* item);
+    void ClearQueryBar();
+    // F8: checks or unchecks the main list's selected row, with the grid's notification.
+    void ToggleSelectedRowCheck();
+    void OnGridColumnsChanged(int listId);
+    void ShowClockWarning();
+    void FillQueryBarWarehouses();
+    void SubscribeToDayChange();
+    // The grid row whose check was just taken back over the check limit.
+    int m_uncountedRow = 0;
+    void CreateSharedToolTip();
+
+  public:
+    // ---- end of services, skin and placement ----
 
     // ---- registry and lifetime ----
     void UnregisterDialog();
@@ -366,9 +517,7 @@ class CMyDialog : public CDialog
     void AddSequenceColumn(CControlItem* list);
     void AlignListColumns(CControlItem* list);
     void SetChildNameAlign(CControlItem* item);
-    virtual void BuildListColumns(CControlItem* /*list*/) {}
-    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
-    virtual void OnColumnsBuilt() {}
+    // (BuildListColumns, SetupEditableColumns and OnColumnsBuilt stand in the hook table above)
     // Write one server layout with its columns into the local store; the caller holds the
     // transaction. False when nothing (or not all) could be written.
     bool StoreUITableLocally(const CAPPParamItem* uiTable);
@@ -539,3 +688,22 @@ void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int
 void HideBusyPopup();
 // Hides the shared tool tip, when it exists.
 void HideToolTip();
+
+// The address of the service's picture page of a row's document ("web" host, else the setting
+// "default_web_host"); empty when there is no host.
+[[nodiscard]] CString BuildPictureUrl(const CString& webHost, const CString& table, const CString& column,
+                                      const CRZTable& row, const CString& attachmentType);
+// The table and document id whose change log a row's "update_count" opens; false when the id is
+// not a positive whole number.
+[[nodiscard]] bool WorkOutChangeLogTarget(const CString& table, const CRZTable& row, CString& logTable,
+                                          CString& documentId);
+
+// The rectangle a maximised window fills on that monitor beside the taskbar (null: none), and
+// the window's position.
+[[nodiscard]] CRect WorkOutMaximizedRect(const CRect& monitor, const CRect* taskbar, CPoint& position);
+
+// The process's stamp image lists (document states 118 x 56, receipts 80 x 56), made by the
+// first dialog.
+void EnsureStampImageLists();
+[[nodiscard]] CImageList* GetStateStampImages();
+[[nodiscard]] CImageList* GetReceiptStampImages();

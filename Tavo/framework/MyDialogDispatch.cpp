@@ -59,6 +59,8 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 
 int CMyDialog::OnCommandId(int code, int id)
 {
+    if (const int handled = OnBaseCommand(code, id); handled >= 0)
+        return handled;
     switch (id) {
     case 1374:
         return OnAdjust(code, id);
@@ -134,6 +136,8 @@ int CMyDialog::OnCommandId(int code, int id)
         const auto* box = dynamic_cast<const CMyCheckBox*>(item->window);
         const bool checked = box ? box->GetCheck() != FALSE : item->GetValue() == "1";
         (void)SetConfigValue(item->name, checked ? "true" : "false");
+    } else if (OnItemButtonCommand(item)) {
+        // exported or cleared by the button's alias or name
     } else if (item->type == "button" && item->parent && item->parent->type == "radio") {
         CControlItem* radio = item->parent;
         radio->SetModified(radio->GetValue() != radio->value);
@@ -154,6 +158,8 @@ LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)
 
 void CMyDialog::OnNotify111(int code, LPARAM lParam)
 {
+    if (OnBaseNotification(code, lParam))
+        return;
     const int id = static_cast<int>(lParam);
     switch (code) {
     case 25:
@@ -241,6 +247,9 @@ void CMyDialog::OnFunctionKey(int code, int virtualKey)
     case VK_F1 + 4:
         if (IsWindowEnabledItem(FindItemById(1900)))
             OnNew(code, 1900);
+        break;
+    case VK_F1 + 7:
+        ToggleSelectedRowCheck();
         break;
     default:
         break;

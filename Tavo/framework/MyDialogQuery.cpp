@@ -28,9 +28,6 @@ constexpr int kQueryButton = 1978;
 constexpr int kExportButton = 1402;
 constexpr int kPrevPageButton = 1400;
 constexpr int kNextPageButton = 1401;
-constexpr WPARAM kCodeNotice = 40;
-constexpr UINT_PTR kNoticeTimer = 100;
-constexpr UINT kNoticeMillis = 1000;
 constexpr UINT kPagedItemFlag = 0x20000;
 constexpr UINT kUniqueIdsFlag = 0x40;
 constexpr int kSecondsPerDay = 86400;
@@ -369,9 +366,7 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
             ShowWarningDlg(message, this);
             return;
         }
-        m_statusText = message;
-        SetTimer(kNoticeTimer, kNoticeMillis);
-        PostMessage(WM_MY_NOTIFY, kCodeNotice, 0);
+        ShowBusyText(message, 0); // a notice of about a second
         return;
     }
 

@@ -79,7 +79,8 @@ TEST_F(PopupsTest, TwoQueriesRaiseOnePopupAndTheFirstReplyClosesIt)
     ProcessEvents(); // the second code 40 finds the popup up and changes nothing
     EXPECT_EQ(ShownText(), CString("正在查询，请稍候..."));
     CAPPParamItem reply;
-    reply.AddChild("cmd", "6"); // a reply of either query, handled by nobody here
+    reply.AddChild("cmd", "1");
+    reply.AddChild("code", "0"); // a failed query would show its notice in the popup
     dialog.OnReply(&reply);
     ProcessEvents();
     EXPECT_EQ(GetShownBusyPopup(), nullptr);

@@ -64,6 +64,11 @@ inline void CreateListTestControls(CControlItem& item, CMyDialog& dialog, int mo
         item.window = control;
         return;
     }
+    if (item.type == "container") {
+        for (CControlItem* child : item.GetChildren())
+            CreateListTestControls(*child, dialog, mode);
+        return;
+    }
     CreateTestControls(item, dialog, mode);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ListPageHarness.h"
 #include "Tavo/framework/DateOffsets.h"
+#include "Tavo/controls/WarningDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,105 @@ TEST(DateOffsets, EachCallOwnsItsText)
     EXPECT_EQ(FormatDateMinuteOffset(0).size(), 16u);
     EXPECT_EQ(CurrentYearText(), today.substr(0, 4));
     EXPECT_EQ(CurrentMonthText(), today.substr(5, 2));
+}
+
+} // namespace
+
+namespace
+{
+
+class DateRangeTest : public ListPageTestBase
+{
+  protected:
+    // A list page whose query bar holds a date range captioned "开单日期从:".
+    void AddDateBar(CListPageDlg& page, const char* start, const char* stop, const char* kind = "date")
+    {
+        auto* bar = new CControlItem;
+        bar->name = "query_condition";
+        bar->type = "container";
+        bar->db_type = "table";
+        CControlItem* from = bar->AddItem("rz_start_date", "开单日期从:", start, "date", kind, 20);
+        from->value_rc = CRect(0, 0, 120, 24);
+        CControlItem* to = bar->AddItem("rz_stop_date", "至", stop, "date", kind, 20);
+        to->value_rc = CRect(130, 0, 250, 24);
+        page.AddItem(bar);
+    }
+};
+
+TEST_F(DateRangeTest, StartAfterStopIsRefusedInTheWarningBox)
+{
+    CListPageDlg page(false);
+    AddDateBar(page, "2026-03-02", "2026-03-01");
+    ASSERT_TRUE(page.Create(kTestTemplate));
+    CString shown;
+    platform::test::PushModalAction([&](HWND box) {
+        shown = static_cast<CWarningDlg*>(CWnd::FromHandlePermanent(box))->m_text;
+        static_cast<CDialog*>(CWnd::FromHandlePermanent(box))->EndDialog(IDOK);
+    });
+    page.OnQuery(0, 0);
+    EXPECT_EQ(shown.str(), "【开单日期】的\r\n【起始时间】2026-03-02，不能大于\r\n【终止时间】2026-03-01"
+                           "\r\n请重新选择时间范围后再查询！");
+    EXPECT_TRUE(fake.Calls().empty());
+    page.DestroyWindow();
+}
+
+TEST_F(DateRangeTest, OrderedOrEqualDatesAreSentAsTheRange)
+{
+    const struct {
+        const char* start;
+        const char* stop;
+    } cases[] = {{"2026-03-01", "2026-03-02"}, {"2026-03-01", "2026-03-01"}};
+    for (const auto& c : cases) {
+        CListPageDlg page(false);
+        AddDateBar(page, c.start, c.stop);
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        EXPECT_EQ(page.ValidateQuery(), 1);
+        CAPPParamItem params;
+        page.CollectQueryParams(&params);
+        EXPECT_EQ(params.GetChildValue("rz_start_date"), c.start);
+        EXPECT_EQ(params.GetChildValue("rz_stop_date"), c.stop);
+        EXPECT_EQ(params.FindChild("rz_start_time"), nullptr);
+        page.DestroyWindow();
+    }
+}
+
+TEST_F(DateRangeTest, PresetRangeFollowsTheSessionOption)
+{
+    const struct {
+        int range;
+        const char* kind;
+        int days;
+    } cases[] = {{7, "", 7}, {0, "warehouse", 2}, {0, "e-commerce", 2}, {0, "LTTL", 10}};
+    for (const auto& c : cases) {
+        listEnvironment.queryTimeRange = c.range;
+        listEnvironment.businessKind = c.kind;
+        CListPageDlg page(false);
+        AddDateBar(page, "", "");
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        page.ResetQueryDates(0);
+        EXPECT_EQ(ItemText(page, "rz_start_date"), FormatDateOffset(-c.days * 86400)) << c.kind;
+        EXPECT_EQ(ItemText(page, "rz_stop_date"), FormatDateOffset(0) + " 23:59:59");
+        page.FindItem("rz_start_date")->SetValue("2020-01-01");
+        page.ResetQueryDates(0); // a set date stays
+        EXPECT_EQ(ItemText(page, "rz_start_date"), "2020-01-01");
+        page.ResetQueryDates(1);
+        EXPECT_EQ(ItemText(page, "rz_start_date"), FormatDateOffset(-c.days * 86400));
+        page.DestroyWindow();
+    }
+}
+
+TEST_F(ListPageTestBase, OfflineServerExportLeavesTheExportButtonUsable)
+{
+    listEnvironment.offline = true;
+    CListPageDlg page(false);
+    page.AddButtonItem("small_button", "导出", 1402, 10, 10, 60, 24);
+    ASSERT_TRUE(page.Create(kTestTemplate));
+    page.QueryList(1, 0, 0, "", "");
+    const CControlItem* button = page.FindItemById(1402);
+    ASSERT_NE(button->window, nullptr);
+    EXPECT_TRUE(button->window->IsWindowEnabled());
+    EXPECT_TRUE(fake.Calls().empty());
+    page.DestroyWindow();
 }
 
 } // namespace
