@@ -22,4 +22,17 @@ class CCoreEnvironment : public CDialogEnvironment
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                 const char* tag, int flags) override;
+
+    // ---- list queries, column layouts and row colours (CoreEnvironmentLists.cpp) ----
+    [[nodiscard]] CString GetUserType() const override;
+    [[nodiscard]] CString GetCustomerName() const override;
+    [[nodiscard]] CString GetCompanyId() const override;
+    [[nodiscard]] CString GetUserName() const override;
+    [[nodiscard]] CString GetCurrentWarehouseId() const override;
+    [[nodiscard]] CString GetBusinessKind() const override;
+    [[nodiscard]] int GetQueryTimeRange() const override;
+    [[nodiscard]] bool IsRowColoringOff() const override;
+    [[nodiscard]] bool IsFeeRightAligned() const override;
+    [[nodiscard]] CString GetConstantDescr(const char* type, const CString& code) const override;
+    [[nodiscard]] int GetFeeDecimals(bool waybill) const override;
 };

@@ -33,12 +33,32 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetHostUrl(const char* /*hostType*/) const { return {}; }
     // Subscribes the dialog to a named data event; false without an event bus.
     virtual bool SubscribeDataEvent(const CString& /*name*/, UINT /*dialogId*/) { return false; }
-    // Also read by list queries and saving (one declaration each once merged).
-    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
-    [[nodiscard]] virtual CString GetUserName() const { return {}; }
-    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
-    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
     // ---- end of the dialog base's services ----
+
+    // ---- what list queries, column layouts and row colours read of the session ----
+    // The user type ("custom" for a customer's account) and that customer's name (UTF-8).
+    [[nodiscard]] virtual CString GetUserType() const { return {}; }
+    [[nodiscard]] virtual CString GetCustomerName() const { return {}; }
+    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
+    // The account name as typed (code page 936).
+    [[nodiscard]] virtual CString GetUserName() const { return {}; }
+    // The current warehouse id; empty when none is chosen.
+    [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return {}; }
+    // The company's kind of business ("warehouse", "e-commerce" or another text).
+    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
+    // The option "query_time_range" in days; below 1 when not set.
+    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
+    // The options "not_use_bkcolor" and "fee_right_align".
+    [[nodiscard]] virtual bool IsRowColoringOff() const { return false; }
+    [[nodiscard]] virtual bool IsFeeRightAligned() const { return false; }
+    // The description (UTF-8) of a constant of the type; empty when unknown.
+    [[nodiscard]] virtual CString GetConstantDescr(const char* /*type*/, const CString& /*code*/) const
+    {
+        return {};
+    }
+    // The fee decimals: "s_order_fee_decimal_2" for waybills, else "fee_decimal_2".
+    [[nodiscard]] virtual int GetFeeDecimals(bool /*waybill*/) const { return 2; }
+    // ---- end of list queries ----
 
     // ---- the API client: queue a signed request; both return 0 once queued ----
     virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -25,6 +25,7 @@ class CImageList;
 struct UITableDef;
 class CMyListCtrl;
 class CRZTableContainer;
+struct UITableDef;
 
 // The general notification of every control, the grid and the framework.
 inline constexpr UINT WM_MY_NOTIFY = WM_USER + 111;
@@ -89,7 +90,7 @@ class CMyDialog : public CDialog
     virtual int OnReply(CAPPParamItem* reply);
     // The reply handlers of the command codes; the list, save, delete, lookup, history and
     // layout logic of the derived bases lives in their overrides.
-    virtual void OnQueryReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryReply(CAPPParamItem* reply);
     virtual void OnSaveReply(CAPPParamItem* /*reply*/) {}
     virtual void OnDeleteReply(CAPPParamItem* /*reply*/) {}
     virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
@@ -153,10 +154,6 @@ class CMyDialog : public CDialog
     virtual void ShowItemById(int id, BOOL show);
 
     // ---- hooks: records in lists ----
-    // Colours and marks of a shown row; the list bases give it its content.
-    virtual void FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
-    // Derived display fields of a reply row before it becomes a record.
-    virtual void FormatRecord(CAPPParamItem* /*row*/) {}
     virtual void ApplyRowToList(CControlItem* list, CAPPParamItem* row);
     virtual void ApplyRowsToList(CControlItem* list, CAPPParamItem* items);
     virtual void ApplyReplyRows(CControlItem* list, CAPPParamItem* items);
@@ -196,14 +193,11 @@ class CMyDialog : public CDialog
     virtual void ReservedHook123(int /*first*/, int /*second*/) {}
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
-    virtual void BuildListColumns(CControlItem* /*list*/) {}
     virtual void PrintViewPage(int /*first*/, int /*second*/) {}
     virtual void CalcFreight() {}
-    virtual void OnColumnsBuilt() {}
     virtual void OnImported() {}
     virtual void ReservedHook231(int /*unused*/) {}
     virtual CRZTable* CreateRecordTable() { return nullptr; }
-    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
     // The export, invoice and history hooks: their dialogs and writers override them.
     virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
     virtual void ExportCurrentPage() {}
@@ -397,6 +391,99 @@ class CMyDialog : public CDialog
     void FitToWorkArea(int width, int height);
     void ApplyItemColors(CControlItem* item);
     void StyleFormItems(CControlItem* form);
+
+    // ---- list queries, query bar and paging ----
+    // The query button (1978) and Reload: a fresh query of the main list.
+    virtual void OnQuery(int code, int id);
+    virtual void Reload() { OnQuery(0, 0); }
+    // Builds and sends the main list query, or with exportMode set starts a server export.
+    virtual void QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                           const char* exportTemplateId);
+    // Nonzero when the query bar's date range allows the query.
+    virtual int ValidateQuery();
+    // Reads the query bar into params; nonzero to go on.
+    virtual int CollectQueryParams(CAPPParamItem* params);
+    // Hands a successful reply's rows to the item its tag names.
+    virtual void OnQueryData(CAPPParamItem* reply);
+    virtual void OnQueryReplyDone(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+    virtual void AddQueryType(CAPPParamItem* params);
+    virtual void AddExportColumns(CAPPParamItem* request);
+    virtual void AddExportParams(CAPPParamItem* /*request*/) {}
+    virtual void ShowPageOffset(int /*offset*/) {}
+    virtual void SetTotalRows(int total);
+    virtual void SetPageRowCount(int /*rows*/) {}
+    // Re-sends the main list query for another page; the page bar calls QueryPageFromBar.
+    virtual void QueryPage(int offset, int rows);
+    virtual void QueryPageFromBar(int offset, int rows) { QueryPage(offset, rows); }
+    virtual void FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset);
+    virtual void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
+    // Adds the date range of a container to params; 0 when it has none.
+    int AddDateConditions(CAPPParamItem* params, const char* containerName);
+    void ResetQueryDates(int force);
+    void SetListQueryParams(CAPPParamItem* params);
+    void UpdatePageInfo();
+    void UpdatePageButtons();
+    [[nodiscard]] static int GetReplyOffset(const CAPPParamItem* reply);
+    [[nodiscard]] static int GetReplyRows(const CAPPParamItem* reply);
+    [[nodiscard]] static CAPPParamItem* GetReplyItems(CAPPParamItem* reply);
+
+    CString m_stateField;
+    CString m_queryType;
+    CString m_exportFilePath;
+    int m_autoLoadLimit = 4000;
+    int m_tableRows = 0;
+    CAPPParamItem m_listParams;
+    CAPPParamItem m_lastQueryParams;
+    // ---- end of list queries ----
+
+    // ---- column layouts of lists ----
+    // Gives a list item its columns: the user's cached layout, else the registry's UI table.
+    int InitItemWindow(CControlItem* item);
+    bool LoadUserColumnsFromCache(CControlItem* list);
+    // Replaces the list's columns by those of a layout (a list of layout nodes).
+    void BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout);
+    CControlItem* AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable, CControlItem* parent);
+    void AddSequenceColumn(CControlItem* list);
+    void AlignListColumns(CControlItem* list);
+    void SetChildNameAlign(CControlItem* item);
+    virtual void BuildListColumns(CControlItem* /*list*/) {}
+    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
+    virtual void OnColumnsBuilt() {}
+    // Write one server layout with its columns into the local store; the caller holds the
+    // transaction. False when nothing (or not all) could be written.
+    bool StoreUITableLocally(const CAPPParamItem* uiTable);
+    bool StoreUITableUserLocally(const CAPPParamItem* userLayout);
+    void SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
+                          int rowId, int notify);
+    [[nodiscard]] INT64 GetRowFieldMoney(const char* name, const CRZTable* record, int rowId,
+                                         CMyListCtrl* grid);
+    void AppendRecordRow(CControlItem* list, CRZTable* record);
+    [[nodiscard]] int GetFeeDecimals() const;
+    // Builds a live grid's columns from the list's column items, widths times the scale; the
+    // form framework installs it (tests install their own).
+    using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
+    static PFN_SETUP_LIST_COLUMNS s_pfnSetupListColumns;
+
+    int m_fitColumns = 0;
+    // ---- end of column layouts ----
+
+    // ---- row colours and marks by record state ----
+    // Colours and marks of a shown row: PaintRowState, then MarkRowCounters.
+    virtual void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record);
+    // Derived display fields of a reply row before it becomes a record.
+    virtual void FormatRecord(CAPPParamItem* row);
+    static void FormatSex(CAPPParamItem* row);
+    static void FormatWeightOrVolume(CAPPParamItem* row);
+    // ---- end of row colours ----
+
+    // ---- pinyin forms of names ----
+    // Adds (or replaces) field + "_py" and field + "_sx" when the field's name changed
+    // against the current record.
+    void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
+    // ---- end of pinyin forms ----
 
     // ---- Popups: busy, notice, warning and question ----
     // Shows the text in the busy popup through code 40; timer 100 closes it after 30 s when a

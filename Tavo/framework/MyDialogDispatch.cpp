@@ -119,6 +119,9 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1944:
         OnView(code, id);
         return 1;
+    case 1978:
+        OnQuery(code, id);
+        return 1;
     default:
         break;
     }
@@ -206,6 +209,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         break;
     case 70:
         OnButtonUp(code, id);
+        break;
+    case 72:
+        QueryList(0, 0, 1, "", "");
         break;
     case 1904:
     case 1936:

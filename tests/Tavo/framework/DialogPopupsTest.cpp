@@ -79,6 +79,7 @@ TEST_F(PopupsTest, TwoQueriesRaiseOnePopupAndTheFirstReplyClosesIt)
     EXPECT_EQ(ShownText(), CString("正在查询，请稍候..."));
     CAPPParamItem reply;
     reply.AddChild("cmd", "1");
+    reply.AddChild("code", "0"); // a failed query would show its notice in the popup
     dialog.OnReply(&reply);
     ProcessEvents();
     EXPECT_EQ(GetShownBusyPopup(), nullptr);
