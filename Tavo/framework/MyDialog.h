@@ -192,14 +192,11 @@ class CMyDialog : public CDialog
     virtual void ReservedHook123(int /*first*/, int /*second*/) {}
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
-    virtual void BuildListColumns(CControlItem* /*list*/) {}
     virtual void PrintViewPage(int /*first*/, int /*second*/) {}
     virtual void CalcFreight() {}
-    virtual void OnColumnsBuilt() {}
     virtual void OnImported() {}
     virtual void ReservedHook231(int /*unused*/) {}
     virtual CRZTable* CreateRecordTable() { return nullptr; }
-    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
     // The export, invoice and history hooks: their dialogs and writers override them.
     virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
     virtual void ExportCurrentPage() {}
@@ -688,6 +685,19 @@ void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int
 void HideBusyPopup();
 // Hides the shared tool tip, when it exists.
 void HideToolTip();
+
+// A new button item of the style (the id as given, also 0), not added anywhere.
+[[nodiscard]] CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int x, int y, int w,
+                                           int h);
+// The live value of the container's child of that name, else its stored value, in code page
+// 936; empty without a container or child.
+[[nodiscard]] CString GetChildValueText(const char* itemName, const CControlItem* container);
+// Gives the dialog the larger bold font of the fleet editors, taller single-line items and a
+// blue item text.
+void UseLargeFormFont(CMyDialog& dialog);
+// Text height plus external leading of the item's value font (else its window's font); 0 when
+// it cannot be measured.
+[[nodiscard]] int GetItemLineHeight(const CControlItem* item);
 
 // The address of the service's picture page of a row's document ("web" host, else the setting
 // "default_web_host"); empty when there is no host.

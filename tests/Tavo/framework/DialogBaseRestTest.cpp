@@ -6,8 +6,13 @@
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/framework/RZTableContainer.h"
 #include "platform/Menu.h"
+#include "platform/SysTime.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
 
 namespace
 {
@@ -325,6 +330,144 @@ TEST_F(DialogBaseRestTest, GivenBlackSurvivesDefaultsWhileUnsetColoursTakeThem)
     copy.Reset();
     EXPECT_FALSE(copy.IsSet());
     EXPECT_EQ(static_cast<COLORREF>(copy), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+class OptionsEnvironment : public TestEnvironment
+{
+  public:
+    int GetQueryTimeRange() const override { return range; }
+    CString GetBusinessKind() const override { return kind; }
+    bool IsProjectEnabled() const override { return projects; }
+    int range = 31;
+    CString kind;
+    bool projects = false;
+};
+
+CString DateBefore(int days)
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    std::tm date{};
+    date.tm_year = now.wYear - 1900;
+    date.tm_mon = now.wMonth - 1;
+    date.tm_mday = now.wDay - days;
+    date.tm_hour = 12;
+    std::mktime(&date);
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+    return text;
+}
+
+TEST_F(DialogBaseRestTest, DateRangeStartsBackByTheSessionsSpan)
+{
+    const struct {
+        int range;
+        const char* kind;
+        int days;
+    } cases[] = {{31, "", 31}, {0, "warehouse", 15}, {0, "e-commerce", 15}, {0, "logistics", 30}, {7, "warehouse", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        OptionsEnvironment options;
+        options.range = c.range;
+        options.kind = c.kind;
+        theDialogEnvironment = &options;
+        CPlainDlg dialog;
+        CControlItem bar;
+        const int used = dialog.AddDateRange(&bar, "日期:", 60, 100, 10, 5, 24, true);
+        EXPECT_EQ(used, 60 + 15 + 200);
+        const CControlItem* start = bar.FindItemSz("rz_start_date");
+        const CControlItem* stop = bar.FindItemSz("rz_stop_date");
+        ASSERT_TRUE(start && stop);
+        EXPECT_STREQ(start->value, DateBefore(c.days));
+        EXPECT_STREQ(stop->default_value, DateBefore(0));
+        EXPECT_EQ(start->value_rc, CRect(70, 5, 170, 29));
+        EXPECT_EQ(stop->name_rc, CRect(170, 5, 185, 29));
+        EXPECT_EQ(stop->value_rc, CRect(185, 5, 285, 29));
+        EXPECT_NE(start->fmt & 0x1000, 0u);
+        theDialogEnvironment = &environment;
+    }
+}
+
+TEST_F(DialogBaseRestTest, DateRangeBuiltAgainKeepsValuesAndMoves)
+{
+    CPlainDlg dialog;
+    CControlItem bar;
+    dialog.AddDateRange(&bar, "日期:", 60, 100, 0, 0, 24, false);
+    bar.FindItemSz("rz_start_date")->value = "2020-01-01";
+    dialog.AddDateRange(&bar, "日期:", 60, 100, 40, 0, 24, false);
+    EXPECT_EQ(bar.GetChildCount(), 2);
+    EXPECT_STREQ(bar.FindItemSz("rz_start_date")->value, "2020-01-01");
+    EXPECT_EQ(bar.FindItemSz("rz_start_date")->name_rc.left, 40);
+}
+
+TEST_F(DialogBaseRestTest, ProjectComboOnlyWhenTheCompanyUsesProjects)
+{
+    OptionsEnvironment options;
+    theDialogEnvironment = &options;
+    CPlainDlg dialog;
+    CControlItem bar;
+    EXPECT_EQ(dialog.AddProjectCombo(&bar, 30, 2, 24), 30);
+    EXPECT_EQ(bar.FindItemSz("project_name"), nullptr);
+    options.projects = true;
+    EXPECT_EQ(dialog.AddProjectCombo(&bar, 30, 2, 24), 230);
+    const CControlItem* combo = bar.FindItemSz("project_name");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->value_rc, CRect(90, 2, 230, 26));
+    EXPECT_EQ(combo->fmt & 0x1208, 0x1208u);
+    EXPECT_EQ(dialog.AddProjectCombo(&bar, 0, 2, 24), 200);
+    EXPECT_EQ(bar.GetChildCount(), 1);
+    theDialogEnvironment = &environment;
+}
+
+TEST_F(DialogBaseRestTest, LooseButtonKeepsItsIdAndChildTextComesInTheWindowCodePage)
+{
+    std::unique_ptr<CControlItem> loose(MakeButtonItem("big_button", "确定", 0, 1, 2, 80, 32));
+    EXPECT_EQ(loose->id, 0);
+    EXPECT_EQ(loose->name_rc, CRect(1, 2, 81, 34));
+    std::unique_ptr<CControlItem> ok(MakeButtonItem("big_button", "确定", 1911, 1, 2, 80, 32));
+    EXPECT_NE(ok->fmt & 0x2, 0u);
+
+    CControlItem form;
+    auto* consignee = NewItem("edit", "consignee");
+    consignee->value = reinterpret_cast<const char*>(u8"张三");
+    form.AddChild(consignee);
+    EXPECT_STREQ(GetChildValueText("consignee", &form), "张三");
+    EXPECT_STREQ(GetChildValueText("absent", &form), "");
+    EXPECT_STREQ(GetChildValueText("consignee", nullptr), "");
+}
+
+TEST_F(DialogBaseRestTest, LargeFormFontRaisesHeightsAndColoursLaterItems)
+{
+    CPlainDlg dialog;
+    UseLargeFormFont(dialog);
+    EXPECT_EQ(dialog.m_minItemHeight, 24);
+    auto* edit = NewItem("edit", "plate");
+    dialog.AddItem(edit);
+    EXPECT_EQ(ItemTextColor(*edit), RGB(0, 0, 200));
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    CControlItem small;
+    small.displayname = "车牌号码";
+    small.name_font_size = 9;
+    small.name_font_weight = 400;
+    CControlItem large;
+    large.displayname = "车牌号码";
+    large.name_font_size = 18;
+    large.name_font_weight = 400;
+    CSize smallSize;
+    CSize largeSize;
+    dialog.MeasureItemCaption(&small, smallSize);
+    dialog.MeasureItemCaption(&large, largeSize);
+    EXPECT_GT(smallSize.cx, 4);
+    EXPECT_GT(largeSize.cx, smallSize.cx);
+    EXPECT_GT(largeSize.cy, smallSize.cy);
+    EXPECT_GT(GetItemLineHeight(edit), 0);
+    EXPECT_EQ(GetItemLineHeight(&small), 0); // no window
+    dialog.DestroyWindow();
 }
 
 } // namespace
