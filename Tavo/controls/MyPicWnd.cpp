@@ -71,8 +71,9 @@ void CMyPicWnd::SetPictureUrl(const std::string& url)
 {
     if (url.empty() || url == m_url)
         return;
+    // Only an address with a host can be fetched.
     CURI parsed;
-    if (parsed.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
+    if (parsed.Parse(url.c_str(), static_cast<int>(url.size())) <= 0 || parsed.m_host.empty())
         return;
     m_url = url;
     std::thread(LoadPicture, m_hWnd, url).detach();
