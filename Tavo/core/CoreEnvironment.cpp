@@ -1,6 +1,7 @@
 #include "Tavo/core/CoreEnvironment.h"
 
 #include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
 
 bool CCoreEnvironment::HasSession() const
@@ -21,6 +22,44 @@ CString CCoreEnvironment::GetCurrentDepartmentId() const
 bool CCoreEnvironment::IsOffline() const
 {
     return theSession && theSession->offlineMark;
+}
+
+CDialogEnvironment::InputPrecisions CCoreEnvironment::GetInputPrecisions() const
+{
+    if (!theSession)
+        return {};
+    return {theSession->priceDecimal, theSession->volumeDecimal, theSession->weightDecimal,
+            theSession->feeDecimal2};
+}
+
+CString CCoreEnvironment::GetBusinessKind() const
+{
+    return theSession ? theSession->companyBusinessType : CString();
+}
+
+CString CCoreEnvironment::GetProductCode() const
+{
+    return theSession ? theSession->appType : CString();
+}
+
+int CCoreEnvironment::GetAcceptDateDelta() const
+{
+    return theSession ? theSession->acceptDateDelta : 0;
+}
+
+CString CCoreEnvironment::GetCompanyId() const
+{
+    return theSession ? theSession->companyId : CString();
+}
+
+CString CCoreEnvironment::GetUserName() const
+{
+    return theSession ? theSession->userName : CString();
+}
+
+bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params)
+{
+    return theEventManager && theEventManager->Publish(name, code, senderId, params);
 }
 
 int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -11,6 +11,13 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] int GetFontSize() const override;
     [[nodiscard]] CString GetCurrentDepartmentId() const override;
     [[nodiscard]] bool IsOffline() const override;
+    [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
+    [[nodiscard]] CString GetBusinessKind() const override;
+    [[nodiscard]] CString GetProductCode() const override;
+    [[nodiscard]] int GetAcceptDateDelta() const override;
+    [[nodiscard]] CString GetCompanyId() const override;
+    [[nodiscard]] CString GetUserName() const override;
+    bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

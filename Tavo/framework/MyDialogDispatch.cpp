@@ -92,8 +92,11 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1901:
         SaveForm(code, id);
         return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
     case 1904:
-        PostMessage(WM_CLOSE);
+        CloseForm(code, id);
         return 1;
     case 1905:
         CancelForm(code, id);
@@ -173,6 +176,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         break;
     case 39:
         OnCode39(code, id);
+        break;
+    case 40:
+        ShowStatusPopup();
         break;
     case 45:
         OnListEditNextRow(code, id);
@@ -284,6 +290,7 @@ void CMyDialog::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kBusyPopupTimer) {
         KillTimer(kBusyPopupTimer);
+        HideBusyPopup();
         return;
     }
     if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {
