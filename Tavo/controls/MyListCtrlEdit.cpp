@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/framework/EditButton.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
@@ -324,6 +325,11 @@ BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
     if (editor == nullptr)
         return FALSE;
     const CControlItem& item = *m_editCell->m_column->m_item;
+    if (pMsg->message == WM_CHAR) {
+        CString shown;
+        (void)ReadOpenEditor(m_editCell, shown);
+        return IsCharAllowed(static_cast<char>(pMsg->wParam), &item, -1, shown) == 0 ? TRUE : FALSE;
+    }
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
     const CaretFacts caret = CaretOf(CaretEditOf(item, editor));
@@ -523,6 +529,11 @@ void CMyListCtrl::FilterDebounce()
 
 BOOL CMyListCtrl::HandleFilterKey(MSG* pMsg, ColumnInfo* column)
 {
+    const CControlItem& filter = *column->m_filterItem;
+    if (pMsg->message == WM_CHAR) {
+        const CString shown = ItemTextToGbk(filter.value.str());
+        return IsCharAllowed(static_cast<char>(pMsg->wParam), &filter, -1, shown) == 0 ? TRUE : FALSE;
+    }
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
     const CaretFacts caret = CaretOf(dynamic_cast<CEdit*>(column->m_filterItem->window));

@@ -155,6 +155,18 @@ TEST_F(GridEditors, TypingInAnEditCellReportsEachCharacter)
               (std::vector<std::pair<int, int>>{{kAmount, rows[0]}, {kAmount, rows[0]}}));
 }
 
+TEST_F(GridEditors, CellEditorsTakeOnlyTheCharactersOfTheirValueKind)
+{
+    ClickCell(0, kAmount);
+    recorder->Clear();
+    for (const char* typed : {"7", "x", "8"}) {
+        TypeText(typed);
+        ProcessEvents();
+    }
+    EXPECT_EQ(CellText(0, kAmount), CString("78"));
+    EXPECT_EQ(recorder->Count(WM_GRID_TEXT_CHANGED), 2);
+}
+
 TEST_F(GridEditors, ListOnlyComboShowsTheCellCodeAndStoresTheChosenEntry)
 {
     ClickCell(1, kPayType);
@@ -273,6 +285,41 @@ TEST_F(GridEditors, KeysWalkTheEditorsAcrossKindsAndEnterAtTheEndGoesDown)
     EXPECT_EQ(recorder->Count(WM_GRID_TEXT_CHANGED), 0);
     EXPECT_EQ(CellText(0, kDriver), CString("老王"));
     EXPECT_EQ(CellText(0, kLoadTime), CString("2026-12-01 08:30:00"));
+}
+
+
+// A list with a filter row whose number column refuses letters in its filter editor too.
+TEST(GridFilterEditors, FilterEditorsTakeOnlyTheCharactersOfTheirValueKind)
+{
+    EnsureApplication();
+    InstallItemWindows();
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CFakeItemServices services;
+    services.ownerWindow = &host;
+    CControlItem list;
+    list.type = "list";
+    list.owner = FakeOwner();
+    list.fmt = 0x20000000;
+    list.AddColumn("piece", "件数", "int", 100, 0);
+    list.CreateControls(&host, 0);
+    list.window->MoveWindow(0, 0, 380, 280);
+    auto& grid = *static_cast<CMyListCtrl*>(list.window);
+    CControlItem* filter = grid.FindColumnByName("piece")->m_filterItem;
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(filter->window, nullptr);
+    filter->window->SetFocus();
+    ProcessEvents();
+    for (const char* typed : {"1", "a", "2"}) {
+        TypeText(typed);
+        ProcessEvents();
+    }
+    CString shown;
+    filter->window->GetWindowText(shown);
+    EXPECT_EQ(shown, CString("12"));
+    list.DestroyControls();
+    host.DestroyWindow();
+    ProcessEvents();
 }
 
 } // namespace
