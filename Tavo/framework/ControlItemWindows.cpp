@@ -591,6 +591,9 @@ void CControlItem::CreateCombo(CWnd* parentWnd)
     box->m_name = name;
     if (length > 0)
         box->m_maxLength = length;
+    // Units such as m3 show their digits raised, in the box and in its list.
+    if ((namealign & 0x100000) != 0)
+        box->m_superscripts = TRUE;
     if ((fmt & 0x40000) != 0) {
         box->GetDropWnd().SetColumns(default_value);
         std::vector<std::string> pieces;
@@ -616,13 +619,17 @@ void CControlItem::CreateCombo(CWnd* parentWnd)
     box->m_activeBackBrush.DeleteObject();
     box->m_activeBackBrush.CreateSolidBrush(focus_bk_color);
     box->m_activeTextColor = focus_text_color;
-    box->m_openUpward = (fmt & 0x10000000) != 0 ? TRUE : FALSE;
+    const bool upward = (fmt & 0x10000000) != 0 ||
+                        (s_pServices != nullptr && s_pServices->ComboOpensUpward() && (fmt & 0x200) == 0);
+    box->m_openUpward = upward ? TRUE : FALSE;
     CreateItemFont(parentWnd, TRUE);
     CreateItemFont(parentWnd, FALSE);
     if (CFont* font = ValueFontObject(*this))
         box->SetFont(font);
     box->AddImages(148);
     box->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
+    if (m_children.empty())
+        FillComboFromLookup();
     for (const CControlItem* entry : m_children)
         box->AddItem(entry->displayname, entry->name, nullptr, FALSE);
     if ((fmt & 0x2) != 0)
