@@ -6,6 +6,7 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyEdit.h"
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/MyRegionCtrl.h"
@@ -137,6 +138,8 @@ void ReleaseOwnControls(CControlItem& item)
     if (item.window != nullptr) {
         if (CMyComboBox* box = ComboOf(item))
             box->ResetContent();
+        if (item.type == "list" && HasLiveWindow(item))
+            static_cast<CMyListCtrl*>(item.window)->DeleteAllItems();
         if (::IsWindow(item.window->GetSafeHwnd()))
             item.window->DestroyWindow();
         delete item.window;
@@ -726,6 +729,8 @@ void CControlItem::ClearAll()
             window->SetWindowText("");
         else if (type == "combo")
             ClearComboWindow(*static_cast<CMyComboBox*>(window), fmt);
+        else if (type == "list")
+            static_cast<CMyListCtrl*>(window)->DeleteAllItems();
         else if (IsOneOf(type, {"date", "datemin", "datetime"}))
             static_cast<CMyDateTimeCtrl*>(window)->Clear();
         else if (type == "checkbox")

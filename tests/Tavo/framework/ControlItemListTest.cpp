@@ -377,6 +377,18 @@ TEST_F(ItemList, ColumnWidthsComeFromTheItemsOrFillAWidth)
     EXPECT_EQ(Column("receiver_phone")->Width(), 90);
 }
 
+TEST_F(ItemList, ClearingTheFormEmptiesItsLists)
+{
+    BuildList(0);
+    list.CreateControls(&host, 0);
+    CRZTable record;
+    record.SetValue("number", "W004");
+    ASSERT_NE(list.InsertListRow(&record, -1), 0);
+    list.ClearAll();
+    EXPECT_EQ(Grid().GetItemCount(), 0);
+    EXPECT_EQ(Grid().GetColumnCount(), 11); // the columns stay
+}
+
 TEST_F(ItemList, NothingHappensWithoutAGrid)
 {
     BuildList(0);
