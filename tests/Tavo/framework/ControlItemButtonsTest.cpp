@@ -130,6 +130,7 @@ TEST_F(ItemButtons, EditButtonShowsItsValueAndReportsItOnceUnderItsOwnId)
     coded->value = "7";
     coded->table_name = "RZ_CUSTOMER";
     coded->fmt = 0x2;
+    services.customers["7"] = reinterpret_cast<const char*>(u8"顺丰");
     form.CreateControls(&host, 0);
     ProcessEvents();
 
@@ -145,8 +146,11 @@ TEST_F(ItemButtons, EditButtonShowsItsValueAndReportsItOnceUnderItsOwnId)
     EXPECT_EQ(box->m_plainBackColor, RGB(1, 1, 1));
     EXPECT_EQ(box->m_font->GetSafeHandle(), reinterpret_cast<HGDIOBJ>(labelFont));
     EXPECT_EQ(Codes(2600), (std::vector<WPARAM>{FORM_TEXT_CHANGED}));
-    // A code is shown through its lookup text by the value step, not put in raw.
-    EXPECT_TRUE(Codes(2601).empty());
+    // A code is shown through its lookup text, never raw.
+    auto* codeBox = static_cast<CEditButton*>(coded->window);
+    codeBox->GetEdit().GetWindowText(shown);
+    EXPECT_EQ(shown, CString("顺丰"));
+    EXPECT_EQ(Codes(2601), (std::vector<WPARAM>{FORM_TEXT_CHANGED}));
     EXPECT_EQ(form.GetItemValue("driver"), CString());
     EXPECT_EQ(driver->GetText(), CString("老王"));
 }
