@@ -23,8 +23,7 @@ constexpr UINT WM_PICTURE_READY = WM_USER + 200;
 // A readable file whose bytes the picture loader accepts.
 bool IsPictureFile(const std::string& path)
 {
-    std::unique_ptr<Gdiplus::Image> image(
-        Gdiplus::Image::FromFile(platform::GbkToUtf16String(path).c_str()));
+    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromFile(platform::GbkToUtf16String(path).c_str()));
     return image != nullptr && image->GetLastStatus() == Gdiplus::Ok && image->GetWidth() > 0;
 }
 

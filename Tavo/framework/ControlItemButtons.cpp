@@ -166,8 +166,8 @@ void CControlItem::LoadPictureFile(const CString& path)
     std::vector<BYTE> rgb;
     int width = 0;
     int height = 0;
-    if (bytes.empty() || !platform::DecodeJpeg(bytes.data(), bytes.size(), rgb, width, height) || width <= 0 ||
-        height <= 0)
+    if (bytes.empty() || !platform::DecodeJpeg(bytes.data(), bytes.size(), rgb, width, height) ||
+        width <= 0 || height <= 0)
         return;
     // Rows of the rounded width, so each decoded row starts where the bitmap expects it.
     const int rounded = (width + 3) / 4 * 4;

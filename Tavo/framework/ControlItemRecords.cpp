@@ -155,8 +155,9 @@ void CControlItem::FillComboFromLookup()
     } else if (table_name == "VEHICLE_TYPE") {
         if (owner != nullptr && services != nullptr)
             services->FillComboFromRows(*owner, *this, services->GetVehicleTypes());
-    } else if (IsOneOf(table_name, {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_WAREHOUSE_NAME", "RZ_ORIGIN_STATION",
-                                    "RZ_VIA_STATION", "RZ_DEST_STATION", "RZ_REMARK_HISTORY"})) {
+    } else if (IsOneOf(table_name,
+                       {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_WAREHOUSE_NAME", "RZ_ORIGIN_STATION",
+                        "RZ_VIA_STATION", "RZ_DEST_STATION", "RZ_REMARK_HISTORY"})) {
         std::unique_ptr<CAPPParamItem> rows(services != nullptr ? services->QueryLookupRows(*this) : nullptr);
         const char* member = table_name == "RZ_REMARK_HISTORY" ? "remark" : "name";
         for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
@@ -170,8 +171,8 @@ void CControlItem::FillComboFromLookup()
         for (const char* code : {"0", "1"}) {
             const CString label = FormatFlagLabel(name, code);
             const int index = box.AddItem(label, code, nullptr, FALSE);
-            const bool chosen = (fmt & 0x2) != 0 ? value == code
-                                                 : value.str() == platform::GbkToUtf8String(label.str());
+            const bool chosen =
+                (fmt & 0x2) != 0 ? value == code : value.str() == platform::GbkToUtf8String(label.str());
             if (chosen)
                 selection = index;
         }

@@ -36,7 +36,8 @@ class GridEditors : public ::testing::Test
         EnsureApplication();
         InstallItemWindows();
         UseManualClock(true);
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 760, 360), nullptr, 0));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 760, 360), nullptr, 0));
         services.ownerWindow = &host;
         list.type = "list";
         list.name = "loads";
@@ -90,7 +91,10 @@ class GridEditors : public ::testing::Test
     }
     CMyListCtrl& Grid() { return *static_cast<CMyListCtrl*>(list.window); }
     CWnd* Editor(int column) { return Grid().GetColumn(column)->m_item->window; }
-    CString CellText(int row, int column) { return Grid().GetItemText(rows[static_cast<size_t>(row)], column); }
+    CString CellText(int row, int column)
+    {
+        return Grid().GetItemText(rows[static_cast<size_t>(row)], column);
+    }
     CString CellValue(int row, int column)
     {
         return Grid().GetItemValue(rows[static_cast<size_t>(row)], column);
@@ -286,7 +290,6 @@ TEST_F(GridEditors, KeysWalkTheEditorsAcrossKindsAndEnterAtTheEndGoesDown)
     EXPECT_EQ(CellText(0, kDriver), CString("老王"));
     EXPECT_EQ(CellText(0, kLoadTime), CString("2026-12-01 08:30:00"));
 }
-
 
 // A list with a filter row whose number column refuses letters in its filter editor too.
 TEST(GridFilterEditors, FilterEditorsTakeOnlyTheCharactersOfTheirValueKind)

@@ -106,9 +106,9 @@ TEST_F(ItemButtons, ButtonTakesCaptionSizeColoursAndBitmapsOfItsItem)
     EXPECT_EQ(button->m_backColor, RGB(19, 20, 21));
     const COLORREF faces[] = {RGB(1, 2, 3), RGB(4, 5, 6), RGB(4, 5, 6), RGB(4, 5, 6), RGB(4, 5, 6),
                               RGB(4, 5, 6), RGB(7, 8, 9), RGB(7, 8, 9), RGB(7, 8, 9)};
-    const COLORREF texts[] = {RGB(10, 11, 12), RGB(13, 14, 15), RGB(13, 14, 15), RGB(13, 14, 15),
-                              RGB(13, 14, 15), RGB(13, 14, 15), RGB(16, 17, 18), RGB(16, 17, 18),
-                              RGB(16, 17, 18)};
+    const COLORREF texts[] = {RGB(10, 11, 12), RGB(13, 14, 15), RGB(13, 14, 15),
+                              RGB(13, 14, 15), RGB(13, 14, 15), RGB(13, 14, 15),
+                              RGB(16, 17, 18), RGB(16, 17, 18), RGB(16, 17, 18)};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(button->m_faceColors[i], faces[i]) << i;
         EXPECT_EQ(button->m_textColors[i], texts[i]) << i;

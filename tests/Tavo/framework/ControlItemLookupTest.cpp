@@ -151,8 +151,10 @@ TEST_F(ItemLookup, LocalNamesBecomeTrimmedEntriesAfterAnEmptyFirstOne)
 
 TEST_F(ItemLookup, SiteCombosSkipCustomersThatAreNoSites)
 {
-    services.AddRow(services.customerRows, {{"id", u8"1"}, {"name", u8"总部"}, {"kind", u8"A"}, {"type", u8"site"}});
-    services.AddRow(services.customerRows, {{"id", u8"2"}, {"name", u8"仓库"}, {"kind", u8"A"}, {"type", u8"depot"}});
+    services.AddRow(services.customerRows,
+                    {{"id", u8"1"}, {"name", u8"总部"}, {"kind", u8"A"}, {"type", u8"site"}});
+    services.AddRow(services.customerRows,
+                    {{"id", u8"2"}, {"name", u8"仓库"}, {"kind", u8"A"}, {"type", u8"depot"}});
     services.AddRow(services.customerRows,
                     {{"id", u8"3"}, {"name", u8"分部"}, {"kind", u8"A"}, {"department_type", u8"office"}});
     services.AddRow(services.customerRows, {{"id", u8"4"}, {"name", u8"网点"}, {"kind", u8"A"}});
