@@ -83,8 +83,7 @@ bool IsDateKind(const CString& kind)
 // The live combo or date field of an item, or null.
 CMyComboBox* ComboOf(const CControlItem& item)
 {
-    return IsComboKind(item.type) && HasLiveWindow(item) ? static_cast<CMyComboBox*>(item.window)
-                                                         : nullptr;
+    return IsComboKind(item.type) && HasLiveWindow(item) ? static_cast<CMyComboBox*>(item.window) : nullptr;
 }
 
 CMyDateTimeCtrl* DateOf(const CControlItem& item)
@@ -516,8 +515,7 @@ void CControlItem::CreateEdit(CWnd* parentWnd)
         default_value.Empty();
     }
     DWORD style = 0x50010000;
-    static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {
-        {0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
+    static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {{0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
     for (const auto& [flag, bits] : kFlagStyles) {
         if ((fmt & flag) != 0)
             style |= bits;
