@@ -34,6 +34,7 @@ void LoadPicture(HWND box, std::string url)
     const std::string path = CMyPicWnd::LocalCopyPath(url);
     bool ready = IsPictureFile(path);
     if (!ready) {
+        (void)CreateDirectory((platform::ProgramFolder() + "data").c_str(), nullptr);
         CHTTPUA agent;
         ready = agent.DownloadFile(url, path, true) == 0 && IsPictureFile(path);
     }

@@ -6,6 +6,7 @@
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/Edit.h"
@@ -194,6 +195,30 @@ TEST_F(ItemButtons, KeptCopyOfAPictureIsShownWithoutDownloading)
     EXPECT_TRUE(PumpUntil([&] { return box->GetPictureFile() == path; }, 5000));
     photo->ShowValue(CString(url)); // the same address starts nothing new
     EXPECT_EQ(box->GetPictureFile(), path);
+    std::remove(path.c_str());
+}
+
+TEST_F(ItemButtons, MissingPictureIsDownloadedOnceAndKeptForTheNextBox)
+{
+    std::vector<BYTE> rgb(8 * 8 * 3, 200);
+    std::vector<BYTE> jpeg;
+    ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), 8, 8, 24, 90, jpeg));
+    HttpTestServer server;
+    server.SetDefault(HttpReply::Sized(200, std::string(jpeg.begin(), jpeg.end())));
+    const std::string url = server.Url("/items-test/fresh.jpg");
+    const std::string path = CMyPicWnd::LocalCopyPath(url);
+    std::remove(path.c_str());
+    CControlItem* first = Add("photo", "pic_url", 2702);
+    CControlItem* second = Add("photo2", "pic_url", 2703);
+    form.CreateControls(&host, 0);
+    auto* box = static_cast<CMyPicWnd*>(first->window);
+    first->ShowValue(CString(url));
+    first->ShowValue(CString(url));
+    ASSERT_TRUE(PumpUntil([&] { return box->GetPictureFile() == path; }, 5000));
+    auto* other = static_cast<CMyPicWnd*>(second->window);
+    second->ShowValue(CString(url));
+    ASSERT_TRUE(PumpUntil([&] { return other->GetPictureFile() == path; }, 5000));
+    EXPECT_EQ(server.Requests().size(), 1u);
     std::remove(path.c_str());
 }
 
