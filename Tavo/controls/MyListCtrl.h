@@ -346,6 +346,9 @@ class CMyListCtrl : public CWnd
     void PlaceEditor(BOOL fill);
     // Loads the cell into its column's editor by the editor's kind.
     void FillEditor(RowItem* cell);
+    // The text of the cell's editor by its kind, when the editor is open on a cell; false
+    // (text untouched) when it is closed.
+    bool ReadOpenEditor(const RowItem* cell, CString& text) const;
     void HideEditor();
     // A cell is being edited in an editor window that exists.
     bool IsEditorOpen() const;

@@ -114,11 +114,8 @@ CString CMyListCtrl::GetItemText(int rowId, int column)
     RowItem* cell = row->Cell(column);
     if (cell == nullptr)
         return CString();
-    if (cell == m_editCell && cell->m_column->m_item != nullptr) {
-        CWnd* editor = cell->m_column->m_item->window;
-        if (editor != nullptr && editor->m_hWnd != nullptr)
-            editor->GetWindowText(cell->m_text);
-    }
+    if (cell == m_editCell)
+        (void)ReadOpenEditor(cell, cell->m_text);
     return cell->m_text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/framework/EditButton.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
@@ -223,6 +224,23 @@ void CMyListCtrl::MoveEditorTo(RowItem* cell)
         PlaceEditor(TRUE);
 }
 
+bool CMyListCtrl::ReadOpenEditor(const RowItem* cell, CString& text) const
+{
+    // Only an editor that is shown holds its cell; a closed one was emptied on closing, and
+    // reading it would wipe the cell (Enter closes the cell before the row moves).
+    CWnd* editor = EditorOf(cell);
+    if (editor == nullptr || (editor->GetStyle() & WS_VISIBLE) == 0)
+        return false;
+    const CControlItem& item = *cell->m_column->m_item;
+    if (item.type == "combo")
+        text = static_cast<CMyComboBox*>(editor)->GetText();
+    else if (item.type == "date" || item.type == "datetime")
+        text = DateEditorText(item, *static_cast<CMyDateTimeCtrl*>(editor));
+    else
+        editor->GetWindowText(text);
+    return true;
+}
+
 void CMyListCtrl::EndEdit(RowItem* cell)
 {
     if (cell == nullptr)
@@ -237,28 +255,23 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     }
     const int suppressed = m_suppressEditNotify;
     m_suppressEditNotify = 1;
-    // Only an editor that is shown holds the cell; a closed one was emptied on closing, and
-    // copying it again would wipe the cell (Enter closes the cell before the row moves).
-    const bool holdsCell = (editor->GetStyle() & WS_VISIBLE) != 0;
-    if (holdsCell && (item->type == "edit" || item->type == "edit_button")) {
-        editor->GetWindowText(cell->m_text);
-        if (item->type == "edit_button")
-            static_cast<CEditButton*>(editor)->SetText("");
-    } else if (holdsCell && item->type == "combo") {
-        auto* box = static_cast<CMyComboBox*>(editor);
-        const int index = box->GetCurSel();
-        if (IsListOnlyCombo(*item)) {
-            const char* shown = index >= 0 ? box->GetItemText(index) : nullptr;
-            cell->m_text = shown != nullptr ? shown : "";
-            if (index >= 0)
+    CString shown;
+    if (ReadOpenEditor(cell, shown)) {
+        if (item->type == "combo") {
+            auto* box = static_cast<CMyComboBox*>(editor);
+            const int index = box->GetCurSel();
+            if (IsListOnlyCombo(*item)) {
+                const char* entry = index >= 0 ? box->GetItemText(index) : nullptr;
+                shown = entry != nullptr ? entry : "";
+            }
+            if (index >= 0 || !IsListOnlyCombo(*item))
                 cell->SetValue(SelectedCode(*box));
-        } else {
-            cell->m_text = box->GetText();
-            cell->SetValue(SelectedCode(*box));
+            box->SetWindowText("");
+        } else if (item->type == "edit_button") {
+            static_cast<CEditButton*>(editor)->SetText("");
         }
-        box->SetWindowText("");
-    } else if (holdsCell && (item->type == "date" || item->type == "datetime")) {
-        cell->m_text = DateEditorText(*item, *static_cast<CMyDateTimeCtrl*>(editor));
+        if (IsEditorKind(item->type))
+            cell->m_text = shown;
     }
     if (IsEditorKind(item->type))
         editor->ShowWindow(SW_HIDE);
@@ -312,6 +325,11 @@ BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
     if (editor == nullptr)
         return FALSE;
     const CControlItem& item = *m_editCell->m_column->m_item;
+    if (pMsg->message == WM_CHAR) {
+        CString shown;
+        (void)ReadOpenEditor(m_editCell, shown);
+        return IsCharAllowed(static_cast<char>(pMsg->wParam), &item, -1, shown) == 0 ? TRUE : FALSE;
+    }
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
     const CaretFacts caret = CaretOf(CaretEditOf(item, editor));
@@ -511,6 +529,11 @@ void CMyListCtrl::FilterDebounce()
 
 BOOL CMyListCtrl::HandleFilterKey(MSG* pMsg, ColumnInfo* column)
 {
+    const CControlItem& filter = *column->m_filterItem;
+    if (pMsg->message == WM_CHAR) {
+        const CString shown = ItemTextToGbk(filter.value.str());
+        return IsCharAllowed(static_cast<char>(pMsg->wParam), &filter, -1, shown) == 0 ? TRUE : FALSE;
+    }
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
     const CaretFacts caret = CaretOf(dynamic_cast<CEdit*>(column->m_filterItem->window));

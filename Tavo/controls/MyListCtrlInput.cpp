@@ -405,14 +405,14 @@ BOOL CMyListCtrl::PreTranslateMessage(MSG* pMsg)
         return CWnd::PreTranslateMessage(pMsg);
     if (HasFilterRow()) {
         if (ColumnInfo* column = FilterColumnOfWindow(pMsg->hwnd))
-            return pMsg->message == WM_KEYDOWN && HandleFilterKey(pMsg, column);
+            return HandleFilterKey(pMsg, column);
     }
     const bool inEditor = m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
                           m_editCell->m_column->m_item->window != nullptr &&
                           (pMsg->hwnd == m_editCell->m_column->m_item->window->m_hWnd ||
                            ::IsChild(m_editCell->m_column->m_item->window->m_hWnd, pMsg->hwnd));
     if (inEditor)
-        return pMsg->message == WM_KEYDOWN && HandleEditorKey(pMsg);
+        return HandleEditorKey(pMsg);
     if (pMsg->message != WM_KEYDOWN)
         return CWnd::PreTranslateMessage(pMsg);
     switch (pMsg->wParam) {

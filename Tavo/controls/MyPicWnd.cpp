@@ -23,8 +23,7 @@ constexpr UINT WM_PICTURE_READY = WM_USER + 200;
 // A readable file whose bytes the picture loader accepts.
 bool IsPictureFile(const std::string& path)
 {
-    std::unique_ptr<Gdiplus::Image> image(
-        Gdiplus::Image::FromFile(platform::GbkToUtf16String(path).c_str()));
+    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromFile(platform::GbkToUtf16String(path).c_str()));
     return image != nullptr && image->GetLastStatus() == Gdiplus::Ok && image->GetWidth() > 0;
 }
 
@@ -35,6 +34,7 @@ void LoadPicture(HWND box, std::string url)
     const std::string path = CMyPicWnd::LocalCopyPath(url);
     bool ready = IsPictureFile(path);
     if (!ready) {
+        (void)CreateDirectory((platform::ProgramFolder() + "data").c_str(), nullptr);
         CHTTPUA agent;
         ready = agent.DownloadFile(url, path, true) == 0 && IsPictureFile(path);
     }
@@ -71,8 +71,9 @@ void CMyPicWnd::SetPictureUrl(const std::string& url)
 {
     if (url.empty() || url == m_url)
         return;
+    // Only an address with a host can be fetched.
     CURI parsed;
-    if (parsed.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
+    if (parsed.Parse(url.c_str(), static_cast<int>(url.size())) <= 0 || parsed.m_host.empty())
         return;
     m_url = url;
     std::thread(LoadPicture, m_hWnd, url).detach();

@@ -126,7 +126,7 @@ void CControlItem::CreateEditButton(CWnd* parentWnd)
         return;
     }
     window = box;
-    // A code shown through its lookup text is put in by the value step instead.
+    // A code shown through its lookup text is put in by the value step below instead.
     if (table_name.IsEmpty() || (fmt & 0x2) == 0)
         box->SetText(ItemTextToGbk(value.str()));
     box->m_textColor = text_color;
@@ -138,6 +138,8 @@ void CControlItem::CreateEditButton(CWnd* parentWnd)
     CreateItemFont(parentWnd, FALSE);
     box->SetFont(ValueFontObject(*this));
     box->m_transparent = (fmt & 0x80) != 0 ? 1 : 0;
+    // A code gets its lookup text here; a plain text is already there and reports nothing.
+    ShowValue(CString(value));
 }
 
 CWnd* CControlItem::CreatePicWindow(CWnd* parentWnd)
@@ -164,8 +166,8 @@ void CControlItem::LoadPictureFile(const CString& path)
     std::vector<BYTE> rgb;
     int width = 0;
     int height = 0;
-    if (bytes.empty() || !platform::DecodeJpeg(bytes.data(), bytes.size(), rgb, width, height) || width <= 0 ||
-        height <= 0)
+    if (bytes.empty() || !platform::DecodeJpeg(bytes.data(), bytes.size(), rgb, width, height) ||
+        width <= 0 || height <= 0)
         return;
     // Rows of the rounded width, so each decoded row starts where the bitmap expects it.
     const int rounded = (width + 3) / 4 * 4;

@@ -261,7 +261,8 @@ void CControlItem::SetupListColumns(double scale)
         child->namealign = (child->namealign & ~0x30000000u) | 0x40000000u;
         ApplyColumnRules(*this, *child);
         const bool leaf = child->m_children.empty();
-        if ((leaf && (child->displayname.IsEmpty() || child->type == "null")) || child->name == "row_height") {
+        if ((leaf && (child->displayname.IsEmpty() || child->type == "null")) ||
+            child->name == "row_height") {
             child->name_rc.SetRectEmpty();
             continue;
         }

@@ -6,6 +6,7 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyEdit.h"
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/MyRegionCtrl.h"
@@ -82,8 +83,7 @@ bool IsDateKind(const CString& kind)
 // The live combo or date field of an item, or null.
 CMyComboBox* ComboOf(const CControlItem& item)
 {
-    return IsComboKind(item.type) && HasLiveWindow(item) ? static_cast<CMyComboBox*>(item.window)
-                                                         : nullptr;
+    return IsComboKind(item.type) && HasLiveWindow(item) ? static_cast<CMyComboBox*>(item.window) : nullptr;
 }
 
 CMyDateTimeCtrl* DateOf(const CControlItem& item)
@@ -137,6 +137,8 @@ void ReleaseOwnControls(CControlItem& item)
     if (item.window != nullptr) {
         if (CMyComboBox* box = ComboOf(item))
             box->ResetContent();
+        if (item.type == "list" && HasLiveWindow(item))
+            static_cast<CMyListCtrl*>(item.window)->DeleteAllItems();
         if (::IsWindow(item.window->GetSafeHwnd()))
             item.window->DestroyWindow();
         delete item.window;
@@ -513,8 +515,7 @@ void CControlItem::CreateEdit(CWnd* parentWnd)
         default_value.Empty();
     }
     DWORD style = 0x50010000;
-    static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {
-        {0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
+    static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {{0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
     for (const auto& [flag, bits] : kFlagStyles) {
         if ((fmt & flag) != 0)
             style |= bits;
@@ -591,6 +592,9 @@ void CControlItem::CreateCombo(CWnd* parentWnd)
     box->m_name = name;
     if (length > 0)
         box->m_maxLength = length;
+    // Units such as m3 show their digits raised, in the box and in its list.
+    if ((namealign & 0x100000) != 0)
+        box->m_superscripts = TRUE;
     if ((fmt & 0x40000) != 0) {
         box->GetDropWnd().SetColumns(default_value);
         std::vector<std::string> pieces;
@@ -616,13 +620,17 @@ void CControlItem::CreateCombo(CWnd* parentWnd)
     box->m_activeBackBrush.DeleteObject();
     box->m_activeBackBrush.CreateSolidBrush(focus_bk_color);
     box->m_activeTextColor = focus_text_color;
-    box->m_openUpward = (fmt & 0x10000000) != 0 ? TRUE : FALSE;
+    const bool upward = (fmt & 0x10000000) != 0 ||
+                        (s_pServices != nullptr && s_pServices->ComboOpensUpward() && (fmt & 0x200) == 0);
+    box->m_openUpward = upward ? TRUE : FALSE;
     CreateItemFont(parentWnd, TRUE);
     CreateItemFont(parentWnd, FALSE);
     if (CFont* font = ValueFontObject(*this))
         box->SetFont(font);
     box->AddImages(148);
     box->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
+    if (m_children.empty())
+        FillComboFromLookup();
     for (const CControlItem* entry : m_children)
         box->AddItem(entry->displayname, entry->name, nullptr, FALSE);
     if ((fmt & 0x2) != 0)
@@ -719,6 +727,8 @@ void CControlItem::ClearAll()
             window->SetWindowText("");
         else if (type == "combo")
             ClearComboWindow(*static_cast<CMyComboBox*>(window), fmt);
+        else if (type == "list")
+            static_cast<CMyListCtrl*>(window)->DeleteAllItems();
         else if (IsOneOf(type, {"date", "datemin", "datetime"}))
             static_cast<CMyDateTimeCtrl*>(window)->Clear();
         else if (type == "checkbox")

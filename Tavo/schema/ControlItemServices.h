@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 
 class CAPPParamItem;
+class CControlItem;
 class CLock;
 class CMyDialog;
 class CWnd;
@@ -46,4 +47,21 @@ class CControlItemServices
     // the text (ASCII letters without case), ordered by name; the caller owns the result.
     virtual CAPPParamItem* QueryLocalCustomersById(const CString& customerId) = 0;
     virtual CAPPParamItem* QueryLocalCustomersByName(const CString& nameText) = 0;
+
+    // ---- Combo sources (defaults: nothing to offer) ----
+    // The business option "combo_up": drop lists of editable combos open upward.
+    virtual bool ComboOpensUpward() { return false; }
+    // The local-store rows of a combo's lookup table: goods, package and warehouse names and
+    // stations (member "name"), remark history of the item's type value (member "remark"),
+    // regions filtered by the item's "pid" or "level" value. The node's children are the
+    // rows; null when there are none. The caller owns the result.
+    virtual CAPPParamItem* QueryLookupRows(const CControlItem& /*combo*/) { return nullptr; }
+    // The session's customer rows (members named by the lookup members); null when there are
+    // none. Read it under the constants lock.
+    virtual const CAPPParamItem* GetCustomerRows() { return nullptr; }
+    // Lets the owner add the entries of region or vehicle-type rows to a combo.
+    virtual void FillComboFromRows(CMyDialog& /*owner*/, CControlItem& /*combo*/,
+                                   const CAPPParamItem* /*rows*/)
+    {
+    }
 };

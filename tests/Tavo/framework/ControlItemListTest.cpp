@@ -94,8 +94,8 @@ TEST_F(ItemList, ListFromTableDefinitionGetsItsColumnsInOrderWithGroupAndEditors
     EXPECT_EQ(list.window->GetParent(), &host);
     // The uncaptioned id is no column; the group's two fields follow the plain columns.
     EXPECT_EQ(ColumnNames(), (std::vector<std::string>{"seq", "number", "pay_type", "freight", "item_fee",
-                                                        "unit_price", "piece", "is_closed", "send_date",
-                                                        "receiver_name", "receiver_phone"}));
+                                                       "unit_price", "piece", "is_closed", "send_date",
+                                                       "receiver_name", "receiver_phone"}));
     EXPECT_EQ(Grid().GetColumn(0)->m_caption, "序号");
     EXPECT_EQ(Grid().GetColumn(0)->Width(), 40);
     EXPECT_EQ(Column("number")->Width(), 100);
@@ -129,8 +129,8 @@ TEST_F(ItemList, TotalsCoverNumbersButNotCollectedFeesOrPrices)
     struct Case {
         const char* column;
         bool totalled;
-    } const cases[] = {{"freight", true}, {"piece", true}, {"item_fee", false}, {"unit_price", false},
-                       {"number", false}};
+    } const cases[] = {
+        {"freight", true}, {"piece", true}, {"item_fee", false}, {"unit_price", false}, {"number", false}};
     for (const Case& c : cases)
         EXPECT_EQ((list.FindItem(c.column)->fmt & 0x10) != 0, c.totalled) << c.column;
     EXPECT_EQ(Grid().GetColumn(0)->m_total, "合计");
@@ -375,6 +375,18 @@ TEST_F(ItemList, ColumnWidthsComeFromTheItemsOrFillAWidth)
     list.ApplyColumnWidths();
     EXPECT_EQ(Column("number")->Width(), 100);
     EXPECT_EQ(Column("receiver_phone")->Width(), 90);
+}
+
+TEST_F(ItemList, ClearingTheFormEmptiesItsLists)
+{
+    BuildList(0);
+    list.CreateControls(&host, 0);
+    CRZTable record;
+    record.SetValue("number", "W004");
+    ASSERT_NE(list.InsertListRow(&record, -1), 0);
+    list.ClearAll();
+    EXPECT_EQ(Grid().GetItemCount(), 0);
+    EXPECT_EQ(Grid().GetColumnCount(), 11); // the columns stay
 }
 
 TEST_F(ItemList, NothingHappensWithoutAGrid)

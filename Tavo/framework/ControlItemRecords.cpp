@@ -1,0 +1,195 @@
+// Records and lookups of item windows: the record behind a combo entry or grid row, forms
+// filled from a record, and combo entries refilled from the item's lookup source.
+
+#include "Tavo/framework/ControlItemWindowParts.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemText.h"
+#include "Tavo/schema/FlagLabel.h"
+
+#include "platform/CodePage.h"
+#include "src/Lock.h"
+#include "src/ParamItem.h"
+
+#include <memory>
+#include <string_view>
+
+using namespace item_windows;
+
+namespace
+{
+
+const CAPPParamItem::ItemList kNoRows;
+
+bool IsOneOf(const CString& text, std::initializer_list<std::string_view> choices)
+{
+    for (std::string_view choice : choices) {
+        if (text.str() == choice)
+            return true;
+    }
+    return false;
+}
+
+// A row member by a member name that may be empty (an empty name gives nothing).
+std::string MemberOf(const CAPPParamItem& row, const CString& memberName)
+{
+    return memberName.IsEmpty() ? std::string() : row.GetChildValue(memberName.str());
+}
+
+CString TrimmedGbk(const std::string& utf8)
+{
+    CString text = ItemTextToGbk(utf8);
+    text.Trim();
+    return text;
+}
+
+// Customer rows of a station field list sites only; rows that say nothing of their type stay.
+bool IsSkippedCustomer(const CControlItem& combo, const CAPPParamItem& row)
+{
+    if (!combo.table_type_item_name.IsEmpty()) {
+        const CAPPParamItem* member = row.FindChild(combo.table_type_item_name.str());
+        if (member == nullptr || member->value != combo.table_type_item_value.str())
+            return true;
+        if (IsOneOf(combo.name, {"dest_site_name", "dest_station_id", "station_name"})) {
+            const CAPPParamItem* kind = row.FindChild("type");
+            if (kind == nullptr)
+                kind = row.FindChild("department_type");
+            if (kind != nullptr && kind->value != "site")
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+CRZTable* CControlItem::GetSelectedRecord() const
+{
+    if (!HasLiveWindow(*this))
+        return nullptr;
+    if (type == "combo") {
+        const auto* box = static_cast<const CMyComboBox*>(window);
+        const int index = box->GetCurSel();
+        return index >= 0 ? static_cast<CRZTable*>(box->GetItemData(index)) : nullptr;
+    }
+    if (type == "list") {
+        const auto* grid = static_cast<const CMyListCtrl*>(window);
+        const int rowId = grid->GetSelectedItem();
+        return rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    }
+    return nullptr;
+}
+
+void CControlItem::SetValuesFromRecord(const CRZTable* record)
+{
+    if (record == nullptr)
+        return;
+    for (CControlItem* child : m_children) {
+        if (record->Has(child->name)) {
+            child->SetValue(record->GetValue(child->name));
+            continue;
+        }
+        if (IsOneOf(child->type, {"container", "table", "group"}))
+            child->SetValuesFromRecord(record);
+        child->ShowValue(CString(child->value));
+    }
+}
+
+void CControlItem::FillComboFromLookup()
+{
+    if (type != "combo" || !HasLiveWindow(*this))
+        return;
+    auto& box = *static_cast<CMyComboBox*>(window);
+    CString rememberedCode;
+    CString rememberedText;
+    if (const int index = box.GetCurSel(); index >= 0) {
+        const char* code = box.GetItemCode(index);
+        const char* text = box.GetItemText(index);
+        rememberedCode = code != nullptr ? code : "";
+        rememberedText = text != nullptr ? text : "";
+    } else if ((fmt & 0x2) != 0) {
+        rememberedCode = value;
+    } else {
+        rememberedText = ItemTextToGbk(value.str());
+    }
+    rememberedText.Trim();
+
+    box.ResetContent();
+    int selection = -1;
+    if ((fmt & 0x201) == 0x201)
+        selection = box.AddItem("全部", "", nullptr, FALSE);
+    else if ((fmt & 0x8) != 0)
+        selection = box.AddItem("", "", nullptr, FALSE);
+
+    CControlItemServices* services = s_pServices;
+    if (table_name == "RZ_CONSTANT" || table_name == "RZ_CUSTOMER") {
+        selection = -1;
+        if (services != nullptr) {
+            CLockGuard guard(services->GetConstantsLock());
+            const CAPPParamItem* rows = table_name == "RZ_CONSTANT"
+                                            ? services->FindConstantGroup(table_type_item_value)
+                                            : services->GetCustomerRows();
+            for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
+                if (table_name == "RZ_CUSTOMER" && IsSkippedCustomer(*this, *row))
+                    continue;
+                const std::string code = MemberOf(*row, table_code_item_name);
+                const CString text = TrimmedGbk(MemberOf(*row, table_descr_item_name));
+                if (code.empty() && text.IsEmpty())
+                    continue;
+                const int index = box.AddItem(text, code.c_str(), nullptr, FALSE);
+                // The last match wins, as the list is read in order.
+                if ((fmt & 0x2) == 0 ? text == rememberedText
+                                     : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
+                    selection = index;
+            }
+        }
+    } else if (table_name == "RZ_REGION") {
+        if (!table_type_item_value.IsEmpty() && owner != nullptr && services != nullptr) {
+            std::unique_ptr<CAPPParamItem> rows(services->QueryLookupRows(*this));
+            services->FillComboFromRows(*owner, *this, rows.get());
+        }
+    } else if (table_name == "VEHICLE_TYPE") {
+        if (owner != nullptr && services != nullptr)
+            services->FillComboFromRows(*owner, *this, services->GetVehicleTypes());
+    } else if (IsOneOf(table_name,
+                       {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_WAREHOUSE_NAME", "RZ_ORIGIN_STATION",
+                        "RZ_VIA_STATION", "RZ_DEST_STATION", "RZ_REMARK_HISTORY"})) {
+        std::unique_ptr<CAPPParamItem> rows(services != nullptr ? services->QueryLookupRows(*this) : nullptr);
+        const char* member = table_name == "RZ_REMARK_HISTORY" ? "remark" : "name";
+        for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
+            const CString text = TrimmedGbk(row->GetChildValue(member));
+            if (!text.IsEmpty())
+                box.AddItem(text, nullptr, nullptr, FALSE);
+        }
+    } else if (!table_name.IsEmpty()) {
+        selection = -1;
+    } else if (db_type == "bool") {
+        for (const char* code : {"0", "1"}) {
+            const CString label = FormatFlagLabel(name, code);
+            const int index = box.AddItem(label, code, nullptr, FALSE);
+            const bool chosen =
+                (fmt & 0x2) != 0 ? value == code : value.str() == platform::GbkToUtf8String(label.str());
+            if (chosen)
+                selection = index;
+        }
+    } else {
+        for (const CControlItem* choice : m_children) {
+            const CString text =
+                !choice->displayname.IsEmpty() ? choice->displayname : ItemTextToGbk(choice->value.str());
+            const int index = box.AddItem(text, choice->name, nullptr, FALSE);
+            if ((fmt & 0x2) != 0 ? choice->name == value : choice->value == value)
+                selection = index;
+        }
+    }
+
+    if (selection >= 0)
+        box.SetCurSel(selection, FALSE);
+    else if ((fmt & 0x200) != 0)
+        box.SelectString(rememberedText, FALSE);
+    else
+        box.SetWindowText(rememberedText);
+}
