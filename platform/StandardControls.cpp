@@ -52,6 +52,8 @@ QWidget* CreateControlWidget(WindowRecord& rec, QWidget* parent)
         return CreateComboWidget(rec, parent);
     case ControlKind::ListBox:
         return CreateListBoxWidget(rec, parent);
+    case ControlKind::Tree:
+        return CreateTreeWidget(rec, parent);
     case ControlKind::Progress:
         return CreateProgressWidget(rec, parent);
     default:
@@ -82,6 +84,8 @@ LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lP
         return ComboDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::ListBox:
         return ListBoxDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::Tree:
+        return TreeDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::Progress:
         return ProgressDefaultProc(rec, msg, wParam, lParam, handled);
     default:

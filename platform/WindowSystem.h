@@ -20,7 +20,7 @@ class QPixmap;
 namespace platform::detail {
 
 // Which built-in behaviour a window class brings (the Qt widget behind it and its default procedure).
-enum class ControlKind { Custom, Dialog, Edit, Button, Static, ComboBox, ListBox, Progress };
+enum class ControlKind { Custom, Dialog, Edit, Button, Static, ComboBox, ListBox, Tree, Progress };
 
 struct WindowClassInfo {
     std::string name;
@@ -131,6 +131,8 @@ QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent);
 LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                          bool& handled);
 QWidget* CreateListBoxWidget(WindowRecord& rec, QWidget* parent);
+QWidget* CreateTreeWidget(WindowRecord& rec, QWidget* parent);
+LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT ListBoxDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                             bool& handled);
