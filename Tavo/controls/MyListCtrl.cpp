@@ -703,15 +703,7 @@ void CMyListCtrl::EndUpdate()
         m_topRow = m_model.VisibleRow(0);
     if (m_hWnd == nullptr)
         return;
-    // The scroll bars first: a batch that changes whether they show resizes the back buffers,
-    // and the new buffers come out freshly painted, so painting before would be wasted.
-    const bool hadBody = m_bodyBuffer.Exists();
-    const CRect bodyBefore = hadBody ? m_bodyBuffer.rect : CRect();
-    LayoutScrollBars();
-    if (hadBody && m_bodyBuffer.Exists() && m_bodyBuffer.rect == bodyBefore)
-        Redraw();
-    else
-        RepaintHeader();
+    LayoutAndRepaint(true);
     PlaceEditor(FALSE);
 }
 

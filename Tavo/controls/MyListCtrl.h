@@ -182,6 +182,9 @@ class CMyListCtrl : public CWnd
     // ---- layout and buffers ----
     void LayoutScrollBars();
     void RebuildBuffers();
+    // After the shown rows changed: lays out the scroll bars, then paints the body and totals
+    // (the whole view with wholeView) unless new back buffers came out freshly painted.
+    void LayoutAndRepaint(bool wholeView);
     void PlaceFilterEditor(ColumnInfo* column);
     void PlaceFilterEditors();
     void RepaintRow(RowInfo* row);

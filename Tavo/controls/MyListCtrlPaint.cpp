@@ -711,6 +711,24 @@ void CMyListCtrl::LayoutScrollBars()
     PlaceFilterEditors();
 }
 
+void CMyListCtrl::LayoutAndRepaint(bool wholeView)
+{
+    // The layout first: a change in whether the bars show resizes the back buffers, and new
+    // buffers come out freshly painted, so painting before would be wasted.
+    const bool hadBody = m_bodyBuffer.Exists();
+    const CRect bodyBefore = hadBody ? m_bodyBuffer.rect : CRect();
+    LayoutScrollBars();
+    if (!hadBody || !m_bodyBuffer.Exists() || m_bodyBuffer.rect != bodyBefore) {
+        if (wholeView)
+            RepaintHeader(); // new buffers keep the old header when only the height changed
+    } else if (wholeView) {
+        Redraw();
+    } else {
+        BlitTotals();
+        BlitToScreen();
+    }
+}
+
 void CMyListCtrl::RebuildBuffers()
 {
     CDC* dc = m_hWnd != nullptr ? GetDC() : nullptr;

@@ -117,3 +117,33 @@ TEST_P(GridBatchPaintTest, EndingABatchShowsWhatAFullRepaintShows)
 // (rows before, rows added): the bar appears, stays, never shows.
 INSTANTIATE_TEST_SUITE_P(Batches, GridBatchPaintTest,
                          testing::Values(std::pair{0, 30}, std::pair{30, 5}, std::pair{2, 1}));
+
+// Filtering paints the rows as a full repaint paints them, when the scroll bar goes and when it
+// comes back.
+TEST_F(GridPaintTest, FilteringShowsWhatAFullRepaintShows)
+{
+    Create(0x20000000, 300, 200);
+    AddSequence();
+    const int name = AddColumn("name", "string", "text", 0, 150);
+    CEdit* filter = AddFilter(name);
+    std::vector<std::vector<const char*>> rows(30, std::vector<const char*>{"甲"});
+    rows[3] = {"乙"};
+    rows[17] = {"乙"};
+    Fill(rows, name);
+    ASSERT_TRUE(grid.IsVScrollShown());
+    const UINT filterId = static_cast<UINT>(filter->GetDlgCtrlID());
+    for (const char* text : {"乙", ""}) {
+        SCOPED_TRACE(text);
+        filter->SetWindowText(text);
+        grid.ApplyFilter(filterId);
+        EXPECT_EQ(grid.IsVScrollShown() != FALSE, *text == '\0');
+        const test::Snapshot filtered = test::RenderWindow(grid.m_hWnd);
+        grid.Redraw();
+        const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+        // The body and totals below the filter row.
+        size_t first = static_cast<size_t>(grid.GetBodyTop()) * 300;
+        while (first < filtered.argb.size() && filtered.argb[first] == repainted.argb[first])
+            ++first;
+        EXPECT_EQ(first, filtered.argb.size()) << "x " << first % 300 << " y " << first / 300;
+    }
+}
