@@ -2,6 +2,7 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/Session.h"
+#include "src/ParamItem.h"
 
 bool CCoreEnvironment::HasSession() const
 {
@@ -21,6 +22,36 @@ CString CCoreEnvironment::GetCurrentDepartmentId() const
 bool CCoreEnvironment::IsOffline() const
 {
     return theSession && theSession->offlineMark;
+}
+
+const CAPPParamItem* CCoreEnvironment::GetDepartmentList() const
+{
+    return theSession ? theSession->departmentList.get() : nullptr;
+}
+
+CAPPParamItem* CCoreEnvironment::GetWarehouseList() const
+{
+    return theSession ? theSession->warehouseList.get() : nullptr;
+}
+
+CString CCoreEnvironment::GetCurrentWarehouseId() const
+{
+    return theSession ? theSession->currentWarehouseId : CString();
+}
+
+CString CCoreEnvironment::GetLoginName() const
+{
+    return theSession ? theSession->userName : CString();
+}
+
+bool CCoreEnvironment::HasRight(const char* key) const
+{
+    if (!theSession || !theSession->rightsList || key == nullptr)
+        return false;
+    for (const auto& entry : theSession->rightsList->children)
+        if (entry->GetChildValue("name") == key)
+            return true;
+    return false;
 }
 
 int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -11,6 +11,11 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] int GetFontSize() const override;
     [[nodiscard]] CString GetCurrentDepartmentId() const override;
     [[nodiscard]] bool IsOffline() const override;
+    [[nodiscard]] const CAPPParamItem* GetDepartmentList() const override;
+    [[nodiscard]] CAPPParamItem* GetWarehouseList() const override;
+    [[nodiscard]] CString GetCurrentWarehouseId() const override;
+    [[nodiscard]] CString GetLoginName() const override;
+    [[nodiscard]] bool HasRight(const char* key) const override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

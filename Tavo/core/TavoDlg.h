@@ -6,13 +6,18 @@
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
+#include "Tavo/core/RZMainTabSubDlg.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/MyDialog.h"
 #include "platform/GdiRgn.h"
+#include "src/Lock.h"
 
+#include <ctime>
+#include <map>
 #include <memory>
 
 class CCoreEnvironment;
+class CHTTPUA;
 class CRZTMSShippingOrderSyncDlg;
 
 // Start-up synchronisation: the upload dialog goes through its window before it is deleted.
@@ -26,6 +31,17 @@ inline constexpr WPARAM kApiLoggedIn = 11;      // first online login done
 inline constexpr WPARAM kApiLoggedInAgain = 12; // repeated login done
 inline constexpr WPARAM kApiUpdateOffered = 80; // first login done, an update is offered
 inline constexpr WPARAM kApiOfflineDone = 100;  // offline login done
+inline constexpr WPARAM kApiExportDownloaded = 106; // lParam: id << 16 | low 16 bits of the result
+inline constexpr WPARAM kApiShowMainWindow = 108;
+// Colours of the main window's caption band and the frame drawn around it when not maximized.
+inline constexpr COLORREF kMainCaptionColor = RGB(59, 106, 153);
+inline constexpr COLORREF kMainCaptionTextColor = RGB(17, 17, 17);
+inline constexpr int kMainFrameInset = 2;
+inline constexpr int kMainMinWidth = 1024;
+inline constexpr int kMainMinHeight = 700;
+// Timers of the main window.
+inline constexpr UINT_PTR kDayChangeTimer = 2;
+inline constexpr UINT_PTR kNewWaybillTimer = 500;
 
 class CTavoDlg : public CMyDialog, public CRZAPIClient
 {
@@ -58,6 +74,39 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
         return !m_updateUrl.IsEmpty() && !m_updateMd5.IsEmpty();
     }
 
+    // ---- Main window: top bar, frame, timers, selectors and export downloads ----
+    // Turns the login view into the main window once the start-up synchronisation is done.
+    void BuildMainUI();
+    // Custom captions again, then the local units when the constants know them.
+    void ReloadUnits();
+    // Paints the caption band: logo, department, account, name, product and company texts.
+    void DrawCaption(CDC* dc);
+    void RecalcLayout() override;
+    void OnItemChanged(int code, int id) override;
+    void InitWarehouseSelector();
+    void RefreshDepartmentSelector();
+    void OnSwitchDepartmentReply(CAPPParamItem* reply);
+    void OnNewOrderReply(CAPPParamItem* reply);
+    // Places the main window over the work area and shows it.
+    void ShowMainWindow();
+    void OnExportDownloaded(int id, int result);
+    // Downloads a server file into localPath on an agent of its own; code 106 reports the end.
+    void DownloadToFile(const CString& url, const CString& localPath);
+    // Completion callbacks of the download agents (on the agents' threads).
+    static void OnFileDownloaded(int id, int result);
+    static void OnUpdateDownloaded(int userValue, int result);
+    [[nodiscard]] bool IsMainViewShown() const { return m_loggedIn != 0; }
+    [[nodiscard]] CRZMainTabSubDlg& GetTabArea() { return m_tabArea; }
+    [[nodiscard]] size_t GetDownloadCount();
+    // The wall clock of the day change and the new-waybill poll; tests drive their own. The
+    // current day is taken from the new clock.
+    using TimeSource = time_t (*)();
+    void SetTimeSource(TimeSource source)
+    {
+        m_timeSource = source;
+        m_lastDay = DayOfMonth();
+    }
+
     // Start-up synchronisation ---------------------------------------------------------------
     // The chain after an online login (WM_USER+50 codes), the caches it fills, the name
     // histories and the hand-over of waybills entered offline.
@@ -82,6 +131,9 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void RequestNextUserUITable();
     void RequestNextPrintTemplate();
     void RefreshPrintTemplate(const CString& departmentId, const CString& templateId);
+    // Online: empties the local name histories of the store's company and department and asks
+    // for the first page of each, and of the vehicle types.
+    void RequestHistories();
 
     void OnGlobalParamsReply(CAPPParamItem* reply);
     void OnPermissionReply(CAPPParamItem* reply);
@@ -137,6 +189,17 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnClose();
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
+    // Main window frame.
+    LRESULT OnNcHitTest(CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnNcMouseMove(UINT nHitTest, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    void OnPaint();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    LRESULT OnQuitMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -155,6 +218,33 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     std::unique_ptr<CCoreEnvironment> m_environment;
     // A repeated login failed: later "401"s wait for the user to log in again.
     bool m_reloginFailed = false;
+
+    // ---- Main window ----
+    void AddTopBarItem(CControlItem* item);
+    void ApplyWarehouseSelector(CControlItem* item);
+    // The resize zone of a point against a rectangle (4 px margin), with its cursor.
+    void TrackResizeZone(const CRect& rect, CPoint point);
+    // Zones 10..17 start the system's sizing; elsewhere the top strip moves the window.
+    // The band grows to the height of its 12-point title font, plus 4.
+    void FitCaptionBandToFont();
+    void StartSizingOrMove(CPoint point, bool inCaptionStrip);
+    [[nodiscard]] int DayOfMonth() const;
+    void CheckDayChange();
+    void PollNewWaybills();
+    [[nodiscard]] time_t Now() const { return m_timeSource(); }
+    void CloseDownloads();
+    [[nodiscard]] bool IsShownMaximized() const { return m_shownMaximized; }
+
+    bool m_shownMaximized = false;
+    int m_resizeZone = 9;
+    int m_lastDay = 0;
+    int64_t m_nextNewWaybillPoll = 0;
+    TimeSource m_timeSource;
+    CRZMainTabSubDlg m_tabArea;
+    CLock m_downloadLock;
+    std::map<int, std::unique_ptr<CHTTPUA>> m_downloads;
 };
 
 extern CTavoDlg* theMainDlg;
+// The program's title (string resource 104), loaded by the main dialog.
+extern CString theProgramTitle;

@@ -8,3 +8,9 @@ int SessionFontSize()
         return 0;
     return theDialogEnvironment->GetFontSize();
 }
+
+bool HasPermission(const char* key)
+{
+    return theDialogEnvironment != nullptr && theDialogEnvironment->HasSession() &&
+           theDialogEnvironment->HasRight(key);
+}

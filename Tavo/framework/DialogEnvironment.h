@@ -21,6 +21,17 @@ class CDialogEnvironment
     // The user logged in offline and works from the local store.
     [[nodiscard]] virtual bool IsOffline() const = 0;
 
+    // ---- departments, warehouses and rights of the session ----
+    // The session's department list ("item" nodes with "id" and "name", UTF-8); null for none.
+    [[nodiscard]] virtual const CAPPParamItem* GetDepartmentList() const { return nullptr; }
+    // The session's warehouses ("item" nodes with "id" and "name", UTF-8); null for none.
+    [[nodiscard]] virtual CAPPParamItem* GetWarehouseList() const { return nullptr; }
+    [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return CString(); }
+    // The login name, as typed.
+    [[nodiscard]] virtual CString GetLoginName() const { return CString(); }
+    // The rights list holds an entry named key.
+    [[nodiscard]] virtual bool HasRight(const char* /*key*/) const { return false; }
+
     // ---- the API client: queue a signed request; both return 0 once queued ----
     virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                          const char* tag, int flags, int offset, int rows) = 0;
@@ -32,3 +43,5 @@ extern CDialogEnvironment* theDialogEnvironment;
 
 // The session's font-size setting, 0 when there is no session.
 [[nodiscard]] int SessionFontSize();
+// The session's rights list holds an entry whose "name" is key exactly.
+[[nodiscard]] bool HasPermission(const char* key);

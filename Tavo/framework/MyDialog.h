@@ -236,6 +236,14 @@ class CMyDialog : public CDialog
     void MeasureText(const char* text, CSize& size);
     void MeasureTextExact(const char* text, CSize& size);
 
+    // ---- department and warehouse selectors ----
+    // Fills a combo item with the session's departments, keeping its current choice.
+    void FillDepartmentCombo(CControlItem* combo);
+    // Fills a combo item with the session's warehouses and selects the current warehouse.
+    void FillWarehouseCombo(CControlItem* combo);
+    // Asks the server to make the combo's department the working one, unless it already is.
+    void SwitchDepartment(CControlItem* combo);
+
     // ---- placement ----
     void PlaceItemScaled(double sx, double sy, CControlItem* item);
     [[nodiscard]] CSize FitSizeToScreen(int width, int height);
