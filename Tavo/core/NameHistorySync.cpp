@@ -97,3 +97,28 @@ void CTavoDlg::OnWarehouseNameReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kWarehouseNames, reply);
 }
+
+void CTavoDlg::RequestHistories()
+{
+    using DeleteRows = void (CLogisticsDB::*)(const CString& id, const CString& name);
+    using FirstPage = void (CTavoDlg::*)(int offset, int rows);
+    struct History {
+        DeleteRows deleteRows; // null: nothing kept locally
+        FirstPage request;
+        int rows;
+    };
+    static constexpr History kHistories[] = {
+        {&CLogisticsDB::DeleteOriginStation, &CTavoDlg::RequestOriginStations, 100},
+        {&CLogisticsDB::DeleteDestStation, &CTavoDlg::RequestDestStations, 200},
+        {&CLogisticsDB::DeleteViaStation, &CTavoDlg::RequestViaStations, 100},
+        {&CLogisticsDB::DeleteGoodsName, &CTavoDlg::RequestGoodsNames, 100},
+        {&CLogisticsDB::DeletePackageName, &CTavoDlg::RequestPackageNames, 100},
+        {nullptr, &CTavoDlg::RequestVehicleTypes, 100},
+        {&CLogisticsDB::DeleteWarehouseName, &CTavoDlg::RequestWarehouseNames, 100},
+    };
+    for (const History& history : kHistories) {
+        if (history.deleteRows != nullptr)
+            (theLogisticsDB.*history.deleteRows)(CString(), CString());
+        (this->*history.request)(0, history.rows);
+    }
+}

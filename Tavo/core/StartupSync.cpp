@@ -99,8 +99,10 @@ CString ReplyErrorText(int code)
 
 CString StepFailureText(const char* prefix, const CAPPParamItem* reply)
 {
+    // A reply without any code could not be read: the client's code for that is -1.
+    const bool readable = reply != nullptr && reply->FindChild("code") != nullptr;
     CString text = prefix;
-    text += ReplyErrorText(ReplyNumber(reply, "code"));
+    text += ReplyErrorText(readable ? ReplyNumber(reply, "code") : -1);
     text += "!";
     return text;
 }
@@ -134,7 +136,7 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
 {
     switch (wParam) {
     case kApiReplyQueued:
-        // The failed request's reply carries its code to its handler, which reports it.
+        // A failed request's reply carries its code to its handler, which reports it.
         DispatchMainReply();
         break;
     case kSyncPrepareMainUI:
@@ -150,6 +152,17 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
         break;
     case kSyncNextUITable:
         RequestNextUITable();
+        break;
+    case kApiLoggedInAgain:
+        RefreshDepartmentSelector();
+        break;
+    case kApiExportDownloaded:
+        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
+                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
+        break;
+    case kApiShowMainWindow:
+        DestroyUploadDialog();
+        ShowMainWindow();
         break;
     case kApiLoggedIn:
         ShowWindow(SW_SHOW);
@@ -232,6 +245,9 @@ void CTavoDlg::PrepareMainUI()
         m_session.LoadRegions();
     else
         RequestRegions(0, 500);
+    if (!m_session.offlineMark)
+        RequestHistories();
+    BuildMainUI();
 }
 
 // --- Requests of the chain ------------------------------------------------------------------

@@ -130,6 +130,9 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void RequestNextUserUITable();
     void RequestNextPrintTemplate();
     void RefreshPrintTemplate(const CString& departmentId, const CString& templateId);
+    // Online: empties the local name histories of the store's company and department and asks
+    // for the first page of each, and of the vehicle types.
+    void RequestHistories();
 
     void OnGlobalParamsReply(CAPPParamItem* reply);
     void OnPermissionReply(CAPPParamItem* reply);
