@@ -153,17 +153,6 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
     case kSyncNextUITable:
         RequestNextUITable();
         break;
-    case kApiLoggedInAgain:
-        RefreshDepartmentSelector();
-        break;
-    case kApiExportDownloaded:
-        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
-                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
-        break;
-    case kApiShowMainWindow:
-        DestroyUploadDialog();
-        ShowMainWindow();
-        break;
     case kApiLoggedIn:
         ShowWindow(SW_SHOW);
         SendChainQuery(*this, "/api/queryGlobalParams", "get_global_params",

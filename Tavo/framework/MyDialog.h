@@ -192,11 +192,14 @@ class CMyDialog : public CDialog
     virtual void ReservedHook123(int /*first*/, int /*second*/) {}
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
+    virtual void BuildListColumns(CControlItem* /*list*/) {}
     virtual void PrintViewPage(int /*first*/, int /*second*/) {}
     virtual void CalcFreight() {}
+    virtual void OnColumnsBuilt() {}
     virtual void OnImported() {}
     virtual void ReservedHook231(int /*unused*/) {}
     virtual CRZTable* CreateRecordTable() { return nullptr; }
+    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
     // The export, invoice and history hooks: their dialogs and writers override them.
     virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
     virtual void ExportCurrentPage() {}
