@@ -5,6 +5,7 @@
 #include "Tavo/core/MainDialogArt.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
+#include "Tavo/framework/MyButton.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"
@@ -175,6 +176,13 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     // The dialog base made its fonts before a session existed; the session's sizes apply now.
     InitDialogFonts();
     m_captionHeight = kMainCaptionBand;
+    m_captionButtonFlags = 0x7;
+    m_profileSection = "Tavo";
+    m_minWindowWidth = kMainMinWidth;
+    m_minWindowHeight = kMainMinHeight;
+    LoadWindowRect();
+    m_captionColor = kMainCaptionColor;
+    m_backgroundColor = kMainCaptionColor;
     CRZProgressDlg::s_pfnStartDownload = &StartExportDownload;
 }
 
@@ -210,7 +218,8 @@ void CTavoDlg::InitLocalDatabase()
 BOOL CTavoDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
-    m_backgroundColor = kMainCaptionColor;
+    m_backgroundColor = m_captionColor;
+    m_captionTextColor = kMainCaptionTextColor;
 
     const CString aboutText = LoadResourceText(kAboutMenuTextId);
     if (CMenu* systemMenu = GetSystemMenu(FALSE); systemMenu != nullptr && !aboutText.IsEmpty()) {
@@ -258,6 +267,12 @@ BOOL CTavoDlg::OnInitDialog()
         if (!PathFileExists(path))
             (void)CreateDirectory(path, nullptr);
     }
+    // The login view shows no caption buttons; the main view brings them back.
+    for (CMyButton* button :
+         {m_closeButton.get(), m_maximizeButton.get(), m_minimizeButton.get(), m_restoreButton.get()})
+        if (button != nullptr && button->GetSafeHwnd() != nullptr)
+            button->ShowWindow(SW_HIDE);
+
     const CString version = ProductVersionText();
     if (!version.IsEmpty())
         m_session.versionText = version;

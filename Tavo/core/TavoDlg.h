@@ -80,7 +80,9 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // Custom captions again, then the local units when the constants know them.
     void ReloadUnits();
     // Paints the caption band: logo, department, account, name, product and company texts.
-    void DrawCaption(CDC* dc);
+    void DrawCaption(CDC* dc) override;
+    // Without a frame while maximized.
+    void MaximizeWindow() override;
     void RecalcLayout() override;
     void OnItemChanged(int code, int id) override;
     void InitWarehouseSelector();
@@ -232,9 +234,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void PollNewWaybills();
     [[nodiscard]] time_t Now() const { return m_timeSource(); }
     void CloseDownloads();
-    [[nodiscard]] bool IsShownMaximized() const { return m_shownMaximized; }
+    [[nodiscard]] bool IsShownMaximized() const { return m_maximized != 0; }
 
-    bool m_shownMaximized = false;
     int m_resizeZone = 9;
     int m_lastDay = 0;
     int64_t m_nextNewWaybillPoll = 0;

@@ -110,8 +110,8 @@ void CTavoDlg::BuildMainUI()
         m_loginDlg.ShowWindow(SW_HIDE);
     m_loggedIn = 1;
 
-    const COLORREF textColor = kMainCaptionTextColor;
-    const COLORREF backColor = kMainCaptionColor;
+    const COLORREF textColor = m_captionTextColor;
+    const COLORREF backColor = m_captionColor;
     if ((m_session.privilegeMask & 0x80000000u) != 0) {
         CControlItem* item = MakeTopBarItem(kDepartmentText, "网点: " + FromUtf8(m_session.departmentName),
                                             textColor, backColor);
@@ -170,7 +170,7 @@ void CTavoDlg::DrawCaption(CDC* dc)
     if (!memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, W, H))
         return;
     CBitmap* oldBitmap = memory.SelectObject(&bitmap);
-    memory.FillSolidRect(0, 0, W, H, kMainCaptionColor);
+    memory.FillSolidRect(0, 0, W, H, m_captionColor);
 
     DrawPngResource(kLogoPng, &memory, CRect(10, 0, 130, H), 0, 0);
     int x = 154 + 20;
@@ -181,7 +181,7 @@ void CTavoDlg::DrawCaption(CDC* dc)
     CreateBandFont(fontA, 20, 500);
     CreateBandFont(fontB, 24, 550);
     CFont* oldFont = memory.SelectObject(&fontA);
-    memory.SetTextColor(kMainCaptionTextColor);
+    memory.SetTextColor(m_captionTextColor);
     memory.SetBkMode(TRANSPARENT);
     const UINT oneLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 

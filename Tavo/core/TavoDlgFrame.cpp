@@ -8,6 +8,7 @@
 
 #include "Tavo/controls/QueryExitDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/MyButton.h"
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -178,7 +179,13 @@ void CTavoDlg::OnPaint()
     // window covers the main window.
     if (IsIconic() || (IsVisibleWindow(m_loginDlg) && m_loggedIn == 0))
         return;
-    DrawCaption(&dc);
+    OnPaintDialog(&dc);
+}
+
+void CTavoDlg::MaximizeWindow()
+{
+    m_frameWidth = 0;
+    CMyDialog::MaximizeWindow();
 }
 
 void CTavoDlg::OnSysCommand(UINT nID, LPARAM lParam)
@@ -375,11 +382,14 @@ void CTavoDlg::ShowMainWindow()
 {
     CRect workArea;
     SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+    for (CMyButton* button : {m_closeButton.get(), m_minimizeButton.get(), m_restoreButton.get()})
+        if (button != nullptr && button->GetSafeHwnd() != nullptr)
+            button->ShowWindow(SW_SHOW);
     if (m_tabArea.GetSafeHwnd() != nullptr)
         m_tabArea.ShowWindow(SW_SHOW);
     SetWindowPosOnMonitor(this, nullptr, 0, 0, workArea.Width(), workArea.Height(),
                           SWP_NOZORDER | SWP_SHOWWINDOW);
-    m_shownMaximized = true;
+    m_maximized = 1;
     RecalcLayout();
     BringWindowToTop();
     CenterWindow();
