@@ -2,9 +2,6 @@
 
 #include "Tavo/core/TavoApp.h"
 
-// The one application object of the process.
-CTavoApp theApp;
-
 int main(int argc, char** argv)
 {
     // Replies are read into trees of many small nodes; keeping freed memory in the process
@@ -12,5 +9,9 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
+    // theApp was built before main() at its place among the program's globals; the framework
+    // runs whichever application object was built, and it must be this one.
+    if (AfxGetApp() != &theApp)
+        return 1;
     return AfxWinMain(argc, argv);
 }

@@ -43,6 +43,19 @@ void Click(WindowRecord& rec)
     NotifyParent(rec, BN_CLICKED);
 }
 
+// An auto radio button chosen by a click: it is checked and the other auto radio buttons of
+// its group are cleared.
+void ChooseRadio(WindowRecord& rec)
+{
+    HWND chosen = rec.hwnd;
+    for (HWND other : DialogGroupOf(chosen)) {
+        WindowRecord* r = Find(other);
+        if (r == nullptr || r->cls->kind != ControlKind::Button || TypeOf(*r) != BS_AUTORADIOBUTTON)
+            continue;
+        ::SendMessage(other, BM_SETCHECK, other == chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
 LRESULT OwnerDrawProc(WindowRecord& rec, ButtonState& st, UINT msg, WPARAM wParam,
                       LPARAM lParam, bool& handled)
 {
@@ -138,8 +151,9 @@ QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent)
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
         state->button = new QRadioButton(text, parent);
-        // A plain radio button is checked and cleared by its owner alone.
-        state->button->setAutoExclusive(TypeOf(rec) == BS_AUTORADIOBUTTON);
+        // A plain radio button is checked and cleared by its owner alone; an auto one clears
+        // the others of its WS_GROUP group when chosen (ChooseRadio), not Qt's whole parent.
+        state->button->setAutoExclusive(false);
         break;
     case BS_GROUPBOX:
         widget = new QGroupBox(text, parent);
@@ -153,7 +167,10 @@ QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent)
     if (state->button != nullptr) {
         widget = state->button;
         QObject::connect(state->button, &QAbstractButton::clicked, [hwnd] {
-            if (WindowRecord* r = Find(hwnd))
+            WindowRecord* r = Find(hwnd);
+            if (r != nullptr && TypeOf(*r) == BS_AUTORADIOBUTTON)
+                ChooseRadio(*r);
+            if ((r = Find(hwnd)) != nullptr)
                 Click(*r);
         });
     }
@@ -211,7 +228,11 @@ LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
         return 0;
     case BM_CLICK:
         handled = true;
-        Click(rec);
+        // As a click of the mouse: check boxes toggle and radio buttons are chosen.
+        if (st->button != nullptr)
+            st->button->click();
+        else
+            Click(rec);
         return 0;
     case WM_SETTEXT:
         if (st->button != nullptr) {

@@ -86,6 +86,53 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
     return FromHandle(stops[next]);
 }
 
+namespace platform::detail
+{
+
+std::vector<HWND> DialogGroupOf(HWND control)
+{
+    WindowRecord* rec = Find(control);
+    WindowRecord* parent = rec != nullptr ? Find(rec->parent) : nullptr;
+    if (parent == nullptr)
+        return {};
+    const std::vector<HWND>& siblings = parent->children;
+    auto at = std::find(siblings.begin(), siblings.end(), control);
+    if (at == siblings.end())
+        return {};
+    auto startsGroup = [](HWND h) {
+        WindowRecord* r = Find(h);
+        return r != nullptr && (r->style & WS_GROUP) != 0;
+    };
+    auto first = at;
+    while (first != siblings.begin() && !startsGroup(*first))
+        --first;
+    auto last = at + 1;
+    while (last != siblings.end() && !startsGroup(*last))
+        ++last;
+    return std::vector<HWND>(first, last);
+}
+
+} // namespace platform::detail
+
+CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const
+{
+    if (pWndCtl == nullptr || !::IsChild(m_hWnd, pWndCtl->m_hWnd))
+        return nullptr;
+    std::vector<HWND> group = DialogGroupOf(pWndCtl->m_hWnd);
+    auto at = std::find(group.begin(), group.end(), pWndCtl->m_hWnd);
+    if (at == group.end())
+        return nullptr;
+    const size_t n = group.size();
+    size_t i = static_cast<size_t>(at - group.begin());
+    for (size_t step = 1; step < n; ++step) {
+        size_t j = bPrevious ? (i + n - step) % n : (i + step) % n;
+        WindowRecord* r = Find(group[j]);
+        if (r != nullptr && (r->style & WS_VISIBLE) != 0 && (r->style & WS_DISABLED) == 0)
+            return FromHandle(group[j]);
+    }
+    return pWndCtl;
+}
+
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -295,6 +342,25 @@ BOOL CDialog::IsDialogMessage(MSG* pMsg)
         }
         ::SendMessage(m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                       reinterpret_cast<LPARAM>(button));
+        return TRUE;
+    }
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+        // Arrows move inside the group of the focused control, unless it uses them itself;
+        // an auto radio button reached this way is chosen, as a click would choose it.
+        if ((code & (DLGC_WANTARROWS | DLGC_WANTMESSAGE)) != 0)
+            return FALSE;
+        CWnd* focus = FromHandle(::GetFocus());
+        CWnd* next = GetNextDlgGroupItem(focus, pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP);
+        if (next == nullptr || next == focus)
+            return TRUE;
+        next->SetFocus();
+        UINT nextCode = static_cast<UINT>(next->SendMessage(WM_GETDLGCODE, 0, 0));
+        if ((nextCode & DLGC_RADIOBUTTON) != 0 &&
+            (next->GetStyle() & BS_TYPEMASK) == static_cast<DWORD>(BS_AUTORADIOBUTTON))
+            next->SendMessage(BM_CLICK, 0, 0);
         return TRUE;
     }
     case VK_ESCAPE: {

@@ -208,6 +208,8 @@ class CDC
         return ::DrawText(m_hDC, text.GetString(), text.GetLength(), rect, format);
     }
     BOOL TextOut(int x, int y, LPCTSTR text, int count) { return ::TextOut(m_hDC, x, y, text, count); }
+    BOOL DrawIcon(int x, int y, HICON icon);
+    BOOL DrawIcon(POINT point, HICON icon) { return DrawIcon(point.x, point.y, icon); }
     BOOL TextOut(int x, int y, const CString& text)
     {
         return TextOut(x, y, text.GetString(), text.GetLength());

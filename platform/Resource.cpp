@@ -26,8 +26,9 @@ struct Entry {
     std::vector<BYTE> bytes;
 };
 
-// Cursors sit after the handles of the standard shapes (0x10000 + shape).
+// Cursors sit after the handles of the standard shapes (0x10000 + shape), icons after them.
 constexpr uintptr_t kCursorBase = 0x20000;
+constexpr uintptr_t kIconBase = 0x30000;
 
 struct Table {
     std::mutex mutex;
@@ -38,6 +39,8 @@ struct Table {
     std::map<std::string, size_t> cursorNames;
     std::vector<QCursor> cursors;
     std::map<std::string, HCURSOR> cursorAliases;
+    std::map<std::string, size_t> iconNames;
+    std::vector<QPixmap> icons;
     bool hasVersion = false;
     VS_FIXEDFILEINFO version{};
 };
@@ -306,6 +309,22 @@ void RegisterCursorResource(LPCTSTR name, LPCTSTR standardCursor)
     t.cursorAliases[KeyPart(name)] = shape;
 }
 
+void RegisterIconResource(LPCTSTR name, const void* image, size_t size)
+{
+    if (name == nullptr || image == nullptr || size == 0)
+        return;
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(static_cast<const uchar*>(image), static_cast<uint>(size)))
+        return;
+    Table& t = TheTable();
+    std::lock_guard lock(t.mutex);
+    auto [it, added] = t.iconNames.emplace(KeyPart(name), t.icons.size());
+    if (added)
+        t.icons.push_back(pixmap);
+    else
+        t.icons[it->second] = pixmap;
+}
+
 void RegisterVersionResource(WORD major, WORD minor, WORD build, WORD revision)
 {
     VS_FIXEDFILEINFO info{};
@@ -338,6 +357,8 @@ void ClearResources()
     t.cursorNames.clear();
     t.cursors.clear();
     t.cursorAliases.clear();
+    // Icon handles already given out keep their images; only the names go.
+    t.iconNames.clear();
     t.hasVersion = false;
     t.version = {};
 }
@@ -365,5 +386,26 @@ bool platform::detail::CursorOfResource(HCURSOR handle, QCursor* cursor)
     if (value < kCursorBase || value - kCursorBase >= t.cursors.size())
         return false;
     *cursor = t.cursors[value - kCursorBase];
+    return true;
+}
+
+HICON platform::detail::FindIconResource(LPCTSTR name)
+{
+    Table& t = TheTable();
+    std::lock_guard lock(t.mutex);
+    auto it = t.iconNames.find(KeyPart(name));
+    if (it == t.iconNames.end())
+        return nullptr;
+    return reinterpret_cast<HICON>(kIconBase + it->second);
+}
+
+bool platform::detail::IconOfResource(HICON handle, QPixmap* image)
+{
+    auto value = reinterpret_cast<uintptr_t>(handle);
+    Table& t = TheTable();
+    std::lock_guard lock(t.mutex);
+    if (value < kIconBase || value - kIconBase >= t.icons.size())
+        return false;
+    *image = t.icons[value - kIconBase];
     return true;
 }

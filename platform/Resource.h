@@ -74,6 +74,8 @@ void RegisterStringResource(UINT id, const char* text);
 void RegisterCursorResource(LPCTSTR name, const void* image, size_t size, int hotX, int hotY);
 // A named cursor that is one of the standard shapes (IDC_SIZEWE ...), for cursors without art.
 void RegisterCursorResource(LPCTSTR name, LPCTSTR standardCursor);
+// A named icon (id or text) drawn from image bytes (PNG, BMP or ICO), for LoadIcon.
+void RegisterIconResource(LPCTSTR name, const void* image, size_t size);
 // The executable's version; file and product versions are the same numbers.
 void RegisterVersionResource(WORD major, WORD minor, WORD build, WORD revision);
 // Lets LoadBitmap and PlaySound(SND_RESOURCE) read this table.

@@ -1,9 +1,10 @@
 #pragma once
-// What the window system asks of the resource table: cursors registered under a name.
+// What the window system asks of the resource table: cursors and icons registered under a name.
 
 #include "platform/WinTypes.h"
 
 class QCursor;
+class QPixmap;
 
 namespace platform::detail
 {
@@ -12,5 +13,9 @@ namespace platform::detail
 HCURSOR FindCursorResource(LPCTSTR name);
 // True, with the cursor, when handle came from FindCursorResource.
 bool CursorOfResource(HCURSOR handle, QCursor* cursor);
+// The handle of the icon registered under name, or null.
+HICON FindIconResource(LPCTSTR name);
+// True, with the image, when handle came from FindIconResource.
+bool IconOfResource(HICON handle, QPixmap* image);
 
 } // namespace platform::detail

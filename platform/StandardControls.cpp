@@ -50,6 +50,10 @@ QWidget* CreateControlWidget(WindowRecord& rec, QWidget* parent)
         return CreateStaticWidget(rec, parent);
     case ControlKind::ComboBox:
         return CreateComboWidget(rec, parent);
+    case ControlKind::ListBox:
+        return CreateListBoxWidget(rec, parent);
+    case ControlKind::Tree:
+        return CreateTreeWidget(rec, parent);
     case ControlKind::Progress:
         return CreateProgressWidget(rec, parent);
     default:
@@ -78,6 +82,10 @@ LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lP
         return StaticDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::ComboBox:
         return ComboDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::ListBox:
+        return ListBoxDefaultProc(rec, msg, wParam, lParam, handled);
+    case ControlKind::Tree:
+        return TreeDefaultProc(rec, msg, wParam, lParam, handled);
     case ControlKind::Progress:
         return ProgressDefaultProc(rec, msg, wParam, lParam, handled);
     default:

@@ -3,6 +3,7 @@
 #include "platform/Static.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 #include "platform/CodePage.h"
 #include "platform/WindowSystem.h"
@@ -90,6 +91,9 @@ LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPa
         handled = true;
         HICON old = st->icon;
         st->icon = reinterpret_cast<HICON>(wParam);
+        QPixmap image;
+        if ((rec.style & SS_TYPEMASK) == SS_ICON && IconPixmap(st->icon, &image))
+            st->label->setPixmap(image);
         return reinterpret_cast<LRESULT>(old);
     }
     case STM_GETICON:

@@ -21,6 +21,11 @@ public:
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
     [[nodiscard]] BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
 
+    // The program's icons (platform::RegisterIconResource) and the standard IDI_* ones.
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
+
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;

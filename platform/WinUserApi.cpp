@@ -888,6 +888,9 @@ int GetSystemMetrics(int nIndex)
         return 17;
     case SM_CYCAPTION:
         return 23;
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
     case SM_CYMENU:
         return 20;
     case SM_CXBORDER:

@@ -69,6 +69,7 @@ void RegisterBuiltInClasses()
         {"STATIC", CS_DBLCLKS, ControlKind::Static},
         {"COMBOBOX", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ControlKind::ComboBox},
         {"LISTBOX", CS_DBLCLKS, ControlKind::ListBox},
+        {"SysTreeView32", CS_DBLCLKS, ControlKind::Tree},
         {"msctls_progress32", CS_HREDRAW | CS_VREDRAW, ControlKind::Progress},
     };
     for (const auto& b : builtIns) {

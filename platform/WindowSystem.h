@@ -15,11 +15,12 @@ class QImage;
 class QRegion;
 class QEvent;
 class QFont;
+class QPixmap;
 
 namespace platform::detail {
 
 // Which built-in behaviour a window class brings (the Qt widget behind it and its default procedure).
-enum class ControlKind { Custom, Dialog, Edit, Button, Static, ComboBox, ListBox, Progress };
+enum class ControlKind { Custom, Dialog, Edit, Button, Static, ComboBox, ListBox, Tree, Progress };
 
 struct WindowClassInfo {
     std::string name;
@@ -62,6 +63,7 @@ struct WindowRecord {
     std::unique_ptr<ControlState> control;
     std::unique_ptr<QRegion> windowRegion;
     HMENU systemMenu = nullptr; // made by GetSystemMenu, destroyed with the window
+    HICON icons[2] = {};        // WM_SETICON: ICON_SMALL, ICON_BIG
 
     WindowRecord();
     ~WindowRecord();
@@ -103,6 +105,12 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void EnsureQueueWake();
 void RecordMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// The siblings in control's group (WS_GROUP starts one) in creation order, control included.
+std::vector<HWND> DialogGroupOf(HWND control);
+
+// The image of an icon handle (registered or standard); false for any other handle.
+bool IconPixmap(HICON icon, QPixmap* image);
+
 // ---- defaults of the built-in classes ----
 LRESULT DefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT ControlDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
@@ -122,6 +130,10 @@ QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent);
 QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent);
 LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                          bool& handled);
+QWidget* CreateListBoxWidget(WindowRecord& rec, QWidget* parent);
+QWidget* CreateTreeWidget(WindowRecord& rec, QWidget* parent);
+LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+LRESULT ListBoxDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
 LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                             bool& handled);
 // The height a window really takes for a requested one: a combo box's requested height is

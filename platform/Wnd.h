@@ -100,6 +100,9 @@ public:
     int SetDlgCtrlID(int nID);
     CWnd* GetWindow(UINT nCmd) const;
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    // The next (or previous) enabled, visible control of pWndCtl's group, wrapping inside the
+    // group; a group starts at a WS_GROUP control and runs to the next one.
+    CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     BOOL IsChild(const CWnd* pWnd) const;
     CWnd* SetFocus();
     static CWnd* GetFocus();

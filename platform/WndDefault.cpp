@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/CodePage.h"
@@ -100,6 +102,19 @@ LRESULT DefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(rec.font);
+    case WM_SETICON: {
+        HICON& slot = rec.icons[wParam == ICON_BIG ? 1 : 0];
+        HICON old = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        // The frame shows the big icon, or the small one when no big one is set.
+        HICON shown = rec.icons[1] != nullptr ? rec.icons[1] : rec.icons[0];
+        QPixmap image;
+        if (rec.widget != nullptr && rec.widget->isWindow())
+            rec.widget->setWindowIcon(IconPixmap(shown, &image) ? QIcon(image) : QIcon());
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case WM_GETICON:
+        return reinterpret_cast<LRESULT>(rec.icons[wParam == ICON_BIG ? 1 : 0]);
     case WM_PAINT:
         Validate(rec, nullptr);
         return 0;

@@ -8,12 +8,14 @@
 
 #include "platform/Files.h"
 #include "platform/SysTime.h"
+#include "src/GlobalOrder.h"
 
 const char* const LogLevelNames[5] = {"", "ERROR", "WARNING", "INFO", "DEBUG"};
 std::atomic<int> LogThreshold{3};
 const DWORD LogRollBytes = 104857600;
 
-CLog theLog;
+CLog theLog TAVO_GLOBAL_ORDER(Log);
+TAVO_GLOBAL_MARK(Log);
 
 namespace
 {

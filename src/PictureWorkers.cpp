@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/GdiPlus.h"
 #include "src/HTTPUA.h"
+#include "src/GlobalOrder.h"
 #include "src/MD5Builder.h"
 #include "src/ThreadWrappers.h"
 
@@ -10,8 +11,10 @@
 #include <memory>
 #include <vector>
 
-CLock thePictureQueueLock;
-std::list<std::string> thePictureQueue;
+CLock thePictureQueueLock TAVO_GLOBAL_ORDER(PictureQueueLock);
+TAVO_GLOBAL_MARK(PictureQueueLock);
+std::list<std::string> thePictureQueue TAVO_GLOBAL_ORDER(PictureQueue);
+TAVO_GLOBAL_MARK(PictureQueue);
 std::atomic<int> thePictureWorkersRunning{0};
 HANDLE thePictureWorkers[kMaxPictureWorkers] = {};
 

@@ -12,6 +12,7 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -190,21 +191,24 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             cell.m_textColor = item->text_color;
         if (i == 0) {
             cell.m_isCheckBox = m_checkFirstColumn ? 1 : 0;
-            if (HasSequenceColumn())
-                cell.m_text.Format("%d", shownPos + 1);
+            if (HasSequenceColumn()) {
+                char number[16];
+                const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
+                cell.m_text = CString(number, static_cast<int>(end - number));
+            }
         }
         if (item != nullptr && !item->default_value.IsEmpty()) {
             // Item defaults are UTF-8 like every item value; cells hold GBK.
             if (item->type == "combo" && (item->fmt & 0x2) != 0) {
                 const CString shown = item->GetDisplayText(item->default_value);
                 if (!shown.IsEmpty()) {
-                    cell.m_value = item->default_value;
+                    cell.SetValue(item->default_value);
                     cell.m_text = shown;
                 }
             } else {
                 cell.m_text = ItemTextToGbk(item->default_value.str());
                 if (item->type == "combo")
-                    cell.m_value = item->default_value;
+                    cell.SetValue(item->default_value);
             }
         }
         if ((cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
@@ -699,9 +703,8 @@ void CMyListCtrl::EndUpdate()
         m_topRow = m_model.VisibleRow(0);
     if (m_hWnd == nullptr)
         return;
-    Redraw();
+    LayoutAndRepaint(true);
     PlaceEditor(FALSE);
-    LayoutScrollBars();
 }
 
 void CMyListCtrl::SetNumberTotals()

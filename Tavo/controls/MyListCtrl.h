@@ -158,6 +158,8 @@ class CMyListCtrl : public CWnd
     void BeginUpdate();
     void EndUpdate();
     void SetTotalRows(int count);
+    // The server-side total row count of the list's query; 0 until a first page told it.
+    [[nodiscard]] int GetTotalRows() const { return m_totalRows; }
     void SetServerTotals(const CAPPParamItem* sum);
     void SetColumnTotal(int column, const char* text);
     void SetColumnServerTotal(int column, const char* text);
@@ -180,6 +182,9 @@ class CMyListCtrl : public CWnd
     // ---- layout and buffers ----
     void LayoutScrollBars();
     void RebuildBuffers();
+    // After the shown rows changed: lays out the scroll bars, then paints the body and totals
+    // (the whole view with wholeView) unless new back buffers came out freshly painted.
+    void LayoutAndRepaint(bool wholeView);
     void PlaceFilterEditor(ColumnInfo* column);
     void PlaceFilterEditors();
     void RepaintRow(RowInfo* row);

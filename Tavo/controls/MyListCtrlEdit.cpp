@@ -162,7 +162,7 @@ void CMyListCtrl::FillEditor(RowItem* cell)
     } else if (IsListOnlyCombo(item)) {
         auto* box = static_cast<CMyComboBox*>(editor);
         // A code the list no longer offers shows no entry; the cell keeps it until edited.
-        if (box->SelectCode(cell->m_value, FALSE) < 0)
+        if (box->SelectCode(cell->Value(), FALSE) < 0)
             box->SetCurSel(-1, FALSE);
     } else if (item.type == "combo") {
         static_cast<CMyComboBox*>(editor)->SetWindowText(cell->m_text);
@@ -265,7 +265,7 @@ void CMyListCtrl::EndEdit(RowItem* cell)
                 shown = entry != nullptr ? entry : "";
             }
             if (index >= 0 || !IsListOnlyCombo(*item))
-                cell->m_value = SelectedCode(*box);
+                cell->SetValue(SelectedCode(*box));
             box->SetWindowText("");
         } else if (item->type == "edit_button") {
             static_cast<CEditButton*>(editor)->SetText("");
@@ -297,7 +297,7 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     CString text;
     if (item.type == "combo") {
         auto* box = static_cast<CMyComboBox*>(editor);
-        cell->m_value = SelectedCode(*box);
+        cell->SetValue(SelectedCode(*box));
         text = box->GetText();
         if (text == cell->m_text)
             return;

@@ -95,9 +95,7 @@ void CMyListCtrl::ApplyFilter(UINT editorId)
     }
     RebuildVisibleState(true, false);
     RenumberSeqColumn(1);
-    BlitTotals();
-    BlitToScreen();
-    LayoutScrollBars();
+    LayoutAndRepaint(false);
 }
 
 void CMyListCtrl::SetRowFilter(COLORREF color)
@@ -111,9 +109,7 @@ void CMyListCtrl::ApplyRowFilter()
     if (m_editCell != nullptr)
         EndEdit(m_editCell);
     RebuildVisibleState(false, true);
-    BlitTotals();
-    BlitToScreen();
-    LayoutScrollBars();
+    LayoutAndRepaint(false);
 }
 
 void CMyListCtrl::ShowCheckedOnly(int mode)

@@ -1,8 +1,10 @@
 #include "Tavo/controls/ToolTipWnd.h"
 
 #include "platform/PaintDC.h"
+#include "src/GlobalOrder.h"
 
-CToolTipWnd theToolTip;
+CToolTipWnd theToolTip TAVO_GLOBAL_ORDER(ToolTip);
+TAVO_GLOBAL_MARK(ToolTip);
 
 BEGIN_MESSAGE_MAP(CToolTipWnd, CWnd)
 ON_WM_PAINT()

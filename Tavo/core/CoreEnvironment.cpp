@@ -3,6 +3,7 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
+#include "src/ParamItem.h"
 
 bool CCoreEnvironment::HasSession() const
 {
@@ -32,11 +33,6 @@ CDialogEnvironment::InputPrecisions CCoreEnvironment::GetInputPrecisions() const
             theSession->feeDecimal2};
 }
 
-CString CCoreEnvironment::GetBusinessKind() const
-{
-    return theSession ? theSession->companyBusinessType : CString();
-}
-
 CString CCoreEnvironment::GetProductCode() const
 {
     return theSession ? theSession->appType : CString();
@@ -47,12 +43,22 @@ int CCoreEnvironment::GetAcceptDateDelta() const
     return theSession ? theSession->acceptDateDelta : 0;
 }
 
-CString CCoreEnvironment::GetCompanyId() const
+const CAPPParamItem* CCoreEnvironment::GetDepartmentList() const
 {
-    return theSession ? theSession->companyId : CString();
+    return theSession ? theSession->departmentList.get() : nullptr;
 }
 
-CString CCoreEnvironment::GetUserName() const
+CAPPParamItem* CCoreEnvironment::GetWarehouseList() const
+{
+    return theSession ? theSession->warehouseList.get() : nullptr;
+}
+
+CString CCoreEnvironment::GetCurrentWarehouseId() const
+{
+    return theSession ? theSession->currentWarehouseId : CString();
+}
+
+CString CCoreEnvironment::GetLoginName() const
 {
     return theSession ? theSession->userName : CString();
 }

@@ -3,6 +3,7 @@
 
 #include "Tavo/core/Session.h"
 
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/DateTime.h"
 #include "src/Encoding.h"
@@ -171,6 +172,8 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     dialogBoldFontPoints = points[1];
     sharedFontPoints = points[2];
     sharedLargeFontPoints = points[3];
+    // Grids take their row height from the setting when they are built.
+    CMyListCtrl::SetFontSizeSetting(fontSize);
     return clockChanged;
 }
 

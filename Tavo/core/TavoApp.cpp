@@ -1,6 +1,11 @@
 #include "Tavo/core/TavoApp.h"
 
+#include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/core/CoreItemServices.h"
+#include "Tavo/core/LocalRegionSource.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"
@@ -8,6 +13,7 @@
 #include "src/Decimal.h"
 #include "src/Encoding.h"
 #include "src/Log.h"
+#include "src/PictureWorkers.h"
 
 #include <memory>
 
@@ -19,6 +25,10 @@ CTavoApp::~CTavoApp() = default;
 
 BOOL CTavoApp::InitInstance()
 {
+    // The resource table and the item model's window side are in place before any window.
+    RegisterProgramResources();
+    InstallItemWindows();
+
     // Only errors are logged from here on; an existing log is appended to, not rolled.
     LogThreshold = 1;
     theLog.SetRollAtOpen(false);
@@ -35,6 +45,8 @@ BOOL CTavoApp::InitInstance()
         Utf8ToGbk(dbPath);
         theLog.Write(1, "%s,%d\n open db file eror. %s", "Tavo", __LINE__, dbPath.GetString());
     }
+    // Layouts the user customised are kept in the store; without it the built-in ones serve.
+    theTableContainer.m_pLayoutCache = theLogisticsDB.IsOpen() ? &theLogisticsDB : nullptr;
 
     theTableContainer.Clear();
     theTableContainer.LoadDefinitions();
@@ -42,12 +54,24 @@ BOOL CTavoApp::InitInstance()
     SetDecimalScale(8);
 
     {
+        // What form items and the region picker ask of the session and the store, for as long
+        // as the main dialog runs.
+        CCoreItemServices itemServices;
+        CLocalRegionSource regionSource;
+
         auto dialog = std::make_unique<CTavoDlg>(nullptr);
         dialog->SetProgramFolder(m_programFolder);
         m_pMainWnd = dialog.get();
         (void)dialog->DoModal();
+        // No picture download outlives the window that asked for it.
+        StopPictureWorkers();
         theTableContainer.Clear();
         m_pMainWnd = nullptr;
+        dialog.reset();
+        // The shared tool tip's window belongs to this run, not to the exit of the process.
+        if (theToolTip.GetSafeHwnd() != nullptr)
+            theToolTip.DestroyWindow();
     }
+    theTableContainer.m_pLayoutCache = nullptr;
     return FALSE;
 }

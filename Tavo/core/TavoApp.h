@@ -20,3 +20,6 @@ class CTavoApp : public CWinApp
     CString m_programFolderOverride;
     CString m_programFolder;
 };
+
+// The one application object of the process (built before main() runs).
+extern CTavoApp theApp;

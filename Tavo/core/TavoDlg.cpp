@@ -1,14 +1,21 @@
 #include "Tavo/core/TavoDlg.h"
 
+#include "Tavo/controls/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/core/MainDialogArt.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"
 #include "platform/GdiDC.h"
+#include "platform/Menu.h"
 #include "platform/MessageMap.h"
+#include "platform/PaintDC.h"
 #include "platform/Profile.h"
+#include "platform/Resource.h"
 #include "platform/SysTime.h"
+#include "src/HTTPUA.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
 
@@ -17,6 +24,7 @@
 #include <ctime>
 
 CTavoDlg* theMainDlg = nullptr;
+CString theProgramTitle;
 
 namespace
 {
@@ -25,7 +33,8 @@ constexpr int kLoginWidth = 320;
 constexpr int kLoginHeight = 480;
 constexpr UINT kVersionCode = 149;
 constexpr const char* kAppId = "tavo_win";
-constexpr const char* kProgramTitle = "岚舟";
+constexpr UINT kAboutMenuId = 0x10;
+constexpr int kMainCaptionBand = 32;
 
 // The service's address is a setting of the application profile, so that another server
 // (or a test's) can be used without building the program again.
@@ -72,22 +81,79 @@ CAPPParamItem& ResetList(std::unique_ptr<CAPPParamItem>& list)
     return *list;
 }
 
+// The caption band's logo and the new-waybill sound in the resource table.
+void RegisterMainDialogArt()
+{
+    platform::RegisterResource(410, RT_BITMAP, mainart::kLogoPng, mainart::kLogoPngSize);
+    platform::RegisterResource("new_order", "WAVE", mainart::kNewOrderWav, mainart::kNewOrderWavSize);
+}
+
+CString LoadResourceText(UINT id)
+{
+    char buffer[256] = {};
+    return LoadString(nullptr, id, buffer, sizeof(buffer)) > 0 ? CString(buffer) : CString();
+}
+
+// "v%d.%d.%d.%d" of the executable's product version; empty when it has none.
+CString ProductVersionText()
+{
+    char module[MAX_PATH] = {};
+    (void)GetModuleFileName(nullptr, module, MAX_PATH);
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSize(module, &handle);
+    if (size == 0)
+        return CString();
+    std::vector<char> block(size);
+    VS_FIXEDFILEINFO* info = nullptr;
+    UINT length = 0;
+    if (!GetFileVersionInfo(module, handle, size, block.data()) ||
+        !VerQueryValue(block.data(), "\\", reinterpret_cast<LPVOID*>(&info), &length) || info == nullptr)
+        return CString();
+    CString text;
+    text.Format("v%d.%d.%d.%d", HIWORD(info->dwProductVersionMS), LOWORD(info->dwProductVersionMS),
+                HIWORD(info->dwProductVersionLS), LOWORD(info->dwProductVersionLS));
+    return text;
+}
+
+time_t SystemNow()
+{
+    return std::time(nullptr);
+}
+
+void StartExportDownload(const CString& url, const CString& path)
+{
+    if (theMainDlg != nullptr)
+        theMainDlg->DownloadToFile(url, path);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTavoDlg, CMyDialog)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_DESTROY()
 ON_MESSAGE(WM_USER + 50, OnApiMessage)
 ON_MESSAGE(WM_USER + 5, OnLoginMessage)
-ON_WM_DESTROY()
+ON_MESSAGE(WM_USER + 200, OnQuitMessage)
+ON_WM_GETMINMAXINFO()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_NCMOUSEMOVE()
+ON_WM_NCLBUTTONDOWN()
 ON_WM_CLOSE()
+ON_WM_NCHITTEST()
+ON_WM_TIMER()
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CTavoDlg::CTavoDlg(CWnd* pParent)
     : CMyDialog(kMainTemplateId, pParent), m_loginDlg(nullptr),
-      m_environment(std::make_unique<CCoreEnvironment>())
+      m_environment(std::make_unique<CCoreEnvironment>()), m_timeSource(&SystemNow)
 {
     RegisterDialogTemplate(MainTemplate());
+    RegisterMainDialogArt();
     theSession = &m_session;
+    m_lastDay = DayOfMonth();
 
     m_session.serverHost = platform::GetAppProfileString(kServerSection, "host", kDefaultHost);
     m_session.fallbackAddress =
@@ -106,11 +172,18 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     theApiClient = this;
     theMainDlg = this;
     theDialogEnvironment = m_environment.get();
+    // The dialog base made its fonts before a session existed; the session's sizes apply now.
+    InitDialogFonts();
+    m_captionHeight = kMainCaptionBand;
+    CRZProgressDlg::s_pfnStartDownload = &StartExportDownload;
 }
 
 CTavoDlg::~CTavoDlg()
 {
     Stop();
+    CloseDownloads();
+    if (CRZProgressDlg::s_pfnStartDownload == &StartExportDownload)
+        CRZProgressDlg::s_pfnStartDownload = nullptr;
     if (theDialogEnvironment == m_environment.get())
         theDialogEnvironment = nullptr;
     if (theEventManager == &m_eventManager)
@@ -137,6 +210,15 @@ void CTavoDlg::InitLocalDatabase()
 BOOL CTavoDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
+    m_backgroundColor = kMainCaptionColor;
+
+    const CString aboutText = LoadResourceText(kAboutMenuTextId);
+    if (CMenu* systemMenu = GetSystemMenu(FALSE); systemMenu != nullptr && !aboutText.IsEmpty()) {
+        systemMenu->AppendMenu(MF_SEPARATOR);
+        systemMenu->AppendMenu(MF_STRING, kAboutMenuId, aboutText);
+    }
+    ModifyStyle(0, WS_SYSMENU | WS_MINIMIZEBOX);
+    theProgramTitle = LoadResourceText(kProgramTitleId);
 
     // Leftovers of an update are removed at every ordinary start.
     for (const char* leftover : {"temp\\tavo.exe", "temp\\tavo.vzip"})
@@ -176,10 +258,14 @@ BOOL CTavoDlg::OnInitDialog()
         if (!PathFileExists(path))
             (void)CreateDirectory(path, nullptr);
     }
-    SetWindowText(kProgramTitle);
+    const CString version = ProductVersionText();
+    if (!version.IsEmpty())
+        m_session.versionText = version;
+    SetWindowText(theProgramTitle);
 
     theEventManager = &m_eventManager;
     m_eventManager.RegisterAllEvents();
+    FitCaptionBandToFont();
     return TRUE;
 }
 
@@ -193,18 +279,6 @@ void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 {
     if (m_session.ApplyUserInfo(userInfo, std::time(nullptr)))
         PostMessage(WM_USER + 50, 2, 0);
-}
-
-LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM)
-{
-    if (wParam != kApiReplyQueued)
-        return 0;
-    std::unique_ptr<CAPPParamItem> reply = PopMainReply();
-    if (reply && reply->GetChildValue("tag") == "login")
-        HandleLoginReply(reply.get());
-    // Replies to other tags belong to the start-up synchronisation; without a handler they
-    // are deleted here.
-    return 0;
 }
 
 void CTavoDlg::CopyCredentials()
@@ -388,19 +462,28 @@ bool CTavoDlg::OfflineLogin()
     return true;
 }
 
-void CTavoDlg::OnClose()
-{
-    // While the login view shows the program ends without a question; the main view and its
-    // exit confirmation come with the pages.
-    if (m_loggedIn == 0)
-        EndDialog(IDOK);
-}
-
 void CTavoDlg::OnDestroy()
 {
     CMyDialog::OnDestroy();
+    CloseDownloads();
     Stop();
+    HideBusyPopup();
     theTableContainer.Clear();
+}
+
+void CTavoDlg::FitCaptionBandToFont()
+{
+    CClientDC dc(this);
+    CFont font;
+    font.CreateFont(-MulDiv(12, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, 600, FALSE, FALSE, FALSE,
+                    GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
+                    VARIABLE_PITCH | FF_SWISS, "微软雅黑");
+    CFont* old = dc.SelectObject(&font);
+    CRect measured(0, 0, 0, 0);
+    dc.DrawText("微软雅黑", &measured, DT_CALCRECT);
+    dc.SelectObject(old);
+    if (m_captionHeight < measured.Height() + 4)
+        m_captionHeight = measured.Height() + 4;
 }
 
 BOOL CTavoDlg::OnEraseBkgnd(CDC* pDC)

@@ -6,20 +6,42 @@
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
+#include "Tavo/core/RZMainTabSubDlg.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/MyDialog.h"
 #include "platform/GdiRgn.h"
+#include "src/Lock.h"
 
+#include <ctime>
+#include <map>
 #include <memory>
 
 class CCoreEnvironment;
+class CHTTPUA;
+class CRZTMSShippingOrderSyncDlg;
+
+// Start-up synchronisation: the upload dialog goes through its window before it is deleted.
+struct UploadDlgDeleter {
+    void operator()(CRZTMSShippingOrderSyncDlg* dialog) const;
+};
 
 inline constexpr UINT kMainTemplateId = 102;
 // WM_USER+50 codes this dialog posts to itself after a login.
-inline constexpr WPARAM kApiLoggedIn = 11;      // first online login done
-inline constexpr WPARAM kApiLoggedInAgain = 12; // repeated login done
-inline constexpr WPARAM kApiUpdateOffered = 80; // first login done, an update is offered
-inline constexpr WPARAM kApiOfflineDone = 100;  // offline login done
+inline constexpr WPARAM kApiLoggedIn = 11;          // first online login done
+inline constexpr WPARAM kApiLoggedInAgain = 12;     // repeated login done
+inline constexpr WPARAM kApiUpdateOffered = 80;     // first login done, an update is offered
+inline constexpr WPARAM kApiOfflineDone = 100;      // offline login done
+inline constexpr WPARAM kApiExportDownloaded = 106; // lParam: id << 16 | low 16 bits of the result
+inline constexpr WPARAM kApiShowMainWindow = 108;
+// Colours of the main window's caption band and the frame drawn around it when not maximized.
+inline constexpr COLORREF kMainCaptionColor = RGB(59, 106, 153);
+inline constexpr COLORREF kMainCaptionTextColor = RGB(17, 17, 17);
+inline constexpr int kMainFrameInset = 2;
+inline constexpr int kMainMinWidth = 1024;
+inline constexpr int kMainMinHeight = 700;
+// Timers of the main window.
+inline constexpr UINT_PTR kDayChangeTimer = 2;
+inline constexpr UINT_PTR kNewWaybillTimer = 500;
 
 class CTavoDlg : public CMyDialog, public CRZAPIClient
 {
@@ -52,12 +74,131 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
         return !m_updateUrl.IsEmpty() && !m_updateMd5.IsEmpty();
     }
 
+    // ---- Main window: top bar, frame, timers, selectors and export downloads ----
+    // Turns the login view into the main window once the start-up synchronisation is done.
+    void BuildMainUI();
+    // Custom captions again, then the local units when the constants know them.
+    void ReloadUnits();
+    // Paints the caption band: logo, department, account, name, product and company texts.
+    void DrawCaption(CDC* dc);
+    void RecalcLayout() override;
+    void OnItemChanged(int code, int id) override;
+    void InitWarehouseSelector();
+    void RefreshDepartmentSelector();
+    void OnSwitchDepartmentReply(CAPPParamItem* reply);
+    void OnNewOrderReply(CAPPParamItem* reply);
+    // Places the main window over the work area and shows it.
+    void ShowMainWindow();
+    void OnExportDownloaded(int id, int result);
+    // Downloads a server file into localPath on an agent of its own; code 106 reports the end.
+    void DownloadToFile(const CString& url, const CString& localPath);
+    // Completion callbacks of the download agents (on the agents' threads).
+    static void OnFileDownloaded(int id, int result);
+    static void OnUpdateDownloaded(int userValue, int result);
+    [[nodiscard]] CRZMainTabSubDlg& GetTabArea() { return m_tabArea; }
+    [[nodiscard]] size_t GetDownloadCount();
+    // The wall clock of the day change and the new-waybill poll; tests drive their own. The
+    // current day is taken from the new clock.
+    using TimeSource = time_t (*)();
+    void SetTimeSource(TimeSource source)
+    {
+        m_timeSource = source;
+        m_lastDay = DayOfMonth();
+    }
+
+    // Start-up synchronisation ---------------------------------------------------------------
+    // The chain after an online login (WM_USER+50 codes), the caches it fills, the name
+    // histories and the hand-over of waybills entered offline.
+    void RequestUITableVersions();
+    void RequestUserUITableVersions();
+    void RequestPrintTemplateVersions();
+    void RequestPrinterSetup();
+    void RequestOrderFeeItems();
+    void RequestOrderRFees();
+    void RequestFeeNames();
+    void RequestFeeItems();
+    void RequestParamsSetting();
+    void RequestRegions(int offset, int rows);
+    void RequestOriginStations(int offset, int rows);
+    void RequestDestStations(int offset, int rows);
+    void RequestViaStations(int offset, int rows);
+    void RequestGoodsNames(int offset, int rows);
+    void RequestPackageNames(int offset, int rows);
+    void RequestWarehouseNames(int offset, int rows);
+    void RequestVehicleTypes(int offset, int rows);
+    void RequestNextUITable();
+    void RequestNextUserUITable();
+    void RequestNextPrintTemplate();
+    void RefreshPrintTemplate(const CString& departmentId, const CString& templateId);
+    // Online: empties the local name histories of the store's company and department and asks
+    // for the first page of each, and of the vehicle types.
+    void RequestHistories();
+
+    void OnGlobalParamsReply(CAPPParamItem* reply);
+    void OnPermissionReply(CAPPParamItem* reply);
+    void OnUITableVersionReply(CAPPParamItem* reply) override;
+    void OnUITableReply(CAPPParamItem* reply);
+    void OnUserUITableVersionReply(CAPPParamItem* reply) override;
+    void OnUserUITableReply(CAPPParamItem* reply);
+    void OnPrintTemplateVersionReply(CAPPParamItem* reply);
+    void OnPrintTemplateReply(CAPPParamItem* reply);
+    void OnPrintTemplateRefreshReply(CAPPParamItem* reply);
+    void OnPrinterSetupReply(CAPPParamItem* reply);
+    void OnOrderFeeItemReply(CAPPParamItem* reply);
+    void OnOrderRFeeReply(CAPPParamItem* reply);
+    void OnFeeNameReply(CAPPParamItem* reply);
+    void OnFeeItemReply(CAPPParamItem* reply);
+    void OnParamsSettingReply(CAPPParamItem* reply);
+    void OnRegionReply(CAPPParamItem* reply);
+    void OnVehicleTypeReply(CAPPParamItem* reply);
+    void OnOriginStationReply(CAPPParamItem* reply);
+    void OnDestStationReply(CAPPParamItem* reply);
+    void OnViaStationReply(CAPPParamItem* reply);
+    void OnGoodsNameReply(CAPPParamItem* reply);
+    void OnPackageNameReply(CAPPParamItem* reply);
+    void OnWarehouseNameReply(CAPPParamItem* reply);
+    void ReconcilePrintTemplates(CAPPParamItem* list);
+    void StorePrintTemplates(CAPPParamItem* list);
+    void StorePrinterSetup(CAPPParamItem* list);
+
+    [[nodiscard]] bool HasPendingOfflineWaybills();
+    void ShowUploadDialog();
+    [[nodiscard]] CRZTMSShippingOrderSyncDlg* GetUploadDialog() const { return m_uploadDlg.get(); }
+    // Closes the upload dialog when one is open (codes 3 and 108).
+    void DestroyUploadDialog();
+
+  private:
+    // Takes one reply of the main dialog's list and hands it to the handler of its tag.
+    void DispatchMainReply();
+    // Code 3: the registry, the constants and the regions, then the main UI.
+    void PrepareMainUI();
+    // A stopping step failed: the message, then the login form again, usable.
+    void StopChain(const CString& text);
+    // A failed step's message, when the step shows one.
+    void ShowStepFailure(const char* prefix, const CAPPParamItem* reply);
+
+    CAPPParamItem m_uiTableQueue;
+    CAPPParamItem m_userUITableQueue;
+    CAPPParamItem m_printTemplateQueue;
+    std::unique_ptr<CRZTMSShippingOrderSyncDlg, UploadDlgDeleter> m_uploadDlg;
+
   protected:
     LRESULT OnApiMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoginMessage(WPARAM wParam, LPARAM lParam);
     void OnClose();
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
+    // Main window frame.
+    LRESULT OnNcHitTest(CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnNcMouseMove(UINT nHitTest, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    void OnPaint();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    LRESULT OnQuitMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -76,6 +217,33 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     std::unique_ptr<CCoreEnvironment> m_environment;
     // A repeated login failed: later "401"s wait for the user to log in again.
     bool m_reloginFailed = false;
+
+    // ---- Main window ----
+    void AddTopBarItem(CControlItem* item);
+    void ApplyWarehouseSelector(CControlItem* item);
+    // The resize zone of a point against a rectangle (4 px margin), with its cursor.
+    void TrackResizeZone(const CRect& rect, CPoint point);
+    // Zones 10..17 start the system's sizing; elsewhere the top strip moves the window.
+    // The band grows to the height of its 12-point title font, plus 4.
+    void FitCaptionBandToFont();
+    void StartSizingOrMove(CPoint point, bool inCaptionStrip);
+    [[nodiscard]] int DayOfMonth() const;
+    void CheckDayChange();
+    void PollNewWaybills();
+    [[nodiscard]] time_t Now() const { return m_timeSource(); }
+    void CloseDownloads();
+    [[nodiscard]] bool IsShownMaximized() const { return m_shownMaximized; }
+
+    bool m_shownMaximized = false;
+    int m_resizeZone = 9;
+    int m_lastDay = 0;
+    int64_t m_nextNewWaybillPoll = 0;
+    TimeSource m_timeSource;
+    CRZMainTabSubDlg m_tabArea;
+    CLock m_downloadLock;
+    std::map<int, std::unique_ptr<CHTTPUA>> m_downloads;
 };
 
 extern CTavoDlg* theMainDlg;
+// The program's title (string resource 104), loaded by the main dialog.
+extern CString theProgramTitle;

@@ -389,7 +389,7 @@ void CControlItem::FillListCell(CMyListCtrl* grid, int rowId, int column, const 
     if (item.db_type == "bool") {
         if ((item.fmt & 0x20) != 0) {
             grid->SetCheck(rowId, column, text == "1" ? 1 : 0, 1);
-            cell->m_value = text;
+            cell->SetValue(text);
         } else {
             showCode(FormatFlagLabel(item.name, text));
         }

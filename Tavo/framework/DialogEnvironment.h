@@ -21,6 +21,44 @@ class CDialogEnvironment
     // The user logged in offline and works from the local store.
     [[nodiscard]] virtual bool IsOffline() const = 0;
 
+    // ---- departments, warehouses and rights of the session ----
+    // The session's department list ("item" nodes with "id" and "name", UTF-8); null for none.
+    [[nodiscard]] virtual const CAPPParamItem* GetDepartmentList() const { return nullptr; }
+    // The session's warehouses ("item" nodes with "id" and "name", UTF-8); null for none.
+    [[nodiscard]] virtual CAPPParamItem* GetWarehouseList() const { return nullptr; }
+    [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return CString(); }
+    // The login name, as typed.
+    [[nodiscard]] virtual CString GetLoginName() const { return CString(); }
+    // The session's permission entries ("name"); null without them.
+    [[nodiscard]] virtual const CAPPParamItem* GetPermissionList() const { return nullptr; }
+    // The company works with projects ("is_project" = "1").
+    [[nodiscard]] virtual bool IsProjectEnabled() const { return false; }
+    // The address of the login reply's host of that type ("web", ...); empty when none.
+    [[nodiscard]] virtual CString GetHostUrl(const char* /*hostType*/) const { return {}; }
+    // Subscribes the dialog to a named data event; false without an event bus.
+    virtual bool SubscribeDataEvent(const CString& /*name*/, UINT /*dialogId*/) { return false; }
+
+    // ---- what list queries, column layouts and row colours read of the session ----
+    // The user type ("custom" for a customer's account) and that customer's name (UTF-8).
+    [[nodiscard]] virtual CString GetUserType() const { return {}; }
+    [[nodiscard]] virtual CString GetCustomerName() const { return {}; }
+    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
+    // The company's kind of business ("warehouse", "e-commerce" or another text).
+    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
+    // The option "query_time_range" in days; below 1 when not set.
+    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
+    // The options "not_use_bkcolor" and "fee_right_align".
+    [[nodiscard]] virtual bool IsRowColoringOff() const { return false; }
+    [[nodiscard]] virtual bool IsFeeRightAligned() const { return false; }
+    // The description (UTF-8) of a constant of the type; empty when unknown.
+    [[nodiscard]] virtual CString GetConstantDescr(const char* /*type*/, const CString& /*code*/) const
+    {
+        return {};
+    }
+    // The fee decimals: "s_order_fee_decimal_2" for waybills, else "fee_decimal_2".
+    [[nodiscard]] virtual int GetFeeDecimals(bool /*waybill*/) const { return 2; }
+    // ---- end of list queries ----
+
     // ---- what typing into and saving a form read of the session ----
     // Decimal places of typed numbers by field role (the session's options).
     struct InputPrecisions {
@@ -30,14 +68,10 @@ class CDialogEnvironment
         int fee = 2;
     };
     [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
-    // The company's business kind ("warehouse", ...) and the product code ("WMS", "IWD", ...).
-    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
+    // The product code ("WMS", "IWD", ...).
     [[nodiscard]] virtual CString GetProductCode() const { return {}; }
     // Days added to today for the plausible acceptance date of a waybill.
     [[nodiscard]] virtual int GetAcceptDateDelta() const { return 0; }
-    // Who saves a waybill while offline.
-    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
-    [[nodiscard]] virtual CString GetUserName() const { return {}; }
 
     // ---- the data-change bus: false when there is none or the name is not registered ----
     virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,

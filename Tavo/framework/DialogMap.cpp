@@ -1,9 +1,13 @@
 #include "Tavo/framework/DialogMap.h"
 
 #include "Tavo/framework/MyDialog.h"
+#include "src/GlobalOrder.h"
 
-std::map<UINT, CMyDialog*> theDialogMap;
-CLock theDialogMapLock;
+// The lock comes first so that it outlives the map it guards.
+CLock theDialogMapLock TAVO_GLOBAL_ORDER(DialogMapLock);
+TAVO_GLOBAL_MARK(DialogMapLock);
+std::map<UINT, CMyDialog*> theDialogMap TAVO_GLOBAL_ORDER(DialogMap);
+TAVO_GLOBAL_MARK(DialogMap);
 UINT theNextDialogId = 0x800000;
 
 CMyDialog* FindDialog(UINT dialogId)

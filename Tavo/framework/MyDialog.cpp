@@ -4,9 +4,11 @@
 #include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
+#include "Tavo/framework/MyButton.h"
 #include "Tavo/framework/ProcessRandom.h"
 #include "Tavo/framework/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
+#include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"
 
@@ -36,14 +38,27 @@ ON_MESSAGE(WM_MY_NOTIFY, OnNotifyMessage)
 ON_MESSAGE(WM_USER + 8, OnEnableItemMessage)
 ON_MESSAGE(WM_USER + 5, OnMessage5)
 ON_MESSAGE(WM_USER + 6, OnMessage6)
+ON_MESSAGE(WM_USER + 16, OnGridRowChangedMessage)
+ON_MESSAGE(WM_USER + 21, OnGridCellChangedMessage)
+ON_MESSAGE(WM_USER + 18, OnMessage18)
+ON_MESSAGE(WM_USER + 17, OnGridCellClickedMessage)
+ON_MESSAGE(WM_USER + 19, OnGridCheckAllMessage)
 ON_MESSAGE(WM_USER + 4, OnEditorClosedMessage)
+ON_MESSAGE(WM_USER + 20, OnOpenRowMessage)
 ON_MESSAGE(WM_USER + 121, OnLocationMessage)
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_CREATE()
 ON_WM_SIZE()
+ON_WM_CTLCOLOR()
+ON_WM_PAINT()
+ON_WM_NCHITTEST()
+ON_WM_ERASEBKGND()
 ON_WM_TIMER()
 ON_CONTROL_RANGE(EN_CHANGE, 2500, 3000, OnEditChangeRange)
+ON_WM_LBUTTONUP()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -55,7 +70,11 @@ CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     m_apiPaths[34] = "/api/v1/history/delete";
     if (theDialogEnvironment && theDialogEnvironment->HasSession())
         m_record.SetValue("department_id", theDialogEnvironment->GetCurrentDepartmentId());
+    m_focusBrush.CreateSolidBrush(RGB(0, 51, 153));
+    m_radioBrush.CreateSolidBrush(RGB(211, 211, 211));
+    m_radioFocusBrush.CreateSolidBrush(RGB(135, 206, 250));
     InitDialogFonts();
+    EnsureStampImageLists();
     ProcessRandom();
 }
 
@@ -120,8 +139,13 @@ BOOL CMyDialog::OnInitDialog()
     if (m_requestedWidth > 0 && m_requestedHeight > 0)
         MoveWindowOnMonitor(this, 0, 0, m_requestedWidth, m_requestedHeight, TRUE);
     OnBeforeInitItems();
+    m_backgroundBrush.DeleteObject();
+    m_backgroundBrush.CreateSolidBrush(m_faceColor);
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), TRUE);
     CreateItemWindows();
+    CreateCaptionButtons();
+    ResetQueryDates(0);
+    FillQueryBarWarehouses();
     for (CControlItem* item : m_items) {
         if (item->name == "lock_adjust_ui" && item->window)
             item->window->EnableWindow(FALSE);
@@ -137,9 +161,12 @@ BOOL CMyDialog::OnInitDialog()
         }
         dc.SelectObject(old);
     }
+    SubscribeToDayChange();
+    EnableRecordForm(m_editNew || m_editModify);
     RecalcLayout();
     SetTimer(kLookupTimer, kLookupPeriod);
     SetTimer(kLookupTimer2, kLookupPeriod);
+    CreateSharedToolTip();
     return TRUE;
 }
 
@@ -152,6 +179,8 @@ void CMyDialog::OnSize(UINT nType, int cx, int cy)
 
 void CMyDialog::OnClose()
 {
+    EndWarningBox();
+    SaveWindowRect();
     if (m_ownerPage && m_ownerPage->GetSafeHwnd())
         m_ownerPage->PostMessage(WM_USER + 4, m_dialogId, 0);
     CDialog::OnCancel();

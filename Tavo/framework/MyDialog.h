@@ -5,6 +5,7 @@
 
 #include "Tavo/framework/RZTable.h"
 #include "platform/Dialog.h"
+#include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"
 #include "src/Lock.h"
 #include "src/ParamItem.h"
@@ -17,8 +18,13 @@
 #include <vector>
 
 class CControlItem;
+class CBitmap;
+class CMenu;
+class CMyButton;
+class CImageList;
 class CMyListCtrl;
 class CRZTableContainer;
+struct UITableDef;
 
 // The general notification of every control, the grid and the framework.
 inline constexpr UINT WM_MY_NOTIFY = WM_USER + 111;
@@ -83,7 +89,7 @@ class CMyDialog : public CDialog
     virtual int OnReply(CAPPParamItem* reply);
     // The reply handlers of the command codes; the list, save, delete, lookup, history and
     // layout logic of the derived bases lives in their overrides.
-    virtual void OnQueryReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryReply(CAPPParamItem* reply);
     virtual void OnSaveReply(CAPPParamItem* reply);
     virtual void OnDeleteReply(CAPPParamItem* reply);
     virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
@@ -147,10 +153,6 @@ class CMyDialog : public CDialog
     virtual void ShowItemById(int id, BOOL show);
 
     // ---- hooks: records in lists ----
-    // Colours and marks of a shown row; the list bases give it its content.
-    virtual void FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/) {}
-    // Derived display fields of a reply row before it becomes a record.
-    virtual void FormatRecord(CAPPParamItem* /*row*/) {}
     virtual void ApplyRowToList(CControlItem* list, CAPPParamItem* row);
     virtual void ApplyRowsToList(CControlItem* list, CAPPParamItem* items);
     virtual void ApplyReplyRows(CControlItem* list, CAPPParamItem* items);
@@ -178,6 +180,153 @@ class CMyDialog : public CDialog
     virtual void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params);
     // Calls OnDataEvent while keeping this object alive, so that the receiver may close it.
     void DeliverDataEvent(const CString& eventName, int code, CAPPParamItem* params);
+
+    // ---- Dialog base: services, the rest of the dispatch, skin and placement ----
+    // Hooks with their base behaviour; derived dialogs override what they need.
+    virtual void SetRecordId(const char* id);
+    virtual CAPPParamItem* BuildPrintLayout(CControlItem* /*item*/, int /*mode*/) { return nullptr; }
+    virtual void ReservedHook109(void* /*unused*/) {}
+    virtual void ReservedHook110(void* /*unused*/) {}
+    virtual void ScrollContentTo(int /*position*/) {}
+    virtual CAPPParamItem* GetPrintTemplate(const char* /*printType*/) { return nullptr; }
+    virtual void ReservedHook123(int /*first*/, int /*second*/) {}
+    virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
+    virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
+    virtual void BuildListColumns(CControlItem* /*list*/) {}
+    virtual void PrintViewPage(int /*first*/, int /*second*/) {}
+    virtual void CalcFreight() {}
+    virtual void OnColumnsBuilt() {}
+    virtual void OnImported() {}
+    virtual void ReservedHook231(int /*unused*/) {}
+    virtual CRZTable* CreateRecordTable() { return nullptr; }
+    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
+    // The export, invoice and history hooks: their dialogs and writers override them.
+    virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
+    virtual void ExportCurrentPage() {}
+    virtual void ExportFromServer(const char* /*kind*/) {}
+    virtual void ExportDetailFromServer() {}
+    virtual void ExportToCsvOrXls(CControlItem* /*list*/, int /*mode*/) {}
+    virtual void ExportFormWithList(CControlItem* /*form*/) {}
+    virtual void ManageExportTemplates(int /*code*/, int /*id*/) {}
+    virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
+    virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
+    virtual void ForgetHistoryValue(CControlItem* /*combo*/) {}
+    // A double click on a positive "update_count" or "eq_count": the change log of the
+    // document, the equipment used by the waybill.
+    virtual void OpenChangeLog(const CString& /*table*/, const CString& /*documentId*/,
+                               const CString& /*departmentId*/)
+    {
+    }
+    virtual void OpenEquipmentList(const CString& /*shippingOrderId*/) {}
+    // Code 74: ForgetHistoryValue for the item when its text is not empty.
+    virtual void OnForgetHistoryKey(int code, int id);
+    // Command 1808: the dialog's window as a bitmap on the clipboard.
+    virtual void CopyWindowToClipboard(int code, int id);
+    // The grid messages WM_USER+16 to +21.
+    virtual void OnListRowChanged(WPARAM listId, LPARAM lParam);
+    virtual void OnListCellChanged(WPARAM listId, LPARAM lParam) { OnListRowChanged(listId, lParam); }
+    virtual void OnUserMessage18(WPARAM id, LPARAM value);
+    virtual void OnListCellClicked(WPARAM listId, LPARAM lParam);
+    virtual void OpenRow(WPARAM cell, LPARAM listId);
+    virtual void OnListCheckAll(WPARAM listId, LPARAM lParam);
+    // Painting and placement of the caption-less window.
+    virtual void OnPaintDialog(CDC* dc);
+    virtual void DrawCaption(CDC* dc);
+    virtual void DrawBorder(CDC* dc);
+    virtual void MaximizeWindow();
+    virtual void RestoreWindow();
+
+    // Services of the base.
+    // The record form (the item named m_tableName) enabled in an edit mode, else disabled.
+    void EnableRecordForm(BOOL enable);
+    void ResetMainListFilters();
+    void EnableItemByName(const char* itemName, BOOL enable);
+    BOOL CopyRectToClipboard(int x, int y, int width, int height);
+    [[nodiscard]] static UINT GetTextFormat(const CControlItem* item);
+    BOOL PlayWaveResource(const char* name);
+    void MeasureItemCaption(CControlItem* item, CSize& size);
+    [[nodiscard]] CString GetCellText(const char* columnName, CRZTable* record, int rowId,
+                                      CMyListCtrl* grid) const;
+    void RemoveAllItems();
+    void ApplyUITableLookups(CControlItem* form);
+    CControlItem* AddTableItem(CControlItem* parent, const UITableDef* table, const char* columnName);
+    int AddProjectCombo(CControlItem* container, int x, int y, int h);
+    int AddDateRange(CControlItem* container, const char* caption, int captionWidth, int valueWidth, int x,
+                     int y, int h, bool displayOnly);
+    // The framework's tidying of a popup menu after commands were removed from it.
+    static void CollapseMenuSeparators(CMenu* menu);
+    void CreateCaptionButtons();
+    void RedrawCaption();
+    void SetCaptionText(const char* text);
+    [[nodiscard]] CString GetCaptionText() const { return m_captionText; }
+    void PaintBackground(CDC* dc, int mode);
+    void LoadWindowRect();
+    void SaveWindowRect();
+    void RegisterDialog();
+    [[nodiscard]] static CMyDialog* FindDialogByName(const char* name);
+
+    CString m_profileSection;
+    CString m_captionText;
+    CString m_attachmentType;
+    COLORREF m_captionColor = RGB(59, 106, 153);
+    COLORREF m_captionTextColor = RGB(250, 250, 250);
+    int m_captionFontSize = 16;
+    COLORREF m_focusStaticTextColor = RGB(0, 0, 0);
+    COLORREF m_frameColor = RGB(204, 204, 204);
+    int m_frameWidth = 1;
+    int m_hasFrame = 0;
+    int m_showStateStamp = 0;
+    int m_maximized = 0;
+    int m_wasMaximized = 0;
+    CRect m_normalRect{0, 0, 0, 0};
+    int m_minWindowWidth = 0;
+    int m_minWindowHeight = 0;
+    int m_checkLimit = 200;
+    // Which caption buttons CreateCaptionButtons makes: 0x1 close, 0x2 minimise, 0x4 maximise.
+    UINT m_captionButtonFlags = 0;
+    std::unique_ptr<CMyButton> m_closeButton;
+    std::unique_ptr<CMyButton> m_maximizeButton;
+    std::unique_ptr<CMyButton> m_minimizeButton;
+    std::unique_ptr<CMyButton> m_restoreButton;
+    std::unique_ptr<CBitmap> m_backgroundBitmap;
+    CBrush m_focusBrush;
+    CBrush m_radioBrush;
+    CBrush m_radioFocusBrush;
+    CBrush m_backgroundBrush;
+
+  protected:
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnNcHitTest(CPoint point);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    LRESULT OnGridRowChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCellChangedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage18(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCellClickedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCheckAllMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenRowMessage(WPARAM wParam, LPARAM lParam);
+
+    // Commands and notifications beyond the core table; -1 and false when not theirs.
+    int OnBaseCommand(int code, int id);
+    bool OnBaseNotification(int code, LPARAM lParam);
+    // A button item's own command by its alias or name; false when it has none.
+    bool OnItemButtonCommand(CControlItem* item);
+    void ClearQueryBar();
+    // F8: checks or unchecks the main list's selected row, with the grid's notification.
+    void ToggleSelectedRowCheck();
+    void OnGridColumnsChanged(int listId);
+    void ShowClockWarning();
+    void FillQueryBarWarehouses();
+    void SubscribeToDayChange();
+    // The grid row whose check was just taken back over the check limit.
+    int m_uncountedRow = 0;
+    void CreateSharedToolTip();
+
+  public:
+    // ---- end of services, skin and placement ----
 
     // ---- registry and lifetime ----
     void UnregisterDialog();
@@ -236,6 +385,14 @@ class CMyDialog : public CDialog
     void MeasureText(const char* text, CSize& size);
     void MeasureTextExact(const char* text, CSize& size);
 
+    // ---- department and warehouse selectors ----
+    // Fills a combo item with the session's departments, keeping its current choice.
+    void FillDepartmentCombo(CControlItem* combo);
+    // Fills a combo item with the session's warehouses and selects the current warehouse.
+    void FillWarehouseCombo(CControlItem* combo);
+    // Asks the server to make the combo's department the working one, unless it already is.
+    void SwitchDepartment(CControlItem* combo);
+
     // ---- placement ----
     void PlaceItemScaled(double sx, double sy, CControlItem* item);
     [[nodiscard]] CSize FitSizeToScreen(int width, int height);
@@ -271,6 +428,8 @@ class CMyDialog : public CDialog
     virtual void ResetItemStates();
     void EnableAllItems(BOOL enable);
     void EnableRecordItem(const char* itemName, BOOL enable);
+    // Greys or enables a command of a context menu.
+    static void EnableMenuItem(CMenu* menu, UINT commandId, UINT flags);
     // TRUE when the record may be saved; tells the user what is missing otherwise.
     virtual int CheckRequiredFields();
     // The finished save request, just before it is sent.
@@ -301,8 +460,98 @@ class CMyDialog : public CDialog
 
     int m_pendingChanges = 0;
     int m_pendingChangesSecondary = 0;
-    CString m_stateField;
     bool m_deleteInvalidOnly = true;
+
+    // ---- list queries, query bar and paging ----
+    // The query button (1978) and Reload: a fresh query of the main list.
+    virtual void OnQuery(int code, int id);
+    virtual void Reload() { OnQuery(0, 0); }
+    // Builds and sends the main list query, or with exportMode set starts a server export.
+    virtual void QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                           const char* exportTemplateId);
+    // Nonzero when the query bar's date range allows the query.
+    virtual int ValidateQuery();
+    // Reads the query bar into params; nonzero to go on.
+    virtual int CollectQueryParams(CAPPParamItem* params);
+    // Hands a successful reply's rows to the item its tag names.
+    virtual void OnQueryData(CAPPParamItem* reply);
+    virtual void OnQueryReplyDone(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+    virtual void AddQueryType(CAPPParamItem* params);
+    virtual void AddExportColumns(CAPPParamItem* request);
+    virtual void AddExportParams(CAPPParamItem* /*request*/) {}
+    virtual void ShowPageOffset(int /*offset*/) {}
+    virtual void SetTotalRows(int total);
+    virtual void SetPageRowCount(int /*rows*/) {}
+    // Re-sends the main list query for another page; the page bar calls QueryPageFromBar.
+    virtual void QueryPage(int offset, int rows);
+    virtual void QueryPageFromBar(int offset, int rows) { QueryPage(offset, rows); }
+    virtual void FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset);
+    virtual void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
+    // Adds the date range of a container to params; 0 when it has none.
+    int AddDateConditions(CAPPParamItem* params, const char* containerName);
+    void ResetQueryDates(int force);
+    void SetListQueryParams(CAPPParamItem* params);
+    void UpdatePageInfo();
+    void UpdatePageButtons();
+    [[nodiscard]] static int GetReplyOffset(const CAPPParamItem* reply);
+    [[nodiscard]] static int GetReplyRows(const CAPPParamItem* reply);
+    [[nodiscard]] static CAPPParamItem* GetReplyItems(CAPPParamItem* reply);
+
+    CString m_stateField;
+    CString m_queryType;
+    CString m_exportFilePath;
+    int m_autoLoadLimit = 4000;
+    int m_tableRows = 0;
+    CAPPParamItem m_listParams;
+    CAPPParamItem m_lastQueryParams;
+    // ---- end of list queries ----
+
+    // ---- column layouts of lists ----
+    // Gives a list item its columns: the user's cached layout, else the registry's UI table.
+    int InitItemWindow(CControlItem* item);
+    bool LoadUserColumnsFromCache(CControlItem* list);
+    // Replaces the list's columns by those of a layout (a list of layout nodes).
+    void BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout);
+    CControlItem* AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable, CControlItem* parent);
+    void AddSequenceColumn(CControlItem* list);
+    void AlignListColumns(CControlItem* list);
+    void SetChildNameAlign(CControlItem* item);
+    // (BuildListColumns, SetupEditableColumns and OnColumnsBuilt stand in the hook table above)
+    // Write one server layout with its columns into the local store; the caller holds the
+    // transaction. False when nothing (or not all) could be written.
+    bool StoreUITableLocally(const CAPPParamItem* uiTable);
+    bool StoreUITableUserLocally(const CAPPParamItem* userLayout);
+    void SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
+                          int rowId, int notify);
+    [[nodiscard]] INT64 GetRowFieldMoney(const char* name, const CRZTable* record, int rowId,
+                                         CMyListCtrl* grid);
+    void AppendRecordRow(CControlItem* list, CRZTable* record);
+    [[nodiscard]] int GetFeeDecimals() const;
+    // Builds a live grid's columns from the list's column items, widths times the scale; the
+    // form framework installs it (tests install their own).
+    using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
+    static PFN_SETUP_LIST_COLUMNS s_pfnSetupListColumns;
+
+    int m_fitColumns = 0;
+    // ---- end of column layouts ----
+
+    // ---- row colours and marks by record state ----
+    // Colours and marks of a shown row: PaintRowState, then MarkRowCounters.
+    virtual void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record);
+    virtual void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record);
+    // Derived display fields of a reply row before it becomes a record.
+    virtual void FormatRecord(CAPPParamItem* row);
+    static void FormatSex(CAPPParamItem* row);
+    static void FormatWeightOrVolume(CAPPParamItem* row);
+    // ---- end of row colours ----
+
+    // ---- pinyin forms of names ----
+    // Adds (or replaces) field + "_py" and field + "_sx" when the field's name changed
+    // against the current record.
+    void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
+    // ---- end of pinyin forms ----
 
     // ---- members ----
     int m_nextControlId = 2500;
@@ -439,3 +688,35 @@ void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int
 void HideBusyPopup();
 // Hides the shared tool tip, when it exists.
 void HideToolTip();
+
+// A new button item of the style (the id as given, also 0), not added anywhere.
+[[nodiscard]] CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int x, int y, int w,
+                                           int h);
+// The live value of the container's child of that name, else its stored value, in code page
+// 936; empty without a container or child.
+[[nodiscard]] CString GetChildValueText(const char* itemName, const CControlItem* container);
+// Gives the dialog the larger bold font of the fleet editors, taller single-line items and a
+// blue item text.
+void UseLargeFormFont(CMyDialog& dialog);
+// Text height plus external leading of the item's value font (else its window's font); 0 when
+// it cannot be measured.
+[[nodiscard]] int GetItemLineHeight(const CControlItem* item);
+
+// The address of the service's picture page of a row's document ("web" host, else the setting
+// "default_web_host"); empty when there is no host.
+[[nodiscard]] CString BuildPictureUrl(const CString& webHost, const CString& table, const CString& column,
+                                      const CRZTable& row, const CString& attachmentType);
+// The table and document id whose change log a row's "update_count" opens; false when the id is
+// not a positive whole number.
+[[nodiscard]] bool WorkOutChangeLogTarget(const CString& table, const CRZTable& row, CString& logTable,
+                                          CString& documentId);
+
+// The rectangle a maximised window fills on that monitor beside the taskbar (null: none), and
+// the window's position.
+[[nodiscard]] CRect WorkOutMaximizedRect(const CRect& monitor, const CRect* taskbar, CPoint& position);
+
+// The process's stamp image lists (document states 118 x 56, receipts 80 x 56), made by the
+// first dialog.
+void EnsureStampImageLists();
+[[nodiscard]] CImageList* GetStateStampImages();
+[[nodiscard]] CImageList* GetReceiptStampImages();

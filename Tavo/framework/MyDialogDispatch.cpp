@@ -59,6 +59,8 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 
 int CMyDialog::OnCommandId(int code, int id)
 {
+    if (const int handled = OnBaseCommand(code, id); handled >= 0)
+        return handled;
     switch (id) {
     case 1374:
         return OnAdjust(code, id);
@@ -120,6 +122,9 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1944:
         OnView(code, id);
         return 1;
+    case 1978:
+        OnQuery(code, id);
+        return 1;
     default:
         break;
     }
@@ -131,6 +136,8 @@ int CMyDialog::OnCommandId(int code, int id)
         const auto* box = dynamic_cast<const CMyCheckBox*>(item->window);
         const bool checked = box ? box->GetCheck() != FALSE : item->GetValue() == "1";
         (void)SetConfigValue(item->name, checked ? "true" : "false");
+    } else if (OnItemButtonCommand(item)) {
+        // exported or cleared by the button's alias or name
     } else if (item->type == "button" && item->parent && item->parent->type == "radio") {
         CControlItem* radio = item->parent;
         radio->SetModified(radio->GetValue() != radio->value);
@@ -151,6 +158,8 @@ LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)
 
 void CMyDialog::OnNotify111(int code, LPARAM lParam)
 {
+    if (OnBaseNotification(code, lParam))
+        return;
     const int id = static_cast<int>(lParam);
     switch (code) {
     case 25:
@@ -204,6 +213,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     case 70:
         OnButtonUp(code, id);
         break;
+    case 72:
+        QueryList(0, 0, 1, "", "");
+        break;
     case 1904:
     case 1936:
         CloseForm(code, id);
@@ -235,6 +247,9 @@ void CMyDialog::OnFunctionKey(int code, int virtualKey)
     case VK_F1 + 4:
         if (IsWindowEnabledItem(FindItemById(1900)))
             OnNew(code, 1900);
+        break;
+    case VK_F1 + 7:
+        ToggleSelectedRowCheck();
         break;
     default:
         break;

@@ -147,3 +147,52 @@ void CMyDialog::MeasureTextExact(const char* text, CSize& size)
     MeasureDC dc(this);
     size = MeasureIn(dc.Get(), &m_measureFont, text);
 }
+
+void CMyDialog::MeasureItemCaption(CControlItem* item, CSize& size)
+{
+    if (!item || !GetSafeHwnd())
+        return;
+    CFont font;
+    CreateRecipeFont(font, item->name_font_size, item->name_font_weight);
+    MeasureDC dc(this);
+    if (!dc.Get()) {
+        size = CSize(0, 0);
+        return;
+    }
+    const CSize measured = MeasureIn(dc.Get(), &font, item->displayname);
+    size = CSize(measured.cx + 4, measured.cy + 2);
+}
+
+void UseLargeFormFont(CMyDialog& dialog)
+{
+    LOGFONT description{};
+    description.lfWeight = 800;
+    description.lfCharSet = GB2312_CHARSET;
+    description.lfPitchAndFamily = 1;
+    std::snprintf(description.lfFaceName, sizeof(description.lfFaceName), "%s", "微软雅黑");
+    {
+        MeasureDC desktop(nullptr);
+        description.lfHeight =
+            desktop.Get() ? -MulDiv(11, desktop.Get()->GetDeviceCaps(LOGPIXELSY), 72) : 20;
+    }
+    dialog.m_measureFont.DeleteObject();
+    dialog.m_measureFont.CreateFontIndirect(&description);
+    dialog.m_minItemHeight = 24;
+    dialog.m_textColor = RGB(0, 0, 200);
+}
+
+int GetItemLineHeight(const CControlItem* item)
+{
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return 0;
+    CFont* font = item->value_font ? CFont::FromHandle(item->value_font) : item->window->GetFont();
+    MeasureDC dc(item->window);
+    if (!dc.Get())
+        return 0;
+    CFont* old = font ? dc.Get()->SelectObject(font) : nullptr;
+    TEXTMETRIC metrics{};
+    const BOOL measured = dc.Get()->GetTextMetrics(&metrics);
+    if (font)
+        dc.Get()->SelectObject(old);
+    return measured ? metrics.tmHeight + metrics.tmExternalLeading : 0;
+}

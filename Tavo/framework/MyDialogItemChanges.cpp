@@ -7,6 +7,7 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
+#include "platform/Menu.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -225,4 +226,10 @@ void CMyDialog::EnableRecordItem(const char* itemName, BOOL enable)
 {
     if (CControlItem* form = FindItem(m_tableName))
         form->EnableItem(itemName, enable);
+}
+
+void CMyDialog::EnableMenuItem(CMenu* menu, UINT commandId, UINT flags)
+{
+    if (menu && menu->GetSafeHmenu())
+        ::EnableMenuItem(menu->GetSafeHmenu(), commandId, flags);
 }

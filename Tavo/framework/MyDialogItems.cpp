@@ -6,8 +6,14 @@
 #include "Tavo/framework/ItemColors.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/UITableDef.h"
+#include "platform/CodePage.h"
+#include "platform/SysTime.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <utility>
 
 namespace
@@ -78,6 +84,20 @@ void CMyDialog::SetButtonRect(CControlItem* item, int x, int y, int w, int h)
     item->value_rc = CRect(0, 0, w, h);
 }
 
+CControlItem* MakeButtonItem(const char* style, const char* caption, int id, int x, int y, int w, int h)
+{
+    auto* item = new CControlItem;
+    item->displayname = caption ? caption : "";
+    item->type = "button";
+    item->name_rc = CRect(x, y, x + w, y + h);
+    item->value_rc = CRect(0, 0, w, h);
+    item->id = id;
+    if (id == 1911)
+        item->fmt |= kDefaultButtonFlag;
+    ApplyButtonStyle(style, *item);
+    return item;
+}
+
 CControlItem* CMyDialog::AddButtonItem(const char* style, const char* caption, int id, int x, int y, int w,
                                        int h)
 {
@@ -87,18 +107,9 @@ CControlItem* CMyDialog::AddButtonItem(const char* style, const char* caption, i
     else if (caption && *caption)
         item = FindItem(caption);
     if (!item) {
-        item = new CControlItem;
-        item->displayname = caption ? caption : "";
-        item->type = "button";
-        SetButtonRect(item, x, y, w, h);
-        if (id != 0) {
-            item->id = id;
-            if (id == 1911)
-                item->fmt |= kDefaultButtonFlag;
-        } else {
+        item = MakeButtonItem(style, caption, id, x, y, w, h);
+        if (id == 0)
             item->id = m_nextControlId++;
-        }
-        ApplyButtonStyle(style, *item);
         AddItem(item, 0);
     }
     SetButtonRect(item, x, y, w, h);
@@ -286,6 +297,9 @@ void CMyDialog::CreateItem(CControlItem* item)
     ItemFaceColor(*item) = RGB(241, 250, 250);
     if (m_pagingMode)
         item->fmt |= 0x20000;
+    // The columns come first, so that the grid is made with them.
+    if (item->type == "list")
+        InitItemWindow(item);
     if (s_pfnCreateControls)
         s_pfnCreateControls(*item, *this, kCreateAll);
 }
@@ -420,4 +434,149 @@ void CMyDialog::RemoveItem(CControlItem* item)
     auto found = std::find(m_items.begin(), m_items.end(), item);
     if (found != m_items.end())
         m_items.erase(found);
+}
+
+CControlItem* CMyDialog::AddTableItem(CControlItem* parent, const UITableDef* table, const char* columnName)
+{
+    if (!table || !columnName)
+        return nullptr;
+    CControlItem* column = table->FindColumn(columnName);
+    return column ? AddItemFromColumn(parent, column, 0) : nullptr;
+}
+
+void CMyDialog::ApplyUITableLookups(CControlItem* form)
+{
+    if (!form)
+        return;
+    const UITableDef* table = theTableContainer.FindUITable(form->ui_table.str());
+    if (!table)
+        return;
+    for (const CControlItem* column : table->columns) {
+        CControlItem* child = form->FindItem(column->name);
+        if (!child)
+            continue;
+        child->db_type = column->db_type;
+        child->table_code_item_name = column->table_code_item_name;
+        child->table_descr_item_name = column->table_descr_item_name;
+        child->table_name = column->table_name;
+        child->table_type_item_name = column->table_type_item_name;
+        child->table_type_item_value = column->table_type_item_value;
+    }
+}
+
+int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)
+{
+    if (!container || !theDialogEnvironment || !theDialogEnvironment->HasSession() ||
+        !theDialogEnvironment->IsProjectEnabled())
+        return x;
+    CControlItem* combo = container->FindItemSz("project_name");
+    if (!combo) {
+        combo = new CControlItem;
+        combo->db_type = "string";
+        combo->name = "project_name";
+        combo->displayname = "项目:";
+        combo->type = "combo";
+        combo->fmt |= 0x1208;
+        combo->length = 16;
+        combo->namealign = 0x20000000;
+        combo->bk_color = RGB(255, 255, 255);
+        combo->table_descr_item_name = "project_name";
+        if (!container->AddChild(combo)) {
+            delete combo;
+            return x;
+        }
+    }
+    combo->name_rc = CRect(x, y, x + 60, y + h);
+    combo->value_rc = CRect(x + 60, y, x + 200, y + h);
+    return x + 200;
+}
+
+namespace
+{
+
+constexpr UINT kDisplayOnlyFlag = 0x1000;
+
+// The local date "days" days before today, as "%d-%02d-%02d".
+CString LocalDateBefore(int days)
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    std::tm date{};
+    date.tm_year = now.wYear - 1900;
+    date.tm_mon = now.wMonth - 1;
+    date.tm_mday = now.wDay - days;
+    date.tm_hour = 12; // away from any change of daylight saving time
+    std::mktime(&date);
+    char text[16];
+    std::snprintf(text, sizeof(text), "%d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
+    return text;
+}
+
+int QueryDaySpan()
+{
+    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+        return 30;
+    const int span = theDialogEnvironment->GetQueryTimeRange();
+    if (span >= 1)
+        return span;
+    const CString kind = theDialogEnvironment->GetBusinessKind();
+    return kind == "warehouse" || kind == "e-commerce" ? 15 : 30;
+}
+
+CControlItem* FindOrAddDate(CControlItem* container, const char* itemName, const char* caption, UINT align,
+                            const CString& date, bool displayOnly)
+{
+    if (CControlItem* found = container->FindItemSz(itemName))
+        return found;
+    auto* item = new CControlItem;
+    item->db_type = "string";
+    item->type = "date";
+    item->name = itemName;
+    item->displayname = caption ? caption : "";
+    item->namealign = align;
+    item->value = date;
+    item->default_value = date;
+    if (displayOnly)
+        item->fmt |= kDisplayOnlyFlag;
+    if (!container->AddChild(item)) {
+        delete item;
+        return container->FindItemSz(itemName);
+    }
+    return item;
+}
+
+} // namespace
+
+int CMyDialog::AddDateRange(CControlItem* container, const char* caption, int captionWidth, int valueWidth,
+                            int x, int y, int h, bool displayOnly)
+{
+    if (!container)
+        return 0;
+    const int cw = captionWidth;
+    const int vw = valueWidth;
+    if (CControlItem* start = FindOrAddDate(container, "rz_start_date", caption, 0x20000000,
+                                            LocalDateBefore(QueryDaySpan()), displayOnly)) {
+        start->name_rc = CRect(x, y, x + cw, y + h);
+        start->value_rc = CRect(x + cw, y, x + cw + vw, y + h);
+    }
+    if (CControlItem* stop =
+            FindOrAddDate(container, "rz_stop_date", "到", 0x40000000, LocalDateBefore(0), displayOnly)) {
+        const int left = x + cw + vw;
+        stop->name_rc = CRect(left, y, left + cw / 4, y + h);
+        stop->value_rc = CRect(left + cw / 4, y, left + cw / 4 + vw, y + h);
+    }
+    return cw + cw / 4 + 2 * vw;
+}
+
+CString GetChildValueText(const char* itemName, const CControlItem* container)
+{
+    if (!container || !itemName)
+        return {};
+    const CControlItem* child = container->FindItemSz(itemName);
+    if (!child)
+        return {};
+    CString value = child->GetValue();
+    if (value.IsEmpty())
+        value = child->value;
+    return CString(platform::Utf8ToGbkString(value.str()).c_str());
 }

@@ -4,6 +4,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/ItemColors.h"
 #include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/framework/MyButton.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 
@@ -58,6 +59,26 @@ void CMyDialog::RecalcLayout()
     GetClientRect(&client);
     const int W = client.Width();
     const int H = client.Height();
+
+    // Caption buttons right to left: close, maximise (restore in the same place), minimise.
+    const int bw = m_captionButtonSize.cx;
+    const int bh = m_captionButtonSize.cy;
+    const int top = (m_captionHeight - bh) / 2;
+    int x = W - 8;
+    auto place = [&](CMyButton* button) {
+        if (button && button->GetSafeHwnd())
+            SetWindowPosOnMonitor(button, nullptr, x - bw, top, bw, bh, SWP_NOZORDER);
+    };
+    if (m_closeButton && m_closeButton->GetSafeHwnd()) {
+        place(m_closeButton.get());
+        x -= bw + 8;
+    }
+    if (m_maximizeButton && m_maximizeButton->GetSafeHwnd()) {
+        place(m_maximizeButton.get());
+        place(m_restoreButton.get());
+        x -= bw + 8;
+    }
+    place(m_minimizeButton.get());
 
     OnLayout();
     m_scrollOffset = CPoint(0, m_captionHeight);
@@ -239,7 +260,7 @@ void CMyDialog::ApplyItemColors(CControlItem* item)
     if (item->type == "list")
         ItemHeaderColor(*item) = m_listHeaderColor;
     struct Default {
-        COLORREF& (*field)(CControlItem&);
+        ItemColor& (*field)(CControlItem&);
         COLORREF value;
     };
     const Default defaults[] = {
@@ -251,8 +272,8 @@ void CMyDialog::ApplyItemColors(CControlItem* item)
         {ItemDownFaceColor, m_downFaceColor},   {ItemDownTextColor, m_downTextColor},
     };
     for (const Default& entry : defaults) {
-        COLORREF& color = entry.field(*item);
-        if (color == 0)
+        ItemColor& color = entry.field(*item);
+        if (!color.IsSet())
             color = entry.value;
     }
     for (CControlItem* child : item->GetChildren())

@@ -203,7 +203,7 @@ void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const ch
         if (insert && theDialogEnvironment) {
             record->SetChildValue("company_id", theDialogEnvironment->GetCompanyId().str());
             record->SetChildValue("department_id", theDialogEnvironment->GetCurrentDepartmentId().str());
-            record->SetChildValue("op", platform::GbkToUtf8String(theDialogEnvironment->GetUserName().str()));
+            record->SetChildValue("op", platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str()));
             record->SetChildValue("created_time", NowText());
         }
         result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tavo/schema/ItemColor.h"
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 #include "platform/WinTypes.h"
@@ -292,20 +293,20 @@ class CControlItem
     int tab_order = -1;
     int modified_count = 0;
     int modified = 0;
-    COLORREF line_color = 0;
-    COLORREF image_color = 0;
-    COLORREF bk_color = 0;
-    COLORREF text_color = 0;
-    COLORREF name_bk_color = 0;
-    COLORREF value_color = 0;
-    COLORREF grid_color = 0;
-    COLORREF alt_bk_color = 0;
-    COLORREF alt_text_color = 0;
-    COLORREF focus_alt_bk_color = 0;
-    COLORREF focus_bk_color = 0;
-    COLORREF focus_text_color = 0;
-    COLORREF pressed_bk_color = 0;
-    COLORREF pressed_text_color = 0;
+    ItemColor line_color;
+    ItemColor image_color;
+    ItemColor bk_color;
+    ItemColor text_color;
+    ItemColor name_bk_color;
+    ItemColor value_color;
+    ItemColor grid_color;
+    ItemColor alt_bk_color;
+    ItemColor alt_text_color;
+    ItemColor focus_alt_bk_color;
+    ItemColor focus_bk_color;
+    ItemColor focus_text_color;
+    ItemColor pressed_bk_color;
+    ItemColor pressed_text_color;
     HFONT name_font = nullptr;
     HFONT value_font = nullptr;
     CString name_font_name;

@@ -1,10 +1,12 @@
 #include "Tavo/schema/TableContainer.h"
 
 #include "Tavo/schema/TableData.h"
+#include "src/GlobalOrder.h"
 
 #include <array>
 
-CTableContainer theTableContainer;
+CTableContainer theTableContainer TAVO_GLOBAL_ORDER(TableContainer);
+TAVO_GLOBAL_MARK(TableContainer);
 
 namespace
 {

@@ -4,10 +4,12 @@
 
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
+#include "src/GlobalOrder.h"
 #include "src/Log.h"
 #include "src/StrUtil.h"
 
-CLogisticsDB theLogisticsDB;
+CLogisticsDB theLogisticsDB TAVO_GLOBAL_ORDER(LogisticsDB);
+TAVO_GLOBAL_MARK(LogisticsDB);
 
 CLogisticsDB::CLogisticsDB() = default;
 

@@ -275,3 +275,100 @@ TEST_F(DialogTest, IntegerExchangeRejectsTextWithThePrompt)
     EXPECT_EQ(platform::test::MessageBoxLog()[0].text, "请输入一个整数。");
     dlg.DestroyWindow();
 }
+
+namespace
+{
+
+// Two groups of auto radio buttons (the second with a disabled member), then an edit.
+DialogTemplate RadioTemplate()
+{
+    DialogTemplate t;
+    t.id = 9002;
+    t.style = WS_POPUP;
+    t.cx = 200;
+    t.cy = 120;
+    t.fontFace = "微软雅黑";
+    t.pointSize = 10;
+    const DWORD radio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+    t.items = {
+        {"BUTTON", "甲", 2001, radio | WS_GROUP | WS_TABSTOP, 0, 5, 5, 60, 10},
+        {"BUTTON", "乙", 2002, radio, 0, 5, 18, 60, 10},
+        {"BUTTON", "丙", 2003, radio, 0, 5, 31, 60, 10},
+        {"BUTTON", "一", 2011, radio | WS_GROUP | WS_TABSTOP, 0, 80, 5, 60, 10},
+        {"BUTTON", "二", 2012, radio | WS_DISABLED, 0, 80, 18, 60, 10},
+        {"BUTTON", "三", 2013, radio, 0, 80, 31, 60, 10},
+        {"EDIT", "abc", 2020, WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER, 0, 5, 60, 100, 12},
+    };
+    return t;
+}
+
+} // namespace
+
+// Arrow keys walk the focused radio button's group, wrapping inside it and skipping disabled
+// members; the button reached is chosen and only its own group is cleared.
+TEST_F(DialogTest, ArrowKeysMoveAndChooseInsideARadioGroup)
+{
+    RegisterDialogTemplate(RadioTemplate());
+    CDialog dlg(9002);
+    ASSERT_TRUE(dlg.Create(9002));
+    dlg.ShowWindow(SW_SHOW);
+    auto hwndOf = [&](UINT id) { return dlg.GetDlgItem(static_cast<int>(id))->m_hWnd; };
+    auto checked = [&](UINT id) { return dlg.IsDlgButtonChecked(static_cast<int>(id)); };
+    dlg.CheckDlgButton(2011, BST_CHECKED);
+    dlg.GetDlgItem(2001)->SetFocus();
+    ASSERT_EQ(GetFocus(), hwndOf(2001));
+    struct Step {
+        UINT key;
+        UINT focused;
+    } steps[] = {{VK_DOWN, 2002}, {VK_RIGHT, 2003}, {VK_DOWN, 2001}, {VK_UP, 2003}, {VK_LEFT, 2002}};
+    for (const Step& s : steps) {
+        platform::test::KeyPress(s.key);
+        EXPECT_EQ(GetFocus(), hwndOf(s.focused));
+        for (UINT id : {2001u, 2002u, 2003u})
+            EXPECT_EQ(checked(id), id == s.focused ? BST_CHECKED : BST_UNCHECKED) << id;
+        EXPECT_EQ(checked(2011), BST_CHECKED); // the other group keeps its choice
+    }
+    // In the second group the disabled button is passed over.
+    dlg.GetDlgItem(2011)->SetFocus();
+    platform::test::KeyPress(VK_DOWN);
+    EXPECT_EQ(GetFocus(), hwndOf(2013));
+    EXPECT_EQ(checked(2013), BST_CHECKED);
+    EXPECT_EQ(checked(2011), BST_UNCHECKED);
+    EXPECT_EQ(checked(2002), BST_CHECKED);
+    // An edit keeps its arrows.
+    dlg.GetDlgItem(2020)->SetFocus();
+    platform::test::KeyPress(VK_DOWN);
+    EXPECT_EQ(GetFocus(), hwndOf(2020));
+    dlg.DestroyWindow();
+}
+
+// Clicking an auto radio button (BM_CLICK, as a mouse click) chooses it within its group only;
+// BM_CLICK toggles an auto check box.
+TEST_F(DialogTest, ClickingAnAutoRadioButtonClearsOnlyItsGroup)
+{
+    RegisterDialogTemplate(RadioTemplate());
+    CDialog dlg(9002);
+    ASSERT_TRUE(dlg.Create(9002));
+    dlg.CheckDlgButton(2001, BST_CHECKED);
+    dlg.CheckDlgButton(2013, BST_CHECKED);
+    MessageRecorder recorder(dlg.m_hWnd);
+    dlg.GetDlgItem(2003)->SendMessage(BM_CLICK, 0, 0);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(2001), BST_UNCHECKED);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(2003), BST_CHECKED);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(2013), BST_CHECKED);
+    // Clicking the chosen one again keeps it chosen.
+    dlg.GetDlgItem(2003)->SendMessage(BM_CLICK, 0, 0);
+    EXPECT_EQ(dlg.IsDlgButtonChecked(2003), BST_CHECKED);
+    int clicks = 0;
+    for (const MSG& m : recorder.Messages(WM_COMMAND))
+        clicks += LOWORD(m.wParam) == 2003 && HIWORD(m.wParam) == BN_CLICKED;
+    EXPECT_EQ(clicks, 2);
+
+    CButton box;
+    ASSERT_TRUE(box.Create("勾", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(0, 0, 50, 20), &dlg, 2030));
+    box.SendMessage(BM_CLICK, 0, 0);
+    EXPECT_EQ(box.GetCheck(), BST_CHECKED);
+    box.SendMessage(BM_CLICK, 0, 0);
+    EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+    dlg.DestroyWindow();
+}

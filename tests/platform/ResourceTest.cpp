@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/Files.h"
 #include "platform/GdiBitmap.h"
+#include "platform/Icon.h"
 #include "platform/Resource.h"
 #include "platform/Sound.h"
 #include "platform/SurfaceDC.h"
@@ -219,3 +222,71 @@ TEST_F(ResourceTest, VersionBlockOfTheOwnExecutable)
 }
 
 } // namespace
+
+TEST_F(ResourceTest, IconsLoadFromTheTableOrAsStandardOnes)
+{
+    std::vector<BYTE> bmp = BmpBytes(16, 16, 0xFF0000);
+    platform::RegisterIconResource(MAKEINTRESOURCE(128), bmp.data(), bmp.size());
+    platform::RegisterIconResource("tray", bmp.data(), bmp.size());
+    const char broken[] = "not an image";
+    platform::RegisterIconResource("broken", broken, sizeof broken);
+    HINSTANCE module = AfxGetResourceHandle();
+    HICON mainIcon = LoadIcon(module, MAKEINTRESOURCE(128));
+    ASSERT_NE(mainIcon, nullptr);
+    EXPECT_EQ(LoadIcon(nullptr, MAKEINTRESOURCE(128)), mainIcon); // shared
+    EXPECT_NE(LoadIcon(module, "TRAY"), nullptr);
+    EXPECT_NE(LoadIcon(module, "TRAY"), mainIcon);
+    EXPECT_EQ(LoadIcon(module, "broken"), nullptr);
+    EXPECT_EQ(LoadIcon(module, MAKEINTRESOURCE(129)), nullptr);
+    // The standard icons, each its own.
+    HICON standard[] = {LoadIcon(nullptr, IDI_APPLICATION), LoadIcon(nullptr, IDI_ERROR),
+                        LoadIcon(nullptr, IDI_QUESTION), LoadIcon(nullptr, IDI_WARNING),
+                        LoadIcon(nullptr, IDI_INFORMATION)};
+    for (size_t i = 0; i < std::size(standard); ++i) {
+        ASSERT_NE(standard[i], nullptr);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(standard[i], standard[j]);
+        EXPECT_NE(standard[i], mainIcon);
+    }
+    EXPECT_TRUE(DestroyIcon(mainIcon));
+    EXPECT_TRUE(DestroyIcon(standard[0]));
+    EXPECT_FALSE(DestroyIcon(reinterpret_cast<HICON>(0x1234)));
+}
+
+TEST_F(ResourceTest, DrawIconPaintsTheIconAtItsStandardSize)
+{
+    std::vector<BYTE> bmp = BmpBytes(16, 16, 0x0000FF);
+    platform::RegisterIconResource(MAKEINTRESOURCE(128), bmp.data(), bmp.size());
+    HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(128));
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFFu);
+    CDC dc;
+    dc.Attach(platform::CreateSurfaceDC(&image, {0, 0}, nullptr));
+    EXPECT_TRUE(dc.DrawIcon(CPoint(8, 4), icon));
+    EXPECT_FALSE(dc.DrawIcon(0, 0, nullptr));
+    platform::DeleteSurfaceDC(dc.Detach());
+    platform::EndSurfacePainting(&image);
+    EXPECT_EQ(image.pixel(8, 4) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(image.pixel(8 + 31, 4 + 31) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(image.pixel(8 + 32, 4 + 16) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(7, 4) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+}
+
+TEST_F(ResourceTest, WindowIconsAreKeptPerSize)
+{
+    std::vector<BYTE> bmp = BmpBytes(16, 16, 0x00FF00);
+    platform::RegisterIconResource(MAKEINTRESOURCE(128), bmp.data(), bmp.size());
+    CWinApp* app = AfxGetApp();
+    HICON icon = app != nullptr ? app->LoadIcon(128) : LoadIcon(nullptr, MAKEINTRESOURCE(128));
+    ASSERT_NE(icon, nullptr);
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP, CRect(0, 0, 100, 80), nullptr, 0));
+    EXPECT_EQ(frame.SetIcon(icon, TRUE), nullptr);
+    HICON question = LoadIcon(nullptr, IDI_QUESTION);
+    EXPECT_EQ(frame.SetIcon(question, FALSE), nullptr);
+    EXPECT_EQ(frame.SendMessage(WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icon));
+    EXPECT_EQ(frame.SendMessage(WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(question));
+    EXPECT_EQ(frame.SetIcon(nullptr, TRUE), icon);
+    frame.DestroyWindow();
+}

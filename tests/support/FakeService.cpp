@@ -50,12 +50,12 @@ std::string HeaderValue(const std::string& head, const std::string& name)
     return head.substr(begin, head.find("\r\n", begin) - begin);
 }
 
-HttpReply JsonReply(const std::string& json)
+} // namespace
+
+HttpReply FakeJsonReply(const std::string& json)
 {
     return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
 }
-
-} // namespace
 
 FakeService::FakeService()
 {
@@ -86,13 +86,20 @@ void FakeService::QueueFixture(const std::string& path, int offset, int rows)
         if (c == '/')
             c = '_';
     }
-    const std::string text = FixtureText(name + ".json");
+    QueueJson(PagedFixture(name + ".json", offset, rows));
+}
+
+std::string FakeService::PagedFixture(const std::string& name, int offset, int rows, const std::string& id)
+{
+    const std::string text = FixtureText(name);
     CAPPParamItem reply;
     (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
     if (CAPPParamItem* items = reply.FindChild("items")) {
         // One page, as the service pages lists.
         std::vector<std::unique_ptr<CAPPParamItem>> all;
         all.swap(items->children);
+        if (!id.empty())
+            std::erase_if(all, [&](const auto& item) { return item->GetChildValue("id") != id; });
         const size_t first = static_cast<size_t>(offset < 0 ? 0 : offset);
         const size_t count = rows > 0 ? static_cast<size_t>(rows) : all.size();
         for (size_t i = first; i < all.size() && i < first + count; ++i)
@@ -100,41 +107,43 @@ void FakeService::QueueFixture(const std::string& path, int offset, int rows)
         reply.SetChildValue("offset", std::to_string(first));
         reply.SetChildValue("rows", std::to_string(items->children.size()));
     }
-    QueueJson(reply.ToJson());
+    return reply.ToJson();
 }
 
 void FakeService::QueueJson(const std::string& json)
 {
-    m_server.Push(JsonReply(json));
+    m_server.Push(FakeJsonReply(json));
 }
 
 void FakeService::QueueFault(FakeFault fault)
 {
+    m_server.Push(FakeFaultReply(fault));
+}
+
+HttpReply FakeFaultReply(FakeFault fault)
+{
     switch (fault) {
     case FakeFault::Unauthorized:
-        QueueJson(R"({"code":"401","msg":"session expired"})");
-        break;
+        return FakeJsonReply(R"({"code":"401","msg":"session expired"})");
     case FakeFault::Silent:
-        m_server.Push(HttpReply::Silent());
-        break;
+        return HttpReply::Silent();
     case FakeFault::CutConnection:
-        m_server.Push(JsonReply(R"({"code":"0","items":[{"id":"1"},{"id":"2"}]})").CutAfter(60));
-        break;
+        return FakeJsonReply(R"({"code":"0","items":[{"id":"1"},{"id":"2"}]})").CutAfter(60);
     case FakeFault::Malformed:
-        QueueJson("<html><body>502 Bad Gateway</body></html>");
-        break;
+        return FakeJsonReply("<html><body>502 Bad Gateway</body></html>");
     case FakeFault::Truncated:
-        QueueJson(R"({"code":"0","items":[{"id":"1","name":"a)");
-        break;
+        return FakeJsonReply(R"({"code":"0","items":[{"id":"1","name":"a)");
     case FakeFault::Huge:
-        QueueJson(R"({"code":"0","blob":")" + std::string(9u << 20, 'x') + R"("})");
+        return FakeJsonReply(R"({"code":"0","blob":")" + std::string(9u << 20, 'x') + R"("})");
+    case FakeFault::ServiceError:
         break;
     }
+    return FakeJsonReply(R"({"code":"500","msg":"internal error"})");
 }
 
 void FakeService::SetDefaultJson(const std::string& json)
 {
-    m_server.SetDefault(JsonReply(json));
+    m_server.SetDefault(FakeJsonReply(json));
 }
 
 std::vector<FakeCall> FakeService::Calls() const

@@ -8,6 +8,9 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@ enum class FakeFault {
     Malformed,     // a body that is not JSON
     Truncated,     // JSON cut off before its end, sized as such
     Huge,          // a body beyond what the client accepts
+    ServiceError,  // {"code":"500"}: the service could not do it
 };
 
 class FakeService
@@ -69,7 +73,47 @@ class FakeService
     // The text of a fixture file.
     [[nodiscard]] static std::string FixtureText(const std::string& name);
 
+    // --- The service's stand-in: answers by path (FakeServiceRoutes.cpp) ---------------------
+    // Every request without a queued answer is answered from the fixtures of its path: lists
+    // paged by the request's "offset" and "rows", single records picked by "id", histories by
+    // "type"; the login by its signature; waybill uploads are kept once per local id ("iseq").
+    void ServeFixtures();
+    // Later requests to the path fail so (times: how many, -1 all). The service has done the
+    // request's work first: a cut upload is kept, only its answer is lost.
+    void FailPath(const std::string& path, FakeFault fault, int times = -1);
+    void ClearFailures();
+    // An upload of the waybill with this number is refused with the message.
+    void RefuseWaybill(const std::string& number, const std::string& message);
+    // The numbers of the waybills the service has taken, in order, each once.
+    [[nodiscard]] std::vector<std::string> TakenWaybills() const;
+    // The JSON the service answers to a request, before any fault.
+    [[nodiscard]] std::string Answer(const FakeCall& call);
+    // The answer of one fixture file: its "items" filtered by id when given, then paged.
+    [[nodiscard]] static std::string PagedFixture(const std::string& name, int offset, int rows,
+                                                  const std::string& id = {});
+
   private:
+    struct Failure {
+        FakeFault fault;
+        int remaining;
+    };
+    [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
+
+    // State of the stand-in; declared before the server so that the server (and its thread,
+    // which reads this state) goes first.
+    mutable std::mutex m_stateMutex;
+    std::map<std::string, Failure> m_failures;
+    std::map<std::string, std::string> m_refused;
+    std::vector<std::string> m_taken;
+    std::set<std::string> m_takenIds;
+    int m_nextServerId = 880001;
+
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;
 };
+
+// A JSON body as the service sends it.
+[[nodiscard]] HttpReply FakeJsonReply(const std::string& json);
+// The reply the fake sends for a fault.
+[[nodiscard]] HttpReply FakeFaultReply(FakeFault fault);

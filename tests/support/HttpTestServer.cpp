@@ -215,14 +215,32 @@ uint16_t HttpTestServer::RefusingPort()
     return ntohs(addr.sin_port);
 }
 
-HttpReply HttpTestServer::NextReply()
+void HttpTestServer::SetResponder(Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_queue.empty())
-        return m_default;
-    HttpReply reply = std::move(m_queue.front());
-    m_queue.pop_front();
-    return reply;
+    m_responder = std::move(responder);
+}
+
+HttpReply HttpTestServer::NextReply(const HttpRecorded& request)
+{
+    Responder responder;
+    HttpReply fallback;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_queue.empty()) {
+            HttpReply reply = std::move(m_queue.front());
+            m_queue.pop_front();
+            return reply;
+        }
+        responder = m_responder;
+        fallback = m_default;
+    }
+    // The responder runs outside the lock: it may read the recorded requests.
+    if (responder) {
+        if (std::optional<HttpReply> reply = responder(request))
+            return std::move(*reply);
+    }
+    return fallback;
 }
 
 bool HttpTestServer::WaitReadable(int fd, int timeoutMs)
@@ -296,9 +314,9 @@ void HttpTestServer::Serve(int fd)
             return;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_requests.push_back(std::move(request));
+            m_requests.push_back(request);
         }
-        const HttpReply reply = NextReply();
+        const HttpReply reply = NextReply(request);
         for (const HttpStep& step : reply.steps) {
             switch (step.kind) {
             case HttpStep::Kind::Send:

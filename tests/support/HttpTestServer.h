@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +67,10 @@ class HttpTestServer
     void Push(HttpReply reply);
     // Used when the queue is empty (at first "200 OK" with an empty body).
     void SetDefault(HttpReply reply);
+    // Asked, on the server thread, for the reply to a request that has no queued one; no reply
+    // from it means the default reply.
+    using Responder = std::function<std::optional<HttpReply>(const HttpRecorded&)>;
+    void SetResponder(Responder responder);
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
     [[nodiscard]] size_t ConnectionCount() const;
 
@@ -77,7 +83,7 @@ class HttpTestServer
     bool ReadRequest(int fd, std::string& pending, HttpRecorded& out);
     // Waits for fd (or the stop signal); false when stopping.
     bool WaitReadable(int fd, int timeoutMs);
-    HttpReply NextReply();
+    HttpReply NextReply(const HttpRecorded& request);
 
     int m_listen = -1;
     int m_wake[2] = {-1, -1};
@@ -85,6 +91,7 @@ class HttpTestServer
     mutable std::mutex m_mutex;
     std::deque<HttpReply> m_queue;
     HttpReply m_default;
+    Responder m_responder;
     std::vector<HttpRecorded> m_requests;
     size_t m_connections = 0;
     std::thread m_thread;

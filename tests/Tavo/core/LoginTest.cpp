@@ -65,7 +65,10 @@ TEST_P(OnlineLogin, EndsInSessionOrUsableFormWithMessage)
     }
     if (c.reachesServer) {
         const std::vector<FakeCall> calls = fake.Calls();
-        ASSERT_EQ(calls.size(), 1u);
+        // A good login goes on with the start-up synchronisation; a failed one sends nothing more.
+        ASSERT_EQ(LoginCalls(fake), 1);
+        if (!ok)
+            EXPECT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].path, "/api/login");
         // The password never travels; only the signature shows whether it was right.
         EXPECT_EQ(calls[0].signatureOk, std::string(c.user) == "demo" && ok);
@@ -89,12 +92,15 @@ namespace
 class RepeatedLogin : public LoginFixture
 {
   protected:
+    // Logs in and lets the start-up synchronisation finish, so that the replies queued next
+    // answer the test's own requests.
     void LogInFirst(FakeService& fake)
     {
-        fake.QueueFixture("/api/login");
+        fake.ServeFixtures();
         OpenDialog(fake.Port());
         Press("demo", "demo123");
         ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return theLogisticsDB.CountRows("RZ_REGION") > 0; }));
     }
 
     // A request of an open page that the service answers with "401".
@@ -132,7 +138,8 @@ TEST_F(RepeatedLogin, FailedRepeatedLoginBringsTheFormBackAndDoesNotLoop)
     PageGets401(fake);
 
     ASSERT_TRUE(WaitFor([&] { return FormEnabled(); }));
-    EXPECT_TRUE(Login().IsWindowVisible());
+    // Shown itself; the main window around it is up only once the main UI is built.
+    EXPECT_TRUE((Login().GetStyle() & WS_VISIBLE) != 0);
     EXPECT_EQ(Login().GetStatusText(), "登录返回错误，用户名或密码错误!");
     EXPECT_EQ(dialog->GetLoginState(), kLoginNone);
     ASSERT_EQ(LoginCalls(fake), 2);

@@ -1,12 +1,21 @@
 #include "Tavo/core/TavoApp.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/Resource.h"
 #include "platform/TestSeams.h"
+#include "src/Json.h"
 #include "src/Log.h"
+#include "src/ParamItem.h"
+#include "src/PictureWorkers.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 
@@ -83,7 +92,9 @@ TEST_F(TavoAppTest, StartsLogsInWithTheSampleAccountAndExitsCleanly)
     EXPECT_TRUE(PathFileExists(dir.File("tavo.log").c_str()));
     EXPECT_TRUE(PathFileExists(dir.File("temp").c_str()));
     EXPECT_TRUE(PathFileExists(dir.File("data").c_str()));
-    ASSERT_EQ(fake.Calls().size(), 1u);
+    // The login, and whatever of the start-up synchronisation went out before the exit.
+    ASSERT_GE(fake.Calls().size(), 1u);
+    EXPECT_EQ(fake.Calls()[0].path, "/api/login");
     EXPECT_TRUE(fake.Calls()[0].signatureOk);
     // The login left the user for the next start and the account for an offline login.
     EXPECT_EQ(theLogisticsDB.GetConfig("username"), "demo");
@@ -114,4 +125,56 @@ TEST_F(TavoAppTest, UnwritableLogIsReportedOnceAndStartUpGoesOn)
     EXPECT_EQ(boxes[0].text, "创建日志文件错误!");
     EXPECT_TRUE(reachedLogin);
     EXPECT_EQ(theApiClient, nullptr);
+}
+
+TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
+{
+    // The sample login, asking for the largest font-size setting.
+    CAPPParamItem login;
+    const std::string text = FakeService::FixtureText("api_login.json");
+    ASSERT_TRUE(ParseJsonText(&login, text.c_str(), static_cast<int>(text.size())));
+    login.FindChild("data")->SetChildValue("font_size", "2");
+    fake.QueueJson(login.ToJson());
+    CMyListCtrl::SetFontSizeSetting(0);
+
+    struct Seen {
+        bool itemServices = false, regionSource = false, layoutCache = false, loggedIn = false;
+        int fontSetting = -1;
+        std::string title;
+    } seen;
+    platform::test::PushModalAction([&](HWND window) {
+        seen.itemServices = CControlItem::s_pServices != nullptr;
+        seen.regionSource = CMyRegionCtrl::s_pRegionSource != nullptr;
+        seen.layoutCache = theTableContainer.m_pLayoutCache == &theLogisticsDB;
+        char title[64] = {};
+        if (LoadString(nullptr, kProgramTitleId, title, sizeof(title)) > 0)
+            seen.title = title;
+        CLoginSubDlg& form = theMainDlg->GetLoginDlg();
+        form.SetDlgItemText(kIdcUserName, "demo");
+        form.SetDlgItemText(kIdcPassword, "demo123");
+        form.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        seen.loggedIn =
+            platform::test::PumpUntil([] { return theMainDlg->GetSession().loggedInMark; }, 10000);
+        seen.fontSetting = CMyListCtrl::GetFontSizeSetting();
+        StartPictureWorkers(2, dir.Path());
+        ::PostMessage(window, WM_CLOSE, 0, 0);
+    });
+
+    CTavoApp app(dir.Path().c_str());
+    EXPECT_EQ(app.InitInstance(), FALSE);
+
+    EXPECT_TRUE(seen.itemServices);
+    EXPECT_TRUE(seen.regionSource);
+    EXPECT_TRUE(seen.layoutCache);
+    EXPECT_EQ(seen.title, "岚舟");
+    EXPECT_TRUE(seen.loggedIn);
+    EXPECT_EQ(seen.fontSetting, 2);
+    // Nothing of the run is left behind.
+    EXPECT_EQ(thePictureWorkersRunning.load(), 0);
+    for (HANDLE worker : thePictureWorkers)
+        EXPECT_EQ(worker, nullptr);
+    EXPECT_EQ(CControlItem::s_pServices, nullptr);
+    EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, nullptr);
+    EXPECT_EQ(theTableContainer.m_pLayoutCache, nullptr);
+    EXPECT_EQ(theMainDlg, nullptr);
 }

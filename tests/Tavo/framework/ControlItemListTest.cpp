@@ -315,8 +315,8 @@ TEST_F(ItemListCells, CheckColumnsAndDateMarksTakeTheirCellOptions)
     EXPECT_EQ(grid.GetCheck(rows[0], 0), 1);
     EXPECT_EQ(grid.GetCheck(rows[1], 1), 0); // only "1" ticks the box
     const RowItem* dated = grid.FindRow(rows[2])->Cell(2);
-    EXPECT_EQ(dated->m_deadlineOffset, 3);
-    EXPECT_EQ(dated->m_flags, 8);
+    EXPECT_EQ(dated->DeadlineOffset(), 3);
+    EXPECT_EQ(dated->Flags(), 8);
 }
 
 TEST_F(ItemList, RowsTakeTheRecordIdAsKeyAndRefillOnlyTheFieldsGiven)

@@ -4,10 +4,19 @@
 #include "DialogHarness.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/framework/AcceptsKey.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/controls/AlertDlg.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/Menu.h"
+#include "src/Json.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -294,6 +303,234 @@ TEST_F(FormInputTest, DialogWithoutSavePathsPublishesNothing)
     items.name = "items";
     dialog.AfterRequest("RZ_CUSTOMER", "/api/insertRZCustomer", &items);
     EXPECT_TRUE(session.published.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+// A waybill form with a goods list, saving one record per goods line when asked to.
+class CWaybillDlg : public CMyDialog
+{
+  public:
+    CWaybillDlg() : CMyDialog(kTestTemplate, nullptr)
+    {
+        SetDialogSize(600, 400);
+        m_tableName = "RZ_SHIPPING_ORDER";
+        m_mainListName = "goods_list";
+        m_apiPaths[2] = "/api/insertShippingOrder";
+        m_apiPaths[4] = "/api/updateShippingOrder";
+        form = new CControlItem;
+        form->name = "RZ_SHIPPING_ORDER";
+        form->type = "table";
+        form->db_type = "table";
+        form->AddItem("id", "编号", nullptr, "string", "edit", 0)->id = 2601;
+        form->AddItem("consignor_name", "发货人", nullptr, "string", "edit", 0)->id = 2602;
+        form->AddItem("remark", "备注", nullptr, "string", "edit", 0)->id = 2603;
+        list = new CControlItem;
+        list->name = "goods_list";
+        list->type = "list";
+        list->db_type = "list";
+        list->value_rc = CRect(0, 100, 580, 300);
+        for (const char* column : {"goods_name", "freight", "length", "goods_remark"})
+            list->AddItem(column, column, nullptr, "string", "edit", 0);
+        form->AddChild(list);
+        AddItem(form);
+    }
+    void OnSaveItems(CAPPParamItem* request) override { sent = request->ToJson(); }
+    void AddLine(const char* name, const char* freight, const char* length, const char* remark)
+    {
+        auto* record = new CRZTable;
+        record->SetValue("goods_name", name);
+        record->SetValue("freight", freight);
+        record->SetValue("length", length);
+        record->SetValue("goods_remark", remark);
+        AddRecordToList(record, list, -1);
+    }
+
+    CControlItem* form;
+    CControlItem* list;
+    std::string sent;
+};
+
+TEST_F(FormInputTest, PerLineModeSendsOneMonthlyRecordPerGoodsLine)
+{
+    CWaybillDlg waybill;
+    ASSERT_TRUE(waybill.Create(kTestTemplate));
+    waybill.GetOrAddTableContainer(*waybill.list);
+    waybill.AddLine("cloth", "30", "1.2", "fragile");
+    waybill.AddLine("shoes", "45", "0.8", "");
+    waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
+    waybill.form->AddItem("one_order_one_goods", "", "0", "bool", "hidden", 0);
+    waybill.m_editNew = 1;
+    waybill.SaveForm(30, 1901);
+    ASSERT_FALSE(waybill.sent.empty());
+    CAPPParamItem request;
+    ASSERT_TRUE(ParseJsonText(&request, waybill.sent.c_str(), static_cast<int>(waybill.sent.size())));
+    const CAPPParamItem* items = request.FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), 2u) << waybill.sent;
+    struct Expect {
+        const char* freight;
+        const char* length;
+        const char* remark;
+    } expected[] = {{"30", "1.2", "fragile"}, {"45", "0.8", ""}};
+    for (size_t i = 0; i < 2; ++i) {
+        const CAPPParamItem* record = items->children[i].get();
+        EXPECT_EQ(record->GetChildValue("consignor_name"), "ACME");
+        EXPECT_EQ(record->GetChildValue("settlement_type"), "monthly");
+        EXPECT_EQ(record->GetChildValue("prepay"), "0");
+        for (const char* fee : {"total_fee", "freight", "monthly"})
+            EXPECT_EQ(record->GetChildValue(fee), expected[i].freight) << fee;
+        EXPECT_EQ(record->GetChildValue("length"), expected[i].length);
+        EXPECT_EQ(record->GetChildValue("remark"), expected[i].remark);
+        const CAPPParamItem* lines = record->FindChild("goods_list");
+        ASSERT_NE(lines, nullptr) << waybill.sent;
+        ASSERT_EQ(lines->children.size(), 1u);
+        EXPECT_EQ(lines->children.front()->GetChildValue("iseq"), "1");
+    }
+    EXPECT_EQ(environment.posts.load(), 0); // the harness's own environment is not the one in use
+    EXPECT_EQ(session.posts.load(), 1);
+    waybill.DestroyWindow();
+}
+
+TEST_F(FormInputTest, NormalModeNumbersTheLinesAndCancelBringsDeletedLinesBack)
+{
+    CWaybillDlg waybill;
+    ASSERT_TRUE(waybill.Create(kTestTemplate));
+    CRZTableContainer* lines = waybill.GetOrAddTableContainer(*waybill.list);
+    waybill.AddLine("cloth", "30", "1.2", "");
+    waybill.AddLine("shoes", "45", "0.8", "");
+    waybill.AddLine("hats", "5", "0.1", "");
+    waybill.SaveForm(30, 1901);
+    CAPPParamItem request;
+    ASSERT_TRUE(ParseJsonText(&request, waybill.sent.c_str(), static_cast<int>(waybill.sent.size())));
+    const CAPPParamItem* record = request.FindChild("items")->FindChild("item");
+    ASSERT_NE(record, nullptr) << waybill.sent;
+    std::vector<std::string> seqs;
+    for (const auto& line : record->FindChild("goods_list")->children)
+        seqs.push_back(line->GetChildValue("iseq"));
+    EXPECT_EQ(seqs, (std::vector<std::string>{"1", "2", "3"}));
+
+    // Two lines deleted in the grid but not saved come back on cancel, without their mark.
+    auto* grid = dynamic_cast<CMyListCtrl*>(waybill.list->window);
+    for (int pos : {1, 0}) {
+        const int rowId = grid->GetRowId(pos);
+        grid->GetItemData(rowId)->SetValue("is_deleted", "1");
+        grid->SetItemData(rowId, nullptr);
+        grid->DeleteItem(rowId);
+    }
+    ASSERT_EQ(grid->GetItemCount(), 1);
+    waybill.CancelForm(30, 1905);
+    EXPECT_EQ(grid->GetItemCount(), 3);
+    for (const CRZTable* line : lines->Records())
+        EXPECT_FALSE(line->Has("is_deleted"));
+    waybill.DestroyWindow();
+}
+
+TEST_F(FormInputTest, AcceptanceDateWithinFiveYearsOfToday)
+{
+    time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    const int year = local.tm_year + 1900;
+    struct Case {
+        int yearOffset;
+        const char* rest;
+        bool accepted;
+    } cases[] = {{0, "-03-01", true}, {-5, "-01-01", true}, {5, "-12-31", true}, {-6, "-06-01", false},
+                 {0, "-00-01", false}, {0, "-03-00", false}};
+    for (const Case& c : cases) {
+        CControlItem date;
+        date.name = "accept_date";
+        date.displayname = "受理日期:";
+        date.type = "date";
+        date.value = CString(std::to_string(year + c.yearOffset).c_str()) + c.rest;
+        std::string warning;
+        if (!c.accepted) {
+            PushModalAction([&](HWND box) {
+                warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+            });
+        }
+        EXPECT_EQ(dialog.CheckAcceptDate(&date), c.accepted) << date.value.str();
+        EXPECT_EQ(warning, c.accepted ? "" : "【受理日期】输入有误，请输入正确后再保存！");
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
+{
+    TempDir temp;
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
+    ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+    session.offline = true;
+
+    CWaybillDlg waybill;
+    ASSERT_TRUE(waybill.Create(kTestTemplate));
+    waybill.GetOrAddTableContainer(*waybill.list);
+    waybill.AddLine("cloth", "30", "1.2", "");
+    waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
+    waybill.m_editNew = 1;
+    waybill.SaveForm(30, 1901);
+    EXPECT_EQ(session.posts.load(), 0); // nothing went to the service
+    const CString id = waybill.m_record.GetValue("id");
+    ASSERT_FALSE(id.IsEmpty());
+    EXPECT_EQ(waybill.m_editNew, 0);
+    ProcessEvents();
+    ASSERT_NE(GetShownBusyPopup(), nullptr);
+    EXPECT_EQ(GetShownBusyPopup()->m_text, CString("保存信息成功!"));
+    DestroyBusyPopup();
+
+    // The list page of waybills deletes it again, locally.
+    CWaybillDlg page;
+    page.m_apiPaths[9] = "/api/deleteShippingOrder";
+    page.m_deleteInvalidOnly = false;
+    ASSERT_TRUE(page.Create(kTestTemplate));
+    page.GetOrAddTableContainer(*page.list);
+    auto* record = new CRZTable;
+    record->SetValue("id", id);
+    record->SetValue("number", "W1");
+    page.AddRecordToList(record, page.list, -1);
+    auto* grid = dynamic_cast<CMyListCtrl*>(page.list->window);
+    grid->SetCurSel(0);
+    PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    page.DeleteRecord(30, 1903);
+    EXPECT_EQ(grid->GetItemCount(), 0);
+    CAPPParamItem query;
+    query.AddChild("id", id.str());
+    CAPPParamItem reply;
+    ASSERT_EQ(theLogisticsDB.QueryLocalShippingOrders(&query, &reply), 0);
+    const CAPPParamItem* items = reply.FindChild("items");
+    EXPECT_TRUE(items == nullptr || items->children.empty()) << reply.ToJson();
+
+    page.DestroyWindow();
+    waybill.DestroyWindow();
+    theLogisticsDB.Close();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(DialogMenus, ContextMenuCommandIsGreyedAndEnabledAgain)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendMenu(MF_STRING, 1903, "删除"));
+    CMyDialog::EnableMenuItem(&menu, 1903, MF_BYCOMMAND | MF_GRAYED);
+    EXPECT_NE(menu.GetMenuState(1903, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    CMyDialog::EnableMenuItem(&menu, 1903, MF_BYCOMMAND | MF_ENABLED);
+    EXPECT_EQ(menu.GetMenuState(1903, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    CMyDialog::EnableMenuItem(nullptr, 1903, MF_GRAYED); // no menu: nothing
 }
 
 } // namespace

@@ -1,0 +1,452 @@
+// The reply handlers that fill the configuration caches during the start-up chain: constants,
+// rights, UI tables and user layouts, print templates and printer bindings, fee lists, regions,
+// vehicle types and the options after a department switch.
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/core/StartupSync.h"
+#include "Tavo/core/TavoDlg.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlText.h"
+#include "src/ParamItem.h"
+
+#include <memory>
+
+namespace
+{
+
+bool HoldsRight(const CSession& session, const char* key)
+{
+    return session.rightsList && session.rightsList->FindChildWhere("name", key) != nullptr;
+}
+
+bool IsCustomAccount(const CSession& session)
+{
+    return session.accountType == "custom";
+}
+
+// Takes the node out of its parent and deletes it.
+void DeleteChild(CAPPParamItem& parent, CAPPParamItem* node)
+{
+    parent.DetachChild(node);
+    delete node;
+}
+
+// Writes each child of the list, taken out one by one, in one batch.
+bool StoreEachChild(const char* what, CAPPParamItem* list, bool (*store)(const CAPPParamItem*))
+{
+    return RunLocalBatch(what, [&] {
+        bool stored = true;
+        while (CAPPParamItem* child = list->PopFirstChild()) {
+            std::unique_ptr<CAPPParamItem> owned(child);
+            stored = store(owned.get()) && stored;
+        }
+        return stored;
+    });
+}
+
+// A layout with its columns; a layout without "id" or "code" is not a layout.
+bool StoreLayout(const CAPPParamItem* layout, bool user)
+{
+    if (layout->GetChildValue("id").empty() || layout->GetChildValue("code").empty())
+        return true;
+    const CString id(layout->GetChildValue("id"));
+    if (user) {
+        if (!theLogisticsDB.ReplaceUITableUser(layout))
+            return false;
+        const CAPPParamItem* columns = layout->FindChild("UI_TABLE_USER_ITEM");
+        return columns == nullptr || theLogisticsDB.ReplaceUITableUserItems(id, columns);
+    }
+    if (!theLogisticsDB.ReplaceUITable(layout))
+        return false;
+    const CAPPParamItem* columns = layout->FindChild("UI_TABLE_ITEM");
+    return columns == nullptr || theLogisticsDB.ReplaceUITableItems(id, columns);
+}
+
+bool StoreUITable(const CAPPParamItem* layout)
+{
+    return StoreLayout(layout, false);
+}
+
+bool StoreUITableUser(const CAPPParamItem* layout)
+{
+    return StoreLayout(layout, true);
+}
+
+bool StoreTemplate(const CAPPParamItem* printTemplate)
+{
+    return theLogisticsDB.SavePrintTemplate(printTemplate);
+}
+
+} // namespace
+
+void CTavoDlg::OnGlobalParamsReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取常量表返回错误，错误号为", reply));
+        return;
+    }
+    if (const CAPPParamItem* constants = reply->FindChild("RZ_CONSTANT"))
+        (void)m_session.StoreConstants(constants, true);
+    if (CAPPParamItem* warehouses = reply->FindChild("WAREHOUSE"))
+        m_session.SetWarehouses(warehouses);
+    if (CAPPParamItem* options = reply->FindChild("RZ_PARAMS_SETTING"))
+        m_session.LoadOptions(options, true);
+    if (m_session.rightsList && !m_session.rightsList->children.empty()) {
+        RequestUITableVersions();
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("department_id", m_session.departmentId.str());
+    params.AddChild("username", m_session.userName.str());
+    (void)Query(0, 0, 0, "/api/queryUserPermission", &params, "get_permission", 0, 0, 2000);
+}
+
+void CTavoDlg::OnPermissionReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取权限返回错误，错误号为", reply));
+        return;
+    }
+    if (const CAPPParamItem* items = reply->FindChild("items")) {
+        if (!m_session.rightsList)
+            m_session.rightsList = std::make_unique<CAPPParamItem>();
+        m_session.rightsList->Clear();
+        m_session.rightsList->CopyFrom(items);
+    }
+    RequestUITableVersions();
+}
+
+void CTavoDlg::OnUITableVersionReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取系统界面配置返回错误，错误号为", reply));
+        return;
+    }
+    m_uiTableQueue.Clear();
+    CAPPParamItem* items = reply->FindChild("items");
+    if (items != nullptr) {
+        CAPPParamItem local;
+        (void)theLogisticsDB.GetUITable(m_session.companyId, CString(), CString(), &local);
+        (void)RunLocalBatch("ui table versions", [&] {
+            while (CAPPParamItem* entry = items->PopFirstChild()) {
+                std::unique_ptr<CAPPParamItem> owned(entry);
+                const std::string code = entry->GetChildValue("code");
+                CAPPParamItem* row = code.empty() ? nullptr : local.FindChildWhere("code", code);
+                const bool newer = row == nullptr || ReplyNumber(row, "version") < ReplyNumber(entry, "version");
+                if (newer)
+                    m_uiTableQueue.AppendChild(owned.release());
+                if (row != nullptr)
+                    DeleteChild(local, row);
+            }
+            // The service no longer lists these tables.
+            for (const auto& row : local.children)
+                theLogisticsDB.DeleteUITable(CString(row->GetChildValue("id")));
+            return true;
+        });
+    }
+    PostMessage(WM_USER + 50, kSyncNextUITable, 0);
+}
+
+void CTavoDlg::RequestNextUITable()
+{
+    std::unique_ptr<CAPPParamItem> entry(m_uiTableQueue.PopFirstChild());
+    if (!entry) {
+        PostMessage(WM_USER + 50, kSyncUserUITableVersions, 0);
+        return;
+    }
+    const std::string id = entry->GetChildValue("id");
+    if (id.empty()) {
+        PostMessage(WM_USER + 50, kSyncNextUITable, 0);
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("department_id", m_session.departmentId.str());
+    params.AddChild("id", id);
+    params.AddChild("rz_query_type", "all");
+    (void)Query(0, 0, 0, "/api/queryUITable", &params, "get_ui_table", 0, 0, 1);
+}
+
+void CTavoDlg::OnUITableReply(CAPPParamItem* reply)
+{
+    if (ReplySucceeded(reply)) {
+        if (CAPPParamItem* items = reply->FindChild("items"))
+            (void)StoreEachChild("ui tables", items, &StoreUITable);
+    } else {
+        ShowStepFailure("获取系统列表配置返回错误，错误号为", reply);
+    }
+    PostMessage(WM_USER + 50, kSyncNextUITable, 0);
+}
+
+void CTavoDlg::OnUserUITableVersionReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取用户界面配置返回错误，错误号为", reply));
+        return;
+    }
+    m_userUITableQueue.Clear();
+    CAPPParamItem* items = reply->FindChild("items");
+    if (items != nullptr) {
+        (void)RunLocalBatch("user ui table versions", [&] {
+            while (CAPPParamItem* entry = items->PopFirstChild()) {
+                std::unique_ptr<CAPPParamItem> owned(entry);
+                CAPPParamItem local;
+                if (!theLogisticsDB.GetUITableUser(m_session.companyId, CString(entry->GetChildValue("code")),
+                                                   m_session.userName, &local))
+                    continue;
+                bool fetch = local.children.size() != 1;
+                if (local.children.size() == 1)
+                    fetch = ReplyNumber(local.children.front().get(), "version") < ReplyNumber(entry, "version");
+                // Two copies of one layout: both go, and the layout is fetched again.
+                if (local.children.size() > 1) {
+                    for (const auto& row : local.children)
+                        theLogisticsDB.DeleteUITableUser(CString(row->GetChildValue("id")));
+                }
+                if (fetch)
+                    m_userUITableQueue.AppendChild(owned.release());
+            }
+            return true;
+        });
+    }
+    PostMessage(WM_USER + 50, kSyncNextUserUITable, 0);
+}
+
+void CTavoDlg::RequestNextUserUITable()
+{
+    std::unique_ptr<CAPPParamItem> entry(m_userUITableQueue.PopFirstChild());
+    if (!entry) {
+        PostMessage(WM_USER + 50, kSyncPrintTemplateVersions, 0);
+        return;
+    }
+    const std::string id = entry->GetChildValue("id");
+    if (id.empty()) {
+        PostMessage(WM_USER + 50, kSyncNextUserUITable, 0);
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("department_id", m_session.departmentId.str());
+    params.AddChild("id", id);
+    params.AddChild("rz_query_type", "all");
+    (void)Query(0, 0, 0, "/api/queryUITableUser", &params, "get_ui_table_user", 0, 0, 1);
+}
+
+void CTavoDlg::OnUserUITableReply(CAPPParamItem* reply)
+{
+    if (ReplySucceeded(reply)) {
+        if (CAPPParamItem* items = reply->FindChild("items"))
+            (void)StoreEachChild("user ui tables", items, &StoreUITableUser);
+    } else {
+        ShowStepFailure("获取用户列表配置返回错误，错误号为", reply);
+    }
+    PostMessage(WM_USER + 50, kSyncNextUserUITable, 0);
+}
+
+void CTavoDlg::OnPrintTemplateVersionReply(CAPPParamItem* reply)
+{
+    if (ReplySucceeded(reply)) {
+        if (CAPPParamItem* items = reply->FindChild("items"))
+            ReconcilePrintTemplates(items);
+    } else if (!IsCustomAccount(m_session)) {
+        ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
+    }
+    PostMessage(WM_USER + 50, kSyncNextPrintTemplate, 0);
+}
+
+void CTavoDlg::ReconcilePrintTemplates(CAPPParamItem* list)
+{
+    m_printTemplateQueue.Clear();
+    CAPPParamItem local;
+    (void)theLogisticsDB.QueryPrintTemplatesOfDepartments(m_session.companyId, m_session.departmentList.get(),
+                                                          &local);
+    (void)RunLocalBatch("print template versions", [&] {
+        bool written = true;
+        while (CAPPParamItem* entry = list->PopFirstChild()) {
+            std::unique_ptr<CAPPParamItem> owned(entry);
+            CAPPParamItem* row = local.FindChildById(entry->GetChildValue("id"));
+            const bool same = row != nullptr && row->GetChildValue("type") == entry->GetChildValue("type") &&
+                              row->GetChildValue("name") == entry->GetChildValue("name");
+            if (!same) {
+                m_printTemplateQueue.AppendChild(owned.release());
+                continue;
+            }
+            if (ReplyNumber(row, "version") < ReplyNumber(entry, "version")) {
+                m_printTemplateQueue.AppendChild(owned.release());
+            } else if (ReplyNumber(row, "is_used") != ReplyNumber(entry, "is_used")) {
+                CSqlText update("update RZ_PRINT_TEMP set is_used=");
+                update.BindNumber(ReplyNumber(entry, "is_used") != 0 ? "1" : "0");
+                update.Add(" where id=").BindNumber(row->GetChildValue("id"));
+                written = theLogisticsDB.Execute(update) && written;
+            }
+            DeleteChild(local, row);
+        }
+        // Templates the service no longer lists; one queued under the same id is written again.
+        for (const auto& row : local.children)
+            theLogisticsDB.DeletePrintTemplate(CString(row->GetChildValue("id")));
+        return written;
+    });
+}
+
+void CTavoDlg::RequestNextPrintTemplate()
+{
+    if (IsCustomAccount(m_session)) {
+        PostMessage(WM_USER + 50, kSyncPrinterSetup, 0);
+        return;
+    }
+    std::unique_ptr<CAPPParamItem> entry(m_printTemplateQueue.PopFirstChild());
+    if (!entry) {
+        PostMessage(WM_USER + 50, kSyncPrinterSetup, 0);
+        return;
+    }
+    const std::string id = entry->GetChildValue("id");
+    if (id.empty()) {
+        PostMessage(WM_USER + 50, kSyncNextPrintTemplate, 0);
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("id", id);
+    params.AddChild("department_id", m_session.GetDepartmentIds().str());
+    (void)Query(0, 0, 0, "/api/queryBillTemp", &params, "get_print_bill_temp", 0, 0, 1);
+}
+
+void CTavoDlg::StorePrintTemplates(CAPPParamItem* list)
+{
+    (void)StoreEachChild("print templates", list, &StoreTemplate);
+}
+
+void CTavoDlg::OnPrintTemplateReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        if (!IsCustomAccount(m_session))
+            ShowStepFailure("获取打印模板返回错误，错误号为", reply);
+        PostMessage(WM_USER + 50, kSyncPrinterSetup, 0);
+        return;
+    }
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        StorePrintTemplates(items);
+    RequestNextPrintTemplate();
+}
+
+void CTavoDlg::OnPrintTemplateRefreshReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply))
+        return;
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        StorePrintTemplates(items);
+}
+
+void CTavoDlg::StorePrinterSetup(CAPPParamItem* list)
+{
+    (void)RunLocalBatch("printer bindings", [&] {
+        bool written = true;
+        for (const auto& item : list->children) {
+            if (item->name != "item")
+                continue;
+            const std::string id = item->GetChildValue("id");
+            // The same binding under another id replaces the local one too.
+            CSqlText same("delete from RZ_SETUP_PRINTER where department_id=");
+            same.BindNumber(item->GetChildValue("department_id"));
+            same.Add(" and (id=").BindNumber(id);
+            same.Add(" or (printer_name=").BindText(item->GetChildValue("printer_name"));
+            same.Add(" and type=").BindText(item->GetChildValue("type"));
+            same.Add(" and print_temp_id=").BindNumber(item->GetChildValue("print_temp_id")).Add("))");
+            written = written && theLogisticsDB.Execute(same);
+            written = written && theLogisticsDB.DeleteById("RZ_SETUP_PRINTER", CString(id)) == 0;
+            written = written && theLogisticsDB.InsertLocalRow("RZ_SETUP_PRINTER", item.get()) == 0;
+        }
+        return written;
+    });
+}
+
+void CTavoDlg::OnPrinterSetupReply(CAPPParamItem* reply)
+{
+    if (ReplySucceeded(reply)) {
+        if (CAPPParamItem* items = reply->FindChild("items"))
+            StorePrinterSetup(items);
+    } else if (!IsCustomAccount(m_session)) {
+        ShowStepFailure("获取打印设置返回错误，错误号为", reply);
+    }
+    RequestOrderFeeItems();
+}
+
+void CTavoDlg::OnOrderFeeItemReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
+        return;
+    }
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        m_session.SetOrderFeeItems(items);
+    RequestOrderRFees();
+}
+
+void CTavoDlg::OnOrderRFeeReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
+        return;
+    }
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        m_session.SetOrderRFees(items);
+    RequestFeeNames();
+}
+
+void CTavoDlg::OnFeeNameReply(CAPPParamItem* reply)
+{
+    if (ReplySucceeded(reply)) {
+        if (CAPPParamItem* items = reply->FindChild("items"))
+            m_session.SetFeeNames(items);
+    } else {
+        ShowStepFailure("获取费用类型返回错误，错误号为", reply);
+    }
+    if (HoldsRight(m_session, "fleet_mg"))
+        RequestFeeItems();
+    else
+        PostMessage(WM_USER + 50, kSyncFinished, 0);
+}
+
+void CTavoDlg::OnFeeItemReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        StopChain(StepFailureText("获取费用类型返回错误，错误号为", reply));
+        return;
+    }
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        m_session.SetFeeItems(items);
+    PostMessage(WM_USER + 50, kSyncFinished, 0);
+}
+
+void CTavoDlg::OnParamsSettingReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply)) {
+        ShowStepFailure("获取参数设置返回错误，错误号为", reply);
+        return;
+    }
+    if (CAPPParamItem* items = reply->FindChild("items")) {
+        m_session.ResetOptions();
+        m_session.LoadOptions(items, true);
+    }
+}
+
+void CTavoDlg::OnRegionReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply))
+        return;
+    const int offset = ReplyNumber(reply, "offset");
+    const int rows = ReplyNumber(reply, "rows");
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        m_session.AppendRegions(items, offset == 0);
+    if (rows < 500)
+        m_session.StoreRegions();
+    else
+        RequestRegions(offset + rows, 500);
+}
+
+void CTavoDlg::OnVehicleTypeReply(CAPPParamItem* reply)
+{
+    if (!ReplySucceeded(reply))
+        return;
+    const int offset = ReplyNumber(reply, "offset");
+    const int rows = ReplyNumber(reply, "rows");
+    if (CAPPParamItem* items = reply->FindChild("items"))
+        m_session.AppendVehicleTypes(items, offset == 0);
+    if (rows >= 100)
+        RequestVehicleTypes(offset + rows, 100);
+}

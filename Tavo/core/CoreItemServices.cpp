@@ -1,0 +1,148 @@
+#include "Tavo/core/CoreItemServices.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+// Sent to a dialog with lParam 0 when its count of modified items leaves or returns to 0.
+constexpr WPARAM kModifiedStateChanged = 38;
+
+// The text with at least `decimals` fraction digits: a point added when missing, zeros padded.
+CString PadFraction(const CString& text, int decimals)
+{
+    if (decimals <= 0 || text.IsEmpty())
+        return text;
+    std::string padded = text.str();
+    const size_t point = padded.find('.');
+    const size_t have = point == std::string::npos ? 0 : padded.size() - point - 1;
+    if (point == std::string::npos)
+        padded += '.';
+    if (have < static_cast<size_t>(decimals))
+        padded.append(static_cast<size_t>(decimals) - have, '0');
+    return CString(padded.c_str());
+}
+
+} // namespace
+
+CCoreItemServices::CCoreItemServices()
+{
+    CControlItem::s_pServices = this;
+}
+
+CCoreItemServices::~CCoreItemServices()
+{
+    if (CControlItem::s_pServices == this)
+        CControlItem::s_pServices = nullptr;
+}
+
+int CCoreItemServices::TakeNextControlId(CMyDialog& owner)
+{
+    return owner.m_nextControlId++;
+}
+
+void CCoreItemServices::ChangeModifiedCount(CMyDialog& owner, int delta)
+{
+    const UINT id = owner.GetDialogId();
+    const auto found = m_modifiedCounts.find(id);
+    const int before = found == m_modifiedCounts.end() ? 0 : found->second;
+    const int after = before + delta > 0 ? before + delta : 0;
+    if (after == 0)
+        m_modifiedCounts.erase(id);
+    else
+        m_modifiedCounts[id] = after;
+    if ((before == 0) != (after == 0) && owner.GetSafeHwnd() != nullptr)
+        owner.PostMessage(WM_MY_NOTIFY, kModifiedStateChanged, 0);
+}
+
+int CCoreItemServices::GetModifiedCount(UINT dialogId) const
+{
+    const auto found = m_modifiedCounts.find(dialogId);
+    return found == m_modifiedCounts.end() ? 0 : found->second;
+}
+
+void CCoreItemServices::InvalidateOwnerRect(CMyDialog& owner, const CRect& rect)
+{
+    if (owner.GetSafeHwnd() == nullptr)
+        return;
+    CRect shown = rect;
+    shown.OffsetRect(-owner.m_scrollOffset.x, -owner.m_scrollOffset.y);
+    owner.InvalidateRect(&shown, FALSE);
+}
+
+CWnd* CCoreItemServices::GetOwnerWindow(CMyDialog& owner)
+{
+    return &owner;
+}
+
+HFONT CCoreItemServices::GetDialogFont(CMyDialog& owner, BOOL)
+{
+    // The dialog base keeps one font for labels and controls alike.
+    return static_cast<HFONT>(owner.m_font);
+}
+
+CString CCoreItemServices::PadFeeDecimals(CMyDialog& owner, const CString& text)
+{
+    if (theSession == nullptr || !theSession->feeFillZero)
+        return text;
+    const int decimals =
+        owner.m_tableName == "RZ_SHIPPING_ORDER" ? theSession->sOrderFeeDecimal2 : theSession->feeDecimal2;
+    return PadFraction(text, decimals);
+}
+
+bool CCoreItemServices::UseHandwriting()
+{
+    return theSession != nullptr && theSession->useHw;
+}
+
+CString CCoreItemServices::FormatPrice(const CString& text)
+{
+    const int setting = theSession != nullptr ? theSession->priceDecimal : 0;
+    const int decimals = setting == 0 ? 2 : setting;
+    if (ParseFixedPoint(text.str(), decimals) == 0)
+        return {};
+    if (theSession != nullptr && theSession->feeFillZero && setting > 0) {
+        const std::string cut = TruncateDecimals(text.str(), decimals);
+        return PadFraction(CString(cut.c_str()), decimals);
+    }
+    char buffer[31] = {};
+    std::strncpy(buffer, text.GetString(), sizeof(buffer) - 1);
+    TrimNumberZeros(buffer);
+    return CString(buffer);
+}
+
+CLock& CCoreItemServices::GetConstantsLock()
+{
+    return theSession != nullptr ? theSession->sessionLock : m_idleLock;
+}
+
+const CAPPParamItem* CCoreItemServices::FindConstantGroup(const char* constantType)
+{
+    if (theSession == nullptr || theSession->GetConstants() == nullptr || constantType == nullptr)
+        return nullptr;
+    return theSession->FindConstantGroup(constantType);
+}
+
+const CAPPParamItem* CCoreItemServices::GetVehicleTypes()
+{
+    return theSession != nullptr ? theSession->vehicleTypeList.get() : nullptr;
+}
+
+// The store keeps no customer table of its own: customers live on the service, so a lookup by
+// id or by name finds nothing locally and the item shows the stored text as it is.
+CAPPParamItem* CCoreItemServices::QueryLocalCustomersById(const CString&)
+{
+    return new CAPPParamItem;
+}
+
+CAPPParamItem* CCoreItemServices::QueryLocalCustomersByName(const CString&)
+{
+    return new CAPPParamItem;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What form items ask of their dialog, of the login session and of the local store, answered
+// by the application core. Installed in CControlItem::s_pServices for the program's run.
+
+#include "Tavo/schema/ControlItemServices.h"
+#include "src/Lock.h"
+
+#include <map>
+
+class CCoreItemServices : public CControlItemServices
+{
+  public:
+    // Installs itself as the items' services; the destructor takes it out again.
+    CCoreItemServices();
+    ~CCoreItemServices() override;
+    CCoreItemServices(const CCoreItemServices&) = delete;
+    CCoreItemServices& operator=(const CCoreItemServices&) = delete;
+
+    int TakeNextControlId(CMyDialog& owner) override;
+    void ChangeModifiedCount(CMyDialog& owner, int delta) override;
+    void InvalidateOwnerRect(CMyDialog& owner, const CRect& rect) override;
+    CWnd* GetOwnerWindow(CMyDialog& owner) override;
+    HFONT GetDialogFont(CMyDialog& owner, BOOL label) override;
+    CString PadFeeDecimals(CMyDialog& owner, const CString& text) override;
+
+    bool UseHandwriting() override;
+    CString FormatPrice(const CString& text) override;
+    CLock& GetConstantsLock() override;
+    const CAPPParamItem* FindConstantGroup(const char* constantType) override;
+    const CAPPParamItem* GetVehicleTypes() override;
+    CAPPParamItem* QueryLocalCustomersById(const CString& customerId) override;
+    CAPPParamItem* QueryLocalCustomersByName(const CString& nameText) override;
+
+    // The modified count of the dialog with that id (0 when it has none).
+    [[nodiscard]] int GetModifiedCount(UINT dialogId) const;
+
+  private:
+    // Dialog id -> items modified since its record was shown; ids are never reused, and a
+    // dialog leaves the map when its count returns to 0.
+    std::map<UINT, int> m_modifiedCounts;
+    // Stands in for the session's lock while no one is logged in.
+    CLock m_idleLock;
+};

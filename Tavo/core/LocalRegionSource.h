@@ -1,0 +1,17 @@
+#pragma once
+// The region picker's regions from the region table of the local store (filled by the start-up
+// synchronisation): the provinces at the top, then the children of a region by its id.
+
+#include "Tavo/controls/RegionSource.h"
+
+class CLocalRegionSource : public CRegionSource
+{
+  public:
+    // Installs itself as the picker's source; the destructor takes it out again.
+    CLocalRegionSource();
+    ~CLocalRegionSource() override;
+    CLocalRegionSource(const CLocalRegionSource&) = delete;
+    CLocalRegionSource& operator=(const CLocalRegionSource&) = delete;
+
+    [[nodiscard]] std::vector<RegionEntry> Children(const CString& parentCode) override;
+};

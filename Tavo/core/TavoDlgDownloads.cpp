@@ -1,0 +1,83 @@
+// Downloads of server files that the main window keeps for the whole run: exported lists that
+// the long-job progress box hands over, each on an agent of its own, in the download map.
+
+#include "Tavo/core/TavoDlg.h"
+
+#include "platform/Shell.h"
+#include "src/HTTPUA.h"
+#include "src/Log.h"
+
+namespace
+{
+
+void PostToMainWindow(WPARAM code, LPARAM lParam)
+{
+    if (theMainDlg != nullptr && theMainDlg->GetSafeHwnd() != nullptr)
+        ::PostMessage(theMainDlg->GetSafeHwnd(), WM_USER + 50, code, lParam);
+}
+
+} // namespace
+
+void CTavoDlg::DownloadToFile(const CString& url, const CString& localPath)
+{
+    if (url.IsEmpty())
+        return;
+    CLockGuard guard(m_downloadLock);
+    auto agent = std::make_unique<CHTTPUA>();
+    agent->m_largeBody = 1;
+    const int id = m_downloadId++;
+    agent->m_userData = id;
+    agent->m_finishCallback = &CTavoDlg::OnFileDownloaded;
+    CHTTPUA* started = agent.get();
+    m_downloads[id] = std::move(agent);
+    if (started->DownloadFile(url.str(), localPath.str(), false) != 0)
+        theLog.Write(1, "%s,%d\n download did not start: %s", "Tavo", __LINE__, url.GetString());
+}
+
+void CTavoDlg::OnFileDownloaded(int id, int result)
+{
+    PostToMainWindow(kApiExportDownloaded, static_cast<LPARAM>((static_cast<unsigned>(id) << 16) |
+                                                               (static_cast<unsigned>(result) & 0xFFFF)));
+}
+
+void CTavoDlg::OnUpdateDownloaded(int /*userValue*/, int result)
+{
+    theLog.Write(3, "%s,%d\n httpdownload response code = %d", "Tavo", __LINE__, result);
+    PostToMainWindow(result == 0 ? 102 : 11, 0);
+}
+
+void CTavoDlg::OnExportDownloaded(int id, int result)
+{
+    std::unique_ptr<CHTTPUA> agent;
+    {
+        CLockGuard guard(m_downloadLock);
+        auto found = m_downloads.find(id);
+        if (found == m_downloads.end())
+            return;
+        agent = std::move(found->second);
+        m_downloads.erase(found);
+    }
+    const std::string path = agent->m_filePath;
+    agent->Close(true);
+    agent.reset();
+    // A failed transfer leaves no file worth opening.
+    if (result != 0 || path.empty())
+        return;
+    (void)ShellExecute(GetSafeHwnd(), "open", "explorer.exe", ("/select," + path).c_str(), nullptr,
+                       SW_SHOWNORMAL);
+    (void)ShellExecute(GetSafeHwnd(), "open", path.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void CTavoDlg::CloseDownloads()
+{
+    CLockGuard guard(m_downloadLock);
+    for (auto& [id, agent] : m_downloads)
+        agent->Close(true);
+    m_downloads.clear();
+}
+
+size_t CTavoDlg::GetDownloadCount()
+{
+    CLockGuard guard(m_downloadLock);
+    return m_downloads.size();
+}

@@ -1,0 +1,251 @@
+// Rows formatted from their record: colours by state, fixed cell colours by column, counter
+// marks, and the display fields a reply row gets before it becomes a record.
+
+#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/RowStateColors.h"
+#include "Tavo/framework/Utf8Literal.h"
+#include "src/DateTime.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr COLORREF kCellText = RGB(10, 10, 10);
+constexpr COLORREF kStateCellColor = RGB(251, 160, 195);
+constexpr int kSecondsPerDay = 86400;
+
+using Words = std::initializer_list<std::string_view>;
+
+bool IsOneOf(std::string_view text, Words words)
+{
+    for (std::string_view word : words) {
+        if (text == word)
+            return true;
+    }
+    return false;
+}
+
+// One line of the row colour table: a state among the states, or one of the flags at "1".
+struct RowRule {
+    Words states;
+    Words flags;
+    RowStateColors colors;
+};
+
+const RowRule kRowRules[] = {
+    {{"invalid", "cancelled", "rejected"}, {"is_invalid"}, kRowInvalidColors},
+    {{"verified"}, {"is_verified"}, kRowVerifiedColors},
+    {{"closed"}, {"is_closed", "is_done", "is_hold", "is_deactive"}, kRowClosedColors},
+    // The urgent line sits here; it depends on a counter, not on the state.
+    {{"hold", "working", "doing"}, {}, kRowWorkingColors},
+    {{"waiting", "waiting_in", "waiting_accept"}, {}, kRowWaitingColors},
+    {{"waiting_pickup", "confirmed", "accepted"}, {}, kRowAcceptedColors},
+    {{"pickup", "draft", "loaded", "picking"}, {}, kRowDraftColors},
+    {{"served"}, {}, kRowServedColors},
+    {{"done", "7"}, {}, kRowDoneColors},
+    {{"arrived", "delivery", "in"}, {}, kRowArrivedColors},
+};
+constexpr size_t kUrgentRuleAt = 3;
+
+bool Matches(const RowRule& rule, const std::string& state, const CRZTable& record)
+{
+    if (IsOneOf(state, rule.states))
+        return true;
+    for (std::string_view flag : rule.flags) {
+        if (record.GetValue(std::string(flag).c_str()) == "1")
+            return true;
+    }
+    return false;
+}
+
+RowStateColors RowColorsOf(const std::string& state, const CRZTable& record)
+{
+    for (size_t i = 0; i < std::size(kRowRules); ++i) {
+        if (i == kUrgentRuleAt && std::atoi(record.GetValue("urgent")) >= 1 && state != "arrived")
+            return kRowUrgentColors;
+        if (Matches(kRowRules[i], state, record))
+            return kRowRules[i].colors;
+    }
+    return kRowPlainColors;
+}
+
+struct CellRule {
+    Words columns;
+    COLORREF background;
+};
+
+const CellRule kCellRules[] = {
+    {{"type", "transport_type", "settlement_type", "order_type", "warehouse_location_code", "increase_fee"},
+     RGB(135, 206, 250)},
+    {{"actual_delivery_fee", "stock", "quantity", "r_delivery_fee", "s_total_fee", "d_delivery_fee",
+      "v_c_collect"},
+     RGB(251, 160, 195)},
+    {{"actual_pickup_fee", "batch", "r_pickup_fee", "charge_adjust", "d_total_fee"}, RGB(204, 255, 153)},
+    {{"department_name", "origin_address", "is_verified"}, RGB(220, 226, 241)},
+    {{"ts_total_fee", "warehouse_order_type", "r_transit_fee", "profit"}, RGB(255, 204, 204)},
+    {{"safety_stock", "pallet_inventory", "package_quantity", "prepay_payment_type"}, RGB(255, 255, 170)},
+    {{"is_direct", "is_truck_delivery", "bulk_quantity", "real_total_fee", "r_freight"}, RGB(135, 203, 250)},
+    {{"dest_station_name", "dest_address", "dest_station", "decrease_fee", "pallet_number"},
+     RGB(228, 162, 162)},
+    {{"split_type", "damaged_quantity", "s_rebate", "r_remark", "v_c_collection_fee"}, RGB(155, 200, 150)},
+    {{"amount", "total_fee", "r_total_fee", "balance", "charge_amt", "expense_amt"}, RGB(255, 153, 153)},
+    {{"v_amount", "v_total_fee", "v_d_total_fee", "v_freight", "v_r_total_fee", "is_hold"},
+     RGB(152, 245, 152)},
+    {{"n_amount", "n_total_fee", "n_d_total_fee", "n_freight"}, RGB(252, 157, 153)},
+};
+
+// The fixed background of a column, or 0 when the column has none.
+COLORREF CellColorOf(std::string_view column)
+{
+    for (const CellRule& rule : kCellRules) {
+        if (IsOneOf(column, rule.columns))
+            return rule.background;
+    }
+    return 0;
+}
+
+struct CounterMark {
+    const char* column;
+    int image;
+    bool keepText;
+};
+
+constexpr CounterMark kCounterMarks[] = {
+    {"uc", 25, false},           {"urgent", 28, false},         {"update_count", 23, false},
+    {"note_count", 34, false},   {"damaged_count", 32, false},  {"need_insurance", 26, false},
+    {"approval_count", 35, true}, {"err_count", 25, false},     {"add_cnt", 12, false},
+};
+
+const CounterMark* FindCounterMark(std::string_view column)
+{
+    for (const CounterMark& mark : kCounterMarks) {
+        if (column == mark.column)
+            return &mark;
+    }
+    return nullptr;
+}
+
+// The session's description of a receipt kind, with the number of copies for the paper kinds.
+void FormatReceiptDescr(CAPPParamItem* row)
+{
+    const std::string type = GetParamValue(row, "receipt_type");
+    if (type.empty())
+        return;
+    CString descr;
+    if (theDialogEnvironment && theDialogEnvironment->HasSession())
+        descr = theDialogEnvironment->GetConstantDescr("receipt_type", CString(type));
+    std::string text = descr.str();
+    const std::string copies = GetParamValue(row, "number_of_receipt");
+    if ((type == "receipt" || type == "recede") && !copies.empty() && std::atoi(copies.c_str()) >= 1)
+        text += copies + Utf8(u8"份");
+    row->SetChildValue("receipt_descr", text);
+}
+
+} // namespace
+
+void CMyDialog::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    PaintRowState(grid, rowId, record);
+    MarkRowCounters(grid, rowId, record);
+}
+
+void CMyDialog::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (!grid || !record)
+        return;
+    if (theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsRowColoringOff())
+        return;
+    const std::string state = m_stateField.IsEmpty() ? std::string() : record->GetValue(m_stateField).str();
+    const RowStateColors colors = RowColorsOf(state, *record);
+    grid->SetRowTextColor(rowId, colors.text);
+    grid->SetRowBkColor(rowId, colors.background);
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (!column || !column->m_item)
+            continue;
+        const std::string name = column->Name().str();
+        COLORREF background = 0;
+        if (!m_stateField.IsEmpty() && name == m_stateField.str())
+            background = state != "invalid" ? kStateCellColor : 0;
+        else
+            background = CellColorOf(name);
+        if (background == 0)
+            continue;
+        grid->SetItemTextColor(rowId, index, kCellText);
+        grid->SetItemBkColor(rowId, index, background);
+    }
+}
+
+void CMyDialog::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (!grid)
+        return;
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        const CounterMark* mark = column && column->m_item ? FindCounterMark(column->Name().str()) : nullptr;
+        if (!mark)
+            continue;
+        const int count = record ? std::atoi(record->GetValue(mark->column)) : 0;
+        grid->SetItemImage(rowId, index, count >= 1 ? mark->image : -1);
+        if (!mark->keepText)
+            grid->SetItemText(rowId, index, "");
+    }
+}
+
+void CMyDialog::FormatRecord(CAPPParamItem* row)
+{
+    if (!row)
+        return;
+    FormatReceiptDescr(row);
+    if (GetParamValue(row, "is_invalid") == "1" && !m_stateField.IsEmpty() && m_stateField != "is_disabled")
+        row->SetChildValue(m_stateField.str(), "invalid");
+    if (CAPPParamItem* rejects = row->FindChild("reject_count"))
+        rejects->value = std::atoi(rejects->value.c_str()) <= 0 ? std::string() : std::string(Utf8(u8"拒收"));
+    if (m_tableName == "RZ_SHIPPING_ORDER") {
+        FormatWeightOrVolume(row);
+        const std::string expected = GetParamValue(row, "expect_arrived_time");
+        if (!expected.empty() && GetParamValue(row, "shipping_order_state") != "served") {
+            const time_t when = StringToTime(expected);
+            const time_t now = std::time(nullptr);
+            if (when > 0 && when < now) {
+                const long long days = (now - when) / kSecondsPerDay;
+                if (days > 0)
+                    row->SetChildValue("days_timeout", std::to_string(days));
+            }
+        }
+    }
+    FormatSex(row);
+}
+
+void CMyDialog::FormatSex(CAPPParamItem* row)
+{
+    CAPPParamItem* sex = row ? row->FindChild("sex") : nullptr;
+    if (!sex)
+        return;
+    if (sex->value == "1")
+        sex->value = Utf8(u8"男");
+    else if (sex->value == "2")
+        sex->value = Utf8(u8"女");
+}
+
+void CMyDialog::FormatWeightOrVolume(CAPPParamItem* row)
+{
+    const CAPPParamItem* weight = row ? row->FindChild("weight") : nullptr;
+    const CAPPParamItem* volume = row ? row->FindChild("volume") : nullptr;
+    if (!weight || !volume)
+        return;
+    const double weightValue = std::strtod(weight->value.c_str(), nullptr);
+    if (!(weightValue > 0))
+        return;
+    const double ratio = std::strtod(volume->value.c_str(), nullptr) / weightValue;
+    const char8_t* kind = ratio >= 5 ? u8"泡货" : ratio > 3 ? u8"重泡" : u8"重货";
+    row->SetChildValue("weight_or_volume", Utf8(kind));
+}

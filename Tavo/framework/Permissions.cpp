@@ -1,0 +1,55 @@
+#include "Tavo/framework/Permissions.h"
+
+#include "Tavo/framework/DialogEnvironment.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+const CAPPParamItem* SessionList(const CAPPParamItem* (CDialogEnvironment::*list)() const)
+{
+    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+        return nullptr;
+    return (theDialogEnvironment->*list)();
+}
+
+} // namespace
+
+CAPPParamItem* FindPermission(const char* key)
+{
+    const CAPPParamItem* rights = SessionList(&CDialogEnvironment::GetPermissionList);
+    if (!rights || !key)
+        return nullptr;
+    return rights->FindChildWhere("name", key);
+}
+
+bool HasPermission(const char* key)
+{
+    return FindPermission(key) != nullptr;
+}
+
+bool IsSessionDepartment(const char* departmentId)
+{
+    const CAPPParamItem* departments = SessionList(&CDialogEnvironment::GetDepartmentList);
+    if (!departments || !departmentId)
+        return false;
+    return departments->FindChildWhere("id", departmentId) != nullptr;
+}
+
+CAPPParamItem* FindRowForUser(CAPPParamItem* rows)
+{
+    if (!rows || !theDialogEnvironment || !theDialogEnvironment->HasSession())
+        return nullptr;
+    const std::string company = theDialogEnvironment->GetCompanyId().str();
+    // Rows carry UTF-8; the session keeps the name as typed.
+    const std::string user = platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str());
+    const std::pair<std::string, std::string> wanted[] = {{company, user}, {company, ""}, {"0", ""}};
+    for (const auto& [companyId, userName] : wanted) {
+        for (const auto& row : rows->children) {
+            if (row->GetChildValue("company_id") == companyId && row->GetChildValue("username") == userName)
+                return row.get();
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,130 @@
+// The fake service as a stand-in: every path of the start-up synchronisation answered from the
+// fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
+#include "tests/support/FakeService.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+// Lists whose fixture is chosen by the request's "type" ("api_queryHistory_origin_station.json").
+bool IsTypedHistoryPath(const std::string& path)
+{
+    return path == "/api/queryHistory" || path == "/api/queryMemory";
+}
+
+std::string FixtureName(const std::string& path, const CAPPParamItem& params)
+{
+    std::string name = path.substr(path.find_first_not_of('/'));
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    if (IsTypedHistoryPath(path))
+        name += "_" + params.GetChildValue("type");
+    return name + ".json";
+}
+
+int Number(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+constexpr const char* kUnauthorized = R"({"code":"401","msg":"user or password wrong"})";
+
+} // namespace
+
+void FakeService::ServeFixtures()
+{
+    m_server.SetResponder([this](const HttpRecorded& request) { return Respond(request); });
+}
+
+void FakeService::FailPath(const std::string& path, FakeFault fault, int times)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_failures[path] = Failure{fault, times};
+}
+
+void FakeService::ClearFailures()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_failures.clear();
+}
+
+void FakeService::RefuseWaybill(const std::string& number, const std::string& message)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_refused[number] = message;
+}
+
+std::vector<std::string> FakeService::TakenWaybills() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_taken;
+}
+
+std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
+{
+    const FakeCall call = Read(request);
+    const std::string answer = Answer(call);
+    if (answer.empty())
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    auto failure = m_failures.find(call.path);
+    if (failure == m_failures.end() || failure->second.remaining == 0)
+        return FakeJsonReply(answer);
+    if (failure->second.remaining > 0)
+        --failure->second.remaining;
+    return FakeFaultReply(failure->second.fault);
+}
+
+std::string FakeService::Answer(const FakeCall& call)
+{
+    if (call.path == "/api/login")
+        return call.signatureOk ? FixtureText("api_login.json") : kUnauthorized;
+    if (!call.signatureOk || call.sessionId != SessionId())
+        return kUnauthorized;
+
+    CAPPParamItem params;
+    (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+    if (call.path == "/api/insertRZSOrder")
+        return TakeUpload(params);
+    const std::string name = FixtureName(call.path, params);
+    if (FixtureText(name).empty())
+        return {};
+    return PagedFixture(name, Number(params, "offset"), Number(params, "rows"), params.GetChildValue("id"));
+}
+
+std::string FakeService::TakeUpload(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"no waybill"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* taken = reply.AddArray("items");
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    for (const auto& waybill : items->children) {
+        const std::string iseq = waybill->GetChildValue("iseq");
+        const std::string number = waybill->GetChildValue("number");
+        auto refused = m_refused.find(number);
+        if (refused != m_refused.end()) {
+            CAPPParamItem refusal;
+            refusal.AddChild("code", "1");
+            refusal.AddChild("msg", refused->second);
+            refusal.AddArray("items")->AddObject("item")->AddChild("iseq", iseq);
+            return refusal.ToJson();
+        }
+        // A waybill sent again (its answer was lost on the way) is the same waybill: the
+        // service keeps it once and confirms it again.
+        if (m_takenIds.insert(iseq + "|" + number).second)
+            m_taken.push_back(number);
+        CAPPParamItem* item = taken->AddObject("item");
+        item->AddChild("iseq", iseq);
+        item->AddChild("id", std::to_string(m_nextServerId++));
+    }
+    return reply.ToJson();
+}
