@@ -17,6 +17,7 @@
 #include "platform/GdiFont.h"
 #include "platform/GdiObject.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -495,8 +496,11 @@ TEST_F(ListRow, CheckedRowsLendTheirRecordsToABorrowingContainerOnly)
     auto* grid = static_cast<CMyListCtrl*>(list.window);
     const int other = grid->InsertItem(1, "");
     grid->SetItemCheckBox(other, ColumnOf("picked"), 1);
-    auto* picked = new CRZTable;
-    auto* skipped = new CRZTable;
+    // The grid only points at its rows' records; the test keeps them.
+    auto pickedRecord = std::make_unique<CRZTable>();
+    auto skippedRecord = std::make_unique<CRZTable>();
+    CRZTable* picked = pickedRecord.get();
+    CRZTable* skipped = skippedRecord.get();
     ASSERT_TRUE(grid->SetItemData(row, picked));
     ASSERT_TRUE(grid->SetItemData(other, skipped));
 
