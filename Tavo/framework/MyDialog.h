@@ -528,8 +528,8 @@ class CMyDialog : public CDialog
                                          CMyListCtrl* grid);
     void AppendRecordRow(CControlItem* list, CRZTable* record);
     [[nodiscard]] int GetFeeDecimals() const;
-    // Builds a live grid's columns from the list's column items, widths times the scale; the
-    // form framework installs it (tests install their own).
+    // Builds a live grid's columns from the list's column items, widths times the scale
+    // (tests install their own).
     using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
     static PFN_SETUP_LIST_COLUMNS s_pfnSetupListColumns;
 

@@ -108,9 +108,14 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
     return (theDialogEnvironment->*read)();
 }
 
+void SetupItemListColumns(CControlItem& list, double scale)
+{
+    list.SetupListColumns(scale);
+}
+
 } // namespace
 
-CMyDialog::PFN_SETUP_LIST_COLUMNS CMyDialog::s_pfnSetupListColumns = nullptr;
+CMyDialog::PFN_SETUP_LIST_COLUMNS CMyDialog::s_pfnSetupListColumns = &SetupItemListColumns;
 
 int CMyDialog::InitItemWindow(CControlItem* item)
 {
