@@ -1,6 +1,8 @@
 #include "Tavo/core/CoreEnvironment.h"
 
+#include "Tavo/core/ApiEntryPoints.h"
 #include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
 
 bool CCoreEnvironment::HasSession() const
@@ -23,12 +25,33 @@ bool CCoreEnvironment::IsOffline() const
     return theSession && theSession->offlineMark;
 }
 
+CDialogEnvironment::InputPrecisions CCoreEnvironment::GetInputPrecisions() const
+{
+    if (!theSession)
+        return {};
+    return {theSession->priceDecimal, theSession->volumeDecimal, theSession->weightDecimal,
+            theSession->feeDecimal2};
+}
+
+CString CCoreEnvironment::GetProductCode() const
+{
+    return theSession ? theSession->appType : CString();
+}
+
+int CCoreEnvironment::GetAcceptDateDelta() const
+{
+    return theSession ? theSession->acceptDateDelta : 0;
+}
+
+bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params)
+{
+    return theEventManager && theEventManager->Publish(name, code, senderId, params);
+}
+
 int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                                const char* tag, int flags, int offset, int rows)
 {
-    if (!theApiClient)
-        return -1;
-    return theApiClient->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows);
+    return ::ApiQuery(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows);
 }
 
 int CCoreEnvironment::ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
@@ -36,6 +59,6 @@ int CCoreEnvironment::ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* api
 {
     if (!theApiClient)
         return -1;
-    theApiClient->Post(dialogId, cmd, seq, apiPath, params, tag, flags);
+    ::ApiPost(dialogId, cmd, seq, apiPath, params, tag, flags);
     return 0;
 }

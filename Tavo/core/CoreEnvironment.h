@@ -18,6 +18,11 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] bool IsProjectEnabled() const override;
     [[nodiscard]] CString GetHostUrl(const char* hostType) const override;
     bool SubscribeDataEvent(const CString& name, UINT dialogId) override;
+
+    [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
+    [[nodiscard]] CString GetProductCode() const override;
+    [[nodiscard]] int GetAcceptDateDelta() const override;
+    bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -8,3 +8,8 @@ int SessionFontSize()
         return 0;
     return theDialogEnvironment->GetFontSize();
 }
+
+bool SessionIsOffline()
+{
+    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsOffline();
+}

@@ -35,6 +35,27 @@ class CDialogEnvironment
     virtual bool SubscribeDataEvent(const CString& /*name*/, UINT /*dialogId*/) { return false; }
     // ---- end of the dialog base's services ----
 
+    // ---- what typing into and saving a form read of the session ----
+    // Decimal places of typed numbers by field role (the session's options).
+    struct InputPrecisions {
+        int price = 3;
+        int volume = 4;
+        int weight = 4;
+        int fee = 2;
+    };
+    [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
+    // The product code ("WMS", "IWD", ...).
+    [[nodiscard]] virtual CString GetProductCode() const { return {}; }
+    // Days added to today for the plausible acceptance date of a waybill.
+    [[nodiscard]] virtual int GetAcceptDateDelta() const { return 0; }
+
+    // ---- the data-change bus: false when there is none or the name is not registered ----
+    virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,
+                                  CAPPParamItem* /*params*/)
+    {
+        return false;
+    }
+
     // ---- what list queries, column layouts and row colours read of the session ----
     // The user type ("custom" for a customer's account) and that customer's name (UTF-8).
     [[nodiscard]] virtual CString GetUserType() const { return {}; }
@@ -71,3 +92,5 @@ extern CDialogEnvironment* theDialogEnvironment;
 
 // The session's font-size setting, 0 when there is no session.
 [[nodiscard]] int SessionFontSize();
+// The user works offline from the local store; false when there is no session.
+[[nodiscard]] bool SessionIsOffline();

@@ -1,6 +1,7 @@
 #include "Tavo/framework/MyDialog.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/framework/MyButton.h"
@@ -57,6 +58,7 @@ ON_WM_TIMER()
 ON_WM_LBUTTONUP()
 ON_WM_DRAWITEM()
 ON_WM_MEASUREITEM()
+ON_CONTROL_RANGE(EN_CHANGE, 2500, 3000, OnEditChangeRange)
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -225,6 +227,19 @@ BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
         } else if (key == VK_ESCAPE) {
             PostMessage(WM_MY_NOTIFY, kCodeCommand, kCancelCommand);
             return TRUE;
+        }
+    }
+    if (pMsg->message == WM_CHAR) {
+        // Typed characters pass the field's filter first; a refused one is swallowed.
+        CWnd* focus = GetFocus();
+        const CControlItem* item = nullptr;
+        if (focus && focus->GetParent() == this && focus->GetDlgCtrlID() != 0)
+            item = FindItemById(focus->GetDlgCtrlID());
+        if (item) {
+            CString text;
+            focus->GetWindowText(text);
+            if (!AcceptsKey(static_cast<char>(pMsg->wParam), item, -1, text))
+                return TRUE;
         }
     }
     return CDialog::PreTranslateMessage(pMsg);

@@ -94,8 +94,11 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1901:
         SaveForm(code, id);
         return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
     case 1904:
-        PostMessage(WM_CLOSE);
+        CloseForm(code, id);
         return 1;
     case 1905:
         CancelForm(code, id);
