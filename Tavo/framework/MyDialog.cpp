@@ -144,6 +144,7 @@ BOOL CMyDialog::OnInitDialog()
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(m_font)), TRUE);
     CreateItemWindows();
     CreateCaptionButtons();
+    ResetQueryDates(0);
     FillQueryBarWarehouses();
     for (CControlItem* item : m_items) {
         if (item->name == "lock_adjust_ui" && item->window)
