@@ -1,10 +1,15 @@
 #include "Tavo/controls/RZSubSheetPage.h"
 
 #include "Tavo/schema/ControlItem.h"
+#include "platform/GdiBitmap.h"
 
 CRZSubSheetPage::CRZSubSheetPage(CWnd* pParentWnd) : CRZSheetPage(pParentWnd)
 {
     m_backgroundColor = RGB(240, 240, 240);
+    m_buttonMargin[0] = 10; // side
+    m_buttonMargin[1] = 20; // top
+    m_buttonMargin[2] = 10; // bottom
+    m_backgroundBitmap.reset(); // a plain background, no picture
 }
 
 BOOL CRZSubSheetPage::OnInitDialog()

@@ -6,7 +6,8 @@
 class CRZTabPage : public CMyDialog
 {
   public:
-    CRZTabPage(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd) {}
+    // Loads the pages' background picture (bitmap 463), tiled behind the page.
+    CRZTabPage(UINT nIDTemplate, CWnd* pParentWnd);
 
     virtual void PageHook() {}
     // Shows the page, then brings its buttons up to date.

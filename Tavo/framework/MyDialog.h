@@ -211,6 +211,8 @@ class CMyDialog : public CDialog
     virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
     virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
     virtual void ForgetHistoryValue(CControlItem* /*combo*/) {}
+    // The reply row whose "id" is the form's id shown in the form; consumes the rows.
+    virtual void ApplyReplyToForm(CControlItem* form, CAPPParamItem* items);
     // A double click on a positive "update_count" or "eq_count": the change log of the
     // document, the equipment used by the waybill.
     virtual void OpenChangeLog(const CString& /*table*/, const CString& /*documentId*/,
@@ -248,6 +250,8 @@ class CMyDialog : public CDialog
     [[nodiscard]] CString GetCellText(const char* columnName, CRZTable* record, int rowId,
                                       CMyListCtrl* grid) const;
     void RemoveAllItems();
+    // The state field's value in the main list's selected row, while m_useStateField is on.
+    [[nodiscard]] CString GetCurrentRowField() const;
     void ApplyUITableLookups(CControlItem* form);
     CControlItem* AddTableItem(CControlItem* parent, const UITableDef* table, const char* columnName);
     int AddProjectCombo(CControlItem* container, int x, int y, int h);
@@ -282,6 +286,8 @@ class CMyDialog : public CDialog
     int m_minWindowWidth = 0;
     int m_minWindowHeight = 0;
     int m_checkLimit = 200;
+    // The on/off option of m_stateField for GetCurrentRowField.
+    int m_useStateField = 0;
     // Which caption buttons CreateCaptionButtons makes: 0x1 close, 0x2 minimise, 0x4 maximise.
     UINT m_captionButtonFlags = 0;
     std::unique_ptr<CMyButton> m_closeButton;
@@ -315,6 +321,8 @@ class CMyDialog : public CDialog
     // A button item's own command by its alias or name; false when it has none.
     bool OnItemButtonCommand(CControlItem* item);
     void ClearQueryBar();
+    // Code 71: the current record published as updated, so other pages refresh it.
+    void PublishCurrentRecord();
     // F8: checks or unchecks the main list's selected row, with the grid's notification.
     void ToggleSelectedRowCheck();
     void OnGridColumnsChanged(int listId);

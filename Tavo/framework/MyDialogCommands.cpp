@@ -1,6 +1,6 @@
 // The commands and notifications of the dialog base beyond the core table: caption buttons,
 // export and invoice commands, the query bar's clearing, column changes of grids, the clock
-// warning and the forgetting of a remembered value.
+// warning, the publication of the current record and the forgetting of a remembered value.
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
@@ -159,6 +159,9 @@ bool CMyDialog::OnBaseNotification(int code, LPARAM lParam)
     case 66:
         ShowClockWarning();
         return true;
+    case 71:
+        PublishCurrentRecord();
+        return true;
     case 74:
         OnForgetHistoryKey(code, id);
         return true;
@@ -211,4 +214,19 @@ void CMyDialog::ToggleSelectedRowCheck()
     const int rowId = grid->GetSelectedItem();
     if (rowId != 0)
         grid->SetCheck(rowId, 0, grid->GetCheck(rowId, 0) ? 0 : 1, 1);
+}
+
+void CMyDialog::PublishCurrentRecord()
+{
+    const CString id = m_record.GetValue("id");
+    const std::string text = id.str();
+    const bool positive = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+                          text.find_first_not_of('0') != std::string::npos;
+    if (m_tableName.IsEmpty() || !positive || m_apiPaths[4].IsEmpty())
+        return;
+    CAPPParamItem items;
+    items.name = "items";
+    CAPPParamItem* item = items.AddObject("item");
+    item->AddChild("id", text);
+    AfterRequest(m_tableName, m_apiPaths[4], &items);
 }

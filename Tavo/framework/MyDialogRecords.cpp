@@ -408,3 +408,30 @@ void CMyDialog::OnSelectInverseChanged(CControlItem* box)
     OnShowSelectedOnly();
     UpdateButtons();
 }
+
+void CMyDialog::ApplyReplyToForm(CControlItem* form, CAPPParamItem* items)
+{
+    const CControlItem* idItem = form ? form->FindItemSz("id") : nullptr;
+    const long long formId = idItem ? PositiveId(idItem->GetValue()) : 0;
+    if (formId <= 0 || !items)
+        return;
+    while (!items->children.empty()) {
+        std::unique_ptr<CAPPParamItem> row = std::move(items->children.front());
+        items->children.erase(items->children.begin());
+        if (row->name == "item" && PositiveId(row->GetChildValue("id").c_str()) == formId) {
+            ShowRowInForm(form, row.get());
+            break;
+        }
+    }
+    RecalcLayout();
+}
+
+CString CMyDialog::GetCurrentRowField() const
+{
+    if (!m_useStateField || m_stateField.IsEmpty())
+        return {};
+    CMyListCtrl* grid = GetMainListControl();
+    const int rowId = grid ? grid->GetSelectedItem() : 0;
+    const CRZTable* record = rowId ? grid->GetItemData(rowId) : nullptr;
+    return record ? record->GetValue(m_stateField) : CString();
+}

@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -467,6 +470,67 @@ TEST_F(DialogBaseRestTest, LargeFormFontRaisesHeightsAndColoursLaterItems)
     EXPECT_GT(largeSize.cy, smallSize.cy);
     EXPECT_GT(GetItemLineHeight(edit), 0);
     EXPECT_EQ(GetItemLineHeight(&small), 0); // no window
+    dialog.DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+class CFormRowDlg : public CMyDialog
+{
+  public:
+    CFormRowDlg() : CMyDialog(kTestTemplate, nullptr) {}
+    void ShowRowInForm(CControlItem* /*form*/, CAPPParamItem* row) override { shown.push_back(row->GetChildValue("number")); }
+    void AfterRequest(const char* table, const char* api, CAPPParamItem* items) override
+    {
+        published.push_back(std::string(table) + " " + api + " " + items->ToJson());
+    }
+    std::vector<std::string> shown;
+    std::vector<std::string> published;
+};
+
+TEST_F(DialogBaseRestTest, ReplyRowOfTheFormsRecordIsShownAndTheRestConsumed)
+{
+    CFormRowDlg dialog;
+    CControlItem form;
+    auto* id = NewItem("edit", "id");
+    id->value = "12";
+    form.AddChild(id);
+    CAPPParamItem items;
+    for (const auto& [rowId, number] : {std::pair{"7", "A"}, std::pair{"012", "B"}, std::pair{"12", "C"}}) {
+        CAPPParamItem* row = items.AddObject("item");
+        row->AddChild("id", rowId);
+        row->AddChild("number", number);
+    }
+    dialog.ApplyReplyToForm(&form, &items);
+    EXPECT_EQ(dialog.shown, std::vector<std::string>{"B"}); // ids compare as numbers
+    EXPECT_EQ(items.children.size(), 1u);                    // the rows up to the match are used up
+
+    id->value = "abc";
+    dialog.ApplyReplyToForm(&form, &items);
+    EXPECT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(items.children.size(), 1u);
+}
+
+TEST_F(DialogBaseRestTest, CurrentRecordIsPublishedOnlyWhenSavedWithAnUpdatePath)
+{
+    CFormRowDlg dialog;
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    dialog.m_tableName = "RZ_CUSTOMER";
+    dialog.m_record.SetValue("id", "0");
+    dialog.m_apiPaths[4] = "/api/updateRZCustomer";
+    dialog.SendMessage(WM_MY_NOTIFY, 71, 0);
+    EXPECT_TRUE(dialog.published.empty());
+    dialog.m_record.SetValue("id", "57");
+    dialog.SendMessage(WM_MY_NOTIFY, 71, 0);
+    ASSERT_EQ(dialog.published.size(), 1u);
+    EXPECT_NE(dialog.published[0].find("RZ_CUSTOMER /api/updateRZCustomer"), std::string::npos);
+    EXPECT_NE(dialog.published[0].find("\"id\":\"57\""), std::string::npos);
+    dialog.m_apiPaths[4] = "";
+    dialog.SendMessage(WM_MY_NOTIFY, 71, 0);
+    EXPECT_EQ(dialog.published.size(), 1u);
     dialog.DestroyWindow();
 }
 

@@ -157,12 +157,12 @@ class SaveTest : public DialogTestBase
         client.SetReplyTargets(&targets);
         client.Start();
         busEnvironment.client = &client;
+        editor.m_editNew = 1; // set by the opener before the window exists
         ASSERT_TRUE(editor.Create(kTestTemplate));
         ASSERT_TRUE(page.Create(kTestTemplate));
         page.GetOrAddTableContainer(*page.list);
         ASSERT_TRUE(bus.Subscribe("rz_customer", page.GetDialogId()));
         ASSERT_TRUE(bus.Subscribe("rz_customer", editor.GetDialogId()));
-        editor.m_editNew = 1;
     }
     void TearDown() override
     {
