@@ -5,7 +5,8 @@
 // and the run-time library destroys them in the reverse of their construction.
 //
 // Constant globals (the Base64 alphabet, the Chinese numerals, the pinyin table) need no
-// initialiser: they are complete before any code runs and have nothing to tear down.
+// initialiser: they are complete before any code runs and have nothing to tear down. A place
+// whose owner is not part of the program yet stays reserved, so that the order never shifts.
 
 enum class GlobalOrder : int {
     Base64Alphabet = 1,

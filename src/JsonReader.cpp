@@ -45,6 +45,7 @@ class CJsonReader
 
     bool ReadMembers(CAPPParamItem& node);
     bool ReadElements(CAPPParamItem& node);
+    bool SkipSeparator(char close);
     bool ReadValue(CAPPParamItem& node);
     bool ReadString(std::string& out);
     void ReadBare(CAPPParamItem& node);
@@ -95,15 +96,8 @@ bool CJsonReader::ReadMembers(CAPPParamItem& node)
         ++pos;
         SkipWhite();
         CAPPParamItem* child = AddPending(std::move(member));
-        if (!ReadValue(*child))
+        if (!ReadValue(*child) || !SkipSeparator('}'))
             return false;
-        SkipWhite();
-        if (*pos == ',') {
-            ++pos;
-            SkipWhite();
-        } else if (*pos != '}') {
-            return false;
-        }
     }
     ++pos;
     Leave(node);
@@ -124,19 +118,24 @@ bool CJsonReader::ReadElements(CAPPParamItem& node)
         CAPPParamItem* child = AddPending(std::move(element));
         if (*pos == '"')
             child->type = "string";
-        if (!ReadValue(*child))
+        if (!ReadValue(*child) || !SkipSeparator(']'))
             return false;
-        SkipWhite();
-        if (*pos == ',') {
-            ++pos;
-            SkipWhite();
-        } else if (*pos != ']') {
-            return false;
-        }
     }
     ++pos;
     Leave(node);
     return true;
+}
+
+// After a member or element: a comma and the next one, or the closing bracket (left to the caller).
+bool CJsonReader::SkipSeparator(char close)
+{
+    SkipWhite();
+    if (*pos == ',') {
+        ++pos;
+        SkipWhite();
+        return true;
+    }
+    return *pos == close;
 }
 
 bool CJsonReader::ReadValue(CAPPParamItem& node)

@@ -4,6 +4,7 @@
 #include "src/FixedPoint.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,44 @@ long long ReadInteger(const char* text)
 bool IsLeadByte(unsigned char c)
 {
     return c >= 0x81 && c != 0xFF;
+}
+
+// A running total as plain decimal text without redundant zeros ("" for 0). Totals move once
+// per cell while a grid fills, so this works in place instead of through string copies.
+void SetTotalText(std::string& total, INT64 value, int decimals)
+{
+    if (value == 0) {
+        total.clear();
+        return;
+    }
+    const UINT64 magnitude = value < 0 ? 0 - static_cast<UINT64>(value) : static_cast<UINT64>(value);
+    char digits[24];
+    const size_t length =
+        static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const size_t places = static_cast<size_t>(decimals);
+    char text[48];
+    size_t n = 0;
+    if (value < 0)
+        text[n++] = '-';
+    size_t fractionFrom = 0;
+    if (length > places) {
+        std::memcpy(text + n, digits, length - places);
+        n += length - places;
+        fractionFrom = length - places;
+    } else {
+        text[n++] = '0';
+    }
+    size_t fractionEnd = length;
+    while (fractionEnd > fractionFrom && digits[fractionEnd - 1] == '0')
+        --fractionEnd;
+    if (fractionEnd > fractionFrom) {
+        text[n++] = '.';
+        for (size_t zeros = places > length ? places - length : 0; zeros > 0; --zeros)
+            text[n++] = '0';
+        std::memcpy(text + n, digits + fractionFrom, fractionEnd - fractionFrom);
+        n += fractionEnd - fractionFrom;
+    }
+    total.assign(text, n);
 }
 
 } // namespace
@@ -60,14 +99,14 @@ ColumnInfo* CGridModel::InsertColumn(int index)
     m_columns.insert(m_columns.begin() + index, column);
     for (int i = 0; i < ColumnCount(); ++i)
         m_columns[static_cast<size_t>(i)]->m_index = i;
+    column->CoverSlots(m_slotCount);
     for (RowInfo* row : m_byId) {
         if (row == nullptr)
             continue;
-        RowItem cell;
+        RowItem& cell = column->CellAt(row->m_cells.Slot());
         cell.m_id = m_nextCellId++;
         cell.m_row = row;
         cell.m_column = column;
-        row->m_cells.insert(row->m_cells.begin() + index, cell);
     }
     return column;
 }
@@ -78,11 +117,8 @@ BOOL CGridModel::DeleteColumn(int index)
     if (column == nullptr)
         return FALSE;
     for (RowInfo* row : m_byId) {
-        if (row == nullptr || index >= static_cast<int>(row->m_cells.size()))
-            continue;
-        if (row->m_cells[static_cast<size_t>(index)].m_checked)
+        if (row != nullptr && column->CellAt(row->m_cells.Slot()).m_checked)
             --row->m_checkedCount;
-        row->m_cells.erase(row->m_cells.begin() + index);
     }
     m_columns.erase(m_columns.begin() + index);
     delete column;
@@ -105,17 +141,51 @@ ColumnInfo* CGridModel::FindColumnByName(const char* name) const
 
 // ---- rows ----
 
+int CGridModel::TakeSlot()
+{
+    if (!m_freeSlots.empty()) {
+        const int slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        return slot;
+    }
+    const int slot = m_slotCount++;
+    // Columns cover whole chunks, so only the first slot of a chunk needs new cells.
+    if (ColumnInfo::PlaceOf(slot).offset == 0) {
+        for (ColumnInfo* column : m_columns)
+            column->CoverSlots(m_slotCount);
+    }
+    return slot;
+}
+
+void CGridModel::ReleaseSlot(int slot)
+{
+    if (--m_liveRows == 0) {
+        m_freeSlots.clear();
+        m_slotCount = 0;
+        return;
+    }
+    m_freeSlots.push_back(slot);
+}
+
 RowInfo* CGridModel::AllocateRow()
 {
-    auto* row = new (m_pool.Allocate(sizeof(RowInfo))) RowInfo(&m_pool);
+    const int slot = TakeSlot();
+    auto* row = new (m_rowPool.Allocate(sizeof(RowInfo))) RowInfo(&m_columns, slot);
+    ++m_liveRows;
     row->m_id = m_nextRowId++;
     m_byId.push_back(row);
-    row->m_cells.resize(m_columns.size());
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        RowItem& cell = row->m_cells[i];
+    // A fill takes slots in order, one cell per column each: ask for the cells a few rows ahead
+    // now, since a stream per column is more than the hardware follows by itself.
+    constexpr size_t kAhead = 6;
+    const ColumnInfo::CellPlace place = ColumnInfo::PlaceOf(slot);
+    const bool ahead = place.offset + kAhead < (ColumnInfo::kFirstChunk << place.chunk);
+    for (ColumnInfo* column : m_columns) {
+        RowItem& cell = column->CellAt(slot);
+        if (ahead)
+            __builtin_prefetch(&cell + kAhead, 1);
         cell.m_id = m_nextCellId++;
         cell.m_row = row;
-        cell.m_column = m_columns[i];
+        cell.m_column = column;
     }
     return row;
 }
@@ -187,8 +257,15 @@ void CGridModel::FreeSubtree(RowInfo* row)
     for (RowInfo* child : row->m_children)
         FreeSubtree(child);
     Unindex(row);
+    // The slot's cells go back to their blank state for the next row that takes it.
+    for (RowItem& cell : row->m_cells) {
+        cell.DropExtras();
+        cell = RowItem();
+    }
+    const int slot = row->m_cells.Slot();
     row->~RowInfo();
-    m_pool.Free(row, sizeof(RowInfo));
+    m_rowPool.Free(row, sizeof(RowInfo));
+    ReleaseSlot(slot);
 }
 
 void CGridModel::FreeRow(RowInfo* row)
@@ -371,9 +448,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         if (delta == 0 && !column.m_total.empty())
             return false;
         column.m_totalValue += delta;
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(column.m_totalValue));
-        column.m_total = CGridModel::CutNumber(buffer, 31);
+        SetTotalText(column.m_total, column.m_totalValue, 0);
         return true;
     }
     case TotalKind::Fixed8:
@@ -382,9 +457,7 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
         const INT64 delta =
             ParseFixedPoint(newText.GetString(), decimals) - ParseFixedPoint(oldText.GetString(), decimals);
         column.m_totalValue += delta;
-        column.m_total = column.m_totalValue == 0
-                             ? std::string()
-                             : CGridModel::CutNumber(FixedToString(column.m_totalValue, decimals), 30);
+        SetTotalText(column.m_total, column.m_totalValue, decimals);
         return delta != 0;
     }
     default:

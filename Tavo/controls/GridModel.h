@@ -1,9 +1,11 @@
 #pragma once
 // CGridModel: the storage of the data grid. Rows sit in a vector in display order with an index
-// by row id; cells sit in each row by column index; the positions of the visible rows are
-// rebuilt lazily, so long fills and filter passes stay linear.
+// by row id; each row owns a slot, and every column keeps its cells by slot, so a row reaches
+// its cells by column index and a column is read down the rows from one run of memory; the
+// positions of the visible rows are rebuilt lazily, so long fills and filter passes stay linear.
 
 #include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/RowPool.h"
 
 #include <vector>
 
@@ -107,8 +109,10 @@ class CGridModel
   private:
     void FreeSubtree(RowInfo* row);
     void Unindex(const RowInfo* row);
+    int TakeSlot();
+    void ReleaseSlot(int slot);
 
-    CCellPool m_pool; // first: it outlives every row
+    CRowPool m_rowPool; // first: it outlives every row
     std::vector<ColumnInfo*> m_columns;
     std::vector<RowInfo*> m_chain;
     // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so
@@ -119,4 +123,9 @@ class CGridModel
     mutable bool m_positionsDirty = false;
     int m_nextRowId = 1;
     int m_nextCellId = 5000;
+    // Row slots: every column has cells for slots below m_slotCount. Freed slots are reused;
+    // once no row is left numbering starts again at 0, so a new fill reads in memory order.
+    std::vector<int> m_freeSlots;
+    int m_slotCount = 0;
+    int m_liveRows = 0;
 };

@@ -14,6 +14,99 @@ namespace
 const CString kEmpty;
 } // namespace
 
+static_assert(sizeof(RowItem) <= 64, "a cell record fits one cache line");
+
+const CellExtras* RowItem::FindExtras() const
+{
+    if (m_column == nullptr || m_column->m_cellExtras.empty())
+        return nullptr;
+    auto it = m_column->m_cellExtras.find(m_id);
+    return it != m_column->m_cellExtras.end() ? &it->second : nullptr;
+}
+
+CellExtras& RowItem::Extras()
+{
+    return m_column->m_cellExtras[m_id];
+}
+
+const CString& RowItem::Value() const
+{
+    const CellExtras* extras = FindExtras();
+    return extras != nullptr ? extras->value : kEmpty;
+}
+
+void RowItem::SetValue(const CString& value)
+{
+    if (value.IsEmpty() && FindExtras() == nullptr)
+        return;
+    Extras().value = value;
+}
+
+RECT RowItem::Rect() const
+{
+    const CellExtras* extras = FindExtras();
+    return extras != nullptr ? extras->rect : RECT{};
+}
+
+void RowItem::SetRect(const RECT& rect)
+{
+    Extras().rect = rect;
+}
+
+int RowItem::Flags() const
+{
+    const CellExtras* extras = FindExtras();
+    return extras != nullptr ? extras->flags : 0;
+}
+
+void RowItem::SetFlags(int flags)
+{
+    if (flags == 0 && FindExtras() == nullptr)
+        return;
+    Extras().flags = flags;
+}
+
+int RowItem::Image() const
+{
+    const CellExtras* extras = FindExtras();
+    return extras != nullptr ? extras->image : -1;
+}
+
+void RowItem::SetImage(int image)
+{
+    if (image == -1 && FindExtras() == nullptr)
+        return;
+    Extras().image = image;
+}
+
+int RowItem::DeadlineOffset() const
+{
+    const CellExtras* extras = FindExtras();
+    return extras != nullptr ? extras->deadlineOffset : 0;
+}
+
+void RowItem::SetDeadlineOffset(int seconds)
+{
+    if (seconds == 0 && FindExtras() == nullptr)
+        return;
+    Extras().deadlineOffset = seconds;
+}
+
+void RowItem::DropExtras()
+{
+    if (m_column != nullptr && !m_column->m_cellExtras.empty())
+        m_column->m_cellExtras.erase(m_id);
+}
+
+void ColumnInfo::CoverSlots(int count)
+{
+    if (count <= 0)
+        return;
+    const size_t needed = PlaceOf(count - 1).chunk + 1;
+    while (m_cellChunks.size() < needed)
+        m_cellChunks.push_back(std::make_unique<RowItem[]>(kFirstChunk << m_cellChunks.size()));
+}
+
 int RowInfo::Depth() const
 {
     int depth = 1;

@@ -2,10 +2,12 @@
 // The records of the data grid: a column (ColumnInfo), a cell (RowItem), a row (RowInfo) and a
 // header band over adjacent columns (ColumnGroup).
 
-#include "Tavo/controls/CellPool.h"
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 
+#include <bit>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,33 +34,98 @@ struct ColumnGroup {
     CString m_name;
 };
 
+// The rarely set fields of a cell. They live beside the cell's column, keyed by the cell id, so
+// that a cell record stays one cache line and long grids fill and read at memory speed.
+struct CellExtras {
+    CString value;
+    RECT rect{};
+    int flags = 0;
+    int image = -1;
+    int deadlineOffset = 0;
+};
+
 // One cell.
 class RowItem
 {
   public:
-    int m_id = 0;
-    int m_flags = 0; // 0x8 no due-date check; bit 31 red frame
-    int m_image = -1;
-    int m_deadlineOffset = 0;
     CString m_text;
-    CString m_value;
-    RECT m_rect{}; // where the check box or image was last drawn (on screen x, body y)
+    RowInfo* m_row = nullptr;
+    ColumnInfo* m_column = nullptr;
+    int m_id = 0;
     COLORREF m_bkColor = 0;
     COLORREF m_textColor = 0;
     signed char m_editState = 0;
     signed char m_checked = 0;
     signed char m_isCheckBox = 0;
     signed char m_hideCheck = 0;
-    RowInfo* m_row = nullptr;
-    ColumnInfo* m_column = nullptr;
+
+    // The stored value behind the shown text (combo codes); empty when none.
+    const CString& Value() const;
+    void SetValue(const CString& value);
+    // Where the check box or image was last drawn (on screen x, body y); empty before.
+    RECT Rect() const;
+    void SetRect(const RECT& rect);
+    // 0x8 no due-date check; bit 31 red frame.
+    int Flags() const;
+    void SetFlags(int flags);
+    // Image list index, -1 for none.
+    int Image() const;
+    void SetImage(int image);
+    // Seconds added to a due date before it counts as late.
+    int DeadlineOffset() const;
+    void SetDeadlineOffset(int seconds);
+    // Forgets the fields above; the cell is going.
+    void DropExtras();
+
+  private:
+    const CellExtras* FindExtras() const;
+    CellExtras& Extras();
 };
 
-// One row. Cells are held by column index; the grid's chain order lives in the model.
+// The cells of one row, by column index. The cells themselves live in their columns (see
+// ColumnInfo::CellAt); this view reaches them through the row's slot.
+class RowCells
+{
+  public:
+    class iterator
+    {
+      public:
+        using value_type = RowItem;
+        using difference_type = std::ptrdiff_t;
+        iterator(const RowCells* cells, size_t index) : m_cells(cells), m_index(index) {}
+        RowItem& operator*() const { return (*m_cells)[m_index]; }
+        RowItem* operator->() const { return &(*m_cells)[m_index]; }
+        iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return m_index == other.m_index; }
+
+      private:
+        const RowCells* m_cells;
+        size_t m_index;
+    };
+
+    RowCells(const std::vector<ColumnInfo*>* columns, int slot) : m_columns(columns), m_slot(slot) {}
+    size_t size() const { return m_columns->size(); }
+    bool empty() const { return m_columns->empty(); }
+    RowItem& operator[](size_t index) const;
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, size()); }
+    int Slot() const { return m_slot; }
+
+  private:
+    const std::vector<ColumnInfo*>* m_columns;
+    int m_slot;
+};
+
+// One row. Its cells sit in the grid's columns at the row's slot; the chain order lives in the
+// model.
 class RowInfo
 {
   public:
-    using Cells = std::vector<RowItem, CellAllocator<RowItem>>;
-    explicit RowInfo(CCellPool* pool) : m_cells(CellAllocator<RowItem>(pool)) {}
+    RowInfo(const std::vector<ColumnInfo*>* columns, int slot) : m_cells(columns, slot) {}
 
     int m_id = 0;
     int m_sortColumnIndex = 0;
@@ -74,7 +141,7 @@ class RowInfo
     CRZTable* m_data = nullptr;
     RowInfo* m_parent = nullptr;
     std::vector<RowInfo*> m_children; // tree mode; owned
-    Cells m_cells;
+    RowCells m_cells;
 
     RowItem* Cell(int columnIndex)
     {
@@ -132,11 +199,43 @@ class ColumnInfo
     ColumnGroup* m_group = nullptr;
     CControlItem* m_filterItem = nullptr; // owned
     std::string m_filterValue;            // the filter text last applied (GBK)
+    // The rarely set fields of this column's cells, by cell id (see CellExtras).
+    std::unordered_map<int, CellExtras> m_cellExtras;
+
+    // This column's cell of the row slot; the slot must be covered (see CoverSlots).
+    RowItem& CellAt(int slot)
+    {
+        const CellPlace place = PlaceOf(slot);
+        return m_cellChunks[place.chunk][place.offset];
+    }
+    // Makes cells for every slot below `count`.
+    void CoverSlots(int count);
+
+    // Cells are kept in chunks that double in size: they never move, and a column read down the
+    // rows of a fill walks one run of memory.
+    struct CellPlace {
+        size_t chunk;
+        size_t offset;
+    };
+    static constexpr size_t kFirstChunk = 16;
+    static CellPlace PlaceOf(int slot)
+    {
+        const size_t units = static_cast<size_t>(slot) / kFirstChunk + 1;
+        const size_t chunk = static_cast<size_t>(std::bit_width(units)) - 1;
+        return {chunk, static_cast<size_t>(slot) - kFirstChunk * ((size_t{1} << chunk) - 1)};
+    }
 
   private:
     TotalKind WorkOutTotalKind() const;
+
+    std::vector<std::unique_ptr<RowItem[]>> m_cellChunks;
 
     // The totals rule of the definition item, worked out once per item.
     mutable const CControlItem* m_kindItem = nullptr;
     mutable TotalKind m_kind = TotalKind::None;
 };
+
+inline RowItem& RowCells::operator[](size_t index) const
+{
+    return (*m_columns)[index]->CellAt(m_slot);
+}

@@ -2,8 +2,11 @@
 
 #include "Tavo/controls/DropArrow.h"
 #include "Tavo/controls/TextMatch.h"
+#include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/framework/MyButton.h"
+#include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/ControlItem.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/GdiBitmap.h"
 #include "platform/PaintDC.h"
@@ -826,6 +829,9 @@ BOOL CMyComboBox::OnMouseWheel(UINT, short zDelta, CPoint)
 
 BOOL CMyComboBox::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->message == WM_CHAR && pMsg->hwnd == m_edit.m_hWnd &&
+        !AcceptsTypedChar(static_cast<char>(pMsg->wParam)))
+        return TRUE;
     if (pMsg->message != WM_KEYDOWN || !m_enabled || (pMsg->hwnd != m_hWnd && pMsg->hwnd != m_edit.m_hWnd))
         return CWnd::PreTranslateMessage(pMsg);
     switch (pMsg->wParam) {
@@ -864,6 +870,25 @@ BOOL CMyComboBox::PreTranslateMessage(MSG* pMsg)
         break;
     }
     return CWnd::PreTranslateMessage(pMsg);
+}
+
+bool CMyComboBox::AcceptsTypedChar(char ch)
+{
+    // The filter sees the inner edit as an edit field of the kind of the combo's own item.
+    CControlItem probe;
+    probe.type = "edit";
+    probe.window = &m_edit;
+    if (auto* dialog = dynamic_cast<CMyDialog*>(GetParent())) {
+        if (const CControlItem* own = dialog->FindItemByWindow(this)) {
+            probe.name = own->name;
+            probe.db_type = own->db_type;
+        }
+    }
+    CString text;
+    m_edit.GetWindowText(text);
+    const bool accepted = AcceptsKey(ch, &probe, -1, text);
+    probe.window = nullptr; // the edit is the combo's own
+    return accepted;
 }
 
 // ---- painting ----

@@ -147,6 +147,8 @@ class CMyComboBox : public CWnd
     void EnterWhileClosed();
     void ReturnToCommitted();
     void OnTyped();
+    // The keystroke filter of the field kind of the item that owns this combo.
+    bool AcceptsTypedChar(char ch);
     void Activate();
     void OnEditFocusLost();
     void Notify(WPARAM code);

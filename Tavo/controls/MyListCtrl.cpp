@@ -12,6 +12,7 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -190,21 +191,24 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             cell.m_textColor = item->text_color;
         if (i == 0) {
             cell.m_isCheckBox = m_checkFirstColumn ? 1 : 0;
-            if (HasSequenceColumn())
-                cell.m_text.Format("%d", shownPos + 1);
+            if (HasSequenceColumn()) {
+                char number[16];
+                const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
+                cell.m_text = CString(number, static_cast<int>(end - number));
+            }
         }
         if (item != nullptr && !item->default_value.IsEmpty()) {
             // Item defaults are UTF-8 like every item value; cells hold GBK.
             if (item->type == "combo" && (item->fmt & 0x2) != 0) {
                 const CString shown = item->GetDisplayText(item->default_value);
                 if (!shown.IsEmpty()) {
-                    cell.m_value = item->default_value;
+                    cell.SetValue(item->default_value);
                     cell.m_text = shown;
                 }
             } else {
                 cell.m_text = ItemTextToGbk(item->default_value.str());
                 if (item->type == "combo")
-                    cell.m_value = item->default_value;
+                    cell.SetValue(item->default_value);
             }
         }
         if ((cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
@@ -699,9 +703,16 @@ void CMyListCtrl::EndUpdate()
         m_topRow = m_model.VisibleRow(0);
     if (m_hWnd == nullptr)
         return;
-    Redraw();
-    PlaceEditor(FALSE);
+    // The scroll bars first: a batch that changes whether they show resizes the back buffers,
+    // and the new buffers come out freshly painted, so painting before would be wasted.
+    const bool hadBody = m_bodyBuffer.Exists();
+    const CRect bodyBefore = hadBody ? m_bodyBuffer.rect : CRect();
     LayoutScrollBars();
+    if (hadBody && m_bodyBuffer.Exists() && m_bodyBuffer.rect == bodyBefore)
+        Redraw();
+    else
+        RepaintHeader();
+    PlaceEditor(FALSE);
 }
 
 void CMyListCtrl::SetNumberTotals()

@@ -158,6 +158,8 @@ class CMyListCtrl : public CWnd
     void BeginUpdate();
     void EndUpdate();
     void SetTotalRows(int count);
+    // The server-side total row count of the list's query; 0 until a first page told it.
+    [[nodiscard]] int GetTotalRows() const { return m_totalRows; }
     void SetServerTotals(const CAPPParamItem* sum);
     void SetColumnTotal(int column, const char* text);
     void SetColumnServerTotal(int column, const char* text);
@@ -342,6 +344,7 @@ class CMyListCtrl : public CWnd
 
     // Editors.
     void PlaceEditor(BOOL fill);
+    // Loads the cell into its column's editor by the editor's kind.
     void FillEditor(RowItem* cell);
     void HideEditor();
     // A cell is being edited in an editor window that exists.

@@ -135,7 +135,7 @@ CString CMyListCtrl::GetItemValue(int rowId, int column) const
         return CString();
     if (cell->m_isCheckBox)
         return cell->m_checked ? "1" : "0";
-    return cell->m_value;
+    return cell->Value();
 }
 
 CString CMyListCtrl::GetItemValueByName(int rowId, const char* name) const
@@ -473,7 +473,7 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
             info->ValueKind() == "string")
             info->AddValue(text);
     }
-    cell->m_flags = cellFlags;
+    cell->SetFlags(cellFlags);
     if (cell == m_editCell && info->m_item != nullptr && info->m_item->window != nullptr &&
         info->m_item->window->m_hWnd != nullptr)
         info->m_item->window->SetWindowText(text);
@@ -484,7 +484,7 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
         if (notify && info->Name() != "seq")
             SendMessage(WM_GRID_INTERNAL, 12, MakeGridCellParam(column, rowId));
     }
-    cell->m_deadlineOffset = deadlineOffset;
+    cell->SetDeadlineOffset(deadlineOffset);
     if (m_topRow == nullptr)
         m_topRow = m_model.VisibleRow(0);
     if (!Suspended())
@@ -506,9 +506,9 @@ void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int 
 {
     RowInfo* row = m_model.FindRow(rowId);
     RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
-    if (cell == nullptr || value == cell->m_value)
+    if (cell == nullptr || value == cell->Value())
         return;
-    cell->m_value = value;
+    cell->SetValue(value);
     if (cell->m_isCheckBox) {
         cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
     } else if (cell->m_column->m_item != nullptr) {
@@ -611,9 +611,9 @@ void CMyListCtrl::SetItemCheckBox(int rowId, int column, int flag)
 void CMyListCtrl::SetItemImage(int rowId, int column, int image)
 {
     RowItem* cell = CellOf(rowId, column);
-    if (cell == nullptr || cell->m_image == image)
+    if (cell == nullptr || cell->Image() == image)
         return;
-    cell->m_image = image;
+    cell->SetImage(image);
     RepaintRow(cell->m_row);
 }
 

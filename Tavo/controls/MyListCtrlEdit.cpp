@@ -2,6 +2,9 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/framework/EditButton.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/Edit.h"
@@ -33,12 +36,13 @@ struct CaretFacts {
     int length = 0;
 };
 
-CaretFacts CaretOf(CWnd* window)
+CaretFacts CaretOf(CEdit* edit)
 {
     CaretFacts facts;
-    auto* edit = dynamic_cast<CEdit*>(window);
-    if (edit == nullptr)
+    if (edit == nullptr || edit->m_hWnd == nullptr) {
+        facts.lines = 0;
         return facts;
+    }
     int start = 0;
     int end = 0;
     edit->GetSel(start, end);
@@ -48,6 +52,38 @@ CaretFacts CaretOf(CWnd* window)
     facts.line = edit->LineFromChar(end);
     facts.lines = edit->GetLineCount();
     return facts;
+}
+
+// The edit box that holds the caret of an editor: the edit itself, the inner edit of an
+// edit-button or of a combo that can be typed in; null for dates and pure drop lists.
+CEdit* CaretEditOf(const CControlItem& item, CWnd* editor)
+{
+    if (item.type == "edit")
+        return dynamic_cast<CEdit*>(editor);
+    if (item.type == "edit_button")
+        return &static_cast<CEditButton*>(editor)->GetEdit();
+    if (item.type == "combo" && (item.fmt & 0x200) == 0)
+        return &static_cast<CMyComboBox*>(editor)->GetEdit();
+    return nullptr;
+}
+
+bool IsListOnlyCombo(const CControlItem& item)
+{
+    return item.type == "combo" && (item.fmt & 0x2) != 0;
+}
+
+// The code of the selected entry of a combo editor, empty when none is selected.
+CString SelectedCode(const CMyComboBox& box)
+{
+    const int index = box.GetCurSel();
+    const char* code = index >= 0 ? box.GetItemCode(index) : nullptr;
+    return CString(code != nullptr ? code : "");
+}
+
+// What a date editor holds in the form its column keeps.
+CString DateEditorText(const CControlItem& item, const CMyDateTimeCtrl& field)
+{
+    return item.type == "date" ? field.GetDateText() : field.GetText();
 }
 
 } // namespace
@@ -105,11 +141,33 @@ void CMyListCtrl::FillEditor(RowItem* cell)
             RepaintRow(cell->m_row);
         return;
     }
+    const CControlItem& item = *cell->m_column->m_item;
     const int suppressed = m_suppressEditNotify;
     m_suppressEditNotify = 1;
-    editor->SetWindowText(cell->m_text);
-    if (auto* edit = dynamic_cast<CEdit*>(editor))
-        edit->SetSel(0, -1);
+    if (item.type == "edit") {
+        editor->SetWindowText(cell->m_text);
+        if (auto* edit = dynamic_cast<CEdit*>(editor)) {
+            edit->SetSel(0, -1);
+            edit->SendMessage(EM_SCROLLCARET);
+        }
+        editor->Invalidate();
+    } else if (item.type == "edit_button") {
+        auto* box = static_cast<CEditButton*>(editor);
+        box->SetText(cell->m_text);
+        box->GetEdit().SetSel(0, -1);
+        box->Invalidate();
+    } else if (item.type == "date" || item.type == "datetime") {
+        (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(cell->m_text);
+    } else if (IsListOnlyCombo(item)) {
+        auto* box = static_cast<CMyComboBox*>(editor);
+        // A code the list no longer offers shows no entry; the cell keeps it until edited.
+        if (box->SelectCode(cell->Value(), FALSE) < 0)
+            box->SetCurSel(-1, FALSE);
+    } else if (item.type == "combo") {
+        static_cast<CMyComboBox*>(editor)->SetWindowText(cell->m_text);
+    } else {
+        editor->SetWindowText(cell->m_text);
+    }
     m_suppressEditNotify = suppressed;
 }
 
@@ -170,20 +228,45 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     if (cell == nullptr)
         return;
     CWnd* editor = EditorOf(cell);
-    if (editor != nullptr) {
-        const CString& kind = cell->m_column->EditorKind();
-        if (IsEditorKind(kind)) {
-            editor->GetWindowText(cell->m_text);
-            const int suppressed = m_suppressEditNotify;
-            m_suppressEditNotify = 1;
-            if (kind == "edit_button" || kind == "combo")
-                editor->SetWindowText("");
-            editor->ShowWindow(SW_HIDE);
-            m_suppressEditNotify = suppressed;
-        }
+    CControlItem* item = cell->m_column->m_item;
+    if (editor == nullptr) {
+        if (cell == m_editCell)
+            m_editCell = nullptr;
+        RepaintRow(cell->m_row);
+        return;
     }
+    const int suppressed = m_suppressEditNotify;
+    m_suppressEditNotify = 1;
+    // Only an editor that is shown holds the cell; a closed one was emptied on closing, and
+    // copying it again would wipe the cell (Enter closes the cell before the row moves).
+    const bool holdsCell = (editor->GetStyle() & WS_VISIBLE) != 0;
+    if (holdsCell && (item->type == "edit" || item->type == "edit_button")) {
+        editor->GetWindowText(cell->m_text);
+        if (item->type == "edit_button")
+            static_cast<CEditButton*>(editor)->SetText("");
+    } else if (holdsCell && item->type == "combo") {
+        auto* box = static_cast<CMyComboBox*>(editor);
+        const int index = box->GetCurSel();
+        if (IsListOnlyCombo(*item)) {
+            const char* shown = index >= 0 ? box->GetItemText(index) : nullptr;
+            cell->m_text = shown != nullptr ? shown : "";
+            if (index >= 0)
+                cell->SetValue(SelectedCode(*box));
+        } else {
+            cell->m_text = box->GetText();
+            cell->SetValue(SelectedCode(*box));
+        }
+        box->SetWindowText("");
+    } else if (holdsCell && (item->type == "date" || item->type == "datetime")) {
+        cell->m_text = DateEditorText(*item, *static_cast<CMyDateTimeCtrl*>(editor));
+    }
+    if (IsEditorKind(item->type))
+        editor->ShowWindow(SW_HIDE);
     if (cell == m_editCell)
         m_editCell = nullptr;
+    // The one editor of the column starts empty for the next cell.
+    item->ClearAll();
+    m_suppressEditNotify = suppressed;
     RepaintRow(cell->m_row);
 }
 
@@ -196,32 +279,59 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     CWnd* editor = EditorOf(cell);
     if (editor == nullptr)
         return;
+    const CControlItem& item = *cell->m_column->m_item;
+    const LPARAM where = MakeGridCellParam(cell->m_column->m_index, cell->m_row->m_id);
     CString text;
-    editor->GetWindowText(text);
+    if (item.type == "combo") {
+        auto* box = static_cast<CMyComboBox*>(editor);
+        cell->SetValue(SelectedCode(*box));
+        text = box->GetText();
+        if (text == cell->m_text)
+            return;
+        if (code == 31) {
+            cell->m_text = text;
+            PostMessage(WM_GRID_INTERNAL, 18, where);
+            return;
+        }
+    } else if (item.type == "date" || item.type == "datetime") {
+        text = DateEditorText(item, *static_cast<CMyDateTimeCtrl*>(editor));
+    } else {
+        editor->GetWindowText(text);
+    }
     if (text == cell->m_text)
         return;
-    const LPARAM where = MakeGridCellParam(cell->m_column->m_index, cell->m_row->m_id);
-    const CString& kind = cell->m_column->EditorKind();
-    if (kind == "edit" || (kind == "combo" && code == 25))
+    if (item.type == "edit" || item.type == "combo")
         AdjustColumnTotal(cell, text, cell->m_text, TRUE);
     cell->m_text = text;
-    PostMessage(WM_GRID_INTERNAL, kind == "combo" && code == 31 ? 18 : 12, where);
+    PostMessage(WM_GRID_INTERNAL, 12, where);
 }
 
 BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
 {
     CWnd* editor = EditorOf(m_editCell);
-    const CaretFacts caret = CaretOf(editor);
+    if (editor == nullptr)
+        return FALSE;
+    const CControlItem& item = *m_editCell->m_column->m_item;
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    const CaretFacts caret = CaretOf(CaretEditOf(item, editor));
     const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    // Leaving a combo whose list is open first takes what the list shows.
+    const auto settle = [&] {
+        if (item.type == "combo" && static_cast<CMyComboBox*>(editor)->IsDropOpen())
+            static_cast<CMyComboBox*>(editor)->CommitTypedText();
+    };
     switch (pMsg->wParam) {
     case VK_LEFT:
         if (caret.index == 0 && caret.selection == 0) {
+            settle();
             PostMessage(WM_GRID_INTERNAL, 8, 0);
             return TRUE;
         }
         break;
     case VK_RIGHT:
         if (caret.index >= caret.length && caret.selection == 0) {
+            settle();
             PostMessage(WM_GRID_INTERNAL, 7, 0);
             return TRUE;
         }
@@ -401,7 +511,9 @@ void CMyListCtrl::FilterDebounce()
 
 BOOL CMyListCtrl::HandleFilterKey(MSG* pMsg, ColumnInfo* column)
 {
-    const CaretFacts caret = CaretOf(column->m_filterItem->window);
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    const CaretFacts caret = CaretOf(dynamic_cast<CEdit*>(column->m_filterItem->window));
     const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     int code = 0;
     switch (pMsg->wParam) {

@@ -94,7 +94,7 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
                 CRect(row->m_iconRect).PtInRect(CPoint(point.x, point.y - GetBodyTop())))
                 ToggleExpand(row);
             for (RowItem& cell : row->m_cells) {
-                if (cell.m_isCheckBox && !cell.m_hideCheck && CRect(cell.m_rect).PtInRect(point)) {
+                if (cell.m_isCheckBox && !cell.m_hideCheck && CRect(cell.Rect()).PtInRect(point)) {
                     m_pressedCheckCell = &cell;
                     cell.m_checked = cell.m_checked ? 0 : 1;
                 }
@@ -199,7 +199,7 @@ void CMyListCtrl::ReleaseCheck(CPoint point)
     ColumnInfo* column = cell->m_column;
     RowInfo* row = cell->m_row;
     const int wasHeader = column->m_headerChecked;
-    if (CRect(cell->m_rect).PtInRect(point)) {
+    if (CRect(cell->Rect()).PtInRect(point)) {
         if (!Suspended())
             PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(column->m_index, row->m_id));
         const int step = cell->m_checked ? 1 : -1;

@@ -446,14 +446,14 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
             const int ix = x + (m_checkBoxWidth - 16) / 2;
             const int iy = y + (m_rowHeight - 16) / 2;
             DrawImage(dc, cell->m_checked ? 1 : 0, ix, iy);
-            cell->m_rect = CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16);
+            cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
         }
         box.left = x + m_checkBoxWidth;
-    } else if (cell->m_image >= 0 && cell->m_image < m_imageList.GetImageCount()) {
+    } else if (const int image = cell->Image(); image >= 0 && image < m_imageList.GetImageCount()) {
         const int ix = rc.left + (m_checkBoxWidth - 16) / 2;
         const int iy = y + (m_rowHeight - 16) / 2;
-        DrawImage(dc, cell->m_image, ix, iy);
-        cell->m_rect = CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16);
+        DrawImage(dc, image, ix, iy);
+        cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
         box.left += m_checkBoxWidth;
     } else {
         box.left += 2;
@@ -481,12 +481,12 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
         bool alert = false;
         const CControlItem* item = column->m_item;
         if (item != nullptr && (item->fmt & 0x400000) != 0) {
-            if ((cell->m_flags & 0x8) == 0) {
+            if ((cell->Flags() & 0x8) == 0) {
                 const time_t due = ParseDateText(cell->m_text);
-                alert = due > 0 && std::time(nullptr) > due + cell->m_deadlineOffset;
+                alert = due > 0 && std::time(nullptr) > due + cell->DeadlineOffset();
             }
         } else {
-            alert = (static_cast<unsigned>(cell->m_flags) & 0x80000000u) != 0;
+            alert = (static_cast<unsigned>(cell->Flags()) & 0x80000000u) != 0;
         }
         if (alert) {
             CRect frame(rc.left + 2, band.top, rc.right - 3, band.bottom);

@@ -1,6 +1,7 @@
 #include "Tavo/core/CoreEnvironment.h"
 
 #include "Tavo/core/RZAPIClient.h"
+#include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
 #include "src/ParamItem.h"
 
@@ -22,6 +23,24 @@ CString CCoreEnvironment::GetCurrentDepartmentId() const
 bool CCoreEnvironment::IsOffline() const
 {
     return theSession && theSession->offlineMark;
+}
+
+CDialogEnvironment::InputPrecisions CCoreEnvironment::GetInputPrecisions() const
+{
+    if (!theSession)
+        return {};
+    return {theSession->priceDecimal, theSession->volumeDecimal, theSession->weightDecimal,
+            theSession->feeDecimal2};
+}
+
+CString CCoreEnvironment::GetProductCode() const
+{
+    return theSession ? theSession->appType : CString();
+}
+
+int CCoreEnvironment::GetAcceptDateDelta() const
+{
+    return theSession ? theSession->acceptDateDelta : 0;
 }
 
 const CAPPParamItem* CCoreEnvironment::GetDepartmentList() const
@@ -52,6 +71,11 @@ bool CCoreEnvironment::HasRight(const char* key) const
         if (entry->GetChildValue("name") == key)
             return true;
     return false;
+}
+
+bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params)
+{
+    return theEventManager && theEventManager->Publish(name, code, senderId, params);
 }
 
 int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,

@@ -16,8 +16,23 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetCurrentWarehouseId() const override;
     [[nodiscard]] CString GetLoginName() const override;
     [[nodiscard]] bool HasRight(const char* key) const override;
+    [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
+    [[nodiscard]] CString GetProductCode() const override;
+    [[nodiscard]] int GetAcceptDateDelta() const override;
+    bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override;
     int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                  const char* tag, int flags, int offset, int rows) override;
     int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                 const char* tag, int flags) override;
+
+    // ---- list queries, column layouts and row colours (CoreEnvironmentLists.cpp) ----
+    [[nodiscard]] CString GetUserType() const override;
+    [[nodiscard]] CString GetCustomerName() const override;
+    [[nodiscard]] CString GetCompanyId() const override;
+    [[nodiscard]] CString GetBusinessKind() const override;
+    [[nodiscard]] int GetQueryTimeRange() const override;
+    [[nodiscard]] bool IsRowColoringOff() const override;
+    [[nodiscard]] bool IsFeeRightAligned() const override;
+    [[nodiscard]] CString GetConstantDescr(const char* type, const CString& code) const override;
+    [[nodiscard]] int GetFeeDecimals(bool waybill) const override;
 };

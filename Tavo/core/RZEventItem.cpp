@@ -24,7 +24,16 @@ void CRZEventItem::RemoveSubscriber(UINT dialogId)
     m_subscribers.erase(dialogId);
 }
 
-void CRZEventItem::Notify(UINT senderId, int code, CAPPParamItem* params)
+std::vector<UINT> CRZEventItem::GetSubscriberIds() const
+{
+    std::vector<UINT> ids;
+    ids.reserve(m_subscribers.size());
+    for (const auto& entry : m_subscribers)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+void CRZEventItem::Notify(const std::vector<UINT>& receiverIds, UINT senderId, int code, CAPPParamItem* params)
 {
     // Callers may pass no tree; receivers always get one.
     CAPPParamItem empty;
@@ -32,18 +41,19 @@ void CRZEventItem::Notify(UINT senderId, int code, CAPPParamItem* params)
     if (const CAPPParamItem* items = tree->FindChild("items");
         items && items->children.size() > kMaxDeliveredItems)
         return;
-
-    CLockGuard guard(theDialogMapLock);
-    // A receiver may open or close dialogs, or change subscriptions, while it runs: the walk
-    // resumes after the last id handled instead of holding an iterator across the call, and
-    // every id is looked up just before its call, so a dialog closed meanwhile is skipped.
-    auto it = m_subscribers.begin();
-    while (it != m_subscribers.end()) {
-        const UINT dialogId = it->first;
-        if (dialogId != senderId) {
-            if (CMyDialog* dialog = FindDialog(dialogId))
-                dialog->DeliverDataEvent(m_name, code, tree);
+    // No lock is held while a receiver runs: one that opens a modal box must not stall the API
+    // workers, which take theDialogMapLock to hand over replies. Dialogs live and die on the
+    // UI thread, where this runs, so a dialog found here is still there for its call; a dialog
+    // closed by an earlier receiver is no longer found.
+    for (const UINT dialogId : receiverIds) {
+        if (dialogId == senderId)
+            continue;
+        CMyDialog* dialog = nullptr;
+        {
+            CLockGuard guard(theDialogMapLock);
+            dialog = FindDialog(dialogId);
         }
-        it = m_subscribers.upper_bound(dialogId);
+        if (dialog)
+            dialog->DeliverDataEvent(m_name, code, tree);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CAPPParamItem;
 
@@ -25,10 +26,13 @@ class CRZEventItem
     [[nodiscard]] size_t GetSubscriberCount() const { return m_subscribers.size(); }
     [[nodiscard]] bool HasSubscriber(UINT dialogId) const { return m_subscribers.count(dialogId) != 0; }
 
-    // Delivers the event to every live subscribed dialog except the sender, one after another
-    // on this thread, under theDialogMapLock. A change of more than 3 records ("items" with
-    // more than 3 children) reaches nobody. The tree stays the caller's.
-    void Notify(UINT senderId, int code, CAPPParamItem* params);
+    // The subscribed dialog ids, ascending.
+    [[nodiscard]] std::vector<UINT> GetSubscriberIds() const;
+    // Delivers the event to each of the receivers that is still a live dialog, except the
+    // sender, one after another on this (the UI) thread, with no lock held. A change of more
+    // than 3 records ("items" with more than 3 children) reaches nobody. The tree stays the
+    // caller's.
+    void Notify(const std::vector<UINT>& receiverIds, UINT senderId, int code, CAPPParamItem* params);
 
   private:
     CString m_name;

@@ -193,10 +193,16 @@ void CRZEventManager::Unsubscribe(const CString& name, UINT dialogId)
 
 bool CRZEventManager::Publish(const CString& name, int code, UINT senderId, CAPPParamItem* params)
 {
-    CLockGuard guard(m_lock);
-    CRZEventItem* item = FindItem(name);
-    if (!item)
-        return false;
-    item->Notify(senderId, code, params);
+    CRZEventItem* item = nullptr;
+    std::vector<UINT> receivers;
+    {
+        CLockGuard guard(m_lock);
+        item = FindItem(name);
+        if (!item)
+            return false;
+        receivers = item->GetSubscriberIds();
+    }
+    // Items are never removed once registered, so the item outlives the unlocked delivery.
+    item->Notify(receivers, senderId, code, params);
     return true;
 }

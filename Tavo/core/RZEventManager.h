@@ -1,7 +1,7 @@
 #pragma once
 // The data-change event bus: dialogs subscribe to event names with their dialog id, and a
 // publisher's change is delivered at once, on its own thread, to every other live subscriber.
-// Lock order: the bus lock, then theDialogMapLock; the API workers never take the bus lock.
+// The subscribers are read under the bus lock; the receivers run with no lock held.
 
 #include "Tavo/core/RZEventItem.h"
 #include "src/Lock.h"

@@ -136,7 +136,7 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
 {
     switch (wParam) {
     case kApiReplyQueued:
-        // A failed request's reply carries its code to its handler, which reports it.
+        // The failed request's reply carries its code to its handler, which reports it.
         DispatchMainReply();
         break;
     case kSyncPrepareMainUI:
@@ -152,17 +152,6 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
         break;
     case kSyncNextUITable:
         RequestNextUITable();
-        break;
-    case kApiLoggedInAgain:
-        RefreshDepartmentSelector();
-        break;
-    case kApiExportDownloaded:
-        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
-                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
-        break;
-    case kApiShowMainWindow:
-        DestroyUploadDialog();
-        ShowMainWindow();
         break;
     case kApiLoggedIn:
         ShowWindow(SW_SHOW);
@@ -187,6 +176,17 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
         break;
     case kSyncUploadOffline:
         ShowUploadDialog();
+        break;
+    case kApiLoggedInAgain:
+        RefreshDepartmentSelector();
+        break;
+    case kApiExportDownloaded:
+        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
+                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
+        break;
+    case kApiShowMainWindow:
+        DestroyUploadDialog();
+        ShowMainWindow();
         break;
     default:
         break;

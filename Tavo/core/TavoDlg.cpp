@@ -3,7 +3,7 @@
 #include "Tavo/controls/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/MainDialogArt.h"
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -33,10 +33,7 @@ constexpr int kLoginWidth = 320;
 constexpr int kLoginHeight = 480;
 constexpr UINT kVersionCode = 149;
 constexpr const char* kAppId = "tavo_win";
-constexpr UINT kAboutMenuText = 101;
-constexpr UINT kProgramTitleText = 104;
 constexpr UINT kAboutMenuId = 0x10;
-constexpr WORD kProductVersion[4] = {1, 4, 9, 0};
 constexpr int kMainCaptionBand = 32;
 
 // The service's address is a setting of the application profile, so that another server
@@ -84,16 +81,11 @@ CAPPParamItem& ResetList(std::unique_ptr<CAPPParamItem>& list)
     return *list;
 }
 
-// The program's own strings, version, logo and sound in the resource table.
-void RegisterMainDialogResources()
+// The caption band's logo and the new-waybill sound in the resource table.
+void RegisterMainDialogArt()
 {
-    platform::RegisterStringResource(kAboutMenuText, "关于 Tavo(&A)...");
-    platform::RegisterStringResource(kProgramTitleText, "岚舟");
-    platform::RegisterVersionResource(kProductVersion[0], kProductVersion[1], kProductVersion[2],
-                                      kProductVersion[3]);
     platform::RegisterResource(410, RT_BITMAP, mainart::kLogoPng, mainart::kLogoPngSize);
     platform::RegisterResource("new_order", "WAVE", mainart::kNewOrderWav, mainart::kNewOrderWavSize);
-    platform::InstallResourceFinders();
 }
 
 CString LoadResourceText(UINT id)
@@ -159,9 +151,7 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
       m_environment(std::make_unique<CCoreEnvironment>()), m_timeSource(&SystemNow)
 {
     RegisterDialogTemplate(MainTemplate());
-    RegisterMainDialogResources();
-    // The top bar's selectors are control items with windows.
-    InstallItemWindows();
+    RegisterMainDialogArt();
     theSession = &m_session;
     m_lastDay = DayOfMonth();
 
@@ -220,13 +210,13 @@ BOOL CTavoDlg::OnInitDialog()
     CMyDialog::OnInitDialog();
     m_backgroundColor = kMainCaptionColor;
 
-    const CString aboutText = LoadResourceText(kAboutMenuText);
+    const CString aboutText = LoadResourceText(kAboutMenuTextId);
     if (CMenu* systemMenu = GetSystemMenu(FALSE); systemMenu != nullptr && !aboutText.IsEmpty()) {
         systemMenu->AppendMenu(MF_SEPARATOR);
         systemMenu->AppendMenu(MF_STRING, kAboutMenuId, aboutText);
     }
     ModifyStyle(0, WS_SYSMENU | WS_MINIMIZEBOX);
-    theProgramTitle = LoadResourceText(kProgramTitleText);
+    theProgramTitle = LoadResourceText(kProgramTitleId);
 
     // Leftovers of an update are removed at every ordinary start.
     for (const char* leftover : {"temp\\tavo.exe", "temp\\tavo.vzip"})
@@ -451,6 +441,8 @@ bool CTavoDlg::OfflineLogin()
     department->AddChild("id", m_session.departmentId.str());
     department->AddChild("phone", "");
     department->AddChild("department_title", row->GetChildValue("department_title"));
+    // The main UI applies the department node again: it keeps the title shown now.
+    department->AddChild("title", m_session.departmentTitle.str());
 
     theTableContainer.m_pSession = &m_session;
     theTableContainer.Clear();
@@ -475,6 +467,7 @@ void CTavoDlg::OnDestroy()
     CMyDialog::OnDestroy();
     CloseDownloads();
     Stop();
+    HideBusyPopup();
     theTableContainer.Clear();
 }
 

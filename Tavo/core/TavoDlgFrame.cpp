@@ -6,7 +6,6 @@
 #include "Tavo/core/TavoDlg.h"
 
 #include "Tavo/controls/QueryExitDlg.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -326,7 +325,7 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
         if (warning.IsEmpty())
             warning = "切换网点失败";
     }
-    ShowWarningDlg(warning, this);
+    (void)ShowWarning(warning);
     if (selector != nullptr)
         selector->ShowValue(m_session.workingDepartmentId);
 }

@@ -1,13 +1,16 @@
 // The window half of the control items: making the windows of an item tree, their fonts, and
 // the operations on the made windows as a whole.
 #include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ControlItemWindowParts.h"
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyEdit.h"
+#include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/controls/MyRegionCtrl.h"
 #include "Tavo/controls/MyStatic.h"
+#include "Tavo/framework/EditButton.h"
 #include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/WindowText.h"
@@ -28,21 +31,8 @@
 #include <memory>
 #include <string_view>
 
-namespace
+namespace item_windows
 {
-
-// Kinds whose windows this file does not make yet (edit-buttons, grids, owner-drawn buttons
-// and picture windows): such items stay without a window, as after a failed
-// creation, and behave as items without one everywhere else.
-bool IsOwnerDrawnControlKind(const CString& kind)
-{
-    static constexpr std::string_view kKinds[] = {"edit_button", "list", "button", "pic_url"};
-    for (std::string_view candidate : kKinds) {
-        if (kind.str() == candidate)
-            return true;
-    }
-    return false;
-}
 
 CWnd* OwnerWindow(const CControlItem& item)
 {
@@ -62,6 +52,13 @@ bool HasLiveWindow(const CControlItem& item)
 {
     return item.window != nullptr && ::IsWindow(item.window->GetSafeHwnd());
 }
+
+} // namespace item_windows
+
+using namespace item_windows;
+
+namespace
+{
 
 bool IsOneOf(const CString& kind, std::initializer_list<std::string_view> kinds)
 {
@@ -101,19 +98,6 @@ std::map<HFONT, std::unique_ptr<CFont>>& ItemFontObjects()
 {
     static std::map<HFONT, std::unique_ptr<CFont>> objects;
     return objects;
-}
-
-CFont* ValueFontObject(const CControlItem& item)
-{
-    if (item.value_font == nullptr)
-        return CFont::FromHandle(DialogFont(item, FALSE));
-    auto& objects = ItemFontObjects();
-    std::unique_ptr<CFont>& object = objects[item.value_font];
-    if (object == nullptr) {
-        object = std::make_unique<CFont>();
-        object->Attach(reinterpret_cast<HGDIOBJ>(item.value_font));
-    }
-    return object.get();
 }
 
 // Repaints the item's window, through its parent when the item is transparent.
@@ -192,6 +176,16 @@ class CItemWindowOps final : public CControlItem::CWindowOps
                 item.window->SetWindowText(shown);
                 Repaint(item);
             }
+            return;
+        }
+        if (item.type == "edit_button") {
+            if (HasLiveWindow(item))
+                static_cast<CEditButton*>(item.window)->SetText(item.FormatEditText(text));
+            return;
+        }
+        if (item.type == "pic_url") {
+            if (!text.IsEmpty() && HasLiveWindow(item))
+                static_cast<CMyPicWnd*>(item.window)->LoadUrl(text.str());
             return;
         }
         if (item.type == "checkbox") {
@@ -362,6 +356,25 @@ void CreateDialogItemControls(CControlItem& item, CMyDialog& dialog, int mode)
 
 } // namespace
 
+CFont* item_windows::ItemFontObject(HFONT font)
+{
+    if (font == nullptr)
+        return nullptr;
+    std::unique_ptr<CFont>& object = ItemFontObjects()[font];
+    if (object == nullptr) {
+        object = std::make_unique<CFont>();
+        object->Attach(reinterpret_cast<HGDIOBJ>(font));
+    }
+    return object.get();
+}
+
+CFont* item_windows::ValueFontObject(const CControlItem& item)
+{
+    if (item.value_font == nullptr)
+        return CFont::FromHandle(DialogFont(item, FALSE));
+    return ItemFontObject(item.value_font);
+}
+
 void InstallItemWindows()
 {
     CControlItem::s_pfnReleaseControls = &ReleaseOwnControls;
@@ -407,7 +420,16 @@ int CControlItem::CreateControls(CWnd* parentWnd, int mode)
         CreateDateTime(parentWnd);
     } else if (type == "push_button") {
         CreatePushButton(parentWnd);
-    } else if (!IsOwnerDrawnControlKind(type)) {
+    } else if (type == "list") {
+        CreateListWindow(parentWnd);
+    } else if (type == "button") {
+        CreateButton(parentWnd);
+    } else if (type == "edit_button") {
+        CreateEditButton(parentWnd);
+    } else if (type == "pic_url") {
+        CWnd* ownerWnd = OwnerWindow(*this);
+        CreatePicUrlWindow(*this, ownerWnd != nullptr ? ownerWnd : parentWnd);
+    } else {
         CreateItemFont(parentWnd, TRUE);
         for (CControlItem* child : m_children)
             child->CreateControls(parentWnd, mode);

@@ -13,3 +13,11 @@ class CControlItem;
 // (row key and every cell) or the full form (the row's record and its cells, empty rows left
 // out); FALSE when the item has no live grid.
 BOOL CollectGridRows(const CControlItem& list, CAPPParamItem* node, BOOL filled);
+
+class CWnd;
+// A "title_bar" item for a builder to place: transparent, grey line, caption rectangle at
+// (x, y) of the given size. The caller owns it.
+CControlItem* MakeTitleBar(const char* itemName, const char* caption, int x, int y, int width, int height);
+// The picture box of a "pic_url" item on the owner's window, with the caption font, loading
+// the item's address when it has one.
+CWnd* CreatePicUrlWindow(CControlItem& item, CWnd* ownerWnd);

@@ -14,3 +14,8 @@ bool HasPermission(const char* key)
     return theDialogEnvironment != nullptr && theDialogEnvironment->HasSession() &&
            theDialogEnvironment->HasRight(key);
 }
+
+bool SessionIsOffline()
+{
+    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsOffline();
+}

@@ -32,6 +32,48 @@ class CDialogEnvironment
     // The rights list holds an entry named key.
     [[nodiscard]] virtual bool HasRight(const char* /*key*/) const { return false; }
 
+    // ---- what list queries, column layouts and row colours read of the session ----
+    // The user type ("custom" for a customer's account) and that customer's name (UTF-8).
+    [[nodiscard]] virtual CString GetUserType() const { return {}; }
+    [[nodiscard]] virtual CString GetCustomerName() const { return {}; }
+    [[nodiscard]] virtual CString GetCompanyId() const { return {}; }
+    // The company's kind of business ("warehouse", "e-commerce" or another text).
+    [[nodiscard]] virtual CString GetBusinessKind() const { return {}; }
+    // The option "query_time_range" in days; below 1 when not set.
+    [[nodiscard]] virtual int GetQueryTimeRange() const { return 0; }
+    // The options "not_use_bkcolor" and "fee_right_align".
+    [[nodiscard]] virtual bool IsRowColoringOff() const { return false; }
+    [[nodiscard]] virtual bool IsFeeRightAligned() const { return false; }
+    // The description (UTF-8) of a constant of the type; empty when unknown.
+    [[nodiscard]] virtual CString GetConstantDescr(const char* /*type*/, const CString& /*code*/) const
+    {
+        return {};
+    }
+    // The fee decimals: "s_order_fee_decimal_2" for waybills, else "fee_decimal_2".
+    [[nodiscard]] virtual int GetFeeDecimals(bool /*waybill*/) const { return 2; }
+    // ---- end of list queries ----
+
+    // ---- what typing into and saving a form read of the session ----
+    // Decimal places of typed numbers by field role (the session's options).
+    struct InputPrecisions {
+        int price = 3;
+        int volume = 4;
+        int weight = 4;
+        int fee = 2;
+    };
+    [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
+    // The product code ("WMS", "IWD", ...).
+    [[nodiscard]] virtual CString GetProductCode() const { return {}; }
+    // Days added to today for the plausible acceptance date of a waybill.
+    [[nodiscard]] virtual int GetAcceptDateDelta() const { return 0; }
+
+    // ---- the data-change bus: false when there is none or the name is not registered ----
+    virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,
+                                  CAPPParamItem* /*params*/)
+    {
+        return false;
+    }
+
     // ---- the API client: queue a signed request; both return 0 once queued ----
     virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                          const char* tag, int flags, int offset, int rows) = 0;
@@ -45,3 +87,5 @@ extern CDialogEnvironment* theDialogEnvironment;
 [[nodiscard]] int SessionFontSize();
 // The session's rights list holds an entry whose "name" is key exactly.
 [[nodiscard]] bool HasPermission(const char* key);
+// The user works offline from the local store; false when there is no session.
+[[nodiscard]] bool SessionIsOffline();

@@ -5,57 +5,57 @@
 #include "Tavo/schema/ControlItem.h"
 
 // Outer background: a button fills its whole rectangle with it before its face.
-inline COLORREF& ItemOuterColor(CControlItem& item)
+inline ItemColor& ItemOuterColor(CControlItem& item)
 {
     return item.line_color;
 }
-inline COLORREF& ItemFaceColor(CControlItem& item)
+inline ItemColor& ItemFaceColor(CControlItem& item)
 {
     return item.bk_color;
 }
-inline COLORREF& ItemTextColor(CControlItem& item)
+inline ItemColor& ItemTextColor(CControlItem& item)
 {
     return item.text_color;
 }
 // Fill of the item's rectangle when a form is drawn on a canvas; 0 = none.
-inline COLORREF& ItemFillColor(CControlItem& item)
+inline ItemColor& ItemFillColor(CControlItem& item)
 {
     return item.name_bk_color;
 }
-inline COLORREF& ItemCheckTextColor(CControlItem& item)
+inline ItemColor& ItemCheckTextColor(CControlItem& item)
 {
     return item.value_color;
 }
 // Header colour of a list; the colour given to a group item.
-inline COLORREF& ItemHeaderColor(CControlItem& item)
+inline ItemColor& ItemHeaderColor(CControlItem& item)
 {
     return item.grid_color;
 }
-inline COLORREF& ItemDisabledFaceColor(CControlItem& item)
+inline ItemColor& ItemDisabledFaceColor(CControlItem& item)
 {
     return item.alt_bk_color;
 }
-inline COLORREF& ItemDisabledTextColor(CControlItem& item)
+inline ItemColor& ItemDisabledTextColor(CControlItem& item)
 {
     return item.alt_text_color;
 }
-inline COLORREF& ItemSelectColor(CControlItem& item)
+inline ItemColor& ItemSelectColor(CControlItem& item)
 {
     return item.focus_alt_bk_color;
 }
-inline COLORREF& ItemHoverFaceColor(CControlItem& item)
+inline ItemColor& ItemHoverFaceColor(CControlItem& item)
 {
     return item.focus_bk_color;
 }
-inline COLORREF& ItemHoverTextColor(CControlItem& item)
+inline ItemColor& ItemHoverTextColor(CControlItem& item)
 {
     return item.focus_text_color;
 }
-inline COLORREF& ItemDownFaceColor(CControlItem& item)
+inline ItemColor& ItemDownFaceColor(CControlItem& item)
 {
     return item.pressed_bk_color;
 }
-inline COLORREF& ItemDownTextColor(CControlItem& item)
+inline ItemColor& ItemDownTextColor(CControlItem& item)
 {
     return item.pressed_text_color;
 }

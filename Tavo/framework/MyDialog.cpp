@@ -1,5 +1,7 @@
 #include "Tavo/framework/MyDialog.h"
 
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/framework/ProcessRandom.h"
@@ -41,6 +43,7 @@ ON_WM_DESTROY()
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_CONTROL_RANGE(EN_CHANGE, 2500, 3000, OnEditChangeRange)
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -156,6 +159,8 @@ void CMyDialog::OnClose()
 
 void CMyDialog::OnDestroy()
 {
+    EndWarningBox();
+    HideBusyPopup();
     UnregisterDialog();
     if (m_handlerDepth > 1)
         m_freePending = true; // a handler of this dialog is still running
@@ -194,6 +199,19 @@ BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
         } else if (key == VK_ESCAPE) {
             PostMessage(WM_MY_NOTIFY, kCodeCommand, kCancelCommand);
             return TRUE;
+        }
+    }
+    if (pMsg->message == WM_CHAR) {
+        // Typed characters pass the field's filter first; a refused one is swallowed.
+        CWnd* focus = GetFocus();
+        const CControlItem* item = nullptr;
+        if (focus && focus->GetParent() == this && focus->GetDlgCtrlID() != 0)
+            item = FindItemById(focus->GetDlgCtrlID());
+        if (item) {
+            CString text;
+            focus->GetWindowText(text);
+            if (!AcceptsKey(static_cast<char>(pMsg->wParam), item, -1, text))
+                return TRUE;
         }
     }
     return CDialog::PreTranslateMessage(pMsg);

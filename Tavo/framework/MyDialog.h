@@ -19,6 +19,7 @@
 class CControlItem;
 class CMyListCtrl;
 class CRZTableContainer;
+struct UITableDef;
 
 // The general notification of every control, the grid and the framework.
 inline constexpr UINT WM_MY_NOTIFY = WM_USER + 111;
@@ -83,9 +84,9 @@ class CMyDialog : public CDialog
     virtual int OnReply(CAPPParamItem* reply);
     // The reply handlers of the command codes; the list, save, delete, lookup, history and
     // layout logic of the derived bases lives in their overrides.
-    virtual void OnQueryReply(CAPPParamItem* /*reply*/) {}
-    virtual void OnSaveReply(CAPPParamItem* /*reply*/) {}
-    virtual void OnDeleteReply(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryReply(CAPPParamItem* reply);
+    virtual void OnSaveReply(CAPPParamItem* reply);
+    virtual void OnDeleteReply(CAPPParamItem* reply);
     virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
     virtual void OnLookupReply(CAPPParamItem* /*reply*/) {}
     virtual void OnUserUITablesReply(CAPPParamItem* /*reply*/) {}
@@ -104,13 +105,13 @@ class CMyDialog : public CDialog
     virtual void OnNotify111(int code, LPARAM lParam);
     virtual void OnFunctionKey(int code, int virtualKey);
     virtual void OnF1(int /*code*/, int /*key*/) {}
-    virtual void UpdateButtons() {}
+    virtual void UpdateButtons();
     virtual void OnCode38(int /*code*/, int /*id*/) { UpdateButtons(); }
     virtual void OnCode39(int /*code*/, int /*id*/) {}
     // Code 63: the tab strip showed this page. Nothing in the base.
     virtual void OnPageShown(int /*code*/, int /*id*/) {}
-    virtual void OnItemModified(int /*code*/, int /*id*/) {}
-    virtual void OnItemChanged(int /*code*/, int /*id*/) {}
+    virtual void OnItemModified(int code, int id);
+    virtual void OnItemChanged(int code, int id);
     virtual void OnItemSetFocus(int /*code*/, int /*id*/) {}
     virtual void OnItemKillFocus(int /*code*/, int /*id*/) {}
     virtual void OnListActivate(int /*code*/, int /*listId*/) {}
@@ -134,11 +135,11 @@ class CMyDialog : public CDialog
     virtual void OnCommand1569(int /*code*/, int /*id*/) {}
     virtual void OnCommand1584(int /*code*/, int /*id*/) {}
     // Save (1901, F2), modify (1938, F4), cancel (1905, Esc), close a form (1904, 1936 of
-    // items that are not buttons): the editor bases give these their behaviour.
-    virtual void SaveForm(int /*code*/, int /*id*/) {}
-    virtual void OnModify(int /*code*/, int /*id*/) {}
-    virtual void CancelForm(int /*code*/, int /*id*/) {}
-    virtual void CloseForm(int /*code*/, int /*id*/) {}
+    // items that are not buttons).
+    virtual void SaveForm(int code, int id);
+    virtual void OnModify(int code, int id);
+    virtual void CancelForm(int code, int id);
+    virtual void CloseForm(int code, int id);
     virtual void OnEditorClosed(WPARAM /*dialogId*/, LPARAM /*confirmed*/) {}
     virtual LRESULT OnUserMessage5(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
     virtual LRESULT OnUserMessage6(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
@@ -174,8 +175,8 @@ class CMyDialog : public CDialog
 
     // ---- data-change events ----
     // The receiver of the event bus, called on the publisher's thread; the tree stays the
-    // publisher's. Nothing in the base yet.
-    virtual void OnDataEvent(const CString& /*eventName*/, int /*code*/, CAPPParamItem* /*params*/) {}
+    // publisher's. Hands each changed row to the hooks below by the operation code.
+    virtual void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params);
     // Calls OnDataEvent while keeping this object alive, so that the receiver may close it.
     void DeliverDataEvent(const CString& eventName, int code, CAPPParamItem* params);
 
@@ -250,6 +251,142 @@ class CMyDialog : public CDialog
     void FitToWorkArea(int width, int height);
     void ApplyItemColors(CControlItem* item);
     void StyleFormItems(CControlItem* form);
+
+    // ---- Popups: busy, notice, warning and question ----
+    // Shows the text in the busy popup through code 40; timer 100 closes it after 30 s when a
+    // reply is awaited, else after 1 s (a notice).
+    void ShowBusyText(const char* text, int awaitingReply);
+    void ShowQueryingPopup();
+    void ShowSavingPopup();
+    void ShowDeletingPopup();
+    // Timer 100 alone, with the same two durations.
+    void SetBusyTimer(int awaitingReply);
+    // Code 40: m_statusText in the busy popup, unless one is showing already.
+    void ShowStatusPopup();
+    // The modal Yes/No box over this dialog; act only on 1.
+    [[nodiscard]] int AskYesNo(const char* text);
+    // The modal warning box; -1 at once while one is open.
+    int ShowWarning(const char* text);
+    // The shared tool tip with the text of an edit or combo that does not fit its box.
+    void ShowOverflowTip(CControlItem* item);
+    void ShowTipAtItem(CControlItem* item, const char* text);
+
+    // ---- list queries, query bar and paging ----
+    // The query button (1978) and Reload: a fresh query of the main list.
+    virtual void OnQuery(int code, int id);
+    virtual void Reload() { OnQuery(0, 0); }
+    // Builds and sends the main list query, or with exportMode set starts a server export.
+    virtual void QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                           const char* exportTemplateId);
+    // Nonzero when the query bar's date range allows the query.
+    virtual int ValidateQuery();
+    // Reads the query bar into params; nonzero to go on.
+    virtual int CollectQueryParams(CAPPParamItem* params);
+    // Hands a successful reply's rows to the item its tag names.
+    virtual void OnQueryData(CAPPParamItem* reply);
+    virtual void OnQueryReplyDone(CAPPParamItem* /*reply*/) {}
+    virtual void OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+    virtual void AddQueryType(CAPPParamItem* params);
+    virtual void AddExportColumns(CAPPParamItem* request);
+    virtual void AddExportParams(CAPPParamItem* /*request*/) {}
+    virtual void ShowPageOffset(int /*offset*/) {}
+    virtual void SetTotalRows(int total);
+    virtual void SetPageRowCount(int /*rows*/) {}
+    // Re-sends the main list query for another page; the page bar calls QueryPageFromBar.
+    virtual void QueryPage(int offset, int rows);
+    virtual void QueryPageFromBar(int offset, int rows) { QueryPage(offset, rows); }
+    virtual void FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset);
+    virtual void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
+    // Adds the date range of a container to params; 0 when it has none.
+    int AddDateConditions(CAPPParamItem* params, const char* containerName);
+    void ResetQueryDates(int force);
+    void SetListQueryParams(CAPPParamItem* params);
+    void UpdatePageInfo();
+    void UpdatePageButtons();
+    [[nodiscard]] static int GetReplyOffset(const CAPPParamItem* reply);
+    [[nodiscard]] static int GetReplyRows(const CAPPParamItem* reply);
+    [[nodiscard]] static CAPPParamItem* GetReplyItems(CAPPParamItem* reply);
+
+    CString m_stateField;
+    CString m_queryType;
+    CString m_exportFilePath;
+    int m_autoLoadLimit = 4000;
+    int m_tableRows = 0;
+    CAPPParamItem m_listParams;
+    CAPPParamItem m_lastQueryParams;
+    // ---- end of list queries ----
+
+    // ---- column layouts of lists ----
+    // Gives a list item its columns: the user's cached layout, else the registry's UI table.
+    int InitItemWindow(CControlItem* item);
+    bool LoadUserColumnsFromCache(CControlItem* list);
+    // Replaces the list's columns by those of a layout (a list of layout nodes).
+    void BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout);
+    CControlItem* AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable, CControlItem* parent);
+    void AddSequenceColumn(CControlItem* list);
+    void AlignListColumns(CControlItem* list);
+    void SetChildNameAlign(CControlItem* item);
+    virtual void BuildListColumns(CControlItem* /*list*/) {}
+    virtual void SetupEditableColumns(CControlItem* /*list*/) {}
+    virtual void OnColumnsBuilt() {}
+    // Write one server layout with its columns into the local store; the caller holds the
+    // transaction. False when nothing (or not all) could be written.
+    bool StoreUITableLocally(const CAPPParamItem* uiTable);
+    bool StoreUITableUserLocally(const CAPPParamItem* userLayout);
+    void SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
+                          int rowId, int notify);
+    [[nodiscard]] INT64 GetRowFieldMoney(const char* name, const CRZTable* record, int rowId,
+                                         CMyListCtrl* grid);
+    void AppendRecordRow(CControlItem* list, CRZTable* record);
+    [[nodiscard]] int GetFeeDecimals() const;
+    // Builds a live grid's columns from the list's column items, widths times the scale; the
+    // form framework installs it (tests install their own).
+    using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
+    static PFN_SETUP_LIST_COLUMNS s_pfnSetupListColumns;
+
+    int m_fitColumns = 0;
+    // ---- end of column layouts ----
+
+    // ---- Item changes, saving, deleting and change publication ----
+    // EN_CHANGE of an item's control: code 25 at once.
+    void OnEditChangeRange(UINT id);
+    // The reaction to one changed item, by its name, then by its kind.
+    virtual void HandleItemChange(CControlItem* item);
+    // Every top-level item unchanged again; both change counters 0.
+    virtual void ResetItemStates();
+    void EnableAllItems(BOOL enable);
+    void EnableRecordItem(const char* itemName, BOOL enable);
+    // TRUE when the record may be saved; tells the user what is missing otherwise.
+    virtual int CheckRequiredFields();
+    // The finished save request, just before it is sent.
+    virtual void OnSaveItems(CAPPParamItem* /*request*/) {}
+    virtual void OnSaveItemsReply(CAPPParamItem* reply);
+    virtual void OnSaveFinished(int /*code*/, const char* /*tag*/, const char* /*api*/) {}
+    // A waybill's acceptance date within five years of today (with the session's offset).
+    [[nodiscard]] bool CheckAcceptDate(CControlItem* dateItem);
+    // Command 1903: the checked rows of the main list, else its selected row, after a question.
+    virtual void DeleteRecord(int code, int id);
+    // Deletes the record without asking; the caller has asked.
+    virtual void DeleteOneRecord(CRZTable* record);
+    virtual void OnDeleteItemsReply(CAPPParamItem* reply);
+    virtual void OnDeleteFinished(int /*code*/, const char* /*tag*/) {}
+    // Publishes the change a successful request to api made on records of table; the items
+    // node stays the caller's.
+    virtual void AfterRequest(const char* table, const char* api, CAPPParamItem* items);
+    // A row another dialog changed (codes 2, 4 to 8), invalidated (3) or inserted (1); the
+    // list pages re-query or update it, the base does nothing.
+    virtual void OnRecordChanged(const CString& eventName, CAPPParamItem* row) { RefreshEventRow(eventName, row); }
+    virtual void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+    {
+        RefreshEventRow(eventName, row);
+    }
+    virtual void RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* /*row*/) {}
+    // One reply row into a form item; for the record form also into m_record.
+    virtual void ShowRowInForm(CControlItem* form, CAPPParamItem* row);
+
+    int m_pendingChanges = 0;
+    int m_pendingChangesSecondary = 0;
+    bool m_deleteInvalidOnly = true;
 
     // ---- members ----
     int m_nextControlId = 2500;
@@ -355,6 +492,16 @@ class CMyDialog : public CDialog
     // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
     void SendCustomerLookup(CControlItem* combo);
 
+    // The item a save or delete reply with this tag is meant for, or null.
+    CControlItem* FindReplyTarget(const std::string& tag) const;
+    // The record node of a collected form, renamed "item", with its address pinyin; null
+    // (after telling the user) when the form has no table node.
+    CAPPParamItem* TakeRecordNode(CAPPParamItem* collected);
+    // A modify button (1938) at the top level or inside a top-level item.
+    [[nodiscard]] bool HasModifyButton() const;
+    void SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api);
+    void DeleteWaybillsOffline(CAPPParamItem* request);
+
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;
     std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
@@ -371,3 +518,8 @@ class CMyDialog : public CDialog
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);
 void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width, int height,
                            UINT flags);
+
+// Closes the global busy popup (for dialogs that end a wait themselves).
+void HideBusyPopup();
+// Hides the shared tool tip, when it exists.
+void HideToolTip();

@@ -92,8 +92,11 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1901:
         SaveForm(code, id);
         return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
     case 1904:
-        PostMessage(WM_CLOSE);
+        CloseForm(code, id);
         return 1;
     case 1905:
         CancelForm(code, id);
@@ -116,6 +119,9 @@ int CMyDialog::OnCommandId(int code, int id)
         return 1;
     case 1944:
         OnView(code, id);
+        return 1;
+    case 1978:
+        OnQuery(code, id);
         return 1;
     default:
         break;
@@ -174,6 +180,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     case 39:
         OnCode39(code, id);
         break;
+    case 40:
+        ShowStatusPopup();
+        break;
     case 45:
         OnListEditNextRow(code, id);
         break;
@@ -197,6 +206,9 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         break;
     case 70:
         OnButtonUp(code, id);
+        break;
+    case 72:
+        QueryList(0, 0, 1, "", "");
         break;
     case 1904:
     case 1936:
@@ -284,6 +296,7 @@ void CMyDialog::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kBusyPopupTimer) {
         KillTimer(kBusyPopupTimer);
+        HideBusyPopup();
         return;
     }
     if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {

@@ -286,6 +286,9 @@ void CMyDialog::CreateItem(CControlItem* item)
     ItemFaceColor(*item) = RGB(241, 250, 250);
     if (m_pagingMode)
         item->fmt |= 0x20000;
+    // The columns come first, so that the grid is made with them.
+    if (item->type == "list")
+        InitItemWindow(item);
     if (s_pfnCreateControls)
         s_pfnCreateControls(*item, *this, kCreateAll);
 }

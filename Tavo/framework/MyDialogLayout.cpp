@@ -239,7 +239,7 @@ void CMyDialog::ApplyItemColors(CControlItem* item)
     if (item->type == "list")
         ItemHeaderColor(*item) = m_listHeaderColor;
     struct Default {
-        COLORREF& (*field)(CControlItem&);
+        ItemColor& (*field)(CControlItem&);
         COLORREF value;
     };
     const Default defaults[] = {
@@ -251,8 +251,8 @@ void CMyDialog::ApplyItemColors(CControlItem* item)
         {ItemDownFaceColor, m_downFaceColor},   {ItemDownTextColor, m_downTextColor},
     };
     for (const Default& entry : defaults) {
-        COLORREF& color = entry.field(*item);
-        if (color == 0)
+        ItemColor& color = entry.field(*item);
+        if (!color.IsSet())
             color = entry.value;
     }
     for (CControlItem* child : item->GetChildren())

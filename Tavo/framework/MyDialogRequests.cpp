@@ -18,11 +18,6 @@ constexpr UINT_PTR kBusyTimer = 100;
 constexpr const char* kOfflineCode = "503";
 constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 
-bool IsOffline()
-{
-    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsOffline();
-}
-
 int ReadInt(const CAPPParamItem* node, const char* name)
 {
     return std::atoi(GetParamValue(node, name).c_str());
@@ -79,7 +74,7 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
         CLockGuard guard(m_requestLock);
         m_lastRequests[key] = std::move(remembered);
     }
-    if (IsOffline()) {
+    if (SessionIsOffline()) {
         if (params) {
             params->SetChildValue("offset", std::to_string(offset));
             params->SetChildValue("rows", std::to_string(rows));
@@ -104,7 +99,7 @@ void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
     if (!params)
         return;
     const std::string api = GetParamValue(remembered, "api");
-    if (IsOffline()) {
+    if (SessionIsOffline()) {
         params->SetChildValue("offset", std::to_string(offset));
         params->SetChildValue("rows", std::to_string(rows));
         AnswerOffline(api.c_str(), tag, params);
@@ -117,14 +112,19 @@ int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params,
 {
     if (!theDialogEnvironment)
         return 0;
-    return theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, api, params, tag, flags);
+    const int result = theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, api, params, tag, flags);
+    if ((flags & kFlagQuiet) == 0)
+        ShowSavingPopup();
+    return result;
 }
 
 int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
     if (!theDialogEnvironment)
         return 0;
-    return theDialogEnvironment->ApiPost(m_dialogId, kCmdDelete, 0, api, params, tag, 0);
+    const int result = theDialogEnvironment->ApiPost(m_dialogId, kCmdDelete, 0, api, params, tag, 0);
+    ShowDeletingPopup();
+    return result;
 }
 
 BOOL CMyDialog::PostReply(CAPPParamItem* reply)
@@ -170,6 +170,7 @@ void CMyDialog::DrainReplies()
 
 int CMyDialog::OnReply(CAPPParamItem* reply)
 {
+    HideBusyPopup();
     switch (ReadInt(reply, "cmd")) {
     case kCmdQuery:
         OnQueryReply(reply);

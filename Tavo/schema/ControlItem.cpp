@@ -19,6 +19,13 @@ template <typename T> void TakeIfUnset(T& mine, const T& parents)
         mine = parents;
 }
 
+// A colour counts as unset only when none was given: a given black is kept.
+void TakeIfUnset(ItemColor& mine, const ItemColor& parents)
+{
+    if (!mine.IsSet())
+        mine = parents;
+}
+
 } // namespace
 
 CControlItem::CControlItem() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tavo/schema/ItemColor.h"
 #include "platform/CString.h"
 #include "platform/Geometry.h"
 #include "platform/WinTypes.h"
@@ -13,7 +14,9 @@ class CControlItemServices;
 class CWnd;
 class CMyDialog;
 class CMyListCtrl;
+class CRZTable;
 class CRZTableContainer;
+struct ColumnGroup;
 
 // The node of every form control, list column, template element and schema column: a table
 // definition is a CControlItem whose children are its columns. This file holds the data half
@@ -209,6 +212,44 @@ class CControlItem
     // Destroys the windows, fonts and picture of the subtree; the items stay.
     void DestroyControls();
 
+    // ---- Lists, buttons, pictures and record values (Tavo/framework) ----
+    // The grid of a "list" item with its options, fonts, row height and columns.
+    CWnd* CreateListWindow(CWnd* parentWnd);
+    // The columns of the grid from the children: sequence column, groups, editors, filter
+    // items and totals; every width times the scale.
+    void SetupListColumns(double scale);
+    // One column for the column item at the position; -1 when the grid refuses it.
+    int AddListColumn(CMyListCtrl* grid, CControlItem* columnItem, int position, double scale,
+                      ColumnGroup* group);
+    // A row filled from the record (not attached to it); its id, or 0 when no row was made.
+    int InsertListRow(const CRZTable* record, int position);
+    // The cells of a row from the record: every column, or only the fields the record has.
+    void FillRowCells(CMyListCtrl* grid, int rowId, const CRZTable* record, BOOL all) const;
+    // One cell from the record's field named after the column item, in its shown form.
+    void FillListCell(CMyListCtrl* grid, int rowId, int column, const CRZTable* record,
+                      const CControlItem* columnItem) const;
+    // A new row made of the column items' values, attached to it; null when no row was made.
+    CRZTable* CollectRowRecord();
+    // Every column as wide as its item's caption rectangle.
+    void ApplyColumnWidths();
+    // Fits the columns other than "seq" into the width, keeping their proportions.
+    void ScaleColumnsToWidth(int width);
+    // The owner-drawn button of a "button" item.
+    void CreateButton(CWnd* parentWnd);
+    // The text box with a button of an "edit_button" item.
+    void CreateEditButton(CWnd* parentWnd);
+    // The web picture box of a "pic_url" item; null when creation fails.
+    CWnd* CreatePicWindow(CWnd* parentWnd);
+    // Loads a JPEG file as this item's picture; no picture for a missing or broken file.
+    void LoadPictureFile(const CString& path);
+    // The record of the selected combo entry or grid row (owned by the control), or null.
+    CRZTable* GetSelectedRecord() const;
+    // Each child takes the record's field of its name; containers, tables and groups are
+    // filled from the same record.
+    void SetValuesFromRecord(const CRZTable* record);
+    // Refills a combo's entries from its lookup source, keeping the current choice.
+    void FillComboFromLookup();
+
     const std::vector<CControlItem*>& GetChildren() const { return m_children; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
     CControlItem* GetChild(int index) const { return m_children[static_cast<size_t>(index)]; }
@@ -252,20 +293,20 @@ class CControlItem
     int tab_order = -1;
     int modified_count = 0;
     int modified = 0;
-    COLORREF line_color = 0;
-    COLORREF image_color = 0;
-    COLORREF bk_color = 0;
-    COLORREF text_color = 0;
-    COLORREF name_bk_color = 0;
-    COLORREF value_color = 0;
-    COLORREF grid_color = 0;
-    COLORREF alt_bk_color = 0;
-    COLORREF alt_text_color = 0;
-    COLORREF focus_alt_bk_color = 0;
-    COLORREF focus_bk_color = 0;
-    COLORREF focus_text_color = 0;
-    COLORREF pressed_bk_color = 0;
-    COLORREF pressed_text_color = 0;
+    ItemColor line_color;
+    ItemColor image_color;
+    ItemColor bk_color;
+    ItemColor text_color;
+    ItemColor name_bk_color;
+    ItemColor value_color;
+    ItemColor grid_color;
+    ItemColor alt_bk_color;
+    ItemColor alt_text_color;
+    ItemColor focus_alt_bk_color;
+    ItemColor focus_bk_color;
+    ItemColor focus_text_color;
+    ItemColor pressed_bk_color;
+    ItemColor pressed_text_color;
     HFONT name_font = nullptr;
     HFONT value_font = nullptr;
     CString name_font_name;

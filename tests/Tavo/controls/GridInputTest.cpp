@@ -104,7 +104,7 @@ TEST_F(GridInputTest, CheckBoxTogglesOnlyWhenReleasedOnTheBox)
 {
     grid.SetCheckFirstColumn(1);
     MakeList();
-    const RECT box = grid.Model().FindRow(ids[1])->m_cells[0].m_rect;
+    const RECT box = grid.Model().FindRow(ids[1])->m_cells[0].Rect();
     ASSERT_GT(box.right, box.left);
     test::MouseDown(grid.m_hWnd, Center(box));
     test::MouseUp(grid.m_hWnd, CPoint(box.right + 40, box.bottom));

@@ -89,3 +89,31 @@ TEST_F(GridPaintTest, ScrollingByOneRowMatchesAFullRepaint)
     EXPECT_EQ(grid.Model().VisibleIndex(grid.GetTopRow()), 1);
     EXPECT_EQ(scrolled.argb, repainted.argb);
 }
+
+// Ending a batch paints what a full repaint paints, whether or not the batch made the scroll
+// bars appear, and a caption changed inside the batch shows.
+class GridBatchPaintTest : public GridTest, public testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(GridBatchPaintTest, EndingABatchShowsWhatAFullRepaintShows)
+{
+    const auto [rowsBefore, rowsAdded] = GetParam();
+    Create(0, 300, 200);
+    AddSequence();
+    const int name = AddColumn("name", "string", "text", 0, 150);
+    Fill(std::vector<std::vector<const char*>>(static_cast<size_t>(rowsBefore), {"前"}), name);
+    grid.BeginUpdate();
+    grid.GetColumn(name)->m_caption = "新标题";
+    for (int i = 0; i < rowsAdded; ++i)
+        grid.SetItemText(grid.InsertItem(-1, nullptr), name, "后");
+    grid.EndUpdate();
+    const test::Snapshot ended = test::RenderWindow(grid.m_hWnd);
+    grid.Redraw();
+    const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(ended.argb, repainted.argb);
+}
+
+// (rows before, rows added): the bar appears, stays, never shows.
+INSTANTIATE_TEST_SUITE_P(Batches, GridBatchPaintTest,
+                         testing::Values(std::pair{0, 30}, std::pair{30, 5}, std::pair{2, 1}));

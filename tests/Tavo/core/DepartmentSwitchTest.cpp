@@ -125,7 +125,7 @@ TEST_F(DepartmentSwitch, WarehouseSelectorChangesSessionAndLocalSettingOnly)
         node->AddChild("name", Utf8(name).str());
     }
     session.currentWarehouseId = "32";
-    dialog->BuildMainUI();
+    // The start-up chain builds the main UI at its end.
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
     CMyComboBox* combo = Combo("current_warehouse");
     ASSERT_NE(combo, nullptr);

@@ -5,6 +5,8 @@
 #include "LoginFixture.h"
 
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -16,6 +18,9 @@ class MainWindowFixture : public LoginFixture
     void SetUp() override
     {
         LoginFixture::SetUp();
+        // What the application puts in place before it opens the main dialog.
+        RegisterProgramResources();
+        InstallItemWindows();
         s_now = LocalTime(2026, 12, 16, 9, 30, 0);
     }
 
@@ -47,9 +52,14 @@ class MainWindowFixture : public LoginFixture
         OpenDialog(fake.Port());
         dialog->SetTimeSource(&MainWindowFixture::TestNow);
         Press("demo", "demo123");
-        ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
-        dialog->BuildMainUI();
+        // The start-up chain builds the main UI at its end; the lists it asks for behind it
+        // are answered before the test queues its own replies.
         ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+        size_t seen = 0;
+        do {
+            seen = fake.Calls().size();
+            platform::test::PumpUntil([] { return false; }, 150);
+        } while (fake.Calls().size() != seen || dialog->QueuedCount() != 0);
         platform::test::ProcessEvents();
     }
 

@@ -103,7 +103,8 @@ TEST_F(MainWindow, DepartmentShownAsTextWhenSwitchingIsNotAllowed)
     session.privilegeMask |= 0x80000000u;
     session.fleetId = "12";
     session.fleetName = Utf8("一车队");
-    dialog->BuildMainUI();
+    // The start-up chain builds the main UI at its end.
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
 
     CControlItem* department = Item("department_name");
     ASSERT_NE(department, nullptr);
@@ -130,7 +131,7 @@ TEST_F(MainWindow, LoginViewDragsEverywhereAndMaximizedViewNeverResizes)
 
     Press("demo", "demo123");
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
-    dialog->BuildMainUI();
+    // The start-up chain builds the main UI at its end.
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
     dialog->GetWindowRect(&window);
     for (CPoint p : {window.TopLeft(), CPoint(window.left + 2, window.CenterPoint().y),

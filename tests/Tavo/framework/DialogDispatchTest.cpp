@@ -163,7 +163,8 @@ TEST_F(DialogDispatchTest, CommandOfAnItemThatIsNotAButtonComesBackAsItsOwnCode)
     EXPECT_GE(editId, 2500);
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(editId, EN_CHANGE), reinterpret_cast<LPARAM>(Window("first")));
     platform::test::ProcessEvents();
-    EXPECT_EQ(dialog.codes, std::vector<int>{editId});
+    // A change of an item's edit is also reported at once as code 25.
+    EXPECT_EQ(dialog.codes, (std::vector<int>{25, editId}));
     EXPECT_TRUE(dialog.calls.empty());
     // The codes of the closing commands still act when a non-button item sends them.
     dialog.PostMessage(WM_MY_NOTIFY, 1905, editId);

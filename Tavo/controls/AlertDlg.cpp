@@ -1,0 +1,149 @@
+#include "Tavo/controls/AlertDlg.h"
+
+#include <atomic>
+#include <memory>
+
+#include "platform/DialogTemplate.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiFont.h"
+#include "platform/GdiRgn.h"
+#include "platform/PaintDC.h"
+#include "platform/WinApp.h"
+
+namespace
+{
+
+constexpr COLORREF kFaceColor = RGB(60, 60, 60);
+constexpr int kTextPoints = 18;
+constexpr int kSideMargin = 16;
+
+std::unique_ptr<CAlertDlg> theBusyPopup;
+// The window of the popup while it shows: CloseBusyPopup reads it from other threads.
+std::atomic<HWND> theBusyPopupWindow{nullptr};
+
+void RegisterAlertTemplate()
+{
+    if (FindDialogTemplate(CAlertDlg::IDD) != nullptr)
+        return;
+    DialogTemplate t;
+    t.id = CAlertDlg::IDD;
+    t.style = WS_POPUP;
+    t.exStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    t.cx = 187;
+    t.cy = 98;
+    t.fontFace = "微软雅黑";
+    t.pointSize = 10;
+    RegisterDialogTemplate(t);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CAlertDlg, CDialog)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CAlertDlg::CAlertDlg(CWnd* pParent) : CDialog(IDD, pParent)
+{
+}
+
+CAlertDlg::~CAlertDlg()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CAlertDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CRect client;
+    GetClientRect(&client);
+    SetWindowRgn(CreateRoundRectRgn(0, 0, client.Width() + 1, client.Height() + 1, 16, 16), TRUE);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return TRUE;
+}
+
+BOOL CAlertDlg::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    return TRUE;
+}
+
+void CAlertDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, kFaceColor);
+
+    CFont font;
+    font.CreateFont(-MulDiv(kTextPoints, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
+                    FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH, "微软雅黑");
+    CFont* old = dc.SelectObject(&font);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    CRect block(client.left + kSideMargin, client.top, client.right - kSideMargin, client.bottom);
+    dc.DrawText(m_text, &block, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    const int left = (client.Width() - block.Width()) / 2;
+    const int top = (client.Height() - block.Height()) / 2;
+    CRect placed(left, top, left + block.Width(), top + block.Height());
+    dc.DrawText(m_text, &placed, DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+    dc.SelectObject(old);
+}
+
+void CAlertDlg::OnClose()
+{
+    DestroyWindow();
+}
+
+void CAlertDlg::OnDestroy()
+{
+    theBusyPopupWindow = nullptr;
+    if (m_blockedOwner != nullptr) {
+        ::EnableWindow(m_blockedOwner, TRUE);
+        m_blockedOwner = nullptr;
+    }
+    CDialog::OnDestroy();
+}
+
+int ShowBusyPopup(const char* text)
+{
+    if (theBusyPopup != nullptr && theBusyPopup->m_hWnd != nullptr)
+        return -1;
+    RegisterAlertTemplate();
+    if (theBusyPopup == nullptr)
+        theBusyPopup = std::make_unique<CAlertDlg>();
+    CAlertDlg& popup = *theBusyPopup;
+    popup.m_text = text != nullptr ? text : "";
+    if (!popup.Create(CAlertDlg::IDD, nullptr))
+        return -1;
+    theBusyPopupWindow = popup.m_hWnd;
+    if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() && main->IsWindowEnabled()) {
+        popup.m_blockedOwner = main->m_hWnd;
+        main->EnableWindow(FALSE);
+    }
+    popup.ShowWindow(SW_SHOWNOACTIVATE);
+    return 0;
+}
+
+void CloseBusyPopup()
+{
+    if (HWND window = theBusyPopupWindow.load(); window != nullptr)
+        ::PostMessage(window, WM_CLOSE, 0, 0);
+}
+
+void DestroyBusyPopup()
+{
+    if (theBusyPopup == nullptr)
+        return;
+    if (theBusyPopup->m_hWnd != nullptr)
+        theBusyPopup->DestroyWindow();
+    theBusyPopup.reset();
+}
+
+CAlertDlg* GetShownBusyPopup()
+{
+    return theBusyPopup != nullptr && theBusyPopup->m_hWnd != nullptr ? theBusyPopup.get() : nullptr;
+}

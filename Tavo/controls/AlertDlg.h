@@ -1,0 +1,50 @@
+#pragma once
+// The one busy popup: a small dark rounded box, always on top, that shows what a dialog is
+// waiting for ("正在查询，请稍候...") or a short notice. It has no buttons and takes no input.
+//
+// It is shown modeless and without taking the focus: a nested modal loop here would let a
+// reply or a timer destroy the dialog that asked while its handler was still on the stack.
+// While it shows, the main window takes no input, as it would under a modal box.
+
+#include "platform/Dialog.h"
+
+class CAlertDlg : public CDialog
+{
+  public:
+    static constexpr UINT IDD = 3001;
+
+    explicit CAlertDlg(CWnd* pParent = nullptr);
+    ~CAlertDlg() override;
+
+    BOOL OnInitDialog() override;
+    // Enter and Esc leave the popup open.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // What the popup shows (GBK); set before it is shown.
+    CString m_text;
+
+  protected:
+    void DoDataExchange(CDataExchange* /*pDX*/) override {}
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnClose();
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    // The main window disabled while the popup shows, enabled again when it goes.
+    HWND m_blockedOwner = nullptr;
+
+    friend int ShowBusyPopup(const char* text);
+};
+
+// Shows the busy popup with the text (empty for null) and returns 0 at once; returns -1 and
+// changes nothing when the popup is already on screen. The one instance is made on first use.
+int ShowBusyPopup(const char* text);
+// Asks the popup to close (posts WM_CLOSE); callable from any thread; nothing when not shown.
+void CloseBusyPopup();
+// Destroys the popup's window if it has one and deletes the instance (at the main dialog's end).
+void DestroyBusyPopup();
+// The popup while it is on screen, else null (for tests and the dialogs that poll it).
+[[nodiscard]] CAlertDlg* GetShownBusyPopup();

@@ -1,0 +1,40 @@
+#pragma once
+// CMyPicWnd: shows a picture that lives on a web server, stretched over the box. Each picture
+// is kept under "data/" as the MD5 of its address, fetched on a worker thread when missing;
+// a click opens the address with the desktop's handler.
+
+#include "platform/Wnd.h"
+
+#include <string>
+
+class CMyPicWnd : public CWnd
+{
+  public:
+    CMyPicWnd();
+    ~CMyPicWnd() override;
+
+    BOOL Create(LPCTSTR caption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // Starts showing the picture of the address; nothing for an empty, unchanged or
+    // malformed address.
+    void SetPictureUrl(const std::string& url);
+    void LoadUrl(const std::string& url) { SetPictureUrl(url); }
+    // Where the local copy of a picture address is kept.
+    [[nodiscard]] static std::string LocalCopyPath(const std::string& url);
+
+    [[nodiscard]] const std::string& GetUrl() const { return m_url; }
+    [[nodiscard]] const std::string& GetPictureFile() const { return m_pictureFile; }
+
+    COLORREF m_backColor = RGB(255, 255, 255);
+
+  protected:
+    void OnPaint();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    LRESULT OnPictureReady(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    std::string m_url;
+    std::string m_pictureFile;
+    int m_pressed = 0;
+};

@@ -1,0 +1,51 @@
+// What list queries, column layouts and row colours read of the login session.
+
+#include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/core/Session.h"
+
+CString CCoreEnvironment::GetUserType() const
+{
+    return theSession ? theSession->accountType : CString();
+}
+
+CString CCoreEnvironment::GetCustomerName() const
+{
+    return theSession ? theSession->customerName : CString();
+}
+
+CString CCoreEnvironment::GetCompanyId() const
+{
+    return theSession ? theSession->companyId : CString();
+}
+
+CString CCoreEnvironment::GetBusinessKind() const
+{
+    return theSession ? theSession->companyBusinessType : CString();
+}
+
+int CCoreEnvironment::GetQueryTimeRange() const
+{
+    return theSession ? theSession->queryTimeRange : 0;
+}
+
+bool CCoreEnvironment::IsRowColoringOff() const
+{
+    return theSession && theSession->notUseBkcolor;
+}
+
+bool CCoreEnvironment::IsFeeRightAligned() const
+{
+    return theSession && theSession->feeRightAlign;
+}
+
+CString CCoreEnvironment::GetConstantDescr(const char* type, const CString& code) const
+{
+    return theSession ? theSession->GetConstantDescr(type, code) : CString();
+}
+
+int CCoreEnvironment::GetFeeDecimals(bool waybill) const
+{
+    if (!theSession)
+        return 2;
+    return waybill ? theSession->sOrderFeeDecimal2 : theSession->feeDecimal2;
+}

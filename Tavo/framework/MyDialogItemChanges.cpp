@@ -1,0 +1,228 @@
+// What the base does when the user changes an item: the change marks against the loaded
+// record, the cascades of some item names, and the states of the standard buttons.
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/AcceptsKey.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+constexpr WPARAM kCodeItemModified = 25;
+constexpr UINT kCodeFlag = 0x2;
+constexpr UINT kPrinterFlag = 0x800;
+
+// Fixed point with 6 decimals, so that 12.5 and 12.50 are one value.
+long long FixedPoint(const CString& text)
+{
+    return std::llround(std::atof(text.GetString()) * 1000000.0);
+}
+
+CString ToGbk(const CString& utf8)
+{
+    return CString(platform::Utf8ToGbkString(utf8.str()).c_str());
+}
+
+CString ToUtf8(const CString& gbk)
+{
+    return CString(platform::GbkToUtf8String(gbk.str()).c_str());
+}
+
+bool IsDateKind(const CString& kind)
+{
+    return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
+}
+
+// Cuts a pasted or typed text at the first character the field's filter refuses.
+void FilterEditText(CControlItem& item)
+{
+    CWnd* window = item.window;
+    const CString text = ToGbk(item.GetValue());
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (AcceptsKey(text[i], &item, i, text.Left(i)))
+            continue;
+        const auto selection = static_cast<DWORD>(window->SendMessage(EM_GETSEL, 0, 0));
+        window->SetWindowText(text.Left(i));
+        window->SendMessage(EM_SETSEL, LOWORD(selection), HIWORD(selection));
+        window->SendMessage(EM_SCROLLCARET, 0, 0);
+        return;
+    }
+}
+
+bool EditDiffers(const CControlItem& item, const CString& stored)
+{
+    const CString current = item.GetValue();
+    if ((item.fmt & kCodeFlag) != 0)
+        return current != stored;
+    if (item.db_type == "int")
+        return std::atoll(current.GetString()) != std::atoll(stored.GetString());
+    if (item.db_type == "float" || item.db_type == "money")
+        return FixedPoint(current) != FixedPoint(stored);
+    return ToGbk(current) != ToGbk(stored);
+}
+
+CString WindowText(const CControlItem& item)
+{
+    CString text;
+    if (item.window && item.window->GetSafeHwnd())
+        item.window->GetWindowText(text);
+    return text;
+}
+
+} // namespace
+
+void CMyDialog::OnEditChangeRange(UINT id)
+{
+    SendMessage(WM_MY_NOTIFY, kCodeItemModified, static_cast<LPARAM>(id));
+}
+
+void CMyDialog::OnItemModified(int /*code*/, int id)
+{
+    if (m_changeLock)
+        return;
+    CControlItem* item = FindItemById(id);
+    if (!item)
+        return;
+    HandleItemChange(item);
+    // A form that is only being viewed never counts changes.
+    if (!m_editNew && !m_editModify)
+        ResetItemStates();
+    UpdateButtons();
+}
+
+void CMyDialog::HandleItemChange(CControlItem* item)
+{
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return;
+    const CString& name = item->name;
+    if (name == "select_all") {
+        OnSelectAllChanged(item);
+        return;
+    }
+    if (name == "select_inverse") {
+        OnSelectInverseChanged(item);
+        return;
+    }
+    if (name == "export_list_only") {
+        if (!m_tableName.IsEmpty())
+            (void)SetConfigValue(m_tableName, item->GetValue() == "1" ? "1" : "0");
+        return;
+    }
+    if (name == "show_select_only") {
+        if (CMyListCtrl* grid = GetMainListControl())
+            grid->ShowCheckedOnly(item->GetValue() == "1" ? 1 : 0);
+        return;
+    }
+    const bool inQueryBar = item->parent && item->parent->name == m_queryContainerName;
+    const CString& kind = item->type;
+    if (kind == "edit") {
+        FilterEditText(*item);
+        item->SetModified(EditDiffers(*item, m_record.GetValue(name)) ? TRUE : FALSE);
+    } else if (kind == "combo") {
+        if (name == "customer_name" && inQueryBar)
+            m_lookupPending = 1;
+        if (!inQueryBar)
+            item->SetModified(ToUtf8(WindowText(*item)) != item->value ? TRUE : FALSE);
+    } else if (kind == "unit") {
+        const CString shown = WindowText(*item);
+        if (!shown.IsEmpty())
+            item->SetModified(ToUtf8(shown) != m_record.GetValue(name) ? TRUE : FALSE);
+    } else if (IsDateKind(kind)) {
+        // Query-bar dates reload the history conditions (the lookups' part), never count.
+        if (!inQueryBar)
+            item->SetModified(ToUtf8(WindowText(*item)) != m_record.GetValue(name) ? TRUE : FALSE);
+    } else if (kind == "checkbox") {
+        CControlItem* formItem = m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, name);
+        if (formItem) {
+            formItem->SetModified(formItem->GetValue() != formItem->value ? TRUE : FALSE);
+            UpdateButtons();
+        } else {
+            (void)SetConfigValue(name, item->GetValue() == "1" ? "true" : "false");
+        }
+    }
+}
+
+void CMyDialog::OnItemChanged(int /*code*/, int id)
+{
+    if (m_changeLock)
+        return;
+    CControlItem* item = FindItemById(id);
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return;
+    const CString& name = item->name;
+    if (name == "current_account_set") {
+        if (const CString chosen = item->GetValue(); !chosen.IsEmpty())
+            (void)SetConfigValue(name, chosen);
+    } else if (name == "printer_name" && (item->fmt & kPrinterFlag) != 0 && item->parent) {
+        (void)SetConfigValue(item->parent->name + "_printer", item->GetValue());
+    }
+    if (item->type == "list") {
+        UpdateButtons();
+    } else if (item->type == "combo") {
+        const bool differs = (item->fmt & kCodeFlag) != 0 ? item->GetComboCode() != item->value
+                                                          : ToUtf8(WindowText(*item)) != item->value;
+        item->SetModified(differs ? TRUE : FALSE);
+        UpdateButtons();
+    }
+}
+
+void CMyDialog::ResetItemStates()
+{
+    for (CControlItem* item : m_items) {
+        if (item->modified_count > 0 || item->modified)
+            item->ClearModified();
+    }
+    m_pendingChanges = 0;
+    m_pendingChangesSecondary = 0;
+}
+
+void CMyDialog::UpdateButtons()
+{
+    if (m_pendingChanges < 1) {
+        EnableItemById(1901, m_editNew ? TRUE : FALSE);
+        EnableItemById(1470, m_editNew ? TRUE : FALSE);
+        EnableItemById(1905, FALSE);
+        EnableItemById(1938, !m_editNew && !m_editModify ? TRUE : FALSE);
+    } else {
+        EnableItemById(1901, TRUE);
+        EnableItemById(1905, TRUE);
+        EnableItemById(1470, TRUE);
+        EnableItemById(1938, FALSE);
+    }
+    if (FindItemById(1911))
+        EnableItemById(1905, TRUE);
+    if (!m_mainListName.IsEmpty() && !m_stateField.IsEmpty()) {
+        if (const CMyListCtrl* grid = GetMainListControl()) {
+            const int row = grid->GetSelectedItem();
+            const CString state = m_record.GetValue(m_stateField);
+            const bool stateAllows =
+                state == "arrived" || (state == "working" && m_record.GetValue("transport_type") != "pickup");
+            EnableItemById(1434, row != 0 && grid->GetItemData(row) && stateAllows ? TRUE : FALSE);
+        }
+    }
+    EnableItemById(1900, m_editNew ? FALSE : TRUE);
+    const bool paged = m_pageSize != 0 && m_pageCount > 1;
+    EnableItemById(1400, paged && m_pageIndex > 0 ? TRUE : FALSE);
+    EnableItemById(1401, paged && m_pageIndex < m_pageCount - 1 ? TRUE : FALSE);
+}
+
+void CMyDialog::EnableAllItems(BOOL enable)
+{
+    for (CControlItem* item : m_items) {
+        if (item->name != "adjust_ui" && item->name != "lock_adjust_ui")
+            item->Enable(enable);
+    }
+}
+
+void CMyDialog::EnableRecordItem(const char* itemName, BOOL enable)
+{
+    if (CControlItem* form = FindItem(m_tableName))
+        form->EnableItem(itemName, enable);
+}

@@ -1,0 +1,527 @@
+// List queries: the query bar read into parameters, the main list query and its server export,
+// the replies of list queries (automatic continuation, superseded queries, first-page totals)
+// and the filling of the item a reply's tag names.
+
+#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/RZProgressDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/DateOffsets.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/GridRows.h"
+#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/ControlItem.h"
+#include "src/Encoding.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int kQueryButton = 1978;
+constexpr int kExportButton = 1402;
+constexpr int kPrevPageButton = 1400;
+constexpr int kNextPageButton = 1401;
+constexpr WPARAM kCodeNotice = 40;
+constexpr UINT_PTR kNoticeTimer = 100;
+constexpr UINT kNoticeMillis = 1000;
+constexpr UINT kPagedItemFlag = 0x20000;
+constexpr UINT kUniqueIdsFlag = 0x40;
+constexpr int kSecondsPerDay = 86400;
+
+bool HasSession()
+{
+    return theDialogEnvironment && theDialogEnvironment->HasSession();
+}
+
+bool IsOffline()
+{
+    return HasSession() && theDialogEnvironment->IsOffline();
+}
+
+int ReadInt(const CAPPParamItem* node, const char* name)
+{
+    return std::atoi(GetParamValue(node, name).c_str());
+}
+
+CMyListCtrl* GridOf(const CControlItem* item)
+{
+    if (!item || item->type != "list" || !item->window || !item->window->GetSafeHwnd())
+        return nullptr;
+    return dynamic_cast<CMyListCtrl*>(item->window);
+}
+
+CMyDateTimeCtrl* DateControlOf(const CControlItem* item)
+{
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return nullptr;
+    return dynamic_cast<CMyDateTimeCtrl*>(item->window);
+}
+
+bool IsDateRangeItem(const CString& name)
+{
+    return name == "rz_start_date" || name == "rz_stop_date" || name == "rz_start_time" ||
+           name == "rz_stop_time";
+}
+
+// The local calendar time of a control's date at 00:00:00.
+std::time_t DayOf(const CMyDateTimeCtrl& control)
+{
+    std::tm t{};
+    t.tm_year = control.GetYear() - 1900;
+    t.tm_mon = control.GetMonth() - 1;
+    t.tm_mday = control.GetDay();
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+void RemoveAll(CString& text, const char* part)
+{
+    const std::string needle(part);
+    std::string value = text.str();
+    for (size_t at = value.find(needle); at != std::string::npos; at = value.find(needle, at))
+        value.erase(at, needle.size());
+    text = CString(value);
+}
+
+} // namespace
+
+// ---- the query bar ----
+
+void CMyDialog::OnQuery(int /*code*/, int /*id*/)
+{
+    if (CControlItem* box = FindItem("show_select_only")) {
+        if (auto* check = dynamic_cast<CMyCheckBox*>(box->window); check && check->GetSafeHwnd())
+            check->SetCheck(FALSE, TRUE);
+    }
+    QueryList(0, 1, 0, "", "");
+}
+
+int CMyDialog::ValidateQuery()
+{
+    const CControlItem* container = FindItem(m_queryContainerName);
+    if (!container)
+        return 1;
+    const CControlItem* start = container->FindItem("rz_start_date");
+    const CControlItem* stop = container->FindItem("rz_stop_date");
+    const CMyDateTimeCtrl* startDate = DateControlOf(start);
+    const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
+    if (!startDate || !stopDate)
+        return 1;
+    CString caption = start->displayname;
+    RemoveAll(caption, "从:");
+    RemoveAll(caption, "从：");
+    if (DayOf(*startDate) <= DayOf(*stopDate))
+        return 1;
+    CString message = CString("【") + caption + CString("】的\r\n【起始时间】") + start->GetValue() +
+                      CString("，不能大于\r\n【终止时间】") + stop->GetValue() +
+                      CString("\r\n请重新选择时间范围后再查询！");
+    ShowWarningDlg(message, this);
+    return 0;
+}
+
+int CMyDialog::CollectQueryParams(CAPPParamItem* params)
+{
+    const CControlItem* container = FindItem(m_queryContainerName);
+    if (!container || !params)
+        return 1;
+    bool hasDateRange = false;
+    for (const CControlItem* item : container->GetChildren()) {
+        if (IsDateRangeItem(item->name)) {
+            hasDateRange = true;
+            continue;
+        }
+        const CString value = item->GetValue();
+        if (!value.IsEmpty()) {
+            if (!m_stateField.IsEmpty() && item->name == m_stateField && value == "invalid")
+                params->AddChild("is_invalid", "1");
+            else if (!(item->db_type == "bool" && value == "2"))
+                params->AddChild(item->name.str(), value.str());
+        } else if (item->name == "warehouse_name" || item->name == "warehouse_id") {
+            params->AddChild("warehouse_id", "");
+        }
+    }
+    if (hasDateRange)
+        AddDateConditions(params, m_queryContainerName);
+    if (HasSession()) {
+        const CString warehouseId = theDialogEnvironment->GetCurrentWarehouseId();
+        if (!warehouseId.IsEmpty() && !params->FindChild("warehouse_id"))
+            params->SetChildValue("warehouse_id", warehouseId.str());
+    }
+    return 1;
+}
+
+int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerName)
+{
+    const CControlItem* start = FindItemIn(containerName, "rz_start_date");
+    const CControlItem* stop = FindItemIn(containerName, "rz_stop_date");
+    const CMyDateTimeCtrl* startDate = DateControlOf(start);
+    const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
+    if (!params || !startDate || !stopDate || startDate->GetYear() <= 0 || stopDate->GetYear() <= 0)
+        return 0;
+    const bool withTime = stop->type == "datemin" || stop->type == "datetime";
+    params->AddChild("rz_start_date", (withTime ? startDate->GetText() : startDate->GetDateText()).str());
+    params->AddChild("rz_stop_date", (withTime ? stopDate->GetText() : stopDate->GetDateText()).str());
+    return 1;
+}
+
+void CMyDialog::ResetQueryDates(int force)
+{
+    const CControlItem* container = FindItem(m_queryContainerName);
+    if (!container)
+        return;
+    int days = HasSession() ? theDialogEnvironment->GetQueryTimeRange() : 0;
+    if (days < 1) {
+        const CString kind = HasSession() ? theDialogEnvironment->GetBusinessKind() : CString();
+        days = kind == "warehouse" || kind == "e-commerce" ? 2 : 10;
+    }
+    const auto unset = [force](const CControlItem* item) {
+        return force || (item->value.IsEmpty() && item->default_value.IsEmpty());
+    };
+    if (CControlItem* start = container->FindItem("rz_start_date"); start && unset(start))
+        start->SetValue(CString(FormatDateOffset(-days * kSecondsPerDay)));
+    if (CControlItem* stop = container->FindItem("rz_stop_date"); stop && unset(stop))
+        stop->SetValue(CString(FormatDateOffset(0) + " 23:59:59"));
+}
+
+void CMyDialog::AddQueryType(CAPPParamItem* params)
+{
+    if (params && !m_queryType.IsEmpty())
+        params->SetChildValue("rz_query_type", m_queryType.str());
+}
+
+void CMyDialog::SetListQueryParams(CAPPParamItem* params)
+{
+    // The grid adds the conditions of its filter row to the query.
+    if (CMyListCtrl* grid = GridOf(FindItem(m_mainListName)); grid && params)
+        grid->BuildFilterParams(params);
+}
+
+// ---- the main list query ----
+
+void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                          const char* exportTemplateId)
+{
+    if (m_apiPaths[0].IsEmpty() || !ValidateQuery())
+        return;
+    auto params = std::make_unique<CAPPParamItem>();
+    if (!CollectQueryParams(params.get()))
+        return;
+    params->SetChildValue("strict", "1");
+    m_lastQueryParams.CopyFrom(params.get());
+    CAPPParamItem* condition = params->AddObject("condition");
+    condition->CopyFrom(&m_lastQueryParams);
+    condition->name = "condition";
+
+    CMyListCtrl* grid = GridOf(FindItem(m_mainListName));
+    if (exportMode) {
+        SetListQueryParams(params.get());
+    } else {
+        UpdateButtons();
+        if (resetList && grid) {
+            grid->ClearFilters();
+            grid->LoadConstantValues();
+            grid->SetTotalRows(0);
+            params->SetChildValue("strict", "1");
+        } else {
+            SetListQueryParams(params.get());
+        }
+    }
+    if (HasSession() && theDialogEnvironment->GetUserType() == "custom")
+        params->SetChildValue("customer_name", theDialogEnvironment->GetCustomerName().str());
+    AddQueryType(params.get());
+    const std::string kind = queryKind ? queryKind : "";
+    if (!kind.empty()) {
+        const std::string current = params->GetChildValue("rz_query_type");
+        params->SetChildValue("rz_query_type", current.empty() ? kind : current + "|" + kind);
+    }
+    if (params->GetChildValue("department_id").empty()) {
+        const CString department = HasSession() ? theDialogEnvironment->GetCurrentDepartmentId() : CString();
+        params->SetChildValue("department_id", IsPositiveIntString(department.str()) ? department.str() : "0");
+    }
+
+    if (!exportMode) {
+        m_listParams.CopyFrom(params.get());
+        EnableItemById(kQueryButton, FALSE);
+        if (IsOffline()) {
+            params->SetChildValue("company_id", theDialogEnvironment->GetCompanyId().str());
+            params->SetChildValue("department_id", theDialogEnvironment->GetCurrentDepartmentId().str());
+        }
+        if (SendQuery(m_apiPaths[0], m_mainListName, params.get(), 0, GetPageSize(), flags) != 0)
+            EnableItemById(kQueryButton, TRUE);
+        return;
+    }
+
+    if (!FindItem(m_mainListName))
+        return;
+    const std::string templateId = exportTemplateId ? exportTemplateId : "";
+    if (IsPositiveIntString(templateId))
+        params->SetChildValue("exp_temp_id", templateId);
+    else
+        AddExportColumns(params.get());
+    EnableItemById(kExportButton, FALSE);
+    if (IsOffline()) {
+        // Nothing can run offline; the button must not stay dead.
+        EnableItemById(kExportButton, TRUE);
+        return;
+    }
+    params->SetChildValue("rz_op_type", "to_excel");
+    AddExportParams(params.get());
+    CRZProgressDlg progress(this);
+    progress.m_owner = this;
+    progress.m_notifyId = kExportButton;
+    progress.m_captionText = "正在处理，请稍后...";
+    progress.m_exportFilePath = m_exportFilePath;
+    const CString recordId = m_record.GetValue("id");
+    if (IsPositiveIntString(recordId.str()))
+        params->SetChildValue("id", recordId.str());
+    progress.SetQueryRequest(m_apiPaths[1].IsEmpty() ? m_apiPaths[0] : m_apiPaths[1], params.get());
+    EnableItemById(kExportButton, TRUE);
+    progress.DoModal();
+}
+
+void CMyDialog::AddExportColumns(CAPPParamItem* request)
+{
+    const CControlItem* list = FindItem(m_mainListName);
+    if (!list || !request)
+        return;
+    CAPPParamItem* columns = request->AddArray("table_item");
+    const bool feeList = m_mainListName == "ui_table_warehouse_in_out_fee";
+    const auto describe = [&](const CControlItem* column) {
+        CAPPParamItem* node = columns->AddObject("item");
+        node->AddChild("name", column->name.str());
+        node->AddChild("type", column->db_type.str());
+        node->AddChild("displayname", GbkToUtf8String(column->displayname.str()));
+        if (feeList && column->name == "order_type")
+            node->AddChild("alias", "wms_order_type");
+    };
+    for (const CControlItem* column : list->GetChildren()) {
+        describe(column);
+        if (column->GetChildCount() > 0 && column->type.IsEmpty()) {
+            for (const CControlItem* child : column->GetChildren())
+                describe(child);
+        }
+    }
+}
+
+void CMyDialog::QueryPage(int offset, int rows)
+{
+    SendQuery(m_apiPaths[0], m_mainListName, &m_listParams, offset, rows, kFlagQuiet);
+}
+
+void CMyDialog::SetTotalRows(int total)
+{
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetTotalRows(total);
+    m_totalRows = total;
+}
+
+// ---- replies ----
+
+int CMyDialog::GetReplyOffset(const CAPPParamItem* reply)
+{
+    return ReadInt(reply, "offset");
+}
+
+int CMyDialog::GetReplyRows(const CAPPParamItem* reply)
+{
+    return ReadInt(reply, "rows");
+}
+
+CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
+{
+    if (!reply)
+        return nullptr;
+    CAPPParamItem* items = reply->FindChild("items");
+    return items ? items : reply;
+}
+
+void CMyDialog::OnQueryReply(CAPPParamItem* reply)
+{
+    const int seq = ReadInt(reply, "q_seq");
+    const std::string tag = GetParamValue(reply, "tag");
+    const std::string code = GetParamValue(reply, "code");
+    EnableItemById(kQueryButton, TRUE);
+    const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
+    const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
+
+    if (code != "0") {
+        const int errorCode = std::atoi(code.c_str());
+        OnQueryReplyDone(reply);
+        OnQueryFinished(errorCode, tag.c_str());
+        if (tableTag)
+            m_tableRows = 0;
+        const int mflag = ReadInt(reply, "mflag");
+        if ((mflag & kFlagQuiet) && !(mflag & kFlagWarningBox))
+            return;
+        CString message(GetParamValue(reply, "msg"));
+        if (!message.IsEmpty())
+            Utf8ToGbk(message);
+        else
+            message = CString("查询失败！") + GetErrorText(errorCode);
+        if (mflag & kFlagWarningBox) {
+            ShowWarningDlg(message, this);
+            return;
+        }
+        m_statusText = message;
+        SetTimer(kNoticeTimer, kNoticeMillis);
+        PostMessage(WM_MY_NOTIFY, kCodeNotice, 0);
+        return;
+    }
+
+    const int offset = GetReplyOffset(reply);
+    const int rows = GetReplyRows(reply);
+    bool superseded = false;
+    if (mainList) {
+        if (offset == 0 && m_pagingMode) {
+            if (const CAPPParamItem* sum = reply->FindChild("sum")) {
+                m_totalRows = ReadInt(sum, "total_rows");
+                SetTotalRows(m_totalRows);
+            }
+        }
+        superseded = seq != m_querySeq;
+    }
+    if (!superseded)
+        OnQueryData(reply);
+    if (offset == 0)
+        UpdateButtons();
+    const int end = offset + rows;
+    if (tableTag)
+        m_tableRows = rows;
+    if (!m_pagingMode && mainList && seq == m_querySeq && rows >= m_pageSize && end < m_autoLoadLimit)
+        RequeryPage(seq, tag.c_str(), end, m_pageSize);
+    if (rows < m_pageSize) {
+        OnQueryReplyDone(reply);
+        OnQueryFinished(0, tag.c_str());
+    }
+    if (m_pagingMode)
+        SetPageRowCount(rows);
+}
+
+void CMyDialog::OnQueryData(CAPPParamItem* reply)
+{
+    CAPPParamItem* items = reply ? reply->FindChild("items") : nullptr;
+    if (!items)
+        return;
+    const int mflag = ReadInt(reply, "mflag");
+    const int offset = GetReplyOffset(reply);
+    const CString tag(GetParamValue(reply, "tag"));
+
+    CControlItem* target = nullptr;
+    for (CControlItem* item : m_items) {
+        const bool isList = item->type == "list";
+        if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag) ||
+            (!isList && item->type != "combo" && item->FindItem(tag))) {
+            target = item->name == tag || isList ? item : item->FindItem(tag);
+            break;
+        }
+    }
+    if (!target && !m_tableName.IsEmpty()) {
+        target = FindItemIn(m_tableName, tag);
+        const CControlItem* container = target ? nullptr : FindItem(m_tableName);
+        if (container)
+            target = container->LookupItem(tag, FALSE);
+    }
+    if (!target)
+        return;
+    FillItemFromReply(items, target, mflag, offset);
+
+    CMyListCtrl* grid = GridOf(target);
+    CAPPParamItem* sum = reply->FindChild("sum");
+    if (!grid || offset != 0 || !(target->fmt & kPagedItemFlag) || !sum)
+        return;
+    if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
+        if (!m_keyColumn.IsEmpty())
+            sum->AddChild(m_keyColumn.str(), totalRows->value);
+        // A grid that already knows its total (a re-query that kept it) keeps it.
+        if (grid->GetTotalRows() == 0)
+            grid->SetTotalRows(std::atoi(totalRows->value.c_str()));
+    }
+    grid->SetServerTotals(sum);
+    if (CRZTableContainer* container = FindTableContainer(target->name)) {
+        reply->DetachChild(sum);
+        container->SetReplyItem(sum);
+    }
+}
+
+void CMyDialog::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int /*flags*/, int offset)
+{
+    if (!rows || !item)
+        return;
+    if (item->type == "list") {
+        FillListFromReply(item, rows, offset);
+    } else if (item->type == "edit") {
+        if (!rows->children.empty())
+            item->SetValue(CString(GetParamValue(rows->children.front().get(), item->name)));
+    }
+}
+
+void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (!grid || !rows)
+        return;
+    CRZTableContainer* container = FindTableContainer(list->name);
+    if (offset == 0 || m_pagingMode) {
+        m_checkedCount = 0;
+        grid->BeginUpdate();
+        grid->DeleteAllItems(offset == 0 ? 1 : 0);
+        grid->EndUpdate();
+        if (container)
+            RebuildKeptRecords(grid, container);
+    }
+    grid->BeginUpdate();
+    for (const auto& row : rows->children) {
+        if (row->name != "item")
+            continue;
+        const std::string id = GetParamValue(row.get(), "id");
+        if ((list->fmt2 & kUniqueIdsFlag) && container && IsPositiveIntString(id) &&
+            container->FindTable("id", CString(id)))
+            continue;
+        FormatRecord(row.get());
+        auto record = std::make_unique<CRZTable>();
+        record->LoadFromItem(row.get());
+        if (container) {
+            AddRecordToList(record.release(), list, -1);
+            continue;
+        }
+        const int rowId = grid->InsertItem(-1, "");
+        if (rowId == 0)
+            continue;
+        if (!id.empty())
+            grid->SetItemKey(rowId, id);
+        ShowRecordInRow(*grid, rowId, *record);
+        FormatRow(grid, rowId, record.get());
+    }
+    grid->EndUpdate();
+}
+
+// ---- page texts and buttons ----
+
+void CMyDialog::UpdatePageInfo()
+{
+    CControlItem* info = FindItemIn(m_tableName, "page_info");
+    if (!info)
+        return;
+    CString text;
+    text.Format("第 %d 页　共 %d 页", m_pageIndex + 1, m_pageCount);
+    info->SetValue(CString(GbkToUtf8String(text.str())));
+    if (const CControlItem* container = FindItem(m_tableName);
+        container && container->window && container->window->GetSafeHwnd())
+        container->window->Invalidate();
+    else if (m_hWnd)
+        Invalidate();
+}
+
+void CMyDialog::UpdatePageButtons()
+{
+    const bool paged = m_pageSize != 0 && m_pageCount > 1;
+    EnableItemById(kPrevPageButton, paged && m_pageIndex > 0);
+    EnableItemById(kNextPageButton, paged && m_pageIndex < m_pageCount - 1);
+}

@@ -1,0 +1,220 @@
+// The grid model's storage rules seen without a window: running totals texts.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "Tavo/controls/GridModel.h"
+#include "Tavo/schema/ControlItem.h"
+#include "src/FixedPoint.h"
+
+namespace
+{
+
+// What a total shows: the general fixed-point text of the running value, "" for zero.
+std::string ExpectedTotal(INT64 value, int decimals)
+{
+    return value == 0 ? std::string() : CGridModel::CutNumber(FixedToString(value, decimals), 30);
+}
+
+struct TotalColumn {
+    TotalColumn(const char* name, const char* kind)
+    {
+        item.name = name;
+        item.db_type = kind;
+        item.fmt = 0x10;
+        column.m_item = &item;
+    }
+    CControlItem item;
+    ColumnInfo column;
+};
+
+} // namespace
+
+TEST(GridModelTest, RunningTotalsReadLikeTheGeneralDecimalText)
+{
+    struct Case {
+        const char* name;
+        const char* kind;
+        int decimals;
+    };
+    const Case cases[] = {{"amount", "money", 8}, {"freight_fee", "string", 4}, {"qty", "int", 0}};
+    const char* steps[] = {"0.5", "-0.5", "-0.00000001", "100",   "-100.25", "0.00010000", "12.3",    "-99",
+                           "1e5", "abc",  "92233720368", "-9.99", "0",       "0.00005",    "-0.00005"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TotalColumn total(c.name, c.kind);
+        CString previous;
+        for (const char* step : steps) {
+            SCOPED_TRACE(step);
+            CGridModel::AdjustTotal(total.column, step, previous);
+            EXPECT_EQ(total.column.m_total, ExpectedTotal(total.column.m_totalValue, c.decimals));
+            previous = step;
+        }
+    }
+}
+
+TEST(GridModelTest, RunningTotalsMatchAtTheEdgesOfTheRange)
+{
+    std::mt19937_64 random(7);
+    std::vector<INT64> values = {1,
+                                 -1,
+                                 10,
+                                 99999999,
+                                 100000000,
+                                 -100000000,
+                                 std::numeric_limits<INT64>::max(),
+                                 std::numeric_limits<INT64>::min()};
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(static_cast<INT64>(random()) >> (random() % 63));
+    struct Kind {
+        const char* name;
+        const char* kind;
+        int decimals;
+        const char* unit;
+    };
+    const Kind kinds[] = {
+        {"qty", "int", 0, "1"}, {"freight_fee", "string", 4, "0.0001"}, {"amount", "money", 8, "0.00000001"}};
+    for (const Kind& k : kinds) {
+        TotalColumn total(k.name, k.kind);
+        for (const INT64 value : values) {
+            // Set the running value, then move it one unit towards zero and back.
+            total.column.m_totalValue = value;
+            const char* away = value > 0 ? "0" : k.unit;
+            const char* towards = value > 0 ? k.unit : "0";
+            CGridModel::AdjustTotal(total.column, away, towards);
+            CGridModel::AdjustTotal(total.column, towards, away);
+            ASSERT_EQ(total.column.m_total, ExpectedTotal(total.column.m_totalValue, k.decimals))
+                << value << " with " << k.decimals << " decimals";
+        }
+    }
+}
+
+namespace
+{
+
+// A model with `columns` columns, as the grid builds it.
+struct ModelWithColumns {
+    explicit ModelWithColumns(int columns)
+    {
+        for (int c = 0; c < columns; ++c)
+            model.InsertColumn(c);
+    }
+    RowInfo* AddRow()
+    {
+        RowInfo* row = model.AllocateRow();
+        model.LinkRow(row, -1);
+        return row;
+    }
+    void RemoveRow(RowInfo* row)
+    {
+        model.UnlinkRow(row);
+        model.FreeRow(row);
+    }
+    CGridModel model;
+};
+
+std::string TextOf(RowInfo* row, int column)
+{
+    return row->Cell(column)->m_text.str();
+}
+
+} // namespace
+
+// Rows come and go in a long random run; every row keeps its own texts, and a row taking the
+// place of a deleted one starts blank, without the rarely set fields of the one before.
+TEST(GridModelTest, RowsKeepTheirCellsThroughDeletesAndReuse)
+{
+    ModelWithColumns grid(4);
+    std::mt19937 random(11);
+    std::vector<std::pair<RowInfo*, std::string>> live;
+    int serial = 0;
+    for (int step = 0; step < 3000; ++step) {
+        if (live.empty() || random() % 3 != 0) {
+            RowInfo* row = grid.AddRow();
+            for (int c = 0; c < 4; ++c) {
+                RowItem* cell = row->Cell(c);
+                ASSERT_TRUE(cell->m_text.IsEmpty());
+                ASSERT_TRUE(cell->Value().IsEmpty());
+                ASSERT_EQ(cell->Image(), -1);
+                ASSERT_EQ(cell->Flags(), 0);
+                ASSERT_EQ(cell->m_row, row);
+                ASSERT_EQ(cell->m_column, grid.model.Column(c));
+            }
+            const std::string text = "r" + std::to_string(serial++);
+            for (int c = 0; c < 4; ++c)
+                row->Cell(c)->m_text = (text + "c" + std::to_string(c)).c_str();
+            row->Cell(2)->SetValue("code");
+            row->Cell(3)->SetImage(4);
+            row->Cell(1)->SetFlags(0x8);
+            live.emplace_back(row, text);
+        } else {
+            const size_t victim = random() % live.size();
+            grid.RemoveRow(live[victim].first);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(victim));
+        }
+    }
+    ASSERT_EQ(grid.model.ChainSize(), static_cast<int>(live.size()));
+    // The rarely set fields of deleted rows went with them.
+    for (int c = 1; c < 4; ++c)
+        EXPECT_EQ(grid.model.Column(c)->m_cellExtras.size(), live.size());
+    for (const auto& [row, text] : live) {
+        EXPECT_EQ(grid.model.FindRow(row->m_id), row);
+        EXPECT_EQ(TextOf(row, 0), text + "c0");
+        EXPECT_EQ(TextOf(row, 3), text + "c3");
+        EXPECT_EQ(row->Cell(2)->Value(), CString("code"));
+        EXPECT_EQ(row->Cell(3)->Image(), 4);
+        EXPECT_EQ(row->Cell(1)->Flags(), 0x8);
+    }
+}
+
+// A column added or removed while rows exist leaves the other cells where they were, and
+// pointers to them stay good.
+TEST(GridModelTest, ColumnsComeAndGoUnderExistingRows)
+{
+    ModelWithColumns grid(2);
+    std::vector<RowInfo*> rows;
+    for (int r = 0; r < 40; ++r) {
+        rows.push_back(grid.AddRow());
+        rows.back()->Cell(0)->m_text = ("a" + std::to_string(r)).c_str();
+        rows.back()->Cell(1)->m_text = ("b" + std::to_string(r)).c_str();
+    }
+    RowItem* held = rows[17]->Cell(1);
+    rows[17]->Cell(1)->m_checked = 1;
+    rows[17]->m_checkedCount = 1;
+    ColumnInfo* added = grid.model.InsertColumn(1);
+    EXPECT_EQ(rows[17]->Cell(2), held);
+    for (int r = 0; r < 40; ++r) {
+        EXPECT_EQ(TextOf(rows[static_cast<size_t>(r)], 0), "a" + std::to_string(r));
+        EXPECT_TRUE(rows[static_cast<size_t>(r)]->Cell(1)->m_text.IsEmpty());
+        EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->m_column, added);
+        EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->m_row, rows[static_cast<size_t>(r)]);
+        EXPECT_EQ(TextOf(rows[static_cast<size_t>(r)], 2), "b" + std::to_string(r));
+    }
+    EXPECT_NE(rows[0]->Cell(1)->m_id, rows[1]->Cell(1)->m_id);
+    // Removing the ticked column takes its tick out of the row's count.
+    EXPECT_TRUE(grid.model.DeleteColumn(2));
+    EXPECT_EQ(rows[17]->m_checkedCount, 0);
+    EXPECT_EQ(rows[17]->m_cells.size(), 2u);
+    EXPECT_EQ(TextOf(rows[17], 0), "a17");
+}
+
+// Emptying the model and filling it again gives fresh rows with new ids and blank cells.
+TEST(GridModelTest, RefillAfterEmptyingStartsBlank)
+{
+    ModelWithColumns grid(3);
+    for (int r = 0; r < 100; ++r)
+        grid.AddRow()->Cell(2)->m_text = "old";
+    for (RowInfo* row : grid.model.TakeAllRows())
+        grid.model.FreeRow(row);
+    EXPECT_EQ(grid.model.ChainSize(), 0);
+    for (int r = 0; r < 100; ++r) {
+        RowInfo* row = grid.AddRow();
+        EXPECT_GT(row->m_id, 100);
+        EXPECT_TRUE(row->Cell(2)->m_text.IsEmpty());
+    }
+    EXPECT_EQ(grid.model.VisibleCount(), 100);
+}

@@ -1,0 +1,245 @@
+// The busy popup, the notice, the warning and question boxes and the field tips of a dialog,
+// driven by scripted answers and a hand-driven clock.
+
+#include "DialogHarness.h"
+#include "Tavo/controls/AlertDlg.h"
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/WarningDlg.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::test;
+
+namespace
+{
+
+class PopupsTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        UseManualClock(true);
+        ASSERT_TRUE(dialog.Create(kTestTemplate));
+    }
+    void TearDown() override
+    {
+        if (dialog.GetSafeHwnd())
+            dialog.DestroyWindow();
+        DestroyBusyPopup();
+        UseManualClock(false);
+        DialogTestBase::TearDown();
+    }
+
+    [[nodiscard]] static CString ShownText()
+    {
+        const CAlertDlg* popup = GetShownBusyPopup();
+        return popup ? popup->m_text : CString("<none>");
+    }
+
+    CMyDialog dialog{kTestTemplate, nullptr};
+};
+
+void ClickDialogButton(HWND box, int id)
+{
+    CWnd* button = CWnd::FromHandle(box)->GetDlgItem(id);
+    ASSERT_NE(button, nullptr);
+    Click(button->m_hWnd, POINT{10, 10});
+}
+
+TEST_F(PopupsTest, RequestPopupsShowTheirTextsUntilTheReply)
+{
+    struct Case {
+        void (CMyDialog::*show)();
+        const char* text;
+    } cases[] = {
+        {&CMyDialog::ShowQueryingPopup, "正在查询，请稍候..."},
+        {&CMyDialog::ShowSavingPopup, "正在保存，请稍候..."},
+        {&CMyDialog::ShowDeletingPopup, "正在删除，请稍候..."},
+    };
+    for (const Case& c : cases) {
+        (dialog.*c.show)();
+        EXPECT_EQ(GetShownBusyPopup(), nullptr); // shown by the posted code 40
+        ProcessEvents();
+        EXPECT_EQ(ShownText(), CString(c.text));
+        CAPPParamItem reply;
+        reply.AddChild("cmd", "99"); // no handler: the popup still closes
+        dialog.OnReply(&reply);
+        ProcessEvents();
+        EXPECT_EQ(GetShownBusyPopup(), nullptr) << c.text;
+    }
+}
+
+TEST_F(PopupsTest, TwoQueriesRaiseOnePopupAndTheFirstReplyClosesIt)
+{
+    dialog.ShowQueryingPopup();
+    dialog.ShowQueryingPopup();
+    ProcessEvents(); // the second code 40 finds the popup up and changes nothing
+    EXPECT_EQ(ShownText(), CString("正在查询，请稍候..."));
+    CAPPParamItem reply;
+    reply.AddChild("cmd", "1");
+    dialog.OnReply(&reply);
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+}
+
+TEST_F(PopupsTest, TimerEndsANoticeAfterASecondAndAWaitAfterThirty)
+{
+    dialog.ShowBusyText("保存信息成功!", 0);
+    ProcessEvents();
+    EXPECT_EQ(ShownText(), CString("保存信息成功!"));
+    AdvanceClock(999);
+    ProcessEvents();
+    EXPECT_NE(GetShownBusyPopup(), nullptr);
+    AdvanceClock(1);
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+
+    dialog.ShowBusyText(nullptr, 1);
+    ProcessEvents();
+    EXPECT_EQ(ShownText(), CString(""));
+    AdvanceClock(29999);
+    ProcessEvents();
+    EXPECT_NE(GetShownBusyPopup(), nullptr);
+    AdvanceClock(1);
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+}
+
+TEST_F(PopupsTest, DestroyingTheDialogClosesThePopup)
+{
+    dialog.ShowSavingPopup();
+    ProcessEvents();
+    ASSERT_NE(GetShownBusyPopup(), nullptr);
+    dialog.DestroyWindow();
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+}
+
+TEST_F(PopupsTest, SelectAllBoxIsUntickedWhenARequestGoesOut)
+{
+    CMyDialog list(kTestTemplate, nullptr);
+    CControlItem* box = list.AddSelectAllCheckBox(10, 10);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(list.Create(kTestTemplate));
+    box->SetValue("1");
+    list.ShowQueryingPopup();
+    EXPECT_EQ(box->value, CString("0"));
+    list.DestroyWindow();
+}
+
+TEST_F(PopupsTest, PopupIsTopmostWithoutTakingTheFocusOrKeys)
+{
+    ::SetFocus(dialog.m_hWnd);
+    dialog.ShowBusyText("正在查询，请稍候...", 1);
+    ProcessEvents();
+    CAlertDlg* popup = GetShownBusyPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(::GetFocus(), popup->m_hWnd);
+    popup->SendMessage(WM_COMMAND, IDOK, 0);
+    popup->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), popup); // Enter and Esc leave it open
+    EXPECT_EQ(ShowBusyPopup("另一个"), -1);
+    EXPECT_EQ(ShownText(), CString("正在查询，请稍候..."));
+}
+
+TEST_F(PopupsTest, PopupPaintsItsTextCentredOnADarkRoundedFace)
+{
+    struct Case {
+        const char* text;
+        bool wraps;
+    } cases[] = {
+        {"", false},
+        {"保存信息成功!", false},
+        {"网络错误，错误号为804! 请检查网络连接后再试一次，或联系管理员。", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(ShowBusyPopup(c.text), 0);
+        CAlertDlg* popup = GetShownBusyPopup();
+        ASSERT_NE(popup, nullptr);
+        CRect client;
+        popup->GetClientRect(&client);
+        const Snapshot shot = RenderWindow(popup->m_hWnd);
+        EXPECT_EQ(shot.Pixel(client.Width() / 2, 3), RGB(60, 60, 60));
+        const int lit = shot.CountDifferent(client, RGB(60, 60, 60));
+        if (*c.text == '\0') {
+            EXPECT_EQ(lit, 0);
+        } else {
+            // No text within the 16-pixel side margins; rows of text above and below centre.
+            const int margin = shot.CountDifferent(CRect(4, 20, 16, client.bottom - 20), RGB(60, 60, 60));
+            EXPECT_EQ(margin, 0) << c.text;
+            const int upper = shot.CountDifferent(CRect(16, 0, client.right - 16, client.Height() / 2 - 14),
+                                                  RGB(60, 60, 60));
+            EXPECT_EQ(upper > 20, c.wraps) << c.text; // a second line pushes the block up
+        }
+        CloseBusyPopup();
+        ProcessEvents();
+        EXPECT_EQ(GetShownBusyPopup(), nullptr);
+    }
+}
+
+TEST_F(PopupsTest, QuestionBoxAnswersFromTheScript)
+{
+    PushModalAction([](HWND box) { ClickDialogButton(box, IDYES); });
+    EXPECT_EQ(dialog.AskYesNo("    您真的要删除该条记录吗? 删除后将不能恢复!"), 1);
+    PushModalAction([](HWND box) { ClickDialogButton(box, IDNO); });
+    EXPECT_NE(dialog.AskYesNo("确认?"), 1);
+    PushModalAction([](HWND) { KeyPress(VK_ESCAPE); });
+    EXPECT_NE(dialog.AskYesNo(nullptr), 1);
+}
+
+TEST_F(PopupsTest, WarningRaisedWhileOneIsOpenLeavesItsTextAndReturnsAtOnce)
+{
+    int nested = 0;
+    CString openText;
+    PushModalAction([&](HWND box) {
+        nested = dialog.ShowWarning("第二条");
+        openText = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text;
+        ClickDialogButton(box, IDOK);
+    });
+    PushModalAction([](HWND box) { ClickDialogButton(box, IDOK); });
+    EXPECT_EQ(dialog.ShowWarning("第一条"), 1);
+    EXPECT_EQ(nested, -1);
+    EXPECT_EQ(openText, CString("第一条"));
+}
+
+TEST_F(PopupsTest, OverflowTipShowsOnlyForTextThatDoesNotFit)
+{
+    ASSERT_TRUE(theToolTip.GetSafeHwnd() != nullptr || theToolTip.CreateTip(&dialog));
+    struct Case {
+        const char* type;
+        const char* text;
+        bool tip;
+    } cases[] = {
+        {"edit", "短", false},
+        {"edit", "一段很长很长的地址：广东省深圳市南山区科技园南区某某大厦十八楼", true},
+        {"checkbox", "一段很长很长的地址：广东省深圳市南山区科技园南区某某大厦十八楼", false},
+    };
+    for (const Case& c : cases) {
+        HideToolTip();
+        CControlItem item;
+        item.type = c.type;
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 34), &dialog, 2600));
+        edit.SetWindowText(c.text);
+        item.window = &edit;
+        dialog.ShowOverflowTip(&item);
+        EXPECT_EQ(theToolTip.IsShowing() != FALSE, c.tip) << c.text;
+        if (c.tip) {
+            CRect rect;
+            edit.GetWindowRect(&rect);
+            CRect tip;
+            theToolTip.GetWindowRect(&tip);
+            EXPECT_EQ(tip.left, rect.right);
+            EXPECT_EQ(theToolTip.m_fillColor, RGB(255, 255, 255));
+        }
+        item.window = nullptr;
+        edit.DestroyWindow();
+    }
+    HideToolTip();
+    EXPECT_FALSE(theToolTip.IsShowing());
+}
+
+} // namespace
