@@ -458,6 +458,8 @@ bool CTavoDlg::OfflineLogin()
     department->AddChild("id", m_session.departmentId.str());
     department->AddChild("phone", "");
     department->AddChild("department_title", row->GetChildValue("department_title"));
+    // The main UI applies the department node again: it keeps the title shown now.
+    department->AddChild("title", m_session.departmentTitle.str());
 
     theTableContainer.m_pSession = &m_session;
     theTableContainer.Clear();

@@ -78,9 +78,10 @@ class FakeService
     // paged by the request's "offset" and "rows", single records picked by "id", histories by
     // "type"; the login by its signature; waybill uploads are kept once per local id ("iseq").
     void ServeFixtures();
-    // Later requests to the path fail so (times: how many, -1 all). The service has done the
-    // request's work first: a cut upload is kept, only its answer is lost.
-    void FailPath(const std::string& path, FakeFault fault, int times = -1);
+    // Later requests to the path fail so (times: how many, -1 all), after the first `skip`
+    // have been answered. The service has done the request's work first: a cut upload is
+    // kept, only its answer is lost.
+    void FailPath(const std::string& path, FakeFault fault, int times = -1, int skip = 0);
     void ClearFailures();
     // An upload of the waybill with this number is refused with the message.
     void RefuseWaybill(const std::string& number, const std::string& message);
@@ -96,6 +97,7 @@ class FakeService
     struct Failure {
         FakeFault fault;
         int remaining;
+        int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);

@@ -42,10 +42,10 @@ void FakeService::ServeFixtures()
     m_server.SetResponder([this](const HttpRecorded& request) { return Respond(request); });
 }
 
-void FakeService::FailPath(const std::string& path, FakeFault fault, int times)
+void FakeService::FailPath(const std::string& path, FakeFault fault, int times, int skip)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_failures[path] = Failure{fault, times};
+    m_failures[path] = Failure{fault, times, skip};
 }
 
 void FakeService::ClearFailures()
@@ -76,6 +76,10 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     auto failure = m_failures.find(call.path);
     if (failure == m_failures.end() || failure->second.remaining == 0)
         return FakeJsonReply(answer);
+    if (failure->second.skip > 0) {
+        --failure->second.skip;
+        return FakeJsonReply(answer);
+    }
     if (failure->second.remaining > 0)
         --failure->second.remaining;
     return FakeFaultReply(failure->second.fault);
