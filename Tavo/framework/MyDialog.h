@@ -321,6 +321,8 @@ class CMyDialog : public CDialog
     // A button item's own command by its alias or name; false when it has none.
     bool OnItemButtonCommand(CControlItem* item);
     void ClearQueryBar();
+    // Command 1421: the policy file of the form's policy number and product code.
+    void RequestPolicyFile();
     // Code 71: the current record published as updated, so other pages refresh it.
     void PublishCurrentRecord();
     // F8: checks or unchecks the main list's selected row, with the grid's notification.

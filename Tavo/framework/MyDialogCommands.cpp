@@ -56,6 +56,9 @@ int CMyDialog::OnBaseCommand(int code, int id)
             ExportFormWithList(form);
         return 1;
     }
+    case 1421:
+        RequestPolicyFile();
+        return 1;
     case 1565:
         ClearQueryBar();
         return 1;
@@ -96,6 +99,22 @@ int CMyDialog::OnBaseCommand(int code, int id)
     default:
         return kNotHandled;
     }
+}
+
+void CMyDialog::RequestPolicyFile()
+{
+    if (m_tableName.IsEmpty())
+        return;
+    const CControlItem* number = FindItemIn(m_tableName, "policy_number");
+    const CControlItem* product = FindItemIn(m_tableName, "product_code");
+    const CString policy = number ? number->GetValue() : CString();
+    const CString code = product ? product->GetValue() : CString();
+    if (policy.IsEmpty() || code.IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.AddChild("policy_number", policy.str());
+    params.AddChild("product_code", code.str());
+    SendQuery("/api/getInsurancePolicyFile", "POLICY_FILE", &params, 0, 50, 1);
 }
 
 void CMyDialog::ClearQueryBar()

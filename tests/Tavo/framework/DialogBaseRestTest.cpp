@@ -535,3 +535,34 @@ TEST_F(DialogBaseRestTest, CurrentRecordIsPublishedOnlyWhenSavedWithAnUpdatePath
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DialogBaseRestTest, PolicyFileIsAskedForOnlyWithNumberAndProduct)
+{
+    CPlainDlg dialog;
+    dialog.m_tableName = "RZ_SHIPPING_ORDER";
+    auto* form = NewItem("group", "RZ_SHIPPING_ORDER");
+    form->db_type = "table";
+    auto* number = NewItem("edit", "policy_number");
+    number->value = "P-1";
+    form->AddChild(number);
+    auto* product = NewItem("edit", "product_code");
+    form->AddChild(product);
+    dialog.AddItem(form);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    const int before = environment.queries.load();
+    dialog.SendMessage(WM_COMMAND, 1421, 0);
+    EXPECT_EQ(environment.queries.load(), before); // no product code yet
+    product->SetValue("PICC");
+    dialog.SendMessage(WM_COMMAND, 1421, 0);
+    EXPECT_EQ(environment.queries.load(), before + 1);
+    EXPECT_EQ(environment.lastApi, "/api/getInsurancePolicyFile");
+    EXPECT_EQ(environment.lastTag, "POLICY_FILE");
+    EXPECT_EQ(environment.lastRows, 50);
+    EXPECT_NE(environment.lastParams.find("\"product_code\":\"PICC\""), std::string::npos);
+    dialog.DestroyWindow();
+}
+
+} // namespace
