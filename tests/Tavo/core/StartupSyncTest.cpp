@@ -101,7 +101,7 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
 
     // The main window came up once, after the chain.
     EXPECT_EQ(ApiCodes(kApiShowMainWindow), 1);
-    EXPECT_TRUE(dialog->IsMainViewShown());
+    EXPECT_NE(dialog->GetTabArea().GetSafeHwnd(), nullptr);
 }
 
 TEST_F(SyncFixture, SecondLoginWithUnchangedVersionsFetchesNothingAgain)
