@@ -4,9 +4,8 @@
 #include "Tavo/core/Session.h"
 
 #include "Tavo/core/LocalColumnTypes.h"
+#include "Tavo/core/StartupSync.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
-
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
@@ -110,35 +109,40 @@ void CSession::StoreRegions()
     const CControlItem* definition = theTableContainer.FindLocalTable("RZ_REGION");
     if (!definition)
         return;
-    (void)theLogisticsDB.BeginExclusive();
-    for (const auto& node : regionList->children) {
-        node->name = "RZ_REGION";
-        ApplyLocalColumnTypes(definition, node.get());
-        (void)theLogisticsDB.DeleteById("RZ_REGION", CString(node->GetChildValue("id")));
-        (void)theLogisticsDB.InsertRecord(node.get());
-        node->name = "item";
-    }
-    (void)theLogisticsDB.Commit();
+    (void)RunLocalBatch("regions", [&] {
+        bool written = true;
+        for (const auto& node : regionList->children) {
+            node->name = "RZ_REGION";
+            ApplyLocalColumnTypes(definition, node.get());
+            written = written && theLogisticsDB.DeleteById("RZ_REGION", CString(node->GetChildValue("id"))) == 0 &&
+                      theLogisticsDB.InsertRecord(node.get()) == 0;
+            node->name = "item";
+        }
+        return written;
+    });
 }
 
 void CSession::ReplaceOptions(const CString& type, CAPPParamItem* chosen)
 {
     CAPPParamItem current;
     theLogisticsDB.QueryOptions(type, CString(), &current);
-    (void)theLogisticsDB.BeginExclusive();
-    for (const auto& row : current.children)
-        (void)theLogisticsDB.DeleteById("RZ_OPTIONS", CString(row->GetChildValue("id")));
-    if (chosen) {
-        for (const auto& node : chosen->children) {
-            CSqlText insert("insert into RZ_OPTIONS(type,code,seq) values(");
-            insert.BindText(node->GetChildValue("type")).Add(",");
-            insert.BindText(node->GetChildValue("code")).Add(",");
-            insert.BindInt(AtoiClamp(node->GetChildValue("seq").c_str())).Add(")");
-            (void)theLogisticsDB.Execute(insert);
+    (void)RunLocalBatch("options", [&] {
+        bool written = true;
+        for (const auto& row : current.children)
+            written = written && theLogisticsDB.DeleteById("RZ_OPTIONS", CString(row->GetChildValue("id"))) == 0;
+        if (chosen) {
+            for (const auto& node : chosen->children) {
+                CSqlText insert("insert into RZ_OPTIONS(type,code,seq) values(");
+                insert.BindText(node->GetChildValue("type")).Add(",");
+                insert.BindText(node->GetChildValue("code")).Add(",");
+                insert.BindInt(AtoiClamp(node->GetChildValue("seq").c_str())).Add(")");
+                written = written && theLogisticsDB.Execute(insert);
+            }
         }
+        return written;
+    });
+    if (chosen)
         chosen->Clear();
-    }
-    (void)theLogisticsDB.Commit();
 
     CAPPParamItem options;
     theLogisticsDB.QueryOptions(type, CString(), &options);
@@ -154,34 +158,40 @@ void CSession::ReplaceOptions(const CString& type, CAPPParamItem* chosen)
 bool CSession::StoreConstants(const CAPPParamItem* constants, bool write)
 {
     constantsTree->Clear();
-    if (write) {
-        (void)theLogisticsDB.BeginExclusive();
-        if (!theLogisticsDB.Execute("delete from RZ_CONSTANT")) {
-            (void)theLogisticsDB.Execute("drop table RZ_CONSTANT");
-            (void)theLogisticsDB.SyncLocalTable("RZ_CONSTANT", false);
-        }
-    }
     if (constants) {
         for (const auto& type : constants->children) {
             for (const auto& constant : type->children) {
                 if (constant->name != "item")
                     continue;
                 CAPPParamItem* group = constantsTree->GetOrAddChild(type->name);
-                const std::string code = constant->GetChildValue("code");
-                const std::string descr = constant->GetChildValue("descr");
-                AppendConstant(group, code, descr);
-                if (write) {
-                    CSqlText insert("insert into RZ_CONSTANT(type,code,descr,seq) values(");
-                    insert.BindText(type->name).Add(",").BindText(code).Add(",");
-                    insert.BindText(descr).Add(",");
-                    insert.BindInt(AtoiClamp(constant->GetChildValue("seq").c_str())).Add(")");
-                    (void)theLogisticsDB.Execute(insert);
-                }
+                AppendConstant(group, constant->GetChildValue("code"), constant->GetChildValue("descr"));
             }
         }
     }
-    if (write)
-        (void)theLogisticsDB.Commit();
+    // The local copy is replaced as one unit: a failed write leaves the previous constants.
+    if (write) {
+        (void)RunLocalBatch("constants", [&] {
+            if (!theLogisticsDB.Execute("delete from RZ_CONSTANT") &&
+                !(theLogisticsDB.Execute("drop table RZ_CONSTANT") &&
+                  theLogisticsDB.SyncLocalTable("RZ_CONSTANT", false) == 0))
+                return false;
+            if (!constants)
+                return true;
+            for (const auto& type : constants->children) {
+                for (const auto& constant : type->children) {
+                    if (constant->name != "item")
+                        continue;
+                    CSqlText insert("insert into RZ_CONSTANT(type,code,descr,seq) values(");
+                    insert.BindText(type->name).Add(",").BindText(constant->GetChildValue("code")).Add(",");
+                    insert.BindText(constant->GetChildValue("descr")).Add(",");
+                    insert.BindInt(AtoiClamp(constant->GetChildValue("seq").c_str())).Add(")");
+                    if (!theLogisticsDB.Execute(insert))
+                        return false;
+                }
+            }
+            return true;
+        });
+    }
 
     CAPPParamItem* wmsType = constantsTree->GetOrAddChild("wms_type");
     wmsType->Clear();
