@@ -14,7 +14,18 @@
 namespace
 {
 
-enum class RowRule { Hold, Release, Enable, Deactivate, Verify, Unverify, EnableUsed, Disable, Restore, Invalidate };
+enum class RowRule {
+    Hold,
+    Release,
+    Enable,
+    Deactivate,
+    Verify,
+    Unverify,
+    EnableUsed,
+    Disable,
+    Restore,
+    Invalidate
+};
 
 struct RecordAction {
     RowRule rule;

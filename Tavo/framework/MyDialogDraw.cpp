@@ -184,10 +184,12 @@ void CMyDialog::PaintTitleBar(CDC* dc, CControlItem* item)
     text.left += 10;
     text.bottom -= 6;
     {
-        TextScope scope(dc, item->name_font ? item->name_font : HFONT(m_font), CaptionColor(item, m_textColor));
+        TextScope scope(dc, item->name_font ? item->name_font : HFONT(m_font),
+                        CaptionColor(item, m_textColor));
         dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
     }
-    const COLORREF line = item->line_color.IsSet() ? static_cast<COLORREF>(item->line_color) : m_itemFrameColor;
+    const COLORREF line =
+        item->line_color.IsSet() ? static_cast<COLORREF>(item->line_color) : m_itemFrameColor;
     DrawLine(dc, bar.left, text.bottom + 2, bar.right, text.bottom + 2, 1, line);
 }
 
@@ -199,7 +201,8 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         return;
     const HFONT captionFont = item->name_font ? item->name_font : HFONT(m_font);
     const COLORREF captionColor = CaptionColor(item, m_textColor);
-    const COLORREF lineColor = item->line_color.IsSet() ? static_cast<COLORREF>(item->line_color) : m_itemFrameColor;
+    const COLORREF lineColor =
+        item->line_color.IsSet() ? static_cast<COLORREF>(item->line_color) : m_itemFrameColor;
     const CRect caption = Placed(item, item->name_rect, m_scrollOffset, m_centerOffset);
     const CRect value = Placed(item, item->value_rect, m_scrollOffset, m_centerOffset);
 
@@ -318,7 +321,8 @@ void CMyDialog::RenderNote(CDC* dc, CControlItem* note)
         dc->FillSolidRect(&value, note->bk_color);
     if (!note->displayname.IsEmpty()) {
         CRect caption = Placed(note, note->name_rect, m_scrollOffset, m_centerOffset);
-        TextScope scope(dc, note->name_font ? note->name_font : HFONT(m_font), CaptionColor(note, m_textColor));
+        TextScope scope(dc, note->name_font ? note->name_font : HFONT(m_font),
+                        CaptionColor(note, m_textColor));
         dc->DrawText(note->displayname, -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     for (CControlItem* child : note->GetChildren()) {
@@ -383,12 +387,12 @@ struct GeneralStamp {
 };
 
 constexpr GeneralStamp kGeneralStamps[] = {
-    {"waiting", false, 2, false, 10},     {"working", false, 3, false, 3},
-    {"arrived", false, 4, false, 4},      {"waiting_pickup", false, 8, false, 8},
-    {"pickup", false, 9, false, 9},       {"canceled", false, 0, false, 0},
-    {"invalid", false, 0, false, 0},      {"put_away", true, 7, true, 7},
-    {"take_down", true, 8, true, 8},      {"doing", false, kNone, false, 11},
-    {"done", true, 10, false, kNone},     {"valid", false, kNone, false, 12},
+    {"waiting", false, 2, false, 10},  {"working", false, 3, false, 3},
+    {"arrived", false, 4, false, 4},   {"waiting_pickup", false, 8, false, 8},
+    {"pickup", false, 9, false, 9},    {"canceled", false, 0, false, 0},
+    {"invalid", false, 0, false, 0},   {"put_away", true, 7, true, 7},
+    {"take_down", true, 8, true, 8},   {"doing", false, kNone, false, 11},
+    {"done", true, 10, false, kNone},  {"valid", false, kNone, false, 12},
     {"confirmed", true, 14, true, 14},
 };
 

@@ -106,8 +106,8 @@ TEST_F(DialogDrawTest, GroupFrameLeavesAGapForItsCaptionAndFollowsTheBand)
     const COLORREF frame = dialog.m_itemFrameColor;
     const int top = 50;
     EXPECT_EQ(canvas.dc.GetPixel(15, top), frame);
-    EXPECT_EQ(canvas.dc.GetPixel(10, 100), frame); // left edge
-    EXPECT_EQ(canvas.dc.GetPixel(100, 150), frame); // bottom edge
+    EXPECT_EQ(canvas.dc.GetPixel(10, 100), frame);              // left edge
+    EXPECT_EQ(canvas.dc.GetPixel(100, 150), frame);             // bottom edge
     EXPECT_EQ(canvas.dc.GetPixel(31, top), RGB(255, 255, 255)); // the gap before the caption
     EXPECT_EQ(canvas.dc.GetPixel(205, top), frame);
     // The caption of the group and of its child are painted, the child's 4 pixels in.
@@ -160,13 +160,20 @@ TEST_F(DialogDrawTest, StateStampIsChosenByTableOrderTypeAndState)
         bool stateStrip;
     };
     const Case cases[] = {
-        {"WMS_ORDER", "in", "waiting", 2, true},        {"WMS_ORDER", "out", "waiting", 1, true},
-        {"WMS_ORDER", "", "waiting", 2, false},         {"WMS_PURCHASE_ORDER", "", "waiting", -1, true},
-        {"WMS_SALES_ORDER", "", "waiting", -1, true},   {"WMS_SALES_ORDER", "", "done", 10, true},
-        {"WMS_IN_ORDER", "", "done", 6, true},          {"WMS_OUT_ORDER", "", "verified", 14, true},
-        {"POLICY_BILL", "", "done", -1, false},         {"RZ_SHIPPING_ORDER", "", "done", 10, true},
-        {"POLICY_BILL", "", "waiting", 10, false},      {"RZ_SHIPPING_ORDER", "", "arrived", 4, false},
-        {"RZ_SHIPPING_ORDER", "", "doing", -1, false},  {"RZ_SHIPPING_ORDER", "", "Waiting", -1, true},
+        {"WMS_ORDER", "in", "waiting", 2, true},
+        {"WMS_ORDER", "out", "waiting", 1, true},
+        {"WMS_ORDER", "", "waiting", 2, false},
+        {"WMS_PURCHASE_ORDER", "", "waiting", -1, true},
+        {"WMS_SALES_ORDER", "", "waiting", -1, true},
+        {"WMS_SALES_ORDER", "", "done", 10, true},
+        {"WMS_IN_ORDER", "", "done", 6, true},
+        {"WMS_OUT_ORDER", "", "verified", 14, true},
+        {"POLICY_BILL", "", "done", -1, false},
+        {"RZ_SHIPPING_ORDER", "", "done", 10, true},
+        {"POLICY_BILL", "", "waiting", 10, false},
+        {"RZ_SHIPPING_ORDER", "", "arrived", 4, false},
+        {"RZ_SHIPPING_ORDER", "", "doing", -1, false},
+        {"RZ_SHIPPING_ORDER", "", "Waiting", -1, true},
         {"RZ_SHIPPING_ORDER", "", "confirmed", 14, true},
     };
     for (const Case& c : cases) {
@@ -239,6 +246,252 @@ TEST_F(DialogDrawTest, PaintingTheWindowAddsTheStateStampOnlyWhenSwitchedOn)
         EXPECT_EQ(shot.Pixel(160, 110) == StampColour(0), on == 1) << on;
         dialog.DestroyWindow();
     }
+}
+
+// ---- record actions over checked rows ----
+
+struct SentSave {
+    std::string api;
+    std::string tag;
+    std::vector<std::string> ids;
+};
+
+class CActionDlg : public CMyDialog
+{
+  public:
+    CActionDlg() : CMyDialog(kTestTemplate, nullptr)
+    {
+        SetDialogSize(500, 300);
+        m_mainListName = "rows";
+        list = new CControlItem;
+        list->type = "list";
+        list->name = "rows";
+        list->value_rc = CRect(0, 0, 480, 260);
+        for (const char* column : {"id", "number"})
+            list->AddItem(column, column, nullptr, "string", "edit", 0);
+        AddItem(list);
+    }
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int /*flags*/) override
+    {
+        SentSave sent{api, tag, {}};
+        if (const CAPPParamItem* items = params->FindChild("items")) {
+            for (const auto& item : items->children)
+                sent.ids.push_back(item->GetChildValue("id"));
+        }
+        saves.push_back(sent);
+        return 0;
+    }
+    int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
+                  int flags) override
+    {
+        queries.push_back(std::string(api) + "|" + tag + "|" + params->GetChildValue("search") + "|" +
+                          params->GetChildValue("rz_query_type") + "|" +
+                          params->GetChildValue("department_id") + "|" + params->GetChildValue("name") + "|" +
+                          std::to_string(offset) + "|" + std::to_string(rows) + "|" + std::to_string(flags));
+        return 0;
+    }
+    void AddRow(const std::map<std::string, std::string>& fields, bool checked)
+    {
+        auto* record = new CRZTable;
+        for (const auto& [field, value] : fields)
+            record->SetValue(field.c_str(), value.c_str());
+        GetOrAddTableContainer(*list);
+        const int rowId = AddRecordToList(record, list, -1);
+        if (checked)
+            Grid()->SetCheck(rowId, 0, 1);
+    }
+    CMyListCtrl* Grid() { return dynamic_cast<CMyListCtrl*>(list->window); }
+
+    CControlItem* list;
+    std::vector<SentSave> saves;
+    std::vector<std::string> queries;
+};
+
+// Answers the next question box and keeps its text.
+std::string* AnswerNextQuestion(UINT answer)
+{
+    static std::string text;
+    text.clear();
+    PushModalAction([answer](HWND box) {
+        text = static_cast<CQueryDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(answer);
+    });
+    return &text;
+}
+
+TEST_F(DialogDrawTest, EachRecordActionTakesTheCheckedRowsItsRuleAllows)
+{
+    using Fields = std::map<std::string, std::string>;
+    struct Case {
+        int command;
+        int path;
+        const char* table;
+        const char* stateField;
+        std::vector<Fields> rows; // all checked
+        std::vector<std::string> ids;
+        const char* question;
+    };
+    const std::vector<Case> cases = {
+        {1428,
+         7,
+         "",
+         "",
+         {{{"id", "1"}, {"is_deactive", "0"}}, {{"id", "2"}, {"is_deactive", "1"}}, {{"id", "3"}}},
+         {"2", "3"},
+         "您确认要【启用】所选的%d条记录吗？"},
+        {1429,
+         8,
+         "",
+         "",
+         {{{"id", "1"}, {"is_deactive", "0"}}, {{"id", "2"}, {"is_deactive", "1"}}},
+         {"1"},
+         "您确认要【停用】所选的%d条记录吗？"},
+        {1548,
+         10,
+         "",
+         "",
+         {{{"id", "4"}, {"is_verified", "1"}}, {{"id", "5"}, {"is_verified", "0"}}},
+         {"5"},
+         "您确认要【审核】所选的%d条记录吗？"},
+        {1544,
+         11,
+         "RZ_DAMAGED",
+         "state",
+         {{{"id", "4"}, {"is_verified", "1"}}, {{"id", "5"}, {"state", "verified"}}},
+         {"5"},
+         "您确认要【取消审核】所选的%d条记录吗？"},
+        {1340,
+         14,
+         "",
+         "",
+         {{{"id", "6"}, {"is_hold", "0"}}, {{"id", "7"}}},
+         {"6"},
+         "您确认要【冻结】所选的%d条记录吗？"},
+        {1339,
+         15,
+         "",
+         "",
+         {{{"id", "6"}, {"is_hold", "0"}}, {{"id", "7"}}},
+         {"7"},
+         "您确认要【取消冻结】所选的%d条记录吗？"},
+        {1339,
+         15,
+         "CHARGE_LIST",
+         "state",
+         {{{"id", "8"}, {"state", "hold"}}, {{"id", "9"}, {"state", "open"}}},
+         {"8"},
+         "您确认要【打开】所选的%d条记录吗？"},
+        {1671,
+         25,
+         "",
+         "is_used",
+         {{{"id", "1"}, {"is_used", "0"}}, {{"id", "2"}, {"is_used", "1"}}},
+         {"1"},
+         "您确认要【启用】所选的%d条记录吗？"},
+        {1670,
+         26,
+         "",
+         "state",
+         {{{"id", "1"}, {"state", "enabled"}},
+          {{"id", "2"}, {"state", "1"}},
+          {{"id", "3"}, {"state", "disabled"}}},
+         {"1", "2"},
+         "您确认要【禁用】所选的%d条记录吗？"},
+        {32791,
+         6,
+         "",
+         "",
+         {{{"id", "1"}, {"is_invalid", "1"}}, {{"id", "2"}, {"is_invalid", "0"}}},
+         {"1"},
+         "您确认要【恢复】所选的%d条记录吗？"},
+        // Ids that are not positive whole numbers never leave.
+        {1450,
+         5,
+         "",
+         "",
+         {{{"id", "0"}},
+          {{"id", "12a"}},
+          {{"id", "13"}, {"is_invalid", "0"}},
+          {{"id", "14"}, {"is_invalid", "1"}}},
+         {"13"},
+         "您确认要【作废】所选的%d条记录吗？"},
+    };
+    for (const Case& c : cases) {
+        CActionDlg dialog;
+        dialog.m_tableName = c.table;
+        dialog.m_stateField = c.stateField;
+        dialog.m_apiPaths[c.path] = "/api/action";
+        ASSERT_TRUE(dialog.Create(kTestTemplate));
+        for (const Fields& row : c.rows)
+            dialog.AddRow(row, true);
+        const std::string* asked = AnswerNextQuestion(IDOK);
+        dialog.SendMessage(WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+        CString expected;
+        expected.Format(c.question, static_cast<int>(c.ids.size()));
+        EXPECT_EQ(*asked, expected.str()) << c.command;
+        ASSERT_EQ(dialog.saves.size(), 1u) << c.command;
+        EXPECT_EQ(dialog.saves[0].api, "/api/action");
+        EXPECT_EQ(dialog.saves[0].tag, "rows");
+        EXPECT_EQ(dialog.saves[0].ids, c.ids) << c.command;
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(DialogDrawTest, RecordActionFallsBackToTheCurrentRowAndSendsOnlyWhenConfirmed)
+{
+    CActionDlg dialog;
+    dialog.m_apiPaths[10] = "/api/verify";
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    dialog.AddRow({{"id", "21"}, {"is_verified", "0"}}, false);
+    dialog.AddRow({{"id", "22"}, {"is_verified", "0"}}, false);
+    dialog.Grid()->SetCurSel(1);
+    const std::string* asked = AnswerNextQuestion(IDCANCEL);
+    dialog.VerifyChecked(30, 1548);
+    EXPECT_EQ(*asked, "您确认要【审核】所选的1条记录吗？");
+    EXPECT_TRUE(dialog.saves.empty());
+    AnswerNextQuestion(IDOK);
+    dialog.VerifyChecked(30, 1548);
+    ASSERT_EQ(dialog.saves.size(), 1u);
+    EXPECT_EQ(dialog.saves[0].ids, std::vector<std::string>{"22"});
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogDrawTest, RecordActionWithoutPathOrQualifyingRowAsksNothing)
+{
+    CActionDlg dialog;
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    dialog.AddRow({{"id", "31"}, {"is_invalid", "1"}}, true);
+    const std::string* asked = AnswerNextQuestion(IDOK);
+    dialog.InvalidateChecked(30, 1450); // no path
+    dialog.m_apiPaths[5] = "/api/invalid";
+    dialog.InvalidateChecked(30, 1450); // the only row is invalid already
+    EXPECT_TRUE(asked->empty());
+    EXPECT_TRUE(dialog.saves.empty());
+    // Offline, only local waybills can be invalidated: other tables change nothing.
+    environment.offline = true;
+    dialog.m_apiPaths[6] = "/api/restore";
+    dialog.RestoreChecked(30, 1445);
+    EXPECT_EQ(*asked, "您确认要【恢复】所选的1条记录吗？");
+    EXPECT_TRUE(dialog.saves.empty());
+    dialog.DestroyWindow();
+}
+
+TEST_F(DialogDrawTest, PagedSearchNotificationReRunsTheListQueryAsASearch)
+{
+    CActionDlg dialog;
+    dialog.m_apiPaths[0] = "/api/queryRows";
+    dialog.m_queryType = "mine";
+    dialog.m_record.SetValue("department_id", "9");
+    dialog.m_listParams.AddChild("name", "abc");
+    dialog.m_pageSize = 50;
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    dialog.SendMessage(WM_MY_NOTIFY, 73, 0); // not paged: nothing
+    EXPECT_TRUE(dialog.queries.empty());
+    dialog.m_pagingMode = 1;
+    dialog.SendMessage(WM_MY_NOTIFY, 73, 0);
+    EXPECT_EQ(dialog.queries, std::vector<std::string>{"/api/queryRows|rows|1|mine|9|abc|0|50|1"});
+    EXPECT_EQ(dialog.m_listParams.GetChildValue("search"), ""); // the remembered query stays as it was
+    dialog.DestroyWindow();
 }
 
 } // namespace
