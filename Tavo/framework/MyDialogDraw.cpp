@@ -188,9 +188,7 @@ void CMyDialog::PaintTitleBar(CDC* dc, CControlItem* item)
                         CaptionColor(item, m_textColor));
         dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
     }
-    const COLORREF line =
-        item->line_color.IsSet() ? static_cast<COLORREF>(item->line_color) : m_itemFrameColor;
-    DrawLine(dc, bar.left, text.bottom + 2, bar.right, text.bottom + 2, 1, line);
+    DrawLine(dc, bar.left, text.bottom + 2, bar.right, text.bottom + 2, 1, m_itemFrameColor);
 }
 
 void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
@@ -201,8 +199,8 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         return;
     const HFONT captionFont = item->name_font ? item->name_font : HFONT(m_font);
     const COLORREF captionColor = CaptionColor(item, m_textColor);
-    const COLORREF lineColor =
-        item->line_color.IsSet() ? static_cast<COLORREF>(item->line_color) : m_itemFrameColor;
+    // Lines and frames of the painted kinds all take the item frame colour.
+    const COLORREF lineColor = m_itemFrameColor;
     const CRect caption = Placed(item, item->name_rect, m_scrollOffset, m_centerOffset);
     const CRect value = Placed(item, item->value_rect, m_scrollOffset, m_centerOffset);
 
@@ -261,7 +259,8 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
 
     // The caption of every other kind, with the frame of a text or a framed caption.
     if (!item->displayname.IsEmpty()) {
-        if (item->name_bk_color.IsSet())
+        // The framework gives every item a fill of 0, which means none.
+        if (item->name_bk_color.IsSet() && item->name_bk_color != 0)
             dc->FillSolidRect(&caption, item->name_bk_color);
         CRect text = caption;
         if (item->namealign & kAlignLeft)

@@ -76,6 +76,10 @@ TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
     dialog.AddItem(note);
     CControlItem* spliter = MakeItem("spliter", "split", CRect(), CRect(10, 120, 60, 130));
     dialog.AddItem(spliter);
+    // A line as thick as its rectangle is high; its fill of 0 paints nothing around it.
+    CControlItem* line = MakeItem("line", "rule", CRect(130, 130, 230, 133), CRect());
+    line->displayname = "ignored";
+    dialog.AddItem(line);
 
     Canvas canvas(240, 160);
     dialog.DrawItems(dialog.GetItems(), &canvas.dc, 0);
@@ -87,6 +91,8 @@ TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
     // The splitter runs 20 pixels past its right edge in the item frame colour.
     EXPECT_EQ(canvas.dc.GetPixel(75, 120), dialog.m_itemFrameColor);
     EXPECT_EQ(canvas.dc.GetPixel(85, 120), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.dc.GetPixel(180, 131), dialog.m_itemFrameColor);
+    EXPECT_EQ(RenderCount(canvas.dc, CRect(130, 136, 230, 160)), 0);
 }
 
 TEST_F(DialogDrawTest, GroupFrameLeavesAGapForItsCaptionAndFollowsTheBand)
