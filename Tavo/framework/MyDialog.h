@@ -592,6 +592,8 @@ class CMyDialog : public CDialog
     virtual void DisableChecked(int code, int id);
     virtual void RestoreChecked(int code, int id);
     virtual void InvalidateChecked(int code, int id);
+    // The main list's current row invalidated after a question (offline: a local waybill).
+    virtual void InvalidateCurrent(int code, int id);
     // Code 73 of a paged list: the last list query again as a search.
     virtual void SearchPagedList(LPARAM lParam);
     // The record-action commands; -1 when the id is not one of them.

@@ -9,6 +9,7 @@
 #include "Tavo/store/SqlText.h"
 #include "src/StrUtil.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -209,6 +210,22 @@ void CMyDialog::InvalidateChecked(int /*code*/, int /*id*/)
     RunRecordAction(*this, kInvalidate);
 }
 
+void CMyDialog::InvalidateCurrent(int /*code*/, int /*id*/)
+{
+    const CString& path = m_apiPaths[kInvalidate.path];
+    if (path.IsEmpty() || AskYesNo("您确认要作废该条记录吗？") != 1)
+        return;
+    const CString key = GetCurrentRowKey();
+    if (std::atoll(key) <= 0)
+        return;
+    CAPPParamItem request;
+    request.AddChild("items", "")->AddChild("item", "")->AddChild("id", key.str());
+    if (!SessionIsOffline())
+        PostSave(path, m_mainListName, &request, 0);
+    else if (m_tableName == "RZ_SHIPPING_ORDER")
+        ApplyOffline(*this, kInvalidate, &request);
+}
+
 int CMyDialog::OnRecordActionCommand(int code, int id)
 {
     using Hook = void (CMyDialog::*)(int, int);
@@ -216,12 +233,13 @@ int CMyDialog::OnRecordActionCommand(int code, int id)
         int command;
         Hook hook;
     } kCommands[] = {
-        {1340, &CMyDialog::FreezeChecked},     {1339, &CMyDialog::UnfreezeChecked},
-        {1428, &CMyDialog::EnableChecked},     {1429, &CMyDialog::DeactivateChecked},
-        {1548, &CMyDialog::VerifyChecked},     {1544, &CMyDialog::UnverifyChecked},
-        {1671, &CMyDialog::EnableUsedChecked}, {1670, &CMyDialog::DisableChecked},
-        {1445, &CMyDialog::RestoreChecked},    {32791, &CMyDialog::RestoreChecked},
-        {1450, &CMyDialog::InvalidateChecked},
+        {1340, &CMyDialog::FreezeChecked},      {1339, &CMyDialog::UnfreezeChecked},
+        {1428, &CMyDialog::EnableChecked},      {1429, &CMyDialog::DeactivateChecked},
+        {1548, &CMyDialog::VerifyChecked},      {1544, &CMyDialog::UnverifyChecked},
+        {1671, &CMyDialog::EnableUsedChecked},  {1670, &CMyDialog::DisableChecked},
+        {1445, &CMyDialog::RestoreChecked},     {32791, &CMyDialog::RestoreChecked},
+        {1450, &CMyDialog::InvalidateChecked},  {1977, &CMyDialog::InvalidateCurrent},
+        {32778, &CMyDialog::InvalidateCurrent},
     };
     for (const auto& entry : kCommands) {
         if (entry.command == id) {

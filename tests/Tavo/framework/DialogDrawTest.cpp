@@ -482,6 +482,27 @@ TEST_F(DialogDrawTest, RecordActionWithoutPathOrQualifyingRowAsksNothing)
     dialog.DestroyWindow();
 }
 
+TEST_F(DialogDrawTest, InvalidatingTheCurrentRowAsksFirstAndNeedsASavedRow)
+{
+    CActionDlg dialog;
+    dialog.m_apiPaths[5] = "/api/invalid";
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    dialog.AddRow({{"id", "41"}}, false);
+    dialog.AddRow({{"id", "0"}}, false);
+    dialog.Grid()->SetCurSel(1);
+    const std::string* asked = AnswerNextQuestion(IDOK);
+    dialog.SendMessage(WM_COMMAND, 1977, 0); // asked, but id 0 is never sent
+    EXPECT_EQ(*asked, "您确认要作废该条记录吗？");
+    EXPECT_TRUE(dialog.saves.empty());
+    dialog.Grid()->SetCurSel(0);
+    AnswerNextQuestion(IDOK);
+    dialog.SendMessage(WM_COMMAND, 32778, 0);
+    ASSERT_EQ(dialog.saves.size(), 1u);
+    EXPECT_EQ(dialog.saves[0].api, "/api/invalid");
+    EXPECT_EQ(dialog.saves[0].ids, std::vector<std::string>{"41"});
+    dialog.DestroyWindow();
+}
+
 TEST_F(DialogDrawTest, PagedSearchNotificationReRunsTheListQueryAsASearch)
 {
     CActionDlg dialog;
