@@ -563,6 +563,46 @@ class CMyDialog : public CDialog
     void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
     // ---- end of pinyin forms ----
 
+    // ---- painting items and stamps; record actions over checked rows ----
+    // Paints the frames, backgrounds and captions of an item chain: notes first, then the rest.
+    virtual void DrawItems(const std::vector<CControlItem*>& items, CDC* dc, int mode);
+    void PaintItem(CDC* dc, CControlItem* item);
+    void PaintContainer(CDC* dc, CControlItem* item);
+    void PaintTitleBar(CDC* dc, CControlItem* item);
+    void RenderNote(CDC* dc, CControlItem* note);
+    // Outlines rect with the current pen; inner leaves out the right and bottom edges.
+    static void DrawFrameRect(CDC* dc, const CRect& rect, BOOL inner);
+    void DrawItemUnderline(CDC* dc, const CControlItem* item, const CRect& rect);
+    // The document-state stamp of m_record, and the three stamps of a returned receipt.
+    void DrawStateStamp(CDC* dc);
+    void DrawReceiptStateStamp(CDC* dc);
+    void DrawReceiptStamp(CDC* dc);
+    void DrawReturnedStamp(CDC* dc);
+    // The image index (or -1) and whether it comes from the state strip, for m_record.
+    [[nodiscard]] int FindStateStamp(bool& fromStateStrip) const;
+    // Batch actions over the checked rows of the main list (else its current row): one
+    // question, then the rows' ids posted to the action's path; nothing without a path.
+    virtual void FreezeChecked(int code, int id);
+    virtual void UnfreezeChecked(int code, int id);
+    virtual void EnableChecked(int code, int id);
+    virtual void DeactivateChecked(int code, int id);
+    virtual void VerifyChecked(int code, int id);
+    virtual void UnverifyChecked(int code, int id);
+    virtual void EnableUsedChecked(int code, int id);
+    virtual void DisableChecked(int code, int id);
+    virtual void RestoreChecked(int code, int id);
+    virtual void InvalidateChecked(int code, int id);
+    // The main list's current row invalidated after a question (offline: a local waybill).
+    virtual void InvalidateCurrent(int code, int id);
+    // Code 73 of a paged list: the last list query again as a search.
+    virtual void SearchPagedList(LPARAM lParam);
+    // The record-action commands; -1 when the id is not one of them.
+    int OnRecordActionCommand(int code, int id);
+    // Stamp places: state, receipt state, receipt, returned (x, y each), two spare.
+    int m_stampPositions[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int m_dropDownHeight = 22;
+    // ---- end of painting and record actions ----
+
     // ---- members ----
     int m_nextControlId = 2500;
     CFont m_font;

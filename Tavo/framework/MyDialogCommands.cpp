@@ -97,7 +97,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
         return 1;
     }
     default:
-        return kNotHandled;
+        return OnRecordActionCommand(code, id);
     }
 }
 
@@ -180,6 +180,10 @@ bool CMyDialog::OnBaseNotification(int code, LPARAM lParam)
         return true;
     case 71:
         PublishCurrentRecord();
+        return true;
+    case 73:
+        if (m_pagingMode)
+            SearchPagedList(lParam);
         return true;
     case 74:
         OnForgetHistoryKey(code, id);

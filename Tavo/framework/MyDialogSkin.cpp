@@ -119,11 +119,14 @@ void CMyDialog::OnPaint()
 {
     CPaintDC dc(this);
     OnPaintDialog(&dc);
+    if (m_showStateStamp)
+        DrawStateStamp(&dc);
 }
 
 void CMyDialog::OnPaintDialog(CDC* dc)
 {
     DrawCaption(dc);
+    DrawItems(m_items, dc, 0);
     if (m_hasFrame && !m_maximized)
         DrawBorder(dc);
 }

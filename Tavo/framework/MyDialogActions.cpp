@@ -1,0 +1,265 @@
+// Record actions over the checked rows of the main list (freeze, enable, verify, invalidate
+// and their reversals), and the paged search of notification code 73.
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlText.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+enum class RowRule {
+    Hold,
+    Release,
+    Enable,
+    Deactivate,
+    Verify,
+    Unverify,
+    EnableUsed,
+    Disable,
+    Restore,
+    Invalidate
+};
+
+struct RecordAction {
+    RowRule rule;
+    int path;
+    const char* question;
+    // The local waybill flag "is_invalid" written offline ("1" or "0"); null: online only.
+    const char* offlineInvalid;
+};
+
+constexpr RecordAction kFreeze{RowRule::Hold, 14, "您确认要【冻结】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kUnfreeze{RowRule::Release, 15, "您确认要【取消冻结】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kEnable{RowRule::Enable, 7, "您确认要【启用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kDeactivate{RowRule::Deactivate, 8, "您确认要【停用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kVerify{RowRule::Verify, 10, "您确认要【审核】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kUnverify{RowRule::Unverify, 11, "您确认要【取消审核】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kEnableUsed{RowRule::EnableUsed, 25, "您确认要【启用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kDisable{RowRule::Disable, 26, "您确认要【禁用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kRestore{RowRule::Restore, 6, "您确认要【恢复】所选的%d条记录吗？", "0"};
+constexpr RecordAction kInvalidate{RowRule::Invalidate, 5, "您确认要【作废】所选的%d条记录吗？", "1"};
+
+bool IsFeeList(const CString& table)
+{
+    return table == "CHARGE_LIST" || table == "EXPENSE_LIST";
+}
+
+// The enable/disable rule follows the dialog's state field; the two sides are not mirrors.
+bool TakesUsedRow(const CString& stateField, const CString& value, bool enable)
+{
+    if (stateField == "is_used")
+        return value == (enable ? "0" : "1");
+    if (stateField == "is_disabled" || stateField == "is_deactive")
+        return value == (enable ? "1" : "0");
+    return enable ? value == "disabled" : (value == "enabled" || value == "1");
+}
+
+bool TakesRow(const CMyDialog& dialog, RowRule rule, const CRZTable& record)
+{
+    switch (rule) {
+    case RowRule::Hold:
+    case RowRule::Release: {
+        const bool hold = rule == RowRule::Hold;
+        if (IsFeeList(dialog.m_tableName))
+            return record.GetValue(dialog.m_stateField) == (hold ? "open" : "hold");
+        return (record.GetValue("is_hold") == "0") == hold;
+    }
+    case RowRule::Enable:
+        return record.GetValue("is_deactive") != "0";
+    case RowRule::Deactivate:
+        return record.GetValue("is_deactive") == "0";
+    case RowRule::Verify:
+        return record.GetValue("is_verified") != "1";
+    case RowRule::Unverify:
+        if (dialog.m_tableName == "RZ_DAMAGED")
+            return record.GetValue(dialog.m_stateField) == "verified";
+        return record.GetValue("is_verified") == "1";
+    case RowRule::EnableUsed:
+    case RowRule::Disable:
+        return TakesUsedRow(dialog.m_stateField, record.GetValue(dialog.m_stateField),
+                            rule == RowRule::EnableUsed);
+    case RowRule::Restore:
+        return record.GetValue("is_invalid") == "1";
+    case RowRule::Invalidate:
+        return record.GetValue("is_invalid") != "1";
+    }
+    return false;
+}
+
+void AddRowItem(const CMyDialog& dialog, RowRule rule, const CRZTable& record, CAPPParamItem* items)
+{
+    const CString id = record.GetValue("id");
+    if (TakesRow(dialog, rule, record) && IsPositiveIntString(id.str()))
+        items->AddChild("item", "")->AddChild("id", id.str());
+}
+
+// Marks the offline waybills; the tree then goes through the save reply like a server's.
+void ApplyOffline(CMyDialog& dialog, const RecordAction& action, CAPPParamItem* request)
+{
+    request->SetChildValue("code", "0");
+    if (CAPPParamItem* items = request->FindChild("items")) {
+        for (const auto& item : items->children) {
+            CSqlText sql("UPDATE RZ_SHIPPING_ORDER SET is_invalid=");
+            sql.Add(action.offlineInvalid).Add(" WHERE id=").BindNumber(item->GetChildValue("id"));
+            if (!theLogisticsDB.Execute(sql)) {
+                request->SetChildValue("code", "500");
+                break;
+            }
+            item->SetChildValue("is_invalid", action.offlineInvalid);
+        }
+    }
+    request->SetChildValue("api", dialog.m_apiPaths[action.path].str());
+    request->SetChildValue("tag", dialog.m_mainListName.str());
+    dialog.OnSaveReply(request);
+}
+
+void RunRecordAction(CMyDialog& dialog, const RecordAction& action)
+{
+    const CString& path = dialog.m_apiPaths[action.path];
+    if (path.IsEmpty() || dialog.m_mainListName.IsEmpty())
+        return;
+    CControlItem* list = dialog.FindItem(dialog.m_mainListName);
+    auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    if (!grid || !grid->GetSafeHwnd())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    if (grid->GetCheckedCount() > 0) {
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (rowId == 0 || !grid->GetCheck(rowId, 0))
+                continue;
+            if (const CRZTable* record = grid->GetItemData(rowId))
+                AddRowItem(dialog, action.rule, *record, items);
+        }
+    } else if (const CRZTable* current = dialog.GetCurrentRecord(list)) {
+        AddRowItem(dialog, action.rule, *current, items);
+    }
+    if (items->children.empty())
+        return;
+    const char* wording = action.question;
+    if (action.rule == RowRule::Release && IsFeeList(dialog.m_tableName))
+        wording = "您确认要【打开】所选的%d条记录吗？";
+    CString question;
+    question.Format(wording, static_cast<int>(items->children.size()));
+    if (dialog.AskYesNo(question) != 1)
+        return;
+    if (!action.offlineInvalid || !SessionIsOffline())
+        dialog.PostSave(path, dialog.m_mainListName, &request, 0);
+    else if (dialog.m_tableName == "RZ_SHIPPING_ORDER")
+        ApplyOffline(dialog, action, &request);
+}
+
+} // namespace
+
+void CMyDialog::FreezeChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kFreeze);
+}
+
+void CMyDialog::UnfreezeChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kUnfreeze);
+}
+
+void CMyDialog::EnableChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kEnable);
+}
+
+void CMyDialog::DeactivateChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kDeactivate);
+}
+
+void CMyDialog::VerifyChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kVerify);
+}
+
+void CMyDialog::UnverifyChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kUnverify);
+}
+
+void CMyDialog::EnableUsedChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kEnableUsed);
+}
+
+void CMyDialog::DisableChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kDisable);
+}
+
+void CMyDialog::RestoreChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kRestore);
+}
+
+void CMyDialog::InvalidateChecked(int /*code*/, int /*id*/)
+{
+    RunRecordAction(*this, kInvalidate);
+}
+
+void CMyDialog::InvalidateCurrent(int /*code*/, int /*id*/)
+{
+    const CString& path = m_apiPaths[kInvalidate.path];
+    if (path.IsEmpty() || AskYesNo("您确认要作废该条记录吗？") != 1)
+        return;
+    const CString key = GetCurrentRowKey();
+    if (std::atoll(key) <= 0)
+        return;
+    CAPPParamItem request;
+    request.AddChild("items", "")->AddChild("item", "")->AddChild("id", key.str());
+    if (!SessionIsOffline())
+        PostSave(path, m_mainListName, &request, 0);
+    else if (m_tableName == "RZ_SHIPPING_ORDER")
+        ApplyOffline(*this, kInvalidate, &request);
+}
+
+int CMyDialog::OnRecordActionCommand(int code, int id)
+{
+    using Hook = void (CMyDialog::*)(int, int);
+    static constexpr struct {
+        int command;
+        Hook hook;
+    } kCommands[] = {
+        {1340, &CMyDialog::FreezeChecked},      {1339, &CMyDialog::UnfreezeChecked},
+        {1428, &CMyDialog::EnableChecked},      {1429, &CMyDialog::DeactivateChecked},
+        {1548, &CMyDialog::VerifyChecked},      {1544, &CMyDialog::UnverifyChecked},
+        {1671, &CMyDialog::EnableUsedChecked},  {1670, &CMyDialog::DisableChecked},
+        {1445, &CMyDialog::RestoreChecked},     {32791, &CMyDialog::RestoreChecked},
+        {1450, &CMyDialog::InvalidateChecked},  {1977, &CMyDialog::InvalidateCurrent},
+        {32778, &CMyDialog::InvalidateCurrent},
+    };
+    for (const auto& entry : kCommands) {
+        if (entry.command == id) {
+            (this->*entry.hook)(code, id);
+            return 1;
+        }
+    }
+    return -1;
+}
+
+void CMyDialog::SearchPagedList(LPARAM /*lParam*/)
+{
+    if (!m_pagingMode || m_apiPaths[0].IsEmpty() || m_mainListName.IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.CopyFrom(&m_listParams);
+    params.SetChildValue("search", "1");
+    AddQueryType(&params);
+    const CString department = m_record.GetValue("department_id");
+    if (!department.IsEmpty())
+        params.SetChildValue("department_id", department.str());
+    SendQuery(m_apiPaths[0], m_mainListName, &params, 0, GetPageSize(), kFlagQuiet);
+}
