@@ -4,6 +4,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/framework/StampImages.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
@@ -22,20 +23,6 @@ namespace
 {
 
 constexpr UINT kMultiLineFlag = 0x8000000;
-constexpr UINT kStateStampBitmap = 248;
-constexpr UINT kReceiptStampBitmap = 279;
-
-struct StampImageLists {
-    CImageList states;
-    CImageList receipts;
-};
-
-// The document-state and receipt stamps, made once for the process.
-StampImageLists& StampImages()
-{
-    static StampImageLists lists;
-    return lists;
-}
 
 void FillStampList(CImageList& list, int cx, UINT bitmapId)
 {
@@ -50,21 +37,20 @@ void FillStampList(CImageList& list, int cx, UINT bitmapId)
 
 void EnsureStampImageLists()
 {
-    StampImageLists& lists = StampImages();
-    if (!lists.states.GetSafeHandle())
-        FillStampList(lists.states, 118, kStateStampBitmap);
-    if (!lists.receipts.GetSafeHandle())
-        FillStampList(lists.receipts, 80, kReceiptStampBitmap);
+    if (!theStateStampImages.GetSafeHandle())
+        FillStampList(theStateStampImages, 118, IDB_STATE_STAMPS);
+    if (!theReceiptStampImages.GetSafeHandle())
+        FillStampList(theReceiptStampImages, 80, IDB_RECEIPT_STAMPS);
 }
 
 CImageList* GetStateStampImages()
 {
-    return &StampImages().states;
+    return &theStateStampImages;
 }
 
 CImageList* GetReceiptStampImages()
 {
-    return &StampImages().receipts;
+    return &theReceiptStampImages;
 }
 
 UINT CMyDialog::GetTextFormat(const CControlItem* item)
