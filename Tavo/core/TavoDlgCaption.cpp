@@ -28,7 +28,7 @@ CString FromUtf8(const CString& text)
     return CString(platform::Utf8ToGbkString(text.str()).c_str());
 }
 
-struct TopBarItemSpec {
+struct TopBarItemDef {
     const char* name;
     const char* dbType;
     const char* kind;
@@ -39,24 +39,24 @@ struct TopBarItemSpec {
 };
 
 // The selectors and texts of the top bar, in the order they are built and laid out.
-constexpr TopBarItemSpec kDepartmentText = {"department_name", "string", "text", 0x80, 0x10000000, 12, 10};
-constexpr TopBarItemSpec kDepartmentCombo = {"current_department", "string", "combo", 0x282,
+constexpr TopBarItemDef kDepartmentText = {"department_name", "string", "text", 0x80, 0x10000000, 12, 10};
+constexpr TopBarItemDef kDepartmentCombo = {"current_department", "string", "combo", 0x282,
                                              0x20000000,           12,       10};
-constexpr TopBarItemSpec kFleetText = {"fleet_name", "string", "text", 0x280, 0x10000000, 10, 10};
-constexpr TopBarItemSpec kWarehouseCombo = {"current_warehouse", "id", "combo", 0x282, 0x20000000, 10, 10};
+constexpr TopBarItemDef kFleetText = {"fleet_name", "string", "text", 0x280, 0x10000000, 10, 10};
+constexpr TopBarItemDef kWarehouseCombo = {"current_warehouse", "id", "combo", 0x282, 0x20000000, 10, 10};
 
-CControlItem* MakeTopBarItem(const TopBarItemSpec& spec, const CString& caption, COLORREF textColor,
+CControlItem* MakeTopBarItem(const TopBarItemDef& def, const CString& caption, COLORREF textColor,
                              COLORREF backColor)
 {
     auto* item = new CControlItem;
-    item->name = spec.name;
+    item->name = def.name;
     item->displayname = caption;
-    item->db_type = spec.dbType;
-    item->type = spec.kind;
-    item->fmt |= spec.fmt;
-    item->namealign = spec.nameAlign;
-    item->name_font_size = spec.nameFontSize;
-    item->value_font_size = spec.valueFontSize;
+    item->db_type = def.dbType;
+    item->type = def.kind;
+    item->fmt |= def.fmt;
+    item->namealign = def.nameAlign;
+    item->name_font_size = def.nameFontSize;
+    item->value_font_size = def.valueFontSize;
     item->name_font_weight = 500;
     item->value_font_weight = 500;
     item->text_color = textColor;

@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QtGui/QImage>
-
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/Files.h"
 #include "platform/GdiBitmap.h"
+#include "platform/GdiDC.h"
 #include "platform/Icon.h"
 #include "platform/Resource.h"
 #include "platform/Sound.h"
@@ -258,18 +257,20 @@ TEST_F(ResourceTest, DrawIconPaintsTheIconAtItsStandardSize)
     std::vector<BYTE> bmp = BmpBytes(16, 16, 0x0000FF);
     platform::RegisterIconResource(MAKEINTRESOURCE(128), bmp.data(), bmp.size());
     HICON icon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(128));
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0xFFFFFFFFu);
     CDC dc;
-    dc.Attach(platform::CreateSurfaceDC(&image, {0, 0}, nullptr));
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap canvas;
+    ASSERT_TRUE(canvas.CreateCompatibleBitmap(&dc, 64, 64));
+    CBitmap* old = dc.SelectObject(&canvas);
+    dc.FillSolidRect(0, 0, 64, 64, RGB(255, 255, 255));
     EXPECT_TRUE(dc.DrawIcon(CPoint(8, 4), icon));
     EXPECT_FALSE(dc.DrawIcon(0, 0, nullptr));
-    platform::DeleteSurfaceDC(dc.Detach());
-    platform::EndSurfacePainting(&image);
-    EXPECT_EQ(image.pixel(8, 4) & 0xFFFFFFu, 0x0000FFu);
-    EXPECT_EQ(image.pixel(8 + 31, 4 + 31) & 0xFFFFFFu, 0x0000FFu);
-    EXPECT_EQ(image.pixel(8 + 32, 4 + 16) & 0xFFFFFFu, 0xFFFFFFu);
-    EXPECT_EQ(image.pixel(7, 4) & 0xFFFFFFu, 0xFFFFFFu);
+    const COLORREF blue = RGB(0, 0, 255);
+    EXPECT_EQ(dc.GetPixel(8, 4), blue);
+    EXPECT_EQ(dc.GetPixel(8 + 31, 4 + 31), blue);
+    EXPECT_EQ(dc.GetPixel(8 + 32, 4 + 16), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(7, 4), RGB(255, 255, 255));
+    dc.SelectObject(old);
     EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
 }
 
