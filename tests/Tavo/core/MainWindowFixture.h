@@ -7,10 +7,10 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/StartupSync.h"
+#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 #include <ctime>
 
@@ -22,18 +22,15 @@ class MainWindowFixture : public LoginFixture
         LoginFixture::SetUp();
         // What the application puts in place before it opens the main dialog.
         RegisterProgramResources();
-        itemWindows.Install();
+        InstallItemWindows();
         s_now = LocalTime(2026, 12, 16, 9, 30, 0);
     }
 
     void TearDown() override
     {
         LoginFixture::TearDown();
-        itemWindows.Restore(); // the main window is gone with the dialog
         platform::test::UseManualClock(false);
     }
-
-    ItemWindowsScope itemWindows;
 
     static time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
     {
