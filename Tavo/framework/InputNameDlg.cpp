@@ -2,6 +2,8 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemText.h"
+#include "platform/CodePage.h"
 
 namespace
 {
@@ -61,7 +63,8 @@ void CInputNameDlg::OnLayout()
         input->db_type = "string";
         input->type = m_comboMode != 0 ? "combo" : "edit";
         input->displayname = CString(m_label.c_str()) + ":";
-        input->default_value = m_value.c_str();
+        // The item holds values as UTF-8; this prompt gives and takes the program's own text.
+        input->default_value = CString(platform::GbkToUtf8String(m_value));
         input->value = input->default_value;
         input->fmt |= 0x1000;
         input->length = m_lengthLimit;
@@ -78,6 +81,6 @@ void CInputNameDlg::OnLayout()
 BOOL CInputNameDlg::ValidateForm()
 {
     if (CControlItem* item = FindItem("input_value"))
-        m_value = item->GetValue().GetString();
+        m_value = ItemTextToGbk(item->GetValue().str()).GetString();
     return TRUE;
 }

@@ -5,11 +5,11 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/framework/EditButton.h"
 #include "Tavo/framework/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
 
 #include "platform/CodePage.h"
@@ -34,7 +34,7 @@ class GridEditors : public ::testing::Test
     void SetUp() override
     {
         EnsureApplication();
-        InstallItemWindows();
+        itemWindows.Install();
         UseManualClock(true);
         ASSERT_TRUE(
             host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 760, 360), nullptr, 0));
@@ -119,6 +119,7 @@ class GridEditors : public ::testing::Test
         return cells;
     }
 
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
     CWnd host;
     CFakeItemServices services;
     CControlItem list;
@@ -295,7 +296,8 @@ TEST_F(GridEditors, KeysWalkTheEditorsAcrossKindsAndEnterAtTheEndGoesDown)
 TEST(GridFilterEditors, FilterEditorsTakeOnlyTheCharactersOfTheirValueKind)
 {
     EnsureApplication();
-    InstallItemWindows();
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     CWnd host;
     ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     CFakeItemServices services;

@@ -5,7 +5,7 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/framework/AcceptsKey.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/ControlItemWindows.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 #include "Tavo/framework/RZTableContainer.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/schema/TableContainer.h"
@@ -50,7 +50,7 @@ class FormInputTest : public DialogTestBase
   protected:
     void SetUp() override
     {
-        InstallItemWindows();
+        itemWindows.Install();
         DialogTestBase::SetUp();
         theDialogEnvironment = &session;
         ASSERT_TRUE(dialog.Create(kTestTemplate));
@@ -74,6 +74,7 @@ class FormInputTest : public DialogTestBase
         return field;
     }
 
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
     SessionEnvironment session;
     CMyDialog dialog{kTestTemplate, nullptr};
     CEdit edit;

@@ -15,6 +15,7 @@
 #include "Tavo/framework/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemText.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Edit.h"
 #include "platform/Static.h"
@@ -125,7 +126,7 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
         } else if (item.type == "edit") {
             auto* edit = new CEdit;
             edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, rect, &dialog, item.id);
-            edit->SetWindowText(item.value);
+            edit->SetWindowText(ItemTextToGbk(item.value.str())); // values are UTF-8
             item.window = edit;
         } else if (item.type == "list") {
             auto* grid = new CMyListCtrl;

@@ -6,10 +6,10 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZEventManager.h"
-#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/framework/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ class SaveTest : public DialogTestBase
   protected:
     void SetUp() override
     {
-        InstallItemWindows();
+        itemWindows.Install();
         DialogTestBase::SetUp();
         theDialogEnvironment = &busEnvironment;
         bus.RegisterAllEvents();
@@ -200,6 +200,7 @@ class SaveTest : public DialogTestBase
         return found;
     }
 
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
     BusEnvironment busEnvironment;
     CRZEventManager bus;
     FakeService fake;

@@ -2,7 +2,7 @@
 // Set-up of the framework's window tests: the application object, a hand-driven clock, and a
 // top-level window to put controls on.
 
-#include "Tavo/framework/ControlItemWindows.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 #include "platform/TestSeams.h"
 #include "platform/Wnd.h"
@@ -15,7 +15,7 @@ class FrameworkWindowTest : public ::testing::Test
     void SetUp() override
     {
         platform::test::EnsureApplication();
-        InstallItemWindows();
+        itemWindows.Install();
         platform::test::UseManualClock(true);
         ASSERT_TRUE(
             host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
@@ -26,5 +26,6 @@ class FrameworkWindowTest : public ::testing::Test
         platform::test::ProcessEvents();
         platform::test::UseManualClock(false);
     }
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
     CWnd host;
 };

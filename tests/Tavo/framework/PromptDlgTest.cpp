@@ -5,6 +5,7 @@
 #include "Tavo/framework/InputDateDlg.h"
 #include "Tavo/framework/InputNameDlg.h"
 #include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 using namespace platform::test;
 
@@ -165,4 +166,53 @@ TEST_F(PromptDlgTest, ComboModeOffersTheFourDamageKinds)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(kinds, (std::vector<std::string>{"破包", "严重破损", "污染", "部分破损"}));
+}
+
+// With the program's own item windows, the text shown and the text returned are both GBK.
+TEST_F(PromptDlgTest, NameTextRoundTripsThroughTheItemWindows)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    for (const int comboMode : {0, 1}) {
+        SCOPED_TRACE(comboMode);
+        CInputNameDlg dlg(&owner);
+        dlg.m_comboMode = comboMode;
+        dlg.m_label = "拒收备注";
+        dlg.m_value = "破损严重";
+        dlg.m_requestedWidth = 400;
+        dlg.m_requestedHeight = 250;
+        CString shown;
+        PushModalAction([&](HWND) {
+            CControlItem* input = dlg.FindItem("input_value");
+            ASSERT_NE(input, nullptr);
+            ASSERT_NE(input->window, nullptr);
+            shown = input->GetText();
+            Press(dlg, 1911);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(shown, "破损严重");
+        EXPECT_EQ(dlg.m_value, "破损严重");
+    }
+}
+
+TEST_F(PromptDlgTest, DateTextRoundTripsThroughTheItemWindows)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    CInputDateDlg dlg(&owner);
+    dlg.m_prompt = "入库日期";
+    dlg.m_withTime = true;
+    dlg.m_requestedWidth = 380;
+    dlg.m_requestedHeight = 300;
+    const std::string start = dlg.m_record.GetValue("input_date").GetString();
+    CString shown;
+    PushModalAction([&](HWND) {
+        CControlItem* item = dlg.FindItem("input_date");
+        ASSERT_NE(item, nullptr);
+        shown = item->GetText();
+        Press(dlg, 1911);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown, CString(start.c_str()));
+    EXPECT_EQ(dlg.m_result, start);
 }
