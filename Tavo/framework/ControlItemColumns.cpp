@@ -191,11 +191,11 @@ CWnd* CControlItem::CreateListWindow(CWnd* parentWnd)
         return nullptr;
     }
     CreateItemFont(parentWnd, TRUE);
-    CFont* headerFont = name_font != nullptr ? ItemFontObject(name_font) : &theListHeaderFont;
+    CFont* headerFont = name_font != nullptr ? ItemFontObject(name_font) : &theGridSecondFont;
     if (headerFont->GetSafeHandle() != nullptr)
         grid->SetHeaderFont(headerFont);
     CreateItemFont(parentWnd, FALSE);
-    CFont* cellFont = value_font != nullptr ? ItemFontObject(value_font) : &theListFont;
+    CFont* cellFont = value_font != nullptr ? ItemFontObject(value_font) : &theGridMainFont;
     if (cellFont->GetSafeHandle() != nullptr)
         grid->SetCellFont(cellFont);
     if (HCURSOR cursor = ::LoadCursor(AfxGetResourceHandle(), "list_size_cursor"))

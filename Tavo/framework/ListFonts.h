@@ -4,5 +4,5 @@
 
 #include "platform/GdiFont.h"
 
-extern CFont theListFont;
-extern CFont theListHeaderFont;
+extern CFont theGridMainFont;
+extern CFont theGridSecondFont;

@@ -8,12 +8,15 @@
 #include "platform/GdiDC.h"
 #include "platform/GdiDefs.h"
 #include "platform/PaintDC.h"
+#include "src/GlobalOrder.h"
 
 #include <algorithm>
 #include <cstdio>
 
-CFont theListFont;
-CFont theListHeaderFont;
+CFont theGridMainFont TAVO_GLOBAL_ORDER(GridMainFont);
+TAVO_GLOBAL_MARK(GridMainFont);
+CFont theGridSecondFont TAVO_GLOBAL_ORDER(GridSecondFont);
+TAVO_GLOBAL_MARK(GridSecondFont);
 
 namespace
 {
@@ -79,10 +82,10 @@ void CMyDialog::InitDialogFonts()
             CreatePixelFont(m_font, 20, FW_NORMAL);
         if (missing(m_measureFont))
             CreatePixelFont(m_measureFont, 18, FW_NORMAL);
-        if (missing(theListFont))
-            CreatePixelFont(theListFont, 20, FW_NORMAL);
-        if (missing(theListHeaderFont))
-            CreatePixelFont(theListHeaderFont, 18, FW_NORMAL);
+        if (missing(theGridMainFont))
+            CreatePixelFont(theGridMainFont, 20, FW_NORMAL);
+        if (missing(theGridSecondFont))
+            CreatePixelFont(theGridSecondFont, 18, FW_NORMAL);
         return;
     }
     if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
@@ -91,10 +94,10 @@ void CMyDialog::InitDialogFonts()
         CreateRecipeFont(m_measureFont, 10, 800);
     if (missing(m_font))
         CreateRecipeFont(m_font, 9, 400);
-    if (missing(theListHeaderFont))
-        CreateRecipeFont(theListHeaderFont, 10, 400);
-    if (missing(theListFont))
-        CreateRecipeFont(theListFont, 9, 400);
+    if (missing(theGridSecondFont))
+        CreateRecipeFont(theGridSecondFont, 10, 400);
+    if (missing(theGridMainFont))
+        CreateRecipeFont(theGridMainFont, 9, 400);
 
     const int fontSize = SessionFontSize();
     const int points = fontSize == 1 ? 12 : (fontSize == 2 ? 14 : 10);

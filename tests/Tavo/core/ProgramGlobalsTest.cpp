@@ -64,6 +64,8 @@ const std::vector<GlobalOrder> kLinkedInOrder = {
     GlobalOrder::WindowSearch,
     GlobalOrder::LogisticsDB,
     GlobalOrder::TableContainer,
+    GlobalOrder::GridMainFont,
+    GlobalOrder::GridSecondFont,
     GlobalOrder::ToolTip,
     GlobalOrder::ReceiptStampImages,
     GlobalOrder::StateStampImages,
