@@ -574,14 +574,7 @@ void CMyComboBox::EnterWhileOpen()
             ShowEntry(e);
         }
     } else {
-        ComboEntry* e = FindText(GetText(), true);
-        if (e != nullptr && e != m_selected)
-            ShowEntry(e);
-        m_selected = e;
-        if (e != m_committed) {
-            m_committed = e;
-            Repaint();
-        }
+        (void)SelectTypedEntry();
     }
     PostNotify(COMBO_NOTIFY_COMMITTED);
     CloseList();
@@ -589,15 +582,21 @@ void CMyComboBox::EnterWhileOpen()
 
 void CMyComboBox::EnterWhileClosed()
 {
+    if (SelectTypedEntry())
+        PostNotify(COMBO_NOTIFY_COMMITTED);
+}
+
+bool CMyComboBox::SelectTypedEntry()
+{
     ComboEntry* e = FindText(GetText(), true);
     if (e != nullptr && e != m_selected)
         ShowEntry(e);
     m_selected = e;
-    if (e != m_committed) {
-        m_committed = e;
-        Repaint();
-        PostNotify(COMBO_NOTIFY_COMMITTED);
-    }
+    if (e == m_committed)
+        return false;
+    m_committed = e;
+    Repaint();
+    return true;
 }
 
 LRESULT CMyComboBox::OnPrivate(WPARAM wParam, LPARAM lParam)

@@ -145,6 +145,9 @@ class CMyComboBox : public CWnd
     void CloseList();
     void EnterWhileOpen();
     void EnterWhileClosed();
+    // The entry matching the typed text becomes the selection; true when the committed
+    // entry changed.
+    bool SelectTypedEntry();
     void ReturnToCommitted();
     void OnTyped();
     // The keystroke filter of the field kind of the item that owns this combo.
