@@ -4,6 +4,7 @@
 #include "src/HTTPContentType.h"
 #include "src/HTTPHeader.h"
 #include "src/Log.h"
+#include "src/ResultCodes.h"
 #include "src/StrUtil.h"
 #include "src/ThreadWrappers.h"
 
@@ -108,7 +109,7 @@ CHTTPClient::~CHTTPClient()
 int CHTTPClient::Open(const std::string& url)
 {
     if (m_uri.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
-        return -1;
+        return kHttpFailed;
     return Connect();
 }
 
@@ -143,12 +144,12 @@ int CHTTPClient::Connect()
     SocketAddress address;
     if (ResolveSocketAddress(m_uri.m_host, port, address) != 0) {
         HTTP_LOG(1, "gethostbyname return null,host=%s", m_uri.m_host.c_str());
-        return -1;
+        return kHttpFailed;
     }
     if (m_socket != INVALID_SOCKET) {
         if (address.SameAs(m_peer)) {
             HTTP_LOG(1, "connect to sms sp server ok.");
-            return 0;
+            return kHttpOk;
         }
         CloseSocket();
     }
@@ -161,7 +162,7 @@ int CHTTPClient::Connect()
         } else {
             HTTP_LOG(1, "create socket error. %s", std::strerror(error));
         }
-        return -1;
+        return kHttpFailed;
     }
     // A dead server must not hold an API worker for the system's connect time-out.
     int error = 0;
@@ -174,12 +175,12 @@ int CHTTPClient::Connect()
     if (error != 0) {
         HTTP_LOG(1, "connect to sms sp server error. %s", std::strerror(error));
         closesocket(s);
-        return -1;
+        return kHttpFailed;
     }
     m_socket = s;
     m_peer = address;
     HTTP_LOG(1, "connect to sms sp server ok.");
-    return 0;
+    return kHttpOk;
 }
 
 int CHTTPClient::Request(const std::string& method, std::string_view body, const std::string& contentType,
@@ -187,7 +188,7 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
 {
     if (m_socket == INVALID_SOCKET && Connect() != 0) {
         HTTP_LOG(1, "connect error");
-        return -1;
+        return kHttpFailed;
     }
     std::string head = method + " ";
     if (!path.empty()) {
@@ -207,7 +208,7 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
     head += "Content-length: " + std::to_string(body.size()) + "\r\n\r\n";
     if (head.size() + body.size() > kMaxHeld) {
         HTTP_LOG(1, "socket error. %u", 0u);
-        return -4;
+        return kHttpTooLong;
     }
     // Request text is for debugging only; a login body carries the credentials.
     const bool secretBody =
@@ -229,13 +230,13 @@ int CHTTPClient::SendMsg(CHTTPMsg& msg)
 {
     if (m_socket == INVALID_SOCKET && Connect() != 0) {
         HTTP_LOG(1, "connect error");
-        return -1;
+        return kHttpFailed;
     }
     const std::string head = msg.WriteHead();
     const size_t bodyLength = msg.HasBody() ? std::min(msg.m_bodyLength, msg.GetBodySize()) : 0;
     if (head.size() > kMaxHeld || bodyLength > kMaxHeld) {
         HTTP_LOG(1, "socket error. %u", 0u);
-        return -4;
+        return kHttpTooLong;
     }
     if (DebugLogOn())
         HTTP_LOG(4, " %s", MaskHeaderSecrets(head).c_str());
@@ -244,11 +245,11 @@ int CHTTPClient::SendMsg(CHTTPMsg& msg)
     m_sendOffset = 0;
     m_sendPhase = 1;
     const int r = ExchangeRounds(bodyLength != 0 ? msg.GetBody() : nullptr, bodyLength, true);
-    if (r == 0)
-        return 1;
-    if (r == 2 || r == -2)
+    if (r == kHttpOk)
+        return kSendMsgMessage;
+    if (r == kSendMsgChunk || r == kHttpTimedOut)
         return r;
-    return 0;
+    return kSendMsgFailed;
 }
 
 int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAtChunk)
@@ -261,7 +262,7 @@ int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAt
         if (n == 0) {
             if (++idle > m_idleLimitRounds) {
                 HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(WSAETIMEDOUT));
-                return -2;
+                return kHttpTimedOut;
             }
             continue;
         }
@@ -284,25 +285,25 @@ int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAt
                     if (p < 0) {
                         HTTP_LOG(1, "socket error. %u",
                                  static_cast<unsigned>(m_incoming ? m_incoming->m_errorStatus : 0));
-                        return -1;
+                        return kHttpFailed;
                     }
-                    if (p == kMessageDone)
-                        return 0;
-                    if (p == kChunkDone && stopAtChunk)
-                        return 2;
-                    if (p == kNeedMore)
+                    if (p == kParseMessageDone)
+                        return kHttpOk;
+                    if (p == kParseChunkDone && stopAtChunk)
+                        return kSendMsgChunk;
+                    if (p == kParseNeedMore)
                         break;
                 }
             } else if (got == 0) {
-                if (FinishAtClose() == kMessageDone)
-                    return 0;
+                if (FinishAtClose() == kParseMessageDone)
+                    return kHttpOk;
                 HTTP_LOG(1, "Peer Closed.");
-                return -1;
+                return kHttpFailed;
             } else {
                 const int error = WSAGetLastError();
                 if (!IsIgnoredSocketError(error)) {
                     HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
-                    return -1;
+                    return kHttpFailed;
                 }
             }
         }
@@ -327,7 +328,7 @@ int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAt
                 const int error = WSAGetLastError();
                 if (sent == 0 || !IsIgnoredSocketError(error)) {
                     HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
-                    return -1;
+                    return kHttpFailed;
                 }
             }
         }
@@ -449,7 +450,7 @@ int CHTTPClient::Fail(int status)
 {
     if (m_incoming)
         m_incoming->m_errorStatus = status;
-    return -1;
+    return kParseError;
 }
 
 void CHTTPClient::Compact()
@@ -467,12 +468,12 @@ void CHTTPClient::Compact()
 int CHTTPClient::FinishAtClose()
 {
     if (m_parseState != 6 || !m_incoming)
-        return kNeedMore;
+        return kParseNeedMore;
     m_incoming->m_bodyLength = m_incoming->m_receivedBytes;
     m_parseState = 0;
     m_bodyReceived = 0;
     OnComplete(0);
-    return kMessageDone;
+    return kParseMessageDone;
 }
 
 int CHTTPClient::ParseStartLine(const char* line, size_t length)
@@ -489,7 +490,7 @@ int CHTTPClient::ParseStartLine(const char* line, size_t length)
     }
     if (r <= 0) {
         HTTP_LOG(1, "message error. can't find header name");
-        return Fail(400);
+        return Fail(kParseBadSyntax);
     }
     m_parseState = 2;
     return kGoOn;
@@ -518,12 +519,12 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
             return kGoOn;
         }
         m_parseState = 0;
-        return kMessageDone;
+        return kParseMessageDone;
     }
     char* colon = static_cast<char*>(std::memchr(line, ':', length));
     if (colon == nullptr) {
         HTTP_LOG(1, "message error. can't find header name");
-        return Fail(400);
+        return Fail(kParseBadSyntax);
     }
     *colon = '\0';
     StrToLowerC(line);
@@ -551,7 +552,7 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
         if (bodyLength < 0 || static_cast<unsigned long long>(bodyLength) > BodyLimit()) {
             HTTP_LOG(1, "message error. Content-Length error value = %.64s",
                      std::string(value, valueLength).c_str());
-            return Fail(411);
+            return Fail(kParseTooLong);
         }
         msg.m_hasLength = 1;
         msg.m_bodyLength = static_cast<size_t>(bodyLength);
@@ -568,7 +569,7 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
         if (coding != "chunked") {
             HTTP_LOG(1, "message error. can't support Transfer-Encoding's value = %.64s",
                      std::string(coding).c_str());
-            return Fail(415);
+            return Fail(kParseBadCoding);
         }
         msg.m_hasLength = 1;
         msg.m_chunked = 1;
@@ -587,7 +588,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
         m_afterChunkData = false;
         if (length != 0) {
             HTTP_LOG(1, "message error. chunk data longer than its size");
-            return Fail(400);
+            return Fail(kParseBadSyntax);
         }
         return kGoOn;
     }
@@ -596,7 +597,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
         hex = std::isxdigit(static_cast<unsigned char>(line[i])) != 0;
     if (!hex) {
         HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
-        return Fail(400);
+        return Fail(kParseBadSyntax);
     }
     const size_t size = HexTextValue(std::string(line, length).c_str());
     CHTTPMsg& msg = *m_incoming;
@@ -606,7 +607,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
     }
     if (size > BodyLimit() || msg.m_receivedBytes + size > BodyLimit()) {
         HTTP_LOG(1, "message error. chunk size error value = %.64s", std::string(line, length).c_str());
-        return Fail(411);
+        return Fail(kParseTooLong);
     }
     msg.m_chunkSize = size;
     m_bodyReceived = 0;
@@ -618,7 +619,7 @@ int CHTTPClient::ParseChunkSize(const char* line, size_t length)
 
 int CHTTPClient::ParseResponse()
 {
-    int result = kNeedMore;
+    int result = kParseNeedMore;
     for (;;) {
         if (m_parseState == 0) {
             if (m_recvStart >= m_recvLen)
@@ -637,7 +638,7 @@ int CHTTPClient::ParseResponse()
             if (m_parseState == 6) {
                 if (msg.m_receivedBytes + held > BodyLimit()) {
                     HTTP_LOG(1, "message error. body longer than %u", static_cast<unsigned>(BodyLimit()));
-                    result = Fail(411);
+                    result = Fail(kParseTooLong);
                     break;
                 }
             } else {
@@ -659,11 +660,11 @@ int CHTTPClient::ParseResponse()
             OnComplete(0);
             if (m_parseState == 3) {
                 m_parseState = 0;
-                result = kMessageDone;
+                result = kParseMessageDone;
             } else {
                 m_parseState = 4;
                 m_afterChunkData = true;
-                result = kChunkDone;
+                result = kParseChunkDone;
             }
             break;
         }
@@ -687,7 +688,7 @@ int CHTTPClient::ParseResponse()
             m_scanPos = m_recvLen > m_recvStart ? m_recvLen - 1 : m_recvStart;
             if (m_recvLen - m_recvStart >= kMaxHeld) {
                 HTTP_LOG(1, "message error. header line too long");
-                result = Fail(400);
+                result = Fail(kParseBadSyntax);
             }
             break;
         }
@@ -714,7 +715,7 @@ int CHTTPClient::ParseResponse()
                 m_incoming->m_chunkSize = 0;
                 m_bodyReceived = 0;
                 m_parseState = 0;
-                r = kMessageDone;
+                r = kParseMessageDone;
             }
             break;
         }

@@ -3,6 +3,7 @@
 #include "platform/Winsock.h"
 #include "src/HTTPMsg.h"
 #include "src/Lock.h"
+#include "src/ResultCodes.h"
 #include "src/URI.h"
 
 #include <cstddef>
@@ -26,11 +27,6 @@ class CHTTPClient
     static constexpr size_t kLargeBodyLimit = 0x1e00000; // 30 MiB with the large-body flag
     static constexpr int kConnectTimeoutMs = 5000;
 
-    // Parser results.
-    static constexpr int kNeedMore = 0;
-    static constexpr int kMessageDone = 1;
-    static constexpr int kChunkDone = 2;
-
     using ProgressCallback = void (*)(size_t contentLength, size_t received);
 
     CHTTPClient();
@@ -38,16 +34,16 @@ class CHTTPClient
     CHTTPClient& operator=(const CHTTPClient&) = delete;
     virtual ~CHTTPClient();
 
-    // Parses url into the request URI and connects; 0 or -1.
+    // Parses url into the request URI and connects; kHttpOk or kHttpFailed.
     [[nodiscard]] int Open(const std::string& url);
     // Connects to the URI's host (port 80 when none), reusing an open connection to it.
     [[nodiscard]] int Connect();
     // Sends one request and reads one whole reply into the current incoming message:
-    // 0 success, -1 failure, -2 time-out, -4 request too long.
+    // kHttpOk, kHttpFailed, kHttpTimedOut or kHttpTooLong (src/ResultCodes.h).
     [[nodiscard]] int Request(const std::string& method, std::string_view body,
                               const std::string& contentType, const std::string& path,
                               const std::string& headerBlock);
-    // Sends a prepared message; 1 message, 2 chunk completed, 0 failed, -1/-2 as Request.
+    // Sends a prepared message; kSendMsgMessage, kSendMsgChunk, kSendMsgFailed, or as Request.
     [[nodiscard]] int SendMsg(CHTTPMsg& msg);
     void Close(bool withQueue);
 
@@ -61,7 +57,7 @@ class CHTTPClient
 
     virtual int AllocBody();
     virtual int AllocChunk();
-    // Parses held bytes: 0 needs more, 1 message complete, 2 chunk complete, -1 error.
+    // Parses held bytes: kParseNeedMore, kParseMessageDone, kParseChunkDone or kParseError.
     [[nodiscard]] virtual int ParseResponse();
     virtual void OnBody(const char* data, size_t n);
     virtual void OnSent(size_t /*bytesSent*/) {}
@@ -79,7 +75,7 @@ class CHTTPClient
   protected:
     // Appends received bytes to the held bytes; false when they would not fit.
     bool AppendReceived(const char* data, size_t n);
-    // The peer closed: completes a reply that runs to the close; 1 when it did.
+    // The peer closed: completes a reply that runs to the close; kParseMessageDone when it did.
     int FinishAtClose();
     // True while the parser waits for the start line of a new message.
     [[nodiscard]] bool AwaitsStartLine() const;

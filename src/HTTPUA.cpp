@@ -7,6 +7,7 @@
 #include "src/HTTPContentType.h"
 #include "src/HTTPHost.h"
 #include "src/Log.h"
+#include "src/ResultCodes.h"
 #include "src/ThreadWrappers.h"
 
 #include <cstring>
@@ -78,12 +79,12 @@ int CHTTPUA::Prepare(const std::string& url, CURI& uri, SocketAddress& address)
     JoinFinishedWorker();
     // The target file is touched only once the agent is known to be free and the URL good.
     if (m_running || (m_state != 0 && m_state != 2))
-        return -1;
+        return kStartBusy;
     if (uri.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
-        return -2;
+        return kStartBadUrl;
     if (ResolveSocketAddress(uri.m_host, uri.m_port != 0 ? uri.m_port : 80, address) != 0)
-        return -4;
-    return 0;
+        return kStartNoHost;
+    return kStartOk;
 }
 
 int CHTTPUA::DownloadFile(const std::string& url, const std::string& path, bool synchronous)
@@ -91,14 +92,14 @@ int CHTTPUA::DownloadFile(const std::string& url, const std::string& path, bool 
     CURI uri;
     SocketAddress address;
     const int r = Prepare(url, uri, address);
-    if (r != 0)
+    if (r != kStartOk)
         return r;
     m_filePath = path;
     m_tempPath = path + ".part";
     m_file = _tfopen(m_tempPath.c_str(), "w+b");
     if (m_file == nullptr) {
         m_tempPath.clear();
-        return -1;
+        return kStartBusy;
     }
     m_fileError = false;
     auto msg = std::make_unique<CHTTPMsg>();
@@ -115,11 +116,11 @@ int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, con
     CURI uri;
     SocketAddress address;
     const int r = Prepare(url, uri, address);
-    if (r != 0)
+    if (r != kStartOk)
         return r;
     FILE* file = _tfopen(filePath.c_str(), "rb");
     if (file == nullptr)
-        return -1;
+        return kStartBusy;
     m_oneShot = synchronous ? 1 : 0;
     auto msg = std::make_unique<CHTTPMsg>();
     msg->m_isRequest = 1;
@@ -140,7 +141,7 @@ int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, con
     }
     std::fclose(file);
     if (!readOk)
-        return -5;
+        return kStartNoSocket;
     msg->SetBody(data.data(), data.size());
     return Start(std::move(msg), address, synchronous);
 }
@@ -158,7 +159,7 @@ SOCKET CHTTPUA::MakeSocket(const SocketAddress& address, int* result)
         } else {
             UA_LOG(1, "Create Socket error.");
         }
-        *result = refused ? -6 : -5;
+        *result = refused ? kStartRefused : kStartNoSocket;
         return INVALID_SOCKET;
     }
     const int buffer = kSocketBufferBytes;
@@ -166,14 +167,14 @@ SOCKET CHTTPUA::MakeSocket(const SocketAddress& address, int* result)
     ::setsockopt(s, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof(buffer));
     const int on = 1;
     ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-    *result = 0;
+    *result = kStartOk;
     return s;
 }
 
 int CHTTPUA::Start(std::unique_ptr<CHTTPMsg> msg, const SocketAddress& address, bool synchronous)
 {
     CHTTPClient::Close(false);
-    int result = 0;
+    int result = kStartOk;
     const SOCKET s = MakeSocket(address, &result);
     if (s == INVALID_SOCKET) {
         FinishFile(false);
@@ -186,16 +187,16 @@ int CHTTPUA::Start(std::unique_ptr<CHTTPMsg> msg, const SocketAddress& address, 
     m_running = true;
     if (synchronous) {
         TransferWorker();
-        return 0;
+        return kStartOk;
     }
     if (StartThread(&m_thread, nullptr, &CHTTPUA::TransferThread, this) != 0) {
         m_running = false;
         m_state = 0;
         FinishFile(false);
         CHTTPClient::Close(false);
-        return -1;
+        return kStartBusy;
     }
-    return 0;
+    return kStartOk;
 }
 
 DWORD CHTTPUA::TransferThread(LPVOID self)
@@ -217,12 +218,12 @@ int CHTTPUA::WaitConnected()
     const int n = SocketWait(m_socket, true, kConnectTimeoutMs, &readable, &writable);
     if (n == 0) {
         UA_LOG(1, "Connect timeout");
-        m_lastError = 408;
+        m_lastError = kTransferTimedOut;
         return -1;
     }
     if (n < 0) {
         UA_LOG(1, "Select error");
-        m_lastError = 806;
+        m_lastError = kConnectionLost;
         return -1;
     }
     const int error = SocketPendingError(m_socket);
@@ -284,7 +285,7 @@ int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
     if (!m_outgoing || !m_outgoing->m_isRequest || m_sendPhase != 0)
         return -1;
     const int status = reply->m_statusLine.m_code;
-    const int code = status >= 400 ? status : 0;
+    const int code = status >= 400 ? status : kTransferOk;
     CHTTPMsg* request = m_outgoing.get();
     request->SetReply(std::move(reply));
     const CHTTPMsg& r = *request->GetReply();
@@ -300,12 +301,12 @@ int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
 
 void CHTTPUA::TransferWorker()
 {
-    int code = 0;
+    int code = kTransferOk;
     std::string text;
     bool replied = false;
     const std::string head = m_outgoing->WriteHead();
     if (head.size() > kMaxHeld) {
-        code = 413;
+        code = kTransferHeadTooLong;
         m_running = false;
     } else {
         std::memcpy(m_sendBuf.get(), head.data(), head.size());
@@ -316,7 +317,7 @@ void CHTTPUA::TransferWorker()
     }
     m_deadline = m_timeout > 0 ? Now() + static_cast<uint64_t>(m_timeout) * 1000 : 0;
     int idle = 0;
-    while (m_running && !replied && code == 0) {
+    while (m_running && !replied && code == kTransferOk) {
         if (m_state == 1 && WaitConnected() != 0) {
             code = m_lastError;
             break;
@@ -340,14 +341,14 @@ void CHTTPUA::TransferWorker()
         if (n == 0) {
             ++idle;
             if (m_deadline != 0 && Now() >= m_deadline) {
-                code = 408;
+                code = kTransferTimedOut;
                 text = kTimeoutText;
                 break;
             }
             if (idle >= 10) {
                 const int error = SocketPendingError(m_socket);
                 if (error != 0 && !IsIgnoredError(error)) {
-                    code = 500;
+                    code = kTransferIoFailed;
                     break;
                 }
                 idle = 0;
@@ -357,7 +358,7 @@ void CHTTPUA::TransferWorker()
         if (n < 0) {
             if (WSAGetLastError() == WSAEINTR)
                 continue;
-            code = 500;
+            code = kTransferIoFailed;
             break;
         }
         idle = 0;
@@ -380,14 +381,14 @@ void CHTTPUA::TransferWorker()
                         }
                     }
                 } else if (sent == 0) {
-                    code = 403;
+                    code = kTransferPeerClosed;
                     break;
                 } else {
                     const int error = WSAGetLastError();
                     if (IsIgnoredError(error) || error == WSAENOTCONN) {
                         SleepMicroseconds(100000);
                     } else {
-                        code = 500;
+                        code = kTransferIoFailed;
                         break;
                     }
                 }
@@ -406,16 +407,16 @@ void CHTTPUA::TransferWorker()
             for (;;) {
                 const int p = ParseResponse();
                 if (p < 0) {
-                    code = m_incoming ? m_incoming->m_errorStatus : 400;
+                    code = m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax;
                     break;
                 }
                 if (m_fileError) {
-                    code = 500;
+                    code = kTransferIoFailed;
                     break;
                 }
-                if (p == kNeedMore)
+                if (p == kParseNeedMore)
                     break;
-                if (p == kMessageDone && m_incoming && !m_incoming->m_isRequest) {
+                if (p == kParseMessageDone && m_incoming && !m_incoming->m_isRequest) {
                     const int r = HandleReply(std::move(m_incoming));
                     if (r >= 0) {
                         replied = true;
@@ -425,24 +426,24 @@ void CHTTPUA::TransferWorker()
                 }
             }
         } else if (got == 0) {
-            if (FinishAtClose() == kMessageDone) {
+            if (FinishAtClose() == kParseMessageDone) {
                 const int r = HandleReply(std::move(m_incoming));
                 replied = r >= 0;
-                code = replied ? r : 403;
+                code = replied ? r : kTransferPeerClosed;
             } else {
                 // The reply was cut (or never came): that is not a finished transfer.
-                code = 403;
+                code = kTransferPeerClosed;
             }
         } else if (!IsIgnoredError(WSAGetLastError())) {
-            code = 600;
+            code = kTransferRecvFailed;
         }
     }
-    if (m_fileError && code == 0)
-        code = 500;
+    if (m_fileError && code == kTransferOk)
+        code = kTransferIoFailed;
     m_lastError = code;
     m_state = 0;
     CloseSocket();
-    FinishFile(replied && code == 0);
+    FinishFile(replied && code == kTransferOk);
     m_outgoing.reset();
     m_running = false;
     if (m_finishCallback != nullptr)
@@ -454,7 +455,7 @@ int CHTTPUA::Open(const std::string& url)
 {
     Close(true);
     if (m_uri.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
-        return -2;
+        return kStartBadUrl;
     return Reopen();
 }
 
@@ -462,7 +463,7 @@ int CHTTPUA::OpenKeepQueue(const std::string& url)
 {
     Close(false);
     if (m_uri.Parse(url.c_str(), static_cast<int>(url.size())) <= 0)
-        return -2;
+        return kStartBadUrl;
     return Reopen();
 }
 
@@ -471,15 +472,15 @@ int CHTTPUA::Reopen()
     UA_LOG(1, "reopen");
     JoinFinishedWorker();
     if (m_running)
-        return -1;
+        return kStartBusy;
     SocketAddress address;
     const uint16_t port = m_uri.m_port != 0 ? m_uri.m_port : 80;
     if (ResolveSocketAddress(m_uri.m_host, port, address) != 0)
-        return -4;
+        return kStartNoHost;
     CloseSocket();
     ResetExchange();
     UA_LOG(1, "Connect to %s:%d now", address.text.c_str(), port);
-    int result = 0;
+    int result = kStartOk;
     const SOCKET s = MakeSocket(address, &result);
     if (s == INVALID_SOCKET)
         return result;
@@ -491,9 +492,9 @@ int CHTTPUA::Reopen()
         m_running = false;
         m_state = 0;
         CloseSocket();
-        return -5;
+        return kStartNoSocket;
     }
-    return 0;
+    return kStartOk;
 }
 
 int CHTTPUA::Enqueue(std::unique_ptr<CHTTPMsg> msg)
@@ -521,7 +522,7 @@ void CHTTPUA::DeliverReply(bool complete)
             m_outgoing->SetReply(std::move(m_incoming));
         const CHTTPMsg* reply = m_outgoing->GetReply();
         int code = m_lastError;
-        if (code == 0 && reply != nullptr && reply->m_statusLine.m_code >= 400)
+        if (code == kTransferOk && reply != nullptr && reply->m_statusLine.m_code >= 400)
             code = reply->m_statusLine.m_code;
         if (m_replyCallback != nullptr) {
             m_replyCallback(m_userData, m_outgoing->m_callerInt[0], m_outgoing->m_callerInt[1],
@@ -539,10 +540,10 @@ void CHTTPUA::DeliverReply(bool complete)
 
 void CHTTPUA::ConnectionWorker()
 {
-    int code = 0;
+    int code = kTransferOk;
     int idle = 0;
     m_deadline = 0;
-    while (m_running && code == 0) {
+    while (m_running && code == kTransferOk) {
         if (m_state == 1 && WaitConnected() != 0) {
             UA_LOG(1, "connect error");
             code = m_lastError;
@@ -559,7 +560,7 @@ void CHTTPUA::ConnectionWorker()
                 const std::string head = m_outgoing->WriteHead();
                 if (head.size() > kMaxHeld) {
                     UA_LOG(1, "msg too long");
-                    code = 805;
+                    code = kConnectionHeadTooLong;
                     break;
                 }
                 if (head.size() < 0x1ffffd)
@@ -588,7 +589,7 @@ void CHTTPUA::ConnectionWorker()
             if (WSAGetLastError() == WSAEINTR)
                 continue;
             UA_LOG(1, "select socket error errno=%d", WSAGetLastError());
-            code = 804;
+            code = kConnectionWaitFailed;
             break;
         }
         if (n == 0) {
@@ -596,7 +597,7 @@ void CHTTPUA::ConnectionWorker()
             if (m_deadline != 0) {
                 UA_LOG(1, "timeout");
                 if (Now() >= m_deadline) {
-                    code = 408;
+                    code = kTransferTimedOut;
                     break;
                 }
             }
@@ -604,7 +605,7 @@ void CHTTPUA::ConnectionWorker()
                 const int error = SocketPendingError(m_socket);
                 if (error != 0 && !IsIgnoredError(error)) {
                     UA_LOG(1, "tiem out recv socket error. errno=%d", error);
-                    code = 804;
+                    code = kConnectionWaitFailed;
                     break;
                 }
                 idle = 0;
@@ -627,7 +628,7 @@ void CHTTPUA::ConnectionWorker()
                 }
             } else if (sent == 0) {
                 UA_LOG(1, "Peer Closed.");
-                code = 806;
+                code = kConnectionLost;
                 break;
             } else {
                 const int error = WSAGetLastError();
@@ -635,7 +636,7 @@ void CHTTPUA::ConnectionWorker()
                     SleepMicroseconds(100000);
                 } else {
                     UA_LOG(1, "recv socket error. errno=%d", error);
-                    code = 806;
+                    code = kConnectionLost;
                     break;
                 }
             }
@@ -652,12 +653,12 @@ void CHTTPUA::ConnectionWorker()
             for (;;) {
                 const int p = ParseResponse();
                 if (p < 0) {
-                    code = m_incoming ? m_incoming->m_errorStatus : 400;
+                    code = m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax;
                     break;
                 }
-                if (p == kNeedMore)
+                if (p == kParseNeedMore)
                     break;
-                if (p != kMessageDone)
+                if (p != kParseMessageDone)
                     continue;
                 if (m_incoming && m_incoming->m_isRequest) {
                     m_incoming.reset();
@@ -671,19 +672,19 @@ void CHTTPUA::ConnectionWorker()
                 }
             }
         } else if (got == 0) {
-            if (FinishAtClose() == kMessageDone) {
+            if (FinishAtClose() == kParseMessageDone) {
                 m_deadline = 0;
                 DeliverReply(true);
             }
             UA_LOG(1, "Peer Closed.");
-            code = 806;
+            code = kConnectionLost;
         } else if (!IsIgnoredError(WSAGetLastError())) {
             UA_LOG(1, "recv socket error. %u", static_cast<unsigned>(WSAGetLastError()));
-            code = 806;
+            code = kConnectionLost;
         }
     }
     UA_LOG(1, "Work Thread Exit errorcode = %d", code);
-    if (code != 0) {
+    if (code != kTransferOk) {
         m_lastError = code;
         DeliverReply(false);
     }
@@ -702,5 +703,5 @@ void CHTTPUA::Close(bool withQueue)
     FinishFile(false);
     m_state = 0;
     CHTTPClient::Close(withQueue);
-    m_lastError = 0;
+    m_lastError = kTransferOk;
 }

@@ -27,23 +27,23 @@ class CHTTPUA : public CHTTPClient
     CHTTPUA();
     ~CHTTPUA() override;
 
-    // GET url into the file at path: 0 started (or finished, when synchronous); -1 busy or
-    // the file cannot be written; -2 bad URL; -4 host not resolved; -5 no socket;
-    // -6 connection refused at once.
+    // GET url into the file at path: kStartOk when started (or finished, when synchronous),
+    // else a kStart* failure (src/ResultCodes.h).
     [[nodiscard]] int DownloadFile(const std::string& url, const std::string& path, bool synchronous);
-    // POST the whole file; results as DownloadFile, -5 also when the file cannot be read.
+    // POST the whole file; results as DownloadFile, kStartNoSocket also when the file cannot be read.
     [[nodiscard]] int UploadFile(const std::string& url, const std::string& filePath, const std::string& type,
                                  const std::string& subtype, bool synchronous);
-    // Kept-open connection to url; 0 started, -2 bad URL, else as Reopen.
+    // Kept-open connection to url; kStartOk, kStartBadUrl, else as Reopen.
     [[nodiscard]] int Open(const std::string& url);
     [[nodiscard]] int OpenKeepQueue(const std::string& url);
-    // 0 started; -4 host not resolved; -5 no socket; -2 not non-blocking; -6 refused.
+    // kStartOk, kStartNoHost, kStartNoSocket, kStartBadUrl (not non-blocking) or kStartRefused.
     [[nodiscard]] int Reopen();
     // Completes a request and queues it; the agent owns it from then on.
     int Enqueue(std::unique_ptr<CHTTPMsg> msg);
     // Stops the worker (waiting for it) and releases the connection and the file.
     void Close(bool withQueue);
-    // Waits up to 5 s for the connect to finish; 0, or -1 with the last error code set.
+    // Waits up to 5 s for the connect to finish; 0, or -1 with the last error code set
+    // (kTransferTimedOut, kConnectionLost or the socket error).
     [[nodiscard]] int WaitConnected();
 
     int AllocBody() override { return 0; }

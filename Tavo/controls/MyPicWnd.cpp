@@ -36,7 +36,7 @@ void LoadPicture(HWND box, std::string url)
     if (!ready) {
         (void)CreateDirectory((platform::ProgramFolder() + "data").c_str(), nullptr);
         CHTTPUA agent;
-        ready = agent.DownloadFile(url, path, true) == 0 && IsPictureFile(path);
+        ready = agent.DownloadFile(url, path, true) == kStartOk && IsPictureFile(path);
     }
     if (!ready)
         return;

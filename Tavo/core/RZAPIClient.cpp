@@ -202,7 +202,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 return; // dropped unreported: the client is stopping
             int result = http.Open(url);
             bool sent = false;
-            if (result == 0) {
+            if (result == kHttpOk) {
                 {
                     std::lock_guard<std::mutex> lock(slot.mutex);
                     slot.socket = http.GetSocket();
@@ -214,10 +214,10 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 if (!sessionId.empty())
                     cookie = "Cookie: jsessionid=" + sessionId + "\r\n";
                 result = http.Request(request->method, request->body, request->contentType, {}, cookie);
-                // -4 means the text was refused before anything went out.
-                sent = result != -4;
+                // A text too long was refused before anything went out.
+                sent = result != kHttpTooLong;
             }
-            if (result == 0) {
+            if (result == kHttpOk) {
                 theLog.Write(4, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
                 const CHTTPMsg* reply = http.GetIncoming();
                 {
@@ -225,7 +225,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                     slot.socket = INVALID_SOCKET;
                 }
                 if (m_running) {
-                    Report(*request, 0, reply ? reply->GetBody() : nullptr,
+                    Report(*request, kHttpOk, reply ? reply->GetBody() : nullptr,
                            reply ? static_cast<int>(reply->GetBodySize()) : 0);
                 }
                 http.Close(true);

@@ -4,6 +4,7 @@
 #include "Tavo/core/ReplyTargets.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "src/ResultCodes.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* ap
                                               int flag, int errorCode, const char* body, int bodyLength)
 {
     auto tree = std::make_unique<CAPPParamItem>();
-    if (errorCode != 0) {
+    if (errorCode != kHttpOk) {
         tree->AddChild("code", std::to_string(errorCode));
     } else if (body && bodyLength > 0) {
         // A body that is not JSON leaves the tree empty: the receiver sees no "code" "0".
@@ -45,7 +46,7 @@ void RouteApiResult(CRZAPIClient& client, UINT dialogId, UINT cmd, UINT seq, con
         client.NotifyMain(kMsgApi, kApiReplyQueued, errorParam);
         return;
     }
-    if (errorCode != 0)
+    if (errorCode != kHttpOk)
         client.NotifyMain(kMsgApi, kApiReplyQueued, errorParam);
     if (tree->GetChildValue("code") == "401") {
         client.SetLoginState(kLoginNone);

@@ -30,7 +30,7 @@ void CTavoDlg::DownloadToFile(const CString& url, const CString& localPath)
     agent->m_finishCallback = &CTavoDlg::OnFileDownloaded;
     CHTTPUA* started = agent.get();
     m_downloads[id] = std::move(agent);
-    if (started->DownloadFile(url.str(), localPath.str(), false) != 0)
+    if (started->DownloadFile(url.str(), localPath.str(), false) != kStartOk)
         theLog.Write(1, "%s,%d\n download did not start: %s", "Tavo", __LINE__, url.GetString());
 }
 
@@ -43,7 +43,7 @@ void CTavoDlg::OnFileDownloaded(int id, int result)
 void CTavoDlg::OnUpdateDownloaded(int /*userValue*/, int result)
 {
     theLog.Write(3, "%s,%d\n httpdownload response code = %d", "Tavo", __LINE__, result);
-    PostToMainWindow(result == 0 ? 102 : 11, 0);
+    PostToMainWindow(result == kTransferOk ? 102 : 11, 0);
 }
 
 void CTavoDlg::OnExportDownloaded(int id, int result)
@@ -61,7 +61,7 @@ void CTavoDlg::OnExportDownloaded(int id, int result)
     agent->Close(true);
     agent.reset();
     // A failed transfer leaves no file worth opening.
-    if (result != 0 || path.empty())
+    if (result != kTransferOk || path.empty())
         return;
     (void)ShellExecute(GetSafeHwnd(), "open", "explorer.exe", ("/select," + path).c_str(), nullptr,
                        SW_SHOWNORMAL);

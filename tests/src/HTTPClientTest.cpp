@@ -15,7 +15,7 @@ namespace
 class ParserProbe : public CHTTPClient
 {
   public:
-    // Feeds text in pieces of the given size; the last parser result that was not 0, or 0.
+    // Feeds text in pieces of the given size; the last parser result that was not kParseNeedMore.
     int Feed(const std::string& text, size_t piece)
     {
         int last = 0;
@@ -25,10 +25,10 @@ class ParserProbe : public CHTTPClient
                 return -100;
             for (;;) {
                 const int r = ParseResponse();
-                if (r == 0)
+                if (r == kParseNeedMore)
                     break;
                 last = r;
-                if (r < 0 || r == kMessageDone)
+                if (r == kParseError || r == kParseMessageDone)
                     return r;
             }
         }
@@ -49,7 +49,7 @@ TEST(HTTPClientParser, ChunkedReplyParsesTheSameInAnyPieces)
 {
     for (size_t piece = 1; piece <= kChunked.size(); ++piece) {
         ParserProbe p;
-        ASSERT_EQ(p.Feed(kChunked, piece), CHTTPClient::kMessageDone) << piece;
+        ASSERT_EQ(p.Feed(kChunked, piece), kParseMessageDone) << piece;
         EXPECT_EQ(Body(p.GetIncoming()), "hello") << piece;
         EXPECT_EQ(p.GetIncoming()->m_bodyLength, 5u);
         EXPECT_NE(p.GetIncoming()->FindHeader("x-tag"), nullptr);
@@ -62,42 +62,49 @@ TEST(HTTPClientParser, RepliesAndErrors)
         const char* name;
         std::string text;
         int result;       // parser result after all bytes
-        int errorStatus;  // when result is -1
-        const char* body; // when result is 1
+        int errorStatus;  // when the reply is rejected
+        const char* body; // when the reply is complete
     };
     const std::string mib8 = std::to_string(0x800000);
     const Case cases[] = {
-        {"sized", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", 1, 0, "hello"},
-        {"empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 1, 0, ""},
-        {"upper-case name", "HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 2\r\n\r\nok", 1, 0, "ok"},
+        {"sized", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", kParseMessageDone, 0, "hello"},
+        {"empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", kParseMessageDone, 0, ""},
+        {"upper-case name", "HTTP/1.1 200 OK\r\nCONTENT-LENGTH: 2\r\n\r\nok", kParseMessageDone, 0, "ok"},
         {"second length ignored", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 9\r\n\r\nok", 1, 0,
          "ok"},
         {"encoding after length ignored",
-         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nTransfer-Encoding: gzip\r\n\r\nok", 1, 0, "ok"},
-        {"no content", "HTTP/1.1 204 No Content\r\n\r\n", 1, 0, ""},
-        {"length at the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + mib8 + "\r\n\r\n", -1, 411, nullptr},
-        {"length over 30 MiB", "HTTP/1.1 200 OK\r\nContent-Length: 31457281\r\n\r\n", -1, 411, nullptr},
-        {"negative length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", -1, 411, nullptr},
-        {"gzip coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", -1, 415, nullptr},
-        {"capital Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n", -1, 415, nullptr},
-        {"no colon", "HTTP/1.1 200 OK\r\nBroken header\r\n\r\n", -1, 400, nullptr},
-        {"bad start line", "HTTP/1.1 abc\r\n\r\n", -1, 400, nullptr},
-        {"chunk size not hex", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", -1, 400,
+         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nTransfer-Encoding: gzip\r\n\r\nok", kParseMessageDone, 0,
+         "ok"},
+        {"no content", "HTTP/1.1 204 No Content\r\n\r\n", kParseMessageDone, 0, ""},
+        {"length at the limit", "HTTP/1.1 200 OK\r\nContent-Length: " + mib8 + "\r\n\r\n", kParseError,
+         kParseTooLong, nullptr},
+        {"length over 30 MiB", "HTTP/1.1 200 OK\r\nContent-Length: 31457281\r\n\r\n", kParseError,
+         kParseTooLong, nullptr},
+        {"negative length", "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", kParseError, kParseTooLong,
          nullptr},
-        {"chunk extension", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n", -1,
-         400, nullptr},
-        {"chunk beyond limit", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n", -1, 411,
+        {"gzip coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", kParseError, kParseBadCoding,
          nullptr},
+        {"capital Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n", kParseError,
+         kParseBadCoding, nullptr},
+        {"no colon", "HTTP/1.1 200 OK\r\nBroken header\r\n\r\n", kParseError, kParseBadSyntax, nullptr},
+        {"bad start line", "HTTP/1.1 abc\r\n\r\n", kParseError, kParseBadSyntax, nullptr},
+        {"chunk size not hex", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", kParseError,
+         kParseBadSyntax, nullptr},
+        {"chunk extension", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x=1\r\nhello\r\n",
+         kParseError, kParseBadSyntax, nullptr},
+        {"chunk beyond limit", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n", kParseError,
+         kParseTooLong, nullptr},
         {"chunk longer than its size",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n0\r\n\r\n", -1, 400, nullptr},
-        {"huge chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n", -1, 411,
-         nullptr},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nabc\r\n0\r\n\r\n", kParseError,
+         kParseBadSyntax, nullptr},
+        {"huge chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n", kParseError,
+         kParseTooLong, nullptr},
     };
     for (const Case& c : cases) {
         ParserProbe p;
         const int r = p.Feed(c.text, c.text.size());
         EXPECT_EQ(r, c.result) << c.name;
-        if (r == -1) {
+        if (r == kParseError) {
             ASSERT_NE(p.GetIncoming(), nullptr) << c.name;
             EXPECT_EQ(p.GetIncoming()->m_errorStatus, c.errorStatus) << c.name;
         }
@@ -111,7 +118,7 @@ TEST(HTTPClientParser, LargeBodyFlagRaisesTheLimit)
 {
     ParserProbe p;
     p.m_largeBody = 1;
-    EXPECT_EQ(p.Feed("HTTP/1.1 200 OK\r\nContent-Length: 8388608\r\n\r\n", 64), 0);
+    EXPECT_EQ(p.Feed("HTTP/1.1 200 OK\r\nContent-Length: 8388608\r\n\r\n", 64), kParseNeedMore);
     EXPECT_EQ(p.GetIncoming()->m_errorStatus, 0);
 }
 
@@ -120,9 +127,9 @@ TEST(HTTPClientParser, BytesAfterAReplyStayForTheNextOne)
     ParserProbe p;
     const std::string two = "HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\naHTTP/1.1 201 OK\r\n"
                             "Content-Length: 1\r\n\r\nb";
-    ASSERT_EQ(p.Feed(two, two.size()), CHTTPClient::kMessageDone);
+    ASSERT_EQ(p.Feed(two, two.size()), kParseMessageDone);
     EXPECT_EQ(Body(p.GetIncoming()), "a");
-    ASSERT_EQ(p.ParseResponse(), CHTTPClient::kMessageDone);
+    ASSERT_EQ(p.ParseResponse(), kParseMessageDone);
     EXPECT_EQ(p.GetIncoming()->m_statusLine.m_code, 201);
     EXPECT_EQ(Body(p.GetIncoming()), "b");
 }
@@ -130,9 +137,9 @@ TEST(HTTPClientParser, BytesAfterAReplyStayForTheNextOne)
 TEST(HTTPClientParser, ReplyWithoutLengthRunsToTheClose)
 {
     ParserProbe p;
-    EXPECT_EQ(p.Feed("HTTP/1.1 200 OK\r\nX: y\r\n\r\nsome", 3), 0);
-    EXPECT_EQ(p.Feed(" body", 2), 0);
-    ASSERT_EQ(p.Close(), CHTTPClient::kMessageDone);
+    EXPECT_EQ(p.Feed("HTTP/1.1 200 OK\r\nX: y\r\n\r\nsome", 3), kParseNeedMore);
+    EXPECT_EQ(p.Feed(" body", 2), kParseNeedMore);
+    ASSERT_EQ(p.Close(), kParseMessageDone);
     EXPECT_EQ(Body(p.GetIncoming()), "some body");
     EXPECT_EQ(p.GetIncoming()->m_bodyLength, 9u);
 }
@@ -143,7 +150,7 @@ TEST(HTTPClientParser, HeadersAreStoredLowerCasedAndTyped)
     ASSERT_EQ(p.Feed("HTTP/1.1 200 OK\r\nX-Thing:  v v \r\nContent-Type: application/json;"
                      "charset=UTF-8\r\nContent-Length: 0\r\n\r\n",
                      7),
-              CHTTPClient::kMessageDone);
+              kParseMessageDone);
     const CHTTPMsg* msg = p.GetIncoming();
     ASSERT_NE(msg->FindHeader("x-thing"), nullptr);
     EXPECT_EQ(msg->FindHeader("x-thing")->Value(), "v v ");
@@ -178,7 +185,7 @@ class HTTPClientTest : public ::testing::Test
   protected:
     int Get(CHTTPClient& client, const std::string& path = "/api/x")
     {
-        if (client.Open(server.Url(path)) != 0)
+        if (client.Open(server.Url(path)) != kHttpOk)
             return -100;
         return client.Request("GET", {}, "application/json", "", "");
     }
@@ -190,10 +197,10 @@ TEST_F(HTTPClientTest, WritesTheRequestByteForByte)
 {
     server.Push(HttpReply::Sized(200, "{\"code\":\"0\"}"));
     CHTTPClient client;
-    ASSERT_EQ(client.Open(server.Url("/api/query%20x?b=1+2&c=a/b")), 0);
+    ASSERT_EQ(client.Open(server.Url("/api/query%20x?b=1+2&c=a/b")), kHttpOk);
     ASSERT_EQ(client.Request("POST", "p=1&q", "application/x-www-form-urlencoded", "",
                              "Cookie: jsessionid=abc\r\n"),
-              0);
+              kHttpOk);
     EXPECT_EQ(Body(client.GetIncoming()), "{\"code\":\"0\"}");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -217,21 +224,21 @@ TEST_F(HTTPClientTest, RepliesOverTheWire)
         int result;
     };
     const Case cases[] = {
-        {"sized", HttpReply::Sized(200, body), 0},
-        {"sized, one byte per packet", HttpReply::Sized(200, body).SplitEveryByte(), 0},
-        {"chunked", HttpReply::Chunked(200, {body.substr(0, 5), body.substr(5)}), 0},
+        {"sized", HttpReply::Sized(200, body), kHttpOk},
+        {"sized, one byte per packet", HttpReply::Sized(200, body).SplitEveryByte(), kHttpOk},
+        {"chunked", HttpReply::Chunked(200, {body.substr(0, 5), body.substr(5)}), kHttpOk},
         {"chunked, one byte per packet",
-         HttpReply::Chunked(200, {body.substr(0, 5), body.substr(5)}).SplitEveryByte(), 0},
-        {"close-delimited", HttpReply::CloseDelimited(200, body), 0},
-        {"close mid-body", HttpReply::Sized(200, body).CutAfter(45), -1},
-        {"malformed", HttpReply::Raw("HTTP/1.1 200 OK\r\nno colon\r\n\r\n"), -1},
-        {"oversized", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n"), -1},
+         HttpReply::Chunked(200, {body.substr(0, 5), body.substr(5)}).SplitEveryByte(), kHttpOk},
+        {"close-delimited", HttpReply::CloseDelimited(200, body), kHttpOk},
+        {"close mid-body", HttpReply::Sized(200, body).CutAfter(45), kHttpFailed},
+        {"malformed", HttpReply::Raw("HTTP/1.1 200 OK\r\nno colon\r\n\r\n"), kHttpFailed},
+        {"oversized", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n"), kHttpFailed},
     };
     for (const Case& c : cases) {
         server.Push(c.reply);
         CHTTPClient client;
         EXPECT_EQ(Get(client), c.result) << c.name;
-        if (c.result == 0) {
+        if (c.result == kHttpOk) {
             EXPECT_EQ(Body(client.GetIncoming()), body) << c.name;
         }
         client.Close(true);
@@ -246,7 +253,7 @@ TEST_F(HTTPClientTest, ChunkedReplySplitInEveryPlace)
     for (size_t at = 1; at < length; ++at) {
         HttpReply split = whole;
         server.Push(split.SplitAt({at}, 3));
-        ASSERT_EQ(Get(client), 0) << at;
+        ASSERT_EQ(Get(client), kHttpOk) << at;
         EXPECT_EQ(Body(client.GetIncoming()), "hello") << at;
         client.Close(true);
     }
@@ -257,7 +264,7 @@ TEST_F(HTTPClientTest, PeerThatStallsTimesOut)
     server.Push(HttpReply::Silent());
     CHTTPClient client;
     client.m_idleLimitRounds = 3;
-    EXPECT_EQ(Get(client), -2);
+    EXPECT_EQ(Get(client), kHttpTimedOut);
 }
 
 TEST_F(HTTPClientTest, PeerThatStallsMidReplyTimesOut)
@@ -265,22 +272,23 @@ TEST_F(HTTPClientTest, PeerThatStallsMidReplyTimesOut)
     server.Push(HttpReply::Sized(200, "0123456789").StallAfter(40));
     CHTTPClient client;
     client.m_idleLimitRounds = 3;
-    EXPECT_EQ(Get(client), -2);
+    EXPECT_EQ(Get(client), kHttpTimedOut);
 }
 
 TEST_F(HTTPClientTest, RefusedConnectionFails)
 {
     CHTTPClient client;
-    EXPECT_EQ(client.Open("http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/x"), -1);
-    EXPECT_EQ(client.Request("GET", {}, "text/plain", "", ""), -1);
+    EXPECT_EQ(client.Open("http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/x"),
+              kHttpFailed);
+    EXPECT_EQ(client.Request("GET", {}, "text/plain", "", ""), kHttpFailed);
 }
 
 TEST_F(HTTPClientTest, OpenConnectionToTheSamePeerIsReused)
 {
     CHTTPClient client;
-    ASSERT_EQ(Get(client), 0);
-    ASSERT_EQ(client.Connect(), 0);
-    ASSERT_EQ(client.Request("GET", {}, "text/plain", "/again", ""), 0);
+    ASSERT_EQ(Get(client), kHttpOk);
+    ASSERT_EQ(client.Connect(), kHttpOk);
+    ASSERT_EQ(client.Request("GET", {}, "text/plain", "/again", ""), kHttpOk);
     EXPECT_EQ(server.ConnectionCount(), 1u);
     EXPECT_EQ(server.Requests().back().head.substr(0, 11), "GET /again ");
 }
@@ -288,9 +296,9 @@ TEST_F(HTTPClientTest, OpenConnectionToTheSamePeerIsReused)
 TEST_F(HTTPClientTest, RequestTooLongIsNotSent)
 {
     CHTTPClient client;
-    ASSERT_EQ(client.Open(server.Url("/big")), 0);
+    ASSERT_EQ(client.Open(server.Url("/big")), kHttpOk);
     const std::string body(CHTTPClient::kMaxHeld, 'x');
-    EXPECT_EQ(client.Request("POST", body, "text/plain", "", ""), -4);
+    EXPECT_EQ(client.Request("POST", body, "text/plain", "", ""), kHttpTooLong);
     client.Close(true);
     EXPECT_TRUE(server.Requests().empty());
 }
@@ -299,13 +307,13 @@ TEST_F(HTTPClientTest, SendMsgReportsACompleteMessage)
 {
     server.Push(HttpReply::Sized(201, "made"));
     CHTTPClient client;
-    ASSERT_EQ(client.Open(server.Url("/m")), 0);
+    ASSERT_EQ(client.Open(server.Url("/m")), kHttpOk);
     CHTTPMsg msg;
     msg.m_isRequest = 1;
     msg.m_requestLine.SetMethod(4);
     msg.m_requestLine.m_uri.Assign(client.m_uri);
     msg.SetBody("abc", 3);
-    EXPECT_EQ(client.SendMsg(msg), 1);
+    EXPECT_EQ(client.SendMsg(msg), kSendMsgMessage);
     EXPECT_EQ(client.GetIncoming()->m_statusLine.m_code, 201);
     EXPECT_EQ(server.Requests().back().body, "abc");
 }

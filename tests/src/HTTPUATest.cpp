@@ -100,9 +100,9 @@ TEST_F(HTTPUATest, DownloadsTenMegabytesWithProgress)
     server.Push(HttpReply::Sized(200, data));
     RecordingAgent agent;
     agent.m_largeBody = 1;
-    ASSERT_EQ(agent.DownloadFile(server.Url("/files/big.bin"), dir.File("big.bin"), true), 0);
-    EXPECT_EQ(agent.finishCode, 0);
-    EXPECT_EQ(agent.replyCodes, std::vector<int>{0});
+    ASSERT_EQ(agent.DownloadFile(server.Url("/files/big.bin"), dir.File("big.bin"), true), kStartOk);
+    EXPECT_EQ(agent.finishCode, kTransferOk);
+    EXPECT_EQ(agent.replyCodes, std::vector<int>{kTransferOk});
     EXPECT_EQ(ReadFile(dir.File("big.bin")), data);
     EXPECT_FALSE(Exists(dir.File("big.bin.part")));
     EXPECT_EQ(agent.sizes, std::vector<size_t>{data.size()});
@@ -120,8 +120,8 @@ TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
     WriteFile(dir.File("up.bin"), data);
     server.Push(HttpReply::Sized(200, "{\"code\":\"0\"}"));
     RecordingAgent agent;
-    ASSERT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), 0);
-    EXPECT_EQ(agent.finishCode, 0);
+    ASSERT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), kStartOk);
+    EXPECT_EQ(agent.finishCode, kTransferOk);
     EXPECT_EQ(agent.replyBody, "{\"code\":\"0\"}");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -141,17 +141,17 @@ TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
     };
     const Case cases[] = {
         {"not found", HttpReply::Sized(404, "no such file"), 404},
-        {"cut mid-body", HttpReply::Sized(200, std::string(5000, 'x')).CutAfter(2000), 403},
-        {"malformed", HttpReply::Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n"), 415},
-        {"oversized", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n"), 411},
-        {"closed before a reply", HttpReply::Raw("").ThenClose(), 403},
+        {"cut mid-body", HttpReply::Sized(200, std::string(5000, 'x')).CutAfter(2000), kTransferPeerClosed},
+        {"malformed", HttpReply::Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n"), kParseBadCoding},
+        {"oversized", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n"), kParseTooLong},
+        {"closed before a reply", HttpReply::Raw("").ThenClose(), kTransferPeerClosed},
     };
     for (const Case& c : cases) {
         const std::string target = dir.File("keep.txt");
         WriteFile(target, "old content");
         server.Push(c.reply);
         RecordingAgent agent;
-        ASSERT_EQ(agent.DownloadFile(server.Url("/f"), target, true), 0) << c.name;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/f"), target, true), kStartOk) << c.name;
         EXPECT_EQ(agent.finishCode, c.code) << c.name;
         EXPECT_EQ(ReadFile(target), "old content") << c.name;
         EXPECT_FALSE(Exists(target + ".part")) << c.name;
@@ -168,8 +168,8 @@ TEST_F(HTTPUATest, ChunkedAndCloseDelimitedDownloadsComplete)
     for (const HttpReply& reply : replies) {
         server.Push(reply);
         RecordingAgent agent;
-        ASSERT_EQ(agent.DownloadFile(server.Url("/c"), dir.File("c.txt"), true), 0);
-        EXPECT_EQ(agent.finishCode, 0);
+        ASSERT_EQ(agent.DownloadFile(server.Url("/c"), dir.File("c.txt"), true), kStartOk);
+        EXPECT_EQ(agent.finishCode, kTransferOk);
         EXPECT_EQ(ReadFile(dir.File("c.txt")), "abcdefg");
     }
 }
@@ -177,9 +177,9 @@ TEST_F(HTTPUATest, ChunkedAndCloseDelimitedDownloadsComplete)
 TEST_F(HTTPUATest, StartFailuresTouchNothing)
 {
     RecordingAgent agent;
-    EXPECT_EQ(agent.DownloadFile(server.Url("/f"), dir.File("missing/dir/f.txt"), true), -1);
-    EXPECT_EQ(agent.DownloadFile("http://[zz]/f", dir.File("f.txt"), true), -2);
-    EXPECT_EQ(agent.UploadFile(server.Url("/u"), dir.File("absent.bin"), "a", "b", true), -1);
+    EXPECT_EQ(agent.DownloadFile(server.Url("/f"), dir.File("missing/dir/f.txt"), true), kStartBusy);
+    EXPECT_EQ(agent.DownloadFile("http://[zz]/f", dir.File("f.txt"), true), kStartBadUrl);
+    EXPECT_EQ(agent.UploadFile(server.Url("/u"), dir.File("absent.bin"), "a", "b", true), kStartBusy);
     EXPECT_FALSE(agent.finished);
     EXPECT_FALSE(Exists(dir.File("f.txt")));
 }
@@ -190,7 +190,8 @@ TEST_F(HTTPUATest, RefusedConnectionIsAFailure)
     const std::string url = "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/f";
     const int r = agent.DownloadFile(url, dir.File("f.txt"), true);
     // Refused at once, or while the connect was under way: never reported as success.
-    EXPECT_TRUE(r == -6 || (r == 0 && agent.finishCode != 0)) << r << " " << agent.finishCode;
+    EXPECT_TRUE(r == kStartRefused || (r == kStartOk && agent.finishCode != kTransferOk))
+        << r << " " << agent.finishCode;
     EXPECT_FALSE(Exists(dir.File("f.txt")));
 }
 
@@ -205,8 +206,8 @@ TEST_F(HTTPUATest, SilentOrStalledPeerEndsOnTheDeadline)
         server.Push(reply);
         RecordingAgent agent;
         agent.m_timeout = 1;
-        ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), 0);
-        EXPECT_EQ(agent.finishCode, 408);
+        ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), kStartOk);
+        EXPECT_EQ(agent.finishCode, kTransferTimedOut);
         EXPECT_EQ(agent.finishText, "请求超时");
         EXPECT_FALSE(Exists(dir.File("s.txt")));
     }
@@ -216,13 +217,13 @@ TEST_F(HTTPUATest, BusyAgentRefusesAndCloseStopsTheWorker)
 {
     server.Push(HttpReply::Silent());
     RecordingAgent agent;
-    ASSERT_EQ(agent.DownloadFile(server.Url("/slow"), dir.File("a.txt"), false), 0);
+    ASSERT_EQ(agent.DownloadFile(server.Url("/slow"), dir.File("a.txt"), false), kStartOk);
     WriteFile(dir.File("b.txt"), "untouched");
-    EXPECT_EQ(agent.DownloadFile(server.Url("/other"), dir.File("b.txt"), false), -1);
+    EXPECT_EQ(agent.DownloadFile(server.Url("/other"), dir.File("b.txt"), false), kStartBusy);
     EXPECT_EQ(ReadFile(dir.File("b.txt")), "untouched");
     agent.Close(true);
     ASSERT_TRUE(agent.WaitFinished(5));
-    EXPECT_EQ(agent.finishCode, 0);
+    EXPECT_EQ(agent.finishCode, kTransferOk);
     EXPECT_FALSE(Exists(dir.File("a.txt")));
 }
 
@@ -251,7 +252,7 @@ TEST_F(HTTPUATest, KeptOpenConnectionSendsQueuedMessagesInTurn)
     RecordingAgent agent;
     agent.m_replyCallback = &OnQueuedReply;
     agent.m_cookie = "jsessionid=s1";
-    ASSERT_EQ(agent.Open(server.Url("/direct")), 0);
+    ASSERT_EQ(agent.Open(server.Url("/direct")), kStartOk);
     for (int i = 1; i <= 2; ++i) {
         auto msg = std::make_unique<CHTTPMsg>();
         msg->m_isRequest = 1;
@@ -286,7 +287,7 @@ TEST_F(HTTPUATest, DownloadsIntoAFolderWithAChineseName)
     server.Push(HttpReply::Sized(200, "picture"));
     RecordingAgent agent;
     const std::string target = folder + "/图片.jpg";
-    ASSERT_EQ(agent.DownloadFile(server.Url("/p.jpg"), target, true), 0);
-    EXPECT_EQ(agent.finishCode, 0);
+    ASSERT_EQ(agent.DownloadFile(server.Url("/p.jpg"), target, true), kStartOk);
+    EXPECT_EQ(agent.finishCode, kTransferOk);
     EXPECT_EQ(ReadFile(dir.Path() + platform::GbkToUtf8String("数据/图片.jpg")), "picture");
 }
