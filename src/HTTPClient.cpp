@@ -1,5 +1,6 @@
 #include "src/HTTPClient.h"
 
+#include "platform/SysTime.h"
 #include "src/HTTPContentEncoding.h"
 #include "src/HTTPContentType.h"
 #include "src/HTTPHeader.h"
@@ -183,6 +184,53 @@ int CHTTPClient::Connect()
     return kHttpOk;
 }
 
+// Request and SendMsg: the head, then the body once the head is out; about 8 s of silence
+// (the idle limit) is a time-out.
+class CHTTPClient::ExchangePolicy final : public CHTTPClient::PumpPolicy
+{
+  public:
+    ExchangePolicy(CHTTPClient& client, const char* body, size_t bodyLength, bool stopAtChunk)
+        : m_client(client), m_body(body), m_bodyLength(bodyLength), m_stopAtChunk(stopAtChunk)
+    {
+        idleLimitRounds = client.m_idleLimitRounds;
+        retryWaitErrors = true;
+    }
+
+    void OnAllSent() override
+    {
+        if (m_client.m_sendPhase == 1 && m_body != nullptr) {
+            std::memcpy(m_client.m_sendBuf.get(), m_body, m_bodyLength);
+            m_client.m_sendLen = m_bodyLength;
+            m_client.m_sendPhase = 2;
+        } else {
+            m_client.m_sendPhase = 0;
+        }
+    }
+
+    int OnParsed(int parseResult) override
+    {
+        if (parseResult == kParseMessageDone)
+            return kHttpOk;
+        return m_stopAtChunk ? kSendMsgChunk : kGoOn;
+    }
+
+    int OnFault(PumpFault fault, int error) override
+    {
+        if (fault == PumpFault::PeerClosed) {
+            HTTP_LOG(1, "Peer Closed.");
+            return kHttpFailed;
+        }
+        HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
+        return fault == PumpFault::TimedOut ? kHttpTimedOut : kHttpFailed;
+    }
+
+  private:
+    CHTTPClient& m_client;
+    const char* m_body;
+    size_t m_bodyLength;
+    bool m_stopAtChunk;
+};
+
 int CHTTPClient::Request(const std::string& method, std::string_view body, const std::string& contentType,
                          const std::string& path, const std::string& headerBlock)
 {
@@ -223,7 +271,8 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
     m_sendLen = head.size() + body.size();
     m_sendOffset = 0;
     m_sendPhase = 1;
-    return ExchangeRounds(nullptr, 0, false);
+    ExchangePolicy policy(*this, nullptr, 0, false);
+    return Pump(policy);
 }
 
 int CHTTPClient::SendMsg(CHTTPMsg& msg)
@@ -244,7 +293,8 @@ int CHTTPClient::SendMsg(CHTTPMsg& msg)
     m_sendLen = head.size();
     m_sendOffset = 0;
     m_sendPhase = 1;
-    const int r = ExchangeRounds(bodyLength != 0 ? msg.GetBody() : nullptr, bodyLength, true);
+    ExchangePolicy policy(*this, bodyLength != 0 ? msg.GetBody() : nullptr, bodyLength, true);
+    const int r = Pump(policy);
     if (r == kHttpOk)
         return kSendMsgMessage;
     if (r == kSendMsgChunk || r == kHttpTimedOut)
@@ -252,87 +302,107 @@ int CHTTPClient::SendMsg(CHTTPMsg& msg)
     return kSendMsgFailed;
 }
 
-int CHTTPClient::ExchangeRounds(const char* body, size_t bodyLength, bool stopAtChunk)
+int CHTTPClient::Pump(PumpPolicy& policy)
 {
     int idle = 0;
     for (;;) {
+        int r = policy.BeforeWait();
+        if (r != PumpPolicy::kGoOn)
+            return r;
         bool readable = false;
         bool writable = false;
-        const int n = SocketWait(m_socket, m_sendLen > 0, 100, &readable, &writable);
-        if (n == 0) {
-            if (++idle > m_idleLimitRounds) {
-                HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(WSAETIMEDOUT));
-                return kHttpTimedOut;
-            }
-            continue;
-        }
+        const int n = SocketWait(m_socket, m_sendLen > 0, policy.waitMs, &readable, &writable);
         if (n < 0) {
             const int error = WSAGetLastError();
+            if (error == WSAEINTR)
+                continue;
+            if (!policy.retryWaitErrors)
+                return policy.OnFault(PumpFault::WaitFailed, error);
             SleepMicroseconds(100000);
             HTTP_LOG(1, "select error,%s", std::strerror(error));
             continue;
         }
-        idle = 0;
-        if (readable) {
-            const int got =
-                SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
-            if (got > 0) {
-                m_recvLen += static_cast<size_t>(got);
-                m_recvBuf[m_recvLen] = '\0';
-                LogReceived();
-                for (;;) {
-                    const int p = ParseResponse();
-                    if (p < 0) {
-                        HTTP_LOG(1, "socket error. %u",
-                                 static_cast<unsigned>(m_incoming ? m_incoming->m_errorStatus : 0));
-                        return kHttpFailed;
-                    }
-                    if (p == kParseMessageDone)
-                        return kHttpOk;
-                    if (p == kParseChunkDone && stopAtChunk)
-                        return kSendMsgChunk;
-                    if (p == kParseNeedMore)
-                        break;
-                }
-            } else if (got == 0) {
-                if (FinishAtClose() == kParseMessageDone)
-                    return kHttpOk;
-                HTTP_LOG(1, "Peer Closed.");
-                return kHttpFailed;
-            } else {
-                const int error = WSAGetLastError();
-                if (!IsIgnoredSocketError(error)) {
-                    HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
-                    return kHttpFailed;
-                }
+        if (n == 0) {
+            ++idle;
+            if (policy.deadline != 0 && GetTickCount64() >= policy.deadline)
+                return policy.OnFault(PumpFault::TimedOut, WSAETIMEDOUT);
+            if (policy.idleLimitRounds > 0 && idle > policy.idleLimitRounds)
+                return policy.OnFault(PumpFault::TimedOut, WSAETIMEDOUT);
+            if (policy.probeRounds > 0 && idle >= policy.probeRounds) {
+                const int error = SocketPendingError(m_socket);
+                if (error != 0 && !IsIgnoredSocketError(error))
+                    return policy.OnFault(PumpFault::ProbeFailed, error);
+                idle = 0;
             }
+            continue;
         }
-        if (writable && m_sendLen > 0) {
-            const int sent = SocketSend(m_socket, m_sendBuf.get() + m_sendOffset,
-                                        static_cast<int>(m_sendLen - m_sendOffset));
-            if (sent > 0) {
-                m_sendOffset += static_cast<size_t>(sent);
-                if (m_sendOffset >= m_sendLen) {
-                    m_sendLen = 0;
-                    m_sendOffset = 0;
-                    HTTP_LOG(4, "send to %s:%d", m_peer.text.c_str(), m_peer.port);
-                    if (m_sendPhase == 1 && body != nullptr) {
-                        std::memcpy(m_sendBuf.get(), body, bodyLength);
-                        m_sendLen = bodyLength;
-                        m_sendPhase = 2;
-                    } else {
-                        m_sendPhase = 0;
-                    }
-                }
-            } else {
-                const int error = WSAGetLastError();
-                if (sent == 0 || !IsIgnoredSocketError(error)) {
-                    HTTP_LOG(1, "socket error. %u", static_cast<unsigned>(error));
-                    return kHttpFailed;
-                }
+        idle = 0;
+        if (writable) {
+            policy.OnWritable(m_sendLen > 0);
+            if (m_sendLen > 0 && (r = SendPending(policy)) != PumpPolicy::kGoOn)
+                return r;
+        }
+        if (readable && (r = ReceiveAndParse(policy)) != PumpPolicy::kGoOn)
+            return r;
+    }
+}
+
+int CHTTPClient::SendPending(PumpPolicy& policy)
+{
+    const int sent =
+        SocketSend(m_socket, m_sendBuf.get() + m_sendOffset, static_cast<int>(m_sendLen - m_sendOffset));
+    if (sent > 0) {
+        m_sendOffset += static_cast<size_t>(sent);
+        if (m_sendOffset >= m_sendLen) {
+            m_sendLen = 0;
+            m_sendOffset = 0;
+            HTTP_LOG(4, "send to %s:%d", m_peer.text.c_str(), m_peer.port);
+            policy.OnAllSent();
+        }
+        return PumpPolicy::kGoOn;
+    }
+    if (sent == 0)
+        return policy.OnFault(PumpFault::SendClosed, 0);
+    const int error = WSAGetLastError();
+    if (IsIgnoredSocketError(error) || error == WSAENOTCONN) {
+        SleepMicroseconds(100000);
+        return PumpPolicy::kGoOn;
+    }
+    return policy.OnFault(PumpFault::SendFailed, error);
+}
+
+int CHTTPClient::ReceiveAndParse(PumpPolicy& policy)
+{
+    const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
+    if (got > 0) {
+        m_recvLen += static_cast<size_t>(got);
+        m_recvBuf[m_recvLen] = '\0';
+        LogReceived();
+        if (policy.deadline != 0 && policy.rearmMs != 0)
+            policy.deadline = GetTickCount64() + policy.rearmMs;
+        for (;;) {
+            const int p = ParseResponse();
+            if (p == kParseError) {
+                return policy.OnFault(PumpFault::Rejected,
+                                      m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax);
             }
+            if (p == kParseNeedMore)
+                return PumpPolicy::kGoOn;
+            const int r = policy.OnParsed(p);
+            if (r != PumpPolicy::kGoOn)
+                return r;
         }
     }
+    if (got == 0) {
+        if (FinishAtClose() == kParseMessageDone) {
+            const int r = policy.OnParsed(kParseMessageDone);
+            if (r != PumpPolicy::kGoOn)
+                return r;
+        }
+        return policy.OnFault(PumpFault::PeerClosed, 0);
+    }
+    const int error = WSAGetLastError();
+    return IsIgnoredSocketError(error) ? PumpPolicy::kGoOn : policy.OnFault(PumpFault::ReceiveFailed, error);
 }
 
 void CHTTPClient::LogReceived() const

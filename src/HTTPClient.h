@@ -6,7 +6,9 @@
 #include "src/ResultCodes.h"
 #include "src/URI.h"
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -73,6 +75,49 @@ class CHTTPClient
     int m_idleLimitRounds = 80;
 
   protected:
+    // Why the socket pump stopped on its own; its user turns the reason into its own code.
+    enum class PumpFault {
+        TimedOut,
+        WaitFailed,
+        ProbeFailed,
+        SendClosed,
+        SendFailed,
+        PeerClosed,
+        ReceiveFailed,
+        Rejected
+    };
+
+    // What one user of the socket pump decides: how long it waits, when it gives up, and what
+    // each event means. The hooks return kGoOn to go on, or the code the pump ends with.
+    class PumpPolicy
+    {
+      public:
+        static constexpr int kGoOn = INT_MIN;
+
+        virtual ~PumpPolicy() = default;
+        // Before each wait: connect, take queued work, refill the send buffer.
+        virtual int BeforeWait() { return kGoOn; }
+        // The socket can be written; pending tells whether bytes wait to go out.
+        virtual void OnWritable(bool /*pending*/) {}
+        // Every pending byte went out.
+        virtual void OnAllSent() {}
+        // The parser completed a message or a chunk (kParseMessageDone or kParseChunkDone).
+        virtual int OnParsed(int parseResult) = 0;
+        // The pump's own reasons to stop; error is the socket error or the parser's status.
+        virtual int OnFault(PumpFault fault, int error) = 0;
+
+        int waitMs = 100;
+        int idleLimitRounds = 0;      // silent waits in a row that time out; 0: no limit
+        int probeRounds = 0;          // silent waits between two probes of the socket; 0: none
+        bool retryWaitErrors = false; // a failed wait is logged and retried instead of ending
+        uint64_t deadline = 0;        // tick count in ms at which the exchange times out; 0: none
+        uint64_t rearmMs = 0;         // each received block moves a set deadline this far ahead
+    };
+
+    // The one send/receive loop of the connection: waits on the socket, sends the pending
+    // bytes, receives and parses, until the policy or a fault ends it; the end code.
+    int Pump(PumpPolicy& policy);
+
     // Appends received bytes to the held bytes; false when they would not fit.
     bool AppendReceived(const char* data, size_t n);
     // The peer closed: completes a reply that runs to the close; kParseMessageDone when it did.
@@ -106,10 +151,13 @@ class CHTTPClient
     std::map<std::string, std::unique_ptr<CHTTPHeader>> m_cookies;
 
   private:
+    class ExchangePolicy;
+
+    int SendPending(PumpPolicy& policy);
+    int ReceiveAndParse(PumpPolicy& policy);
     int Fail(int status);
     int ParseStartLine(const char* line, size_t length);
     int ParseHeaderLine(char* line, size_t length);
     int ParseChunkSize(const char* line, size_t length);
-    int ExchangeRounds(const char* body, size_t bodyLength, bool stopAtChunk);
     void Compact();
 };

@@ -22,11 +22,6 @@ const char* const kTimeoutText = "请求超时";
 #define UA_LOG(level, fmt, ...)                                                                              \
     theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
-bool IsIgnoredError(int error)
-{
-    return error == WSAEINTR || error == WSAEWOULDBLOCK || error == WSAEINPROGRESS;
-}
-
 uint64_t Now()
 {
     return GetTickCount64();
@@ -299,144 +294,117 @@ int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
     return code;
 }
 
+void CHTTPUA::MarkWritable(bool pending)
+{
+    if (m_state == 1)
+        m_state = 2;
+    if (pending && m_state == 2)
+        m_state = 3;
+}
+
+// One download or upload: the head, the body in parts, then the one reply.
+class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
+{
+  public:
+    explicit TransferPolicy(CHTTPUA& ua) : m_ua(ua)
+    {
+        probeRounds = 10;
+        if (ua.m_timeout > 0) {
+            rearmMs = static_cast<uint64_t>(ua.m_timeout) * 1000;
+            deadline = Now() + rearmMs;
+        }
+    }
+
+    int BeforeWait() override
+    {
+        if (!m_ua.m_running)
+            return kTransferOk;
+        if (m_ua.m_fileError)
+            return kTransferIoFailed;
+        if (m_ua.m_state == 1 && m_ua.WaitConnected() != 0)
+            return m_ua.m_lastError;
+        CHTTPMsg* msg = m_ua.m_outgoing.get();
+        if (m_ua.m_sendLen != 0 || msg == nullptr)
+            return kGoOn;
+        if (m_ua.m_sendPhase == 1 && !msg->m_chunked) {
+            m_ua.m_sendPhase = m_ua.NextBodyPart() ? 2 : 0;
+        } else if (m_ua.m_sendPhase == 2) {
+            const bool more = m_ua.NextBodyPart();
+            m_ua.OnSent(msg->m_bodySent);
+            if (!more) {
+                m_ua.m_sendPhase = 0;
+                m_ua.OnComplete(1);
+            }
+        }
+        return kGoOn;
+    }
+
+    void OnWritable(bool pending) override { m_ua.MarkWritable(pending); }
+
+    void OnAllSent() override
+    {
+        if (m_ua.m_sendPhase == 2) {
+            deadline = Now() + 10000;
+            m_ua.OnComplete(1);
+        }
+    }
+
+    int OnParsed(int parseResult) override
+    {
+        if (m_ua.m_fileError)
+            return kTransferIoFailed;
+        if (parseResult != kParseMessageDone || !m_ua.m_incoming || m_ua.m_incoming->m_isRequest)
+            return kGoOn;
+        const int r = m_ua.HandleReply(std::move(m_ua.m_incoming));
+        if (r < 0)
+            return kGoOn;
+        m_replied = true;
+        return r;
+    }
+
+    int OnFault(PumpFault fault, int error) override
+    {
+        switch (fault) {
+        case PumpFault::TimedOut:
+            m_text = kTimeoutText;
+            return kTransferTimedOut;
+        case PumpFault::SendClosed:
+        case PumpFault::PeerClosed:
+            return kTransferPeerClosed;
+        case PumpFault::ReceiveFailed:
+            return kTransferRecvFailed;
+        case PumpFault::Rejected:
+            return error;
+        default:
+            return kTransferIoFailed;
+        }
+    }
+
+    bool m_replied = false;
+    std::string m_text;
+
+  private:
+    CHTTPUA& m_ua;
+};
+
 void CHTTPUA::TransferWorker()
 {
     int code = kTransferOk;
-    std::string text;
     bool replied = false;
+    std::string text;
     const std::string head = m_outgoing->WriteHead();
     if (head.size() > kMaxHeld) {
         code = kTransferHeadTooLong;
-        m_running = false;
     } else {
         std::memcpy(m_sendBuf.get(), head.data(), head.size());
         m_sendLen = head.size();
         m_sendOffset = 0;
         m_sendPhase = 1;
         m_outgoing->m_bodySent = 0;
-    }
-    m_deadline = m_timeout > 0 ? Now() + static_cast<uint64_t>(m_timeout) * 1000 : 0;
-    int idle = 0;
-    while (m_running && !replied && code == kTransferOk) {
-        if (m_state == 1 && WaitConnected() != 0) {
-            code = m_lastError;
-            break;
-        }
-        if (m_sendLen == 0 && m_outgoing) {
-            if (m_sendPhase == 1 && !m_outgoing->m_chunked) {
-                m_sendPhase = NextBodyPart() ? 2 : 0;
-            } else if (m_sendPhase == 2) {
-                if (NextBodyPart()) {
-                    OnSent(m_outgoing->m_bodySent);
-                } else {
-                    OnSent(m_outgoing->m_bodySent);
-                    m_sendPhase = 0;
-                    OnComplete(1);
-                }
-            }
-        }
-        bool readable = false;
-        bool writable = false;
-        const int n = SocketWait(m_socket, m_sendLen > 0, 100, &readable, &writable);
-        if (n == 0) {
-            ++idle;
-            if (m_deadline != 0 && Now() >= m_deadline) {
-                code = kTransferTimedOut;
-                text = kTimeoutText;
-                break;
-            }
-            if (idle >= 10) {
-                const int error = SocketPendingError(m_socket);
-                if (error != 0 && !IsIgnoredError(error)) {
-                    code = kTransferIoFailed;
-                    break;
-                }
-                idle = 0;
-            }
-            continue;
-        }
-        if (n < 0) {
-            if (WSAGetLastError() == WSAEINTR)
-                continue;
-            code = kTransferIoFailed;
-            break;
-        }
-        idle = 0;
-        if (writable) {
-            if (m_state == 1)
-                m_state = 2;
-            if (m_sendLen > 0) {
-                if (m_state == 2)
-                    m_state = 3;
-                const int sent = SocketSend(m_socket, m_sendBuf.get() + m_sendOffset,
-                                            static_cast<int>(m_sendLen - m_sendOffset));
-                if (sent > 0) {
-                    m_sendOffset += static_cast<size_t>(sent);
-                    if (m_sendOffset >= m_sendLen) {
-                        m_sendOffset = 0;
-                        m_sendLen = 0;
-                        if (m_sendPhase == 2) {
-                            m_deadline = Now() + 10000;
-                            OnComplete(1);
-                        }
-                    }
-                } else if (sent == 0) {
-                    code = kTransferPeerClosed;
-                    break;
-                } else {
-                    const int error = WSAGetLastError();
-                    if (IsIgnoredError(error) || error == WSAENOTCONN) {
-                        SleepMicroseconds(100000);
-                    } else {
-                        code = kTransferIoFailed;
-                        break;
-                    }
-                }
-            }
-        }
-        if (!readable)
-            continue;
-        const int got =
-            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
-        if (got > 0) {
-            m_recvLen += static_cast<size_t>(got);
-            m_recvBuf[m_recvLen] = '\0';
-            // Each block re-arms the deadline, so a transfer that stalls midway still ends.
-            if (m_timeout > 0)
-                m_deadline = Now() + static_cast<uint64_t>(m_timeout) * 1000;
-            for (;;) {
-                const int p = ParseResponse();
-                if (p < 0) {
-                    code = m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax;
-                    break;
-                }
-                if (m_fileError) {
-                    code = kTransferIoFailed;
-                    break;
-                }
-                if (p == kParseNeedMore)
-                    break;
-                if (p == kParseMessageDone && m_incoming && !m_incoming->m_isRequest) {
-                    const int r = HandleReply(std::move(m_incoming));
-                    if (r >= 0) {
-                        replied = true;
-                        code = r;
-                        break;
-                    }
-                }
-            }
-        } else if (got == 0) {
-            if (FinishAtClose() == kParseMessageDone) {
-                const int r = HandleReply(std::move(m_incoming));
-                replied = r >= 0;
-                code = replied ? r : kTransferPeerClosed;
-            } else {
-                // The reply was cut (or never came): that is not a finished transfer.
-                code = kTransferPeerClosed;
-            }
-        } else if (!IsIgnoredError(WSAGetLastError())) {
-            code = kTransferRecvFailed;
-        }
+        TransferPolicy policy(*this);
+        code = Pump(policy);
+        replied = policy.m_replied;
+        text = policy.m_text;
     }
     if (m_fileError && code == kTransferOk)
         code = kTransferIoFailed;
@@ -538,151 +506,121 @@ void CHTTPUA::DeliverReply(bool complete)
     m_sendOffset = 0;
 }
 
+// The kept-open connection: queued messages one after another, each reply handed on.
+class CHTTPUA::ConnectionPolicy final : public CHTTPClient::PumpPolicy
+{
+  public:
+    explicit ConnectionPolicy(CHTTPUA& ua) : m_ua(ua)
+    {
+        waitMs = 1000;
+        probeRounds = 2;
+        if (ua.m_timeout > 0)
+            rearmMs = static_cast<uint64_t>(ua.m_timeout) * 1000;
+    }
+
+    int BeforeWait() override
+    {
+        if (!m_ua.m_running)
+            return kTransferOk;
+        if (m_ua.m_state == 1 && m_ua.WaitConnected() != 0) {
+            UA_LOG(1, "connect error");
+            return m_ua.m_lastError;
+        }
+        if (!m_ua.m_outgoing) {
+            const int r = TakeQueued();
+            if (r != kGoOn)
+                return r;
+        }
+        if (m_ua.m_sendLen == 0 && m_ua.m_outgoing) {
+            if (m_ua.m_sendPhase == 1 && !m_ua.m_outgoing->m_chunked && m_ua.NextBodyPart())
+                m_ua.m_sendPhase = 2;
+            else if (m_ua.m_sendPhase == 2)
+                (void)m_ua.NextBodyPart();
+        }
+        return kGoOn;
+    }
+
+    void OnWritable(bool pending) override { m_ua.MarkWritable(pending); }
+
+    int OnParsed(int parseResult) override
+    {
+        if (parseResult != kParseMessageDone)
+            return kGoOn;
+        if (m_ua.m_incoming && m_ua.m_incoming->m_isRequest) {
+            m_ua.m_incoming.reset();
+            return kGoOn;
+        }
+        deadline = 0;
+        m_ua.DeliverReply(true);
+        return m_ua.m_oneShot ? kTransferOk : kGoOn;
+    }
+
+    int OnFault(PumpFault fault, int error) override
+    {
+        switch (fault) {
+        case PumpFault::TimedOut:
+            UA_LOG(1, "timeout");
+            return kTransferTimedOut;
+        case PumpFault::WaitFailed:
+            UA_LOG(1, "select socket error errno=%d", error);
+            return kConnectionWaitFailed;
+        case PumpFault::ProbeFailed:
+            UA_LOG(1, "tiem out recv socket error. errno=%d", error);
+            return kConnectionWaitFailed;
+        case PumpFault::SendClosed:
+        case PumpFault::PeerClosed:
+            UA_LOG(1, "Peer Closed.");
+            return kConnectionLost;
+        case PumpFault::SendFailed:
+            UA_LOG(1, "recv socket error. errno=%d", error);
+            return kConnectionLost;
+        case PumpFault::ReceiveFailed:
+            UA_LOG(1, "recv socket error. %u", static_cast<unsigned>(error));
+            return kConnectionLost;
+        case PumpFault::Rejected:
+            return error;
+        }
+        return kConnectionLost;
+    }
+
+  private:
+    // Takes the oldest queued message and starts sending its head.
+    int TakeQueued()
+    {
+        m_ua.m_queueLock.Lock();
+        if (!m_ua.m_queue.empty()) {
+            m_ua.m_outgoing = std::move(m_ua.m_queue.front());
+            m_ua.m_queue.pop_front();
+        }
+        m_ua.m_queueLock.Unlock();
+        if (!m_ua.m_outgoing)
+            return kGoOn;
+        const std::string head = m_ua.m_outgoing->WriteHead();
+        if (head.size() > kMaxHeld) {
+            UA_LOG(1, "msg too long");
+            return kConnectionHeadTooLong;
+        }
+        if (head.size() < 0x1ffffd)
+            UA_LOG(3, "send message =%s", MaskHeaderSecrets(head).c_str());
+        std::memcpy(m_ua.m_sendBuf.get(), head.data(), head.size());
+        m_ua.m_sendLen = head.size();
+        m_ua.m_sendOffset = 0;
+        m_ua.m_sendPhase = 1;
+        m_ua.m_outgoing->m_bodySent = 0;
+        if (!m_ua.m_outgoing->m_isRequest)
+            deadline = 0;
+        else if (m_ua.m_timeout > 0)
+            deadline = Now() + static_cast<uint64_t>(m_ua.m_timeout) * 1000;
+        return kGoOn;
+    }
+
+    CHTTPUA& m_ua;
+};
+
 void CHTTPUA::ConnectionWorker()
 {
-    int code = kTransferOk;
-    int idle = 0;
-    m_deadline = 0;
-    while (m_running && code == kTransferOk) {
-        if (m_state == 1 && WaitConnected() != 0) {
-            UA_LOG(1, "connect error");
-            code = m_lastError;
-            break;
-        }
-        if (!m_outgoing) {
-            m_queueLock.Lock();
-            if (!m_queue.empty()) {
-                m_outgoing = std::move(m_queue.front());
-                m_queue.pop_front();
-            }
-            m_queueLock.Unlock();
-            if (m_outgoing) {
-                const std::string head = m_outgoing->WriteHead();
-                if (head.size() > kMaxHeld) {
-                    UA_LOG(1, "msg too long");
-                    code = kConnectionHeadTooLong;
-                    break;
-                }
-                if (head.size() < 0x1ffffd)
-                    UA_LOG(3, "send message =%s", MaskHeaderSecrets(head).c_str());
-                std::memcpy(m_sendBuf.get(), head.data(), head.size());
-                m_sendLen = head.size();
-                m_sendOffset = 0;
-                m_sendPhase = 1;
-                m_outgoing->m_bodySent = 0;
-                if (!m_outgoing->m_isRequest)
-                    m_deadline = 0;
-                else if (m_timeout > 0)
-                    m_deadline = Now() + static_cast<uint64_t>(m_timeout) * 1000;
-            }
-        }
-        if (m_sendLen == 0 && m_outgoing) {
-            if (m_sendPhase == 1 && !m_outgoing->m_chunked && NextBodyPart())
-                m_sendPhase = 2;
-            else if (m_sendPhase == 2)
-                (void)NextBodyPart();
-        }
-        bool readable = false;
-        bool writable = false;
-        const int n = SocketWait(m_socket, m_sendLen > 0, 1000, &readable, &writable);
-        if (n < 0) {
-            if (WSAGetLastError() == WSAEINTR)
-                continue;
-            UA_LOG(1, "select socket error errno=%d", WSAGetLastError());
-            code = kConnectionWaitFailed;
-            break;
-        }
-        if (n == 0) {
-            ++idle;
-            if (m_deadline != 0) {
-                UA_LOG(1, "timeout");
-                if (Now() >= m_deadline) {
-                    code = kTransferTimedOut;
-                    break;
-                }
-            }
-            if (idle >= 2) {
-                const int error = SocketPendingError(m_socket);
-                if (error != 0 && !IsIgnoredError(error)) {
-                    UA_LOG(1, "tiem out recv socket error. errno=%d", error);
-                    code = kConnectionWaitFailed;
-                    break;
-                }
-                idle = 0;
-            }
-            continue;
-        }
-        idle = 0;
-        if (writable && m_state == 1)
-            m_state = 2;
-        if (writable && m_sendLen > 0) {
-            if (m_state == 2)
-                m_state = 3;
-            const int sent = SocketSend(m_socket, m_sendBuf.get() + m_sendOffset,
-                                        static_cast<int>(m_sendLen - m_sendOffset));
-            if (sent > 0) {
-                m_sendOffset += static_cast<size_t>(sent);
-                if (m_sendOffset >= m_sendLen) {
-                    m_sendOffset = 0;
-                    m_sendLen = 0;
-                }
-            } else if (sent == 0) {
-                UA_LOG(1, "Peer Closed.");
-                code = kConnectionLost;
-                break;
-            } else {
-                const int error = WSAGetLastError();
-                if (IsIgnoredError(error) || error == WSAENOTCONN) {
-                    SleepMicroseconds(100000);
-                } else {
-                    UA_LOG(1, "recv socket error. errno=%d", error);
-                    code = kConnectionLost;
-                    break;
-                }
-            }
-        }
-        if (!readable)
-            continue;
-        const int got =
-            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
-        if (got > 0) {
-            m_recvLen += static_cast<size_t>(got);
-            m_recvBuf[m_recvLen] = '\0';
-            if (m_deadline != 0 && m_timeout > 0)
-                m_deadline = Now() + static_cast<uint64_t>(m_timeout) * 1000;
-            for (;;) {
-                const int p = ParseResponse();
-                if (p < 0) {
-                    code = m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax;
-                    break;
-                }
-                if (p == kParseNeedMore)
-                    break;
-                if (p != kParseMessageDone)
-                    continue;
-                if (m_incoming && m_incoming->m_isRequest) {
-                    m_incoming.reset();
-                    continue;
-                }
-                m_deadline = 0;
-                DeliverReply(true);
-                if (m_oneShot) {
-                    m_running = false;
-                    break;
-                }
-            }
-        } else if (got == 0) {
-            if (FinishAtClose() == kParseMessageDone) {
-                m_deadline = 0;
-                DeliverReply(true);
-            }
-            UA_LOG(1, "Peer Closed.");
-            code = kConnectionLost;
-        } else if (!IsIgnoredError(WSAGetLastError())) {
-            UA_LOG(1, "recv socket error. %u", static_cast<unsigned>(WSAGetLastError()));
-            code = kConnectionLost;
-        }
-    }
+    ConnectionPolicy policy(*this);
+    const int code = Pump(policy);
     UA_LOG(1, "Work Thread Exit errorcode = %d", code);
     if (code != kTransferOk) {
         m_lastError = code;

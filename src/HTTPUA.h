@@ -64,6 +64,9 @@ class CHTTPUA : public CHTTPClient
     FinishCallback m_finishCallback = nullptr;
 
   private:
+    class TransferPolicy;
+    class ConnectionPolicy;
+
     static DWORD TransferThread(LPVOID self);
     static DWORD ConnectionThread(LPVOID self);
     int Prepare(const std::string& url, CURI& uri, SocketAddress& address);
@@ -77,6 +80,8 @@ class CHTTPUA : public CHTTPClient
     int HandleReply(std::unique_ptr<CHTTPMsg> reply);
     void FinishFile(bool success);
     [[nodiscard]] bool NextBodyPart();
+    // Connection state on a writable socket: connected, and sending when bytes are pending.
+    void MarkWritable(bool pending);
 
     HANDLE m_thread = nullptr;
     std::atomic<bool> m_running{false};
@@ -85,5 +90,4 @@ class CHTTPUA : public CHTTPClient
     FILE* m_file = nullptr;
     std::string m_tempPath; // a download is written here and renamed on success
     bool m_fileError = false;
-    uint64_t m_deadline = 0; // tick count in ms; 0: none
 };
