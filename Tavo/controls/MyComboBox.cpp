@@ -2,10 +2,10 @@
 
 #include "Tavo/controls/DropArrow.h"
 #include "Tavo/controls/TextMatch.h"
-#include "Tavo/framework/AcceptsKey.h"
-#include "Tavo/framework/MyButton.h"
-#include "Tavo/framework/MyDialog.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/controls/AcceptsKey.h"
+#include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/ItemOwner.h"
+#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/GdiBitmap.h"
@@ -877,7 +877,7 @@ bool CMyComboBox::AcceptsTypedChar(char ch)
     CControlItem probe;
     probe.type = "edit";
     probe.window = &m_edit;
-    if (auto* dialog = dynamic_cast<CMyDialog*>(GetParent())) {
+    if (auto* dialog = dynamic_cast<CItemOwner*>(GetParent())) {
         if (const CControlItem* own = dialog->FindItemByWindow(this)) {
             probe.name = own->name;
             probe.db_type = own->db_type;

@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/ComboEntry.h"
 #include "Tavo/controls/MyComboDropWnd.h"
-#include "Tavo/framework/EditEx.h"
+#include "Tavo/controls/EditEx.h"
 #include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiImageList.h"

@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/TextMatch.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/CodePage.h"
 #include "platform/GdiFont.h"

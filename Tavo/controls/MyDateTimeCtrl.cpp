@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/ComboEntry.h"
 #include "Tavo/controls/DropArrow.h"
-#include "Tavo/framework/EditEx.h"
+#include "Tavo/controls/EditEx.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiFont.h"
 #include "platform/PaintDC.h"

@@ -1,6 +1,6 @@
 #include "Tavo/controls/MyEdit.h"
 
-#include "Tavo/framework/EditEx.h"
+#include "Tavo/controls/EditEx.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 

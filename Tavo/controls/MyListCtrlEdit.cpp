@@ -4,8 +4,8 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
-#include "Tavo/framework/AcceptsKey.h"
-#include "Tavo/framework/EditButton.h"
+#include "Tavo/controls/AcceptsKey.h"
+#include "Tavo/controls/EditButton.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/Edit.h"

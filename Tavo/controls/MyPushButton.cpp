@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Tavo/framework/EditEx.h"
+#include "Tavo/controls/EditEx.h"
 #include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiPen.h"

@@ -2,7 +2,7 @@
 // The Yes/No question box behind every confirmation: white text on a near-black rounded face,
 // buttons "是" (result 1) and "否" (result 2, also Esc).
 
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "platform/Dialog.h"
 
 class CQueryDlg : public CDialog

@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "platform/Dialog.h"
 
 class CWarningDlg : public CDialog

@@ -1,6 +1,6 @@
 #include "Tavo/core/LocalRegionSource.h"
 
-#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"

@@ -1,11 +1,11 @@
 #include "Tavo/core/TavoDlg.h"
 
-#include "Tavo/controls/RZProgressDlg.h"
+#include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/MainDialogArt.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"

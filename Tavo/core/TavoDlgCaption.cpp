@@ -3,7 +3,7 @@
 
 #include "Tavo/core/TavoDlg.h"
 
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"

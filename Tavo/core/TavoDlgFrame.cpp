@@ -8,7 +8,7 @@
 
 #include "Tavo/controls/QueryExitDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"

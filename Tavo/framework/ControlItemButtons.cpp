@@ -5,8 +5,8 @@
 #include "Tavo/framework/ControlItemWindows.h"
 
 #include "Tavo/controls/MyPicWnd.h"
-#include "Tavo/framework/EditButton.h"
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 

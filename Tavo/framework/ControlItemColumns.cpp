@@ -8,7 +8,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ListFonts.h"
 #include "Tavo/framework/MyDialog.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 #include "Tavo/schema/ControlItemText.h"

@@ -4,8 +4,8 @@
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/RZTable.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "platform/CodePage.h"

@@ -5,7 +5,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 #include "Tavo/schema/ControlItemText.h"

@@ -2,6 +2,7 @@
 // What the files of the item windows share: live-window checks, the owner's window and fonts,
 // and font objects for the item fonts that owner-drawn controls borrow.
 
+#include "Tavo/controls/ItemWindow.h"
 #include "platform/WinTypes.h"
 
 class CControlItem;
@@ -11,8 +12,6 @@ class CWnd;
 namespace item_windows
 {
 
-// The item's window object exists and has a live window.
-bool HasLiveWindow(const CControlItem& item);
 // The owner dialog's window, or null without an owner or services.
 CWnd* OwnerWindow(const CControlItem& item);
 // The owner's label font (label TRUE) or control font, or null.

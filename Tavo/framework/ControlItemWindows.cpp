@@ -9,10 +9,10 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/MyPushButton.h"
-#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/controls/MyStatic.h"
-#include "Tavo/framework/EditButton.h"
-#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
@@ -47,11 +47,6 @@ HFONT DialogFont(const CControlItem& item, BOOL label)
     if (item.owner == nullptr || CControlItem::s_pServices == nullptr)
         return nullptr;
     return CControlItem::s_pServices->GetDialogFont(*item.owner, label);
-}
-
-bool HasLiveWindow(const CControlItem& item)
-{
-    return item.window != nullptr && ::IsWindow(item.window->GetSafeHwnd());
 }
 
 } // namespace item_windows
@@ -100,21 +95,6 @@ std::map<HFONT, std::unique_ptr<CFont>>& ItemFontObjects()
     return objects;
 }
 
-// Repaints the item's window, through its parent when the item is transparent.
-void Repaint(const CControlItem& item)
-{
-    if ((item.fmt & 0x80) != 0) {
-        if (CWnd* parent = item.window->GetParent()) {
-            CRect rect;
-            item.window->GetWindowRect(&rect);
-            parent->ScreenToClient(&rect);
-            parent->InvalidateRect(&rect);
-            return;
-        }
-    }
-    item.window->Invalidate();
-}
-
 void DeleteFontHandle(HFONT& font)
 {
     if (font == nullptr)
@@ -152,15 +132,6 @@ void ReleaseOwnControls(CControlItem& item)
     item.picture_length = 0;
 }
 
-// A code list goes back to its first entry when that one stands for "all", else to none.
-void ClearComboWindow(CMyComboBox& box, UINT fmt)
-{
-    if ((fmt & 0x2) == 0)
-        box.SetWindowText("");
-    else
-        box.SetCurSel((fmt & 0x1) != 0 && box.GetCount() > 0 ? 0 : -1, FALSE);
-}
-
 // Radio groups show and give their value through the buttons of their choices.
 class CItemWindowOps final : public CControlItem::CWindowOps
 {
@@ -176,7 +147,7 @@ class CItemWindowOps final : public CControlItem::CWindowOps
             item.window->GetWindowText(current);
             if (current != shown) {
                 item.window->SetWindowText(shown);
-                Repaint(item);
+                RepaintItemWindow(item);
             }
             return;
         }
@@ -716,29 +687,6 @@ void CControlItem::ClearCombo()
         box->ResetContent();
 }
 
-void CControlItem::ClearAll()
-{
-    if (name == "title" || type == "text" || type == "static")
-        return;
-    value.Empty();
-    attributes.clear();
-    if (HasLiveWindow(*this)) {
-        if (type == "edit")
-            window->SetWindowText("");
-        else if (type == "combo")
-            ClearComboWindow(*static_cast<CMyComboBox*>(window), fmt);
-        else if (type == "list")
-            static_cast<CMyListCtrl*>(window)->DeleteAllItems();
-        else if (IsOneOf(type, {"date", "datemin", "datetime"}))
-            static_cast<CMyDateTimeCtrl*>(window)->Clear();
-        else if (type == "checkbox")
-            static_cast<CMyCheckBox*>(window)->SetCheck(FALSE, TRUE);
-        Repaint(*this);
-    }
-    for (CControlItem* child : m_children)
-        child->ClearAll();
-}
-
 void CControlItem::Enable(BOOL enable)
 {
     if (enable)
@@ -764,7 +712,7 @@ void CControlItem::Enable(BOOL enable)
                     window->EnableWindow(enable);
             }
         }
-        Repaint(*this);
+        RepaintItemWindow(*this);
     }
     for (CControlItem* child : m_children)
         child->Enable(enable);

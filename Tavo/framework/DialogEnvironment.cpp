@@ -2,6 +2,34 @@
 
 CDialogEnvironment* theDialogEnvironment = nullptr;
 
+namespace
+{
+
+// The widgets below the framework read the session through the environment installed here,
+// whichever it is at the time of asking.
+class CEnvironmentControlsContext final : public CControlsContext
+{
+  public:
+    CEnvironmentControlsContext() { InstallControlsContext(this); }
+    int GetFontSize() const override { return SessionFontSize(); }
+    CString GetProductCode() const override
+    {
+        return theDialogEnvironment ? theDialogEnvironment->GetProductCode() : CString();
+    }
+    CString GetBusinessKind() const override
+    {
+        return theDialogEnvironment ? theDialogEnvironment->GetBusinessKind() : CString();
+    }
+    InputPrecisions GetInputPrecisions() const override
+    {
+        return theDialogEnvironment ? theDialogEnvironment->GetInputPrecisions() : InputPrecisions{};
+    }
+};
+
+const CEnvironmentControlsContext theEnvironmentControlsContext;
+
+} // namespace
+
 int SessionFontSize()
 {
     if (!theDialogEnvironment || !theDialogEnvironment->HasSession())

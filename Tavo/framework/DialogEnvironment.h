@@ -3,6 +3,7 @@
 // application core, which sits above the framework; the core installs an implementation in
 // theDialogEnvironment (tests install their own). Null: no session and no client yet.
 
+#include "Tavo/controls/ControlsContext.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
@@ -61,12 +62,7 @@ class CDialogEnvironment
 
     // ---- what typing into and saving a form read of the session ----
     // Decimal places of typed numbers by field role (the session's options).
-    struct InputPrecisions {
-        int price = 3;
-        int volume = 4;
-        int weight = 4;
-        int fee = 2;
-    };
+    using InputPrecisions = CControlsContext::InputPrecisions;
     [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
     // The product code ("WMS", "IWD", ...).
     [[nodiscard]] virtual CString GetProductCode() const { return {}; }

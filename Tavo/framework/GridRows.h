@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 
 inline void ShowRecordInRow(CMyListCtrl& grid, int rowId, const CRZTable& record)
 {

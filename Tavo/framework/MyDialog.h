@@ -3,7 +3,8 @@
 // requests by tag and takes their replies on the UI thread, and routes commands, notifications
 // and keys to hooks that derived dialogs override.
 
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/controls/ItemOwner.h"
+#include "Tavo/schema/RZTable.h"
 #include "platform/Dialog.h"
 #include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"
@@ -45,7 +46,7 @@ inline constexpr int kCmdUITables = 12;
 inline constexpr int kFlagQuiet = 0x1;
 inline constexpr int kFlagWarningBox = 0x4;
 
-class CMyDialog : public CDialog
+class CMyDialog : public CDialog, public CItemOwner
 {
   public:
     static constexpr int kApiPathCount = 35;
@@ -378,7 +379,7 @@ class CMyDialog : public CDialog
     void CreateItemWindows();
     [[nodiscard]] CControlItem* FindItem(const CString& itemName) const;
     [[nodiscard]] CControlItem* FindItemById(int id) const;
-    [[nodiscard]] CControlItem* FindItemByWindow(const CWnd* wnd) const;
+    [[nodiscard]] CControlItem* FindItemByWindow(const CWnd* wnd) const override;
     [[nodiscard]] CControlItem* FindItemIn(const char* containerName, const char* itemName) const;
     [[nodiscard]] CString GetItemText(const CString& itemName) const;
     void RemoveItem(CControlItem* item);

@@ -6,7 +6,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/GridRows.h"
 #include "Tavo/framework/MyDialog.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/schema/UITableDef.h"

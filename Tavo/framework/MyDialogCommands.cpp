@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
-#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 

@@ -1,6 +1,6 @@
 // Commands, the general notification WM_USER+111 and the function keys of a dialog.
 
-#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"

@@ -1,6 +1,6 @@
 // The dialog's fonts, the two shared list fonts and the text measuring that sizes buttons.
 
-#include "Tavo/framework/ButtonStyle.h"
+#include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/ListFonts.h"
 #include "Tavo/framework/MyDialog.h"

@@ -2,7 +2,7 @@
 // record, the cascades of some item names, and the states of the standard buttons.
 
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/AcceptsKey.h"
+#include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"

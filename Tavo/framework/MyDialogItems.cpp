@@ -1,9 +1,9 @@
 // The dialog's chain of top-level control items: adding, the stock builders, window creation
 // in tab order and the lookups by name, id and window.
 
-#include "Tavo/framework/ButtonStyle.h"
+#include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ItemColors.h"
+#include "Tavo/controls/ItemColors.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"

@@ -2,9 +2,9 @@
 // per-kind rules that centre single-line controls and keep buttons at their design size.
 
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ItemColors.h"
-#include "Tavo/framework/MyCheckBox.h"
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/ItemColors.h"
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 

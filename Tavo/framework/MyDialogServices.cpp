@@ -3,7 +3,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/MyDialog.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/framework/StampImages.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/Clipboard.h"

@@ -2,7 +2,7 @@
 // drag area, the background and frame, maximise and restore, and the saved window rectangle.
 
 #include "Tavo/framework/DialogMap.h"
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/MyDialog.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"

@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/TextMatch.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

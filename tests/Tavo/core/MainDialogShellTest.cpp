@@ -3,7 +3,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "Tavo/controls/RZProgressDlg.h"
+#include "Tavo/framework/RZProgressDlg.h"
 #include "platform/Menu.h"
 #include "platform/Shell.h"
 

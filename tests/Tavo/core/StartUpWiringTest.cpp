@@ -1,7 +1,7 @@
 // What start-up puts in place for the main dialog's run: the answers form items get from the
 // session and the store, and the region picker's regions from the local store.
 
-#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/LocalRegionSource.h"
 #include "Tavo/schema/ControlItem.h"

@@ -1,6 +1,6 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/ControlItem.h"

@@ -2,7 +2,7 @@
 // service's record and restored by the next list), alignment and the local layout copies.
 
 #include "ListPageHarness.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/UITableDef.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "FrameworkWindowTest.h"
 
 #include "Tavo/controls/MyPicWnd.h"
-#include "Tavo/framework/EditButton.h"
-#include "Tavo/framework/MyButton.h"
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"

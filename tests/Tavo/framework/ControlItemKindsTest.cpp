@@ -5,10 +5,10 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPushButton.h"
-#include "Tavo/controls/MyRegionCtrl.h"
+#include "Tavo/framework/MyRegionCtrl.h"
 #include "platform/Edit.h"
-#include "Tavo/framework/RZTable.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/ParamItem.h"
 

@@ -3,7 +3,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/schema/TableData.h"

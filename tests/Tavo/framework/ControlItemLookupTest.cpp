@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/RZTable.h"
+#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"

@@ -1,6 +1,6 @@
 #include "FrameworkWindowTest.h"
 
-#include "Tavo/framework/MyCheckBox.h"
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"

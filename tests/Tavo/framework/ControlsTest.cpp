@@ -1,7 +1,7 @@
 // The owner-drawn button and check box, the button styles and measuring, and the caret text.
 
 #include "DialogHarness.h"
-#include "Tavo/framework/ButtonStyle.h"
+#include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"

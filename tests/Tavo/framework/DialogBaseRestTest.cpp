@@ -4,7 +4,7 @@
 #include "DialogHarness.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/framework/Permissions.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "platform/Menu.h"
 #include "platform/SysTime.h"
 

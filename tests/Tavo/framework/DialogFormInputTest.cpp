@@ -3,10 +3,10 @@
 
 #include "DialogHarness.h"
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/framework/AcceptsKey.h"
+#include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/framework/ItemWindowsScope.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"

@@ -2,7 +2,7 @@
 // at each font-size setting, and a realistic form rendered to a PNG.
 
 #include "DialogHarness.h"
-#include "Tavo/framework/ButtonStyle.h"
+#include "Tavo/controls/ButtonStyle.h"
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 // Reply rows, records and grid rows kept in step by the dialog base.
 
 #include "DialogHarness.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 
 #include <gtest/gtest.h>
 

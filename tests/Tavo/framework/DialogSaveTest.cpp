@@ -6,7 +6,7 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZEventManager.h"
-#include "Tavo/framework/RZTableContainer.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/Tavo/framework/ItemWindowsScope.h"

@@ -4,7 +4,7 @@
 
 #include "DialogHarness.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
-#include "Tavo/controls/RZPaginationSubDlg.h"
+#include "Tavo/framework/RZPaginationSubDlg.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"

@@ -1,0 +1,73 @@
+#include "Tavo/controls/ItemWindow.h"
+
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/schema/ControlItem.h"
+
+#include "platform/Wnd.h"
+
+namespace item_windows
+{
+
+bool HasLiveWindow(const CControlItem& item)
+{
+    return item.window != nullptr && ::IsWindow(item.window->GetSafeHwnd());
+}
+
+void RepaintItemWindow(const CControlItem& item)
+{
+    if ((item.fmt & 0x80) != 0) {
+        if (CWnd* parent = item.window->GetParent()) {
+            CRect rect;
+            item.window->GetWindowRect(&rect);
+            parent->ScreenToClient(&rect);
+            parent->InvalidateRect(&rect);
+            return;
+        }
+    }
+    item.window->Invalidate();
+}
+
+} // namespace item_windows
+
+using namespace item_windows;
+
+namespace
+{
+
+// A code list goes back to its first entry when that one stands for "all", else to none.
+void ClearComboWindow(CMyComboBox& box, UINT fmt)
+{
+    if ((fmt & 0x2) == 0)
+        box.SetWindowText("");
+    else
+        box.SetCurSel((fmt & 0x1) != 0 && box.GetCount() > 0 ? 0 : -1, FALSE);
+}
+
+} // namespace
+
+// The grid empties its cell editors this way, so clearing lives with the widgets.
+void CControlItem::ClearAll()
+{
+    if (name == "title" || type == "text" || type == "static")
+        return;
+    value.Empty();
+    attributes.clear();
+    if (HasLiveWindow(*this)) {
+        if (type == "edit")
+            window->SetWindowText("");
+        else if (type == "combo")
+            ClearComboWindow(*static_cast<CMyComboBox*>(window), fmt);
+        else if (type == "list")
+            static_cast<CMyListCtrl*>(window)->DeleteAllItems();
+        else if (type == "date" || type == "datemin" || type == "datetime")
+            static_cast<CMyDateTimeCtrl*>(window)->Clear();
+        else if (type == "checkbox")
+            static_cast<CMyCheckBox*>(window)->SetCheck(FALSE, TRUE);
+        RepaintItemWindow(*this);
+    }
+    for (CControlItem* child : m_children)
+        child->ClearAll();
+}

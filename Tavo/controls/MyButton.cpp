@@ -1,0 +1,364 @@
+#include "Tavo/controls/MyButton.h"
+
+#include "Tavo/controls/ButtonStyle.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiDefs.h"
+#include "platform/GdiFont.h"
+#include "platform/GdiPlus.h"
+
+#include <memory>
+
+namespace
+{
+
+constexpr UINT_PTR kBlinkTimer = 10;
+constexpr UINT kBlinkPeriod = 500;
+
+enum ImageSlot { kImageNormal = 0, kImageHover = 1, kImageChecked = 2 };
+enum BitmapSlot {
+    kBitmapNormal = 0,
+    kBitmapPressed = 1,
+    kBitmapDisabled = 3,
+    kBitmapChecked = 4,
+    kBitmapHover = 5
+};
+
+Gdiplus::Color OpaqueColor(COLORREF color)
+{
+    return Gdiplus::Color(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+bool MouseButtonDown(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMyButton, CButton)
+ON_WM_LBUTTONDBLCLK()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEHOVER()
+ON_WM_MOUSELEAVE()
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CMyButton::CMyButton()
+{
+    m_faceColors[0] = RGB(73, 126, 180);
+    for (int i = 1; i <= 5; ++i)
+        m_faceColors[i] = RGB(123, 176, 230);
+    for (int i = 6; i <= 8; ++i)
+        m_faceColors[i] = RGB(179, 168, 150);
+    for (COLORREF& color : m_textColors)
+        color = RGB(255, 255, 255);
+}
+
+CMyButton::~CMyButton()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CMyButton::SetBitmaps(UINT normal, UINT pressed, UINT third, UINT disabled, UINT checked, UINT hover)
+{
+    const UINT firstFour[4] = {normal, pressed, third, disabled};
+    for (int slot = 0; slot < 4; ++slot) {
+        m_bitmaps[slot].DeleteObject();
+        if (firstFour[slot])
+            m_bitmaps[slot].LoadBitmap(firstFour[slot]);
+    }
+    if (checked) {
+        m_bitmaps[kBitmapChecked].DeleteObject();
+        m_bitmaps[kBitmapChecked].LoadBitmap(checked);
+    }
+    if (hover) {
+        m_bitmaps[kBitmapHover].DeleteObject();
+        m_bitmaps[kBitmapHover].LoadBitmap(hover);
+    }
+    return TRUE;
+}
+
+void CMyButton::SetChecked(BOOL checked)
+{
+    m_checked = checked;
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CMyButton::SetBlink(BOOL on)
+{
+    m_blinkCount = 0;
+    m_blink = on;
+    if (m_hWnd) {
+        if (on)
+            SetTimer(kBlinkTimer, kBlinkPeriod);
+        else
+            KillTimer(kBlinkTimer);
+        Invalidate();
+    }
+}
+
+int CMyButton::CornerRadius(int width, int height)
+{
+    return (height > 24 && width > 70) ? 3 : 1;
+}
+
+CRect CMyButton::GetCloseRect() const
+{
+    CRect client;
+    GetClientRect(&client);
+    const int size = m_closeIconSize;
+    const int side = size - size / 4;
+    CRect square;
+    square.left = client.right - size;
+    square.right = square.left + side;
+    square.top = (client.Height() - side) / 2;
+    square.bottom = square.top + side;
+    return square;
+}
+
+CMyButton::StateChoice CMyButton::ChooseState(UINT itemState) const
+{
+    auto loaded = [this](int slot) { return m_bitmaps[slot].GetSafeHandle() != nullptr; };
+    if (m_blink) {
+        if (m_blinkCount % 2 == 0) {
+            if (m_faceColors[0] || m_textColors[0] || loaded(kBitmapHover))
+                return {0, kImageNormal, loaded(kBitmapHover) ? kBitmapHover : -1};
+        } else if (m_faceColors[3] || m_textColors[3]) {
+            return {3, kImageHover, -1};
+        }
+    }
+    const int withHover = m_hover ? 1 : 0;
+    if (itemState & ODS_SELECTED)
+        return {3 + withHover, kImageHover, kBitmapPressed};
+    if (m_checked)
+        return {3 + withHover, kImageChecked, loaded(kBitmapChecked) ? kBitmapChecked : kBitmapPressed};
+    if (itemState & ODS_DISABLED)
+        return {6 + withHover, kImageNormal, loaded(kBitmapDisabled) ? kBitmapDisabled : kBitmapNormal};
+    if (m_hover) {
+        return {1, m_images[kImageHover] ? kImageHover : kImageNormal,
+                loaded(kBitmapHover) ? kBitmapHover : kBitmapPressed};
+    }
+    return {0, kImageNormal, kBitmapNormal};
+}
+
+void CMyButton::PaintFace(CDC& dc, const CRect& rect, COLORREF face) const
+{
+    if (m_squareFace) {
+        dc.FillSolidRect(&rect, face);
+        return;
+    }
+    dc.FillSolidRect(&rect, m_backColor);
+    const int width = rect.Width() - 1;
+    const int height = rect.Height() - 1 + (m_openBottom ? 2 : 0);
+    const int diameter = 2 * CornerRadius(rect.Width(), rect.Height());
+    Gdiplus::GraphicsPath path;
+    path.AddArc(0, 0, diameter, diameter, 180.0F, 90.0F);
+    path.AddArc(width - diameter, 0, diameter, diameter, 270.0F, 90.0F);
+    path.AddArc(width - diameter, height - diameter, diameter, diameter, 0.0F, 90.0F);
+    path.AddArc(0, height - diameter, diameter, diameter, 90.0F, 90.0F);
+    path.CloseFigure();
+    Gdiplus::Graphics graphics(dc.GetSafeHdc());
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    Gdiplus::SolidBrush brush(OpaqueColor(face));
+    Gdiplus::Pen pen(OpaqueColor(face), 1.0F);
+    graphics.FillPath(&brush, &path);
+    graphics.DrawPath(&pen, &path);
+}
+
+void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
+{
+    CFont font;
+    font.CreateFont(PointsToHeight(m_fontSize), 0, 0, 0, m_fontWeight, FALSE, FALSE, FALSE, 0,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, m_fontName);
+    CFont* oldFont = dc.SelectObject(&font);
+    dc.SetTextColor(text);
+    dc.SetBkMode(TRANSPARENT);
+    CRect textRect = rect;
+    if (m_leftIcon)
+        textRect.left += 14;
+    else if (m_closable)
+        textRect.right -= m_closeIconSize / 2;
+
+    if (m_style & kIconAbove) {
+        const int w = rect.Width();
+        if (m_images[kImageNormal])
+            DrawPngResource(m_images[kImageNormal], &dc,
+                            CRect((w - w / 2) / 2, 0, (w - w / 2) / 2 + w / 2, rect.Height() - 20), 0, 0);
+        textRect.bottom -= rect.bottom / 16;
+        dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_BOTTOM | DT_CENTER);
+    } else if (m_style & kIconInCircle) {
+        const CRect box(textRect.left + 16, (rect.Height() - 44) / 2, textRect.left + 60,
+                        (rect.Height() - 44) / 2 + 44);
+        if (m_images[kImageNormal]) {
+            if (m_circleColor) {
+                Gdiplus::Graphics graphics(dc.GetSafeHdc());
+                graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+                Gdiplus::SolidBrush brush(OpaqueColor(m_circleColor));
+                graphics.FillEllipse(&brush, box.left, box.top, box.Width(), box.Height());
+            }
+            CRect inner = box;
+            inner.DeflateRect(4, 4);
+            DrawPngResource(m_images[kImageNormal], &dc, inner, 0, 0);
+        }
+        textRect.left += 76;
+        textRect.bottom = rect.Height() / 2 - 2;
+        dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_BOTTOM | DT_LEFT);
+    } else {
+        dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    }
+    dc.SelectObject(oldFont);
+}
+
+void CMyButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* target = CDC::FromHandle(lpDrawItemStruct->hDC);
+    const CRect item = lpDrawItemStruct->rcItem;
+    const CRect rect(0, 0, item.Width(), item.Height());
+    if (m_caption.IsEmpty())
+        GetWindowText(m_caption);
+
+    CDC memory;
+    memory.CreateCompatibleDC(target);
+    CBitmap buffer;
+    buffer.CreateCompatibleBitmap(target, rect.Width(), rect.Height());
+    CBitmap* oldBitmap = memory.SelectObject(&buffer);
+
+    const StateChoice state = ChooseState(lpDrawItemStruct->itemState);
+    const bool hasBitmap = state.bitmapSlot >= 0 && m_bitmaps[state.bitmapSlot].GetSafeHandle();
+    const UINT image = state.imageSlot >= 0 ? m_images[state.imageSlot] : 0;
+    if (hasBitmap) {
+        CDC source;
+        source.CreateCompatibleDC(target);
+        CBitmap* oldSource = source.SelectObject(&m_bitmaps[state.bitmapSlot]);
+        memory.BitBlt(0, 0, rect.Width(), rect.Height(), &source, 0, 0, SRCCOPY);
+        source.SelectObject(oldSource);
+    } else if (image && !(m_style & (kIconAbove | kIconInCircle))) {
+        memory.FillSolidRect(&rect, m_faceColors[state.colorEntry]);
+        DrawPngResource(image, &memory, rect, 0, 0);
+    } else {
+        PaintFace(memory, rect, m_faceColors[state.colorEntry]);
+        PaintCaption(memory, rect, m_textColors[state.colorEntry]);
+    }
+
+    if (m_closable && m_hover) {
+        const UINT icon = m_closeIcons[3 * (m_checked ? 1 : 0) + (m_overCloseIcon ? 1 : 0)];
+        if (icon)
+            DrawPngResource(icon, &memory, GetCloseRect(), 0, 0);
+    }
+    if (m_leftIcon) {
+        const UINT icon = (m_leftIconHover && m_hover) ? m_leftIconHover : m_leftIcon;
+        DrawPngResource(icon, &memory, CRect(4, 0, 20, rect.Height()), 16, 16);
+    }
+    target->BitBlt(item.left, item.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(oldBitmap);
+}
+
+void CMyButton::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!m_tracking) {
+        TRACKMOUSEEVENT track{};
+        track.cbSize = sizeof(track);
+        track.dwFlags = TME_LEAVE | TME_HOVER;
+        track.hwndTrack = m_hWnd;
+        track.dwHoverTime = 1;
+        m_tracking = TrackMouseEvent(&track);
+    }
+    if (m_closable && !MouseButtonDown(VK_LBUTTON) && !MouseButtonDown(VK_RBUTTON)) {
+        m_overCloseIcon = GetCloseRect().PtInRect(point);
+        Invalidate();
+    }
+    CButton::OnMouseMove(nFlags, point);
+}
+
+void CMyButton::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/)
+{
+    if (MouseButtonDown(VK_LBUTTON) || MouseButtonDown(VK_RBUTTON) || MouseButtonDown(VK_MBUTTON))
+        return;
+    if (!m_hover) {
+        m_hover = TRUE;
+        Invalidate();
+    }
+}
+
+void CMyButton::OnMouseLeave()
+{
+    m_hover = FALSE;
+    m_tracking = FALSE;
+    Invalidate();
+}
+
+void CMyButton::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_closable) {
+        m_closeIconPressed = GetCloseRect().PtInRect(point);
+        Invalidate();
+    }
+    CButton::OnLButtonDown(nFlags, point);
+}
+
+void CMyButton::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_closable) {
+        CRect client;
+        GetClientRect(&client);
+        if (!client.PtInRect(point))
+            m_hover = FALSE;
+        if (m_closeIconPressed) {
+            if (GetCloseRect().PtInRect(point)) {
+                // The press on the close icon ends here: no click, the parent closes.
+                if (GetCapture() == this)
+                    ReleaseCapture();
+                SendMessage(BM_SETSTATE, FALSE, 0);
+                if (CWnd* parent = GetParent())
+                    parent->PostMessage(WM_USER + 111, 70, GetDlgCtrlID());
+                m_closeIconPressed = FALSE;
+                Invalidate();
+                return;
+            }
+            m_overCloseIcon = FALSE;
+            m_closeIconPressed = FALSE;
+            Invalidate();
+        }
+    }
+    CButton::OnLButtonUp(nFlags, point);
+}
+
+void CMyButton::OnLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
+{
+}
+
+void CMyButton::OnTimer(UINT_PTR nIDEvent)
+{
+    ++m_blinkCount;
+    Invalidate();
+    CButton::OnTimer(nIDEvent);
+}
+
+void DrawPngResource(UINT id, CDC* dc, const RECT& rect, int width, int height)
+{
+    if (!dc || !id)
+        return;
+    HBITMAP decoded = LoadBitmapResource(id);
+    if (!decoded)
+        return;
+    std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromHBITMAP(decoded, nullptr));
+    if (image && image->GetWidth() > 0) {
+        const int w = (width > 0 && height > 0) ? width : static_cast<int>(image->GetWidth());
+        const int h = (width > 0 && height > 0) ? height : static_cast<int>(image->GetHeight());
+        const Gdiplus::RectF dest(static_cast<Gdiplus::REAL>(rect.left + (rect.right - rect.left - w) * 0.5),
+                                  static_cast<Gdiplus::REAL>(rect.top + (rect.bottom - rect.top - h) * 0.5),
+                                  static_cast<Gdiplus::REAL>(w), static_cast<Gdiplus::REAL>(h));
+        Gdiplus::Graphics graphics(dc->GetSafeHdc());
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+        Gdiplus::ImageAttributes attributes;
+        attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY, Gdiplus::Color(255, 0, 0, 0));
+        graphics.DrawImage(image.get(), dest, 0.0F, 0.0F, static_cast<Gdiplus::REAL>(image->GetWidth()),
+                           static_cast<Gdiplus::REAL>(image->GetHeight()), Gdiplus::UnitPixel, &attributes);
+    }
+    DeleteObject(decoded);
+}

@@ -1,0 +1,71 @@
+#include "Tavo/framework/MyRegionDropWnd.h"
+
+#include "Tavo/framework/MyRegionCtrl.h"
+
+CMyRegionDropWnd::CMyRegionDropWnd(CMyRegionCtrl* owner)
+    : CMyDialog(IDD, owner), m_owner(owner), m_sheet(this)
+{
+}
+
+CMyRegionDropWnd::~CMyRegionDropWnd() = default;
+
+BOOL CMyRegionDropWnd::OnInitDialog()
+{
+    CMyDialog::OnInitDialog();
+    m_sheet.Create(CRZSheet::kTemplate, this);
+    m_sheet.ShowWindow(SW_SHOW);
+    const char* titles[3] = {"省份", "城市", "区县"};
+    const UINT pageIds[3] = {kProvincePageId, kCityPageId, kCountyPageId};
+    m_pages[0] = new CMyRegionProvincePage(&m_sheet);
+    m_pages[1] = new CMyRegionCityPage(&m_sheet);
+    m_pages[2] = new CMyRegionCountyPage(&m_sheet);
+    for (int i = 0; i < 3; ++i) {
+        m_pages[i]->m_dropWnd = this;
+        m_pages[i]->Create(CRZSheetPage::kTemplate, &m_sheet);
+        m_pages[i]->SetDlgCtrlID(static_cast<int>(pageIds[i]));
+        m_sheet.AddPage(80, titles[i], m_pages[i], 0, 0, 0, i);
+    }
+    if (CRZTabItem* first = m_sheet.FindTabByPageId(m_pages[0]->GetDialogId()))
+        m_sheet.SelectTab(0, first->m_tabId);
+    RecalcLayout();
+    return TRUE;
+}
+
+void CMyRegionDropWnd::RecalcLayout()
+{
+    if (m_hWnd != nullptr && m_sheet.m_hWnd != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        m_sheet.MoveWindow(&client);
+    }
+    CMyDialog::RecalcLayout();
+}
+
+void CMyRegionDropWnd::LoadProvinces()
+{
+    if (m_pages[0] == nullptr || CMyRegionCtrl::s_pRegionSource == nullptr)
+        return;
+    m_pages[0]->ShowRegions(CMyRegionCtrl::s_pRegionSource->Children(CString()));
+}
+
+void CMyRegionDropWnd::OnRegionChosen(int level, const RegionEntry& region)
+{
+    m_chosen[level] = region;
+    for (int later = level + 1; later < 3; ++later) {
+        m_chosen[later] = RegionEntry();
+        m_pages[later]->ShowRegions({});
+    }
+    if (level < 2 && CMyRegionCtrl::s_pRegionSource != nullptr) {
+        std::vector<RegionEntry> children = CMyRegionCtrl::s_pRegionSource->Children(region.code);
+        if (!children.empty()) {
+            m_pages[level + 1]->ShowRegions(children);
+            if (CRZTabItem* tab = m_sheet.FindTabByPageId(m_pages[level + 1]->GetDialogId()))
+                m_sheet.SelectTab(0, tab->m_tabId);
+            return;
+        }
+    }
+    CString text;
+    for (int i = 0; i <= level; ++i)
+        text += m_chosen[i].name;
+    m_owner->SetRegionText(text);
+}

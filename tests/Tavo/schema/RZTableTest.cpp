@@ -1,0 +1,190 @@
+#include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/RZTableContainer.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<std::string> FieldNames(const CRZTable& record)
+{
+    std::vector<std::string> names;
+    for (const auto& field : record.Fields())
+        names.push_back(field.first);
+    return names;
+}
+
+// Counts its own deletions so ownership rules can be observed.
+struct CountedRecord : CRZTable {
+    explicit CountedRecord(int* deletions) : m_deletions(deletions) {}
+    ~CountedRecord() override { ++*m_deletions; }
+    int* m_deletions;
+};
+
+} // namespace
+
+TEST(RZTable, AbsentAndEmptyFieldsReadAlikeButHasTellsThemApart)
+{
+    CRZTable record;
+    EXPECT_FALSE(record.Has("x"));
+    EXPECT_STREQ(record.GetValue("x"), "");
+    record.SetValue("x", "");
+    EXPECT_TRUE(record.Has("x"));
+    EXPECT_STREQ(record.GetValue("x"), "");
+}
+
+TEST(RZTable, WalksFieldsInByteOrderOfNames)
+{
+    CRZTable record;
+    for (const char* fieldName : {"b", "A", "a", "ab"})
+        record.SetValue(fieldName, "1");
+    EXPECT_EQ(FieldNames(record), (std::vector<std::string>{"A", "a", "ab", "b"}));
+}
+
+TEST(RZTable, MergeCopyAndUpdateDifferInWhatTheyAdd)
+{
+    CRZTable source;
+    source.SetValue("x", "1");
+    CRZTable merged;
+    merged.SetValue("x", "0");
+    merged.SetValue("y", "2");
+    merged.MergeFrom(source);
+    EXPECT_EQ(FieldNames(merged), (std::vector<std::string>{"x", "y"}));
+    EXPECT_STREQ(merged.GetValue("x"), "1");
+
+    CRZTable copied;
+    copied.SetValue("y", "2");
+    copied.CopyFrom(source);
+    EXPECT_EQ(FieldNames(copied), (std::vector<std::string>{"x"}));
+
+    CRZTable wider;
+    wider.SetValue("x", "1");
+    wider.SetValue("z", "3");
+    CRZTable updated;
+    updated.SetValue("x", "0");
+    updated.SetValue("y", "2");
+    updated.UpdateFrom(wider);
+    EXPECT_EQ(FieldNames(updated), (std::vector<std::string>{"x", "y"}));
+    EXPECT_STREQ(updated.GetValue("x"), "1");
+}
+
+TEST(RZTable, LoadTakesLeavesOnlyAndUpdateAddsNothing)
+{
+    CAPPParamItem node;
+    node.AddChild("id", "7");
+    node.AddArray("goods")->AddChild("name", "box");
+    node.AddChild("id", "8");
+    CRZTable record;
+    record.LoadFromItem(&node);
+    record.LoadFromItem(nullptr);
+    EXPECT_EQ(FieldNames(record), (std::vector<std::string>{"id"}));
+    EXPECT_STREQ(record.GetValue("id"), "8");
+
+    CAPPParamItem row;
+    row.AddChild("id", "9");
+    row.AddChild("extra", "1");
+    record.UpdateFromItem(&row);
+    EXPECT_EQ(FieldNames(record), (std::vector<std::string>{"id"}));
+    EXPECT_STREQ(record.GetValue("id"), "9");
+}
+
+TEST(RZTable, ToItemLeavesOutEmptyFieldsUnlessAllAreAsked)
+{
+    CRZTable record;
+    record.SetValue("b", "1");
+    record.SetValue("a", "");
+    std::unique_ptr<CAPPParamItem> filled(record.ToItem(false));
+    ASSERT_EQ(filled->children.size(), 1U);
+    EXPECT_EQ(filled->name, "item");
+    EXPECT_EQ(filled->children[0]->name, "b");
+    std::unique_ptr<CAPPParamItem> all(record.ToItem(true));
+    ASSERT_EQ(all->children.size(), 2U);
+    EXPECT_EQ(all->children[0]->name, "a");
+    EXPECT_EQ(all->children[0]->value, "");
+}
+
+TEST(RZTableContainer, FindComparesTextExactly)
+{
+    CRZTableContainer container;
+    for (const char* id : {"012", "12 ", "12"}) {
+        auto* record = new CRZTable;
+        record->SetValue("id", id);
+        container.AddTable(record);
+    }
+    CRZTable* found = container.FindTable("id", "12");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, container.Records().back());
+    EXPECT_EQ(container.FindTable("id", "13"), nullptr);
+}
+
+TEST(RZTableContainer, RenumberGivesOneBasedPositions)
+{
+    CRZTableContainer container;
+    for (int i = 0; i < 3; ++i) {
+        auto* record = new CRZTable;
+        record->SetValue("iseq", "9");
+        container.AddTable(record);
+    }
+    container.RenumberSeq();
+    std::vector<std::string> seqs;
+    for (CRZTable* record : container.Records())
+        seqs.push_back(record->GetValue("iseq").str());
+    EXPECT_EQ(seqs, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(RZTableContainer, OwnershipDecidesWhatClearAndRemoveDelete)
+{
+    int deletions = 0;
+    {
+        CRZTableContainer owning;
+        auto* kept = new CountedRecord(&deletions);
+        owning.AddTable(kept);
+        owning.ClearList();
+        EXPECT_EQ(deletions, 0);
+        delete kept;
+        EXPECT_EQ(deletions, 1);
+
+        auto* removed = new CountedRecord(&deletions);
+        owning.AddTable(removed);
+        owning.RemoveTable(removed);
+        EXPECT_EQ(deletions, 2);
+
+        // One record linked twice is deleted once.
+        auto* twice = new CountedRecord(&deletions);
+        owning.AddTable(twice);
+        owning.AddTable(twice);
+        owning.SetReplyItem(new CAPPParamItem);
+        owning.Clear();
+        EXPECT_EQ(deletions, 3);
+        EXPECT_EQ(owning.GetReplyItem(), nullptr);
+    }
+    CountedRecord borrowed(&deletions);
+    {
+        CRZTableContainer borrowing;
+        borrowing.m_borrowsRecords = true;
+        borrowing.AddTable(&borrowed);
+        borrowing.Clear();
+        borrowing.AddTable(&borrowed);
+    }
+    EXPECT_EQ(deletions, 3);
+}
+
+TEST(RZTableContainer, AppendToItemGivesOneItemPerRecordInListOrder)
+{
+    CRZTableContainer container;
+    for (const char* id : {"2", "1"}) {
+        auto* record = new CRZTable;
+        record->SetValue("id", id);
+        container.AddTable(record);
+    }
+    CAPPParamItem items;
+    container.AppendToItem(&items);
+    ASSERT_EQ(items.children.size(), 2U);
+    EXPECT_EQ(items.children[0]->GetChildValue("id"), "2");
+    EXPECT_EQ(items.children[1]->name, "item");
+}
