@@ -194,6 +194,8 @@ class CHTTPClient::ExchangePolicy final : public CHTTPClient::PumpPolicy
     {
         idleLimitRounds = client.m_idleLimitRounds;
         retryWaitErrors = true;
+        if (client.m_requestTimeout > 0)
+            deadline = GetTickCount64() + static_cast<uint64_t>(client.m_requestTimeout) * 1000;
     }
 
     void OnAllSent() override
@@ -242,11 +244,7 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
     if (!path.empty()) {
         head += path;
     } else {
-        const std::string wirePath = m_uri.GetEncodedPath();
-        head += wirePath.empty() ? std::string("/") : wirePath;
-        const std::string query = m_uri.GetQueryString();
-        if (!query.empty())
-            head += "?" + query;
+        head += m_uri.GetOriginForm();
     }
     head += " HTTP/1.1\r\n";
     head += HostLine(m_uri);
@@ -309,6 +307,8 @@ int CHTTPClient::Pump(PumpPolicy& policy)
         int r = policy.BeforeWait();
         if (r != PumpPolicy::kGoOn)
             return r;
+        if (policy.deadline != 0 && GetTickCount64() >= policy.deadline)
+            return policy.OnFault(PumpFault::TimedOut, WSAETIMEDOUT);
         bool readable = false;
         bool writable = false;
         const int n = SocketWait(m_socket, m_sendLen > 0, policy.waitMs, &readable, &writable);
@@ -324,8 +324,6 @@ int CHTTPClient::Pump(PumpPolicy& policy)
         }
         if (n == 0) {
             ++idle;
-            if (policy.deadline != 0 && GetTickCount64() >= policy.deadline)
-                return policy.OnFault(PumpFault::TimedOut, WSAETIMEDOUT);
             if (policy.idleLimitRounds > 0 && idle > policy.idleLimitRounds)
                 return policy.OnFault(PumpFault::TimedOut, WSAETIMEDOUT);
             if (policy.probeRounds > 0 && idle >= policy.probeRounds) {
@@ -378,8 +376,7 @@ int CHTTPClient::ReceiveAndParse(PumpPolicy& policy)
         m_recvLen += static_cast<size_t>(got);
         m_recvBuf[m_recvLen] = '\0';
         LogReceived();
-        if (policy.deadline != 0 && policy.rearmMs != 0)
-            policy.deadline = GetTickCount64() + policy.rearmMs;
+        policy.OnReceived(static_cast<size_t>(got));
         for (;;) {
             const int p = ParseResponse();
             if (p == kParseError) {
@@ -432,6 +429,9 @@ void CHTTPClient::ResetExchange()
     m_parseState = 0;
     m_sendPhase = 0;
     m_afterChunkData = false;
+    m_afterInterim = false;
+    m_headLines = 0;
+    m_headBytes = 0;
     m_recvBuf[0] = '\0';
 }
 
@@ -511,6 +511,11 @@ size_t CHTTPClient::BodyLimit() const
     return m_largeBody ? kLargeBodyLimit : kMaxHeld;
 }
 
+bool CHTTPClient::InHeaderBlock() const
+{
+    return m_parseState == 1 || m_parseState == 2 || m_parseState == 7;
+}
+
 bool CHTTPClient::AwaitsStartLine() const
 {
     return m_parseState == 0 || (m_parseState == 1 && m_recvStart == m_recvLen);
@@ -570,6 +575,13 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
 {
     CHTTPMsg& msg = *m_incoming;
     if (length == 0) {
+        const int code = msg.m_statusLine.m_code;
+        if (!msg.m_isRequest && code / 100 == 1) {
+            // An interim reply ("100 Continue"): the final one follows on the same connection.
+            m_parseState = 0;
+            m_afterInterim = true;
+            return kGoOn;
+        }
         if (msg.m_chunked) {
             m_parseState = 4;
             m_afterChunkData = false;
@@ -580,9 +592,7 @@ int CHTTPClient::ParseHeaderLine(char* line, size_t length)
             m_parseState = 3;
             return kGoOn;
         }
-        const int code = msg.m_statusLine.m_code;
-        const bool noBody =
-            msg.m_isRequest || msg.m_hasLength || code / 100 == 1 || code == 204 || code == 304;
+        const bool noBody = msg.m_isRequest || msg.m_hasLength || code == 204 || code == 304;
         if (!noBody) {
             // Neither a length nor chunks: the body runs to the close of the connection.
             m_parseState = 6;
@@ -697,6 +707,12 @@ int CHTTPClient::ParseResponse()
             m_incoming = std::make_unique<CHTTPMsg>();
             m_bodyReceived = 0;
             m_afterChunkData = false;
+            // Interim heads count toward the block of the final reply.
+            if (!m_afterInterim) {
+                m_headLines = 0;
+                m_headBytes = 0;
+            }
+            m_afterInterim = false;
             m_parseState = 1;
         }
         if (m_parseState == 3 || m_parseState == 5 || m_parseState == 6) {
@@ -756,7 +772,10 @@ int CHTTPClient::ParseResponse()
         }
         if (hit == nullptr) {
             m_scanPos = m_recvLen > m_recvStart ? m_recvLen - 1 : m_recvStart;
-            if (m_recvLen - m_recvStart >= kMaxHeld) {
+            if (InHeaderBlock() && m_headBytes + (m_recvLen - m_recvStart) > kMaxHeaderBytes) {
+                HTTP_LOG(1, "message error. header block too large");
+                result = Fail(kParseHeadTooLarge);
+            } else if (m_recvLen - m_recvStart >= kMaxHeld) {
                 HTTP_LOG(1, "message error. header line too long");
                 result = Fail(kParseBadSyntax);
             }
@@ -767,6 +786,14 @@ int CHTTPClient::ParseResponse()
         line[length] = '\0';
         m_recvStart += length + 2;
         m_scanPos = m_recvStart;
+        if (InHeaderBlock()) {
+            m_headBytes += length + 2;
+            if (++m_headLines > kMaxHeaderLines || m_headBytes > kMaxHeaderBytes) {
+                HTTP_LOG(1, "message error. header block too large");
+                result = Fail(kParseHeadTooLarge);
+                break;
+            }
+        }
         int r = kGoOn;
         switch (m_parseState) {
         case 1:

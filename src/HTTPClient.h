@@ -28,6 +28,10 @@ class CHTTPClient
     static constexpr size_t kMaxHeld = 0x7fffff;         // bytes held, and the largest request
     static constexpr size_t kLargeBodyLimit = 0x1e00000; // 30 MiB with the large-body flag
     static constexpr int kConnectTimeoutMs = 5000;
+    // A reply's head (start line, header lines, and a chunked body's trailer) is refused
+    // beyond these, so that a peer cannot fill the memory with header lines.
+    static constexpr size_t kMaxHeaderLines = 256;
+    static constexpr size_t kMaxHeaderBytes = 0x10000;
 
     using ProgressCallback = void (*)(size_t contentLength, size_t received);
 
@@ -73,6 +77,8 @@ class CHTTPClient
     ProgressCallback m_progress = nullptr;
     // Empty 100 ms rounds in a row after which Request gives up (about 8 s).
     int m_idleLimitRounds = 80;
+    // Seconds a Request may take in all, however steadily the peer trickles; <= 0: no limit.
+    int m_requestTimeout = 120;
 
   protected:
     // Why the socket pump stopped on its own; its user turns the reason into its own code.
@@ -101,6 +107,8 @@ class CHTTPClient
         virtual void OnWritable(bool /*pending*/) {}
         // Every pending byte went out.
         virtual void OnAllSent() {}
+        // Bytes arrived (before they are parsed).
+        virtual void OnReceived(size_t /*bytes*/) {}
         // The parser completed a message or a chunk (kParseMessageDone or kParseChunkDone).
         virtual int OnParsed(int parseResult) = 0;
         // The pump's own reasons to stop; error is the socket error or the parser's status.
@@ -110,8 +118,8 @@ class CHTTPClient
         int idleLimitRounds = 0;      // silent waits in a row that time out; 0: no limit
         int probeRounds = 0;          // silent waits between two probes of the socket; 0: none
         bool retryWaitErrors = false; // a failed wait is logged and retried instead of ending
-        uint64_t deadline = 0;        // tick count in ms at which the exchange times out; 0: none
-        uint64_t rearmMs = 0;         // each received block moves a set deadline this far ahead
+        // Tick count in ms at which the exchange times out, however busy the peer; 0: none.
+        uint64_t deadline = 0;
     };
 
     // The one send/receive loop of the connection: waits on the socket, sends the pending
@@ -124,7 +132,10 @@ class CHTTPClient
     int FinishAtClose();
     // True while the parser waits for the start line of a new message.
     [[nodiscard]] bool AwaitsStartLine() const;
-    [[nodiscard]] size_t BodyLimit() const;
+    // The largest body a reply may carry.
+    [[nodiscard]] virtual size_t BodyLimit() const;
+    // True while the parser reads the start line, header lines or a trailer.
+    [[nodiscard]] bool InHeaderBlock() const;
     void CloseSocket();
     void ResetExchange();
     // Starts a non-blocking connect to address; the socket, or INVALID_SOCKET with errno set.
@@ -143,6 +154,9 @@ class CHTTPClient
     size_t m_sendLen = 0;
     size_t m_bodyReceived = 0;
     bool m_afterChunkData = false;
+    bool m_afterInterim = false; // the last message was an interim (1xx) reply
+    size_t m_headLines = 0;
+    size_t m_headBytes = 0;
     SocketAddress m_peer;
     std::unique_ptr<CHTTPMsg> m_incoming;
     std::unique_ptr<CHTTPMsg> m_outgoing;

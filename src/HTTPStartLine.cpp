@@ -58,6 +58,7 @@ void CHTTPRequestLine::Assign(const CHTTPRequestLine& other)
         return;
     CHTTPStartLine::Assign(other);
     m_asterisk = other.m_asterisk;
+    m_originForm = other.m_originForm;
     m_uri.Assign(other.m_uri);
     m_method = other.m_method;
     m_methodId = other.m_methodId;
@@ -71,6 +72,7 @@ void CHTTPRequestLine::Reset()
     m_protocol.clear();
     m_version.clear();
     m_asterisk = 0;
+    m_originForm = 0;
     m_methodId = 9;
 }
 
@@ -112,8 +114,10 @@ int CHTTPRequestLine::Parse(const char* text, int length)
 
 std::string CHTTPRequestLine::ToString() const
 {
-    return m_method + " " + (m_asterisk ? std::string("*") : m_uri.ToString()) + " " +
-           CHTTPStartLine::ToString();
+    std::string target = "*";
+    if (!m_asterisk)
+        target = m_originForm ? m_uri.GetOriginForm() : m_uri.ToString();
+    return m_method + " " + target + " " + CHTTPStartLine::ToString();
 }
 
 int CHTTPRequestLine::WriteTo(char* buffer, int size) const

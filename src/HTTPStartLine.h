@@ -39,6 +39,8 @@ class CHTTPRequestLine : public CHTTPStartLine
     void SetMethod(int id);
 
     unsigned char m_asterisk = 0;
+    // Written with the path and query only (no proxy between), else with the absolute URI.
+    unsigned char m_originForm = 0;
     CURI m_uri;
     std::string m_method;
     int m_methodId = 9;

@@ -1,7 +1,7 @@
 #include "src/HTTPUA.h"
 
 #include "platform/Files.h"
-
+#include "platform/Sync.h"
 #include "platform/SysTime.h"
 #include "src/HTTPAccept.h"
 #include "src/HTTPContentType.h"
@@ -10,6 +10,8 @@
 #include "src/ResultCodes.h"
 #include "src/ThreadWrappers.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace
@@ -25,6 +27,24 @@ const char* const kTimeoutText = "请求超时";
 uint64_t Now()
 {
     return GetTickCount64();
+}
+
+std::atomic<unsigned> g_tempSerial{0};
+
+// Creates a temporary file beside path that no other download uses; null when none can be made.
+FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        tempPath = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++g_tempSerial) +
+                   ".part";
+        FILE* file = _tfopen(tempPath.c_str(), "w+bx");
+        if (file != nullptr)
+            return file;
+        if (errno != EEXIST)
+            break;
+    }
+    tempPath.clear();
+    return nullptr;
 }
 
 // The port a Host header carries: none for the default port.
@@ -90,16 +110,14 @@ int CHTTPUA::DownloadFile(const std::string& url, const std::string& path, bool 
     if (r != kStartOk)
         return r;
     m_filePath = path;
-    m_tempPath = path + ".part";
-    m_file = _tfopen(m_tempPath.c_str(), "w+b");
-    if (m_file == nullptr) {
-        m_tempPath.clear();
+    m_file = OpenTempBeside(path, m_tempPath);
+    if (m_file == nullptr)
         return kStartBusy;
-    }
     m_fileError = false;
     auto msg = std::make_unique<CHTTPMsg>();
     msg->m_isRequest = 1;
     msg->m_requestLine.SetMethod(2);
+    msg->m_requestLine.m_originForm = 1;
     msg->m_requestLine.m_uri.Assign(uri);
     AddStandardHeaders(*msg, uri);
     return Start(std::move(msg), address, synchronous);
@@ -120,6 +138,7 @@ int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, con
     auto msg = std::make_unique<CHTTPMsg>();
     msg->m_isRequest = 1;
     msg->m_requestLine.SetMethod(4);
+    msg->m_requestLine.m_originForm = 1;
     msg->m_requestLine.m_uri.Assign(uri);
     AddStandardHeaders(*msg, uri);
     auto contentType = std::make_unique<CHTTPContentType>();
@@ -182,7 +201,7 @@ int CHTTPUA::Start(std::unique_ptr<CHTTPMsg> msg, const SocketAddress& address, 
     m_running = true;
     if (synchronous) {
         TransferWorker();
-        return kStartOk;
+        return m_lastError;
     }
     if (StartThread(&m_thread, nullptr, &CHTTPUA::TransferThread, this) != 0) {
         m_running = false;
@@ -245,32 +264,49 @@ bool CHTTPUA::NextBodyPart()
     return true;
 }
 
+bool CHTTPUA::WritesToFile() const
+{
+    return m_file != nullptr && m_incoming && m_incoming->m_statusLine.m_code / 100 == 2;
+}
+
+size_t CHTTPUA::BodyLimit() const
+{
+    // A download streams into its file; any other body is held in memory.
+    return WritesToFile() ? static_cast<size_t>(m_maxDownloadBytes) : CHTTPClient::BodyLimit();
+}
+
 void CHTTPUA::OnBody(const char* data, size_t n)
 {
-    if (m_file != nullptr) {
-        if (std::fwrite(data, 1, n, m_file) != n || std::fflush(m_file) != 0)
-            m_fileError = true;
-    }
+    const bool toFile = WritesToFile();
+    if (toFile && (std::fwrite(data, 1, n, m_file) != n || std::fflush(m_file) != 0))
+        m_fileError = true;
     if (m_progress != nullptr) {
         m_progress(m_incoming ? m_incoming->m_bodyLength : 0, m_incoming ? m_incoming->m_receivedBytes : n);
         return;
     }
-    CHTTPClient::OnBody(data, n);
+    if (!toFile)
+        CHTTPClient::OnBody(data, n);
 }
 
-void CHTTPUA::FinishFile(bool success)
+bool CHTTPUA::FinishFile(bool keep)
 {
     if (m_file != nullptr) {
         if (std::fclose(m_file) != 0)
-            success = false;
+            keep = false;
         m_file = nullptr;
     }
     if (m_tempPath.empty())
-        return;
-    // Only a whole, accepted reply replaces the target; anything else leaves no trace.
-    if (!success || _trename(m_tempPath.c_str(), m_filePath.c_str()) != 0)
+        return keep;
+    // Only a whole, accepted reply replaces the target; anything else leaves no trace, and a
+    // failed rename leaves the old file as it was.
+    if (keep && _trename(m_tempPath.c_str(), m_filePath.c_str()) != 0) {
+        UA_LOG(1, "rename to %s failed: %s", m_filePath.c_str(), std::strerror(errno));
+        keep = false;
+    }
+    if (!keep)
         _tremove(m_tempPath.c_str());
     m_tempPath.clear();
+    return keep;
 }
 
 int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
@@ -279,8 +315,9 @@ int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
         return -1;
     if (!m_outgoing || !m_outgoing->m_isRequest || m_sendPhase != 0)
         return -1;
+    // Only a 2xx reply is a success; any other status (a redirect too) ends the transfer.
     const int status = reply->m_statusLine.m_code;
-    const int code = status >= 400 ? status : kTransferOk;
+    const int code = status / 100 == 2 ? kTransferOk : status;
     CHTTPMsg* request = m_outgoing.get();
     request->SetReply(std::move(reply));
     const CHTTPMsg& r = *request->GetReply();
@@ -306,13 +343,24 @@ void CHTTPUA::MarkWritable(bool pending)
 class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
 {
   public:
-    explicit TransferPolicy(CHTTPUA& ua) : m_ua(ua)
+    explicit TransferPolicy(CHTTPUA& ua) : m_ua(ua), m_download(ua.m_file != nullptr)
     {
         probeRounds = 10;
-        if (ua.m_timeout > 0) {
-            rearmMs = static_cast<uint64_t>(ua.m_timeout) * 1000;
-            deadline = Now() + rearmMs;
+        if (ua.m_timeout > 0)
+            deadline = Now() + static_cast<uint64_t>(ua.m_timeout) * 1000;
+    }
+
+    // A download may take as long as it needs while it keeps the least rate; the time-out
+    // only bounds the wait for its first byte.
+    void OnReceived(size_t bytes) override
+    {
+        if (!m_download)
+            return;
+        if (m_windowStart == 0) {
+            deadline = 0;
+            m_windowStart = Now();
         }
+        m_windowBytes += bytes;
     }
 
     int BeforeWait() override
@@ -321,6 +369,11 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
             return kTransferOk;
         if (m_ua.m_fileError)
             return kTransferIoFailed;
+        if (TooSlow()) {
+            UA_LOG(1, "download slower than %lld bytes/s", static_cast<long long>(m_ua.m_minRate));
+            m_text = kTimeoutText;
+            return kTransferTimedOut;
+        }
         if (m_ua.m_state == 1 && m_ua.WaitConnected() != 0)
             return m_ua.m_lastError;
         CHTTPMsg* msg = m_ua.m_outgoing.get();
@@ -344,7 +397,10 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
     void OnAllSent() override
     {
         if (m_ua.m_sendPhase == 2) {
-            deadline = Now() + 10000;
+            // Once the body is out, the reply must come within 10 s.
+            const uint64_t replyBy = Now() + 10000;
+            if (deadline == 0 || replyBy < deadline)
+                deadline = replyBy;
             m_ua.OnComplete(1);
         }
     }
@@ -384,7 +440,25 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
     std::string m_text;
 
   private:
+    // True when a full window has passed with fewer bytes than the least rate asks for.
+    bool TooSlow()
+    {
+        if (m_windowStart == 0 || m_ua.m_minRate <= 0 || m_ua.m_rateWindow <= 0)
+            return false;
+        const uint64_t now = Now();
+        if (now - m_windowStart < static_cast<uint64_t>(m_ua.m_rateWindow) * 1000)
+            return false;
+        if (m_windowBytes < static_cast<uint64_t>(m_ua.m_minRate) * static_cast<uint64_t>(m_ua.m_rateWindow))
+            return true;
+        m_windowStart = now;
+        m_windowBytes = 0;
+        return false;
+    }
+
     CHTTPUA& m_ua;
+    const bool m_download;
+    uint64_t m_windowStart = 0; // tick count of the window's start; 0: no byte yet
+    uint64_t m_windowBytes = 0;
 };
 
 void CHTTPUA::TransferWorker()
@@ -408,10 +482,12 @@ void CHTTPUA::TransferWorker()
     }
     if (m_fileError && code == kTransferOk)
         code = kTransferIoFailed;
-    m_lastError = code;
     m_state = 0;
     CloseSocket();
-    FinishFile(replied && code == kTransferOk);
+    const bool keep = replied && code == kTransferOk;
+    if (!FinishFile(keep) && keep)
+        code = kTransferIoFailed;
+    m_lastError = code;
     m_outgoing.reset();
     m_running = false;
     if (m_finishCallback != nullptr)
@@ -490,7 +566,7 @@ void CHTTPUA::DeliverReply(bool complete)
             m_outgoing->SetReply(std::move(m_incoming));
         const CHTTPMsg* reply = m_outgoing->GetReply();
         int code = m_lastError;
-        if (code == kTransferOk && reply != nullptr && reply->m_statusLine.m_code >= 400)
+        if (code == kTransferOk && reply != nullptr && reply->m_statusLine.m_code / 100 != 2)
             code = reply->m_statusLine.m_code;
         if (m_replyCallback != nullptr) {
             m_replyCallback(m_userData, m_outgoing->m_callerInt[0], m_outgoing->m_callerInt[1],
@@ -514,8 +590,6 @@ class CHTTPUA::ConnectionPolicy final : public CHTTPClient::PumpPolicy
     {
         waitMs = 1000;
         probeRounds = 2;
-        if (ua.m_timeout > 0)
-            rearmMs = static_cast<uint64_t>(ua.m_timeout) * 1000;
     }
 
     int BeforeWait() override

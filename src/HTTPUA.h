@@ -27,8 +27,9 @@ class CHTTPUA : public CHTTPClient
     CHTTPUA();
     ~CHTTPUA() override;
 
-    // GET url into the file at path: kStartOk when started (or finished, when synchronous),
-    // else a kStart* failure (src/ResultCodes.h).
+    // GET url into the file at path: kStartOk when started, else a kStart* failure
+    // (src/ResultCodes.h). A synchronous call returns once the transfer has ended: kStartOk
+    // when the file was written, else the transfer's end code.
     [[nodiscard]] int DownloadFile(const std::string& url, const std::string& path, bool synchronous);
     // POST the whole file; results as DownloadFile, kStartNoSocket also when the file cannot be read.
     [[nodiscard]] int UploadFile(const std::string& url, const std::string& filePath, const std::string& type,
@@ -46,8 +47,11 @@ class CHTTPUA : public CHTTPClient
     // (kTransferTimedOut, kConnectionLost or the socket error).
     [[nodiscard]] int WaitConnected();
 
+    // The body grows in OnBody (or goes to the download's file), so nothing is reserved.
     int AllocBody() override { return 0; }
+    int AllocChunk() override { return 0; }
     void OnBody(const char* data, size_t n) override;
+    [[nodiscard]] size_t BodyLimit() const override;
     virtual void OnFinish(int /*code*/, const std::string& /*text*/) {}
 
     [[nodiscard]] int GetState() const { return m_state; }
@@ -59,7 +63,15 @@ class CHTTPUA : public CHTTPClient
     std::string m_filePath;
     std::string m_cookie;
     std::string m_authToken;
-    int64_t m_timeout = 120; // seconds; <= 0: no deadline
+    // Seconds an upload or a kept-open request may take in all, and a download may wait for
+    // its first byte; <= 0: no deadline.
+    int64_t m_timeout = 120;
+    // From its first byte on, a download must receive at least m_minRate bytes a second
+    // over every m_rateWindow seconds, or it ends as timed out; m_minRate <= 0: no such rule.
+    int64_t m_minRate = 1024;
+    int m_rateWindow = 30;
+    // The largest file a download may write; it guards the disk, not the memory.
+    uint64_t m_maxDownloadBytes = 0x80000000;
     ReplyCallback m_replyCallback = nullptr;
     FinishCallback m_finishCallback = nullptr;
 
@@ -78,8 +90,11 @@ class CHTTPUA : public CHTTPClient
     // Hands the reply (or the failure code) of the current request to the reply callback.
     void DeliverReply(bool complete);
     int HandleReply(std::unique_ptr<CHTTPMsg> reply);
-    void FinishFile(bool success);
+    // Closes the file; a kept download replaces its target. False when it could not.
+    bool FinishFile(bool keep);
     [[nodiscard]] bool NextBodyPart();
+    // True while the reply is a 2xx one to a download: its body goes to the file.
+    [[nodiscard]] bool WritesToFile() const;
     // Connection state on a writable socket: connected, and sending when bytes are pending.
     void MarkWritable(bool pending);
 

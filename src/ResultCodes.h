@@ -23,9 +23,10 @@ inline constexpr int kParseMessageDone = 1;
 inline constexpr int kParseChunkDone = 2;
 
 // Error statuses the reply parser sets in the rejected message; the transfer agent ends with them.
-inline constexpr int kParseBadSyntax = 400; // start line, header line or chunk size malformed
-inline constexpr int kParseTooLong = 411;   // length or chunk beyond the body limit
-inline constexpr int kParseBadCoding = 415; // a transfer coding other than "chunked"
+inline constexpr int kParseBadSyntax = 400;    // start line, header line or chunk size malformed
+inline constexpr int kParseTooLong = 411;      // length or chunk beyond the body limit
+inline constexpr int kParseBadCoding = 415;    // a transfer coding other than "chunked"
+inline constexpr int kParseHeadTooLarge = 431; // the header block has too many lines or bytes
 
 // Starting a transfer or a kept-open connection (CHTTPUA::DownloadFile, UploadFile, Open, Reopen).
 inline constexpr int kStartOk = 0;

@@ -383,6 +383,17 @@ int CURI::ReadTelParam(const char* text, int n, std::string& name, std::string& 
                        [](char c) { return IsAlnum(c) || InSet(c, "!'()*-._~$&+/:[]"); });
 }
 
+std::string CURI::GetOriginForm() const
+{
+    std::string target = GetEncodedPath();
+    if (target.empty())
+        target = "/";
+    const std::string query = GetQueryString();
+    if (!query.empty())
+        target += "?" + query;
+    return target;
+}
+
 std::string CURI::GetEncodedPath() const
 {
     std::string out;

@@ -42,6 +42,9 @@ class CURI
     // The stored (decoded) path with every byte outside the path set escaped again,
     // so that it can go on the wire: "/a b" is written "/a%20b".
     [[nodiscard]] std::string GetEncodedPath() const;
+    // The request target an origin server expects: the encoded path ("/" when empty) and
+    // "?" with the query when there is one.
+    [[nodiscard]] std::string GetOriginForm() const;
 
     [[nodiscard]] int ParseTel(const char* text, int n);
     [[nodiscard]] static int ReadTelNumber(const char* text, int n, TelNumber& record);

@@ -2,6 +2,7 @@
 
 #include "Tavo/core/APPRequest.h"
 #include "Tavo/core/ReplyTargets.h"
+#include "Tavo/framework/Utf8Literal.h"
 #include "platform/Winsock.h"
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -10,6 +11,7 @@
 #include "src/MD5Builder.h"
 #include "src/ParamItem.h"
 
+#include <string_view>
 #include <sys/socket.h>
 
 CRZAPIClient* theApiClient = nullptr;
@@ -24,6 +26,24 @@ std::string PathOf(const std::string& target)
 {
     const size_t end = target.find_first_of("?#");
     return end == std::string::npos ? target : target.substr(0, end);
+}
+
+// The service answers with a JSON object; an empty body counts as one only with a 2xx status.
+bool IsServiceReply(const CHTTPMsg& reply)
+{
+    const std::string_view body(reply.GetBody(), reply.GetBodySize());
+    const size_t first = body.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return reply.m_statusLine.m_code / 100 == 2;
+    return body[first] == '{';
+}
+
+// A proxy's or web server's page in place of the service's reply fails as a rejected reply
+// does, with a message that names the HTTP status.
+std::string StatusReply(int status)
+{
+    return "{\"code\":\"" + std::to_string(kHttpFailed) + "\",\"msg\":\"" +
+           Utf8(u8"服务器应答不是服务的数据（HTTP ") + std::to_string(status) + Utf8(u8"）") + "\"}";
 }
 
 } // namespace
@@ -224,7 +244,10 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                     std::lock_guard<std::mutex> lock(slot.mutex);
                     slot.socket = INVALID_SOCKET;
                 }
-                if (m_running) {
+                if (m_running && reply != nullptr && !IsServiceReply(*reply)) {
+                    const std::string page = StatusReply(reply->m_statusLine.m_code);
+                    Report(*request, kHttpOk, page.data(), static_cast<int>(page.size()));
+                } else if (m_running) {
                     Report(*request, kHttpOk, reply ? reply->GetBody() : nullptr,
                            reply ? static_cast<int>(reply->GetBodySize()) : 0);
                 }

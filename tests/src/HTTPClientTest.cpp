@@ -1,4 +1,5 @@
 #include "src/HTTPClient.h"
+#include "platform/SysTime.h"
 #include "src/HTTPContentType.h"
 #include "src/HTTPHeader.h"
 #include "tests/support/HttpTestServer.h"
@@ -316,6 +317,75 @@ TEST_F(HTTPClientTest, SendMsgReportsACompleteMessage)
     EXPECT_EQ(client.SendMsg(msg), kSendMsgMessage);
     EXPECT_EQ(client.GetIncoming()->m_statusLine.m_code, 201);
     EXPECT_EQ(server.Requests().back().body, "abc");
+}
+
+} // namespace
+
+namespace
+{
+
+// A reply head that never ends: the lines given, then silence.
+HttpReply EndlessHead(const std::string& lines)
+{
+    const std::string text = "HTTP/1.1 200 OK\r\n" + lines;
+    return HttpReply::Raw(text).StallAfter(text.size());
+}
+
+std::string Repeat(const std::string& line, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += line;
+    return text;
+}
+
+TEST_F(HTTPClientTest, HeaderBlockBeyondItsCapIsRefused)
+{
+    const std::pair<const char*, HttpReply> cases[] = {
+        {"many short lines", EndlessHead(Repeat("X-Filler: 0123456789\r\n", 5000))},
+        {"few long lines", EndlessHead(Repeat("X-Filler: " + std::string(20000, 'y') + "\r\n", 4))},
+        {"one line without end", EndlessHead("X-Filler: " + std::string(100000, 'z'))},
+    };
+    for (const auto& [name, reply] : cases) {
+        server.Push(reply);
+        CHTTPClient client;
+        client.m_idleLimitRounds = 20;
+        EXPECT_EQ(Get(client), kHttpFailed) << name;
+        ASSERT_NE(client.GetIncoming(), nullptr) << name;
+        EXPECT_EQ(client.GetIncoming()->m_errorStatus, kParseHeadTooLarge) << name;
+        client.Close(true);
+    }
+}
+
+TEST_F(HTTPClientTest, HeaderBlockJustBelowTheCapIsRead)
+{
+    const std::string lines = Repeat("X-Filler: 0123456789\r\n", CHTTPClient::kMaxHeaderLines - 3);
+    server.Push(HttpReply::Sized(200, "ok", lines));
+    CHTTPClient client;
+    ASSERT_EQ(Get(client), kHttpOk);
+    EXPECT_EQ(Body(client.GetIncoming()), "ok");
+}
+
+TEST_F(HTTPClientTest, TricklingPeerEndsOnTheRequestDeadline)
+{
+    // One byte every 20 ms never lets the idle limit run out; the overall deadline does.
+    server.Push(HttpReply::Sized(200, std::string(100, 'x')).SplitEveryByte(20));
+    CHTTPClient client;
+    client.m_requestTimeout = 1;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(Get(client), kHttpTimedOut);
+    EXPECT_LT(GetTickCount64() - start, 2000u);
+}
+
+TEST_F(HTTPClientTest, InterimRepliesAreSkippedToTheFinalOne)
+{
+    server.Push(HttpReply::Raw("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102 Processing\r\nX: y\r\n\r\n"
+                               "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")
+                    .SplitAt({25}, 20));
+    CHTTPClient client;
+    ASSERT_EQ(Get(client), kHttpOk);
+    EXPECT_EQ(client.GetIncoming()->m_statusLine.m_code, 200);
+    EXPECT_EQ(Body(client.GetIncoming()), "ok");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "src/HTTPUA.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/SysTime.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"
 
@@ -8,6 +9,7 @@
 
 #include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -31,6 +33,17 @@ void WriteFile(const std::string& path, const std::string& bytes)
 bool Exists(const std::string& path)
 {
     return std::ifstream(path).good();
+}
+
+// Temporary files of downloads left in a folder.
+size_t LeftoverParts(const std::string& folder)
+{
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".part")
+            ++count;
+    }
+    return count;
 }
 
 std::string Pattern(size_t size)
@@ -87,6 +100,15 @@ class RecordingAgent : public CHTTPUA
     }
 };
 
+// A reply head of endless header lines: the count given, then silence.
+HttpReply EndlessHead(size_t lines)
+{
+    std::string text = "HTTP/1.1 200 OK\r\n";
+    for (size_t i = 0; i < lines; ++i)
+        text += "X-Filler: 0123456789\r\n";
+    return HttpReply::Raw(text).StallAfter(text.size());
+}
+
 class HTTPUATest : public ::testing::Test
 {
   protected:
@@ -96,22 +118,23 @@ class HTTPUATest : public ::testing::Test
 
 TEST_F(HTTPUATest, DownloadsTenMegabytesWithProgress)
 {
+    // Beyond the 8 MiB of a reply held in memory: a download streams into its file.
     const std::string data = Pattern(10 * 1000 * 1000);
     server.Push(HttpReply::Sized(200, data));
     RecordingAgent agent;
-    agent.m_largeBody = 1;
     ASSERT_EQ(agent.DownloadFile(server.Url("/files/big.bin"), dir.File("big.bin"), true), kStartOk);
     EXPECT_EQ(agent.finishCode, kTransferOk);
     EXPECT_EQ(agent.replyCodes, std::vector<int>{kTransferOk});
-    EXPECT_EQ(ReadFile(dir.File("big.bin")), data);
-    EXPECT_FALSE(Exists(dir.File("big.bin.part")));
+    EXPECT_TRUE(ReadFile(dir.File("big.bin")) == data);
+    EXPECT_EQ(LeftoverParts(dir.Path()), 0u);
     EXPECT_EQ(agent.sizes, std::vector<size_t>{data.size()});
     ASSERT_FALSE(agent.progress.empty());
     EXPECT_GT(agent.progress.size(), 1u);
     EXPECT_EQ(agent.progress.back(), data.size());
     const std::string head = server.Requests().at(0).head;
-    EXPECT_EQ(head, "GET " + server.Url("/files/big.bin") + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                        std::to_string(server.Port()) + "\r\nAccept: */*\r\nContent-Length: 0\r\n\r\n");
+    // Origin-form, as an ordinary web server expects from a client without a proxy.
+    EXPECT_EQ(head, "GET /files/big.bin HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) +
+                        "\r\nAccept: */*\r\nContent-Length: 0\r\n\r\n");
 }
 
 TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
@@ -125,6 +148,7 @@ TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
     EXPECT_EQ(agent.replyBody, "{\"code\":\"0\"}");
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].head.rfind("POST /upload HTTP/1.1\r\n", 0), 0u);
     EXPECT_TRUE(requests[0].body == data);
     EXPECT_NE(requests[0].head.find("Content-Type: image/jpeg\r\nContent-Length: 10000000\r\n"),
               std::string::npos);
@@ -140,10 +164,13 @@ TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
         int code;
     };
     const Case cases[] = {
-        {"not found", HttpReply::Sized(404, "no such file"), 404},
+        {"not found", HttpReply::Sized(404, "<html><body>404 Not Found</body></html>"), 404},
+        {"redirect", HttpReply::Sized(302, "<a href=\"/x\">moved</a>", "Location: /x\r\n"), 302},
+        {"endless header lines", EndlessHead(5000), kParseHeadTooLarge},
         {"cut mid-body", HttpReply::Sized(200, std::string(5000, 'x')).CutAfter(2000), kTransferPeerClosed},
         {"malformed", HttpReply::Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n"), kParseBadCoding},
-        {"oversized", HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\n"), kParseTooLong},
+        {"beyond the download ceiling",
+         HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n"), kParseTooLong},
         {"closed before a reply", HttpReply::Raw("").ThenClose(), kTransferPeerClosed},
     };
     for (const Case& c : cases) {
@@ -151,10 +178,12 @@ TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
         WriteFile(target, "old content");
         server.Push(c.reply);
         RecordingAgent agent;
-        ASSERT_EQ(agent.DownloadFile(server.Url("/f"), target, true), kStartOk) << c.name;
+        // A synchronous call reports the failure itself, not only through the end code.
+        EXPECT_EQ(agent.DownloadFile(server.Url("/f"), target, true), c.code) << c.name;
         EXPECT_EQ(agent.finishCode, c.code) << c.name;
+        EXPECT_EQ(agent.GetLastErrorCode(), c.code) << c.name;
         EXPECT_EQ(ReadFile(target), "old content") << c.name;
-        EXPECT_FALSE(Exists(target + ".part")) << c.name;
+        EXPECT_EQ(LeftoverParts(dir.Path()), 0u) << c.name;
     }
 }
 
@@ -190,27 +219,97 @@ TEST_F(HTTPUATest, RefusedConnectionIsAFailure)
     const std::string url = "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/f";
     const int r = agent.DownloadFile(url, dir.File("f.txt"), true);
     // Refused at once, or while the connect was under way: never reported as success.
-    EXPECT_TRUE(r == kStartRefused || (r == kStartOk && agent.finishCode != kTransferOk))
+    EXPECT_TRUE(r == kStartRefused || (r != kStartOk && r == agent.finishCode))
         << r << " " << agent.finishCode;
     EXPECT_FALSE(Exists(dir.File("f.txt")));
 }
 
-TEST_F(HTTPUATest, SilentOrStalledPeerEndsOnTheDeadline)
+TEST_F(HTTPUATest, SilentStalledOrTricklingPeerEndsTheDownload)
 {
-    // Each received block re-arms the deadline, so a transfer that stalls midway still ends.
-    const HttpReply replies[] = {
-        HttpReply::Silent(),
-        HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50),
+    // The time-out bounds the wait for the first byte; after it the least rate must hold.
+    const std::pair<const char*, HttpReply> cases[] = {
+        {"silent", HttpReply::Silent()},
+        {"stalled midway", HttpReply::Sized(200, std::string(100, 'x')).StallAfter(50)},
+        {"one byte every 20 ms", HttpReply::Sized(200, std::string(150, 'x')).SplitEveryByte(20)},
     };
-    for (const HttpReply& reply : replies) {
+    for (const auto& [name, reply] : cases) {
         server.Push(reply);
         RecordingAgent agent;
         agent.m_timeout = 1;
-        ASSERT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), kStartOk);
-        EXPECT_EQ(agent.finishCode, kTransferTimedOut);
-        EXPECT_EQ(agent.finishText, "请求超时");
-        EXPECT_FALSE(Exists(dir.File("s.txt")));
+        agent.m_minRate = 1000;
+        agent.m_rateWindow = 1;
+        const ULONGLONG start = GetTickCount64();
+        EXPECT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), kTransferTimedOut) << name;
+        EXPECT_LT(GetTickCount64() - start, 2500u) << name;
+        EXPECT_EQ(agent.finishCode, kTransferTimedOut) << name;
+        EXPECT_EQ(agent.finishText, "请求超时") << name;
+        EXPECT_FALSE(Exists(dir.File("s.txt"))) << name;
     }
+}
+
+TEST_F(HTTPUATest, SteadyDownloadOutlastsTheTimeOut)
+{
+    const std::string data = Pattern(200000);
+    server.Push(HttpReply::Sized(200, data).SplitAt({40000, 80000, 120000, 160000}, 300));
+    RecordingAgent agent;
+    agent.m_timeout = 1;
+    agent.m_rateWindow = 1;
+    EXPECT_EQ(agent.DownloadFile(server.Url("/steady"), dir.File("steady.bin"), true), kStartOk);
+    EXPECT_TRUE(ReadFile(dir.File("steady.bin")) == data);
+}
+
+TEST_F(HTTPUATest, InterimRepliesAreSkippedToTheFinalOne)
+{
+    server.Push(HttpReply::Raw("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n"
+                               "picture")
+                    .SplitAt({25}, 20));
+    RecordingAgent agent;
+    EXPECT_EQ(agent.DownloadFile(server.Url("/p"), dir.File("p.jpg"), true), kStartOk);
+    EXPECT_EQ(ReadFile(dir.File("p.jpg")), "picture");
+}
+
+TEST_F(HTTPUATest, DownloadBeyondItsCeilingFails)
+{
+    WriteFile(dir.File("c.bin"), "old content");
+    server.Push(HttpReply::Sized(200, std::string(5000, 'x')));
+    RecordingAgent agent;
+    agent.m_maxDownloadBytes = 1000;
+    EXPECT_EQ(agent.DownloadFile(server.Url("/c"), dir.File("c.bin"), true), kParseTooLong);
+    EXPECT_EQ(ReadFile(dir.File("c.bin")), "old content");
+}
+
+TEST_F(HTTPUATest, TwoDownloadsOfOneTargetDoNotMix)
+{
+    // The first reply pauses, so both transfers have their files open before any byte comes.
+    server.Push(HttpReply::Sized(200, std::string(5000, 'a')).SplitAt({100}, 300));
+    server.Push(HttpReply::Sized(200, std::string(3000, 'b')));
+    const std::string target = dir.File("same.jpg");
+    RecordingAgent first;
+    RecordingAgent second;
+    ASSERT_EQ(first.DownloadFile(server.Url("/a"), target, false), kStartOk);
+    ASSERT_EQ(second.DownloadFile(server.Url("/b"), target, false), kStartOk);
+    ASSERT_TRUE(first.WaitFinished(10));
+    ASSERT_TRUE(second.WaitFinished(10));
+    EXPECT_EQ(first.finishCode, kTransferOk);
+    EXPECT_EQ(second.finishCode, kTransferOk);
+    const std::string content = ReadFile(target);
+    EXPECT_TRUE(content == std::string(5000, 'a') || content == std::string(3000, 'b'))
+        << content.substr(0, 8) << "..." << content.substr(content.size() - 8);
+    EXPECT_EQ(LeftoverParts(dir.Path()), 0u);
+}
+
+TEST_F(HTTPUATest, FailedRenameIsAFailure)
+{
+    // A folder stands where the file should go: the rename fails and the folder stays.
+    const std::string target = dir.File("taken");
+    ASSERT_TRUE(CreateDirectory(target.c_str(), nullptr));
+    WriteFile(target + "/old.txt", "old content");
+    server.Push(HttpReply::Sized(200, "new content"));
+    RecordingAgent agent;
+    EXPECT_EQ(agent.DownloadFile(server.Url("/t"), target, true), kTransferIoFailed);
+    EXPECT_EQ(agent.finishCode, kTransferIoFailed);
+    EXPECT_EQ(ReadFile(target + "/old.txt"), "old content");
+    EXPECT_EQ(LeftoverParts(dir.Path()), 0u);
 }
 
 TEST_F(HTTPUATest, BusyAgentRefusesAndCloseStopsTheWorker)

@@ -4,6 +4,7 @@
 #include "tests/Tavo/core/ApiClientHarness.h"
 
 #include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/framework/Utf8Literal.h"
 
 #include <gtest/gtest.h>
 
@@ -308,6 +309,7 @@ struct FailureCase {
     bool post;
     const char* code; // the reply's "code"; empty when the reply has none
     size_t requestsAtServer;
+    bool networkError; // reported as a failed exchange, which the main window hears of too
 };
 
 class ApiClientFailureTest : public ApiClientTest, public ::testing::WithParamInterface<FailureCase>
@@ -331,18 +333,51 @@ TEST_P(ApiClientFailureTest, ReportsOnceWithTheRightCode)
     EXPECT_EQ(replies[0]->GetChildValue("code"), failure.code);
     EXPECT_EQ(replies[0]->GetChildValue("tag"), failure.post ? "upload" : "list");
     EXPECT_EQ(fake.Server().Requests().size() - 1, failure.requestsAtServer);
-    const bool networkError = std::string(failure.code).rfind('-', 0) == 0;
-    EXPECT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued) - 1, networkError ? 1u : 0u);
+    EXPECT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued) - 1, failure.networkError ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ApiClientFailureTest,
-    ::testing::Values(FailureCase{"GetCutIsRetriedSixTimes", FakeFault::CutConnection, false, "-1", 6},
-                      FailureCase{"PostCutIsNeverSentTwice", FakeFault::CutConnection, true, "-1", 1},
-                      FailureCase{"HugeReplyFails", FakeFault::Huge, false, "-1", 6},
-                      FailureCase{"MalformedBodyGivesNoCode", FakeFault::Malformed, false, "", 1},
-                      FailureCase{"TruncatedJsonGivesNoCode", FakeFault::Truncated, false, "", 1}),
+    ::testing::Values(FailureCase{"GetCutIsRetriedSixTimes", FakeFault::CutConnection, false, "-1", 6, true},
+                      FailureCase{"PostCutIsNeverSentTwice", FakeFault::CutConnection, true, "-1", 1, true},
+                      FailureCase{"HugeReplyFails", FakeFault::Huge, false, "-1", 6, true},
+                      FailureCase{"PageInsteadOfJsonFails", FakeFault::Malformed, false, "-1", 1, false},
+                      FailureCase{"TruncatedJsonGivesNoCode", FakeFault::Truncated, false, "", 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApiClientTest, ErrorPageInPlaceOfTheReplyNamesItsStatus)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    struct Page {
+        int status;
+        const char* body;
+        std::string code;
+        std::string msg;
+    };
+    const auto named = [](int status) {
+        return std::string(Utf8(u8"服务器应答不是服务的数据（HTTP ")) + std::to_string(status) + Utf8(u8"）");
+    };
+    const Page pages[] = {
+        {404, "<html><body><h1>404 Not Found</h1></body></html>", "-1", named(404)},
+        {500, "<html><body><h1>500 Internal Server Error</h1></body></html>", "-1", named(500)},
+        {502, "<html>\r\n<head><title>502 Bad Gateway</title></head></html>", "-1", named(502)},
+        {503, "", "-1", named(503)},
+        // The service's own JSON is read whatever the status.
+        {500, R"({"code":"500","msg":"busy"})", "500", "busy"},
+    };
+    for (const Page& page : pages) {
+        fake.Server().Push(HttpReply::Sized(page.status, page.body, "Content-Type: text/html\r\n"));
+        CAPPParamItem params;
+        client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
+        const auto replies = WaitForDialogReplies(0x800001, 1);
+        ASSERT_EQ(replies.size(), 1u) << page.status;
+        EXPECT_EQ(replies[0]->GetChildValue("code"), page.code) << page.status;
+        EXPECT_EQ(replies[0]->GetChildValue("msg"), page.msg) << page.status;
+    }
+    // A complete reply is never asked for again.
+    EXPECT_EQ(fake.Server().Requests().size(), 1u + std::size(pages));
+}
 
 TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
 {
