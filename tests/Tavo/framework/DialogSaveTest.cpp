@@ -299,7 +299,8 @@ TEST_F(SaveTest, FailedSaveKeepsTheDialogAndWhatWasTyped)
         {[](FakeService& f) { f.QueueJson(U8s(u8R"({"code":"415","msg":"客户已被锁定"})")); }, "【客户已被锁定】"},
         {[](FakeService& f) { f.QueueJson(R"({"code":"483"})"); }, "保存失败!条件限制，不允许修改！"},
         {[](FakeService& f) { f.QueueJson(R"({"code":"504"})"); }, "保存失败!网关超时，请稍后再试"},
-        {[](FakeService& f) { f.QueueFault(FakeFault::Malformed); }, "保存失败!"},
+        // A web page in place of the service's JSON names the HTTP status it came with.
+        {[](FakeService& f) { f.QueueFault(FakeFault::Malformed); }, "【服务器应答不是服务的数据（HTTP 200）】"},
         {[](FakeService& f) { f.QueueFault(FakeFault::CutConnection); }, nullptr},
     };
     for (const Case& c : cases) {
