@@ -1,13 +1,10 @@
 #pragma once
-// Real dialogs for the tests: a template, a session and API client behind the dialog
-// environment, the reply seam of the API client served by theDialogMap, and a small window
+// Real dialogs for the tests: a template, a session behind the dialog environment that records
+// the requests (and hands them to the real API client where a test runs one), and a small window
 // maker for control items standing in for the form framework's.
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/core/RZAPIClient.h"
-#include "Tavo/core/ReplyRouting.h"
-#include "Tavo/core/ReplyTargets.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/controls/ItemColors.h"
@@ -20,7 +17,6 @@
 #include "platform/Edit.h"
 #include "platform/Static.h"
 #include "platform/TestSeams.h"
-#include "tests/support/FakeService.h"
 
 #include <gtest/gtest.h>
 
@@ -29,30 +25,15 @@
 
 inline constexpr UINT kTestTemplate = 7001;
 
-// The API client's reply seam over the dialog registry.
-class DialogMapTargets : public CReplyTargets
+// Where the tests that run the real API client send the dialog's requests on.
+class TestApiWire
 {
   public:
-    bool PostReplyToDialog(UINT dialogId, CAPPParamItem* tree) override
-    {
-        return DeliverReplyToDialog(dialogId, tree);
-    }
-    void PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        ::PostMessage(window, message, wParam, lParam);
-    }
-};
-
-class RoutingClient : public CRZAPIClient
-{
-  public:
-    ~RoutingClient() override { Stop(); }
-    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
-                     int errorCode, const char* body, int bodyLength) override
-    {
-        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
-    }
-    void ParseUserInfo(CAPPParamItem*) override {}
+    virtual ~TestApiWire() = default;
+    virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                      const char* tag, int flags, int offset, int rows) = 0;
+    virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
+                      const char* tag, int flags) = 0;
 };
 
 // A session and the client as the main dialog would give them to the framework.
@@ -87,7 +68,7 @@ class TestEnvironment : public CDialogEnvironment
     int fontSize = 0;
     CString departmentId = "12";
     bool offline = false;
-    CRZAPIClient* client = nullptr;
+    TestApiWire* client = nullptr;
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
     std::string lastApi, lastTag, lastParams;

@@ -1,7 +1,7 @@
 // Saving and deleting against the fake service: required fields, the save request, failures
 // that keep the form, the change event that reaches another open dialog, and deletes.
 
-#include "DialogHarness.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -205,7 +205,7 @@ class SaveTest : public DialogTestBase
     CRZEventManager bus;
     FakeService fake;
     DialogMapTargets targets;
-    RoutingClient client;
+    DialogRoutingClient client;
     CCustomerDlg editor;
     CCustomerListDlg page;
 };

@@ -2,7 +2,7 @@
 // handed to the download), and cancelling a running job.
 
 #include "Tavo/framework/RZProgressDlg.h"
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/support/FakeService.h"
 
@@ -71,7 +71,7 @@ class ProgressDlgTest : public DialogTestBase
 
     FakeService fake;
     DialogMapTargets targets;
-    RoutingClient client;
+    DialogRoutingClient client;
     CWnd owner;
     std::unique_ptr<MessageRecorder> ownerLog;
 };

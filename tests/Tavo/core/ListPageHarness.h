@@ -2,7 +2,7 @@
 // A list page for the tests: a query bar, a main list and, when paged, a page bar, talking to
 // the fake service through the API client; the session's list options behind the environment.
 
-#include "DialogHarness.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/framework/RZPaginationSubDlg.h"
 #include "Tavo/schema/TableContainer.h"
@@ -200,5 +200,5 @@ class ListPageTestBase : public DialogTestBase
     ListEnvironment listEnvironment;
     FakeService fake;
     DialogMapTargets targets;
-    RoutingClient client;
+    DialogRoutingClient client;
 };

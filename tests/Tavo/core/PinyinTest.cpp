@@ -1,6 +1,6 @@
 // Pinyin spellings of names and the search forms a dialog adds to the records it sends.
 
-#include "ListPageHarness.h"
+#include "tests/Tavo/core/ListPageHarness.h"
 #include "Tavo/framework/PinyinSpelling.h"
 
 #include <gtest/gtest.h>

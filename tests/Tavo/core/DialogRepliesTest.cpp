@@ -1,7 +1,7 @@
 // Real dialogs registered in theDialogMap, sending tagged queries through the API client to
 // the fake service and receiving the replies on the UI thread.
 
-#include "DialogHarness.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ class DialogRepliesTest : public DialogTestBase
 
     FakeService fake;
     DialogMapTargets targets;
-    RoutingClient client;
+    DialogRoutingClient client;
 };
 
 TEST_F(DialogRepliesTest, DialogIsRegisteredFromInitialisationToDestruction)

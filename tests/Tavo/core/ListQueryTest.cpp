@@ -1,7 +1,7 @@
 // List pages against the fake service: the query bar's parameters, automatic continuation of an
 // unpaged list up to its limit, superseded replies, paging with the page bar, and failures.
 
-#include "ListPageHarness.h"
+#include "tests/Tavo/core/ListPageHarness.h"
 #include "Tavo/framework/DateOffsets.h"
 #include "Tavo/controls/WarningDlg.h"
 

@@ -1,7 +1,7 @@
 // Column layouts of lists: the registry's UI table, the user's cached layout (saved from the
 // service's record and restored by the next list), alignment and the local layout copies.
 
-#include "ListPageHarness.h"
+#include "tests/Tavo/core/ListPageHarness.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/UITableDef.h"
 
