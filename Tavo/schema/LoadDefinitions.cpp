@@ -58,17 +58,21 @@ const TableSpec kDistributionFinance = {"RZ_DISTRIBUTION_FINANCE", "", "分流�
 
 void CTableContainer::LoadDefinitions()
 {
-    for (const RegistrationStep& step : RegistrationOrder()) {
-        if (step.define != nullptr)
-            (this->*step.define)();
-        else if (step.kind == RegistrationStep::Kind::kInline)
-            BuildInlineUITable(step.registers);
-        // The distribution write-off table copies the local fee template, which only exists
-        // once the local block is registered.
-        if (step.define == &CTableContainer::DefineDistributionFee)
-            FillDistributionFinance();
-    }
+    for (const RegistrationStep& step : RegistrationOrder())
+        RunRegistrationStep(step);
     ApplyFeeNames();
+}
+
+void CTableContainer::RunRegistrationStep(const RegistrationStep& step)
+{
+    if (step.define != nullptr)
+        (this->*step.define)();
+    else if (step.kind == RegistrationStep::Kind::kInline)
+        BuildInlineUITable(step.registers);
+    // The distribution write-off table copies the local fee template, which only exists once
+    // the local block is registered.
+    if (step.define == &CTableContainer::DefineDistributionFee)
+        FillDistributionFinance();
 }
 
 void CTableContainer::BuildInlineUITable(const char* uiName)

@@ -779,7 +779,7 @@ void CTableContainer::DefineDistributionFee()
 {
     RegisterLocalTable(kRzDistributionFee);
 }
-void CTableContainer::DefineShippingOrder()
+void CTableContainer::DefineLocalShippingOrder()
 {
     RegisterLocalTable(kRzShippingOrder);
 }

@@ -1,5 +1,8 @@
 #include "Tavo/schema/TableContainer.h"
 
+#include "Tavo/schema/TableData.h"
+#include "Tavo/schema/WaybillSchema.h"
+
 // The fixed order in which LoadDefinitions registers the dictionary, one entry per step. An
 // entry names what its step registers ("+" joins what one operation registers). A schema family
 // registers its tables by putting its definition operation into its own entries; entries whose
@@ -40,8 +43,8 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "EXPENSE_LIST", nullptr},
         {kFamily, "RZ_ORDER", nullptr},
         {kFamily, "RZ_ORDER_FEE", nullptr},
-        {kFamily, "RZ_SHIPPING_ORDER", nullptr},
-        {kFamily, "RZ_SHIPPING_ORDER_RECEIPT", nullptr},
+        {kFamily, "RZ_SHIPPING_ORDER", &CTableContainer::DefineShippingOrder},
+        {kFamily, "RZ_SHIPPING_ORDER_RECEIPT", &CTableContainer::DefineTable<kShippingOrderReceiptTable>},
         {kFamily, "RZ_TRANSPORT_ORDER", nullptr},
         {kFamily, "RZ_TRANSFER_ORDER", nullptr},
         {kFamily, "RZ_DRAYAGE_ORDER", nullptr},
@@ -111,7 +114,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kLocal, "VEHICLE_TYPE", &CTableContainer::DefineVehicleType},
         {kLocal, "RZ_CONSTANT", &CTableContainer::DefineConstant},
         {kLocal, "RZ_OPTIONS", &CTableContainer::DefineOptions},
-        {kLocal, "RZ_SHIPPING_ORDER", &CTableContainer::DefineShippingOrder},
+        {kLocal, "RZ_SHIPPING_ORDER", &CTableContainer::DefineLocalShippingOrder},
         {kLocal, "RZ_SHIPPING_ORDER_RECEIPT", &CTableContainer::DefineShippingOrderReceipt},
         {kLocal, "RZ_SHIPPING_ORDER_FEE", &CTableContainer::DefineShippingOrderFee},
         {kLocal, "RZ_SHIPPING_ORDER_FINANCE", &CTableContainer::DefineShippingOrderFinance},
@@ -204,7 +207,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "ui_table_rz_order_expense", nullptr},
         {kFamily, "ui_table_rz_order_expense_s", nullptr},
         {kFamily, "ui_table_rz_shipping_order_base", nullptr},
-        {kFamily, "ui_table_rz_shipping_order_receipt", nullptr},
+        {kFamily, "ui_table_rz_shipping_order_receipt", &CTableContainer::DefineUITable<kShippingOrderReceiptUITable>},
         {kFamily, "ui_table_rz_shipping_order_goods_list", nullptr},
         {kFamily, "ui_table_rz_shipping_order_goods_list_with_order", nullptr},
         {kFamily, "RZ_SHIPPING_ORDER_PROFIT", nullptr},
@@ -429,7 +432,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "RZ_TMS_DISPATCH_STATEMENT", nullptr},
         {kFamily, "ui_table_rz_tms_dispatch_statement_item", nullptr},
         {kFamily, "ui_table_rz_tms_dispatch_statement", nullptr},
-        {kFamily, "rz_shipping_order_summary", nullptr},
+        {kFamily, "rz_shipping_order_summary", &CTableContainer::DefineUITable<kShippingOrderSummaryUITable>},
         {kFamily, "RZ_SHIPPING_ORDER_CHANGE", nullptr},
         {kFamily, "ui_rz_s_order_change", nullptr},
         {kFamily, "RZ_FEE_SHARE_TYPE", nullptr},
@@ -576,7 +579,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "ui_table_shipment_r_goods", nullptr},
         {kFamily, "ui_table_rz_tms_dispatch", nullptr},
         {kFamily, "ui_table_rz_tms_dispatch_relate_goods", nullptr},
-        {kFamily, "ui_table_rz_shipping_order", nullptr},
+        {kFamily, "ui_table_rz_shipping_order", &CTableContainer::DefineUITable<kShippingOrderUITable>},
         {kFamily, "ui_table_rz_shipping_order_import", nullptr},
         {kFamily, "ui_table_rz_distribution_fee", nullptr},
         {kFamily, "ui_table_rz_shipping_order_dc", nullptr},

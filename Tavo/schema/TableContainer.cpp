@@ -1,6 +1,5 @@
 #include "Tavo/schema/TableContainer.h"
 
-#include "Tavo/schema/TableData.h"
 #include "src/GlobalOrder.h"
 
 #include <array>
@@ -18,57 +17,6 @@ CControlItem* FindByName(const std::vector<CControlItem*>& list, const std::stri
             return table;
     }
     return nullptr;
-}
-
-CControlItem* BuildColumn(const ColumnSpec& def)
-{
-    auto* column = new CControlItem;
-    column->name = def.name;
-    column->displayname = def.caption;
-    column->db_type = def.dbType;
-    column->length = def.length;
-    column->name_rc = CRect(0, 0, def.width, 0);
-    column->fmt = def.fmt;
-    if (def.namealign != 0)
-        column->namealign = def.namealign;
-    if (def.valuealign != 0)
-        column->valuealign = def.valuealign;
-    if (def.defaultValue != nullptr)
-        column->default_value = def.defaultValue;
-    if (def.constantType != nullptr)
-        SetConstantLookup(column, def.constantType, 0);
-    if (def.codeItem != nullptr)
-        column->table_code_item_name = def.codeItem;
-    if (def.descrItem != nullptr)
-        column->table_descr_item_name = def.descrItem;
-    if (def.lookupTable != nullptr)
-        column->table_name = def.lookupTable;
-    if (def.typeItem != nullptr)
-        column->table_type_item_name = def.typeItem;
-    if (def.typeValue != nullptr)
-        column->table_type_item_value = def.typeValue;
-    column->fmt2 = def.fmt2;
-    return column;
-}
-
-// The table item goes into its list before its columns are added, as every definition does.
-CControlItem* BuildTable(const TableSpec& def, std::vector<CControlItem*>& list)
-{
-    auto* table = new CControlItem;
-    table->EnableNameIndex(TRUE);
-    table->fmt2 |= def.fmt2;
-    table->name = def.name;
-    table->db_type = def.dbType;
-    table->type = def.type;
-    table->alias = def.alias;
-    table->displayname = def.caption;
-    list.push_back(table);
-    for (const ColumnSpec& columnSpec : def.columns) {
-        CControlItem* column = BuildColumn(columnSpec);
-        if (table->AddChild(column) == 0)
-            delete column;
-    }
-    return table;
 }
 
 void AppendMissingCopies(CControlItem* target, const CControlItem* source)
@@ -213,16 +161,6 @@ void CTableContainer::CopyMissingColumns(CControlItem* target, const std::string
 void CTableContainer::CopyMissingTableColumns(CControlItem* target, const std::string& tableName)
 {
     AppendMissingCopies(target, FindTable(tableName));
-}
-
-CControlItem* CTableContainer::RegisterTable(const TableSpec& def)
-{
-    return BuildTable(def, m_tables);
-}
-
-CControlItem* CTableContainer::RegisterLocalTable(const TableSpec& def)
-{
-    return BuildTable(def, m_localTables);
 }
 
 UITableDef* CTableContainer::RegisterUITable(const char* uiName, const char* tableName, const char* caption,

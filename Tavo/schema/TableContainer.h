@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+struct ColumnSpec;
 struct TableSpec;
+struct UIStep;
+struct UITableRecipe;
 class CSessionInfo;
 class CUITableCache;
 
@@ -39,6 +42,8 @@ class CTableContainer
         void (CTableContainer::*define)(); // null for a family entry not built yet
     };
     static std::span<const RegistrationStep> RegistrationOrder();
+    // Runs one step of the order as LoadDefinitions does.
+    void RunRegistrationStep(const RegistrationStep& step);
 
     // The first registration of the name, or null.
     CControlItem* FindTable(const std::string& tableName) const;
@@ -69,6 +74,23 @@ class CTableContainer
     // Build a definition from its table data through AddChild and append it to its list; return it.
     CControlItem* RegisterTable(const TableSpec& def);
     CControlItem* RegisterLocalTable(const TableSpec& def);
+    // Appends columns to a table item through AddChild; a refused duplicate is dropped.
+    void AppendColumns(CControlItem* table, std::span<const ColumnSpec> columns);
+    // Registers the UI table of a recipe, then runs its steps; returns it.
+    UITableDef* BuildUITable(const UITableRecipe& recipe);
+    // Runs recipe steps on a registered UI table; each step looks its table up afresh.
+    void RunUISteps(UITableDef* uiTable, std::span<const UIStep> steps);
+    // A registration step made of data only: a table, or a UI table, of a schema family.
+    template <const TableSpec& kSpec>
+    void DefineTable()
+    {
+        RegisterTable(kSpec);
+    }
+    template <const UITableRecipe& kRecipe>
+    void DefineUITable()
+    {
+        BuildUITable(kRecipe);
+    }
     // Stores a new UI table under its name, destroying one registered before under that name.
     UITableDef* RegisterUITable(const char* uiName, const char* tableName, const char* caption,
                                 const char* kind, const char* privilegeCode);
@@ -117,13 +139,22 @@ class CTableContainer
     void DefineAccountSet();
     void DefineDistributionFee();
     // Local tables: offline waybills.
-    void DefineShippingOrder();
+    void DefineLocalShippingOrder();
     void DefineShippingOrderReceipt();
     void DefineShippingOrderFee();
     void DefineShippingOrderFinance();
     void DefineShippingOrderGoodsList();
     void DefineShippingOrderGoodsListFee();
     void DefineShippingOrderGoodsListAll();
+    // Waybill and dispatch schema: the steps that are more than data.
+    // The waybill with its write-off groups, under the lock.
+    void DefineShippingOrder();
+    // The goods lines of a dispatch; the order columns only for the business types IWD and 3PL.
+    void DefineTmsDispatchRelateGoodsUI();
+    // The T-order cargo lines, under the lock.
+    void DefineTOrderCargoList();
+    // The supplier statements with every money column of the T-order expenses.
+    void DefineTSupplierStatementUI();
     // Short-alias waybill tables; not part of the load.
     void DefineShortShippingOrder();
     void DefineShortShippingOrderFee();

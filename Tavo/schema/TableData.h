@@ -1,8 +1,34 @@
 #pragma once
+// The definitions of the data dictionary are data read by one builder.
+//
+// Adding a family of definitions:
+// - Write its tables as ColumnSpec rows and a TableSpec, and its UI tables as UITableRecipe
+//   steps (AllOf, ColumnOf, Own, Remove, RemoveMoney, Strip), in a file of its own under
+//   Tavo/schema (a file per group of tables, well under 1,500 lines). Declare the TableSpec and
+//   UITableRecipe objects that the registration order names in the family's header.
+// - Put each object into its row of RegistrationOrder.cpp: &CTableContainer::DefineTable<kX> for
+//   a table, &CTableContainer::DefineUITable<kY> for a UI table. The rows stay where they are:
+//   their order is the order of the dictionary.
+// - Only what data cannot say becomes a CTableContainer member of its own: write-off groups
+//   (AddClosedColumns), loops over another table's columns, columns that depend on the session,
+//   and the registry lock where a definition holds it. Such a member runs the same builder and
+//   interpreter for the rest.
+// - Add the family's listing file beside local_tables.golden and its names with the column
+//   counts its description states to the listing test (tests/Tavo/schema/SchemaListingTest.cpp).
 
 #include "platform/WinTypes.h"
 
 #include <span>
+
+// The colours a column brings along (a percentage bar, for instance); 0 leaves one unset.
+struct ColumnColors {
+    COLORREF bk = 0;
+    COLORREF text = 0;
+    COLORREF frame = 0; // the bar of a value that is not above zero
+};
+
+// The colours that the grid gives every "percent" column; some definitions name them too.
+inline constexpr ColumnColors kPercentBarColors = {0x00FF00, 0x0A0A0A, 0xCC33FF};
 
 // One column as the definition tables write it. Numeric kinds may leave fmt 0x10 and length 12
 // out: appending the column applies them. Rows list the leading fields in order; designated
@@ -24,6 +50,8 @@ struct ColumnSpec {
     const char* typeItem = nullptr;    // filter column and value of that lookup
     const char* typeValue = nullptr;
     UINT fmt2 = 0;
+    const char* kind = nullptr; // control kind, e.g. "percent"
+    const ColumnColors* colors = nullptr;
 };
 
 // One table definition: the table item's fields and its columns in order.
@@ -35,4 +63,60 @@ struct TableSpec {
     const char* type = "";
     std::span<const ColumnSpec> columns = {};
     UINT fmt2 = 0; // bits besides the name index, e.g. 0x80000000 (offered in the layout manager)
+};
+
+// One step of a UI table's recipe.
+struct UIStep {
+    enum class Op {
+        kAllOf,       // every captioned column of table that the layout lacks, in table order
+        kColumnOf,    // column.name of table, when both exist and the layout lacks the name
+        kOwn,         // a column of the layout's own, unless the name is present already
+        kRemove,      // the first column named column.name
+        kRemoveMoney, // every "money" column
+        kStrip,       // the order-state and money columns of a goods layout
+    };
+    Op op;
+    const char* table = nullptr;
+    ColumnSpec column = {nullptr};
+};
+
+constexpr UIStep AllOf(const char* table)
+{
+    return {UIStep::Op::kAllOf, table};
+}
+constexpr UIStep ColumnOf(const char* table, const char* column)
+{
+    return {UIStep::Op::kColumnOf, table, {column}};
+}
+// A column of the layout's own: name, caption, kind and width; the rest of the row (fmt, fmt2,
+// lookup, alignment, control kind, colours) applies only when the column is created.
+constexpr UIStep Own(const char* name, const char* caption, const char* dbType, int width)
+{
+    return {UIStep::Op::kOwn, nullptr, {name, caption, dbType, 0, width}};
+}
+constexpr UIStep Own(const ColumnSpec& column)
+{
+    return {UIStep::Op::kOwn, nullptr, column};
+}
+constexpr UIStep Remove(const char* column)
+{
+    return {UIStep::Op::kRemove, nullptr, {column}};
+}
+constexpr UIStep RemoveMoney()
+{
+    return {UIStep::Op::kRemoveMoney};
+}
+constexpr UIStep Strip()
+{
+    return {UIStep::Op::kStrip};
+}
+
+// A UI table: its fields and the steps that compose its columns, in order.
+struct UITableRecipe {
+    const char* name;
+    const char* table = "";
+    const char* caption = "";
+    const char* kind = "";
+    const char* privilegeCode = "";
+    std::span<const UIStep> steps = {};
 };

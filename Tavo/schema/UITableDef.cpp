@@ -26,6 +26,8 @@ UITableDef::~UITableDef()
 
 CControlItem* UITableDef::FindColumn(const std::string& columnName) const
 {
+    if (!HasColumn(columnName))
+        return nullptr;
     for (CControlItem* column : columns) {
         if (column->name.str() == columnName)
             return column;
@@ -35,7 +37,7 @@ CControlItem* UITableDef::FindColumn(const std::string& columnName) const
 
 bool UITableDef::AddExistingColumn(CControlItem* column)
 {
-    if (FindColumn(column->name.str()) != nullptr)
+    if (!m_names.insert(column->name.str()).second)
         return false;
     columns.push_back(column);
     return true;
@@ -53,6 +55,7 @@ CControlItem* UITableDef::AddColumn(const char* columnName, const char* caption,
     column->fmt2 |= kOwnedByLayout;
     column->name_rc = CRect(0, 0, width, 0);
     columns.push_back(column);
+    m_names.insert(column->name.str());
     return column;
 }
 
@@ -64,6 +67,7 @@ void UITableDef::RemoveColumn(const std::string& columnName)
         return;
     CControlItem* column = *it;
     columns.erase(it);
+    m_names.erase(columnName);
     if (IsOwned(column))
         delete column;
 }
@@ -73,6 +77,7 @@ UITableDef* UITableDef::RemoveMoneyColumns()
     auto money = std::stable_partition(columns.begin(), columns.end(),
                                        [](const CControlItem* c) { return c->db_type != "money"; });
     for (auto it = money; it != columns.end(); ++it) {
+        m_names.erase((*it)->name.str());
         if (IsOwned(*it))
             delete *it;
     }

@@ -1,56 +1,11 @@
 #include "Tavo/schema/TableContainer.h"
 
-#include "platform/CodePage.h"
+#include "SchemaListing.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace
 {
-
-std::string Hex(UINT value)
-{
-    std::ostringstream out;
-    out << "0x" << std::hex << value;
-    return out.str();
-}
-
-std::string Utf8(const CString& gbk)
-{
-    return platform::GbkToUtf8String(gbk.str());
-}
-
-// One line per table and per column with every attribute the local schema build and the store
-// read, captions in UTF-8 so that the listing can be reviewed as text.
-std::string DumpLocalTables(const CTableContainer& registry)
-{
-    std::ostringstream out;
-    for (const CControlItem* table : registry.m_localTables) {
-        out << "TABLE " << table->name.str() << " | alias " << table->alias.str() << " | \""
-            << Utf8(table->displayname) << "\" | db_type " << table->db_type.str() << " | type "
-            << table->type.str() << " | fmt2 " << Hex(table->fmt2) << " | " << table->GetChildCount()
-            << " columns\n";
-        for (const CControlItem* c : table->GetChildren()) {
-            out << "  " << c->name.str() << " | " << c->db_type.str() << " | len " << c->length << " | width "
-                << c->name_rc.right << " | \"" << Utf8(c->displayname) << "\" | fmt " << Hex(c->fmt)
-                << " | fmt2 " << Hex(c->fmt2) << " | align " << Hex(c->namealign) << "/" << Hex(c->valuealign)
-                << " | lookup " << c->table_name.str() << "/" << c->table_code_item_name.str() << "/"
-                << c->table_descr_item_name.str() << "/" << c->table_type_item_name.str() << "/"
-                << c->table_type_item_value.str() << " | default \"" << c->default_value.str() << "\"\n";
-        }
-    }
-    return out.str();
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class LoadedRegistry : public testing::Test
 {
@@ -61,19 +16,8 @@ class LoadedRegistry : public testing::Test
 
 TEST_F(LoadedRegistry, LocalTablesMatchTheReviewedGoldenListing)
 {
-    const std::string golden = ReadFile(TAVO_SCHEMA_TEST_DIR "/local_tables.golden");
-    ASSERT_FALSE(golden.empty());
-    const std::string actual = DumpLocalTables(registry);
-    // Compare line by line so that a failure names the first differing column.
-    std::istringstream want(golden), got(actual);
-    std::string wantLine, gotLine;
-    int line = 0;
-    while (std::getline(want, wantLine)) {
-        ++line;
-        ASSERT_TRUE(std::getline(got, gotLine)) << "listing ends before golden line " << line;
-        ASSERT_EQ(gotLine, wantLine) << "golden line " << line;
-    }
-    EXPECT_FALSE(std::getline(got, gotLine)) << "extra line: " << gotLine;
+    const std::string difference = CompareListing("local_tables.golden", ListLocalTables(registry));
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
 TEST_F(LoadedRegistry, LocalBlockRunsFromPrintTemplatesToDistributionFeeTemplate)

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string_view>
 
 namespace
@@ -68,7 +73,14 @@ TEST(RegistrationOrder, InlineLayoutsAndDistributionFinanceAreRegistered)
     ASSERT_NE(equipment, nullptr);
     EXPECT_TRUE(equipment->table.empty());
     EXPECT_TRUE(equipment->kind.empty());
-    EXPECT_EQ(registry.m_uiTables.size(), 25u);
+    int inlineLayouts = 0;
+    for (const auto& step : CTableContainer::RegistrationOrder()) {
+        if (step.kind == Kind::kInline && step.define == nullptr) {
+            EXPECT_NE(registry.FindUITable(step.registers), nullptr) << step.registers;
+            ++inlineLayouts;
+        }
+    }
+    EXPECT_EQ(inlineLayouts, 25);
 
     // The write-off table of distribution fees carries the local fee template's columns.
     const CControlItem* finance = registry.FindTable("RZ_DISTRIBUTION_FINANCE");
@@ -78,6 +90,84 @@ TEST(RegistrationOrder, InlineLayoutsAndDistributionFinanceAreRegistered)
     ASSERT_EQ(finance->GetChildCount(), 13);
     EXPECT_EQ(finance->GetChild(0)->name, "dest_delivery_type");
     EXPECT_NE(finance->GetChild(0), registry.FindLocalTable("RZ_DISTRIBUTION_FEE")->GetChild(0));
+}
+
+std::vector<std::string> NamesOf(const char* registers)
+{
+    // "+" joins the names that one operation registers.
+    std::vector<std::string> names;
+    std::istringstream in(registers);
+    std::string word;
+    while (in >> word) {
+        if (word != "+")
+            names.push_back(word);
+    }
+    return names;
+}
+
+bool IsTableName(const std::string& name)
+{
+    return std::isupper(static_cast<unsigned char>(name[0])) != 0;
+}
+
+TEST(RegistrationOrder, EveryFilledRowRegistersWhatItNamesAndNothingElse)
+{
+    CTableContainer registry;
+    int filled = 0;
+    for (const auto& step : CTableContainer::RegistrationOrder()) {
+        const size_t tablesBefore = registry.m_tables.size();
+        const std::map<std::string, UITableDef*> uiBefore = registry.m_uiTables;
+        registry.RunRegistrationStep(step);
+        if (step.kind != Kind::kFamily || step.define == nullptr)
+            continue;
+        ++filled;
+        std::vector<std::string> tables, uiTables;
+        for (const std::string& name : NamesOf(step.registers))
+            (IsTableName(name) ? tables : uiTables).push_back(name);
+        std::vector<std::string> appended;
+        for (size_t i = tablesBefore; i < registry.m_tables.size(); ++i)
+            appended.push_back(registry.m_tables[i]->name.str());
+        EXPECT_EQ(appended, tables) << step.registers;
+        std::set<std::string> stored;
+        for (const auto& [name, uiTable] : registry.m_uiTables) {
+            auto before = uiBefore.find(name);
+            if (before == uiBefore.end() || before->second != uiTable)
+                stored.insert(name);
+        }
+        EXPECT_EQ(stored, std::set<std::string>(uiTables.begin(), uiTables.end())) << step.registers;
+    }
+    EXPECT_GE(filled, 5);
+}
+
+TEST(RegistrationOrder, OnlyTheIntendedNamesAreRegisteredTwice)
+{
+    std::map<std::string, int> tables, uiTables;
+    for (const auto& step : CTableContainer::RegistrationOrder()) {
+        if (step.kind == Kind::kLocal)
+            continue;
+        for (const std::string& name : NamesOf(step.registers))
+            ++(IsTableName(name) ? tables : uiTables)[name];
+    }
+    std::set<std::string> twice;
+    for (const auto* counts : {&tables, &uiTables}) {
+        for (const auto& [name, count] : *counts) {
+            if (count > 1)
+                twice.insert(name);
+        }
+    }
+    EXPECT_EQ(twice, (std::set<std::string>{"PSS_GOODS_STOCK", "SM_BOX", "WMS_PURCHASE_ORDER",
+                                            "ui_pss_goods_stock", "ui_table_wms_wave_goods"}));
+
+    // What the load registers holds no other repeated table name.
+    CTableContainer registry;
+    registry.LoadDefinitions();
+    std::map<std::string, int> registered;
+    for (const CControlItem* table : registry.m_tables)
+        ++registered[table->name.str()];
+    for (const auto& [name, count] : registered) {
+        if (count > 1)
+            EXPECT_TRUE(twice.count(name) != 0) << name;
+    }
 }
 
 TEST(RegistrationOrder, ReloadRebuildsTheSameRegistry)
