@@ -97,6 +97,7 @@ class CSession : public CSessionInfo
     {
         return orderFeeItemMap;
     }
+    CString GetBusinessType() const override { return companyBusinessType; }
 
     // --- Who and where ----------------------------------------------------------------------
     CString programFileName;

@@ -18,4 +18,6 @@ class CSessionInfo
     // The company's fee items per order table name, in key order; each value's children are
     // the fee-item nodes in the service's order. Empty until the order fee items arrived.
     virtual const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const = 0;
+    // The company's business type ("LTTL" after an offline login); some layouts differ by it.
+    virtual CString GetBusinessType() const { return {}; }
 };

@@ -136,7 +136,7 @@ TEST(RegistrationOrder, EveryFilledRowRegistersWhatItNamesAndNothingElse)
         }
         EXPECT_EQ(stored, std::set<std::string>(uiTables.begin(), uiTables.end())) << step.registers;
     }
-    EXPECT_GE(filled, 5);
+    EXPECT_GE(filled, 47);
 }
 
 TEST(RegistrationOrder, OnlyTheIntendedNamesAreRegisteredTwice)
@@ -165,8 +165,9 @@ TEST(RegistrationOrder, OnlyTheIntendedNamesAreRegisteredTwice)
     for (const CControlItem* table : registry.m_tables)
         ++registered[table->name.str()];
     for (const auto& [name, count] : registered) {
-        if (count > 1)
+        if (count > 1) {
             EXPECT_TRUE(twice.count(name) != 0) << name;
+        }
     }
 }
 

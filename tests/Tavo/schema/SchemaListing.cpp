@@ -105,7 +105,8 @@ std::string CompareListing(const std::string& fileName, const std::string& actua
         if (!std::getline(got, gotLine))
             return fileName + ": listing ends before line " + std::to_string(line);
         if (gotLine != wantLine)
-            return fileName + " line " + std::to_string(line) + "\n  want: " + wantLine + "\n  got:  " + gotLine;
+            return fileName + " line " + std::to_string(line) + "\n  want: " + wantLine +
+                   "\n  got:  " + gotLine;
     }
     if (line == 0)
         return fileName + ": no listing file";
