@@ -1,0 +1,97 @@
+#include "src/HTTPAuthorization.h"
+
+#include "src/HTTPGrammar.h"
+#include "src/StrUtil.h"
+
+CHTTPAuthorization& CHTTPAuthorization::operator=(const CHTTPAuthorization& other)
+{
+    if (&other != this) {
+        m_scheme.clear();
+        CHTTPHeader::Clear();
+        m_scheme = other.m_scheme;
+        // A copy of Basic credentials without their token would be worthless.
+        m_credentials = other.m_credentials;
+        for (const CHTTPParam& p : other.m_params)
+            AddParam(p.name, p.value, p.quoted);
+    }
+    return *this;
+}
+
+int CHTTPAuthorization::Parse(const char* text, int length)
+{
+    m_scheme.clear();
+    CHTTPHeader::Clear();
+    int pos = SkipLws(text, length);
+    while (pos < length && IsTextChar(text[pos]) && text[pos] != ' ')
+        m_scheme.push_back(text[pos++]);
+    if (pos >= length)
+        return length;
+    pos += SkipLws(text + pos, length - pos);
+    if (pos >= length)
+        return pos;
+    if (m_scheme == "Basic") {
+        m_credentials.clear();
+        while (pos < length && IsTextChar(text[pos]) && text[pos] != ' ')
+            m_credentials.push_back(text[pos++]);
+        return pos;
+    }
+    for (;;) {
+        pos += SkipLws(text + pos, length - pos);
+        std::string name;
+        while (pos < length && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\r' &&
+               text[pos] != '\n' && text[pos] != '=')
+            name.push_back(text[pos++]);
+        if (pos >= length)
+            return -1;
+        pos += SkipLws(text + pos, length - pos);
+        if (name.empty())
+            return pos;
+        if (pos >= length || text[pos] != '=')
+            return -1;
+        ++pos;
+        pos += SkipLws(text + pos, length - pos);
+        if (pos >= length)
+            return -1;
+        std::string value;
+        const bool quoted = text[pos] == '"';
+        if (quoted) {
+            ++pos;
+            pos += SkipLws(text + pos, length - pos);
+            while (pos < length && text[pos] != '"')
+                value.push_back(text[pos++]);
+            if (pos >= length)
+                return -1;
+            ++pos;
+        } else {
+            // A token, as the challenge reader takes it; our own writer sends qop and nc so.
+            while (pos < length && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\r' &&
+                   text[pos] != '\n' && text[pos] != ',')
+                value.push_back(text[pos++]);
+            if (pos >= length)
+                return -1;
+        }
+        pos += SkipLws(text + pos, length - pos);
+        AddParam(name, value, quoted);
+        if (pos >= length || text[pos] != ',')
+            return pos;
+        ++pos;
+    }
+}
+
+std::string CHTTPAuthorization::ToString() const
+{
+    std::string out = "Authorization: " + m_scheme + " ";
+    if (m_scheme == "Basic")
+        return out + m_credentials;
+    bool first = true;
+    for (const CHTTPParam& p : m_params) {
+        if (p.value.empty())
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += p.name + "=";
+        out += p.quoted ? "\"" + p.value + "\"" : p.value;
+    }
+    return out;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "src/HTTPHeader.h"
+
+#include <string>
+
+// "Content-MD5": the Base64 text of a body digest.
+class CHTTPContentMD5 : public CHTTPHeader
+{
+  public:
+    // Appends the Base64 characters from the start; returns their count.
+    [[nodiscard]] int Parse(const char* text, int length) override;
+
+    std::string m_digest;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "src/HTTPHeader.h"
+
+#include <string>
+
+// An entity tag: a quoted string, weak when it is preceded by "W/".
+class CHTTPETag : public CHTTPHeader
+{
+  public:
+    [[nodiscard]] int Parse(const char* text, int length) override;
+
+    std::string m_tag;
+    bool m_weak = false;
+};

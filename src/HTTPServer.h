@@ -1,0 +1,29 @@
+#pragma once
+
+#include "src/HTTPHeader.h"
+
+#include <string>
+#include <vector>
+
+// One element of a Server header: a product text or a comment from between parentheses.
+struct HTTPProductItem {
+    bool isComment = false;
+    std::string text;
+};
+
+// "Server": products and comments in order.
+class CHTTPServer : public CHTTPHeader
+{
+  public:
+    CHTTPServer() = default;
+    CHTTPServer(const CHTTPServer& other) : CHTTPHeader() { *this = other; }
+    CHTTPServer& operator=(const CHTTPServer& other);
+
+    // Fails with -1 on a comment without its ')' before the line end or the end of the text.
+    [[nodiscard]] int Parse(const char* text, int length) override;
+    std::string ToString() const override;
+    std::string GetValue() const override;
+    void Clear() override;
+
+    std::vector<HTTPProductItem> m_items;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "src/HTTPHeader.h"
+
+#include <string>
+
+// A header whose value is one plain text up to the line end.
+class CHTTPTextField : public CHTTPHeader
+{
+  public:
+    [[nodiscard]] int Parse(const char* text, int length) override;
+
+    std::string m_text;
+};
