@@ -1,0 +1,249 @@
+#include "src/HTTPMsg.h"
+#include "src/HTTPUserAgent.h"
+#include "tests/support/ChallengeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// What the owner's callback saw: the status of each reply (0 for a request without one).
+struct Seen {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<int> codes;
+    std::vector<std::string> bodies;
+
+    static void Callback(CHTTPMsg* message, void* user)
+    {
+        auto* seen = static_cast<Seen*>(user);
+        const CHTTPMsg* reply = message->m_isRequest ? message->GetReply() : message;
+        std::lock_guard guard(seen->mutex);
+        seen->codes.push_back(reply != nullptr ? reply->m_statusLine.m_code : 0);
+        seen->bodies.push_back(reply != nullptr ? std::string(reply->GetBody(), reply->GetBodySize()) : "");
+        seen->changed.notify_all();
+    }
+
+    bool WaitFor(size_t count, int seconds = 10)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(seconds), [&] { return codes.size() >= count; });
+    }
+};
+
+struct AgentFixture {
+    CHTTPUserAgent agent;
+    Seen seen;
+
+    AgentFixture()
+    {
+        agent.SetCallbacks(&seen, nullptr, &Seen::Callback);
+        agent.SetCredentials("user", "secret", true);
+    }
+
+    int Get(const std::string& url) { return agent.Get(url.c_str(), static_cast<int>(url.size())); }
+    int Post(const std::string& url, const std::string& body)
+    {
+        return agent.Post(url.c_str(), static_cast<int>(url.size()), body.c_str(), static_cast<int>(body.size()), false);
+    }
+};
+
+TEST(HTTPUserAgent, AnswersEveryKindOfChallengeOnce)
+{
+    using S = ChallengeOptions::Scheme;
+    struct Case {
+        const char* label;
+        ChallengeOptions options;
+    };
+    auto digest = [](const char* qop, const char* algorithm, const char* opaque, bool newNonce) {
+        ChallengeOptions o;
+        o.scheme = S::Digest;
+        o.qop = qop;
+        o.algorithm = algorithm;
+        o.opaque = opaque;
+        o.newNonceEachChallenge = newNonce;
+        return o;
+    };
+    ChallengeOptions basic;
+    basic.scheme = S::Basic;
+    basic.passwordHashed = false;
+    const Case cases[] = {
+        {"digest without qop", digest("", "", "", false)},
+        {"auth", digest("auth", "MD5", "", false)},
+        {"auth-int", digest("auth-int", "", "", false)},
+        {"md5-sess", digest("auth", "md5-sess", "", false)},
+        {"opaque", digest("auth", "", "op4que", false)},
+        {"new nonce", digest("auth", "", "", true)},
+        {"basic", basic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ChallengeServer server(c.options);
+        AgentFixture f;
+        ASSERT_EQ(f.Post(server.Url("/data"), "payload"), CHTTPUserAgent::kQueued);
+        ASSERT_TRUE(f.seen.WaitFor(1));
+        EXPECT_EQ(f.seen.codes[0], 200);
+        EXPECT_EQ(f.seen.bodies[0], "ok:/data");
+        EXPECT_EQ(server.Challenges(), 1);
+        EXPECT_EQ(server.Accepted(), 1);
+        EXPECT_EQ(server.Refusals(), std::vector<std::string>{"no credentials"});
+    }
+}
+
+TEST(HTTPUserAgent, NextNonceCarriesCredentialsWithoutNewChallenge)
+{
+    ChallengeOptions o;
+    o.qop = "auth";
+    o.sendNextNonce = true;
+    ChallengeServer server(o);
+    AgentFixture f;
+    ASSERT_EQ(f.Get(server.Url("/a")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    ASSERT_EQ(f.Get(server.Url("/b")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(2));
+    EXPECT_EQ(f.seen.codes, (std::vector<int>{200, 200}));
+    EXPECT_EQ(server.Challenges(), 1);
+    EXPECT_EQ(server.Accepted(), 2);
+}
+
+TEST(HTTPUserAgent, RetriesStopAtTheLimit)
+{
+    ChallengeOptions o;
+    o.refuseEverything = true;
+    ChallengeServer server(o);
+    AgentFixture f;
+    ASSERT_EQ(f.Post(server.Url("/x"), "b"), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 401);
+    EXPECT_EQ(server.Requests().size(), 1u + CHTTPUserAgent::kMaxAuthRetries);
+}
+
+TEST(HTTPUserAgent, SameOriginRedirectsAreFollowedUpToTheLimit)
+{
+    ChallengeOptions o;
+    o.scheme = ChallengeOptions::Scheme::None;
+    ChallengeServer server(o);
+    AgentFixture f;
+    ASSERT_EQ(f.Post(server.Url("/hop/3"), ""), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 200);
+    EXPECT_EQ(f.seen.bodies[0], "ok:/hop/0");
+    EXPECT_EQ(server.Requests().size(), 4u);
+
+    ASSERT_EQ(f.Post(server.Url("/hop/20"), ""), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(2));
+    EXPECT_EQ(f.seen.codes[1], 302);
+    EXPECT_EQ(server.Requests().size(), 4u + 1u + CHTTPUserAgent::kMaxRedirects);
+}
+
+TEST(HTTPUserAgent, RedirectToAnotherOriginGoesToTheOwnerWithoutCredentials)
+{
+    ChallengeOptions open;
+    open.scheme = ChallengeOptions::Scheme::None;
+    ChallengeServer away(open);
+    ChallengeOptions o;
+    o.qop = "auth";
+    o.sendNextNonce = true;
+    ChallengeServer server(o);
+    server.SetAwayUrl(away.Url("/x"));
+    AgentFixture f;
+    ASSERT_EQ(f.Get(server.Url("/away")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 302);
+    EXPECT_TRUE(away.Requests().empty());
+
+    // A request of the owner's own to that origin goes, but without the first server's credentials.
+    ASSERT_EQ(f.Get(away.Url("/own")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(2));
+    ASSERT_EQ(away.Requests().size(), 1u);
+    EXPECT_EQ(away.Requests()[0].head.find("Authorization"), std::string::npos);
+}
+
+TEST(HTTPUserAgent, SilenceAndCutConnectionsBecomeReplies)
+{
+    ChallengeOptions o;
+    o.scheme = ChallengeOptions::Scheme::None;
+    ChallengeServer server(o);
+    AgentFixture f;
+    f.agent.SetRequestTimeout(1);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(f.Get(server.Url("/silent")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 408);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    for (int i = 0; i < 100 && f.agent.GetState() != CHTTPUserAgent::kDisconnected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(f.Get(server.Url("/cut")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(2));
+    EXPECT_EQ(f.seen.codes[1], 403);
+}
+
+TEST(HTTPUserAgent, RequestHeadAndBusyAndBadUrls)
+{
+    ChallengeOptions o;
+    o.scheme = ChallengeOptions::Scheme::None;
+    ChallengeServer server(o);
+    AgentFixture f;
+    EXPECT_EQ(f.Get("::"), CHTTPUserAgent::kBadUrl);
+    EXPECT_EQ(f.agent.GetLastUrl(), "::");
+    EXPECT_EQ(f.Get("http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/x"),
+              CHTTPUserAgent::kConnectFailed);
+    ASSERT_EQ(f.Get(server.Url("/head")), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    const std::string head = server.Requests().at(0).head;
+    EXPECT_EQ(head.rfind("GET " + server.Url("/head") + " HTTP/1.1\r\nHost: 127.0.0.1", 0), 0u) << head;
+    for (const char* line : {"\r\nAccept: */*\r\n", "\r\nTE: chunked\r\n", "\r\nConnection: keep-alive\r\n",
+                             "\r\nUser-Agent: \r\n", "\r\nContent-length: 0\r\n"})
+        EXPECT_NE(head.find(line), std::string::npos) << line;
+}
+
+TEST(HTTPUserAgent, DisconnectEndsBothThreadsAlsoFromTheCallback)
+{
+    ChallengeOptions o;
+    o.scheme = ChallengeOptions::Scheme::None;
+    ChallengeServer server(o);
+    {
+        AgentFixture f;
+        ASSERT_EQ(f.Get(server.Url("/a")), CHTTPUserAgent::kQueued);
+        ASSERT_TRUE(f.seen.WaitFor(1));
+        EXPECT_TRUE(f.agent.WorkThreadAlive());
+        EXPECT_TRUE(f.agent.DispatcherRunning());
+        f.agent.Disconnect();
+        EXPECT_FALSE(f.agent.WorkThreadAlive());
+        EXPECT_FALSE(f.agent.DispatcherRunning());
+        EXPECT_EQ(f.agent.GetState(), CHTTPUserAgent::kDisconnected);
+    }
+    // The owner's callback runs on the dispatcher and may disconnect there without waiting for itself.
+    struct SelfStop {
+        CHTTPUserAgent agent;
+        std::mutex mutex;
+        std::condition_variable done;
+        bool called = false;
+    } s;
+    s.agent.SetCallbacks(&s, nullptr, [](CHTTPMsg*, void* user) {
+        auto* self = static_cast<SelfStop*>(user);
+        self->agent.Disconnect();
+        std::lock_guard guard(self->mutex);
+        self->called = true;
+        self->done.notify_all();
+    });
+    const std::string url = server.Url("/b");
+    ASSERT_EQ(s.agent.Get(url.c_str(), static_cast<int>(url.size())), CHTTPUserAgent::kQueued);
+    std::unique_lock lock(s.mutex);
+    ASSERT_TRUE(s.done.wait_for(lock, std::chrono::seconds(10), [&] { return s.called; }));
+    lock.unlock();
+    EXPECT_FALSE(s.agent.WorkThreadAlive());
+    s.agent.Disconnect();
+    EXPECT_FALSE(s.agent.DispatcherRunning());
+}
+
+} // namespace
