@@ -20,7 +20,7 @@ bool CollectAuthRun(const char* text, int length, int& pos, const char* stops, s
 } // namespace
 
 int ParseAuthParams(const char* text, int length, const AuthParamRules& rules, std::string* scheme,
-                    const std::function<void(const std::string&, std::string&&)>& store)
+                    const std::function<void(const std::string&, std::string&&, bool quoted)>& store)
 {
     int pos = 0;
     if (rules.scheme != AuthParamRules::kNoScheme) {
@@ -38,6 +38,8 @@ int ParseAuthParams(const char* text, int length, const AuthParamRules& rules, s
         if (!CollectAuthRun(text, length, pos, " \t\r\n=", 5, name))
             return -1;
         pos += SkipLws(text + pos, length - pos);
+        if (name.empty() && rules.emptyNameEnds)
+            return pos;
         if (pos >= length || text[pos] != '=')
             return -1;
         ++pos;
@@ -45,7 +47,8 @@ int ParseAuthParams(const char* text, int length, const AuthParamRules& rules, s
         if (pos >= length)
             return -1;
         std::string value;
-        if (text[pos] == '"') {
+        const bool quoted = text[pos] == '"';
+        if (quoted) {
             ++pos;
             pos += SkipLws(text + pos, length - pos);
             if (!CollectAuthRun(text, length, pos, "\"", 1, value))
@@ -60,7 +63,7 @@ int ParseAuthParams(const char* text, int length, const AuthParamRules& rules, s
             return -1;
         }
         pos += SkipLws(text + pos, length - pos);
-        store(name, std::move(value));
+        store(name, std::move(value), quoted);
         if (pos >= length || text[pos] != ',')
             return pos;
         ++pos;
@@ -71,11 +74,13 @@ namespace
 {
 
 // Read by name, written in this order.
-constexpr AuthField<HTTPDigestChallenge> kChallengeFields[] = {
-    {"realm", &HTTPDigestChallenge::realm},   {"domain", &HTTPDigestChallenge::domain},
-    {"qop", &HTTPDigestChallenge::qop},       {"nonce", &HTTPDigestChallenge::nonce},
-    {"algorithm", &HTTPDigestChallenge::algorithm}, {"opaque", &HTTPDigestChallenge::opaque},
-    {"stale", &HTTPDigestChallenge::stale}};
+constexpr AuthField<HTTPDigestChallenge> kChallengeFields[] = {{"realm", &HTTPDigestChallenge::realm},
+                                                               {"domain", &HTTPDigestChallenge::domain},
+                                                               {"qop", &HTTPDigestChallenge::qop},
+                                                               {"nonce", &HTTPDigestChallenge::nonce},
+                                                               {"algorithm", &HTTPDigestChallenge::algorithm},
+                                                               {"opaque", &HTTPDigestChallenge::opaque},
+                                                               {"stale", &HTTPDigestChallenge::stale}};
 
 } // namespace
 

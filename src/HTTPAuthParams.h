@@ -14,8 +14,9 @@ struct AuthParamRules {
     enum SchemeMode { kNoScheme, kStoreScheme, kDropScheme };
     SchemeMode scheme = kNoScheme;
     bool schemeStopsAtComma = false;
-    bool unquotedValues = false;     // else every value must be quoted
+    bool unquotedValues = false; // else every value must be quoted
     bool unquotedStopsAtNul = false;
+    bool emptyNameEnds = false; // a list may end where a name is expected
 };
 
 // Reads "[scheme] name=value, name="value" ..." from text; every pair goes to store. Returns the
@@ -23,7 +24,7 @@ struct AuthParamRules {
 // the text, a '=' is missing, a value is unquoted where quotes are required or a ',' trails.
 [[nodiscard]] int ParseAuthParams(const char* text, int length, const AuthParamRules& rules,
                                   std::string* scheme,
-                                  const std::function<void(const std::string&, std::string&&)>& store);
+                                  const std::function<void(const std::string&, std::string&&, bool quoted)>& store);
 
 // The parameters of a Digest challenge (WWW-Authenticate and Proxy-Authenticate).
 struct HTTPDigestChallenge {
@@ -45,12 +46,10 @@ struct HTTPDigestChallenge {
 
 // A header class's parameter fields as a table of (name, member): read by name, written, copied,
 // compared and cleared in table order.
-template <class T>
-using AuthField = std::pair<const char*, std::string T::*>;
+template <class T> using AuthField = std::pair<const char*, std::string T::*>;
 
 template <class T, size_t N>
-bool StoreAuthField(T& object, const AuthField<T> (&table)[N], const std::string& name,
-                    std::string&& value)
+bool StoreAuthField(T& object, const AuthField<T> (&table)[N], const std::string& name, std::string&& value)
 {
     for (const auto& [fieldName, field] : table) {
         if (name == fieldName) {
@@ -61,8 +60,7 @@ bool StoreAuthField(T& object, const AuthField<T> (&table)[N], const std::string
     return false;
 }
 
-template <class T, size_t N>
-void CopyAuthFields(T& to, const T& from, const AuthField<T> (&table)[N])
+template <class T, size_t N> void CopyAuthFields(T& to, const T& from, const AuthField<T> (&table)[N])
 {
     for (const auto& entry : table)
         to.*entry.second = from.*entry.second;
@@ -78,8 +76,7 @@ template <class T, size_t N>
     return true;
 }
 
-template <class T, size_t N>
-void ClearAuthFields(T& object, const AuthField<T> (&table)[N])
+template <class T, size_t N> void ClearAuthFields(T& object, const AuthField<T> (&table)[N])
 {
     for (const auto& entry : table)
         (object.*entry.second).clear();

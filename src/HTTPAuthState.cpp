@@ -32,7 +32,8 @@ std::string MakeClientNonce()
 {
     unsigned char bytes[4];
     FillOsRandom(bytes, sizeof bytes);
-    const int random = static_cast<int>(((bytes[0] & 0x7fu) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]);
+    const int random =
+        static_cast<int>(((bytes[0] & 0x7fu) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]);
     const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::time(nullptr)));
     char text[48];
     std::snprintf(text, sizeof text, "%ld,%d", static_cast<long>(seconds), random);
@@ -46,7 +47,8 @@ std::string ChooseQop(const std::string& offered)
     size_t start = 0;
     for (;;) {
         const size_t comma = offered.find(',', start);
-        const std::string piece = offered.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string piece =
+            offered.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (piece == "auth")
             return piece;
         if (piece == "auth-int")
@@ -59,7 +61,8 @@ std::string ChooseQop(const std::string& offered)
 
 } // namespace
 
-void CHTTPAuthState::SetCredentials(const std::string& username, const std::string& password, bool hashPassword)
+void CHTTPAuthState::SetCredentials(const std::string& username, const std::string& password,
+                                    bool hashPassword)
 {
     std::lock_guard guard(m_lock);
     m_username = username;

@@ -38,7 +38,7 @@ int CHTTPAuthenticationInfo::Parse(const char* text, int length)
     rules.unquotedValues = true;
     rules.unquotedStopsAtNul = true;
     return ParseAuthParams(text, length, rules, nullptr,
-                           [this](const std::string& name, std::string&& value) {
+                           [this](const std::string& name, std::string&& value, bool) {
                                StoreAuthField(*this, kAuthInfoFields, name, std::move(value));
                            });
 }

@@ -1,5 +1,6 @@
 #include "src/HTTPAuthorization.h"
 
+#include "src/HTTPAuthParams.h"
 #include "src/HTTPGrammar.h"
 #include "src/StrUtil.h"
 
@@ -35,47 +36,14 @@ int CHTTPAuthorization::Parse(const char* text, int length)
             m_credentials.push_back(text[pos++]);
         return pos;
     }
-    for (;;) {
-        pos += SkipLws(text + pos, length - pos);
-        std::string name;
-        while (pos < length && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\r' &&
-               text[pos] != '\n' && text[pos] != '=')
-            name.push_back(text[pos++]);
-        if (pos >= length)
-            return -1;
-        pos += SkipLws(text + pos, length - pos);
-        if (name.empty())
-            return pos;
-        if (pos >= length || text[pos] != '=')
-            return -1;
-        ++pos;
-        pos += SkipLws(text + pos, length - pos);
-        if (pos >= length)
-            return -1;
-        std::string value;
-        const bool quoted = text[pos] == '"';
-        if (quoted) {
-            ++pos;
-            pos += SkipLws(text + pos, length - pos);
-            while (pos < length && text[pos] != '"')
-                value.push_back(text[pos++]);
-            if (pos >= length)
-                return -1;
-            ++pos;
-        } else {
-            // A token, as the challenge reader takes it; our own writer sends qop and nc so.
-            while (pos < length && text[pos] != ' ' && text[pos] != '\t' && text[pos] != '\r' &&
-                   text[pos] != '\n' && text[pos] != ',')
-                value.push_back(text[pos++]);
-            if (pos >= length)
-                return -1;
-        }
-        pos += SkipLws(text + pos, length - pos);
-        AddParam(name, value, quoted);
-        if (pos >= length || text[pos] != ',')
-            return pos;
-        ++pos;
-    }
+    AuthParamRules rules;
+    rules.unquotedValues = true;
+    rules.emptyNameEnds = true;
+    const int n = ParseAuthParams(text + pos, length - pos, rules, nullptr,
+                                  [this](const std::string& name, std::string&& value, bool quoted) {
+                                      AddParam(name, value, quoted);
+                                  });
+    return n < 0 ? -1 : pos + n;
 }
 
 std::string CHTTPAuthorization::ToString() const

@@ -51,9 +51,8 @@ void DigestHA1(const char* algorithm, const char* username, const char* realm, c
     DigestToHex(digest, out);
 }
 
-void DigestResponse(const char* ha1, const char* nonce, const char* nc, const char* cnonce,
-                    const char* qop, const char* method, const char* uri, const char* entityDigest,
-                    char out[33])
+void DigestResponse(const char* ha1, const char* nonce, const char* nc, const char* cnonce, const char* qop,
+                    const char* method, const char* uri, const char* entityDigest, char out[33])
 {
     MD5Context context;
     MD5Init(&context);

@@ -9,6 +9,5 @@ void DigestHA1(const char* algorithm, const char* username, const char* realm, c
                const char* nonce, const char* cnonce, char out[33]);
 // The request digest; nc, cnonce and qop take part only when qop is not empty, the entity
 // digest only for "auth-int" (case ignored).
-void DigestResponse(const char* ha1, const char* nonce, const char* nc, const char* cnonce,
-                    const char* qop, const char* method, const char* uri, const char* entityDigest,
-                    char out[33]);
+void DigestResponse(const char* ha1, const char* nonce, const char* nc, const char* cnonce, const char* qop,
+                    const char* method, const char* uri, const char* entityDigest, char out[33]);

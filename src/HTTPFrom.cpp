@@ -6,8 +6,7 @@ int CHTTPFrom::Parse(const char* text, int length)
 {
     Clear();
     int pos = SkipLws(text, length);
-    while (pos < length && text[pos] != '\t' && text[pos] != '\r' && text[pos] != '\n' &&
-           text[pos] != '\0')
+    while (pos < length && text[pos] != '\t' && text[pos] != '\r' && text[pos] != '\n' && text[pos] != '\0')
         m_mailbox.push_back(text[pos++]);
     return pos < length ? pos : -1;
 }

@@ -11,7 +11,10 @@ class CHTTPMIMEVersion : public CHTTPHeader
     CHTTPMIMEVersion() = default;
     CHTTPMIMEVersion(const CHTTPMIMEVersion& other) : CHTTPHeader() { *this = other; }
     CHTTPMIMEVersion& operator=(const CHTTPMIMEVersion& other);
-    [[nodiscard]] bool operator==(const CHTTPMIMEVersion& other) const { return m_version == other.m_version; }
+    [[nodiscard]] bool operator==(const CHTTPMIMEVersion& other) const
+    {
+        return m_version == other.m_version;
+    }
 
     [[nodiscard]] int Parse(const char* text, int length) override;
     std::string ToString() const override;

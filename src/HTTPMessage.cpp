@@ -151,15 +151,13 @@ void CopyList(std::vector<std::unique_ptr<T>>& to, const std::vector<std::unique
         to.push_back(std::make_unique<T>(*element));
 }
 
-template <class T>
-void CopySingle(std::unique_ptr<T>& to, const std::unique_ptr<T>& from)
+template <class T> void CopySingle(std::unique_ptr<T>& to, const std::unique_ptr<T>& from)
 {
     if (from)
         to = std::make_unique<T>(*from);
 }
 
-template <class T>
-T* GetOrMake(std::unique_ptr<T>& slot)
+template <class T> T* GetOrMake(std::unique_ptr<T>& slot)
 {
     if (!slot)
         slot = std::make_unique<T>();
@@ -294,19 +292,26 @@ int CHTTPMessage::Parse(const char* text, int end)
         }
     }
     pos += r;
-    if (!IsLineEnd(text, pos, end)) {
-        m_parseError = 1;
-        return -1;
-    }
-    pos += 2;
-    if (pos >= end) {
-        m_parseError = -1;
-        return -1;
-    }
-    // A message may have no header line at all: the blank line follows the start line.
-    bool headDone = IsLineEnd(text, pos, end);
-    if (headDone)
+    // After the start line and after each header line: its CR LF, then more text, in which a
+    // second CR LF ends the head. A message may have no header line at all.
+    bool headDone = false;
+    auto endLine = [&]() {
+        if (!IsLineEnd(text, pos, end)) {
+            m_parseError = 1;
+            return false;
+        }
         pos += 2;
+        if (pos >= end) {
+            m_parseError = -1;
+            return false;
+        }
+        headDone = IsLineEnd(text, pos, end);
+        if (headDone)
+            pos += 2;
+        return true;
+    };
+    if (!endLine())
+        return -1;
     while (!headDone) {
         std::string name;
         while (pos < end && text[pos] != ':' && static_cast<unsigned char>(text[pos]) >= 32 &&
@@ -327,18 +332,8 @@ int CHTTPMessage::Parse(const char* text, int end)
         if (r < 0)
             return -1;
         pos += r;
-        if (!IsLineEnd(text, pos, end)) {
-            m_parseError = 1;
+        if (!endLine())
             return -1;
-        }
-        pos += 2;
-        if (pos >= end) {
-            m_parseError = -1;
-            return -1;
-        }
-        headDone = IsLineEnd(text, pos, end);
-        if (headDone)
-            pos += 2;
     }
     return ParseBody(text, pos, end);
 }
@@ -387,8 +382,8 @@ std::string CHTTPMessage::ToString() const
              m_from.get(), m_date.get(), m_location.get(), m_mimeVersion.get()})
         AppendHeaderLine(out, h);
     AppendJoinedLine(out, "Accept: ", m_accept);
-    for (const CHTTPHeader* h : std::initializer_list<const CHTTPHeader*>{
-             m_authenticationInfo.get(), m_server.get(), m_connection.get()})
+    for (const CHTTPHeader* h : std::initializer_list<const CHTTPHeader*>{m_authenticationInfo.get(),
+                                                                          m_server.get(), m_connection.get()})
         AppendHeaderLine(out, h);
     for (const auto& h : m_otherHeaders)
         AppendHeaderLine(out, h.get());
@@ -418,25 +413,82 @@ std::string CHTTPMessage::ToString() const
     return out;
 }
 
-CHTTPAuthenticationInfo* CHTTPMessage::GetAuthenticationInfo() { return GetOrMake(m_authenticationInfo); }
-CHTTPAuthorization* CHTTPMessage::GetAuthorization() { return GetOrMake(m_authorization); }
-CHTTPCacheControl* CHTTPMessage::GetCacheControl() { return GetOrMake(m_cacheControl); }
-CHTTPConnection* CHTTPMessage::GetConnection() { return GetOrMake(m_connection); }
-CContent* CHTTPMessage::GetContent() { return GetOrMake(m_body); }
-CHTTPContentLength* CHTTPMessage::GetContentLength() { return GetOrMake(m_contentLength); }
-CHTTPContentType* CHTTPMessage::GetContentType() { return GetOrMake(m_contentType); }
-CHTTPCookie* CHTTPMessage::GetCookie() { return GetOrMake(m_cookie); }
-CHTTPFrom* CHTTPMessage::GetFrom() { return GetOrMake(m_from); }
-CHTTPHost* CHTTPMessage::GetHost() { return GetOrMake(m_host); }
-CHTTPLocation* CHTTPMessage::GetLocation() { return GetOrMake(m_location); }
-CHTTPMIMEVersion* CHTTPMessage::GetMIMEVersion() { return GetOrMake(m_mimeVersion); }
-CHTTPProxyAuthenticate* CHTTPMessage::GetProxyAuthenticate() { return GetOrMake(m_proxyAuthenticate); }
-CHTTPProxyAuthorization* CHTTPMessage::GetProxyAuthorization() { return GetOrMake(m_proxyAuthorization); }
-CHTTPServer* CHTTPMessage::GetServer() { return GetOrMake(m_server); }
-CHTTPSetCookie* CHTTPMessage::GetSetCookie() { return GetOrMake(m_setCookie); }
-CHTTPTransferEncoding* CHTTPMessage::GetTransferEncoding() { return GetOrMake(m_transferEncoding); }
-CUserAgent* CHTTPMessage::GetUserAgent() { return GetOrMake(m_userAgent); }
-CHTTPWWWAuthenticate* CHTTPMessage::GetWWWAuthenticate() { return GetOrMake(m_wwwAuthenticate); }
+CHTTPAuthenticationInfo* CHTTPMessage::GetAuthenticationInfo()
+{
+    return GetOrMake(m_authenticationInfo);
+}
+CHTTPAuthorization* CHTTPMessage::GetAuthorization()
+{
+    return GetOrMake(m_authorization);
+}
+CHTTPCacheControl* CHTTPMessage::GetCacheControl()
+{
+    return GetOrMake(m_cacheControl);
+}
+CHTTPConnection* CHTTPMessage::GetConnection()
+{
+    return GetOrMake(m_connection);
+}
+CContent* CHTTPMessage::GetContent()
+{
+    return GetOrMake(m_body);
+}
+CHTTPContentLength* CHTTPMessage::GetContentLength()
+{
+    return GetOrMake(m_contentLength);
+}
+CHTTPContentType* CHTTPMessage::GetContentType()
+{
+    return GetOrMake(m_contentType);
+}
+CHTTPCookie* CHTTPMessage::GetCookie()
+{
+    return GetOrMake(m_cookie);
+}
+CHTTPFrom* CHTTPMessage::GetFrom()
+{
+    return GetOrMake(m_from);
+}
+CHTTPHost* CHTTPMessage::GetHost()
+{
+    return GetOrMake(m_host);
+}
+CHTTPLocation* CHTTPMessage::GetLocation()
+{
+    return GetOrMake(m_location);
+}
+CHTTPMIMEVersion* CHTTPMessage::GetMIMEVersion()
+{
+    return GetOrMake(m_mimeVersion);
+}
+CHTTPProxyAuthenticate* CHTTPMessage::GetProxyAuthenticate()
+{
+    return GetOrMake(m_proxyAuthenticate);
+}
+CHTTPProxyAuthorization* CHTTPMessage::GetProxyAuthorization()
+{
+    return GetOrMake(m_proxyAuthorization);
+}
+CHTTPServer* CHTTPMessage::GetServer()
+{
+    return GetOrMake(m_server);
+}
+CHTTPSetCookie* CHTTPMessage::GetSetCookie()
+{
+    return GetOrMake(m_setCookie);
+}
+CHTTPTransferEncoding* CHTTPMessage::GetTransferEncoding()
+{
+    return GetOrMake(m_transferEncoding);
+}
+CUserAgent* CHTTPMessage::GetUserAgent()
+{
+    return GetOrMake(m_userAgent);
+}
+CHTTPWWWAuthenticate* CHTTPMessage::GetWWWAuthenticate()
+{
+    return GetOrMake(m_wwwAuthenticate);
+}
 
 CHTTPDate* CHTTPMessage::GetDate()
 {

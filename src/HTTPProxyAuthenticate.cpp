@@ -19,7 +19,7 @@ int CHTTPProxyAuthenticate::Parse(const char* text, int length)
     AuthParamRules rules;
     rules.scheme = AuthParamRules::kDropScheme;
     return ParseAuthParams(text, length, rules, nullptr,
-                           [this](const std::string& name, std::string&& value) {
+                           [this](const std::string& name, std::string&& value, bool) {
                                if (!m_challenge.Store(name, std::move(value))) {
                                    m_extensionName = name;
                                    m_extensionValue = std::move(value);

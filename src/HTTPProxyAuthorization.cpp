@@ -9,10 +9,14 @@ namespace
 
 // Read by name, written in this order.
 constexpr AuthField<CHTTPProxyAuthorization> kProxyAuthFields[] = {
-    {"username", &CHTTPProxyAuthorization::m_username}, {"realm", &CHTTPProxyAuthorization::m_realm},
-    {"nonce", &CHTTPProxyAuthorization::m_nonce},       {"uri", &CHTTPProxyAuthorization::m_uri},
-    {"qop", &CHTTPProxyAuthorization::m_qop},           {"cnonce", &CHTTPProxyAuthorization::m_cnonce},
-    {"nc", &CHTTPProxyAuthorization::m_nc},             {"response", &CHTTPProxyAuthorization::m_response},
+    {"username", &CHTTPProxyAuthorization::m_username},
+    {"realm", &CHTTPProxyAuthorization::m_realm},
+    {"nonce", &CHTTPProxyAuthorization::m_nonce},
+    {"uri", &CHTTPProxyAuthorization::m_uri},
+    {"qop", &CHTTPProxyAuthorization::m_qop},
+    {"cnonce", &CHTTPProxyAuthorization::m_cnonce},
+    {"nc", &CHTTPProxyAuthorization::m_nc},
+    {"response", &CHTTPProxyAuthorization::m_response},
     {"opaque", &CHTTPProxyAuthorization::m_opaque}};
 
 } // namespace
@@ -38,7 +42,7 @@ int CHTTPProxyAuthorization::Parse(const char* text, int length)
     rules.scheme = AuthParamRules::kDropScheme;
     rules.schemeStopsAtComma = true;
     return ParseAuthParams(text, length, rules, nullptr,
-                           [this](const std::string& name, std::string&& value) {
+                           [this](const std::string& name, std::string&& value, bool) {
                                StoreAuthField(*this, kProxyAuthFields, name, std::move(value));
                            });
 }

@@ -118,7 +118,8 @@ void CHTTPUserAgent::SetContentType(const std::string& mediaType, const std::str
     m_contentSub = subtype;
 }
 
-void CHTTPUserAgent::SetCredentials(const std::string& username, const std::string& password, bool hashPassword)
+void CHTTPUserAgent::SetCredentials(const std::string& username, const std::string& password,
+                                    bool hashPassword)
 {
     m_auth.SetCredentials(username, password, hashPassword);
 }
@@ -144,8 +145,8 @@ bool CHTTPUserAgent::DispatcherRunning() const
 
 int CHTTPUserAgent::Request(int methodId, const char* url, int urlLength, const char* body, int bodyLength)
 {
-    const std::string urlText = url != nullptr && urlLength > 0 ? std::string(url, static_cast<size_t>(urlLength))
-                                                                : std::string();
+    const std::string urlText =
+        url != nullptr && urlLength > 0 ? std::string(url, static_cast<size_t>(urlLength)) : std::string();
     {
         std::lock_guard guard(m_fieldLock);
         m_lastUrl = urlText;
@@ -386,8 +387,8 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
     const int timeout = m_requestTimeout;
     m_idleLimitRounds = timeout > 0 ? timeout * 10 : INT_MAX;
     const int r = CHTTPClient::Request(request.m_requestLine.m_method,
-                                       std::string_view(request.GetBody(), request.GetBodySize()), contentType,
-                                       request.m_requestLine.m_uri.ToString(), headerBlock);
+                                       std::string_view(request.GetBody(), request.GetBodySize()),
+                                       contentType, request.m_requestLine.m_uri.ToString(), headerBlock);
     {
         std::lock_guard guard(m_socketLock);
         m_activeSocket = INVALID_SOCKET;
@@ -407,7 +408,8 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
     else if (r == kHttpTooLong)
         status = kTransferHeadTooLong;
     else if (r == kHttpOk || (incoming != nullptr && incoming->m_errorStatus != 0))
-        status = incoming != nullptr && incoming->m_errorStatus != 0 ? incoming->m_errorStatus : kParseBadSyntax;
+        status =
+            incoming != nullptr && incoming->m_errorStatus != 0 ? incoming->m_errorStatus : kParseBadSyntax;
     Close(false);
     return status;
 }
@@ -517,8 +519,9 @@ void CHTTPUserAgent::OnExchangeDone(std::unique_ptr<CHTTPMsg> message)
         const int code = reply->m_statusLine.m_code;
         if (code == 401 && m_retryCount < kMaxAuthRetries) {
             const std::string url = message->m_requestLine.m_uri.ToString();
-            const int r = Request(message->m_requestLine.m_methodId, url.c_str(), static_cast<int>(url.size()),
-                                  message->GetBody(), static_cast<int>(message->GetBodySize()));
+            const int r =
+                Request(message->m_requestLine.m_methodId, url.c_str(), static_cast<int>(url.size()),
+                        message->GetBody(), static_cast<int>(message->GetBodySize()));
             ++m_retryCount;
             if (r == kQueued)
                 return;
@@ -554,8 +557,8 @@ void CHTTPUserAgent::FollowRedirect(std::unique_ptr<CHTTPMsg>& message)
     // Another origin is the owner's to decide on: nothing, credentials least of all, goes there.
     if (!SameOrigin(target, message->m_requestLine.m_uri))
         return;
-    auto request = BuildRequest(message->m_requestLine.m_methodId, target, message->GetBody(),
-                                message->GetBodySize());
+    auto request =
+        BuildRequest(message->m_requestLine.m_methodId, target, message->GetBody(), message->GetBodySize());
     if (m_auth.CanAuthorize(OriginOf(target)))
         AddAuthorization(*request);
     QueueOutgoing(std::move(request));

@@ -81,7 +81,8 @@ class CHTTPUserAgent : public CHTTPClient
     static DWORD WorkThreadProc(LPVOID agent);
     static DWORD DispatchThreadProc(LPVOID agent);
 
-    std::unique_ptr<CHTTPMsg> BuildRequest(int methodId, const CURI& uri, const char* body, size_t bodyLength);
+    std::unique_ptr<CHTTPMsg> BuildRequest(int methodId, const CURI& uri, const char* body,
+                                           size_t bodyLength);
     bool ConnectTo(const SocketAddress& address, const std::string& text);
     void EnsureDispatcher();
     void StopWork();

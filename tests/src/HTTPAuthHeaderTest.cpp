@@ -90,7 +90,8 @@ TEST(HTTPAuthHeader, ProxyCredentialsRoundTrip)
     CHTTPProxyAuthorization h;
     const std::string text = "Digest username=\"u\", uri=\"/x\", nc=\"1\", response=\"abc\"\r\n";
     ASSERT_EQ(h.Parse(text.data(), Len(text)), Len(text) - 2);
-    EXPECT_EQ(h.ToString(), "Proxy-Authorization: Digest username=\"u\",uri=\"/x\",nc=\"1\",response=\"abc\"");
+    EXPECT_EQ(h.ToString(),
+              "Proxy-Authorization: Digest username=\"u\",uri=\"/x\",nc=\"1\",response=\"abc\"");
     CHTTPProxyAuthorization copy(h);
     EXPECT_TRUE(copy == h);
     const std::string comma = "Digest,username=\"u\"\r\n";

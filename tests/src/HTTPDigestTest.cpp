@@ -1,7 +1,7 @@
+#include "src/HTTPDigest.h"
 #include "src/HTTPAuthState.h"
 #include "src/HTTPAuthenticationInfo.h"
 #include "src/HTTPAuthorization.h"
-#include "src/HTTPDigest.h"
 #include "src/HTTPMsg.h"
 #include "src/HTTPWWWAuthenticate.h"
 #include "tests/support/ChallengeServer.h"
@@ -66,16 +66,14 @@ TEST(HTTPDigest, HA1AndResponseMatchAnIndependentMd5)
     EXPECT_EQ(std::string(response), Md5Hex(h + ":n:0:c:auth-int:" + Md5Hex("POST:/x:" + body)));
 }
 
-CHTTPMsg MakeRequest(const char* body = "")
+void MakeRequest(CHTTPMsg& request, const char* body = "")
 {
-    CHTTPMsg request;
     request.m_isRequest = 1;
     request.m_requestLine.SetMethod(4);
     const std::string url = "http://h.example/x";
     EXPECT_GT(request.m_requestLine.m_uri.Parse(url.c_str(), static_cast<int>(url.size())), 0);
     if (*body != '\0')
         request.SetBody(body, std::strlen(body));
-    return request;
 }
 
 void Challenge(CHTTPAuthState& state, const std::string& value)
@@ -102,16 +100,19 @@ TEST(HTTPDigest, QopChoiceAndWhatThePeerSees)
         const char* qop;
         const char* chosen; // nullptr: no header
     };
-    const Case cases[] = {{"auth-int,auth", "auth"}, {"auth-int", "auth-int"}, {"AUTH", nullptr}, {" auth", nullptr}};
+    const Case cases[] = {
+        {"auth-int,auth", "auth"}, {"auth-int", "auth-int"}, {"AUTH", nullptr}, {"auth ", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qop);
         CHTTPAuthState state;
         state.SetCredentials("u", "p", true);
-        Challenge(state, std::string("Digest realm=\"r\", nonce=\"n\", opaque=\"o\", algorithm=\"MD5\", qop=\"") +
-                             c.qop + "\"");
+        Challenge(state,
+                  std::string("Digest realm=\"r\", nonce=\"n\", opaque=\"o\", algorithm=\"MD5\", qop=\"") +
+                      c.qop + "\"");
         ASSERT_TRUE(state.CanAuthorize(kOrigin));
         EXPECT_FALSE(state.CanAuthorize("http://other:80"));
-        CHTTPMsg request = MakeRequest("payload");
+        CHTTPMsg request;
+        MakeRequest(request, "payload");
         state.AddAuthorization(request);
         EXPECT_EQ(state.NonceCount(), 1);
         const std::string line = AuthorizationLine(request);
@@ -139,10 +140,12 @@ TEST(HTTPDigest, NonceCountGrowsAndClientNoncesDiffer)
     CHTTPAuthState state;
     state.SetCredentials("u", "p", true);
     Challenge(state, "Digest realm=\"r\", nonce=\"n\", qop=\"auth\"");
-    CHTTPMsg first = MakeRequest();
+    CHTTPMsg first;
+    MakeRequest(first);
     state.AddAuthorization(first);
     Challenge(state, "Digest realm=\"r\", nonce=\"n\", qop=\"auth\"");
-    CHTTPMsg second = MakeRequest();
+    CHTTPMsg second;
+    MakeRequest(second);
     state.AddAuthorization(second);
     const std::string a = AuthorizationLine(first);
     const std::string b = AuthorizationLine(second);
@@ -157,14 +160,16 @@ TEST(HTTPDigest, BasicOtherSchemesAndNonceFromInfo)
     basic.SetCredentials("u", "p", true);
     Challenge(basic, "Basic realm=\"r\"");
     EXPECT_TRUE(basic.CanAuthorize(kOrigin)) << "Basic has no nonce";
-    CHTTPMsg request = MakeRequest();
+    CHTTPMsg request;
+    MakeRequest(request);
     basic.AddAuthorization(request);
     EXPECT_EQ(AuthorizationLine(request), "Authorization: Basic dTpw");
 
     CHTTPAuthState other;
     other.SetCredentials("u", "p", true);
     Challenge(other, "Negotiate realm=\"r\", nonce=\"n\"");
-    CHTTPMsg none = MakeRequest();
+    CHTTPMsg none;
+    MakeRequest(none);
     other.AddAuthorization(none);
     EXPECT_EQ(AuthorizationLine(none), "");
 
@@ -174,7 +179,8 @@ TEST(HTTPDigest, BasicOtherSchemesAndNonceFromInfo)
     const std::string text = "nextnonce=\"m\"\r\n";
     ASSERT_GT(parsed.Parse(text.c_str(), static_cast<int>(text.size())), 0);
     info.TakeAuthenticationInfo(parsed, kOrigin);
-    CHTTPMsg plain = MakeRequest();
+    CHTTPMsg plain;
+    MakeRequest(plain);
     info.AddAuthorization(plain);
     const std::string ha1 = Md5Hex("u::p");
     EXPECT_EQ(AuthorizationLine(plain), "Authorization: Digest username=\"u\",nonce=\"m\",response=\"" +

@@ -1,3 +1,4 @@
+#include "src/HTTPMessage.h"
 #include "src/Content.h"
 #include "src/HTTPAccept.h"
 #include "src/HTTPAcceptLanguage.h"
@@ -8,7 +9,6 @@
 #include "src/HTTPCookie.h"
 #include "src/HTTPHeader.h"
 #include "src/HTTPHost.h"
-#include "src/HTTPMessage.h"
 #include "src/HTTPSetCookie.h"
 #include "src/HTTPStartLine.h"
 #include "src/HTTPTransferEncoding.h"
@@ -200,8 +200,9 @@ TEST(HTTPMessage, GzipBodyOfAnotherWriterIsInflated)
     // Made by python3's gzip module.
     const std::string packed = ReadFile(std::string(TAVO_FIXTURES_DIR) + "message_body.gz");
     ASSERT_FALSE(packed.empty());
-    const std::string text = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
-                             std::to_string(packed.size()) + "\r\n\r\n" + packed;
+    const std::string text =
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) +
+        "\r\n\r\n" + packed;
     CHTTPMessage m;
     ASSERT_EQ(m.Parse(text.data(), Len(text)), Len(text)) << m.m_parseError;
     EXPECT_EQ(BodyOf(m), PlainBody());
@@ -247,8 +248,9 @@ TEST(HTTPMessage, InflatedBodyBeyondTheCapIsRefused)
                        reinterpret_cast<const Bytef*>(big.data()), static_cast<uLong>(big.size())),
               Z_OK);
     packed.resize(size);
-    const std::string text = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
-                             std::to_string(packed.size()) + "\r\n\r\n" + packed;
+    const std::string text =
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) +
+        "\r\n\r\n" + packed;
     CHTTPMessage m;
     EXPECT_EQ(m.Parse(text.data(), Len(text)), -1);
     EXPECT_EQ(m.m_parseError, 501);
@@ -260,8 +262,9 @@ TEST(HTTPMessage, InflatedBodyBeyondTheCapIsRefused)
                        reinterpret_cast<const Bytef*>(fits.data()), static_cast<uLong>(fits.size())),
               Z_OK);
     packed.resize(size);
-    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
-                           std::to_string(packed.size()) + "\r\n\r\n" + packed;
+    const std::string ok =
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) +
+        "\r\n\r\n" + packed;
     EXPECT_EQ(m.Parse(ok.data(), Len(ok)), Len(ok));
     EXPECT_EQ(BodyOf(m), fits);
 }

@@ -47,10 +47,21 @@ struct HeaderCase {
     const char* line; // nullptr: not checked (failed parse)
 };
 
-template <class T>
-std::function<std::unique_ptr<CHTTPHeader>()> Make()
+template <class T> std::function<std::unique_ptr<CHTTPHeader>()> Make()
 {
     return [] { return std::make_unique<T>(); };
+}
+
+template <size_t N> void CheckHeaderCases(const HeaderCase (&cases)[N])
+{
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto header = c.make();
+        EXPECT_EQ(header->Parse(c.value.data(), Len(c.value)), c.result);
+        if (c.line != nullptr) {
+            EXPECT_EQ(header->ToString(), c.line);
+        }
+    }
 }
 
 TEST(HTTPTypedHeader, SingleValueHeadersParseAndWriteBack)
@@ -74,8 +85,7 @@ TEST(HTTPTypedHeader, SingleValueHeadersParseAndWriteBack)
         {"transfer coding", Make<CHTTPTransferEncoding>(), "chunked\r\n", 7, "Transfer-Encoding: chunked"},
         {"length", Make<CHTTPContentLength>(), "1234\r\n", 4, "Content-Length: 1234"},
         {"length leading blank", Make<CHTTPContentLength>(), " 12\r\n", 0, "Content-Length: 0"},
-        {"length saturates", Make<CHTTPContentLength>(), "99999999999\r\n", 11,
-         "Content-Length: 4294967295"},
+        {"length saturates", Make<CHTTPContentLength>(), "99999999999\r\n", 11, "Content-Length: 4294967295"},
         {"mime", Make<CHTTPMIMEVersion>(), "1.0\r\n", 3, "MIME-Version: 1.0"},
         {"from", Make<CHTTPFrom>(), " a b@c.d\r\n", 8, "From: a b@c.d"},
         {"from without line end", Make<CHTTPFrom>(), "a@b", -1, nullptr},
@@ -86,7 +96,10 @@ TEST(HTTPTypedHeader, SingleValueHeadersParseAndWriteBack)
         {"server nested comment", Make<CHTTPServer>(), "(a (b) c)\r\n", 9, "Server: (a (b) c)"},
         {"server open comment", Make<CHTTPServer>(), "(internal\r\n", -1, nullptr},
         {"server comment at end", Make<CHTTPServer>(), "(internal", -1, nullptr},
-        {"server stray byte ends", Make<CHTTPServer>(), "a\x01" "b\r\n", 1, "Server: a"},
+        {"server stray byte ends", Make<CHTTPServer>(),
+         "a\x01"
+         "b\r\n",
+         1, "Server: a"},
         {"language tag", Make<CHTTPContentLanguage>(), "en-US-x\r\n", 7, "Content-Language: en-US-x"},
         {"language tag comma ends", Make<CHTTPContentLanguage>(), "de, en\r\n", 2, "Content-Language: de"},
         {"location", Make<CHTTPLocation>(), "http://h.example:8080/a/b?x=1\r\n", 29,
@@ -95,14 +108,7 @@ TEST(HTTPTypedHeader, SingleValueHeadersParseAndWriteBack)
         {"content base", Make<CHTTPContentBase>(), "http://h.example/\r\n", 17,
          "Content-Base: http://h.example/"},
     };
-    for (const HeaderCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        auto header = c.make();
-        EXPECT_EQ(header->Parse(c.value.data(), Len(c.value)), c.result);
-        if (c.line != nullptr) {
-            EXPECT_EQ(header->ToString(), c.line);
-        }
-    }
+    CheckHeaderCases(cases);
 }
 
 TEST(HTTPTypedHeader, StructuredHeadersParseAndWriteBack)
@@ -137,14 +143,7 @@ TEST(HTTPTypedHeader, StructuredHeadersParseAndWriteBack)
         {"expect", Make<CHTTPExpect>(), "100-continue\r\n", 12, "Expect: 100-continue"},
         {"expect value params", Make<CHTTPExpect>(), "a=\"b c\";x=1\r\n", 11, "Expect: a=\"b c\";x=1"},
     };
-    for (const HeaderCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        auto header = c.make();
-        EXPECT_EQ(header->Parse(c.value.data(), Len(c.value)), c.result);
-        if (c.line != nullptr) {
-            EXPECT_EQ(header->ToString(), c.line);
-        }
-    }
+    CheckHeaderCases(cases);
 }
 
 TEST(HTTPTypedHeader, DateFieldsOfTheThreeForms)

@@ -1,14 +1,14 @@
-#include "src/HTTPMsg.h"
 #include "src/HTTPUserAgent.h"
+#include "platform/SysTime.h"
+#include "src/HTTPMsg.h"
 #include "tests/support/ChallengeServer.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -51,7 +51,8 @@ struct AgentFixture {
     int Get(const std::string& url) { return agent.Get(url.c_str(), static_cast<int>(url.size())); }
     int Post(const std::string& url, const std::string& body)
     {
-        return agent.Post(url.c_str(), static_cast<int>(url.size()), body.c_str(), static_cast<int>(body.size()), false);
+        return agent.Post(url.c_str(), static_cast<int>(url.size()), body.c_str(),
+                          static_cast<int>(body.size()), false);
     }
 };
 
@@ -173,11 +174,11 @@ TEST(HTTPUserAgent, SilenceAndCutConnectionsBecomeReplies)
     ChallengeServer server(o);
     AgentFixture f;
     f.agent.SetRequestTimeout(1);
-    const auto start = std::chrono::steady_clock::now();
+    const ULONGLONG start = GetTickCount64();
     ASSERT_EQ(f.Get(server.Url("/silent")), CHTTPUserAgent::kQueued);
     ASSERT_TRUE(f.seen.WaitFor(1));
     EXPECT_EQ(f.seen.codes[0], 408);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(GetTickCount64() - start, 5000u);
 
     ASSERT_TRUE(f.seen.WaitFor(1));
     for (int i = 0; i < 100 && f.agent.GetState() != CHTTPUserAgent::kDisconnected; ++i)
@@ -193,8 +194,8 @@ TEST(HTTPUserAgent, RequestHeadAndBusyAndBadUrls)
     o.scheme = ChallengeOptions::Scheme::None;
     ChallengeServer server(o);
     AgentFixture f;
-    EXPECT_EQ(f.Get("::"), CHTTPUserAgent::kBadUrl);
-    EXPECT_EQ(f.agent.GetLastUrl(), "::");
+    EXPECT_EQ(f.Get("http://"), CHTTPUserAgent::kBadUrl);
+    EXPECT_EQ(f.agent.GetLastUrl(), "http://");
     EXPECT_EQ(f.Get("http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/x"),
               CHTTPUserAgent::kConnectFailed);
     ASSERT_EQ(f.Get(server.Url("/head")), CHTTPUserAgent::kQueued);

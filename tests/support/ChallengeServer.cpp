@@ -73,8 +73,9 @@ std::map<std::string, std::string> ReadParams(const std::string& text)
 std::string Base64Of(const std::string& bytes)
 {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -90,7 +91,8 @@ std::string ChallengeServer::Md5Hex(const std::string& text)
 ChallengeServer::ChallengeServer(ChallengeOptions options) : m_options(std::move(options))
 {
     m_nonce = NextNonce();
-    m_server.SetResponder([this](const HttpRecorded& request) { return std::optional<HttpReply>(Answer(request)); });
+    m_server.SetResponder(
+        [this](const HttpRecorded& request) { return std::optional<HttpReply>(Answer(request)); });
 }
 
 void ChallengeServer::SetAwayUrl(const std::string& url)
@@ -147,8 +149,7 @@ std::string ChallengeServer::Check(const std::string& method, const std::string&
         return "uri " + p["uri"] + " for " + target;
     if (p["opaque"] != m_options.opaque)
         return "opaque";
-    const std::string password =
-        m_options.passwordHashed ? Md5Hex(m_options.password) : m_options.password;
+    const std::string password = m_options.passwordHashed ? Md5Hex(m_options.password) : m_options.password;
     std::string ha1 = Md5Hex(m_options.username + ":" + m_options.realm + ":" + password);
     if (strcasecmp(m_options.algorithm.c_str(), "md5-sess") == 0)
         ha1 = Md5Hex(Md5Raw(m_options.username + ":" + m_options.realm + ":" + password) + ":" + p["nonce"] +
@@ -188,9 +189,10 @@ HttpReply ChallengeServer::Answer(const HttpRecorded& request)
         return HttpReply::Raw("HTTP/1.1 200 OK\r\n").CutAfter(0);
     std::string extra;
     if (m_options.scheme != ChallengeOptions::Scheme::None) {
-        const std::string refusal = m_options.refuseEverything
-                                        ? std::string("refusing")
-                                        : Check(method, target, HeaderValue(request.head, "Authorization"), request.body);
+        const std::string refusal =
+            m_options.refuseEverything
+                ? std::string("refusing")
+                : Check(method, target, HeaderValue(request.head, "Authorization"), request.body);
         if (!refusal.empty()) {
             m_refusals.push_back(refusal);
             return Challenge();

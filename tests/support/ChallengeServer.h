@@ -19,7 +19,7 @@ struct ChallengeOptions {
     std::string algorithm; // "", "MD5" or "md5-sess"; written unquoted and last, as servers do
     std::string opaque;
     bool newNonceEachChallenge = false;
-    bool sendNextNonce = false;   // accepted replies carry Authentication-Info with a new nonce
+    bool sendNextNonce = false;    // accepted replies carry Authentication-Info with a new nonce
     bool refuseEverything = false; // every request gets a challenge
     std::string realm = "tavo";
     std::string username = "user";
