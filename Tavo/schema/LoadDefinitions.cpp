@@ -80,11 +80,10 @@ void CTableContainer::BuildInlineUITable(const char* uiName)
     for (const InlineUITable& def : kInlineUITables) {
         if (std::string_view(def.name) != std::string_view(uiName))
             continue;
-        UITableDef* uiTable = RegisterUITable(def.name, def.table, def.caption, def.kind, def.privilegeCode);
-        for (const char* source : def.sources) {
-            if (source != nullptr)
-                AddTableColumns(uiTable, source);
-        }
+        // Run as a recipe like every other layout: all captioned columns of each source.
+        const UIStep steps[] = {AllOf(def.sources[0]), AllOf(def.sources[1])};
+        BuildUITable({def.name, def.table, def.caption, def.kind, def.privilegeCode,
+                      std::span(steps, def.sources[1] != nullptr ? 2 : 1)});
         return;
     }
 }
