@@ -100,244 +100,159 @@ void AppendName(std::string& out, const std::string& name)
     out += ':';
 }
 
+// Writes a tree so that the reader gives the same tree back, or refuses it. The text holds
+// only what JSON carries: names, nesting and scalar values; a container's own value, the
+// attributes and the numeric type words are not part of it.
 class CJsonWriter
 {
   public:
-    explicit CJsonWriter(std::string& output) : out(output) {}
+    // plain: the second form, without the display texts of records.
+    CJsonWriter(std::string& output, bool plainForm) : out(output), plain(plainForm) {}
 
-    void Write(const CAPPParamItem& node);
-    void WritePlain(const CAPPParamItem& node);
+    // The top of the text is always an object or an array, as the reader needs.
+    [[nodiscard]] bool WriteTop(const CAPPParamItem& node);
 
   private:
-    void WriteMember(const CAPPParamItem& member);
-    void WriteElement(const CAPPParamItem& element);
-    void WriteArray(const CAPPParamItem& node);
-    void WriteObject(const CAPPParamItem& node);
-    void WriteRecordItem(const CAPPParamItem& node);
-    void WriteRoot(const CAPPParamItem& node);
-    void WritePlainMember(const CAPPParamItem& member);
-    void WritePlainList(const CAPPParamItem& node, char open, char close);
+    [[nodiscard]] bool WriteValue(const CAPPParamItem& node, int depth);
+    [[nodiscard]] bool WriteContainer(const CAPPParamItem& node, int depth);
+    [[nodiscard]] bool WriteElements(const CAPPParamItem& node, int depth);
+    [[nodiscard]] bool WriteMembers(const CAPPParamItem& node, int depth, bool record);
+    [[nodiscard]] char EmptyForm(const CAPPParamItem& node) const;
 
     std::string& out;
+    bool plain;
 };
 
-void CJsonWriter::Write(const CAPPParamItem& node)
+// An element of a list written as an array: a node named "item" that is not an object.
+bool IsElement(const CAPPParamItem& node)
+{
+    return node.name == "item" && node.type != "object" && node.type != "array";
+}
+
+// An untyped node is written as an array only when every child is an element; one named
+// child among them makes it an object whose "item" children are members like the others.
+bool WritesAsArray(const CAPPParamItem& node)
+{
+    if (node.type == "array")
+        return true;
+    if (node.type == "object" || node.name == "item")
+        return false;
+    return std::all_of(node.children.begin(), node.children.end(),
+                       [](const auto& child) { return IsElement(*child); });
+}
+
+bool CJsonWriter::WriteTop(const CAPPParamItem& node)
 {
     if (node.children.empty()) {
-        if (node.name == "items" || node.type == "array")
-            out += "[]";
-        else if (node.name == "item" && node.type == "string")
-            AppendQuoted(out, node.value);
-        return;
+        out += EmptyForm(node) == '[' ? "[]" : "{}";
+        return true;
     }
-    if (node.type == "array")
-        WriteArray(node);
-    else if (node.type == "object")
-        WriteObject(node);
-    else if (node.name == "item")
-        WriteRecordItem(node);
-    else
-        WriteRoot(node);
+    return WriteContainer(node, 1);
 }
 
-void CJsonWriter::WriteMember(const CAPPParamItem& member)
+// The empty list or record a node without children stands for, or 0 for a scalar. "items"
+// and arrays stay empty lists (the server expects "items":[]) unless an "items" node carries
+// a value of its own, which is kept.
+char CJsonWriter::EmptyForm(const CAPPParamItem& node) const
 {
-    AppendName(out, member.name);
-    if (member.children.empty())
-        AppendScalar(out, member);
-    else
-        Write(member);
+    if (node.type == "array" || (node.name == "items" && node.value.empty()))
+        return '[';
+    if (node.type == "object" || (plain && node.name == "item" && node.type.empty()))
+        return '{';
+    return 0;
 }
 
-// An array element that Write would leave empty still needs a value of its own.
-void CJsonWriter::WriteElement(const CAPPParamItem& element)
+bool CJsonWriter::WriteValue(const CAPPParamItem& node, int depth)
 {
-    if (!element.children.empty() || element.type == "array" || element.name == "items" ||
-        (element.name == "item" && element.type == "string"))
-        Write(element);
-    else if (element.type == "object")
-        out += "{}";
-    else
-        AppendScalar(out, element);
+    if (!node.children.empty())
+        return WriteContainer(node, depth);
+    const char form = EmptyForm(node);
+    if (form == 0) {
+        AppendScalar(out, node);
+        return true;
+    }
+    if (depth > kMaxJsonDepth)
+        return false;
+    out += form == '[' ? "[]" : "{}";
+    return true;
 }
 
-void CJsonWriter::WriteArray(const CAPPParamItem& node)
+bool CJsonWriter::WriteContainer(const CAPPParamItem& node, int depth)
+{
+    // Deeper than the readers accept would be text that nothing reads back.
+    if (depth > kMaxJsonDepth)
+        return false;
+    // A string item is a scalar by its type; children besides its value have no place.
+    if (node.name == "item" && node.type == "string")
+        return false;
+    if (WritesAsArray(node))
+        return WriteElements(node, depth);
+    return WriteMembers(node, depth, node.name == "item" && node.type.empty());
+}
+
+// Array elements carry no names, so a named child cannot be written inside an array.
+bool CJsonWriter::WriteElements(const CAPPParamItem& node, int depth)
 {
     out += '[';
     bool first = true;
     for (const auto& child : node.children) {
+        if (!child->name.empty() && child->name != "item")
+            return false;
         if (!first)
             out += ',';
         first = false;
-        const CAPPParamItem& m = *child;
-        if (m.type == "object" || m.type == "array" || m.name == "item") {
-            WriteElement(m);
-        } else if (m.name == "items") {
-            out += "{\"items\":";
-            Write(m);
-            out += '}';
-        } else if (m.name.empty()) {
-            AppendScalar(out, m);
-        } else {
-            WriteMember(m);
-        }
+        if (!WriteValue(*child, depth + 1))
+            return false;
     }
     out += ']';
+    return true;
 }
 
-void CJsonWriter::WriteObject(const CAPPParamItem& node)
+// A record ("item") leaves out children without a name and follows a member that has a
+// display text with a "display_name" member.
+bool CJsonWriter::WriteMembers(const CAPPParamItem& node, int depth, bool record)
 {
     out += '{';
     bool first = true;
     for (const auto& child : node.children) {
-        if (!first)
-            out += ',';
-        first = false;
         const CAPPParamItem& m = *child;
-        if (m.name == "items") {
-            out += "\"items\":";
-            Write(m);
-        } else if (m.name == "item") {
-            WriteElement(m);
-        } else {
-            WriteMember(m);
-        }
-    }
-    out += '}';
-}
-
-void CJsonWriter::WriteRecordItem(const CAPPParamItem& node)
-{
-    if (node.type == "string") {
-        AppendQuoted(out, node.value);
-        return;
-    }
-    out += '{';
-    bool first = true;
-    for (const auto& child : node.children) {
-        const CAPPParamItem& m = *child;
-        if (m.name.empty())
+        if (record && m.name.empty())
             continue;
         if (!first)
             out += ',';
         first = false;
-        WriteMember(m);
-        if (!m.displayText.empty()) {
+        AppendName(out, m.name);
+        if (!WriteValue(m, depth + 1))
+            return false;
+        if (record && !plain && !m.displayText.empty()) {
             out += ",\"display_name\":";
             AppendQuoted(out, m.displayText);
         }
     }
     out += '}';
-}
-
-void CJsonWriter::WriteRoot(const CAPPParamItem& node)
-{
-    bool asArray = false;
-    bool first = true;
-    for (const auto& child : node.children) {
-        const CAPPParamItem& m = *child;
-        const bool element =
-            m.name == "item" && m.type != "object" && m.type != "array" && m.name != "items";
-        if (first) {
-            asArray = element;
-            out += asArray ? '[' : '{';
-        } else {
-            out += ',';
-        }
-        first = false;
-        if (m.name == "items" || m.type == "array") {
-            AppendName(out, m.name);
-            Write(m);
-        } else if (element) {
-            WriteElement(m);
-        } else {
-            WriteMember(m);
-        }
-    }
-    out += asArray ? ']' : '}';
-}
-
-void CJsonWriter::WritePlainMember(const CAPPParamItem& member)
-{
-    AppendName(out, member.name);
-    if (member.children.empty())
-        AppendScalar(out, member);
-    else
-        WritePlain(member);
-}
-
-void CJsonWriter::WritePlainList(const CAPPParamItem& node, char open, char close)
-{
-    out += open;
-    bool first = true;
-    for (const auto& child : node.children) {
-        if (!first)
-            out += ',';
-        first = false;
-        if (!child->name.empty() && child->name != "item")
-            AppendName(out, child->name);
-        WritePlain(*child);
-    }
-    out += close;
-}
-
-void CJsonWriter::WritePlain(const CAPPParamItem& node)
-{
-    const bool isArray = node.type == "array" || node.name == "items";
-    const bool isObject = node.type == "object" || node.name == "item";
-    if (node.children.empty()) {
-        if (isObject)
-            out += "{}";
-        else if (isArray)
-            out += "[]";
-        else
-            AppendScalar(out, node);
-        return;
-    }
-    if (isArray) {
-        WritePlainList(node, '[', ']');
-        return;
-    }
-    if (isObject) {
-        WritePlainList(node, '{', '}');
-        return;
-    }
-    bool asArray = false;
-    bool first = true;
-    for (const auto& child : node.children) {
-        const CAPPParamItem& m = *child;
-        const bool container = m.type == "object" || m.type == "array";
-        const bool element = !container && m.name == "item";
-        if (first) {
-            asArray = element;
-            out += asArray ? '[' : '{';
-        } else {
-            out += ',';
-        }
-        first = false;
-        if (container) {
-            if (!m.name.empty() && m.name != "item")
-                AppendName(out, m.name);
-            WritePlain(m);
-        } else if (element) {
-            WritePlain(m);
-        } else if (m.name == "items") {
-            AppendName(out, m.name);
-            WritePlain(m);
-        } else {
-            WritePlainMember(m);
-        }
-    }
-    out += asArray ? ']' : '}';
+    return true;
 }
 
 // Roughly the size of the written text, so a large tree is written without regrowing it.
-size_t EstimateJsonSize(const CAPPParamItem& node)
+// Only the levels the writer can write are counted, so a hostile depth cannot reach the stack.
+size_t EstimateJsonSize(const CAPPParamItem& node, int depth = 0)
 {
     size_t size = node.name.size() + node.value.size() + node.displayText.size() + 8;
+    if (depth > kMaxJsonDepth)
+        return size;
     for (const auto& child : node.children)
-        size += EstimateJsonSize(*child);
+        size += EstimateJsonSize(*child, depth + 1);
     return size;
+}
+
+bool WriteTree(const CAPPParamItem& node, bool plain, size_t reserve, std::string& out)
+{
+    out.clear();
+    out.reserve(std::max<size_t>(reserve, EstimateJsonSize(node) / 8 * 9));
+    if (CJsonWriter(out, plain).WriteTop(node))
+        return true;
+    out.clear();
+    return false;
 }
 
 } // namespace
@@ -379,18 +294,21 @@ std::string JsonScalarText(const CAPPParamItem& node)
     return out;
 }
 
+bool WriteJsonText(const CAPPParamItem& node, std::string& out)
+{
+    return WriteTree(node, false, 16384, out);
+}
+
 std::string CAPPParamItem::ToJson() const
 {
     std::string out;
-    out.reserve(std::max<size_t>(16384, EstimateJsonSize(*this) / 8 * 9));
-    CJsonWriter(out).Write(*this);
+    (void)WriteJsonText(*this, out);
     return out;
 }
 
 std::string CAPPParamItem::ToJsonPlain() const
 {
     std::string out;
-    out.reserve(std::max<size_t>(8192, EstimateJsonSize(*this) / 8 * 9));
-    CJsonWriter(out).WritePlain(*this);
+    (void)WriteTree(*this, true, 8192, out);
     return out;
 }

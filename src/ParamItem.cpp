@@ -46,7 +46,26 @@ template <typename Pred> void EraseChildrenIf(CAPPParamItem::ItemList& list, Pre
 
 } // namespace
 
-CAPPParamItem::~CAPPParamItem() = default;
+CAPPParamItem::~CAPPParamItem()
+{
+    // Taken apart level by level: a deep tree read or built from outside input must not
+    // reach the stack through nested destructors.
+    ItemList doomed;
+    const auto takeChildren = [&doomed](CAPPParamItem& node) {
+        for (ItemList* list : {&node.children, &node.attributes}) {
+            for (auto& child : *list)
+                doomed.push_back(std::move(child));
+            list->clear();
+        }
+    };
+    takeChildren(*this);
+    while (!doomed.empty()) {
+        std::unique_ptr<CAPPParamItem> node = std::move(doomed.back());
+        doomed.pop_back();
+        if (node)
+            takeChildren(*node);
+    }
+}
 
 void CAPPParamItem::Clear()
 {

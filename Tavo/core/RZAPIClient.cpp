@@ -7,6 +7,7 @@
 #include "src/Base64.h"
 #include "src/Encoding.h"
 #include "src/HTTPClient.h"
+#include "src/Json.h"
 #include "src/Log.h"
 #include "src/MD5Builder.h"
 #include "src/ParamItem.h"
@@ -20,6 +21,8 @@ namespace
 {
 
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
+// The result of a request refused before anything went out, as the HTTP client gives it.
+constexpr int kRequestRefused = -4;
 
 // Everything after "http://host[:port]" up to the query: the API path given back as "api".
 std::string PathOf(const std::string& target)
@@ -64,7 +67,13 @@ CRZAPIClient::~CRZAPIClient()
 
 std::string CRZAPIClient::SignedForm(CAPPParamItem* params, bool withSession) const
 {
-    const std::string base64 = Base64Encode(params->ToJson());
+    // A tree the writer refuses gives no form at all: nothing is sent for it.
+    std::string json;
+    if (!WriteJsonText(*params, json)) {
+        theLog.Write(1, "%s,%d\nrequest tree cannot be written as JSON", "RZAPIClient", __LINE__);
+        return {};
+    }
+    const std::string base64 = Base64Encode(json);
     CMD5Builder signature;
     if (withSession)
         signature.Append(GetSessionId());
@@ -76,7 +85,14 @@ std::string CRZAPIClient::SignedForm(CAPPParamItem* params, bool withSession) co
 void CRZAPIClient::Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                         const char* tag, int flag)
 {
-    Enqueue(dialogId, cmd, seq, "post", apiPath, SignedForm(params, true), kFormContentType, tag, flag);
+    std::string form = SignedForm(params, true);
+    if (form.empty()) {
+        // Reported like a request that failed before anything went out.
+        OnApiResult(0, dialogId, cmd, seq, PathOf(apiPath ? apiPath : "").c_str(), tag, flag,
+                    kRequestRefused, nullptr, 0);
+        return;
+    }
+    Enqueue(dialogId, cmd, seq, "post", apiPath, std::move(form), kFormContentType, tag, flag);
 }
 
 int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
@@ -84,8 +100,14 @@ int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, 
 {
     params->SetChildValue("offset", std::to_string(offset));
     params->SetChildValue("rows", std::to_string(rows));
+    const std::string form = SignedForm(params, true);
+    if (form.empty()) {
+        OnApiResult(0, dialogId, cmd, seq, PathOf(apiPath ? apiPath : "").c_str(), tag, flag,
+                    kRequestRefused, nullptr, 0);
+        return kRequestRefused;
+    }
     std::string url = apiPath ? apiPath : "";
-    url += "?" + SignedForm(params, true);
+    url += "?" + form;
     url += "&offset=" + std::to_string(offset) + "&rows=" + std::to_string(rows);
     return Enqueue(dialogId, cmd, seq, "get", url.c_str(), {}, kFormContentType, tag, flag);
 }

@@ -38,6 +38,7 @@ const char* const kEventNames[] = {
     "rz_t_supplier_statement",
     "rz_t_order",
     "mes_e_bom",
+    "mes_production_plan",
     "rz_order_statement",
     "event_mday_changed",
     "wms_purchase_order",

@@ -2,6 +2,7 @@
 // works without the service and listed in the service's reply shape.
 #include "Tavo/store/LogisticsDB.h"
 
+#include <charconv>
 #include <ctime>
 
 #include "Tavo/schema/ControlItem.h"
@@ -30,9 +31,24 @@ std::string TakeKey(CAPPParamItem* request, const char* key)
     return value;
 }
 
-bool IsDigits(const std::string& text)
+// A count from the request: digits only and within the range of a row number.
+bool ReadRowCount(const std::string& text, long long& value)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// SQLite's FULL level of the "synchronous" setting: a commit is on disk when it returns.
+constexpr long long kSynchronousFull = 2;
+
+// The connection's "synchronous" level (0 off .. 3 extra), or -1 when it cannot be read.
+long long SynchronousLevel(CLogisticsDB& db)
+{
+    CLockGuard guard(db.GetLock());
+    CSqlStatement stmt(db, CSqlText("PRAGMA synchronous"));
+    return stmt.IsPrepared() && stmt.NextRow() ? stmt.Int64(0) : -1;
 }
 
 } // namespace
@@ -42,12 +58,14 @@ bool CLogisticsDB::BuildLimitClause(const CAPPParamItem* request, CAPPParamItem*
     const std::string offset = GetParamValue(request, "offset");
     const std::string rows = GetParamValue(request, "rows");
     reply->AddChild("offset", "")->value = offset;
-    if ((!offset.empty() && !IsDigits(offset)) || (!rows.empty() && !IsDigits(rows)))
+    long long first = 0;
+    long long count = 2000;
+    if ((!offset.empty() && !ReadRowCount(offset, first)) || (!rows.empty() && !ReadRowCount(rows, count)))
         return false;
     clause.Add(" limit ");
     if (!offset.empty())
-        clause.BindNumber(offset).Add(",");
-    clause.BindNumber(rows.empty() ? std::string("2000") : rows);
+        clause.BindNumber(std::to_string(first)).Add(",");
+    clause.BindNumber(std::to_string(count));
     return true;
 }
 
@@ -166,8 +184,10 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     sql.Add(" order by s.accept_date desc,s.id desc").Append(page);
     theLog.Write(3, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
 
-    const std::string offset = GetParamValue(reply, "offset");
-    long long seq = offset.empty() ? 0 : std::stoll(offset);
+    // The offset was range-checked with the limit clause.
+    long long offset = 0;
+    (void)ReadRowCount(GetParamValue(reply, "offset"), offset);
+    long long seq = offset;
     {
         CLockGuard guard(m_lock);
         CSqlStatement stmt(*this, sql);
@@ -199,7 +219,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         }
         return read;
     }
-    if (offset.empty() || std::stoll(offset) == 0) {
+    if (offset == 0) {
         CSqlText count("select count(*) from RZ_SHIPPING_ORDER s");
         where.AppendWhere(count);
         CAPPParamItem* sum = reply->AddObject("sum");
@@ -352,8 +372,16 @@ bool CLogisticsDB::MarkLocalShippingOrderUploaded(const CString& waybillId)
     if (!IsPositiveIntString(waybillId.str()))
         return false;
     // The service has the waybill now: the mark must survive a crash, or it would be sent twice.
-    if (!Execute("PRAGMA synchronous=FULL"))
-        return false;
+    // SQLite takes a new synchronous level only outside a transaction, so inside the caller's
+    // the connection must already run at FULL; otherwise the mark is refused, not promised.
+    if (SynchronousLevel(*this) < kSynchronousFull) {
+        if (InTransaction() || !Execute("PRAGMA synchronous=FULL") ||
+            SynchronousLevel(*this) < kSynchronousFull) {
+            theLog.Write(1, "%s,%d\n waybill %s: the mark cannot be made durable", "LogisticsDB",
+                         __LINE__, waybillId.GetString());
+            return false;
+        }
+    }
     CStoreTransaction unit(*this);
     if (!unit.IsOpen())
         return false;

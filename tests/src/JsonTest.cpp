@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace
@@ -39,8 +42,12 @@ TEST(JsonWriter, WritesTheRequestShape)
 
 TEST(JsonWriter, EmptyTreesAndLists)
 {
+    // Even an empty tree is a text the reader takes.
     CAPPParamItem empty;
-    EXPECT_EQ(empty.ToJson(), "");
+    EXPECT_EQ(empty.ToJson(), "{}");
+    CAPPParamItem emptyList;
+    emptyList.type = "array";
+    EXPECT_EQ(emptyList.ToJson(), "[]");
     CAPPParamItem root;
     root.AddArray("items");
     root.AddChild("n", "2", "int");
@@ -394,25 +401,189 @@ TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 namespace
 {
 
-// Shapes whose output was left open: brackets always balance, arrays hold whole values.
-TEST(JsonWriter, OddShapesBalanceTheirBrackets)
+// What a scalar leaf stands for once written: numbers and booleans by their text.
+std::string LeafValue(const CAPPParamItem& node)
 {
-    CAPPParamItem object;
+    if (node.type == "bool")
+        return std::atoi(node.value.c_str()) != 0 ? "1" : "0";
+    const bool numeric = node.type == "int" || node.type == "float" || node.type == "decimal" ||
+                         node.type == "number";
+    return numeric && node.value.empty() ? "0" : node.value;
+}
+
+// The same tree as far as JSON carries one: names, nesting and leaf values. Type words the
+// text does not keep, the values of containers and the names of array elements are not compared.
+::testing::AssertionResult SameTree(const CAPPParamItem& a, const CAPPParamItem& b,
+                                    const std::string& path = "")
+{
+    if (a.children.size() != b.children.size())
+        return ::testing::AssertionFailure() << path << ": " << a.children.size() << " children, "
+                                             << b.children.size() << " read back";
+    if (a.children.empty() && LeafValue(a) != LeafValue(b))
+        return ::testing::AssertionFailure()
+               << path << ": \"" << LeafValue(a) << "\" read back as \"" << LeafValue(b) << "\"";
+    for (size_t i = 0; i < a.children.size(); ++i) {
+        const CAPPParamItem& x = *a.children[i];
+        const CAPPParamItem& y = *b.children[i];
+        const auto element = [](const std::string& name) { return name.empty() || name == "item"; };
+        if (x.name != y.name && !(element(x.name) && element(y.name)))
+            return ::testing::AssertionFailure() << path << ": " << x.name << " read back as " << y.name;
+        if (auto same = SameTree(x, y, path + "/" + x.name); !same)
+            return same;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A chain of nodes, each the only child of the one above (elements of lists, members else).
+void BuildChain(CAPPParamItem& root, int levels, const std::string& type)
+{
+    const char* name = type == "array" ? "item" : "a";
+    CAPPParamItem* node = &root;
+    for (int i = 0; i < levels; ++i)
+        node = node->AddChild(name, "", type);
+    node->AddChild(name, "1", "");
+}
+
+// Whatever shape a tree has, its text is one the reader reads back to the same tree.
+TEST(JsonWriter, WritesTextThatReadsBackToTheSameTree)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> trees;
+    const auto add = [&trees]() -> CAPPParamItem& {
+        trees.push_back(std::make_unique<CAPPParamItem>());
+        return *trees.back();
+    };
+    // Replies read from the server, written back.
+    for (const char* text :
+         {R"({"a":1,"item":2,"items":"x"})", R"({"item":{"k":"v"},"n":"1"})",
+          R"({"list":[{"id":"1"},{"id":"2","sub":{"k":"v"}}],"e":[],"o":{}})",
+          R"([["a","b"],[],{"item":"x"},"s"])", R"({"items":[{"item":"1","items":[]}]})",
+          R"({"q":"\"'\/\\\n\t","u":"\u4e2d"})"}) {
+        ASSERT_NE(ParseJsonText(&add(), text, 0), nullptr) << text;
+    }
+    BuildExampleRequest(add());
+    // Built shapes: an object whose first child is a record, mixed elements and members at
+    // the root, empty records and lists inside a list, a list nested as an element.
+    CAPPParamItem& object = add();
     object.type = "object";
     object.AddChild("item", "", "")->AddChild("k", "v", "");
     object.AddChild("n", "1", "int");
-    EXPECT_EQ(object.ToJson(), R"({{"k":"v"},"n":1})"); // brackets balance at least
+    CAPPParamItem& mixed = add();
+    mixed.AddChild("item", "v", "string");
+    mixed.AddChild("name", "x", "");
+    mixed.AddChild("item", "w", "");
+    CAPPParamItem& list = add();
+    CAPPParamItem* array = list.AddArray("rows");
+    array->AddObject("item");
+    array->AddArray("item")->AddChild("item", "3", "int");
+    array->AddChild("", "7", "int");
+    array->AddChild("item", "", "bool");
+    CAPPParamItem& valued = add();
+    valued.AddChild("items", "text", "");
+    BuildChain(add(), kMaxJsonDepth - 1, "");
+    BuildChain(add(), kMaxJsonDepth - 1, "array");
 
-    CAPPParamItem array;
-    array.type = "array";
-    array.AddChild("items", "", "")->AddChild("item", "x", "string");
-    EXPECT_EQ(array.ToJson(), R"([{"items":["x"]}])");
+    for (const auto& tree : trees) {
+        std::string text;
+        ASSERT_TRUE(WriteJsonText(*tree, text));
+        CAPPParamItem read;
+        ASSERT_NE(ParseJsonText(&read, text.c_str(), 0), nullptr) << text;
+        EXPECT_TRUE(SameTree(*tree, read)) << text;
+    }
+    EXPECT_EQ(trees[0]->ToJson(), R"({"a":"1","item":"2","items":"x"})");
+    EXPECT_EQ(object.ToJson(), R"({"item":{"k":"v"},"n":1})");
+    EXPECT_EQ(mixed.ToJson(), R"({"item":"v","name":"x","item":"w"})");
+    EXPECT_EQ(list.ToJson(), R"({"rows":[{},[3],7,false]})");
+}
 
+// A tree that has no text of that kind is refused as a whole; nothing half-written escapes.
+TEST(JsonWriter, RefusesTreesThatCannotBeWritten)
+{
+    CAPPParamItem named;
+    CAPPParamItem* array = named.AddArray("list");
+    array->AddChild("item", "1", "");
+    array->AddChild("id", "2", "");
+    CAPPParamItem itemsInArray;
+    itemsInArray.type = "array";
+    itemsInArray.AddChild("items", "", "")->AddChild("item", "x", "string");
+    CAPPParamItem stringWithChildren;
+    stringWithChildren.AddChild("item", "v", "string")->AddChild("k", "1", "");
+    CAPPParamItem deep;
+    BuildChain(deep, kMaxJsonDepth, "");
+    CAPPParamItem deepEmpty;
+    BuildChain(deepEmpty, kMaxJsonDepth - 1, "");
+    CAPPParamItem* last = &deepEmpty;
+    while (last->children[0]->name == "a")
+        last = last->children[0].get();
+    last->AddArray("late"); // an empty list one level deeper than the reader goes
+    CAPPParamItem hostile;
+    BuildChain(hostile, 100000, "array");
+    for (const CAPPParamItem* tree :
+         {&named, &itemsInArray, &stringWithChildren, &deep, &deepEmpty, &hostile}) {
+        std::string text = "old";
+        EXPECT_FALSE(WriteJsonText(*tree, text));
+        EXPECT_EQ(text, "");
+        EXPECT_EQ(tree->ToJson(), "");
+        EXPECT_EQ(tree->ToJsonPlain(), "");
+    }
+    // 300 levels: the writer would otherwise write what its own reader refuses.
+    CAPPParamItem deep300;
+    BuildChain(deep300, 300, "object");
+    EXPECT_EQ(deep300.ToJson(), "");
+}
+
+// An independent reader (Python's json module) takes every text the writer gives.
+TEST(JsonWriter, AnIndependentReaderTakesTheText)
+{
+    if (std::system("python3 -c '' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 is not installed";
+    CAPPParamItem reply;
+    ASSERT_NE(ParseJsonText(&reply, R"({"a":1,"item":2,"items":"x","l":[{},[],"s"]})", 0), nullptr);
+    CAPPParamItem request;
+    BuildExampleRequest(request);
+    CAPPParamItem empty;
+    CAPPParamItem mixed;
+    mixed.AddChild("item", "v", "string");
+    mixed.AddChild("name", "a'b/c\"\x01", "");
+    CAPPParamItem deep;
+    BuildChain(deep, kMaxJsonDepth - 1, "array");
+    TempDir dir;
+    // The service's dialect escapes the apostrophe, which standard JSON does not know.
+    const std::string script = dir.File("check.py");
+    std::FILE* code = std::fopen(script.c_str(), "wb");
+    ASSERT_NE(code, nullptr);
+    std::fputs(R"(import json, sys
+for path in sys.argv[1:]:
+    json.loads(open(path, encoding="utf-8").read().replace("\\'", "'"))
+)",
+               code);
+    std::fclose(code);
+    std::string check = "python3 " + script;
+    std::string texts;
+    int index = 0;
+    for (const CAPPParamItem* tree : {&reply, &request, &empty, &mixed, &deep}) {
+        const std::string path = dir.File("t" + std::to_string(index++) + ".json");
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string text = tree->ToJson();
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+        check += " " + path;
+        texts += text + "\n";
+    }
+    EXPECT_EQ(std::system(check.c_str()), 0) << texts;
+}
+
+// A record leaves out children without a name, and follows a member that has a display text
+// with a "display_name" member.
+TEST(JsonWriter, RecordsSkipNamelessChildrenAndAddDisplayTexts)
+{
     CAPPParamItem record;
     record.name = "item";
     record.AddChildWithDisplay("state", "shown", "1", "int");
+    record.AddChild("", "skipped", "");
     record.AddChild("other", "2", "");
     EXPECT_EQ(record.ToJson(), R"({"state":1,"display_name":"shown","other":"2"})");
+    EXPECT_EQ(record.ToJsonPlain(), R"({"state":1,"other":"2"})");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "StoreFixture.h"
 
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
+#include "Tavo/store/StoreTransaction.h"
+
 namespace
 {
 
@@ -42,6 +46,13 @@ class OfflineWaybillTest : public StoreFixture
         auto reply = std::make_unique<CAPPParamItem>();
         EXPECT_EQ(db.QueryLocalShippingOrders(&request, reply.get()), expected);
         return reply;
+    }
+
+    // The level of the store's own connection (a second connection has a level of its own).
+    long long SynchronousLevel()
+    {
+        CSqlStatement stmt(db, CSqlText("PRAGMA synchronous"));
+        return stmt.IsPrepared() && stmt.NextRow() ? stmt.Int64(0) : -1;
     }
 
     static std::vector<std::string> Numbers(const CAPPParamItem& reply)
@@ -186,6 +197,11 @@ TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)
     List({{"time_type", "accept_date) or 1=1 --"}, {"rz_start_date", "2000-01-01"}}, 500);
     List({{"rows", "1; drop table CONFIG"}}, 500);
     List({{"offset", "-1"}}, 500);
+    // Numbers beyond any row count are a refused query, not the end of the program.
+    List({{"offset", "1234567890123456789012345"}}, 500);
+    List({{"rows", "99999999999999999999"}}, 500);
+    EXPECT_EQ(Numbers(*List({{"offset", "9223372036854775807"}, {"rows", "1"}})),
+              std::vector<std::string>{});
     const auto byColumn = List({{"time_type", "created_time"}, {"rz_stop_date", "2999-01-01"}});
     EXPECT_EQ(Numbers(*byColumn), std::vector<std::string>{});
 }
@@ -245,4 +261,36 @@ TEST_F(OfflineWaybillTest, AFailingGoodsInsertUndoesTheWholeUpdate)
     EXPECT_EQ(db.UpdateLocalShippingOrder(&edit), -1);
     EXPECT_EQ(RawValue("select remark from RZ_SHIPPING_ORDER"), "");
     EXPECT_EQ(RawValue("select count(*) from RZ_SHIPPING_ORDER_GOODS_LIST"), "1");
+}
+
+// The upload mark is durable whether or not the caller already holds a transaction:
+// inside one SQLite ignores a new synchronous level, so the connection must already be FULL.
+TEST_F(OfflineWaybillTest, TheUploadMarkIsDurableInsideTheCallersTransaction)
+{
+    for (const char* number : {"M1", "M2", "M3"}) {
+        auto waybill = Waybill(number, 0);
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    }
+    ASSERT_TRUE(db.Execute("PRAGMA synchronous=OFF"));
+    ASSERT_TRUE(db.MarkLocalShippingOrderUploaded("1")); // outside: the level is raised first
+    EXPECT_EQ(SynchronousLevel(), 2);
+
+    {
+        CStoreTransaction outer(db);
+        ASSERT_TRUE(outer.IsOpen());
+        ASSERT_TRUE(db.MarkLocalShippingOrderUploaded("2"));
+        EXPECT_EQ(SynchronousLevel(), 2);
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(RawValue("select group_concat(number) from RZ_SHIPPING_ORDER where is_deleted=1"), "M1,M2");
+
+    // A level lowered again cannot be raised inside a transaction: the mark is refused, not promised.
+    ASSERT_TRUE(db.Execute("PRAGMA synchronous=NORMAL"));
+    {
+        CStoreTransaction outer(db);
+        ASSERT_TRUE(outer.IsOpen());
+        EXPECT_FALSE(db.MarkLocalShippingOrderUploaded("3"));
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(RawValue("select is_deleted from RZ_SHIPPING_ORDER where number='M3'"), "0");
 }
