@@ -12,16 +12,25 @@
 namespace {
 
 // All waitable objects share one mutex and condition, which keeps multi-object waits simple;
-// the program has a handful of threads, so contention is negligible.
+// the program has a handful of threads, so contention is negligible. They are never destroyed:
+// a detached thread may still signal them while the process runs its exit-time destructors.
+struct WaitState {
+    std::mutex mutex;
+    std::condition_variable condition;
+};
+
+WaitState& SharedWaitState()
+{
+    static WaitState* state = new WaitState;
+    return *state;
+}
 std::mutex& WaitMutex()
 {
-    static std::mutex m;
-    return m;
+    return SharedWaitState().mutex;
 }
 std::condition_variable& WaitCondition()
 {
-    static std::condition_variable cv;
-    return cv;
+    return SharedWaitState().condition;
 }
 
 struct KernelObject {

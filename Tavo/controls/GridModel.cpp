@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,24 @@ long long ReadInteger(const char* text)
             value = value * 10 + (*text - '0');
     }
     return negative ? -value : value;
+}
+
+// Running totals stop at the ends of the 64-bit range instead of wrapping into nonsense
+// (signed overflow is undefined besides): a total that large shows its limit.
+INT64 SaturatingAdd(INT64 a, INT64 b)
+{
+    INT64 sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b < 0 ? INT64_MIN : INT64_MAX;
+}
+
+INT64 SaturatingSub(INT64 a, INT64 b)
+{
+    INT64 difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b > 0 ? INT64_MIN : INT64_MAX;
 }
 
 bool IsLeadByte(unsigned char c)
@@ -444,19 +463,19 @@ bool CGridModel::AdjustTotal(ColumnInfo& column, const CString& newText, const C
 {
     switch (column.GetTotalKind()) {
     case TotalKind::Int: {
-        const long long delta = ReadInteger(newText) - ReadInteger(oldText);
+        const INT64 delta = SaturatingSub(ReadInteger(newText), ReadInteger(oldText));
         if (delta == 0 && !column.m_total.empty())
             return false;
-        column.m_totalValue += delta;
+        column.m_totalValue = SaturatingAdd(column.m_totalValue, delta);
         SetTotalText(column.m_total, column.m_totalValue, 0);
         return true;
     }
     case TotalKind::Fixed8:
     case TotalKind::Fixed4: {
         const int decimals = column.GetTotalKind() == TotalKind::Fixed8 ? 8 : 4;
-        const INT64 delta =
-            ParseFixedPoint(newText.GetString(), decimals) - ParseFixedPoint(oldText.GetString(), decimals);
-        column.m_totalValue += delta;
+        const INT64 delta = SaturatingSub(ParseFixedPoint(newText.GetString(), decimals),
+                                          ParseFixedPoint(oldText.GetString(), decimals));
+        column.m_totalValue = SaturatingAdd(column.m_totalValue, delta);
         SetTotalText(column.m_total, column.m_totalValue, decimals);
         return delta != 0;
     }

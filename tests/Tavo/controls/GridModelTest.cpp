@@ -93,6 +93,38 @@ TEST(GridModelTest, RunningTotalsMatchAtTheEdgesOfTheRange)
     }
 }
 
+// A total pushed past the 64-bit range stops at its end instead of wrapping to the other sign.
+TEST(GridModelTest, RunningTotalsStopAtTheEndsOfTheRange)
+{
+    constexpr INT64 kMax = std::numeric_limits<INT64>::max();
+    constexpr INT64 kMin = std::numeric_limits<INT64>::min();
+    struct Case {
+        const char* kind;
+        INT64 start;
+        const char* newText;
+        const char* oldText;
+        INT64 expected;
+    };
+    const Case cases[] = {
+        {"int", kMax - 1, "5", "", kMax},
+        {"int", kMin + 1, "-5", "", kMin},
+        {"int", 0, "999999999999999999", "-999999999999999999", 1999999999999999998},
+        {"money", kMax - 10, "1", "", kMax},
+        {"money", kMin, "-0.5", "", kMin},
+        // Texts that read as the ends of the range: their difference is beyond it.
+        {"money", 0, "92233720368.54775807", "-92233720368.54775808", kMax},
+        {"money", 0, "-92233720368.54775808", "92233720368.54775807", kMin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.newText + " over " + c.oldText);
+        TotalColumn total("total", c.kind);
+        total.column.m_totalValue = c.start;
+        CGridModel::AdjustTotal(total.column, c.newText, c.oldText);
+        EXPECT_EQ(total.column.m_totalValue, c.expected);
+        EXPECT_EQ(total.column.m_total, ExpectedTotal(c.expected, std::string(c.kind) == "int" ? 0 : 8));
+    }
+}
+
 namespace
 {
 
