@@ -512,7 +512,7 @@ TEST(JsonWriter, RefusesTreesThatCannotBeWritten)
     CAPPParamItem deepEmpty;
     BuildChain(deepEmpty, kMaxJsonDepth - 1, "");
     CAPPParamItem* last = &deepEmpty;
-    while (last->children[0]->name == "a")
+    while (!last->children[0]->children.empty())
         last = last->children[0].get();
     last->AddArray("late"); // an empty list one level deeper than the reader goes
     CAPPParamItem hostile;
