@@ -1,9 +1,8 @@
 #include "Tavo/controls/TextMatch.h"
 
-#include "src/PinyinTable.h"
+#include "src/PinyinSpelling.h"
 
 #include <cstring>
-#include <unordered_map>
 
 namespace
 {
@@ -11,28 +10,6 @@ namespace
 bool IsLeadByte(unsigned char c)
 {
     return c >= 0x81 && c <= 0xFE;
-}
-
-// GBK code -> initial letter, built once from the reading table; first reading wins.
-const std::unordered_map<unsigned, char>& InitialsByCode()
-{
-    static const std::unordered_map<unsigned, char> table = [] {
-        std::unordered_map<unsigned, char> map;
-        for (int i = 0; i + 1 < thePinyinTableSize; i += 2) {
-            std::string_view syllable = thePinyinTable[i];
-            std::string_view codes = thePinyinTable[i + 1];
-            if (syllable.empty())
-                break;
-            const char initial = static_cast<char>(syllable[0] | 0x20);
-            for (size_t k = 0; k + 1 < codes.size(); k += 2) {
-                const unsigned code =
-                    (static_cast<unsigned char>(codes[k]) << 8) | static_cast<unsigned char>(codes[k + 1]);
-                map.emplace(code, initial);
-            }
-        }
-        return map;
-    }();
-    return table;
 }
 
 bool IsPlainAscii(const CString& text)
@@ -62,17 +39,16 @@ CString GbkLower(const CString& text)
 
 CString PinyinInitials(const CString& text)
 {
-    const auto& table = InitialsByCode();
     std::string out;
     const char* s = text.GetString();
     const int n = text.GetLength();
     for (int i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (IsLeadByte(c) && i + 1 < n) {
-            const unsigned code = (c << 8) | static_cast<unsigned char>(s[i + 1]);
-            auto it = table.find(code);
-            if (it != table.end()) {
-                out += it->second;
+            // The same reading as the "_sx" initials a dialog stores with a record.
+            const std::string_view syllable = PinyinSyllableOf(c, static_cast<unsigned char>(s[i + 1]));
+            if (!syllable.empty()) {
+                out += static_cast<char>(syllable[0] | 0x20);
             } else {
                 out += s[i];
                 out += s[i + 1];

@@ -1,7 +1,7 @@
 // The pinyin search forms of the names a dialog sends: the spelling and the initials.
 
 #include "Tavo/framework/MyDialog.h"
-#include "Tavo/framework/PinyinSpelling.h"
+#include "src/PinyinSpelling.h"
 #include "src/Encoding.h"
 
 #include <cctype>

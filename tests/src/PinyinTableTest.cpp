@@ -1,3 +1,4 @@
+#include "src/PinyinSpelling.h"
 #include "src/PinyinTable.h"
 
 #include <gtest/gtest.h>
@@ -5,45 +6,6 @@
 #include <cctype>
 #include <set>
 #include <string>
-
-namespace
-{
-
-// The lookup the dialog framework performs over the table.
-std::string ToPinyin(const std::string& text)
-{
-    std::string out;
-    for (size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        const auto next = pos + 1 < text.size() ? static_cast<unsigned char>(text[pos + 1]) : 0;
-        if (lead >= 0x80 && next >= 0x80) {
-            for (int k = 0; !thePinyinTable[2 * k].empty(); ++k) {
-                std::string_view chars = thePinyinTable[2 * k + 1];
-                bool found = false;
-                for (size_t i = 0; i + 1 < chars.size(); i += 2) {
-                    if (chars[i] == text[pos] && chars[i + 1] == text[pos + 1]) {
-                        found = true;
-                        break;
-                    }
-                }
-                if (found) {
-                    out += thePinyinTable[2 * k];
-                    break;
-                }
-            }
-            pos += 2;
-        } else if (lead >= 0x81 && lead <= 0xFE && next >= 0x40 && next <= 0xFE) {
-            out += '-';
-            pos += 1;
-        } else {
-            out += text[pos];
-            pos += 1;
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 TEST(PinyinTable, HasTheShapeItsReaderReliesOn)
 {
@@ -97,5 +59,5 @@ TEST(PinyinTable, GivesTheFirstReadingInTableOrder)
         {"\xFF\x41", "\xFF\x41"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ToPinyin(c.text), c.pinyin) << c.pinyin;
+        EXPECT_EQ(GetPinyinSpelling(c.text), c.pinyin) << c.pinyin;
 }
