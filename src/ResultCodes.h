@@ -10,6 +10,8 @@ inline constexpr int kHttpFailed = -1;
 inline constexpr int kHttpTimedOut = -2;
 // The request text is longer than the send buffer; nothing was sent.
 inline constexpr int kHttpTooLong = -4;
+// The API client: the request's tree cannot be written as JSON; nothing was sent.
+inline constexpr int kApiTreeRefused = -7;
 
 // CHTTPClient::SendMsg: 0 for every failure but the three above.
 inline constexpr int kSendMsgFailed = 0;

@@ -21,8 +21,6 @@ namespace
 {
 
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
-// The result of a request refused before anything went out, as the HTTP client gives it.
-constexpr int kRequestRefused = -4;
 
 // Everything after "http://host[:port]" up to the query: the API path given back as "api".
 std::string PathOf(const std::string& target)
@@ -89,7 +87,7 @@ void CRZAPIClient::Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, 
     if (form.empty()) {
         // Reported like a request that failed before anything went out.
         OnApiResult(0, dialogId, cmd, seq, PathOf(apiPath ? apiPath : "").c_str(), tag, flag,
-                    kRequestRefused, nullptr, 0);
+                    kApiTreeRefused, nullptr, 0);
         return;
     }
     Enqueue(dialogId, cmd, seq, "post", apiPath, std::move(form), kFormContentType, tag, flag);
@@ -103,8 +101,8 @@ int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, 
     const std::string form = SignedForm(params, true);
     if (form.empty()) {
         OnApiResult(0, dialogId, cmd, seq, PathOf(apiPath ? apiPath : "").c_str(), tag, flag,
-                    kRequestRefused, nullptr, 0);
-        return kRequestRefused;
+                    kApiTreeRefused, nullptr, 0);
+        return kApiTreeRefused;
     }
     std::string url = apiPath ? apiPath : "";
     url += "?" + form;

@@ -43,7 +43,8 @@ class CRZAPIClient
     // Sends the tree to the path as a signed POST.
     virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                       const char* tag, int flag);
-    // Sets "offset" and "rows" in the caller's tree and sends it as a signed GET; 0.
+    // Sets "offset" and "rows" in the caller's tree and sends it as a signed GET; 0, or
+    // kApiTreeRefused when the tree cannot be written (reported to the dialog, nothing sent).
     virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
                       const char* tag, int flag, int offset, int rows);
     // Sends the login request unless one is pending.

@@ -5,6 +5,7 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/Utf8Literal.h"
+#include "src/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -377,6 +378,26 @@ TEST_F(ApiClientTest, ErrorPageInPlaceOfTheReplyNamesItsStatus)
     }
     // A complete reply is never asked for again.
     EXPECT_EQ(fake.Server().Requests().size(), 1u + std::size(pages));
+}
+
+// A tree the JSON writer refuses (here a named member inside a list) is never sent: the dialog
+// hears of it at once, with its own code.
+TEST_F(ApiClientTest, ATreeThatCannotBeWrittenIsReportedAndNeverSent)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    CAPPParamItem params;
+    params.AddArray("items")->AddChild("id", "1");
+    client.Post(0x800001, 0, 1, "/api/insertRZSOrder", &params, "upload", 0);
+    EXPECT_EQ(client.Query(0x800001, 0, 2, "/api/queryRegion", &params, "list", 0, 0, 10),
+              kApiTreeRefused);
+    const auto replies = WaitForDialogReplies(0x800001, 2);
+    ASSERT_EQ(replies.size(), 2u);
+    for (const auto& reply : replies)
+        EXPECT_EQ(reply->GetChildValue("code"), std::to_string(kApiTreeRefused));
+    EXPECT_EQ(replies[0]->GetChildValue("tag"), "upload");
+    EXPECT_EQ(replies[1]->GetChildValue("tag"), "list");
+    EXPECT_EQ(fake.Server().Requests().size(), 1u); // the login only
 }
 
 TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
