@@ -27,18 +27,6 @@ class CountingTargets : public CReplyTargets
     std::atomic<int> posts{0};
 };
 
-class BenchClient : public CRZAPIClient
-{
-  public:
-    ~BenchClient() override { Stop(); }
-    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
-                     int errorCode, const char* body, int bodyLength) override
-    {
-        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
-    }
-    void ParseUserInfo(CAPPParamItem*) override {}
-};
-
 // A typical list query of a page.
 void FillParams(CAPPParamItem& params, int i)
 {
@@ -51,7 +39,7 @@ const char* const kReplyBody =
     R"({"code":"0","msg":"ok","offset":"0","rows":"2","items":[{"id":"1","name":"North"},)"
     R"({"id":"2","name":"South"}]})";
 
-void Configure(BenchClient& client, CountingTargets& targets, uint16_t port)
+void Configure(CRZAPIClient& client, CountingTargets& targets, uint16_t port)
 {
     client.m_host = "127.0.0.1";
     client.m_port = port;
@@ -68,13 +56,13 @@ void BM_SignedQueryRoundTrip(benchmark::State& state)
     fake.SetDefaultJson(kReplyBody);
     for (auto _ : state) {
         CountingTargets targets;
-        BenchClient client;
+        CRZAPIClient client;
         Configure(client, targets, fake.Port());
         client.Start();
         for (int i = 0; i < kQueries; ++i) {
             CAPPParamItem params;
             FillParams(params, i);
-            client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
+            client.Query({0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0}, &params, 0, 20);
         }
         while (targets.posts.load() < kQueries)
             std::this_thread::yield();
@@ -92,14 +80,14 @@ void BM_SignedQueryLatency(benchmark::State& state)
     FakeService fake;
     fake.SetDefaultJson(kReplyBody);
     CountingTargets targets;
-    BenchClient client;
+    CRZAPIClient client;
     Configure(client, targets, fake.Port());
     client.Start();
     int i = 0;
     for (auto _ : state) {
         CAPPParamItem params;
         FillParams(params, i);
-        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
+        client.Query({0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0}, &params, 0, 20);
         ++i;
         while (targets.posts.load() < i)
             std::this_thread::yield();
@@ -114,14 +102,14 @@ BENCHMARK(BM_SignedQueryLatency)->Unit(benchmark::kMicrosecond)->UseRealTime()->
 void BM_ClientCostPerRequest(benchmark::State& state)
 {
     CountingTargets targets;
-    BenchClient client; // not started: the queue only fills
+    CRZAPIClient client; // not started: the queue only fills
     Configure(client, targets, 80);
     int i = 0;
     for (auto _ : state) {
         CAPPParamItem params;
         FillParams(params, i);
-        client.Query(0, 0, static_cast<UINT>(i), "/api/queryRegion", &params, "get_region", 0, 0, 20);
-        client.OnApiResult(0, 0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0, 0, kReplyBody,
+        client.Query({0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0}, &params, 0, 20);
+        client.OnApiResult({0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0}, 0, kReplyBody,
                            static_cast<int>(std::char_traits<char>::length(kReplyBody)));
         benchmark::DoNotOptimize(client.PopMainReply());
         ++i;

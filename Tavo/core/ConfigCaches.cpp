@@ -97,7 +97,7 @@ void CTavoDlg::OnGlobalParamsReply(CAPPParamItem* reply)
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("username", m_session.userName.str());
-    (void)Query(0, 0, 0, "/api/queryUserPermission", &params, "get_permission", 0, 0, 2000);
+    (void)Query(MainDialogRequest("/api/queryUserPermission", "get_permission"), &params, 0, 2000);
 }
 
 void CTavoDlg::OnPermissionReply(CAPPParamItem* reply)
@@ -162,7 +162,7 @@ void CTavoDlg::RequestNextUITable()
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("id", id);
     params.AddChild("rz_query_type", "all");
-    (void)Query(0, 0, 0, "/api/queryUITable", &params, "get_ui_table", 0, 0, 1);
+    (void)Query(MainDialogRequest("/api/queryUITable", "get_ui_table"), &params, 0, 1);
 }
 
 void CTavoDlg::OnUITableReply(CAPPParamItem* reply)
@@ -225,7 +225,7 @@ void CTavoDlg::RequestNextUserUITable()
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("id", id);
     params.AddChild("rz_query_type", "all");
-    (void)Query(0, 0, 0, "/api/queryUITableUser", &params, "get_ui_table_user", 0, 0, 1);
+    (void)Query(MainDialogRequest("/api/queryUITableUser", "get_ui_table_user"), &params, 0, 1);
 }
 
 void CTavoDlg::OnUserUITableReply(CAPPParamItem* reply)
@@ -303,7 +303,7 @@ void CTavoDlg::RequestNextPrintTemplate()
     CAPPParamItem params;
     params.AddChild("id", id);
     params.AddChild("department_id", m_session.GetDepartmentIds().str());
-    (void)Query(0, 0, 0, "/api/queryBillTemp", &params, "get_print_bill_temp", 0, 0, 1);
+    (void)Query(MainDialogRequest("/api/queryBillTemp", "get_print_bill_temp"), &params, 0, 1);
 }
 
 void CTavoDlg::StorePrintTemplates(CAPPParamItem* list)

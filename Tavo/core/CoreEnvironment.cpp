@@ -68,19 +68,7 @@ bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT send
     return theEventManager && theEventManager->Publish(name, code, senderId, params);
 }
 
-int CCoreEnvironment::ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                               const char* tag, int flags, int offset, int rows)
+CApiGateway* CCoreEnvironment::GetApiClient() const
 {
-    if (!theApiClient)
-        return -1;
-    return theApiClient->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows);
-}
-
-int CCoreEnvironment::ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                              const char* tag, int flags)
-{
-    if (!theApiClient)
-        return -1;
-    theApiClient->Post(dialogId, cmd, seq, apiPath, params, tag, flags);
-    return 0;
+    return theApiClient;
 }

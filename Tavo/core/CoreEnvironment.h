@@ -23,10 +23,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] bool IsProjectEnabled() const override;
     [[nodiscard]] CString GetHostUrl(const char* hostType) const override;
     bool SubscribeDataEvent(const CString& name, UINT dialogId) override;
-    int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                 const char* tag, int flags, int offset, int rows) override;
-    int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                const char* tag, int flags) override;
+    [[nodiscard]] CApiGateway* GetApiClient() const override;
 
     // ---- list queries, column layouts and row colours (CoreEnvironmentLists.cpp) ----
     [[nodiscard]] CString GetUserType() const override;

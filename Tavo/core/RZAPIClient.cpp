@@ -1,6 +1,7 @@
 #include "Tavo/core/RZAPIClient.h"
 
 #include "Tavo/core/APPRequest.h"
+#include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
 #include "Tavo/framework/Utf8Literal.h"
 #include "platform/Winsock.h"
@@ -80,34 +81,34 @@ std::string CRZAPIClient::SignedForm(CAPPParamItem* params, bool withSession) co
     return "data=" + UrlEncode(base64) + "&result=" + signature.HexDigest();
 }
 
-void CRZAPIClient::Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                        const char* tag, int flag)
+int CRZAPIClient::Post(const APPRequestIdentity& request, CAPPParamItem* params)
 {
     std::string form = SignedForm(params, true);
     if (form.empty()) {
         // Reported like a request that failed before anything went out.
-        OnApiResult(0, dialogId, cmd, seq, PathOf(apiPath ? apiPath : "").c_str(), tag, flag,
-                    kApiTreeRefused, nullptr, 0);
-        return;
+        APPRequestIdentity refused = request;
+        refused.apiPath = PathOf(request.apiPath);
+        OnApiResult(refused, kApiTreeRefused, nullptr, 0);
+        return 0;
     }
-    Enqueue(dialogId, cmd, seq, "post", apiPath, std::move(form), kFormContentType, tag, flag);
+    return Enqueue(request, "post", request.apiPath.c_str(), std::move(form), kFormContentType);
 }
 
-int CRZAPIClient::Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                        const char* tag, int flag, int offset, int rows)
+int CRZAPIClient::Query(const APPRequestIdentity& request, CAPPParamItem* params, int offset, int rows)
 {
     params->SetChildValue("offset", std::to_string(offset));
     params->SetChildValue("rows", std::to_string(rows));
     const std::string form = SignedForm(params, true);
     if (form.empty()) {
-        OnApiResult(0, dialogId, cmd, seq, PathOf(apiPath ? apiPath : "").c_str(), tag, flag,
-                    kApiTreeRefused, nullptr, 0);
+        APPRequestIdentity refused = request;
+        refused.apiPath = PathOf(request.apiPath);
+        OnApiResult(refused, kApiTreeRefused, nullptr, 0);
         return kApiTreeRefused;
     }
-    std::string url = apiPath ? apiPath : "";
+    std::string url = request.apiPath;
     url += "?" + form;
     url += "&offset=" + std::to_string(offset) + "&rows=" + std::to_string(rows);
-    return Enqueue(dialogId, cmd, seq, "get", url.c_str(), {}, kFormContentType, tag, flag);
+    return Enqueue(request, "get", url.c_str(), {}, kFormContentType);
 }
 
 void CRZAPIClient::SendLoginRequest(const char* expires, bool withUserAgent)
@@ -121,7 +122,9 @@ void CRZAPIClient::SendLoginRequest(const char* expires, bool withUserAgent)
     digest.Append(m_password.str());
     m_passwordDigest = digest.HexDigest();
     const std::string url = "/api/login?" + SignedForm(&params, false);
-    Enqueue(0, 0, 0, "get", url.c_str(), {}, kFormContentType, "login", 0);
+    APPRequestIdentity login; // answered to the main dialog
+    login.tag = "login";
+    Enqueue(login, "get", url.c_str(), {}, kFormContentType);
 }
 
 void CRZAPIClient::Login()
@@ -139,16 +142,14 @@ void CRZAPIClient::LoginExpireNow()
     SendLoginRequest("0", false);
 }
 
-int CRZAPIClient::Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method, const char* url,
-                          std::string body, const char* contentType, const char* tag, int flag)
+int CRZAPIClient::Enqueue(const APPRequestIdentity& identity, const char* method, const char* url,
+                          std::string body, const char* contentType)
 {
     auto request = std::make_shared<APPRequest>();
-    request->dialogId = dialogId;
-    request->cmd = cmd;
-    request->seq = seq;
+    request->identity = identity;
     request->method = (method && std::string(method) == "post") ? "POST" : "GET";
     request->target = url ? url : "";
-    request->apiPath = PathOf(request->target);
+    request->identity.apiPath = PathOf(request->target);
     // The name is resolved on the worker, so a slow lookup never holds up the caller.
     request->host = m_host.str();
     request->fallbackHost = m_fallbackAddress.str();
@@ -156,8 +157,6 @@ int CRZAPIClient::Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method,
         request->port = std::to_string(m_port);
     request->body = std::move(body);
     request->contentType = contentType ? contentType : "";
-    request->tag = tag ? tag : "";
-    request->flag = flag;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.push_back(std::move(request));
@@ -166,8 +165,10 @@ int CRZAPIClient::Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method,
     return 0;
 }
 
-void CRZAPIClient::OnApiResult(int, UINT, UINT, UINT, const char*, const char*, int, int, const char*, int)
+void CRZAPIClient::OnApiResult(const APPRequestIdentity& request, int errorCode, const char* body,
+                               int bodyLength)
 {
+    RouteApiResult(*this, request, errorCode, body, bodyLength);
 }
 
 int CRZAPIClient::Start()
@@ -266,10 +267,10 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 }
                 if (m_running && reply != nullptr && !IsServiceReply(*reply)) {
                     const std::string page = StatusReply(reply->m_statusLine.m_code);
-                    Report(*request, kHttpOk, page.data(), static_cast<int>(page.size()));
+                    OnApiResult(request->identity, kHttpOk, page.data(), static_cast<int>(page.size()));
                 } else if (m_running) {
-                    Report(*request, kHttpOk, reply ? reply->GetBody() : nullptr,
-                           reply ? static_cast<int>(reply->GetBodySize()) : 0);
+                    OnApiResult(request->identity, kHttpOk, reply ? reply->GetBody() : nullptr,
+                                reply ? static_cast<int>(reply->GetBodySize()) : 0);
                 }
                 http.Close(true);
                 break;
@@ -285,17 +286,11 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
             if (attempts >= kMaxAttempts || (isPost && sent)) {
                 theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
                 if (m_running)
-                    Report(*request, result, nullptr, 0);
+                    OnApiResult(request->identity, result, nullptr, 0);
                 break;
             }
         }
     }
-}
-
-void CRZAPIClient::Report(const APPRequest& request, int errorCode, const char* body, int bodyLength)
-{
-    OnApiResult(0, request.dialogId, request.cmd, request.seq, request.apiPath.c_str(), request.tag.c_str(),
-                request.flag, errorCode, body, bodyLength);
 }
 
 void CRZAPIClient::SetNotifyWindow(HWND window)

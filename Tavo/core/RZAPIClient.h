@@ -1,8 +1,10 @@
 #pragma once
 // The one client of the service's HTTP API: signs requests, queues them and serves the queue
-// with four worker threads; each finished request is reported to OnApiResult on its worker.
+// with four worker threads; each finished request is reported to OnApiResult on its worker,
+// which hands the reply to the dialog that asked or to the main dialog.
 
 #include "Tavo/core/AppReplyTargets.h"
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 #include "src/Lock.h"
@@ -29,7 +31,7 @@ inline constexpr int kLoginNone = 0;
 inline constexpr int kLoginPending = 2;
 inline constexpr int kLoginDone = 3;
 
-class CRZAPIClient
+class CRZAPIClient : public CApiGateway
 {
   public:
     static constexpr int kWorkerCount = 4;
@@ -40,25 +42,23 @@ class CRZAPIClient
     CRZAPIClient& operator=(const CRZAPIClient&) = delete;
     virtual ~CRZAPIClient();
 
-    // Sends the tree to the path as a signed POST.
-    virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                      const char* tag, int flag);
+    // Sends the tree to the request's path as a signed POST; 0.
+    int Post(const APPRequestIdentity& request, CAPPParamItem* params) override;
     // Sets "offset" and "rows" in the caller's tree and sends it as a signed GET; 0, or
     // kApiTreeRefused when the tree cannot be written (reported to the dialog, nothing sent).
-    virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                      const char* tag, int flag, int offset, int rows);
+    int Query(const APPRequestIdentity& request, CAPPParamItem* params, int offset, int rows) override;
     // Sends the login request unless one is pending.
     virtual void Login();
     // A login that asks for the lifetime "0".
     virtual void LoginExpireNow();
-    // Queues a request for the workers; "post" (exactly) gives a POST, anything else a GET. 0.
-    virtual int Enqueue(UINT dialogId, UINT cmd, UINT seq, const char* method, const char* url,
-                        std::string body, const char* contentType, const char* tag, int flag);
+    // Queues a request for the workers; "post" (exactly) gives a POST, anything else a GET. The
+    // identity's path is taken from the URL. 0.
+    virtual int Enqueue(const APPRequestIdentity& request, const char* method, const char* url,
+                        std::string body, const char* contentType);
     // The result hook, on the worker that made the exchange; body is null when there is none.
-    virtual void OnApiResult(int reserved, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                             const char* tag, int flag, int errorCode, const char* body, int bodyLength);
-    // Takes the user information of a login reply into the session.
-    virtual void ParseUserInfo(CAPPParamItem* userInfo) = 0;
+    // Turns the reply into a stamped tree and routes it to its receiver.
+    virtual void OnApiResult(const APPRequestIdentity& request, int errorCode, const char* body,
+                             int bodyLength);
 
     // Starts the four workers (stopping any running first); 0.
     int Start();
@@ -102,7 +102,6 @@ class CRZAPIClient
     void SendLoginRequest(const char* expires, bool withUserAgent);
     // "data=" U "&result=" S for the tree, signed with the session id when asked.
     [[nodiscard]] std::string SignedForm(CAPPParamItem* params, bool withSession) const;
-    void Report(const APPRequest& request, int errorCode, const char* body, int bodyLength);
     int Exchange(WorkerSlot& slot, const APPRequest& request, std::string& reply);
     void AbortExchanges();
 

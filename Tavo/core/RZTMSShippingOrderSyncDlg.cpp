@@ -3,7 +3,8 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/StartupSync.h"
-#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/APPRequestIdentity.h"
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/DialogTemplate.h"
@@ -132,9 +133,8 @@ bool CRZTMSShippingOrderSyncDlg::UploadNext()
         PrepareForUpload(*row);
         items->AppendChild(row.release());
     }
-    if (theDialogEnvironment == nullptr ||
-        theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, "/api/insertRZSOrder", &params,
-                                      "upload_shipping_order", kFlagQuiet) != 0) {
+    if (ApiPost(RequestIdentity(kCmdSave, 0, "/api/insertRZSOrder", "upload_shipping_order", kFlagQuiet),
+                &params) != 0) {
         m_inFlight.clear();
         return false;
     }

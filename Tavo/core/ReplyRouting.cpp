@@ -2,21 +2,15 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyTargets.h"
+#include "Tavo/framework/APPRequestIdentity.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "src/ResultCodes.h"
 
 #include <string>
 
-namespace
-{
-
-constexpr const char* kStampNames[] = {"tag", "api", "cmd", "mflag", "q_seq"};
-
-} // namespace
-
-std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* apiPath, const char* tag,
-                                              int flag, int errorCode, const char* body, int bodyLength)
+std::unique_ptr<CAPPParamItem> BuildReplyTree(const APPRequestIdentity& request, int errorCode, const char* body,
+                                              int bodyLength)
 {
     auto tree = std::make_unique<CAPPParamItem>();
     if (errorCode != kHttpOk) {
@@ -25,23 +19,16 @@ std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* ap
         // A body that is not JSON leaves the tree empty: the receiver sees no "code" "0".
         (void)ParseJsonText(tree.get(), body, bodyLength);
     }
-    for (const char* name : kStampNames)
-        tree->RemoveChildren(name);
-    tree->AddChild("tag", tag ? tag : "");
-    tree->AddChild("api", apiPath ? apiPath : "");
-    tree->AddChild("cmd", std::to_string(cmd));
-    tree->AddChild("mflag", std::to_string(static_cast<unsigned int>(flag)));
-    tree->AddChild("q_seq", std::to_string(seq));
+    request.StampReply(*tree);
     return tree;
 }
 
-void RouteApiResult(CRZAPIClient& client, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                    const char* tag, int flag, int errorCode, const char* body, int bodyLength)
+void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int errorCode, const char* body,
+                    int bodyLength)
 {
-    std::unique_ptr<CAPPParamItem> tree =
-        BuildReplyTree(cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
+    std::unique_ptr<CAPPParamItem> tree = BuildReplyTree(request, errorCode, body, bodyLength);
     const auto errorParam = static_cast<LPARAM>(errorCode);
-    if (dialogId == 0) {
+    if (request.dialogId == 0) {
         client.PushMainReply(tree.release());
         client.NotifyMain(kMsgApi, kApiReplyQueued, errorParam);
         return;
@@ -53,7 +40,7 @@ void RouteApiResult(CRZAPIClient& client, UINT dialogId, UINT cmd, UINT seq, con
         client.NotifyMain(kMsgLogin, kLoginAgain, 0);
     }
     CReplyTargets* targets = client.GetReplyTargets();
-    if (targets && targets->PostReplyToDialog(dialogId, tree.get()))
+    if (targets && targets->PostReplyToDialog(request.dialogId, tree.get()))
         (void)tree.release();
     // Otherwise the dialog has closed: the tree is deleted here.
 }

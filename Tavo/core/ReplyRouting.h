@@ -1,6 +1,6 @@
 #pragma once
 // Turns a finished exchange into a reply tree stamped with its request and hands it to its
-// receiver: the dialog that asked, or the main dialog's reply list. The main dialog's result
+// receiver: the dialog that asked, or the main dialog's reply list. The API client's result
 // hook calls RouteApiResult on the worker thread that made the exchange.
 
 #include "platform/WinTypes.h"
@@ -9,21 +9,19 @@
 
 class CAPPParamItem;
 class CRZAPIClient;
+struct APPRequestIdentity;
 
 inline constexpr WPARAM kApiReplyQueued = 1; // WM_USER+50 code: one main-dialog reply queued
 inline constexpr WPARAM kLoginAgain = 3;     // WM_USER+5 code: log in again after "401"
 inline constexpr WPARAM kDialogReplies = 69; // WM_USER+111 code: the dialog has replies waiting
 
 // The reply tree of one report: the JSON members of the body (or "code" with the error),
-// followed by the stamps "tag", "api", "cmd", "mflag" and "q_seq" of the request. Members of
-// those five names that the server sent are dropped, so the stamps always tell which request
-// the reply answers.
-[[nodiscard]] std::unique_ptr<CAPPParamItem> BuildReplyTree(UINT cmd, UINT seq, const char* apiPath,
-                                                            const char* tag, int flag, int errorCode,
+// followed by the request's stamps (APPRequestIdentity::StampReply).
+[[nodiscard]] std::unique_ptr<CAPPParamItem> BuildReplyTree(const APPRequestIdentity& request, int errorCode,
                                                             const char* body, int bodyLength);
 
 // Builds the tree and routes it: a dialog's reply goes to the dialog (or is dropped when the
 // dialog has closed), with "401" starting a new login; any other reply goes to the main
 // dialog's list. Runs on a worker thread.
-void RouteApiResult(CRZAPIClient& client, UINT dialogId, UINT cmd, UINT seq, const char* apiPath,
-                    const char* tag, int flag, int errorCode, const char* body, int bodyLength);
+void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int errorCode, const char* body,
+                    int bodyLength);

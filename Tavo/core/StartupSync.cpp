@@ -107,6 +107,14 @@ CString StepFailureText(const char* prefix, const CAPPParamItem* reply)
     return text;
 }
 
+APPRequestIdentity MainDialogRequest(const char* path, const char* tag)
+{
+    APPRequestIdentity request;
+    request.apiPath = path;
+    request.tag = tag;
+    return request;
+}
+
 namespace
 {
 
@@ -116,7 +124,7 @@ void SendChainQuery(CTavoDlg& dialog, const char* path, const char* tag, std::in
     CAPPParamItem tree;
     for (const Param& param : params)
         tree.AddChild(param.name, param.value.str());
-    (void)dialog.Query(0, 0, 0, path, &tree, tag, 0, offset, rows);
+    (void)dialog.Query(MainDialogRequest(path, tag), &tree, offset, rows);
 }
 
 // The department of the goods and package histories: the session's when it is a positive

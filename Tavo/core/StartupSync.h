@@ -6,6 +6,7 @@
 #include "platform/WinTypes.h"
 
 class CAPPParamItem;
+struct APPRequestIdentity;
 
 // WM_USER+50 codes of the start-up chain.
 inline constexpr WPARAM kSyncPrepareMainUI = 3;
@@ -18,6 +19,8 @@ inline constexpr WPARAM kSyncPrinterSetup = 16;
 inline constexpr WPARAM kSyncFinished = 100;
 inline constexpr WPARAM kSyncUploadOffline = 107;
 
+// A request of the start-up chain: answered to the main dialog, command 0, sequence 0, flags 0.
+[[nodiscard]] APPRequestIdentity MainDialogRequest(const char* path, const char* tag);
 // A reply succeeded only when its "code" is exactly "0".
 [[nodiscard]] bool ReplySucceeded(const CAPPParamItem* reply);
 // The leading decimal number of a member's text; 0 when absent or not a number.

@@ -284,12 +284,6 @@ BOOL CTavoDlg::OnInitDialog()
     return TRUE;
 }
 
-void CTavoDlg::OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag,
-                           int flag, int errorCode, const char* body, int bodyLength)
-{
-    RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
-}
-
 void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 {
     if (m_session.ApplyUserInfo(userInfo, std::time(nullptr)))

@@ -53,9 +53,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnOK() override {}
     void OnCancel() override {}
 
-    void OnApiResult(int reserved, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag,
-                     int flag, int errorCode, const char* body, int bodyLength) override;
-    void ParseUserInfo(CAPPParamItem* userInfo) override;
+    // Takes the user information of a login reply into the session.
+    void ParseUserInfo(CAPPParamItem* userInfo);
 
     // The schema pass over the local store: its pragmas and the local tables.
     static void InitLocalDatabase();

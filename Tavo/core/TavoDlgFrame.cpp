@@ -4,6 +4,7 @@
 
 #include "Tavo/core/AboutDlg.h"
 #include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
+#include "Tavo/core/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
 
 #include "Tavo/controls/QueryExitDlg.h"
@@ -244,7 +245,7 @@ void CTavoDlg::PollNewWaybills()
         return;
     m_nextNewWaybillPoll = now + kNewWaybillPollSeconds;
     CAPPParamItem params;
-    (void)Query(0, 0, 0, "/api/queryNewRZSOrder", &params, "new_order", 0, 0, 0);
+    (void)Query(MainDialogRequest("/api/queryNewRZSOrder", "new_order"), &params, 0, 0);
 }
 
 void CTavoDlg::OnNewOrderReply(CAPPParamItem* reply)

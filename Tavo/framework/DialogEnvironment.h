@@ -8,6 +8,7 @@
 #include "platform/WinTypes.h"
 
 class CAPPParamItem;
+class CApiGateway;
 
 class CDialogEnvironment
 {
@@ -76,11 +77,8 @@ class CDialogEnvironment
         return false;
     }
 
-    // ---- the API client: queue a signed request; both return 0 once queued ----
-    virtual int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                         const char* tag, int flags, int offset, int rows) = 0;
-    virtual int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                        const char* tag, int flags) = 0;
+    // ---- the API client behind ApiQuery and ApiPost; null when there is none ----
+    [[nodiscard]] virtual CApiGateway* GetApiClient() const = 0;
 };
 
 extern CDialogEnvironment* theDialogEnvironment;

@@ -25,6 +25,7 @@ class CMyButton;
 class CImageList;
 class CMyListCtrl;
 class CRZTableContainer;
+struct APPRequestIdentity;
 struct UITableDef;
 
 // The general notification of every control, the grid and the framework.
@@ -81,6 +82,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual BOOL PostReply(CAPPParamItem* reply);
     virtual int PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
                             int offset, int rows);
+    // The identity of a request of this dialog, as ApiQuery and ApiPost take it.
+    [[nodiscard]] APPRequestIdentity RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
+                                                     int flags) const;
     virtual int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
                           int flags);
     virtual int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags);

@@ -2,6 +2,7 @@
 // and asking the server to change the working department.
 
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
@@ -92,6 +93,8 @@ void CMyDialog::SwitchDepartment(CControlItem* combo)
     CAPPParamItem params;
     params.AddChild("department_id", picked.str());
     params.AddChild("username", theDialogEnvironment->GetLoginName().str());
-    (void)theDialogEnvironment->ApiQuery(0, 0, 0, "/api/switchDepartment", &params, "switch_department", 0, 0,
-                                         0);
+    APPRequestIdentity request; // answered to the main dialog
+    request.apiPath = "/api/switchDepartment";
+    request.tag = "switch_department";
+    (void)ApiQuery(request, &params, 0, 0);
 }

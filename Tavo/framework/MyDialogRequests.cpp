@@ -1,5 +1,6 @@
 // Requests of a dialog to the service and the delivery of their replies by tag.
 
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -18,21 +19,26 @@ constexpr UINT_PTR kBusyTimer = 100;
 constexpr const char* kOfflineCode = "503";
 constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 
-int ReadInt(const CAPPParamItem* node, const char* name)
-{
-    return std::atoi(GetParamValue(node, name).c_str());
-}
-
 } // namespace
+
+APPRequestIdentity CMyDialog::RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
+                                              int flags) const
+{
+    APPRequestIdentity identity;
+    identity.dialogId = m_dialogId;
+    identity.cmd = cmd;
+    identity.seq = seq;
+    identity.apiPath = api ? api : "";
+    identity.tag = tag ? tag : "";
+    identity.flag = flags;
+    return identity;
+}
 
 int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
                            int offset, int rows)
 {
     theLog.Write(3, "%s:%d dialogid=%u,api=%s", __FILE__, __LINE__, m_dialogId, api ? api : "");
-    if (!theDialogEnvironment)
-        return 0;
-    return theDialogEnvironment->ApiQuery(m_dialogId, kCmdQuery, static_cast<UINT>(seq), api, params, tag,
-                                          flags, offset, rows);
+    return ApiQuery(RequestIdentity(kCmdQuery, static_cast<UINT>(seq), api, tag, flags), params, offset, rows);
 }
 
 void CMyDialog::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamItem* params)
@@ -110,9 +116,7 @@ void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
 
 int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
-    if (!theDialogEnvironment)
-        return 0;
-    const int result = theDialogEnvironment->ApiPost(m_dialogId, kCmdSave, 0, api, params, tag, flags);
+    const int result = ApiPost(RequestIdentity(kCmdSave, 0, api, tag, flags), params);
     if ((flags & kFlagQuiet) == 0)
         ShowSavingPopup();
     return result;
@@ -120,9 +124,7 @@ int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params,
 
 int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
-    if (!theDialogEnvironment)
-        return 0;
-    const int result = theDialogEnvironment->ApiPost(m_dialogId, kCmdDelete, 0, api, params, tag, 0);
+    const int result = ApiPost(RequestIdentity(kCmdDelete, 0, api, tag, 0), params);
     ShowDeletingPopup();
     return result;
 }
@@ -171,7 +173,7 @@ void CMyDialog::DrainReplies()
 int CMyDialog::OnReply(CAPPParamItem* reply)
 {
     HideBusyPopup();
-    switch (ReadInt(reply, "cmd")) {
+    switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kCmdQuery:
         OnQueryReply(reply);
         break;

@@ -87,19 +87,6 @@ class RecordingTargets : public CReplyTargets
     size_t m_dialogReplies = 0;
 };
 
-// The main dialog's part of the client: its result hook routes every report.
-class RoutingClient : public CRZAPIClient
-{
-  public:
-    ~RoutingClient() override { Stop(); }
-    void OnApiResult(int, UINT dialogId, UINT cmd, UINT seq, const char* apiPath, const char* tag, int flag,
-                     int errorCode, const char* body, int bodyLength) override
-    {
-        RouteApiResult(*this, dialogId, cmd, seq, apiPath, tag, flag, errorCode, body, bodyLength);
-    }
-    void ParseUserInfo(CAPPParamItem*) override {}
-};
-
 inline const HWND kMainWindow = reinterpret_cast<HWND>(0x5150);
 
 // Waits up to timeout for the condition; true when it held.

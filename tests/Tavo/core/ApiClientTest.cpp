@@ -4,6 +4,7 @@
 #include "tests/Tavo/core/ApiClientHarness.h"
 
 #include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/Utf8Literal.h"
 #include "src/ResultCodes.h"
 
@@ -54,7 +55,7 @@ class ApiClientTest : public ::testing::Test
 
     FakeService fake;
     RecordingTargets targets;
-    RoutingClient client;
+    CRZAPIClient client;
 };
 
 TEST_F(ApiClientTest, LoginRequestIsSignedWithTheDigestAlone)
@@ -75,7 +76,7 @@ TEST_F(ApiClientTest, QueryGoesOutByteForByte)
     LogIn();
     CAPPParamItem params;
     params.AddChild("name", "/~/?~");
-    client.Query(0, 0, 0, "/api/queryRegion", &params, "get_region", 0, 0, 20);
+    client.Query({0, 0, 0, "/api/queryRegion", "get_region", 0}, &params, 0, 20);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
 
     EXPECT_EQ(fake.Server().Requests()[1].head,
@@ -95,7 +96,7 @@ TEST_F(ApiClientTest, PostGoesOutByteForByte)
     CAPPParamItem params;
     params.AddChild("id", "5");
     params.AddChild("memo", "it's /~/?~.");
-    client.Post(0, 0, 0, "/api/updateRZRemark", &params, "save_remark", 0);
+    client.Post({0, 0, 0, "/api/updateRZRemark", "save_remark", 0}, &params);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
 
     const HttpRecorded request = fake.Server().Requests()[1];
@@ -109,9 +110,9 @@ TEST_F(ApiClientTest, PostGoesOutByteForByte)
 
 TEST_F(ApiClientTest, OnlyTheLowerCaseMethodTextSendsAPost)
 {
-    client.Enqueue(0, 0, 1, "POST", "/api/a", "x=1", "text/plain", "upper", 0);
+    client.Enqueue({0, 0, 1, "", "upper", 0}, "POST", "/api/a", "x=1", "text/plain");
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
-    client.Enqueue(0, 0, 2, "post", "/api/b", "x=1", "text/plain", "lower", 0);
+    client.Enqueue({0, 0, 2, "", "lower", 0}, "post", "/api/b", "x=1", "text/plain");
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 2; }));
     EXPECT_EQ(fake.Server().Requests()[0].head.rfind("GET /api/a HTTP/1.1\r\n", 0), 0u);
     EXPECT_EQ(fake.Server().Requests()[1].head.rfind("POST /api/b HTTP/1.1\r\n", 0), 0u);
@@ -122,8 +123,8 @@ TEST_F(ApiClientTest, FakeServiceChecksEverySignature)
     LogIn();
     CAPPParamItem params;
     params.AddChild("department_id", "7");
-    client.Query(0, 0, 0, "/api/queryRegion", &params, "get_region", 0, 0, 500);
-    client.Post(0, 0, 0, "/api/insertRZSOrder", &params, "upload_shipping_order", 0);
+    client.Query({0, 0, 0, "/api/queryRegion", "get_region", 0}, &params, 0, 500);
+    client.Post({0, 0, 0, "/api/insertRZSOrder", "upload_shipping_order", 0}, &params);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 3; }));
     for (const FakeCall& call : fake.Calls()) {
         EXPECT_TRUE(call.signatureOk) << call.path;
@@ -170,8 +171,8 @@ TEST_F(ApiClientTest, FourWorkersServeAThousandRequestsEachRoutedOnce)
     for (UINT seq = 1; seq <= kRequests; ++seq) {
         CAPPParamItem params;
         params.AddChild("n", std::to_string(seq));
-        client.Query(receiverOf(seq), 7, seq, "/api/queryRegion", &params,
-                     ("t" + std::to_string(seq)).c_str(), 0, 0, 10);
+        client.Query({receiverOf(seq), 7, seq, "/api/queryRegion", "t" + std::to_string(seq), 0}, &params, 0,
+                     10);
     }
 
     std::map<UINT, int> seen;
@@ -207,8 +208,8 @@ TEST_F(ApiClientTest, ReplyToAClosedDialogIsDropped)
     targets.OpenDialog(0x800002);
     targets.CloseDialog(0x800002);
     CAPPParamItem params;
-    client.Query(0x800002, 0, 1, "/api/queryRegion", &params, "late", 0, 0, 10);
-    client.Query(0x800001, 0, 2, "/api/queryRegion", &params, "live", 0, 0, 10);
+    client.Query({0x800002, 0, 1, "/api/queryRegion", "late", 0}, &params, 0, 10);
+    client.Query({0x800001, 0, 2, "/api/queryRegion", "live", 0}, &params, 0, 10);
     const auto replies = WaitForDialogReplies(0x800001, 1);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 3; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -222,7 +223,7 @@ TEST_F(ApiClientTest, StopWithRequestsInFlightEndsWithinTwoSeconds)
     fake.Server().SetDefault(HttpReply::Silent());
     CAPPParamItem params;
     for (UINT seq = 1; seq <= 40; ++seq)
-        client.Query(0x800001, 0, seq, "/api/queryRegion", &params, "slow", 0, 0, 10);
+        client.Query({0x800001, 0, seq, "/api/queryRegion", "slow", 0}, &params, 0, 10);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() >= 1; }));
 
     const auto start = std::chrono::steady_clock::now();
@@ -239,7 +240,7 @@ TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
     targets.OpenDialog(0x800001);
     fake.QueueFault(FakeFault::Unauthorized);
     CAPPParamItem params;
-    client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
+    client.Query({0x800001, 0, 1, "/api/queryRegion", "list", 0}, &params, 0, 10);
     const auto replies = WaitForDialogReplies(0x800001, 1);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]->GetChildValue("code"), "401"); // still delivered
@@ -249,7 +250,7 @@ TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
     // The main dialog reads the code of its own replies itself.
     fake.QueueFault(FakeFault::Unauthorized);
     client.SetLoginState(kLoginDone);
-    client.Query(0, 0, 2, "/api/queryRegion", &params, "mine", 0, 0, 10);
+    client.Query({0, 0, 2, "/api/queryRegion", "mine", 0}, &params, 0, 10);
     ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 2; }));
     EXPECT_EQ(client.PopMainReply()->GetChildValue("code"), "401");
     EXPECT_EQ(client.GetLoginState(), kLoginDone);
@@ -261,7 +262,7 @@ TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
     LogIn();
     fake.QueueJson(R"({"tag":"login","code":"0","q_seq":"99","cmd":"5","items":[]})");
     CAPPParamItem params;
-    client.Query(0, 3, 12, "/api/queryRegion", &params, "get_region", 4, 0, 10);
+    client.Query({0, 3, 12, "/api/queryRegion", "get_region", 4}, &params, 0, 10);
     ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 2; }));
     const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
     ASSERT_TRUE(reply);
@@ -326,9 +327,9 @@ TEST_P(ApiClientFailureTest, ReportsOnceWithTheRightCode)
         fake.QueueFault(failure.fault);
     CAPPParamItem params;
     if (failure.post)
-        client.Post(0x800001, 0, 1, "/api/insertRZSOrder", &params, "upload", 0);
+        client.Post({0x800001, 0, 1, "/api/insertRZSOrder", "upload", 0}, &params);
     else
-        client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
+        client.Query({0x800001, 0, 1, "/api/queryRegion", "list", 0}, &params, 0, 10);
     const auto replies = WaitForDialogReplies(0x800001, 1);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]->GetChildValue("code"), failure.code);
@@ -370,7 +371,7 @@ TEST_F(ApiClientTest, ErrorPageInPlaceOfTheReplyNamesItsStatus)
     for (const Page& page : pages) {
         fake.Server().Push(HttpReply::Sized(page.status, page.body, "Content-Type: text/html\r\n"));
         CAPPParamItem params;
-        client.Query(0x800001, 0, 1, "/api/queryRegion", &params, "list", 0, 0, 10);
+        client.Query({0x800001, 0, 1, "/api/queryRegion", "list", 0}, &params, 0, 10);
         const auto replies = WaitForDialogReplies(0x800001, 1);
         ASSERT_EQ(replies.size(), 1u) << page.status;
         EXPECT_EQ(replies[0]->GetChildValue("code"), page.code) << page.status;
@@ -388,8 +389,8 @@ TEST_F(ApiClientTest, ATreeThatCannotBeWrittenIsReportedAndNeverSent)
     targets.OpenDialog(0x800001);
     CAPPParamItem params;
     params.AddArray("items")->AddChild("id", "1");
-    client.Post(0x800001, 0, 1, "/api/insertRZSOrder", &params, "upload", 0);
-    EXPECT_EQ(client.Query(0x800001, 0, 2, "/api/queryRegion", &params, "list", 0, 0, 10),
+    client.Post({0x800001, 0, 1, "/api/insertRZSOrder", "upload", 0}, &params);
+    EXPECT_EQ(client.Query({0x800001, 0, 2, "/api/queryRegion", "list", 0}, &params, 0, 10),
               kApiTreeRefused);
     const auto replies = WaitForDialogReplies(0x800001, 2);
     ASSERT_EQ(replies.size(), 2u);
@@ -403,14 +404,14 @@ TEST_F(ApiClientTest, ATreeThatCannotBeWrittenIsReportedAndNeverSent)
 TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
 {
     RecordingTargets targets;
-    RoutingClient client;
+    CRZAPIClient client;
     client.m_host = "127.0.0.1";
     client.m_port = HttpTestServer::RefusingPort();
     client.SetReplyTargets(&targets);
     client.SetNotifyWindow(kMainWindow);
     client.Start();
     CAPPParamItem params;
-    client.Post(0, 0, 9, "/api/insertRZSOrder", &params, "upload", 0);
+    client.Post({0, 0, 9, "/api/insertRZSOrder", "upload", 0}, &params);
     ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
     EXPECT_EQ(targets.Posts()[0].lParam, -1);
     const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
@@ -423,28 +424,65 @@ TEST_F(ApiClientTest, DialogsReachTheClientThroughTheCoreEnvironment)
 {
     LogIn();
     CCoreEnvironment environment;
+    CDialogEnvironment* const savedEnvironment = theDialogEnvironment;
+    theDialogEnvironment = &environment;
     theApiClient = &client;
     targets.OpenDialog(0x800003);
     CAPPParamItem params;
-    EXPECT_EQ(environment.ApiQuery(0x800003, 1, 5, "/api/queryRegion", &params, "list", 0, 40, 20), 0);
-    EXPECT_EQ(environment.ApiPost(0x800003, 2, 6, "/api/updateRZRemark", &params, "save", 0), 0);
+    EXPECT_EQ(ApiQuery({0x800003, 1, 5, "/api/queryRegion", "list", 0}, &params, 40, 20), 0);
+    EXPECT_EQ(ApiPost({0x800003, 2, 6, "/api/updateRZRemark", "save", 0}, &params), 0);
     const auto replies = WaitForDialogReplies(0x800003, 2);
     theApiClient = nullptr;
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(params.GetChildValue("offset"), "40");
-    EXPECT_EQ(environment.ApiQuery(0x800003, 1, 7, "/api/queryRegion", &params, "list", 0, 0, 1),
-              -1); // no client: nothing is queued
+    // No client: nothing is queued.
+    EXPECT_EQ(ApiQuery({0x800003, 1, 7, "/api/queryRegion", "list", 0}, &params, 0, 1), -1);
+    EXPECT_EQ(ApiPost({0x800003, 2, 8, "/api/updateRZRemark", "save", 0}, &params), -1);
+    theDialogEnvironment = savedEnvironment;
+}
+
+// What a dialog asks with comes back on the reply that answers it, whoever receives it.
+TEST_F(ApiClientTest, RequestIdentityComesBackOnItsReply)
+{
+    LogIn();
+    const APPRequestIdentity cases[] = {
+        {0, 0, 0, "/api/queryRegion", "get_region", 0},
+        {0x800004, 1, 17, "/api/queryRZCustomer", "customers", 3},
+        {0x800004, 7, 0, "/api/deleteRZCustomer", "删除", -1},
+    };
+    targets.OpenDialog(0x800004);
+    for (const APPRequestIdentity& sent : cases) {
+        CAPPParamItem params;
+        if (sent.cmd == 7)
+            client.Post(sent, &params);
+        else
+            client.Query(sent, &params, 0, 10);
+        std::unique_ptr<CAPPParamItem> reply;
+        if (sent.dialogId == 0) {
+            ASSERT_TRUE(WaitUntil([&] { return (reply = client.PopMainReply()) != nullptr; }));
+        } else {
+            auto replies = WaitForDialogReplies(sent.dialogId, 1);
+            ASSERT_EQ(replies.size(), 1u);
+            reply = std::move(replies.front());
+        }
+        const APPRequestIdentity back = APPRequestIdentity::FromReply(*reply);
+        EXPECT_EQ(back.cmd, sent.cmd) << sent.tag;
+        EXPECT_EQ(back.seq, sent.seq) << sent.tag;
+        EXPECT_EQ(back.apiPath, sent.apiPath) << sent.tag;
+        EXPECT_EQ(back.tag, sent.tag) << sent.tag;
+        EXPECT_EQ(back.flag, sent.flag) << sent.tag;
+    }
 }
 
 TEST(ApiClientDefaultTargetsTest, ReplyForAnUnregisteredDialogIsDroppedSafely)
 {
     FakeService fake;
-    RoutingClient client; // the program's own registry and window system
+    CRZAPIClient client; // the program's own registry and window system
     client.m_host = "127.0.0.1";
     client.m_port = fake.Port();
     client.Start();
     CAPPParamItem params;
-    client.Query(0x8FFFFF, 0, 1, "/api/queryRegion", &params, "gone", 0, 0, 10);
+    client.Query({0x8FFFFF, 0, 1, "/api/queryRegion", "gone", 0}, &params, 0, 10);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
     client.Stop();
     EXPECT_FALSE(client.PopMainReply());

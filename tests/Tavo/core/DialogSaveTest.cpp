@@ -205,7 +205,7 @@ class SaveTest : public DialogTestBase
     CRZEventManager bus;
     FakeService fake;
     DialogMapTargets targets;
-    DialogRoutingClient client;
+    CRZAPIClient client;
     CCustomerDlg editor;
     CCustomerListDlg page;
 };

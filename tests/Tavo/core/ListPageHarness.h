@@ -200,5 +200,5 @@ class ListPageTestBase : public DialogTestBase
     ListEnvironment listEnvironment;
     FakeService fake;
     DialogMapTargets targets;
-    DialogRoutingClient client;
+    CRZAPIClient client;
 };

@@ -108,7 +108,7 @@ class RepeatedLogin : public LoginFixture
     {
         fake.QueueFault(FakeFault::Unauthorized);
         CAPPParamItem params;
-        (void)dialog->Query(77, 1, 1, "/api/queryRegion", &params, "query", 0, 0, 20);
+        (void)dialog->Query({77, 1, 1, "/api/queryRegion", "query", 0}, &params, 0, 20);
     }
 };
 

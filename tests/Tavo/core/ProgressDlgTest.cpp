@@ -71,7 +71,7 @@ class ProgressDlgTest : public DialogTestBase
 
     FakeService fake;
     DialogMapTargets targets;
-    DialogRoutingClient client;
+    CRZAPIClient client;
     CWnd owner;
     std::unique_ptr<MessageRecorder> ownerLog;
 };

@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/controls/ItemColors.h"
@@ -25,50 +26,38 @@
 
 inline constexpr UINT kTestTemplate = 7001;
 
-// Where the tests that run the real API client send the dialog's requests on.
-class TestApiWire
-{
-  public:
-    virtual ~TestApiWire() = default;
-    virtual int Query(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                      const char* tag, int flags, int offset, int rows) = 0;
-    virtual void Post(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                      const char* tag, int flags) = 0;
-};
-
-// A session and the client as the main dialog would give them to the framework.
-class TestEnvironment : public CDialogEnvironment
+// A session as the main dialog would give it to the framework, whose API client records the
+// requests and hands them on to a real client where a test runs one.
+class TestEnvironment : public CDialogEnvironment, public CApiGateway
 {
   public:
     bool HasSession() const override { return session; }
     int GetFontSize() const override { return fontSize; }
     CString GetCurrentDepartmentId() const override { return departmentId; }
     bool IsOffline() const override { return offline; }
-    int ApiQuery(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                 const char* tag, int flags, int offset, int rows) override
+    CApiGateway* GetApiClient() const override { return gateway; }
+    int Query(const APPRequestIdentity& request, CAPPParamItem* params, int offset, int rows) override
     {
         ++queries;
-        lastApi = apiPath ? apiPath : "";
-        lastTag = tag ? tag : "";
-        lastFlags = flags;
+        lastApi = request.apiPath;
+        lastTag = request.tag;
+        lastFlags = request.flag;
         lastRows = rows;
         lastParams = params ? params->ToJson() : "";
-        return client ? client->Query(dialogId, cmd, seq, apiPath, params, tag, flags, offset, rows) : 0;
+        return client ? client->Query(request, params, offset, rows) : 0;
     }
-    int ApiPost(UINT dialogId, UINT cmd, UINT seq, const char* apiPath, CAPPParamItem* params,
-                const char* tag, int flags) override
+    int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
     {
         ++posts;
-        if (client)
-            client->Post(dialogId, cmd, seq, apiPath, params, tag, flags);
-        return 0;
+        return client ? client->Post(request, params) : 0;
     }
 
+    CApiGateway* gateway = this; // the recorder in front of the client
     bool session = true;
     int fontSize = 0;
     CString departmentId = "12";
     bool offline = false;
-    TestApiWire* client = nullptr;
+    CApiGateway* client = nullptr;
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
     std::string lastApi, lastTag, lastParams;

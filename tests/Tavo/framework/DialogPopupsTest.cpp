@@ -263,4 +263,29 @@ TEST(BusyPopupEntryPoints, CloseAndDestroyWithoutAPopupDoNothing)
     DestroyBusyPopup();
 }
 
+TEST(ApiEntryPoints, RequestsReachTheInstalledClientAndNothingIsSentWithoutOne)
+{
+    CDialogEnvironment* const saved = theDialogEnvironment;
+    CAPPParamItem params;
+    theDialogEnvironment = nullptr;
+    EXPECT_EQ(ApiQuery({0x800001, 1, 0, "/api/queryRegion", "list", 0}, &params, 0, 20), -1);
+    EXPECT_EQ(ApiPost({0x800001, 2, 0, "/api/insertRZCustomer", "RZ_CUSTOMER", 0}, &params), -1);
+
+    TestEnvironment environment;
+    theDialogEnvironment = &environment;
+    environment.gateway = nullptr;
+    EXPECT_EQ(ApiQuery({0x800001, 1, 0, "/api/queryRegion", "list", 0}, &params, 0, 20), -1);
+
+    environment.gateway = &environment;
+    EXPECT_EQ(ApiQuery({0x800001, 1, 3, "/api/queryRegion", "list", 1}, &params, 40, 20), 0);
+    EXPECT_EQ(ApiPost({0x800001, 2, 0, "/api/insertRZCustomer", "RZ_CUSTOMER", 0}, &params), 0);
+    EXPECT_EQ(environment.queries, 1);
+    EXPECT_EQ(environment.posts, 1);
+    EXPECT_EQ(environment.lastApi, "/api/queryRegion");
+    EXPECT_EQ(environment.lastTag, "list");
+    EXPECT_EQ(environment.lastFlags, 1);
+    EXPECT_EQ(environment.lastRows, 20);
+    theDialogEnvironment = saved;
+}
+
 } // namespace
