@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 #include "platform/CodePage.h"
+#include "platform/Icon.h"
+#include "platform/WinApp.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
@@ -58,7 +60,15 @@ QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent)
                                              : Qt::AlignLeft;
     label->setAlignment(align | ((rec.style & SS_CENTERIMAGE) != 0 ? Qt::AlignVCenter : Qt::AlignTop));
     label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
-    label->setText(DisplayText(rec.text, rec.style));
+    if (type == SS_ICON) {
+        // A template's icon control names its icon resource ("#128") in place of a text.
+        QPixmap image;
+        state->icon = rec.text.empty() ? nullptr : LoadIcon(AfxGetResourceHandle(), rec.text.c_str());
+        if (IconPixmap(state->icon, &image))
+            label->setPixmap(image.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        label->setText(DisplayText(rec.text, rec.style));
+    }
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setFocusPolicy(Qt::NoFocus);
     InstallInputFilter(rec.hwnd, label);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 #include <unistd.h>
 
@@ -1074,6 +1075,17 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     int h = rec->widget->height();
     int x = area.left + (area.right - area.left - w) / 2;
     int y = area.top + (area.bottom - area.top - h) / 2;
+    if (rec->parent == nullptr) {
+        // A top-level window centred on a small owner (or one near an edge) stays inside the
+        // work area of the monitor it lands on, its top-left corner first.
+        RECT target{x, y, x + w, y + h};
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        if (GetMonitorInfo(MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST), &info)) {
+            x = std::max(std::min(x, info.rcWork.right - w), info.rcWork.left);
+            y = std::max(std::min(y, info.rcWork.bottom - h), info.rcWork.top);
+        }
+    }
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 BOOL CWnd::BringWindowToTop()

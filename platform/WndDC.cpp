@@ -104,8 +104,10 @@ void ApplyParentColors(WindowRecord& rec)
     QPalette next = palette;
     next.setColor(QPalette::Text, toQt(text));
     next.setColor(QPalette::WindowText, toQt(text));
-    // No brush and a transparent mode: the parent shows through, as a static over a picture.
-    QColor backColor = brushObj == nullptr && transparent ? QColor(Qt::transparent) : toQt(back);
+    // No brush (or the null brush) and a transparent mode: the parent shows through, as a
+    // static over a picture.
+    const bool noBrush = brushObj == nullptr || brushObj->style == BS_NULL;
+    QColor backColor = noBrush && transparent ? QColor(Qt::transparent) : toQt(back);
     next.setColor(QPalette::Base, backColor);
     next.setColor(QPalette::Window, backColor);
     if (next != palette) {

@@ -41,12 +41,49 @@ const DialogTemplate& LoginTemplate()
             {"EDIT", "", kIdcPassword, ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP | WS_BORDER, 0, 0, 0, 0, 0},
             {"BUTTON", "记住密码", kIdcRemember, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0, 0},
             {"BUTTON", "离线登录", kIdcOffline, BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0, 0, 0, 0},
-            {"BUTTON", "登录", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0, 0},
-            {"BUTTON", "取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 0, 0, 0, 0, 0},
+            {"BUTTON", "登录", IDOK, BS_OWNERDRAW | WS_TABSTOP, 0, 0, 0, 0, 0},
+            {"BUTTON", "取消", IDCANCEL, BS_OWNERDRAW | WS_TABSTOP, 0, 0, 0, 0, 0},
         };
         return t;
     }();
     return tmpl;
+}
+
+// Button faces: normal, hover, pressed.
+struct ButtonFaces {
+    int id;
+    UINT normal, hover, pressed;
+};
+constexpr ButtonFaces kButtonFaces[] = {{IDOK, 10008, 10007, 10009}, {IDCANCEL, 10011, 10010, 10012}};
+constexpr int kButtonCaptionWeight = 600;
+
+constexpr POINT kUserBitmapPlace = {60, 225};
+constexpr POINT kPasswordBitmapPlace = {60, 272};
+
+// Copies the bitmap's piece at (x, y) of the given size to the same place; false without it.
+bool CopyBitmap(CDC* pDC, CBitmap& bitmap, int x, int y, int width, int height)
+{
+    if (bitmap.GetSafeHandle() == nullptr)
+        return false;
+    CDC source;
+    source.CreateCompatibleDC(pDC);
+    CBitmap* old = source.SelectObject(&bitmap);
+    pDC->BitBlt(x, y, width, height, &source, x, y, SRCCOPY);
+    source.SelectObject(old);
+    return true;
+}
+
+// Draws the whole bitmap with its top-left corner at the place.
+void DrawBitmapAt(CDC* pDC, CBitmap& bitmap, POINT place)
+{
+    BITMAP info{};
+    if (bitmap.GetSafeHandle() == nullptr || bitmap.GetBitmap(&info) == 0)
+        return;
+    CDC source;
+    source.CreateCompatibleDC(pDC);
+    CBitmap* old = source.SelectObject(&bitmap);
+    pDC->BitBlt(place.x, place.y, info.bmWidth, info.bmHeight, &source, 0, 0, SRCCOPY);
+    source.SelectObject(old);
 }
 
 struct ControlPlace {
@@ -76,6 +113,7 @@ ON_WM_ERASEBKGND()
 ON_WM_TIMER()
 ON_WM_SIZE()
 ON_WM_NCHITTEST()
+ON_WM_CTLCOLOR()
 ON_CBN_SELCHANGE(kIdcUserName, OnSelchangeUser)
 END_MESSAGE_MAP()
 
@@ -148,6 +186,17 @@ BOOL CLoginSubDlg::OnInitDialog()
 
     (void)m_inputFont.CreatePointFont(140, "Arial");
     (void)m_statusFont.CreatePointFont(110, "微软雅黑");
+    (void)m_background.LoadBitmap(kLoginBackgroundBitmap);
+    (void)m_userBitmap.LoadBitmap(kLoginUserBitmap);
+    (void)m_passwordBitmap.LoadBitmap(kLoginPasswordBitmap);
+    for (const ButtonFaces& faces : kButtonFaces) {
+        CMyButton& button = faces.id == IDOK ? m_loginButton : m_cancelButton;
+        if (!button.SubclassDlgItem(faces.id, this))
+            continue;
+        button.GetWindowText(button.m_caption);
+        button.m_fontWeight = kButtonCaptionWeight;
+        (void)button.SetBitmaps(faces.normal, faces.pressed, 0, 0, 0, faces.hover);
+    }
     if (CComboBox* combo = UserCombo()) {
         combo->SetFont(&m_inputFont);
         combo->LimitText(kUserNameLimit);
@@ -292,7 +341,8 @@ void CLoginSubDlg::DrawStatusText(CDC* pDC)
     CRect client;
     GetClientRect(&client);
     CRect band(25, 390, client.right - 25, client.bottom - 4);
-    pDC->FillSolidRect(&band, kBackground);
+    if (!CopyBitmap(pDC, m_background, band.left, band.top, band.Width(), band.Height()))
+        pDC->FillSolidRect(&band, kBackground);
     CRect textRect(25, 390, client.right - 25, 470);
     CFont* old = pDC->SelectObject(&m_statusFont);
     pDC->SetTextColor(RGB(255, 0, 0));
@@ -306,13 +356,26 @@ void CLoginSubDlg::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, kBackground);
+    if (!CopyBitmap(&dc, m_background, 0, 0, kClientWidth, kClientHeight))
+        dc.FillSolidRect(&client, kBackground);
+    DrawBitmapAt(&dc, m_userBitmap, kUserBitmapPlace);
+    DrawBitmapAt(&dc, m_passwordBitmap, kPasswordBitmapPlace);
     DrawStatusText(&dc);
 }
 
 BOOL CLoginSubDlg::OnEraseBkgnd(CDC*)
 {
     return TRUE;
+}
+
+// The check boxes' texts stand on the background picture.
+HBRUSH CLoginSubDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (nCtlColor == CTLCOLOR_STATIC) {
+        pDC->SetBkMode(TRANSPARENT);
+        return reinterpret_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    }
+    return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CLoginSubDlg::OnTimer(UINT_PTR nIDEvent)

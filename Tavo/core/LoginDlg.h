@@ -3,8 +3,10 @@
 // protected form), "记住密码" and "离线登录"; it hands the login over to its parent with
 // WM_USER+5 and shows the progress and failure texts in its status band.
 
+#include "Tavo/controls/MyButton.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
+#include "platform/GdiBitmap.h"
 #include "platform/GdiFont.h"
 #include "src/ParamItem.h"
 
@@ -13,6 +15,10 @@ inline constexpr int kIdcUserName = 1068;
 inline constexpr int kIdcPassword = 1001;
 inline constexpr int kIdcRemember = 1002;
 inline constexpr int kIdcOffline = 1057;
+// Bitmap resources: the 320 x 480 background and the pictures beside the user name and password.
+inline constexpr UINT kLoginBackgroundBitmap = 455;
+inline constexpr UINT kLoginUserBitmap = 138;
+inline constexpr UINT kLoginPasswordBitmap = 137;
 
 // WM_USER+5 codes posted to the main dialog.
 inline constexpr WPARAM kLoginOffline = 1;
@@ -55,6 +61,7 @@ class CLoginSubDlg : public CDialog
     void OnTimer(UINT_PTR nIDEvent);
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnNcHitTest(CPoint point);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void DrawStatusText(CDC* pDC);
 
     DECLARE_MESSAGE_MAP()
@@ -70,5 +77,10 @@ class CLoginSubDlg : public CDialog
     CComboBox m_userCombo; // the template's user-name box, attached at OnInitDialog
     CFont m_inputFont;
     CFont m_statusFont;
+    CMyButton m_loginButton;
+    CMyButton m_cancelButton;
+    CBitmap m_background;
+    CBitmap m_userBitmap;
+    CBitmap m_passwordBitmap;
     bool m_canRemember = false;
 };

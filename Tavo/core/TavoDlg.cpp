@@ -2,7 +2,6 @@
 
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
-#include "Tavo/core/MainDialogArt.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/controls/MyButton.h"
@@ -14,7 +13,9 @@
 #include "platform/MessageMap.h"
 #include "platform/PaintDC.h"
 #include "platform/Profile.h"
+#include "platform/Icon.h"
 #include "platform/Resource.h"
+#include "platform/WinApp.h"
 #include "platform/SysTime.h"
 #include "src/HTTPUA.h"
 #include "src/Log.h"
@@ -82,13 +83,6 @@ CAPPParamItem& ResetList(std::unique_ptr<CAPPParamItem>& list)
     return *list;
 }
 
-// The caption band's logo and the new-waybill sound in the resource table.
-void RegisterMainDialogArt()
-{
-    platform::RegisterResource(410, RT_BITMAP, mainart::kLogoPng, mainart::kLogoPngSize);
-    platform::RegisterResource("new_order", "WAVE", mainart::kNewOrderWav, mainart::kNewOrderWavSize);
-}
-
 CString LoadResourceText(UINT id)
 {
     char buffer[256] = {};
@@ -152,8 +146,8 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
       m_environment(std::make_unique<CCoreEnvironment>()), m_timeSource(&SystemNow)
 {
     RegisterDialogTemplate(MainTemplate());
-    RegisterMainDialogArt();
     theSession = &m_session;
+    m_hIcon = LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kProgramIconId));
     m_lastDay = DayOfMonth();
 
     m_session.serverHost = platform::GetAppProfileString(kServerSection, "host", kDefaultHost);
@@ -248,6 +242,8 @@ BOOL CTavoDlg::OnInitDialog()
     GetClientRect(&client);
     MoveWindowOnMonitor(this, 0, 0, kLoginWidth + window.Width() - client.Width(),
                         kLoginHeight + window.Height() - client.Height(), TRUE);
+    // The login window opens in the middle of that monitor's work area, not in its corner.
+    CenterWindow();
     if (m_loginDlg.GetSafeHwnd() != nullptr) {
         m_loginDlg.MoveWindow(0, 0, kLoginWidth, kLoginHeight, TRUE);
         m_loginDlg.ShowWindow(SW_SHOW);
@@ -261,6 +257,8 @@ BOOL CTavoDlg::OnInitDialog()
 
     SetNotifyWindow(GetSafeHwnd());
     m_session.programFolder = m_programFolder;
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
 
     for (const char* folder : {"temp", "data"}) {
         const CString path = m_programFolder + folder;

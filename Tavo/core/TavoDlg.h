@@ -213,6 +213,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     CString m_programFolder;
     int m_loggedIn = 0;
     CRgn m_windowRgn;
+    HICON m_hIcon = nullptr; // the program icon, resource 128
     CLoginSubDlg m_loginDlg;
     CRZEventManager m_eventManager;
     std::unique_ptr<CCoreEnvironment> m_environment;

@@ -1,0 +1,324 @@
+#!/usr/bin/python3
+"""Draws the program's own pictures into Tavo/res (bitmaps by resource id, the program icon).
+
+    scripts/gen-art.py          rewrites every picture; commit the files it changes
+
+Needs Pillow (Debian package python3-pil) and the Noto CJK fonts (fonts-noto-cjk). The pictures
+are kept in the repository, so building the program never runs this script.
+"""
+
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Tavo", "res")
+FONT_DIR = "/usr/share/fonts/opentype/noto"
+
+PRODUCT = "岚舟物流云"
+CAPTION_BLUE = (59, 106, 153)  # the main window's caption colour
+DEEP_BLUE = (24, 66, 116)
+PANEL = (244, 247, 251)
+INK = (96, 108, 122)
+RED = (255, 0, 0)  # transparent colour of the icon strips
+WHITE = (255, 255, 255)
+
+
+def font(size, bold=False):
+    name = "NotoSansCJK-Bold.ttc" if bold else "NotoSansCJK-Regular.ttc"
+    return ImageFont.truetype(os.path.join(FONT_DIR, name), size, index=2)  # index 2: SC
+
+
+def save(image, kind, name):
+    folder = os.path.join(ROOT, kind)
+    os.makedirs(folder, exist_ok=True)
+    image.save(os.path.join(folder, name + ".png"), optimize=True)
+
+
+def centred_text(draw, box, text, fnt, fill):
+    left, top, right, bottom = box
+    l, t, r, b = draw.textbbox((0, 0), text, font=fnt)
+    x = left + (right - left - (r - l)) / 2 - l
+    y = top + (bottom - top - (b - t)) / 2 - t
+    draw.text((x, y), text, font=fnt, fill=fill)
+
+
+def draw_mark(draw, x, y, size, fill):
+    """The product's mark: a sail boat over two waves, inside a size x size square."""
+    s = size / 32.0
+    draw.polygon([(x + 15 * s, y + 3 * s), (x + 15 * s, y + 19 * s), (x + 5 * s, y + 19 * s)], fill=fill)
+    draw.polygon([(x + 17 * s, y + 6 * s), (x + 17 * s, y + 19 * s), (x + 26 * s, y + 19 * s)], fill=fill)
+    draw.polygon([(x + 3 * s, y + 21 * s), (x + 29 * s, y + 21 * s), (x + 25 * s, y + 25 * s),
+                  (x + 7 * s, y + 25 * s)], fill=fill)
+    width = max(1, round(1.6 * s))
+    for row in (27.5, 30.5):
+        points = [(x + (2 + i * 0.5) * s, y + (row + math.sin(i * 0.5) * 0.9) * s) for i in range(57)]
+        draw.line(points, fill=fill, width=width)
+
+
+def gradient(width, height, top, bottom):
+    image = Image.new("RGB", (width, height))
+    draw = ImageDraw.Draw(image)
+    for y in range(height):
+        t = y / max(1, height - 1)
+        draw.line([(0, y), (width, y)], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
+    return image
+
+
+def login_background():
+    """Bitmap 455, 320 x 480: the name above, the two captions over the places of the fields."""
+    image = Image.new("RGB", (320, 480), PANEL)
+    image.paste(gradient(320, 196, DEEP_BLUE, CAPTION_BLUE), (0, 0))
+    draw = ImageDraw.Draw(image)
+    # A wave closes the blue head.
+    draw.polygon([(0, 196)] + [(x, 190 + 6 * math.sin(x / 320 * 2 * math.pi)) for x in range(0, 321, 4)]
+                 + [(320, 196)], fill=PANEL)
+    draw_mark(draw, 128, 38, 64, WHITE)
+    centred_text(draw, (0, 110, 320, 150), PRODUCT, font(30, True), WHITE)
+    centred_text(draw, (0, 152, 320, 172), "物流云平台  ·  用户登录", font(13), (200, 220, 240))
+    # Captions just above the user name box (y 231) and the password box (y 279).
+    captions = font(13)
+    draw.text((94, 210), "用户名", font=captions, fill=INK)
+    draw.text((94, 258), "密码", font=captions, fill=INK)
+    for top in (230, 278):
+        draw.rounded_rectangle((92, top - 1, 257, top + 26), 3, outline=(200, 210, 222))
+    return image
+
+
+def field_icon(kind):
+    """Bitmaps 138 (user) and 137 (password): 30 x 36 pictures beside the two boxes."""
+    scale = 4
+    image = Image.new("RGB", (30 * scale, 36 * scale), PANEL)
+    draw = ImageDraw.Draw(image)
+
+    def box(*coords):
+        return [c * scale for c in coords]
+
+    if kind == "user":
+        draw.ellipse(box(10, 7, 20, 17), fill=CAPTION_BLUE)
+        draw.pieslice(box(5, 19, 25, 39), 180, 360, fill=CAPTION_BLUE)
+    else:
+        draw.arc(box(9, 6, 21, 20), 180, 360, fill=CAPTION_BLUE, width=2 * scale)
+        draw.line(box(9, 13, 9, 17), fill=CAPTION_BLUE, width=2 * scale)
+        draw.line(box(21, 13, 21, 17), fill=CAPTION_BLUE, width=2 * scale)
+        draw.rounded_rectangle(box(6, 16, 24, 30), 2 * scale, fill=CAPTION_BLUE)
+        draw.ellipse(box(13.5, 20, 16.5, 23), fill=PANEL)
+        draw.line(box(15, 22, 15, 26), fill=PANEL, width=scale + 2)
+    return image.resize((30, 36), Image.LANCZOS)
+
+
+def button_face(caption, fill, border):
+    """The login window's buttons, 94 x 36, caption included (state bitmaps are copied as they are)."""
+    scale = 4
+    image = Image.new("RGB", (94 * scale, 36 * scale), PANEL)
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, 94 * scale - 1, 36 * scale - 1), 5 * scale, fill=fill, outline=border,
+                           width=scale)
+    centred_text(draw, (0, 0, 94 * scale, 36 * scale), caption, font(15 * scale, True), WHITE)
+    return image.resize((94, 36), Image.LANCZOS)
+
+
+def logo():
+    """PNG 410, 120 x 28, on the caption colour: the mark and the short name."""
+    image = Image.new("RGB", (120, 28), CAPTION_BLUE)
+    draw = ImageDraw.Draw(image)
+    draw_mark(draw, 2, 1, 26, WHITE)
+    draw.text((34, 13), "岚舟", font=font(18, True), fill=WHITE, anchor="lm")
+    return image
+
+
+def program_icon():
+    """Icon 128, 48 x 48: the mark on a rounded blue square."""
+    scale = 4
+    image = Image.new("RGBA", (48 * scale, 48 * scale), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, 48 * scale - 1, 48 * scale - 1), 10 * scale, fill=CAPTION_BLUE + (255,))
+    draw_mark(draw, 6 * scale, 6 * scale, 36 * scale, WHITE + (255,))
+    return image.resize((48, 48), Image.LANCZOS)
+
+
+def icon_cell(strip, index, painter):
+    cell = Image.new("RGB", (16, 16), RED)
+    painter(ImageDraw.Draw(cell))
+    strip.paste(cell, (index * 16, 0))
+
+
+def check_box(ticked, grey=False):
+    frame = (160, 160, 160) if grey else (110, 120, 135)
+    face = (235, 235, 235) if grey else WHITE
+    mark = (150, 150, 150) if grey else CAPTION_BLUE
+
+    def paint(draw):
+        draw.rectangle((2, 2, 13, 13), fill=face, outline=frame)
+        if ticked:
+            draw.line([(4, 8), (7, 11), (12, 4)], fill=mark, width=2)
+    return paint
+
+
+def triangle(direction, colour=(80, 90, 105)):
+    shapes = {
+        "right": [(6, 4), (11, 8), (6, 12)],
+        "left": [(10, 4), (5, 8), (10, 12)],
+        "up": [(4, 10), (8, 5), (12, 10)],
+        "down": [(4, 6), (8, 11), (12, 6)],
+    }
+
+    def paint(draw):
+        draw.polygon(shapes[direction], fill=colour)
+    return paint
+
+
+def tree_mark(expanded):
+    def paint(draw):
+        draw.rectangle((3, 3, 12, 12), fill=WHITE, outline=(120, 130, 145))
+        draw.line([(5, 8), (10, 8)], fill=(40, 50, 60))
+        if not expanded:
+            draw.line([(8, 5), (8, 10)], fill=(40, 50, 60))
+    return paint
+
+
+def funnel(draw):
+    draw.polygon([(2, 3), (13, 3), (9, 8), (9, 13), (6, 11), (6, 8)], fill=(40, 110, 200))
+
+
+def shared_strip():
+    """Bitmap 148: 36 icons of 16 x 16 in one strip, red transparent. Fixed places: 0/1 boxes,
+    5..8 arrows, 9 the drop-down arrow, 10/11 sort arrows, 12/13 tree marks, 29 filter mark."""
+    strip = Image.new("RGB", (576, 16), RED)
+    cells = {
+        0: check_box(False), 1: check_box(True), 2: check_box(False, True), 3: check_box(True, True),
+        5: triangle("right"), 6: triangle("left"), 7: triangle("up"), 8: triangle("down"),
+        9: triangle("down", (60, 70, 85)), 10: triangle("up", (40, 110, 200)),
+        11: triangle("down", (40, 110, 200)), 12: tree_mark(False), 13: tree_mark(True), 29: funnel,
+    }
+    for index, paint in cells.items():
+        icon_cell(strip, index, paint)
+    return strip
+
+
+MARKER_COLOURS = [(229, 57, 53), (30, 136, 229), (67, 160, 71), (251, 140, 0), (142, 36, 170),
+                  (0, 151, 167), (121, 85, 72), (216, 27, 96), (124, 179, 66), (57, 73, 171)]
+
+
+def marker(index):
+    colour = MARKER_COLOURS[index % len(MARKER_COLOURS)]
+    shape = index // len(MARKER_COLOURS)
+
+    def paint(draw):
+        if shape == 0:
+            draw.ellipse((3, 3, 12, 12), fill=colour, outline=WHITE)
+        elif shape == 1:
+            draw.rectangle((4, 4, 11, 11), fill=colour, outline=WHITE)
+        else:
+            draw.polygon([(8, 2), (14, 8), (8, 14), (2, 8)], fill=colour, outline=WHITE)
+    return paint
+
+
+def marker_strip():
+    """Bitmap 10013: 34 icons of 16 x 16, red transparent: 0/1 check boxes, 31/32 greyed boxes,
+    the others point markers of the charts."""
+    strip = Image.new("RGB", (34 * 16, 16), RED)
+    for index in range(34):
+        if index in (0, 1, 31, 32):
+            paint = check_box(index in (1, 32), index >= 31)
+        else:
+            paint = marker(index - 2)
+        icon_cell(strip, index, paint)
+    return strip
+
+
+def balloon():
+    """Bitmap 647: the chart's white value balloon, 50 x 40, red transparent."""
+    image = Image.new("RGB", (50, 40), RED)
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, 49, 31), 6, fill=WHITE, outline=(150, 160, 170))
+    draw.polygon([(19, 31), (25, 39), (31, 31)], fill=WHITE, outline=(150, 160, 170))
+    draw.line([(20, 31), (30, 31)], fill=WHITE)
+    return image
+
+
+def page_background():
+    """Bitmap 463: the 130 x 130 tile behind tab pages, a quiet light face."""
+    image = Image.new("RGB", (130, 130), (246, 248, 251))
+    draw = ImageDraw.Draw(image)
+    for p in range(0, 130, 10):
+        for q in range(0, 130, 10):
+            draw.point((p + 5, q + 5), fill=(236, 240, 245))
+    return image
+
+
+def stamp_strip(width, texts):
+    """A strip of red rubber stamps on white (the mask colour), each slightly rotated."""
+    strip = Image.new("RGB", (width * len(texts), 56), WHITE)
+    for index, text in enumerate(texts):
+        scale = 3
+        layer = Image.new("RGBA", (width * scale, 56 * scale), (0, 0, 0, 0))
+        draw = ImageDraw.Draw(layer)
+        red = (214, 38, 38, 255)
+        draw.rounded_rectangle((5 * scale, 9 * scale, (width - 5) * scale, 47 * scale), 5 * scale,
+                               outline=red, width=2 * scale)
+        draw.rounded_rectangle((8 * scale, 12 * scale, (width - 8) * scale, 44 * scale), 3 * scale,
+                               outline=red, width=scale)
+        size = 20 if len(text) <= 2 else 17
+        centred_text(draw, (0, 9 * scale, width * scale, 47 * scale), text, font(size * scale, True), red)
+        layer = layer.rotate(8, resample=Image.BICUBIC).resize((width, 56), Image.LANCZOS)
+        cell = Image.new("RGB", (width, 56), WHITE)
+        cell.paste(layer, (0, 0), layer)
+        strip.paste(cell, (index * width, 0))
+    return strip
+
+
+def query_button(text, face):
+    """Bitmaps 180..183: the yes/no box's 80 x 32 buttons, the caption white on grey."""
+    image = Image.new("RGB", (80, 32), face)
+    centred_text(ImageDraw.Draw(image), (0, 0, 80, 32), text, font(15, True), WHITE)
+    return image
+
+
+def clear_icon():
+    """PNG 444: the combo box's clear mark under the pointer, 16 x 16 on white."""
+    scale = 4
+    image = Image.new("RGB", (16 * scale, 16 * scale), WHITE)
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((1 * scale, 1 * scale, 15 * scale - 1, 15 * scale - 1), fill=(150, 158, 168))
+    for a, b in (((5, 5), (11, 11)), ((11, 5), (5, 11))):
+        draw.line([(a[0] * scale, a[1] * scale), (b[0] * scale, b[1] * scale)], fill=WHITE,
+                  width=int(1.6 * scale))
+    return image.resize((16, 16), Image.LANCZOS)
+
+
+def main():
+    bitmaps = {
+        455: login_background(),
+        138: field_icon("user"),
+        137: field_icon("password"),
+        10008: button_face("登 录", (59, 106, 153), (44, 88, 132)),
+        10007: button_face("登 录", (84, 134, 184), (59, 106, 153)),
+        10009: button_face("登 录", (40, 80, 122), (30, 64, 102)),
+        10011: button_face("取 消", (150, 160, 172), (132, 142, 155)),
+        10010: button_face("取 消", (172, 182, 194), (150, 160, 172)),
+        10012: button_face("取 消", (122, 132, 145), (105, 115, 128)),
+        410: logo(),
+        148: shared_strip(),
+        10013: marker_strip(),
+        647: balloon(),
+        463: page_background(),
+        248: stamp_strip(118, ["出库", "待出", "待入", "待检货", "待移库", "已出库", "已入库", "上架中",
+                               "下架中", "已移库", "完成", "待上架", "待拣货", "作废", "已审核"]),
+        279: stamp_strip(80, ["作废", "已结", "待运", "在途", "到货", "签收", "收回", "返厂", "待提", "提货",
+                              "待办", "办理", "生效"]),
+        180: query_button("是", (80, 84, 90)),
+        181: query_button("是", (120, 126, 134)),
+        182: query_button("否", (80, 84, 90)),
+        183: query_button("否", (120, 126, 134)),
+        444: clear_icon(),
+    }
+    for resource_id, image in bitmaps.items():
+        save(image, "bitmap", str(resource_id))
+    save(program_icon(), "icon", "128")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
