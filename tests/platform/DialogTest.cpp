@@ -372,3 +372,37 @@ TEST_F(DialogTest, ClickingAnAutoRadioButtonClearsOnlyItsGroup)
     EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
     dlg.DestroyWindow();
 }
+
+TEST_F(DialogTest, MessageBoxIsCentredOnItsOwnerInsideTheWorkArea)
+{
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    struct Case {
+        int x, y, width, height; // the owner, in the work area
+        bool fits;               // centred on it the box stays inside
+    } cases[] = {
+        {0, 0, 320, 480, false},                                   // narrower than the box, at the left
+        {work.right - 200, work.bottom - 100, 200, 100, false},    // in the bottom right corner
+        {work.right / 2 - 350, work.bottom / 2 - 250, 700, 500, true},
+    };
+    for (const Case& c : cases) {
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE,
+                                   CRect(c.x, c.y, c.x + c.width, c.y + c.height), nullptr, 0));
+        CRect box;
+        platform::test::PushModalAction([&](HWND dialog) {
+            ::GetWindowRect(dialog, &box);
+            static_cast<CDialog*>(CWnd::FromHandle(dialog))->EndDialog(IDOK);
+        });
+        EXPECT_EQ(MessageBox(owner.m_hWnd, "用户密码不能为空！请输入密码后再登录！", nullptr, MB_OK), IDOK);
+        EXPECT_GE(box.left, work.left) << c.x;
+        EXPECT_GE(box.top, work.top) << c.x;
+        EXPECT_LE(box.right, work.right) << c.x;
+        EXPECT_LE(box.bottom, work.bottom) << c.x;
+        if (c.fits) {
+            EXPECT_NEAR(box.CenterPoint().x, c.x + c.width / 2, 1) << c.x;
+            EXPECT_NEAR(box.CenterPoint().y, c.y + c.height / 2, 1) << c.x;
+        }
+        owner.DestroyWindow();
+    }
+}

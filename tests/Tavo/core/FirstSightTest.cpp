@@ -1,4 +1,5 @@
-// The program's own pictures in the resource table, and the login window drawn with them.
+// What a new user sees first: the program's own pictures in the resource table, the login
+// window drawn with them and where it opens.
 
 #include "MainWindowFixture.h"
 
@@ -13,7 +14,7 @@
 namespace
 {
 
-using ProgramArt = MainWindowFixture;
+using FirstSight = MainWindowFixture;
 
 constexpr COLORREF kPanel = RGB(244, 247, 251);
 
@@ -31,7 +32,7 @@ constexpr Picture kPictures[] = {
     {444, 16, 16},
 };
 
-TEST_F(ProgramArt, EveryPictureTheWindowsLoadIsInTheTable)
+TEST_F(FirstSight, EveryPictureTheWindowsLoadIsInTheTable)
 {
     for (const Picture& picture : kPictures) {
         CBitmap bitmap;
@@ -65,7 +66,7 @@ bool IsInk(COLORREF c)
     return GetRValue(c) < 170 && GetGValue(c) < 170 && GetBValue(c) < 190;
 }
 
-TEST_F(ProgramArt, LoginWindowShowsTheNameTheCaptionsAndTheButtonsOnItsPicture)
+TEST_F(FirstSight, LoginWindowShowsTheNameTheCaptionsAndTheButtonsOnItsPicture)
 {
     FakeService fake;
     OpenDialog(fake.Port());
@@ -91,6 +92,18 @@ TEST_F(ProgramArt, LoginWindowShowsTheNameTheCaptionsAndTheButtonsOnItsPicture)
     EXPECT_EQ(shot.Pixel(266, 330), kPanel);
     // The status band below is the picture's, not a painted patch.
     EXPECT_EQ(shot.Pixel(160, 430), kPanel);
+}
+
+TEST_F(FirstSight, LoginWindowOpensInTheMiddleOfTheWorkArea)
+{
+    FakeService fake;
+    OpenDialog(fake.Port());
+    CRect work;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    CRect window;
+    dialog->GetWindowRect(&window);
+    EXPECT_NEAR(window.CenterPoint().x, work.CenterPoint().x, 1);
+    EXPECT_NEAR(window.CenterPoint().y, work.CenterPoint().y, 1);
 }
 
 } // namespace
