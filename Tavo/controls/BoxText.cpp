@@ -83,7 +83,7 @@ void RegisterBoxTemplates()
         t.items = {
             {"BUTTON", "退出", 1, BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 29, 74, 50, 14},
             {"BUTTON", "取消", 2, BS_PUSHBUTTON | WS_TABSTOP, 0, 98, 74, 50, 14},
-            {"STATIC", "选择【退出】，\n您将退出【翎泊物流云平台】！", 0xFFFF, SS_LEFT, 0, 43, 18, 94, 43},
+            {"STATIC", "选择【退出】，\n您将退出【岚舟物流云】！", 0xFFFF, SS_LEFT, 0, 43, 18, 94, 43},
             {"STATIC", "#128", 0xFFFF, SS_ICON, 0, 16, 19, 21, 20}};
         RegisterDialogTemplate(t);
     }

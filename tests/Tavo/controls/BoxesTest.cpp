@@ -120,4 +120,20 @@ TEST_F(BoxesTest, ExitQuestionReturnsTheButton)
     EXPECT_EQ(again.DoModal(), 2);
 }
 
+TEST_F(BoxesTest, ExitQuestionNamesTheProductAsTheTopBarDoes)
+{
+    std::string texts;
+    PushModalAction([&](HWND d) {
+        for (HWND child = ::GetWindow(d, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            char text[256] = {};
+            ::GetWindowText(child, text, sizeof(text));
+            texts += text;
+        }
+        ClickButton(d, IDCANCEL);
+    });
+    CQueryExitDlg exitBox(&host);
+    EXPECT_EQ(exitBox.DoModal(), 2);
+    EXPECT_NE(texts.find("您将退出【岚舟物流云】！"), std::string::npos) << texts;
+}
+
 } // namespace
