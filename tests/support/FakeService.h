@@ -101,6 +101,7 @@ class FakeService
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
+    [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
 
     // State of the stand-in; declared before the server so that the server (and its thread,
     // which reads this state) goes first.

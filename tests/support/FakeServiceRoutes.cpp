@@ -35,6 +35,21 @@ int Number(const CAPPParamItem& params, const char* name)
 
 constexpr const char* kUnauthorized = R"({"code":"401","msg":"user or password wrong"})";
 
+// Requests that change something on the service and hear back only whether it worked.
+constexpr const char* kActionPaths[] = {
+    "/api/putAway",       "/api/cancelPutAway",  "/api/outWarehouse", "/api/inWarehouse",
+    "/api/enableAccount", "/api/disableAccount", "/api/bindCustomer", "/api/setUserType",
+    "/api/v1/history/delete", "/api/cancelLongTime",
+};
+
+bool IsActionPath(const std::string& path)
+{
+    for (const char* action : kActionPaths)
+        if (path == action)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void FakeService::ServeFixtures()
@@ -96,6 +111,10 @@ std::string FakeService::Answer(const FakeCall& call)
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
+    if (call.path == "/api/switchDepartment")
+        return SwitchDepartment(params);
+    if (IsActionPath(call.path))
+        return R"({"code":"0","msg":"ok"})";
     const std::string name = FixtureName(call.path, params);
     if (FixtureText(name).empty())
         return {};
@@ -130,5 +149,40 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
         item->AddChild("iseq", iseq);
         item->AddChild("id", std::to_string(m_nextServerId++));
     }
+    return reply.ToJson();
+}
+
+// The department the sample account may work in (one of its login's "dp_privilege"), with the
+// session fields the client takes from "data"; any other department is refused.
+std::string FakeService::SwitchDepartment(const CAPPParamItem& params)
+{
+    const std::string text = FixtureText("api_login.json");
+    CAPPParamItem login;
+    (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
+    const std::string wanted = params.GetChildValue("department_id");
+    const CAPPParamItem* departments = login.FindChild("dp_privilege");
+    const CAPPParamItem* department = nullptr;
+    if (departments != nullptr)
+        for (const auto& entry : departments->children)
+            if (entry->GetChildValue("id") == wanted)
+                department = entry.get();
+    if (department == nullptr || wanted.empty())
+        return R"({"code":"403","msg":"没有该网点的权限"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    reply.AddChild("department_id", wanted);
+    CAPPParamItem* data = reply.AddObject("data");
+    data->AddChild("department_name", department->GetChildValue("name"));
+    data->AddChild("department_short_name", department->GetChildValue("short_name"));
+    data->AddChild("department_phone", department->GetChildValue("phone"));
+    data->AddChild("department_title", department->GetChildValue("name"));
+    data->AddChild("department_type", "branch");
+    data->AddChild("d_business_type", "LTL");
+    data->AddChild("is_project", department->GetChildValue("is_project") == "1" ? "1" : "0");
+    data->AddChild("privileges", "16777216");
+    for (const char* list : {"dp_privilege", "dp_privileges"})
+        if (const CAPPParamItem* node = login.FindChild(list))
+            reply.AppendCopy(node);
     return reply.ToJson();
 }

@@ -110,6 +110,28 @@ TEST_P(SwitchReply, UpdatesSessionOrWarnsAndRestoresSelector)
     }
 }
 
+TEST_F(DepartmentSwitch, TheServiceStandInSwitchesToAnotherDepartmentOfTheAccount)
+{
+    FakeService fake;
+    fake.ServeFixtures();
+    LogInAndBuild(fake);
+    CSession& session = dialog->GetSession();
+    CMyComboBox* combo = Combo("current_department");
+    ASSERT_NE(combo, nullptr);
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        auto* dlg = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+        warning = dlg != nullptr ? dlg->m_text.str() : "<not the warning box>";
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    Pick(*combo, "9");
+    ASSERT_TRUE(WaitFor([&] { return session.departmentId == "9" || !warning.empty(); }));
+    EXPECT_EQ(warning, "");
+    EXPECT_EQ(session.workingDepartmentId, "9");
+    EXPECT_EQ(session.departmentName, Utf8("义乌分部"));
+    platform::test::ClearModalScript();
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SwitchReply, ::testing::ValuesIn(kSwitchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

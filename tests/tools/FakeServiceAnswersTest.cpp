@@ -1,0 +1,102 @@
+// The service's stand-in answers every request the program sends so far with sample data of
+// the service's shape, so that the demo runs through its pages without a made-up "ok".
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeService.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct PathCase {
+    const char* path;
+    const char* params; // JSON the program sends
+    const char* member; // a member the program reads from the answer, empty: the code alone
+};
+
+const PathCase kPaths[] = {
+    {"/api/queryUITableVersion", "{}", "items"},
+    {"/api/queryUITable", "{}", "items"},
+    {"/api/queryUITableUserVersion", "{}", "items"},
+    {"/api/queryUITableUser", "{}", "items"},
+    {"/api/queryBillTempVersion", "{}", "items"},
+    {"/api/queryBillTemp", "{}", "items"},
+    {"/api/queryFeeItem", "{}", "items"},
+    {"/api/queryFeeName", "{}", "items"},
+    {"/api/queryGlobalParams", "{}", "RZ_CONSTANT"},
+    {"/api/queryOrderFeeItem", "{}", "items"},
+    {"/api/queryOrderRFee", "{}", "items"},
+    {"/api/queryRegion", "{}", "items"},
+    {"/api/querySetupPrinter", "{}", "items"},
+    {"/api/queryUserPermission", "{}", "items"},
+    {"/api/queryVehicleType", "{}", "items"},
+    {"/api/queryParamsSetting", R"({"department_id":"9"})", "items"},
+    {"/api/queryHistory", R"({"type":"origin_station"})", "items"},
+    {"/api/queryMemory", R"({"type":"goods_name"})", "items"},
+    {"/api/queryRZCustomer", R"({"name":"hz"})", "items"},
+    {"/api/queryRZSupplier", "{}", "items"},
+    {"/api/queryNewRZSOrder", "{}", "count"},
+    {"/api/queryLongTime", R"({"long_tag":"export-20261216-0001"})", "percent"},
+    {"/api/getInsurancePolicyFile", R"({"policy_number":"PZJ2026121600017","product_code":"HY01"})",
+     "policy_number"},
+    {"/api/switchDepartment", R"({"department_id":"9","username":"demo"})", "data"},
+    {"/api/putAway", R"({"id":"1"})", ""},
+    {"/api/cancelPutAway", R"({"id":"1"})", ""},
+    {"/api/outWarehouse", R"({"id":"1"})", ""},
+    {"/api/inWarehouse", R"({"id":"1"})", ""},
+    {"/api/enableAccount", R"({"id":"1"})", ""},
+    {"/api/disableAccount", R"({"id":"1"})", ""},
+    {"/api/bindCustomer", R"({"id":"1"})", ""},
+    {"/api/setUserType", R"({"id":"1"})", ""},
+    {"/api/v1/history/delete", R"({"id":"1"})", ""},
+    {"/api/cancelLongTime", R"({"long_tag":"export-20261216-0001"})", ""},
+};
+
+TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
+{
+    FakeService fake;
+    for (const PathCase& c : kPaths) {
+        FakeCall call;
+        call.path = c.path;
+        call.json = c.params;
+        call.sessionId = FakeService::SessionId();
+        call.signatureOk = true;
+        call.userName = "demo";
+        const std::string answer = fake.Answer(call);
+        ASSERT_FALSE(answer.empty()) << c.path;
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr) << c.path;
+        EXPECT_EQ(reply.GetChildValue("code"), "0") << c.path;
+        if (*c.member != '\0')
+            EXPECT_NE(reply.FindChild(c.member), nullptr) << c.path << " " << answer;
+    }
+}
+
+TEST(FakeServiceAnswers, SwitchingDepartmentAnswersThatDepartmentOrRefusesAnother)
+{
+    FakeService fake;
+    FakeCall call;
+    call.path = "/api/switchDepartment";
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.json = R"({"department_id":"9","username":"demo"})";
+    CAPPParamItem reply;
+    std::string answer = fake.Answer(call);
+    ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr);
+    EXPECT_EQ(reply.GetChildValue("department_id"), "9");
+    const CAPPParamItem* data = reply.FindChild("data");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetChildValue("department_name"), platform::GbkToUtf8String("义乌分部"));
+
+    call.json = R"({"department_id":"12","username":"demo"})";
+    answer = fake.Answer(call);
+    CAPPParamItem refused;
+    ASSERT_NE(ParseJsonText(&refused, answer.c_str(), static_cast<int>(answer.size())), nullptr);
+    EXPECT_NE(refused.GetChildValue("code"), "0");
+    EXPECT_FALSE(refused.GetChildValue("msg").empty());
+}
+
+} // namespace
