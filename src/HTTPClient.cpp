@@ -18,6 +18,8 @@ namespace
 
 constexpr const char* kLogSource = "src/HTTPClient.cpp";
 constexpr int kGoOn = 3; // internal parser result: the line was taken, go on
+// A connect that worked is routine: logged for debugging, not among the errors.
+constexpr int kLogDebug = 4;
 
 #define HTTP_LOG(level, fmt, ...)                                                                            \
     theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
@@ -149,7 +151,7 @@ int CHTTPClient::Connect()
     }
     if (m_socket != INVALID_SOCKET) {
         if (address.SameAs(m_peer)) {
-            HTTP_LOG(1, "connect to sms sp server ok.");
+            HTTP_LOG(kLogDebug, "connect to sms sp server ok.");
             return kHttpOk;
         }
         CloseSocket();
@@ -180,7 +182,7 @@ int CHTTPClient::Connect()
     }
     m_socket = s;
     m_peer = address;
-    HTTP_LOG(1, "connect to sms sp server ok.");
+    HTTP_LOG(kLogDebug, "connect to sms sp server ok.");
     return kHttpOk;
 }
 

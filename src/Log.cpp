@@ -1,11 +1,14 @@
 #include "src/Log.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/SysTime.h"
 #include "src/GlobalOrder.h"
@@ -58,7 +61,38 @@ std::string TimestampText()
     return buffer;
 }
 
+// The codeset part of a locale name ("zh_CN.UTF-8" -> "utf8"), lower case without dashes.
+std::string CodesetOf(const char* localeName)
+{
+    const char* dot = localeName != nullptr ? std::strchr(localeName, '.') : nullptr;
+    std::string codeset;
+    for (const char* c = dot != nullptr ? dot + 1 : ""; *c != '\0' && *c != '@'; ++c)
+        if (*c != '-' && *c != '_')
+            codeset += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+    return codeset;
+}
+
 } // namespace
+
+std::string ConsoleText(std::string_view gbk, const char* localeName)
+{
+    const std::string codeset = CodesetOf(localeName);
+    if (codeset == "gbk" || codeset == "gb2312" || codeset == "gb18030" || codeset == "cp936" ||
+        codeset == "euccn")
+        return std::string(gbk);
+    return platform::GbkToUtf8String(gbk);
+}
+
+const char* ConsoleLocaleName()
+{
+    static const char* const name = [] {
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+            if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
+                return value;
+        return "C";
+    }();
+    return name;
+}
 
 CLog::CLog() : m_buffer(new char[kFormatBufferBytes])
 {
@@ -127,7 +161,9 @@ int CLog::Write(int level, const char* format, ...)
     va_end(args);
 
     std::string when = TimestampText();
-    std::printf("%s/%s/%s\n\n", when.c_str(), LogLevelNames[level], m_buffer.get());
+    // The console shows the entry in its own encoding; the file keeps the program's.
+    std::printf("%s/%s/%s\n\n", when.c_str(), LogLevelNames[level],
+                ConsoleText(m_buffer.get(), ConsoleLocaleName()).c_str());
     if (m_file == nullptr)
         return -1;
 

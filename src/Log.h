@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "src/Lock.h"
 
@@ -51,3 +52,10 @@ class CLog
 };
 
 extern CLog theLog;
+
+// The entry text (code page 936) as the console shows it: unchanged for a console whose
+// locale (LC_ALL, LC_CTYPE or LANG, as named by localeName) is of the GB family, else UTF-8,
+// which is what a C locale's terminal shows too.
+[[nodiscard]] std::string ConsoleText(std::string_view gbk, const char* localeName);
+// The locale name the console's encoding is read from, taken from the environment once.
+[[nodiscard]] const char* ConsoleLocaleName();
