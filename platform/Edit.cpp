@@ -53,10 +53,15 @@ struct EditState : ControlState {
         end = c.selectionEnd();
     }
 
-    void Select(int start, int end)
+    // caretAtStart: the caret stays at the selection's start, so a line wider than the box
+    // keeps showing its beginning.
+    void Select(int start, int end, bool caretAtStart = false)
     {
         if (line != nullptr) {
-            line->setSelection(start, end - start);
+            if (caretAtStart && start != end)
+                line->setSelection(end, start - end);
+            else
+                line->setSelection(start, end - start);
             if (start == end)
                 line->setCursorPosition(end);
             return;
@@ -276,6 +281,10 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         const char* text = reinterpret_cast<const char*>(lParam);
         SetTextOf(rec, text != nullptr ? text : "");
         SetQtText(*st, FromGbk(rec.text));
+        // New text starts with the caret at its beginning and shows from there, as the
+        // system's edit does (a line edit would scroll to its end).
+        if (st->line != nullptr)
+            st->line->setCursorPosition(0);
         return TRUE;
     }
     case WM_GETDLGCODE: {
@@ -299,7 +308,10 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         }
         int from = FromBytes(text, start);
         int to = FromBytes(text, end);
-        st->Select(std::min(from, to), std::max(from, to));
+        // Selecting does not scroll the system's edit: a caret before the range stays on
+        // that side, so selecting all of a new text keeps its beginning in view.
+        const bool caretBefore = st->line != nullptr && st->line->cursorPosition() <= std::min(from, to);
+        st->Select(std::min(from, to), std::max(from, to), caretBefore);
         return 0;
     }
     case EM_GETSEL: {

@@ -1,6 +1,7 @@
 // Combo boxes and progress bars through their messages.
 
 #include "platform/ComboBox.h"
+#include "platform/Edit.h"
 #include "platform/ProgressCtrl.h"
 #include "tests/platform/WindowTestSupport.h"
 
@@ -122,4 +123,34 @@ TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
     EXPECT_EQ(progress.GetPos(), 5);
     EXPECT_EQ(progress.OffsetPos(-20), 5);
     EXPECT_EQ(progress.GetPos(), 0);
+}
+
+TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
+{
+    // A box narrower than the long name: both show their first glyphs alike, the long one is
+    // cut at its end, not at its start.
+    const char* texts[] = {"义乌", "义乌国际商贸仓库"};
+    std::vector<platform::test::Snapshot> shots;
+    for (const char* text : texts) {
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 70, 34), &m_host, 1001));
+        edit.SetWindowText(text);
+        edit.SetSel(0, -1);
+        shots.push_back(platform::test::RenderWindow(edit.m_hWnd));
+        edit.DestroyWindow();
+    }
+    int differing = 0;
+    for (int y = 0; y < shots[0].height; ++y)
+        for (int x = 0; x < 24; ++x)
+            differing += shots[0].Pixel(x, y) != shots[1].Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+
+    // Typing after a caret put at the end still appends.
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 70, 34), &m_host, 1002));
+    edit.SetWindowText("ab");
+    edit.SetSel(2, 2);
+    edit.SetFocus();
+    platform::test::TypeText("c");
+    EXPECT_EQ(TextOf(edit), "abc");
 }
