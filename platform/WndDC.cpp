@@ -108,7 +108,10 @@ void ApplyParentColors(WindowRecord& rec)
     // static over a picture.
     const bool noBrush = brushObj == nullptr || brushObj->style == BS_NULL;
     QColor backColor = noBrush && transparent ? QColor(Qt::transparent) : toQt(back);
-    next.setColor(QPalette::Base, backColor);
+    // A check box over a picture keeps the white face of its box; only its text stands free.
+    const bool boxFace = rec.cls->kind == ControlKind::Button && backColor.alpha() == 0;
+    if (!boxFace)
+        next.setColor(QPalette::Base, backColor);
     next.setColor(QPalette::Window, backColor);
     if (next != palette) {
         rec.widget->setPalette(next);

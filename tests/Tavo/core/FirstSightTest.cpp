@@ -90,6 +90,8 @@ TEST_F(FirstSight, LoginWindowShowsTheNameTheCaptionsAndTheButtonsOnItsPicture)
     // The check boxes' texts stand on the picture, without a grey box of their own.
     EXPECT_EQ(shot.Pixel(154, 330), kPanel);
     EXPECT_EQ(shot.Pixel(266, 330), kPanel);
+    // ... while the boxes themselves keep their white faces.
+    EXPECT_GT(shot.CountDifferent(CRect(58, 313, 76, 333), kPanel), 40);
     // The status band below is the picture's, not a painted patch.
     EXPECT_EQ(shot.Pixel(160, 430), kPanel);
 }
