@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/GdiFont.h"
 #include "platform/PaintDC.h"
 #include "platform/TestSeams.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kMessages = 1000000;
-constexpr UINT kNotify = WM_USER + 111;
+constexpr UINT kNotify = WM_MY_NOTIFY;
 
 class CCounterWnd : public CWnd {
 public:

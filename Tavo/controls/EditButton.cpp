@@ -1,4 +1,5 @@
 #include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "platform/GdiFont.h"
 #include "platform/PaintDC.h"
@@ -11,7 +12,7 @@ ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_PAINT()
-ON_MESSAGE(WM_FORM_NOTIFY, OnFormNotify)
+ON_MESSAGE(WM_MY_NOTIFY, OnFormNotify)
 END_MESSAGE_MAP()
 
 CEditButton::CEditButton() = default;
@@ -99,7 +100,7 @@ void CEditButton::SetText(LPCTSTR text)
         return;
     CWnd::SetWindowText(text);
     m_edit.SetText(text);
-    PostParent(FORM_TEXT_CHANGED);
+    PostParent(NOTIFY_TEXT_CHANGED);
     Repaint();
 }
 
@@ -121,7 +122,7 @@ void CEditButton::Repaint()
 void CEditButton::PostParent(WPARAM code)
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_FORM_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
+        parent->PostMessage(WM_MY_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
 }
 
 bool CEditButton::OwnsFocus(HWND focus) const
@@ -133,7 +134,7 @@ LRESULT CEditButton::OnFormNotify(WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<UINT>(lParam) != kEditId)
         return 0;
-    if (wParam == FORM_TEXT_CHANGED) {
+    if (wParam == NOTIFY_TEXT_CHANGED) {
         CString typed;
         CString shown;
         m_edit.GetWindowText(typed);
@@ -141,17 +142,17 @@ LRESULT CEditButton::OnFormNotify(WPARAM wParam, LPARAM lParam)
         if (typed != shown) {
             CWnd::SetWindowText(typed);
             Repaint();
-            PostParent(FORM_TEXT_CHANGED);
+            PostParent(NOTIFY_TEXT_CHANGED);
         }
-    } else if (wParam == FORM_FOCUS_GOT) {
+    } else if (wParam == NOTIFY_FOCUS_GOT) {
         m_focused = 1;
         Repaint();
-    } else if (wParam == FORM_FOCUS_LOST) {
+    } else if (wParam == NOTIFY_FOCUS_LOST) {
         // Going from the edit to the button stays inside the box.
         if (!OwnsFocus(::GetFocus())) {
             m_focused = 0;
             Repaint();
-            PostParent(FORM_FOCUS_LOST);
+            PostParent(NOTIFY_FOCUS_LOST);
         }
     }
     return 0;
@@ -161,7 +162,7 @@ void CEditButton::OnKillFocus(CWnd* pNewWnd)
 {
     CWnd::OnKillFocus(pNewWnd);
     if (!OwnsFocus(pNewWnd != nullptr ? pNewWnd->m_hWnd : nullptr))
-        PostParent(FORM_FOCUS_LOST);
+        PostParent(NOTIFY_FOCUS_LOST);
     if (m_transparent)
         Repaint();
 }
@@ -179,7 +180,7 @@ void CEditButton::OnSetFocus(CWnd* pOldWnd)
 BOOL CEditButton::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == kButtonId && HIWORD(wParam) == BN_CLICKED)
-        PostParent(FORM_BUTTON_CLICKED);
+        PostParent(NOTIFY_COMMAND);
     return CWnd::OnCommand(wParam, lParam);
 }
 

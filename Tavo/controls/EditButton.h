@@ -1,6 +1,6 @@
 #pragma once
 // CEditButton: a text box with a small push button at its right edge, the window of
-// "edit_button" items and of grid cells edited with a button. Typing posts WM_USER+111 code
+// "edit_button" items and of grid cells edited with a button. Typing posts WM_MY_NOTIFY code
 // 25 and a click on the button code 30 to the parent, both with the box's own control id.
 
 #include "Tavo/controls/EditEx.h"

@@ -1,4 +1,5 @@
 #include "Tavo/controls/EditEx.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
@@ -24,7 +25,7 @@ void CEditEx::SetText(LPCTSTR text)
 void CEditEx::Notify(WPARAM code)
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_FORM_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
+        parent->PostMessage(WM_MY_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
 }
 
 void CEditEx::SelectForInput()
@@ -52,20 +53,20 @@ void CEditEx::RepaintThroughParent()
 
 void CEditEx::OnChange()
 {
-    Notify(FORM_TEXT_CHANGED);
+    Notify(NOTIFY_TEXT_CHANGED);
 }
 
 void CEditEx::OnSetFocusReflect()
 {
     SelectForInput();
-    Notify(FORM_FOCUS_GOT);
+    Notify(NOTIFY_FOCUS_GOT);
 }
 
 void CEditEx::OnKillFocusReflect()
 {
     SetSel(0, 0);
     SendMessage(EM_SCROLLCARET);
-    Notify(FORM_FOCUS_LOST);
+    Notify(NOTIFY_FOCUS_LOST);
     RepaintThroughParent();
     m_clickFocus = false;
 }

@@ -1,13 +1,7 @@
 #pragma once
 
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/Edit.h"
-
-// WM_USER+111 codes that form controls post to their parent, lParam their control id.
-inline constexpr UINT WM_FORM_NOTIFY = WM_USER + 111;
-inline constexpr WPARAM FORM_TEXT_CHANGED = 25;
-inline constexpr WPARAM FORM_BUTTON_CLICKED = 30;
-inline constexpr WPARAM FORM_FOCUS_LOST = 36;
-inline constexpr WPARAM FORM_FOCUS_GOT = 37;
 
 // A plain edit box that reports its changes and focus moves to its parent, and that selects
 // its whole text (or, in handwriting mode, puts the caret at the end) when it gets the focus,

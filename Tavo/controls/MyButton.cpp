@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/ButtonStyle.h"
 #include "platform/GdiDC.h"
@@ -314,7 +315,7 @@ void CMyButton::OnLButtonUp(UINT nFlags, CPoint point)
                     ReleaseCapture();
                 SendMessage(BM_SETSTATE, FALSE, 0);
                 if (CWnd* parent = GetParent())
-                    parent->PostMessage(WM_USER + 111, 70, GetDlgCtrlID());
+                    parent->PostMessage(WM_MY_NOTIFY, NOTIFY_BUTTON_UP, GetDlgCtrlID());
                 m_closeIconPressed = FALSE;
                 Invalidate();
                 return;

@@ -1,18 +1,11 @@
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "platform/GdiDC.h"
 #include "platform/GdiDefs.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
 #include "platform/PaintDC.h"
-
-namespace
-{
-
-constexpr UINT kNotify = WM_USER + 111;
-constexpr WPARAM kChanged = 25;
-
-} // namespace
 
 BEGIN_MESSAGE_MAP(CMyCheckBox, CWnd)
 ON_WM_CREATE()
@@ -90,7 +83,7 @@ int CMyCheckBox::GetIdealWidth()
 void CMyCheckBox::NotifyParent()
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(kNotify, kChanged, GetDlgCtrlID());
+        parent->PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, GetDlgCtrlID());
 }
 
 void CMyCheckBox::RepaintState()

@@ -1,6 +1,6 @@
 #pragma once
 // The check box of every form: a plain child window that paints a box image and its caption,
-// keeps its own state and reports every change to its parent as WM_USER+111 code 25.
+// keeps its own state and reports every change to its parent as WM_MY_NOTIFY code 25.
 
 #include "platform/GdiImageList.h"
 #include "platform/Wnd.h"

@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/DropArrow.h"
 #include "Tavo/controls/TextMatch.h"
@@ -56,7 +57,7 @@ ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_MESSAGE(WM_DROP_PRIVATE, OnPrivate)
-ON_MESSAGE(WM_FORM_NOTIFY, OnFormNotify)
+ON_MESSAGE(WM_MY_NOTIFY, OnFormNotify)
 ON_WM_PAINT()
 ON_WM_SETFOCUS()
 ON_WM_SIZE()
@@ -221,7 +222,7 @@ void CMyComboBox::DeleteItem(int index)
     if (m_committed == e) {
         m_committed = nullptr;
         ShowEntry(nullptr);
-        Notify(COMBO_NOTIFY_COMMITTED);
+        Notify(NOTIFY_ITEM_CHANGED);
     }
     delete e;
     Renumber();
@@ -257,7 +258,7 @@ void CMyComboBox::ResetContentNotify()
     const bool hadSelection = m_selected != nullptr;
     ResetContent();
     if (hadSelection)
-        PostNotify(COMBO_NOTIFY_COMMITTED);
+        PostNotify(NOTIFY_ITEM_CHANGED);
 }
 
 int CMyComboBox::GetCurSel() const
@@ -315,7 +316,7 @@ int CMyComboBox::SetCurSel(int index, BOOL notify)
         ShowEntry(e);
     m_committed = e;
     if (notify)
-        Notify(COMBO_NOTIFY_COMMITTED);
+        Notify(NOTIFY_ITEM_CHANGED);
     return 1;
 }
 
@@ -328,7 +329,7 @@ int CMyComboBox::SelectCode(LPCTSTR code, BOOL notify)
         ShowEntry(e);
     m_committed = e;
     if (notify)
-        Notify(COMBO_NOTIFY_COMMITTED);
+        Notify(NOTIFY_ITEM_CHANGED);
     return e->index;
 }
 
@@ -345,7 +346,7 @@ int CMyComboBox::SelectString(LPCTSTR text, BOOL notify)
     }
     m_committed = e;
     if (notify)
-        Notify(COMBO_NOTIFY_COMMITTED);
+        Notify(NOTIFY_ITEM_CHANGED);
     return e != nullptr ? e->index : -1;
 }
 
@@ -511,7 +512,7 @@ void CMyComboBox::OpenList()
 {
     if (m_count == 0)
         return;
-    Notify(COMBO_NOTIFY_OPENING);
+    Notify(NOTIFY_DROP_OPENING);
     if (m_count == 0 || m_hWnd == nullptr)
         return;
     const int height = DropHeight();
@@ -576,14 +577,14 @@ void CMyComboBox::EnterWhileOpen()
     } else {
         (void)SelectTypedEntry();
     }
-    PostNotify(COMBO_NOTIFY_COMMITTED);
+    PostNotify(NOTIFY_ITEM_CHANGED);
     CloseList();
 }
 
 void CMyComboBox::EnterWhileClosed()
 {
     if (SelectTypedEntry())
-        PostNotify(COMBO_NOTIFY_COMMITTED);
+        PostNotify(NOTIFY_ITEM_CHANGED);
 }
 
 bool CMyComboBox::SelectTypedEntry()
@@ -607,7 +608,7 @@ LRESULT CMyComboBox::OnPrivate(WPARAM wParam, LPARAM lParam)
         CloseList();
         m_committed = e;
         ShowEntry(e);
-        PostNotify(COMBO_NOTIFY_COMMITTED);
+        PostNotify(NOTIFY_ITEM_CHANGED);
         break;
     }
     case COMBO_CLOSE:
@@ -650,7 +651,7 @@ void CMyComboBox::OnTyped()
     CWnd::SetWindowText(typed);
     m_freeText = typed;
     m_selected = m_committed = nullptr;
-    Notify(FORM_TEXT_CHANGED);
+    Notify(NOTIFY_TEXT_CHANGED);
     if (!typed.IsEmpty() && m_filterAsYouType) {
         if (m_edit.IsWindowVisible()) {
             if (!m_dropOpen)
@@ -679,7 +680,7 @@ void CMyComboBox::Activate()
         SetFocus();
     }
     if (!m_active) {
-        PostNotify(FORM_FOCUS_GOT);
+        PostNotify(NOTIFY_FOCUS_GOT);
         m_active = TRUE;
         Repaint();
     }
@@ -707,27 +708,27 @@ void CMyComboBox::OnEditFocusLost()
     m_committed = e;
     if (e != m_selected) {
         ShowEntry(e);
-        PostNotify(COMBO_NOTIFY_COMMITTED);
+        PostNotify(NOTIFY_ITEM_CHANGED);
     }
-    PostNotify(FORM_FOCUS_LOST);
+    PostNotify(NOTIFY_FOCUS_LOST);
     Repaint();
 }
 
 LRESULT CMyComboBox::OnFormNotify(WPARAM wParam, LPARAM lParam)
 {
     switch (wParam) {
-    case FORM_TEXT_CHANGED:
+    case NOTIFY_TEXT_CHANGED:
         if (static_cast<UINT>(lParam) == kEditId)
             OnTyped();
         break;
-    case FORM_FOCUS_GOT:
+    case NOTIFY_FOCUS_GOT:
         if (HasFocusInside(::GetFocus()) && !m_active) {
             m_active = TRUE;
             Repaint();
         }
-        PostNotify(FORM_FOCUS_GOT);
+        PostNotify(NOTIFY_FOCUS_GOT);
         break;
-    case FORM_FOCUS_LOST:
+    case NOTIFY_FOCUS_LOST:
         if (m_active)
             OnEditFocusLost();
         break;
@@ -744,7 +745,7 @@ void CMyComboBox::OnKillFocus(CWnd* pNewWnd)
         if (m_dropOpen)
             CloseList();
         if (m_active) {
-            PostNotify(FORM_FOCUS_LOST);
+            PostNotify(NOTIFY_FOCUS_LOST);
             m_active = FALSE;
         }
     }
@@ -754,13 +755,13 @@ void CMyComboBox::OnKillFocus(CWnd* pNewWnd)
 void CMyComboBox::Notify(WPARAM code)
 {
     if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_FORM_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
+        parent->SendMessage(WM_MY_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
 }
 
 void CMyComboBox::PostNotify(WPARAM code)
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_FORM_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
+        parent->PostMessage(WM_MY_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
 }
 
 // ---- mouse and keys ----
@@ -783,7 +784,7 @@ void CMyComboBox::OnLButtonDown(UINT nFlags, CPoint point)
 void CMyComboBox::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_enabled && (m_style & kStyleClearIcon) && m_clearIconPressed && m_clearRect.PtInRect(point))
-        Notify(COMBO_NOTIFY_CLEAR);
+        Notify(NOTIFY_FORGET_HISTORY);
     m_clearIconPressed = FALSE;
     if (m_dropOpen)
         m_dropWnd.SendMessage(WM_DROP_PRIVATE, COMBO_LIST_CAPTURE, 0);

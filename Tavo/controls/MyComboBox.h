@@ -28,11 +28,6 @@ enum ComboCode : WPARAM {
     COMBO_ENTER_CLOSED = 11,
 };
 
-// WM_USER+111 codes of the box to its parent besides the edit's.
-inline constexpr WPARAM COMBO_NOTIFY_COMMITTED = 31;
-inline constexpr WPARAM COMBO_NOTIFY_OPENING = 35;
-inline constexpr WPARAM COMBO_NOTIFY_CLEAR = 74;
-
 class CMyComboBox : public CWnd
 {
   public:

@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyComboDropWnd.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/TextMatch.h"
@@ -44,7 +45,7 @@ ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_MESSAGE(WM_DROP_PRIVATE, OnPrivate)
-ON_MESSAGE(WM_USER + 100, OnScrollPos)
+ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollPos)
 ON_WM_PAINT()
 ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -298,13 +299,13 @@ void CMyComboDropWnd::ScrollDown()
     if (m_firstVisible == nullptr || m_firstVisible->next == nullptr)
         return;
     if (m_rowCount - m_firstVisible->next->index >= VisibleRows())
-        SendMessage(WM_USER + 100, kScrollVertical, m_firstVisible->next->index);
+        SendMessage(WM_SCROLLBAR_NOTIFY, kScrollVertical, m_firstVisible->next->index);
 }
 
 void CMyComboDropWnd::ScrollUp()
 {
     if (m_firstVisible != nullptr && m_firstVisible->prev != nullptr)
-        SendMessage(WM_USER + 100, kScrollVertical, m_firstVisible->prev->index);
+        SendMessage(WM_SCROLLBAR_NOTIFY, kScrollVertical, m_firstVisible->prev->index);
 }
 
 void CMyComboDropWnd::MoveHighlight(bool down)
@@ -387,7 +388,7 @@ void CMyComboDropWnd::OnKillFocus(CWnd* pNewWnd)
 {
     CWnd::OnKillFocus(pNewWnd);
     if (m_ownerWnd != nullptr)
-        ::PostMessage(m_ownerWnd, WM_USER + 111, 36, GetDlgCtrlID());
+        ::PostMessage(m_ownerWnd, WM_MY_NOTIFY, NOTIFY_FOCUS_LOST, GetDlgCtrlID());
 }
 
 ComboRow* CMyComboDropWnd::RowAtPoint(CPoint point) const

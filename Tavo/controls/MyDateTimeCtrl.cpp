@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include <cctype>
 
@@ -436,7 +437,7 @@ void CMyDateTimeCtrl::TypeDigit(int digit)
 void CMyDateTimeCtrl::NotifyChanged()
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_FORM_NOTIFY, FORM_TEXT_CHANGED, static_cast<LPARAM>(GetDlgCtrlID()));
+        parent->PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, static_cast<LPARAM>(GetDlgCtrlID()));
 }
 
 void CMyDateTimeCtrl::OnSetFocus(CWnd* pOldWnd)

@@ -1,6 +1,6 @@
 #pragma once
 // The owner-drawn field of date, date-time and time items and the grid's date editor: six
-// integer fields typed digit by digit, a calendar for the kinds with a date, and WM_USER+111
+// integer fields typed digit by digit, a calendar for the kinds with a date, and WM_MY_NOTIFY
 // code 25 to the parent on every change by the user.
 
 #include "Tavo/controls/MyDateTimeDropWnd.h"

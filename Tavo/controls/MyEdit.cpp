@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyEdit.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/EditEx.h"
 #include "Tavo/schema/ControlItem.h"
@@ -27,7 +28,7 @@ void CMyEdit::ApplyFocusRule()
 void CMyEdit::NotifyParent(WPARAM code)
 {
     if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_FORM_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
+        parent->PostMessage(WM_MY_NOTIFY, code, static_cast<LPARAM>(GetDlgCtrlID()));
 }
 
 void CMyEdit::OnSetFocus(CWnd* pOldWnd)
@@ -36,7 +37,7 @@ void CMyEdit::OnSetFocus(CWnd* pOldWnd)
     ApplyFocusRule();
     if (CControlItem::s_pServices != nullptr && CControlItem::s_pServices->UseHandwriting())
         Invalidate(TRUE);
-    NotifyParent(FORM_FOCUS_GOT);
+    NotifyParent(NOTIFY_FOCUS_GOT);
 }
 
 void CMyEdit::OnKillFocusReflect()
@@ -49,7 +50,7 @@ void CMyEdit::OnKillFocusReflect()
         parent->ScreenToClient(&covered);
         parent->InvalidateRect(&covered, TRUE);
     }
-    NotifyParent(FORM_FOCUS_LOST);
+    NotifyParent(NOTIFY_FOCUS_LOST);
 }
 
 void CMyEdit::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)

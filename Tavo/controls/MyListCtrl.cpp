@@ -1,6 +1,7 @@
 // The grid's life cycle, insertion, row and column operations, batching and totals.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/SharedImages.h"
 #include "Tavo/schema/ControlItem.h"
@@ -65,7 +66,7 @@ ON_WM_MOUSEWHEEL()
 ON_WM_TIMER()
 ON_MESSAGE(WM_GRID_INTERNAL, OnGridInternal)
 ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollBarNotify)
-ON_MESSAGE(WM_GRID_CODE, OnGridCode)
+ON_MESSAGE(WM_MY_NOTIFY, OnGridCode)
 END_MESSAGE_MAP()
 
 void CMyListCtrl::SetFontSizeSetting(int setting)
@@ -423,7 +424,7 @@ int CMyListCtrl::DeleteItem(int rowId)
     RowInfo* newSelection = m_selectedRow;
     if (row == m_selectedRow) {
         if (!Suspended())
-            SendParent(WM_GRID_CODE, 49, GetDlgCtrlID());
+            SendParent(WM_MY_NOTIFY, NOTIFY_LIST_SEL_CHANGED, GetDlgCtrlID());
         RowInfo* next = m_model.VisibleAfter(at);
         newSelection = next != nullptr ? next : m_model.VisibleBefore(at);
     }
@@ -453,7 +454,7 @@ int CMyListCtrl::DeleteItem(int rowId)
         BlitToScreen();
         BlitTotals();
         if (m_selectedRow != before && m_selectedRow != nullptr)
-            PostCode(31);
+            PostCode(NOTIFY_ITEM_CHANGED);
         LayoutScrollBars();
     }
     --m_loadedRows;
@@ -582,7 +583,7 @@ void CMyListCtrl::ClearFilters()
     }
     m_suppressEditNotify = 0;
     if (cleared > 0 && m_loadedRows < m_totalRows)
-        PostParent(WM_GRID_CODE, 72, 0);
+        PostParent(WM_MY_NOTIFY, NOTIFY_QUERY_LIST, 0);
 }
 
 void CMyListCtrl::UncheckAll()
@@ -895,5 +896,5 @@ LRESULT CMyListCtrl::SendParent(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CMyListCtrl::PostCode(int code)
 {
-    PostParent(WM_GRID_CODE, static_cast<WPARAM>(code), GetDlgCtrlID());
+    PostParent(WM_MY_NOTIFY, static_cast<WPARAM>(code), GetDlgCtrlID());
 }

@@ -5,6 +5,7 @@
 #include "Tavo/controls/GridModel.h"
 #include "Tavo/controls/MyScrollBar.h"
 #include "Tavo/controls/ScrollBarCorner.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiImageList.h"
 
@@ -13,14 +14,6 @@
 class CAPPParamItem;
 class CMenu;
 
-// Messages between the grid, itself and its parent.
-inline constexpr UINT WM_GRID_INTERNAL = WM_USER + 15;
-inline constexpr UINT WM_GRID_TEXT_CHANGED = WM_USER + 16;
-inline constexpr UINT WM_GRID_CHECK_CHANGED = WM_USER + 17;
-inline constexpr UINT WM_GRID_HEADER_CHECK = WM_USER + 19;
-inline constexpr UINT WM_GRID_DBLCLK = WM_USER + 20;
-inline constexpr UINT WM_GRID_VALUE_CHANGED = WM_USER + 21;
-inline constexpr UINT WM_GRID_CODE = WM_USER + 111;
 inline constexpr UINT ID_COPY_TOTAL = 33173;
 inline constexpr UINT ID_VALUE_MENU_FIRST = 5000;
 inline constexpr UINT IDR_COPY_MENU = 489;

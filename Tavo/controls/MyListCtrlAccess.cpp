@@ -1,6 +1,7 @@
 // The grid's reading and writing interface.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
@@ -540,7 +541,7 @@ void CMyListCtrl::SetCheck(int rowId, int column, int state, int notify)
     if (cell->m_checked != state) {
         cell->m_checked = static_cast<signed char>(state);
         if (!Suspended() && notify) {
-            PostMessage(WM_GRID_CODE, 25, GetDlgCtrlID());
+            PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, GetDlgCtrlID());
             PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(column, rowId));
         }
         const int step = state ? 1 : -1;
@@ -687,7 +688,7 @@ void CMyListCtrl::ChangeSelection(RowInfo* row)
 {
     if (row == m_selectedRow)
         return;
-    SendParent(WM_GRID_CODE, 49, GetDlgCtrlID());
+    SendParent(WM_MY_NOTIFY, NOTIFY_LIST_SEL_CHANGED, GetDlgCtrlID());
     RowInfo* old = m_selectedRow;
     m_selectedRow = row;
     if (old != nullptr)
@@ -703,7 +704,7 @@ int CMyListCtrl::SetCurSel(int pos)
         if (m_editCell != nullptr)
             EndEdit(m_editCell);
         ChangeSelection(row);
-        PostCode(31);
+        PostCode(NOTIFY_ITEM_CHANGED);
     }
     if (m_selectedRow == nullptr)
         return -1;

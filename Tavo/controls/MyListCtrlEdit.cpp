@@ -1,6 +1,7 @@
 // The grid's in-place editors and filter editors.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
@@ -410,7 +411,7 @@ void CMyListCtrl::NavigateEditor(int code)
         if (lastRow) {
             if (m_editCell != nullptr)
                 PlaceEditor(TRUE);
-            SendParent(WM_GRID_CODE, 45, GetDlgCtrlID());
+            SendParent(WM_MY_NOTIFY, NOTIFY_EDIT_NEXT_ROW, GetDlgCtrlID());
         } else {
             PostMessage(WM_GRID_INTERNAL, 2, 0);
         }
@@ -491,9 +492,9 @@ void CMyListCtrl::OnFilterChange(ColumnInfo* column)
     column->m_filterItem->value = GbkToUtf8String(text.str());
     if (text.str() == column->m_filterValue)
         return;
-    PostParent(WM_GRID_CODE, 19, MakeGridCellParam(column->m_index, 0));
+    PostParent(WM_MY_NOTIFY, NOTIFY_HEADER_CHECK, MakeGridCellParam(column->m_index, 0));
     if ((m_style & 0x40000) != 0) {
-        PostMessage(WM_GRID_CODE, 26, column->m_filterItem->id);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_FILTER_CHANGED, column->m_filterItem->id);
         return;
     }
     column->m_filterValue = text.str();
@@ -521,7 +522,7 @@ void CMyListCtrl::FilterDebounce()
     const std::string key = CMD5Builder().Append(joined).HexDigest();
     if (key != m_filterKey) {
         m_filterKey = key;
-        PostParent(WM_GRID_CODE, 72, 0);
+        PostParent(WM_MY_NOTIFY, NOTIFY_QUERY_LIST, 0);
     }
     m_filterPending = 0;
     m_filterDeadline = 0;
@@ -573,7 +574,7 @@ void CMyListCtrl::ScanCheck(int columnIndex)
     if (first != nullptr && !(first->m_isCheckBox && first->m_checked)) {
         first->m_checked = 1;
         if (!Suspended()) {
-            PostMessage(WM_GRID_CODE, 25, GetDlgCtrlID());
+            PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, GetDlgCtrlID());
             PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(0, row->m_id));
         }
         ++first->m_column->m_checkedCount;
@@ -581,7 +582,7 @@ void CMyListCtrl::ScanCheck(int columnIndex)
         first->m_column->m_headerChecked = first->m_column->m_checkedCount > 0 ? 1 : 0;
         RepaintRow(row);
     }
-    SendParent(WM_GRID_CODE, 50, GetDlgCtrlID());
+    SendParent(WM_MY_NOTIFY, NOTIFY_LIST_CODE50, GetDlgCtrlID());
     SetFilterEditorText(column, CString());
 }
 

@@ -1,6 +1,7 @@
 // The grid's mouse, keyboard, focus and internal messages.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/ControlItem.h"
 
@@ -102,7 +103,7 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
             RepaintRow(row);
             if (row != m_selectedRow) {
                 ChangeSelection(row);
-                PostCode(31);
+                PostCode(NOTIFY_ITEM_CHANGED);
             }
         }
         // The editor follows the press within the selected row.
@@ -227,7 +228,7 @@ void CMyListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         LayoutScrollBars();
         Invalidate(FALSE);
         m_resizing = 0;
-        PostCode(41);
+        PostCode(NOTIFY_COLUMNS_MOVED);
     } else if ((m_style & 0x4000) == 0 && m_valueMenuColumn == nullptr && point.y >= 0 &&
                point.y < m_headerHeight && m_pressPoint.y >= 0 && m_pressPoint.y < m_headerHeight) {
         for (ColumnInfo* column : m_model.Columns()) {
@@ -312,10 +313,10 @@ void CMyListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     if (RowInfo* row = RowAtPoint(point)) {
         if (row != m_selectedRow) {
             ChangeSelection(row);
-            PostCode(31);
+            PostCode(NOTIFY_ITEM_CHANGED);
         }
     }
-    PostCode(48);
+    PostCode(NOTIFY_RIGHT_CLICK);
     CWnd::OnRButtonDown(nFlags, point);
 }
 
@@ -376,7 +377,7 @@ void CMyListCtrl::OnSetFocus(CWnd* pOldWnd)
             EditFirstCell();
         }
     }
-    PostCode(37);
+    PostCode(NOTIFY_FOCUS_GOT);
 }
 
 void CMyListCtrl::OnKillFocus(CWnd* pNewWnd)
@@ -418,7 +419,7 @@ BOOL CMyListCtrl::PreTranslateMessage(MSG* pMsg)
     switch (pMsg->wParam) {
     case VK_RETURN:
         if (!IsEditorOpen() && m_selectedRow != nullptr) {
-            PostCode(29);
+            PostCode(NOTIFY_LIST_ACTIVATE);
             return TRUE;
         }
         break;
@@ -483,7 +484,7 @@ void CMyListCtrl::MoveSelection(int delta)
     }
     ChangeSelection(target);
     if (!Suspended())
-        PostCode(31);
+        PostCode(NOTIFY_ITEM_CHANGED);
     if (m_editCell != nullptr)
         MoveEditorTo(target->Cell(m_editCell->m_column->m_index));
     PostMessage(WM_GRID_INTERNAL, 10, TopIndex());
@@ -557,15 +558,15 @@ LRESULT CMyListCtrl::OnScrollBarNotify(WPARAM wParam, LPARAM lParam)
 LRESULT CMyListCtrl::OnGridCode(WPARAM wParam, LPARAM lParam)
 {
     switch (wParam) {
-    case 25:
-    case 31:
+    case NOTIFY_TEXT_CHANGED:
+    case NOTIFY_ITEM_CHANGED:
         CommitEditor(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
         break;
-    case 26:
+    case NOTIFY_FILTER_CHANGED:
         if (HasFilterRow())
             ApplyFilter(static_cast<UINT>(lParam));
         break;
-    case 68:
+    case NOTIFY_ROW_FILTER:
         ApplyRowFilter();
         break;
     default:
@@ -585,7 +586,7 @@ BOOL CMyListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         if (!m_suppressEditNotify && m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
             static_cast<UINT>(m_editCell->m_column->m_item->id) == id)
-            PostMessage(WM_GRID_CODE, 25, id);
+            PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, id);
         return TRUE;
     }
     if (m_valueMenuColumn != nullptr && id >= ID_VALUE_MENU_FIRST && id <= 9999) {

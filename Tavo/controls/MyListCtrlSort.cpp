@@ -1,6 +1,7 @@
 // The grid's sorting, filtering passes and header value menu.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/ControlItem.h"
 #include "platform/Menu.h"
@@ -101,7 +102,7 @@ void CMyListCtrl::ApplyFilter(UINT editorId)
 void CMyListCtrl::SetRowFilter(COLORREF color)
 {
     m_rowFilter = color;
-    PostMessage(WM_GRID_CODE, 68, 0);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_ROW_FILTER, 0);
 }
 
 void CMyListCtrl::ApplyRowFilter()

@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include <cmath>
 
@@ -127,7 +128,7 @@ void CMyPushButton::OnLButtonUp(UINT, CPoint point)
     if (client.PtInRect(point) && m_pressedInside) {
         m_selected = TRUE;
         if (CWnd* parent = GetParent())
-            parent->PostMessage(WM_FORM_NOTIFY, FORM_BUTTON_CLICKED, static_cast<LPARAM>(GetDlgCtrlID()));
+            parent->PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, static_cast<LPARAM>(GetDlgCtrlID()));
         CClientDC dc(this);
         Draw(&dc);
     }

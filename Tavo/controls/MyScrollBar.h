@@ -1,11 +1,11 @@
 #pragma once
 // CMyScrollBar: the program's flat scroll bar. It tracks its own mouse input and posts its
-// position to the parent (WM_USER+100); the owner moves its content.
+// position to the parent (WM_SCROLLBAR_NOTIFY); the owner moves its content.
 
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/GdiImageList.h"
 #include "platform/Wnd.h"
 
-inline constexpr UINT WM_SCROLLBAR_NOTIFY = WM_USER + 100;
 inline constexpr WPARAM SBN_HORZ_POS = 5;
 inline constexpr WPARAM SBN_VERT_POS = 6;
 inline constexpr WPARAM SBN_VERT_DRAG_END = 10;

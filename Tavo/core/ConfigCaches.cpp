@@ -2,6 +2,7 @@
 // rights, UI tables and user layouts, print templates and printer bindings, fee lists, regions,
 // vehicle types and the options after a department switch.
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -143,19 +144,19 @@ void CTavoDlg::OnUITableVersionReply(CAPPParamItem* reply)
             return true;
         });
     }
-    PostMessage(WM_USER + 50, kSyncNextUITable, 0);
+    PostMessage(WM_API_NOTIFY, kSyncNextUITable, 0);
 }
 
 void CTavoDlg::RequestNextUITable()
 {
     std::unique_ptr<CAPPParamItem> entry(m_uiTableQueue.PopFirstChild());
     if (!entry) {
-        PostMessage(WM_USER + 50, kSyncUserUITableVersions, 0);
+        PostMessage(WM_API_NOTIFY, kSyncUserUITableVersions, 0);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostMessage(WM_USER + 50, kSyncNextUITable, 0);
+        PostMessage(WM_API_NOTIFY, kSyncNextUITable, 0);
         return;
     }
     CAPPParamItem params;
@@ -173,7 +174,7 @@ void CTavoDlg::OnUITableReply(CAPPParamItem* reply)
     } else {
         ShowStepFailure("获取系统列表配置返回错误，错误号为", reply);
     }
-    PostMessage(WM_USER + 50, kSyncNextUITable, 0);
+    PostMessage(WM_API_NOTIFY, kSyncNextUITable, 0);
 }
 
 void CTavoDlg::OnUserUITableVersionReply(CAPPParamItem* reply)
@@ -206,19 +207,19 @@ void CTavoDlg::OnUserUITableVersionReply(CAPPParamItem* reply)
             return true;
         });
     }
-    PostMessage(WM_USER + 50, kSyncNextUserUITable, 0);
+    PostMessage(WM_API_NOTIFY, kSyncNextUserUITable, 0);
 }
 
 void CTavoDlg::RequestNextUserUITable()
 {
     std::unique_ptr<CAPPParamItem> entry(m_userUITableQueue.PopFirstChild());
     if (!entry) {
-        PostMessage(WM_USER + 50, kSyncPrintTemplateVersions, 0);
+        PostMessage(WM_API_NOTIFY, kSyncPrintTemplateVersions, 0);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostMessage(WM_USER + 50, kSyncNextUserUITable, 0);
+        PostMessage(WM_API_NOTIFY, kSyncNextUserUITable, 0);
         return;
     }
     CAPPParamItem params;
@@ -236,7 +237,7 @@ void CTavoDlg::OnUserUITableReply(CAPPParamItem* reply)
     } else {
         ShowStepFailure("获取用户列表配置返回错误，错误号为", reply);
     }
-    PostMessage(WM_USER + 50, kSyncNextUserUITable, 0);
+    PostMessage(WM_API_NOTIFY, kSyncNextUserUITable, 0);
 }
 
 void CTavoDlg::OnPrintTemplateVersionReply(CAPPParamItem* reply)
@@ -247,7 +248,7 @@ void CTavoDlg::OnPrintTemplateVersionReply(CAPPParamItem* reply)
     } else if (!IsCustomAccount(m_session)) {
         ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
     }
-    PostMessage(WM_USER + 50, kSyncNextPrintTemplate, 0);
+    PostMessage(WM_API_NOTIFY, kSyncNextPrintTemplate, 0);
 }
 
 void CTavoDlg::ReconcilePrintTemplates(CAPPParamItem* list)
@@ -287,17 +288,17 @@ void CTavoDlg::ReconcilePrintTemplates(CAPPParamItem* list)
 void CTavoDlg::RequestNextPrintTemplate()
 {
     if (IsCustomAccount(m_session)) {
-        PostMessage(WM_USER + 50, kSyncPrinterSetup, 0);
+        PostMessage(WM_API_NOTIFY, kSyncPrinterSetup, 0);
         return;
     }
     std::unique_ptr<CAPPParamItem> entry(m_printTemplateQueue.PopFirstChild());
     if (!entry) {
-        PostMessage(WM_USER + 50, kSyncPrinterSetup, 0);
+        PostMessage(WM_API_NOTIFY, kSyncPrinterSetup, 0);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostMessage(WM_USER + 50, kSyncNextPrintTemplate, 0);
+        PostMessage(WM_API_NOTIFY, kSyncNextPrintTemplate, 0);
         return;
     }
     CAPPParamItem params;
@@ -316,7 +317,7 @@ void CTavoDlg::OnPrintTemplateReply(CAPPParamItem* reply)
     if (!ReplySucceeded(reply)) {
         if (!IsCustomAccount(m_session))
             ShowStepFailure("获取打印模板返回错误，错误号为", reply);
-        PostMessage(WM_USER + 50, kSyncPrinterSetup, 0);
+        PostMessage(WM_API_NOTIFY, kSyncPrinterSetup, 0);
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
@@ -399,7 +400,7 @@ void CTavoDlg::OnFeeNameReply(CAPPParamItem* reply)
     if (HoldsRight(m_session, "fleet_mg"))
         RequestFeeItems();
     else
-        PostMessage(WM_USER + 50, kSyncFinished, 0);
+        PostMessage(WM_API_NOTIFY, kSyncFinished, 0);
 }
 
 void CTavoDlg::OnFeeItemReply(CAPPParamItem* reply)
@@ -410,7 +411,7 @@ void CTavoDlg::OnFeeItemReply(CAPPParamItem* reply)
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetFeeItems(items);
-    PostMessage(WM_USER + 50, kSyncFinished, 0);
+    PostMessage(WM_API_NOTIFY, kSyncFinished, 0);
 }
 
 void CTavoDlg::OnParamsSettingReply(CAPPParamItem* reply)

@@ -1,4 +1,5 @@
 #include "Tavo/core/CoreItemServices.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/MyDialog.h"
@@ -13,7 +14,6 @@ namespace
 {
 
 // Sent to a dialog with lParam 0 when its count of modified items leaves or returns to 0.
-constexpr WPARAM kModifiedStateChanged = 38;
 
 // The text with at least `decimals` fraction digits: a point added when missing, zeros padded.
 CString PadFraction(const CString& text, int decimals)
@@ -59,7 +59,7 @@ void CCoreItemServices::ChangeModifiedCount(CMyDialog& owner, int delta)
     else
         m_modifiedCounts[id] = after;
     if ((before == 0) != (after == 0) && owner.GetSafeHwnd() != nullptr)
-        owner.PostMessage(WM_MY_NOTIFY, kModifiedStateChanged, 0);
+        owner.PostMessage(WM_MY_NOTIFY, NOTIFY_MODIFIED_STATE, 0);
 }
 
 int CCoreItemServices::GetModifiedCount(UINT dialogId) const

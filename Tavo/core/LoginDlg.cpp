@@ -1,4 +1,5 @@
 #include "Tavo/core/LoginDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
@@ -310,7 +311,7 @@ void CLoginSubDlg::OnOK()
     if (theLogisticsDB.IsOpen())
         (void)theLogisticsDB.SetConfig("username", m_userName);
     if (CWnd* parent = GetParent())
-        parent->PostMessage(WM_USER + 5, m_offlineChoice ? kLoginOffline : kLoginOnline, 0);
+        parent->PostMessage(WM_LOGIN_NOTIFY, m_offlineChoice ? kLoginOffline : kLoginOnline, 0);
     SetStatusText("正在登录，请稍后...");
 }
 

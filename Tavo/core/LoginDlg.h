@@ -1,7 +1,7 @@
 #pragma once
 // The login window: user name (remembered in the local store), password (remembered only in
 // protected form), "记住密码" and "离线登录"; it hands the login over to its parent with
-// WM_USER+5 and shows the progress and failure texts in its status band.
+// WM_LOGIN_NOTIFY and shows the progress and failure texts in its status band.
 
 #include "Tavo/controls/MyButton.h"
 #include "platform/ComboBox.h"
@@ -20,7 +20,7 @@ inline constexpr UINT kLoginBackgroundBitmap = 455;
 inline constexpr UINT kLoginUserBitmap = 138;
 inline constexpr UINT kLoginPasswordBitmap = 137;
 
-// WM_USER+5 codes posted to the main dialog.
+// WM_LOGIN_NOTIFY codes posted to the main dialog.
 inline constexpr WPARAM kLoginOffline = 1;
 inline constexpr WPARAM kLoginOnline = 2;
 

@@ -21,11 +21,6 @@
 class CAPPParamItem;
 struct APPRequest;
 
-// Messages the client posts to the main window.
-inline constexpr UINT kMsgLogin = 0x0400 + 5;    // WM_USER+5: wParam 3 logs in again
-inline constexpr UINT kMsgApi = 0x0400 + 50;     // WM_USER+50: wParam 1 one reply queued
-inline constexpr UINT kMsgDialog = 0x0400 + 111; // WM_USER+111: wParam 69 replies waiting
-
 // Login states.
 inline constexpr int kLoginNone = 0;
 inline constexpr int kLoginPending = 2;

@@ -1,4 +1,5 @@
 #include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/Session.h"
@@ -203,7 +204,7 @@ void CRZTMSShippingOrderSyncDlg::OnSaveReply(CAPPParamItem* reply)
 void CRZTMSShippingOrderSyncDlg::TellMainToGoOn()
 {
     if (theApiClient != nullptr)
-        theApiClient->NotifyMain(WM_USER + 50, kSyncPrepareMainUI, 0);
+        theApiClient->NotifyMain(WM_API_NOTIFY, kSyncPrepareMainUI, 0);
 }
 
 void CRZTMSShippingOrderSyncDlg::OnClose()

@@ -1,4 +1,5 @@
 #include "Tavo/core/ReplyRouting.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyTargets.h"
@@ -30,14 +31,14 @@ void RouteApiResult(CRZAPIClient& client, const APPRequestIdentity& request, int
     const auto errorParam = static_cast<LPARAM>(errorCode);
     if (request.dialogId == 0) {
         client.PushMainReply(tree.release());
-        client.NotifyMain(kMsgApi, kApiReplyQueued, errorParam);
+        client.NotifyMain(WM_API_NOTIFY, kApiReplyQueued, errorParam);
         return;
     }
     if (errorCode != kHttpOk)
-        client.NotifyMain(kMsgApi, kApiReplyQueued, errorParam);
+        client.NotifyMain(WM_API_NOTIFY, kApiReplyQueued, errorParam);
     if (tree->GetChildValue("code") == "401") {
         client.SetLoginState(kLoginNone);
-        client.NotifyMain(kMsgLogin, kLoginAgain, 0);
+        client.NotifyMain(WM_LOGIN_NOTIFY, kLoginAgain, 0);
     }
     CReplyTargets* targets = client.GetReplyTargets();
     if (targets && targets->PostReplyToDialog(request.dialogId, tree.get()))

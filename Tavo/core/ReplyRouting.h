@@ -11,9 +11,8 @@ class CAPPParamItem;
 class CRZAPIClient;
 struct APPRequestIdentity;
 
-inline constexpr WPARAM kApiReplyQueued = 1; // WM_USER+50 code: one main-dialog reply queued
-inline constexpr WPARAM kLoginAgain = 3;     // WM_USER+5 code: log in again after "401"
-inline constexpr WPARAM kDialogReplies = 69; // WM_USER+111 code: the dialog has replies waiting
+inline constexpr WPARAM kApiReplyQueued = 1; // WM_API_NOTIFY code: one main-dialog reply queued
+inline constexpr WPARAM kLoginAgain = 3;     // WM_LOGIN_NOTIFY code: log in again after "401"
 
 // The reply tree of one report: the JSON members of the body (or "code" with the error),
 // followed by the request's stamps (APPRequestIdentity::StampReply).

@@ -12,7 +12,7 @@ class CReplyTargets
   public:
     virtual ~CReplyTargets() = default;
     // Under the dialog registry's lock: hands tree to the live dialog with that id (which
-    // posts itself WM_USER+111 code 69) and returns true; false when no such dialog exists,
+    // posts itself WM_MY_NOTIFY code 69) and returns true; false when no such dialog exists,
     // and the tree stays with the caller.
     virtual bool PostReplyToDialog(UINT dialogId, CAPPParamItem* tree) = 0;
     // Posts a message to a window; safe from any thread, never waits for the UI thread.

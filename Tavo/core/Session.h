@@ -37,7 +37,7 @@ class CSession : public CSessionInfo
     // --- User information of the login reply ---------------------------------------------
     // Takes the "data" node of a login reply and saves the local account row for the offline
     // login. now is the local clock in seconds since 1970. Returns true when the clock warning
-    // changed, so the caller can announce it (WM_USER+50 code 2).
+    // changed, so the caller can announce it (WM_API_NOTIFY code 2).
     bool ApplyUserInfo(const CAPPParamItem* info, time_t now);
 
     // --- Loaders and writers (UI thread) ----------------------------------------------------

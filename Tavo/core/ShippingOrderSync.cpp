@@ -1,6 +1,7 @@
 // The main window's side of the upload of waybills entered offline: whether any wait, and the
 // upload dialog opened between the start-up chain and the main UI.
 #include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -32,7 +33,7 @@ bool CTavoDlg::HasPendingOfflineWaybills()
 void CTavoDlg::ShowUploadDialog()
 {
     if (m_session.offlineMark) {
-        PostMessage(WM_USER + 50, kSyncPrepareMainUI, 0);
+        PostMessage(WM_API_NOTIFY, kSyncPrepareMainUI, 0);
         return;
     }
     ShowWindow(SW_HIDE);
@@ -41,7 +42,7 @@ void CTavoDlg::ShowUploadDialog()
         m_loginDlg.ShowWindow(SW_HIDE);
     m_loggedIn = 1;
     if (!HasPendingOfflineWaybills()) {
-        PostMessage(WM_USER + 50, kSyncPrepareMainUI, 0);
+        PostMessage(WM_API_NOTIFY, kSyncPrepareMainUI, 0);
         return;
     }
     m_uploadDlg.reset(new CRZTMSShippingOrderSyncDlg());

@@ -1,6 +1,7 @@
-// The chain of steps after an online login: WM_USER+50 codes, the requests each step sends and
+// The chain of steps after an online login: WM_API_NOTIFY codes, the requests each step sends and
 // the dispatch of the main dialog's replies by tag.
 #include "Tavo/core/StartupSync.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/ReplyRouting.h"
@@ -180,7 +181,7 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
         break;
     case kSyncFinished:
         m_session.syncFinishedMark = true;
-        PostMessage(WM_USER + 50, kSyncUploadOffline, 0);
+        PostMessage(WM_API_NOTIFY, kSyncUploadOffline, 0);
         break;
     case kSyncUploadOffline:
         ShowUploadDialog();

@@ -8,7 +8,7 @@
 class CAPPParamItem;
 struct APPRequestIdentity;
 
-// WM_USER+50 codes of the start-up chain.
+// WM_API_NOTIFY codes of the start-up chain.
 inline constexpr WPARAM kSyncPrepareMainUI = 3;
 inline constexpr WPARAM kSyncNextUserUITable = 4;
 inline constexpr WPARAM kSyncNextPrintTemplate = 5;

@@ -1,4 +1,5 @@
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
@@ -127,9 +128,9 @@ BEGIN_MESSAGE_MAP(CTavoDlg, CMyDialog)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_DESTROY()
-ON_MESSAGE(WM_USER + 50, OnApiMessage)
-ON_MESSAGE(WM_USER + 5, OnLoginMessage)
-ON_MESSAGE(WM_USER + 200, OnQuitMessage)
+ON_MESSAGE(WM_API_NOTIFY, OnApiMessage)
+ON_MESSAGE(WM_LOGIN_NOTIFY, OnLoginMessage)
+ON_MESSAGE(WM_QUIT_PROGRAM, OnQuitMessage)
 ON_WM_GETMINMAXINFO()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
@@ -285,7 +286,7 @@ BOOL CTavoDlg::OnInitDialog()
 void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 {
     if (m_session.ApplyUserInfo(userInfo, std::time(nullptr)))
-        PostMessage(WM_USER + 50, 2, 0);
+        PostMessage(WM_API_NOTIFY, 2, 0);
 }
 
 void CTavoDlg::CopyCredentials()
@@ -378,11 +379,11 @@ void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
     m_reloginFailed = false;
 
     if (m_session.loggedInMark) {
-        PostMessage(WM_USER + 50, kApiLoggedInAgain, 0);
+        PostMessage(WM_API_NOTIFY, kApiLoggedInAgain, 0);
         return;
     }
     m_session.loggedInMark = true;
-    PostMessage(WM_USER + 50, IsUpdateOfferPending() ? kApiUpdateOffered : kApiLoggedIn, 0);
+    PostMessage(WM_API_NOTIFY, IsUpdateOfferPending() ? kApiUpdateOffered : kApiLoggedIn, 0);
 }
 
 void CTavoDlg::ParseDepartmentPrivileges(CAPPParamItem* reply)
@@ -467,7 +468,7 @@ bool CTavoDlg::OfflineLogin()
     m_session.LoadLocalOptions();
     m_session.LoadConstants();
     m_session.LoadRegions();
-    PostMessage(WM_USER + 50, kApiOfflineDone, 0);
+    PostMessage(WM_API_NOTIFY, kApiOfflineDone, 0);
     return true;
 }
 

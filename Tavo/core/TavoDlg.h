@@ -26,7 +26,7 @@ struct UploadDlgDeleter {
 };
 
 inline constexpr UINT kMainTemplateId = 102;
-// WM_USER+50 codes this dialog posts to itself after a login.
+// WM_API_NOTIFY codes this dialog posts to itself after a login.
 inline constexpr WPARAM kApiLoggedIn = 11;          // first online login done
 inline constexpr WPARAM kApiLoggedInAgain = 12;     // repeated login done
 inline constexpr WPARAM kApiUpdateOffered = 80;     // first login done, an update is offered
@@ -108,7 +108,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     }
 
     // Start-up synchronisation ---------------------------------------------------------------
-    // The chain after an online login (WM_USER+50 codes), the caches it fills, the name
+    // The chain after an online login (WM_API_NOTIFY codes), the caches it fills, the name
     // histories and the hand-over of waybills entered offline.
     void RequestUITableVersions();
     void RequestUserUITableVersions();

@@ -2,6 +2,7 @@
 // the working department and the caption band painted behind the selectors.
 
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/ControlItem.h"
@@ -147,7 +148,7 @@ void CTavoDlg::BuildMainUI()
     SetTimer(kDayChangeTimer, 20000);
     SetTimer(kNewWaybillTimer, 10000);
 
-    PostMessage(WM_USER + 50, kApiShowMainWindow, 0);
+    PostMessage(WM_API_NOTIFY, kApiShowMainWindow, 0);
     if (!m_session.departmentName.IsEmpty())
         SetWindowText(FromUtf8(m_session.departmentName));
 }

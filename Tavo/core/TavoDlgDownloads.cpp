@@ -2,6 +2,7 @@
 // the long-job progress box hands over, each on an agent of its own, in the download map.
 
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "platform/Shell.h"
 #include "src/HTTPUA.h"
@@ -13,7 +14,7 @@ namespace
 void PostToMainWindow(WPARAM code, LPARAM lParam)
 {
     if (theMainDlg != nullptr && theMainDlg->GetSafeHwnd() != nullptr)
-        ::PostMessage(theMainDlg->GetSafeHwnd(), WM_USER + 50, code, lParam);
+        ::PostMessage(theMainDlg->GetSafeHwnd(), WM_API_NOTIFY, code, lParam);
 }
 
 } // namespace

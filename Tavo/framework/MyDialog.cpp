@@ -1,4 +1,5 @@
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/AcceptsKey.h"
@@ -20,8 +21,6 @@ namespace
 constexpr UINT_PTR kLookupTimer = 10;
 constexpr UINT_PTR kLookupTimer2 = 101;
 constexpr UINT kLookupPeriod = 300;
-constexpr WPARAM kCodeCommand = 30;
-constexpr WPARAM kCodeFunctionKey = 60;
 constexpr LPARAM kCancelCommand = 1905;
 constexpr UINT kEnterAllowedFlag = 0x2000;
 
@@ -35,17 +34,17 @@ std::mt19937& ProcessRandom()
 
 BEGIN_MESSAGE_MAP(CMyDialog, CDialog)
 ON_MESSAGE(WM_MY_NOTIFY, OnNotifyMessage)
-ON_MESSAGE(WM_USER + 8, OnEnableItemMessage)
-ON_MESSAGE(WM_USER + 5, OnMessage5)
-ON_MESSAGE(WM_USER + 6, OnMessage6)
-ON_MESSAGE(WM_USER + 16, OnGridRowChangedMessage)
-ON_MESSAGE(WM_USER + 21, OnGridCellChangedMessage)
-ON_MESSAGE(WM_USER + 18, OnMessage18)
-ON_MESSAGE(WM_USER + 17, OnGridCellClickedMessage)
-ON_MESSAGE(WM_USER + 19, OnGridCheckAllMessage)
-ON_MESSAGE(WM_USER + 4, OnEditorClosedMessage)
-ON_MESSAGE(WM_USER + 20, OnOpenRowMessage)
-ON_MESSAGE(WM_USER + 121, OnLocationMessage)
+ON_MESSAGE(WM_ENABLE_ITEM, OnEnableItemMessage)
+ON_MESSAGE(WM_LOGIN_NOTIFY, OnMessage5)
+ON_MESSAGE(WM_USER_MESSAGE6, OnMessage6)
+ON_MESSAGE(WM_GRID_TEXT_CHANGED, OnGridRowChangedMessage)
+ON_MESSAGE(WM_GRID_VALUE_CHANGED, OnGridCellChangedMessage)
+ON_MESSAGE(WM_USER_MESSAGE18, OnMessage18)
+ON_MESSAGE(WM_GRID_CHECK_CHANGED, OnGridCellClickedMessage)
+ON_MESSAGE(WM_GRID_HEADER_CHECK, OnGridCheckAllMessage)
+ON_MESSAGE(WM_EDITOR_CLOSED, OnEditorClosedMessage)
+ON_MESSAGE(WM_GRID_DBLCLK, OnOpenRowMessage)
+ON_MESSAGE(WM_LOCATION_CLICKED, OnLocationMessage)
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_CREATE()
@@ -182,7 +181,7 @@ void CMyDialog::OnClose()
     EndWarningBox();
     SaveWindowRect();
     if (m_ownerPage && m_ownerPage->GetSafeHwnd())
-        m_ownerPage->PostMessage(WM_USER + 4, m_dialogId, 0);
+        m_ownerPage->PostMessage(WM_EDITOR_CLOSED, m_dialogId, 0);
     CDialog::OnCancel();
 }
 
@@ -223,10 +222,10 @@ BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
             if (!item || !(item->fmt & kEnterAllowedFlag))
                 pMsg->wParam = VK_TAB;
         } else if (key >= VK_F1 && key <= VK_F12) {
-            PostMessage(WM_MY_NOTIFY, kCodeFunctionKey, static_cast<LPARAM>(key));
+            PostMessage(WM_MY_NOTIFY, NOTIFY_FUNCTION_KEY, static_cast<LPARAM>(key));
             return TRUE;
         } else if (key == VK_ESCAPE) {
-            PostMessage(WM_MY_NOTIFY, kCodeCommand, kCancelCommand);
+            PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCancelCommand);
             return TRUE;
         }
     }

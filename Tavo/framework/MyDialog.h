@@ -4,6 +4,7 @@
 // and keys to hooks that derived dialogs override.
 
 #include "Tavo/controls/ItemOwner.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/RZTable.h"
 #include "platform/Dialog.h"
 #include "platform/GdiBrush.h"
@@ -27,9 +28,6 @@ class CMyListCtrl;
 class CRZTableContainer;
 struct APPRequestIdentity;
 struct UITableDef;
-
-// The general notification of every control, the grid and the framework.
-inline constexpr UINT WM_MY_NOTIFY = WM_USER + 111;
 
 // Reply command codes.
 inline constexpr int kCmdQuery = 1;

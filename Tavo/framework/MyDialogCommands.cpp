@@ -2,6 +2,7 @@
 // export and invoice commands, the query bar's clearing, column changes of grids, the clock
 // warning, the publication of the current record and the forgetting of a remembered value.
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/MyCheckBox.h"
@@ -165,27 +166,27 @@ bool CMyDialog::OnBaseNotification(int code, LPARAM lParam)
 {
     const int id = static_cast<int>(lParam);
     switch (code) {
-    case 19:
+    case NOTIFY_HEADER_CHECK:
         if (CControlItem* show = FindItem("show_select_only")) {
             if (auto* box = dynamic_cast<CMyCheckBox*>(show->window); box && box->GetSafeHwnd())
                 box->SetCheck(FALSE, FALSE);
         }
         return true;
-    case 41:
-    case 42:
+    case NOTIFY_COLUMNS_MOVED:
+    case NOTIFY_COLUMNS_RESIZED:
         OnGridColumnsChanged(id);
         return true;
-    case 66:
+    case NOTIFY_CLOCK_WARNING:
         ShowClockWarning();
         return true;
-    case 71:
+    case NOTIFY_PUBLISH_RECORD:
         PublishCurrentRecord();
         return true;
-    case 73:
+    case NOTIFY_SEARCH_PAGE:
         if (m_pagingMode)
             SearchPagedList(lParam);
         return true;
-    case 74:
+    case NOTIFY_FORGET_HISTORY:
         OnForgetHistoryKey(code, id);
         return true;
     default:

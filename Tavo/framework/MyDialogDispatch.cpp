@@ -1,6 +1,7 @@
-// Commands, the general notification WM_USER+111 and the function keys of a dialog.
+// Commands, the general notification WM_MY_NOTIFY and the function keys of a dialog.
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -11,7 +12,6 @@
 namespace
 {
 
-constexpr int kCodeCommand = 30;
 constexpr UINT_PTR kLookupTimer = 10;
 constexpr UINT_PTR kLookupTimer2 = 101;
 constexpr UINT_PTR kBusyPopupTimer = 100;
@@ -52,7 +52,7 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         PostMessage(WM_MY_NOTIFY, static_cast<WPARAM>(id), 0);
         return CDialog::OnCommand(wParam, lParam);
     }
-    if (OnCommandId(kCodeCommand, id))
+    if (OnCommandId(NOTIFY_COMMAND, id))
         return TRUE;
     return CDialog::OnCommand(wParam, lParam);
 }
@@ -162,58 +162,58 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         return;
     const int id = static_cast<int>(lParam);
     switch (code) {
-    case 25:
+    case NOTIFY_TEXT_CHANGED:
         OnItemModified(code, id);
         break;
-    case 29:
+    case NOTIFY_LIST_ACTIVATE:
         OnListActivate(code, id);
         break;
-    case 30:
+    case NOTIFY_COMMAND:
         OnCommandId(code, id);
         break;
-    case 31:
+    case NOTIFY_ITEM_CHANGED:
         OnItemChanged(code, id);
         break;
-    case 36:
+    case NOTIFY_FOCUS_LOST:
         OnItemKillFocus(code, id);
         break;
-    case 37:
+    case NOTIFY_FOCUS_GOT:
         OnItemSetFocus(code, id);
         break;
-    case 38:
+    case NOTIFY_MODIFIED_STATE:
         OnCode38(code, id);
         break;
-    case 39:
+    case NOTIFY_CODE39:
         OnCode39(code, id);
         break;
-    case 40:
+    case NOTIFY_SHOW_STATUS:
         ShowStatusPopup();
         break;
-    case 45:
+    case NOTIFY_EDIT_NEXT_ROW:
         OnListEditNextRow(code, id);
         break;
-    case 48:
+    case NOTIFY_RIGHT_CLICK:
         OnRightClick(code, id);
         break;
-    case 49:
+    case NOTIFY_LIST_SEL_CHANGED:
         OnListSelChanged(code, id);
         break;
-    case 50:
+    case NOTIFY_LIST_CODE50:
         OnListCode50(code, id);
         break;
-    case 60:
+    case NOTIFY_FUNCTION_KEY:
         OnFunctionKey(code, id);
         break;
-    case 63:
+    case NOTIFY_PAGE_SHOWN:
         OnPageShown(code, id);
         break;
-    case 69:
+    case NOTIFY_REPLIES:
         DrainReplies();
         break;
-    case 70:
+    case NOTIFY_BUTTON_UP:
         OnButtonUp(code, id);
         break;
-    case 72:
+    case NOTIFY_QUERY_LIST:
         QueryList(0, 0, 1, "", "");
         break;
     case 1904:

@@ -2,6 +2,7 @@
 // record, the cascades of some item names, and the states of the standard buttons.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
@@ -16,7 +17,6 @@
 namespace
 {
 
-constexpr WPARAM kCodeItemModified = 25;
 constexpr UINT kCodeFlag = 0x2;
 constexpr UINT kPrinterFlag = 0x800;
 
@@ -81,7 +81,7 @@ CString WindowText(const CControlItem& item)
 
 void CMyDialog::OnEditChangeRange(UINT id)
 {
-    SendMessage(WM_MY_NOTIFY, kCodeItemModified, static_cast<LPARAM>(id));
+    SendMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, static_cast<LPARAM>(id));
 }
 
 void CMyDialog::OnItemModified(int /*code*/, int id)

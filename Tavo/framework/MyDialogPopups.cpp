@@ -1,6 +1,7 @@
 // The busy and notice popup, the warning and question boxes and the field tips of a dialog.
 
 #include "Tavo/controls/AlertDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -15,7 +16,6 @@ namespace
 constexpr UINT_PTR kBusyTimer = 100;
 constexpr UINT kAwaitingReplyMs = 30000;
 constexpr UINT kNoticeMs = 1000;
-constexpr WPARAM kCodeShowStatus = 40;
 constexpr COLORREF kOverflowTipColor = RGB(255, 255, 255);
 constexpr COLORREF kItemTipColor = RGB(249, 254, 188);
 // A combo's arrow is not room for text.
@@ -48,7 +48,7 @@ void CMyDialog::ShowBusyText(const char* text, int awaitingReply)
 {
     m_statusText = text != nullptr ? text : "";
     SetBusyTimer(awaitingReply);
-    PostMessage(WM_MY_NOTIFY, kCodeShowStatus, 0);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
 }
 
 void CMyDialog::ShowQueryingPopup()

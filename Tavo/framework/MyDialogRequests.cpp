@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
@@ -12,8 +13,6 @@
 namespace
 {
 
-constexpr WPARAM kCodeReplies = 69;
-constexpr WPARAM kCodeNotice = 40;
 constexpr UINT_PTR kBusyTimer = 100;
 // Offline, only the waybill list has a local answer; other queries get this code quietly.
 constexpr const char* kOfflineCode = "503";
@@ -135,7 +134,7 @@ BOOL CMyDialog::PostReply(CAPPParamItem* reply)
         CLockGuard guard(m_replyLock);
         m_replies.emplace_back(reply);
     }
-    return ::PostMessage(m_hWnd, WM_MY_NOTIFY, kCodeReplies, 0);
+    return ::PostMessage(m_hWnd, WM_MY_NOTIFY, NOTIFY_REPLIES, 0);
 }
 
 size_t CMyDialog::PendingReplyCount()
@@ -216,7 +215,7 @@ bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
     if (code != "0") {
         m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
         SetTimer(kBusyTimer, 1000);
-        PostMessage(WM_MY_NOTIFY, kCodeNotice, 0);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
         return false;
     }
     CAPPParamItem* data = reply->FindChild("data");
@@ -227,7 +226,7 @@ bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
         return true;
     m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
     SetTimer(kBusyTimer, 1000);
-    PostMessage(WM_MY_NOTIFY, kCodeNotice, 0);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
     return false;
 }
 

@@ -365,7 +365,7 @@ void CMyDialog::CancelForm(int /*code*/, int /*id*/)
 void CMyDialog::CloseForm(int /*code*/, int /*id*/)
 {
     EndWarningBox();
-    // The close handler tells the owner page (WM_USER+4) once; telling it here too would
+    // The close handler tells the owner page (WM_EDITOR_CLOSED) once; telling it here too would
     // report one close twice.
     PostMessage(WM_CLOSE);
 }

@@ -1,4 +1,5 @@
 #include "Tavo/framework/MyRegionCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "platform/DialogTemplate.h"
 #include "platform/PaintDC.h"
@@ -11,7 +12,6 @@ namespace
 constexpr UINT kEditId = 1000;
 constexpr UINT WM_REGION_PRIVATE = WM_USER + 10;
 constexpr WPARAM kCodeOpen = 4;
-constexpr WPARAM kCodeOpening = 35;
 constexpr int kMaxChars = 64;
 
 // The drop-down's caption-less pop-up and the sheet's child template, unless the resource
@@ -41,7 +41,7 @@ ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_PAINT()
 ON_MESSAGE(WM_REGION_PRIVATE, OnOpenMessage)
-ON_MESSAGE(WM_FORM_NOTIFY, OnFormNotify)
+ON_MESSAGE(WM_MY_NOTIFY, OnFormNotify)
 END_MESSAGE_MAP()
 
 CMyRegionCtrl::CMyRegionCtrl() : m_dropWnd(this)
@@ -99,7 +99,7 @@ void CMyRegionCtrl::OnSetFocus(CWnd* pOldWnd)
     }
     if (!m_focused) {
         if (CWnd* parent = GetParent())
-            parent->PostMessage(WM_FORM_NOTIFY, FORM_FOCUS_GOT, GetDlgCtrlID());
+            parent->PostMessage(WM_MY_NOTIFY, NOTIFY_FOCUS_GOT, GetDlgCtrlID());
         m_focused = TRUE;
     }
     DrawFrame();
@@ -116,14 +116,14 @@ LRESULT CMyRegionCtrl::OnFormNotify(WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<UINT>(lParam) != kEditId)
         return 0;
-    if (wParam == FORM_FOCUS_GOT && !m_focused) {
+    if (wParam == NOTIFY_FOCUS_GOT && !m_focused) {
         // The edit was clicked straight away: the control counts as entered.
         if (CWnd* parent = GetParent())
-            parent->PostMessage(WM_FORM_NOTIFY, FORM_FOCUS_GOT, GetDlgCtrlID());
+            parent->PostMessage(WM_MY_NOTIFY, NOTIFY_FOCUS_GOT, GetDlgCtrlID());
         m_focused = TRUE;
         DrawFrame();
         PostMessage(WM_REGION_PRIVATE, kCodeOpen, 0);
-    } else if (wParam == FORM_FOCUS_LOST) {
+    } else if (wParam == NOTIFY_FOCUS_LOST) {
         // The edit's focus loss is the control's too unless the focus stayed with us. The
         // drop-down never keeps it: its buttons work by the mouse alone.
         const HWND focus = ::GetFocus();
@@ -144,7 +144,7 @@ void CMyRegionCtrl::FocusLeft(HWND newFocus)
         CloseDropDown();
     if (m_focused) {
         if (CWnd* parent = GetParent())
-            parent->PostMessage(WM_FORM_NOTIFY, FORM_FOCUS_LOST, GetDlgCtrlID());
+            parent->PostMessage(WM_MY_NOTIFY, NOTIFY_FOCUS_LOST, GetDlgCtrlID());
         m_focused = FALSE;
     }
     DrawFrame();
@@ -160,7 +160,7 @@ LRESULT CMyRegionCtrl::OnOpenMessage(WPARAM wParam, LPARAM)
 void CMyRegionCtrl::OpenDropDown()
 {
     if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_FORM_NOTIFY, kCodeOpening, GetDlgCtrlID());
+        parent->SendMessage(WM_MY_NOTIFY, NOTIFY_DROP_OPENING, GetDlgCtrlID());
     if (m_dropWnd.GetPage(0) != nullptr && m_dropWnd.GetPage(0)->GetRegions().empty())
         m_dropWnd.LoadProvinces();
     CRect box;

@@ -1,4 +1,5 @@
 #include "Tavo/framework/PromptDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "platform/DialogTemplate.h"
 
@@ -36,7 +37,7 @@ void CPromptDlg::ConfirmForm(int /*code*/, int /*id*/)
     if (!ValidateForm())
         return;
     if (m_pParentWnd != nullptr && ::IsWindow(m_pParentWnd->m_hWnd))
-        m_pParentWnd->PostMessage(WM_USER + 4, m_dialogId, 1);
+        m_pParentWnd->PostMessage(WM_EDITOR_CLOSED, m_dialogId, 1);
     EndDialog(IDOK);
 }
 

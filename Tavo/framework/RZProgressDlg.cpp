@@ -1,4 +1,5 @@
 #include "Tavo/framework/RZProgressDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/CodePage.h"
@@ -112,7 +113,7 @@ void CRZProgressDlg::StopPolling()
 void CRZProgressDlg::NotifyOwner()
 {
     if (m_owner != nullptr && m_owner->m_hWnd != nullptr && m_notifyId != 0)
-        m_owner->PostMessage(WM_USER + 8, 0, m_notifyId);
+        m_owner->PostMessage(WM_ENABLE_ITEM, 0, m_notifyId);
 }
 
 void CRZProgressDlg::OnQueryReply(CAPPParamItem* reply)

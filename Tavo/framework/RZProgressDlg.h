@@ -2,7 +2,7 @@
 // Runs one long server job while the user watches a bar: sends the starting request, polls
 // "/api/queryLongTime" every 3 seconds, shows the job's message when it fails, cancels through
 // "/api/cancelLongTime", hands the produced file to the download and tells the page by
-// WM_USER+8 when it is done.
+// WM_ENABLE_ITEM when it is done.
 
 #include "Tavo/framework/MyDialog.h"
 #include "platform/ProgressCtrl.h"

@@ -1,4 +1,5 @@
 #include "Tavo/framework/RZTab.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/DialogEnvironment.h"
 #include "platform/PaintDC.h"
@@ -6,8 +7,6 @@
 namespace
 {
 
-constexpr WPARAM kCodeSelectTab = 30;
-constexpr WPARAM kCodePageShown = 63;
 constexpr DWORD kFaceStyle = 0x5001000B; // visible owner-draw child button
 
 int TextWidth(CFont& font, const CString& text)
@@ -162,7 +161,7 @@ int CRZTab::SelectTab(int, int tabId)
     CMyDialog* page = target->m_page;
     if (page != nullptr && page->m_hWnd != nullptr && !page->IsWindowVisible()) {
         page->ShowWindow(SW_SHOW);
-        page->PostMessage(WM_MY_NOTIFY, kCodePageShown, 0);
+        page->PostMessage(WM_MY_NOTIFY, NOTIFY_PAGE_SHOWN, 0);
     }
     for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
         if (tab == target)
@@ -237,20 +236,20 @@ void CRZTab::CloseTab(CRZTabItem* tab)
         next = tab->m_next != nullptr ? tab->m_next : tab->m_prev;
     delete tab;
     if (next != nullptr && m_current == nullptr && m_hWnd != nullptr)
-        PostMessage(WM_MY_NOTIFY, kCodeSelectTab, next->m_tabId);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, next->m_tabId);
 }
 
 void CRZTab::SelectTabByPageId(UINT dialogId)
 {
     if (CRZTabItem* tab = FindTabByPageId(dialogId))
-        PostMessage(WM_MY_NOTIFY, kCodeSelectTab, tab->m_tabId);
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, tab->m_tabId);
 }
 
 void CRZTab::SelectTabByWindow(const CWnd* page)
 {
     for (CRZTabItem* tab = m_tabs; tab != nullptr; tab = tab->m_next) {
         if (tab->m_page != nullptr && tab->m_page == page) {
-            PostMessage(WM_MY_NOTIFY, kCodeSelectTab, tab->m_tabId);
+            PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, tab->m_tabId);
             return;
         }
     }

@@ -3,6 +3,7 @@
 // the committed entry, free text is kept (or refused in drop-list mode).
 
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/TextMatch.h"
 #include "Tavo/schema/RZTable.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
@@ -48,7 +49,7 @@ TEST_F(ComboBoxTest, TypingFiltersAndEnterTakesTheEntryMatchingWithoutCase)
     log->Clear();
     TypeText("abc");
     ProcessEvents();
-    EXPECT_GE(CountCode(kId, 25), 1);
+    EXPECT_GE(CountCode(kId, NOTIFY_TEXT_CHANGED), 1);
     ASSERT_TRUE(combo.IsDropOpen());
     EXPECT_EQ(combo.GetDropWnd().GetRowCount(), 2);
     EXPECT_EQ(combo.GetDropWnd().GetRowText(0), "ABC");
@@ -58,7 +59,7 @@ TEST_F(ComboBoxTest, TypingFiltersAndEnterTakesTheEntryMatchingWithoutCase)
     EXPECT_FALSE(combo.IsDropOpen());
     EXPECT_EQ(combo.GetCommittedIndex(), 0);
     EXPECT_EQ(Text(), "ABC");
-    EXPECT_EQ(CountCode(kId, 31), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 1);
 }
 
 TEST_F(ComboBoxTest, ArrowsWalkWithoutCommittingAndEscapeReturns)
@@ -85,7 +86,7 @@ TEST_F(ComboBoxTest, ArrowsWalkWithoutCommittingAndEscapeReturns)
     EXPECT_FALSE(combo.IsDropOpen());
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(combo.GetCurSel(), -1);
-    EXPECT_EQ(CountCode(kId, 31), 0);
+    EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 0);
 }
 
 TEST_F(ComboBoxTest, ArrowsThenEnterCommitAndPost31)
@@ -101,7 +102,7 @@ TEST_F(ComboBoxTest, ArrowsThenEnterCommitAndPost31)
     ProcessEvents();
     EXPECT_EQ(combo.GetCommittedIndex(), 1);
     EXPECT_EQ(Text(), "two");
-    EXPECT_EQ(CountCode(kId, 31), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 1);
 }
 
 TEST_F(ComboBoxTest, ClickOutsideClosesAndReturnsToTheCommittedEntry)
@@ -137,7 +138,7 @@ TEST_F(ComboBoxTest, ClickOnARowCommitsIt)
     ProcessEvents();
     EXPECT_FALSE(combo.IsDropOpen());
     EXPECT_EQ(combo.GetCommittedIndex(), 1);
-    EXPECT_EQ(CountCode(kId, 31), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 1);
 }
 
 TEST_F(ComboBoxTest, FreeTextIsKeptAndDropListModeRefusesIt)
@@ -201,11 +202,11 @@ TEST_F(ComboBoxTest, SelectionOperationsFollowCodesTextsAndIndexes)
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(combo.GetCount(), 3);
     EXPECT_EQ(combo.FindCode("c2"), -1);
-    EXPECT_EQ(CountCode(kId, 31), 1); // only the notifying SelectCode
+    EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 1); // only the notifying SelectCode
     combo.SelectString("beta", FALSE);
     combo.DeleteItem(2); // the committed entry: no entry committed, and the parent hears it
     EXPECT_EQ(combo.GetCommittedIndex(), -1);
-    EXPECT_EQ(CountCode(kId, 31), 2);
+    EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 2);
 }
 
 TEST_F(ComboBoxTest, TenEntriesGiveSixRowsAndDownScrollsAtTheBottom)
@@ -254,11 +255,11 @@ TEST_F(ComboBoxTest, OpeningAskesTheParentFirstOnlyWithEntries)
     Create();
     combo.ShowDropDown();
     EXPECT_FALSE(combo.IsDropOpen());
-    EXPECT_EQ(CountCode(kId, 35), 0);
+    EXPECT_EQ(CountCode(kId, NOTIFY_DROP_OPENING), 0);
     Fill({"a"});
     combo.ShowDropDown();
     EXPECT_TRUE(combo.IsDropOpen());
-    EXPECT_EQ(CountCode(kId, 35), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_DROP_OPENING), 1);
 }
 
 TEST_F(ComboBoxTest, VehicleTypeColumnsShowTrimmedNumbersWithUnits)

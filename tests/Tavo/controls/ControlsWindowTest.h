@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/TestSeams.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/Wnd.h"
 
 class ControlsWindowTest : public ::testing::Test
@@ -30,11 +31,11 @@ class ControlsWindowTest : public ::testing::Test
         platform::test::ProcessEvents();
         platform::test::UseManualClock(false);
     }
-    // The WM_USER+111 codes the host received (in order) from the control with that id.
+    // The WM_MY_NOTIFY codes the host received (in order) from the control with that id.
     std::vector<WPARAM> Codes(int controlId) const
     {
         std::vector<WPARAM> codes;
-        for (const MSG& m : log->Messages(WM_USER + 111))
+        for (const MSG& m : log->Messages(WM_MY_NOTIFY))
             if (static_cast<int>(m.lParam) == controlId)
                 codes.push_back(m.wParam);
         return codes;

@@ -1,7 +1,9 @@
 // The date field: typing digits field by field, parsing and range checks, the calendar's days
 // and its choice through real clicks, placement, and a rendered calendar.
 
+#include "Tavo/controls/ComboEntry.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;
@@ -46,7 +48,7 @@ TEST_F(DateTimeCtrlTest, TypingFourDigitsReplacesTheYearStepByStep)
         Type(std::string(1, "2025"[i]).c_str());
         EXPECT_EQ(date.GetYear(), expected[i]);
     }
-    EXPECT_EQ(CountCode(kId, 25), 4);
+    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 4);
 }
 
 TEST_F(DateTimeCtrlTest, DigitsRespectMonthLengthsAndTimeLimits)
@@ -80,7 +82,7 @@ TEST_F(DateTimeCtrlTest, BackspaceEmptiesAFieldWithoutNotifying)
     log->Clear();
     Key(VK_BACK);
     EXPECT_EQ(date.GetMonth(), 0);
-    EXPECT_EQ(CountCode(kId, 25), 0);
+    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 0);
     EXPECT_EQ(date.GetDateText(), "");
     Type("7");
     EXPECT_EQ(date.GetMonth(), 7);
@@ -171,7 +173,7 @@ TEST_F(DateTimeCtrlTest, CalendarChoiceTakesTheClickedDay)
     EXPECT_FALSE(date.IsCalendarOpen());
     EXPECT_FALSE(calendar.IsWindowVisible());
     EXPECT_EQ(date.GetText(), "2024-02-14");
-    EXPECT_EQ(CountCode(kId, 25), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 1);
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -187,7 +189,7 @@ TEST_F(DateTimeCtrlTest, ClearButtonAndClickOutside)
     ProcessEvents();
     EXPECT_FALSE(date.IsCalendarOpen());
     EXPECT_EQ(date.GetDateText(), "");
-    EXPECT_EQ(CountCode(kId, 25), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 1);
     // Clearing an empty value closes without a notification.
     Click(date.m_hWnd, POINT{210, 10});
     ProcessEvents();
@@ -195,7 +197,7 @@ TEST_F(DateTimeCtrlTest, ClearButtonAndClickOutside)
     log->Clear();
     Click(calendar.m_hWnd, POINT{200, 280});
     ProcessEvents();
-    EXPECT_EQ(CountCode(kId, 25), 0);
+    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 0);
     // A press outside closes.
     Click(date.m_hWnd, POINT{210, 10});
     ProcessEvents();
@@ -212,7 +214,7 @@ TEST_F(DateTimeCtrlTest, CalendarOpensAboveNearTheBottomOfTheWorkArea)
     SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     host.MoveWindow(0, work.bottom - 200, 300, 100);
     Create(CMyDateTimeCtrl::KIND_DATE, CRect(10, 10, 230, 36));
-    date.SendMessage(WM_USER + 1, DATE_OPEN, 0);
+    date.SendMessage(WM_DROP_PRIVATE, DATE_OPEN, 0);
     CRect field, calendar;
     date.GetWindowRect(&field);
     date.GetCalendar().GetWindowRect(&calendar);
@@ -225,7 +227,7 @@ TEST_F(DateTimeCtrlTest, RenderedCalendarShowsTheSelectedDayAndBands)
 {
     Create(CMyDateTimeCtrl::KIND_DATE);
     ASSERT_TRUE(date.SetText("2023-04-15"));
-    date.SendMessage(WM_USER + 1, DATE_OPEN, 0);
+    date.SendMessage(WM_DROP_PRIVATE, DATE_OPEN, 0);
     ProcessEvents();
     CMyDateTimeDropWnd& calendar = date.GetCalendar();
     Snapshot shot = RenderWindow(calendar.m_hWnd);

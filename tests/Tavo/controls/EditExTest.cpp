@@ -1,4 +1,5 @@
 #include "tests/Tavo/controls/ControlsWindowTest.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/EditEx.h"
 
@@ -33,7 +34,7 @@ class EditEx : public ControlsWindowTest
     {
         platform::test::ProcessEvents();
         ReportList reports;
-        for (const MSG& msg : recorder->Messages(WM_FORM_NOTIFY))
+        for (const MSG& msg : recorder->Messages(WM_MY_NOTIFY))
             reports.emplace_back(msg.wParam, msg.lParam);
         recorder->Clear();
         return reports;
@@ -47,11 +48,11 @@ class EditEx : public ControlsWindowTest
 TEST_F(EditEx, ReportsChangesAndFocusMovesWithItsOwnId)
 {
     first.SetFocus();
-    EXPECT_EQ(TakeReports(), (ReportList{{FORM_FOCUS_GOT, 2501}}));
+    EXPECT_EQ(TakeReports(), (ReportList{{NOTIFY_FOCUS_GOT, 2501}}));
     platform::test::TypeText("a");
-    EXPECT_EQ(TakeReports(), (ReportList{{FORM_TEXT_CHANGED, 2501}}));
+    EXPECT_EQ(TakeReports(), (ReportList{{NOTIFY_TEXT_CHANGED, 2501}}));
     second.SetFocus();
-    EXPECT_EQ(TakeReports(), (ReportList{{FORM_FOCUS_LOST, 2501}, {FORM_FOCUS_GOT, 2502}}));
+    EXPECT_EQ(TakeReports(), (ReportList{{NOTIFY_FOCUS_LOST, 2501}, {NOTIFY_FOCUS_GOT, 2502}}));
 }
 
 TEST_F(EditEx, FocusSelectsTheTextOrPutsTheCaretAtTheEndInHandwritingMode)
@@ -93,7 +94,7 @@ TEST_F(EditEx, FirstClickSelectsAllAndTheSecondPlacesTheCaret)
 TEST_F(EditEx, SetTextReportsOneChange)
 {
     first.SetText("x");
-    EXPECT_EQ(TakeReports(), (ReportList{{FORM_TEXT_CHANGED, 2501}}));
+    EXPECT_EQ(TakeReports(), (ReportList{{NOTIFY_TEXT_CHANGED, 2501}}));
     CString text;
     first.GetWindowText(text);
     EXPECT_EQ(text, "x");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/Edit.h"
 #include "platform/TestSeams.h"
@@ -140,7 +141,7 @@ class GridTest : public ::testing::Test
     int CountCode(UINT code) const
     {
         int n = 0;
-        for (const MSG& m : recorder->Messages(WM_GRID_CODE)) {
+        for (const MSG& m : recorder->Messages(WM_MY_NOTIFY)) {
             if (m.wParam == code)
                 ++n;
         }

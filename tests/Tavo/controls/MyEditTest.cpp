@@ -2,6 +2,7 @@
 // focus report per change.
 
 #include "Tavo/controls/MyEdit.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
 
@@ -66,7 +67,7 @@ TEST_F(MyEditTest, EachFocusChangePostsOneCode)
     ProcessEvents();
     other.SetFocus();
     ProcessEvents();
-    EXPECT_EQ(Codes(kId), (std::vector<WPARAM>{37, 36}));
+    EXPECT_EQ(Codes(kId), (std::vector<WPARAM>{NOTIFY_FOCUS_GOT, NOTIFY_FOCUS_LOST}));
     EXPECT_FALSE(edit.FirstClickTaken());
 }
 

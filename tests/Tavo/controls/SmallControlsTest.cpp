@@ -2,6 +2,7 @@
 // tool tip's sizing and placement.
 
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/MyStatic.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "platform/GdiFont.h"
@@ -48,14 +49,14 @@ TEST_F(SmallControlsTest, PushButtonSelectsOnACompletedClickOnly)
     MouseUp(button.m_hWnd, POINT{300, 10}); // released outside
     ProcessEvents();
     EXPECT_FALSE(button.IsSelected());
-    EXPECT_EQ(CountCode(kId, 30), 0);
+    EXPECT_EQ(CountCode(kId, NOTIFY_COMMAND), 0);
     EXPECT_EQ(GetCapture(), nullptr);
     Click(button.m_hWnd, POINT{10, 10});
     ProcessEvents();
     EXPECT_TRUE(button.IsSelected());
     Click(button.m_hWnd, POINT{10, 10}); // a selected button reports again
     ProcessEvents();
-    EXPECT_EQ(CountCode(kId, 30), 2);
+    EXPECT_EQ(CountCode(kId, NOTIFY_COMMAND), 2);
     button.SetSelected(FALSE);
     EXPECT_FALSE(button.IsSelected());
 }

@@ -2,6 +2,7 @@
 // the signature, retries, the four workers and shutdown.
 
 #include "tests/Tavo/core/ApiClientHarness.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/ApiEntryPoints.h"
@@ -31,7 +32,7 @@ class ApiClientTest : public ::testing::Test
     {
         fake.QueueFixture("/api/login");
         client.Login();
-        ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 1; }));
         std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
         ASSERT_TRUE(reply);
         client.SetSessionId(reply->GetChildValue("jsessionid"));
@@ -147,7 +148,7 @@ TEST_F(ApiClientTest, SecondLoginWhilePendingSendsNothing)
     fake.QueueFixture("/api/login");
     client.Login();
     client.Login();
-    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 1; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(fake.Server().Requests().size(), 1u);
     EXPECT_EQ(client.GetLoginState(), kLoginPending);
@@ -164,7 +165,7 @@ TEST_F(ApiClientTest, FourWorkersServeAThousandRequestsEachRoutedOnce)
     constexpr UINT kRequests = 1000;
     for (UINT d = 1; d <= kDialogs; ++d)
         targets.OpenDialog(0x800000 + d);
-    const size_t postsBefore = targets.CountPosts(kMsgApi, kApiReplyQueued);
+    const size_t postsBefore = targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued);
 
     // Every tenth request is the main dialog's own; the others go to nine dialogs.
     auto receiverOf = [](UINT seq) { return seq % 10 == 0 ? 0u : 0x800000 + seq % 10; };
@@ -196,7 +197,7 @@ TEST_F(ApiClientTest, FourWorkersServeAThousandRequestsEachRoutedOnce)
         std::chrono::seconds(60)));
     for (const auto& [seq, count] : seen)
         EXPECT_EQ(count, 1) << seq;
-    EXPECT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued) - postsBefore, kRequests / 10);
+    EXPECT_EQ(targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) - postsBefore, kRequests / 10);
     for (const FakeCall& call : fake.Calls())
         EXPECT_TRUE(call.signatureOk);
 }
@@ -245,16 +246,16 @@ TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]->GetChildValue("code"), "401"); // still delivered
     EXPECT_EQ(client.GetLoginState(), kLoginNone);
-    EXPECT_EQ(targets.CountPosts(kMsgLogin, kLoginAgain), 1u);
+    EXPECT_EQ(targets.CountPosts(WM_LOGIN_NOTIFY, kLoginAgain), 1u);
 
     // The main dialog reads the code of its own replies itself.
     fake.QueueFault(FakeFault::Unauthorized);
     client.SetLoginState(kLoginDone);
     client.Query({0, 0, 2, "/api/queryRegion", "mine", 0}, &params, 0, 10);
-    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 2; }));
     EXPECT_EQ(client.PopMainReply()->GetChildValue("code"), "401");
     EXPECT_EQ(client.GetLoginState(), kLoginDone);
-    EXPECT_EQ(targets.CountPosts(kMsgLogin, kLoginAgain), 1u);
+    EXPECT_EQ(targets.CountPosts(WM_LOGIN_NOTIFY, kLoginAgain), 1u);
 }
 
 TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
@@ -263,7 +264,7 @@ TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
     fake.QueueJson(R"({"tag":"login","code":"0","q_seq":"99","cmd":"5","items":[]})");
     CAPPParamItem params;
     client.Query({0, 3, 12, "/api/queryRegion", "get_region", 4}, &params, 0, 10);
-    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 2; }));
     const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
     ASSERT_TRUE(reply);
     std::vector<std::string> names;
@@ -287,7 +288,7 @@ TEST_F(ApiClientTest, RepliesBeforeTheMainWindowExistsAreAnnouncedLater)
     EXPECT_EQ(targets.Posts().size(), 0u);
 
     client.SetNotifyWindow(kMainWindow);
-    ASSERT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued), 1u);
+    ASSERT_EQ(targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued), 1u);
     EXPECT_EQ(targets.Posts()[0].window, kMainWindow);
     const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
     ASSERT_TRUE(reply);
@@ -299,7 +300,7 @@ TEST_F(ApiClientTest, HostThatDoesNotResolveFallsBackToTheAddress)
     client.m_host = ""; // resolves to nothing without asking any name server
     fake.QueueFixture("/api/login");
     client.Login();
-    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 1; }));
     EXPECT_NE(fake.Server().Requests()[0].head.find("\r\n" + HostLine()), std::string::npos);
     EXPECT_EQ(client.PopMainReply()->GetChildValue("code"), "0");
 }
@@ -335,7 +336,7 @@ TEST_P(ApiClientFailureTest, ReportsOnceWithTheRightCode)
     EXPECT_EQ(replies[0]->GetChildValue("code"), failure.code);
     EXPECT_EQ(replies[0]->GetChildValue("tag"), failure.post ? "upload" : "list");
     EXPECT_EQ(fake.Server().Requests().size() - 1, failure.requestsAtServer);
-    EXPECT_EQ(targets.CountPosts(kMsgApi, kApiReplyQueued) - 1, failure.networkError ? 1u : 0u);
+    EXPECT_EQ(targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) - 1, failure.networkError ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -412,7 +413,7 @@ TEST(ApiClientRefusedTest, RefusedConnectionIsTriedSixTimesThenReported)
     client.Start();
     CAPPParamItem params;
     client.Post({0, 0, 9, "/api/insertRZSOrder", "upload", 0}, &params);
-    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(kMsgApi, kApiReplyQueued) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 1; }));
     EXPECT_EQ(targets.Posts()[0].lParam, -1);
     const std::unique_ptr<CAPPParamItem> reply = client.PopMainReply();
     ASSERT_TRUE(reply);

@@ -2,6 +2,7 @@
 // service, and choosing the current warehouse locally.
 
 #include "MainWindowFixture.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/CodePage.h"
@@ -167,7 +168,7 @@ TEST_F(DepartmentSwitch, RepeatedLoginRefillsTheSelectorWithoutSwitching)
     FakeService fake;
     LogInAndBuild(fake);
     dialog->GetSession().departmentList->AddObject("item")->AddChild("id", "11");
-    dialog->PostMessage(WM_USER + 50, kApiLoggedInAgain, 0);
+    dialog->PostMessage(WM_API_NOTIFY, kApiLoggedInAgain, 0);
     platform::test::ProcessEvents();
     CMyComboBox* combo = Combo("current_department");
     ASSERT_NE(combo, nullptr);

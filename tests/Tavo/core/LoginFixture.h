@@ -3,6 +3,7 @@
 // pointed at the fake service through the application profile.
 
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
@@ -71,11 +72,11 @@ class LoginFixture : public ::testing::Test
                             reinterpret_cast<LPARAM>(Login().GetDlgItem(IDOK)->GetSafeHwnd()));
     }
 
-    // How often WM_USER+50 with that code reached the main dialog.
+    // How often WM_API_NOTIFY with that code reached the main dialog.
     int ApiCodes(WPARAM code) const
     {
         int count = 0;
-        for (const MSG& msg : recorder->Messages(WM_USER + 50))
+        for (const MSG& msg : recorder->Messages(WM_API_NOTIFY))
             count += msg.wParam == code ? 1 : 0;
         return count;
     }

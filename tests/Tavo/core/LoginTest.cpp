@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/ReplyRouting.h"
 #include "platform/ComboBox.h"
@@ -146,7 +147,7 @@ TEST_F(RepeatedLogin, FailedRepeatedLoginBringsTheFormBackAndDoesNotLoop)
 
     // Further "401"s wait for the user instead of sending the same credentials again.
     PageGets401(fake);
-    ASSERT_TRUE(WaitFor([&] { return recorder->Count(WM_USER + 5) >= 2; }));
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(WM_LOGIN_NOTIFY) >= 2; }));
     platform::test::PumpUntil([] { return false; }, 300);
     EXPECT_EQ(LoginCalls(fake), 2);
 

@@ -2,6 +2,7 @@
 // menu, the minimum size and the downloads of exported files.
 
 #include "MainWindowFixture.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/RZProgressDlg.h"
 #include "platform/Menu.h"
@@ -106,7 +107,7 @@ TEST_F(MainDialogShell, ExportDownloadOpensOnlyAFinishedFile)
     EXPECT_EQ(Launched(), 2u);
 
     // Each download has its own id; only the low 16 bits of id and result travel.
-    const std::vector<MSG> finished = recorder->Messages(WM_USER + 50);
+    const std::vector<MSG> finished = recorder->Messages(WM_API_NOTIFY);
     std::vector<LPARAM> ids;
     for (const MSG& msg : finished)
         if (msg.wParam == kApiExportDownloaded)
@@ -118,7 +119,7 @@ TEST_F(MainDialogShell, ExportDownloadOpensOnlyAFinishedFile)
 TEST_F(MainDialogShell, UnknownDownloadIdIsIgnored)
 {
     OpenDialog(1);
-    dialog->SendMessage(WM_USER + 50, kApiExportDownloaded, (77 << 16) | 0);
+    dialog->SendMessage(WM_API_NOTIFY, kApiExportDownloaded, (77 << 16) | 0);
     EXPECT_EQ(Launched(), 0u);
 }
 

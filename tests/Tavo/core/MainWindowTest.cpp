@@ -2,6 +2,7 @@
 // empty tab area as rendered, its frame's hit-testing and its closing.
 
 #include "MainWindowFixture.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "platform/CodePage.h"
 
@@ -215,7 +216,7 @@ TEST_F(MainWindow, QuitMessageEndsWithoutQuestion)
     FakeService fake;
     LogInAndBuild(fake);
     // A question would stay open: nothing answers it.
-    dialog->SendMessage(WM_USER + 200);
+    dialog->SendMessage(WM_QUIT_PROGRAM);
     EXPECT_EQ(dialog->GetSafeHwnd(), nullptr);
 }
 

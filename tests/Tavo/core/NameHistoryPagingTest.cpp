@@ -1,6 +1,7 @@
 // One page of a name history: stored as an upsert by name, then the next page asked for by the
 // paging rule of its list.
 #include "SyncFixture.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/ReplyRouting.h"
 
@@ -44,7 +45,7 @@ class HistoryPaging : public SyncFixture, public ::testing::WithParamInterface<P
         reply->AddChild("rows", std::to_string(rows));
         reply->AddChild("tag", tag);
         dialog->PushMainReply(reply);
-        dialog->SendMessage(WM_USER + 50, kApiReplyQueued, 0);
+        dialog->SendMessage(WM_API_NOTIFY, kApiReplyQueued, 0);
     }
 };
 
@@ -92,7 +93,7 @@ TEST_F(SyncFixture, AHistoryPageKeepsOneRowPerNameTheLastWritten)
     reply->AddChild("rows", "2");
     reply->AddChild("tag", "get_destination");
     dialog->PushMainReply(reply);
-    dialog->SendMessage(WM_USER + 50, kApiReplyQueued, 0);
+    dialog->SendMessage(WM_API_NOTIFY, kApiReplyQueued, 0);
     EXPECT_EQ(Count("select count(*) from RZ_DEST_STATION"), 1);
     EXPECT_EQ(Count("select count(*) from RZ_DEST_STATION where phone='0571-2'"), 1);
 }

@@ -2,6 +2,7 @@
 // handed to the download), and cancelling a running job.
 
 #include "Tavo/framework/RZProgressDlg.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/support/FakeService.h"
@@ -96,7 +97,7 @@ TEST_F(ProgressDlgTest, PollsTheJobToItsEndAndDownloadsTheFile)
     EXPECT_EQ(g_downloadUrl, "http://files/bill.xls");
     EXPECT_EQ(g_downloadPath, "/tmp/bill.xls");
     ProcessEvents();
-    EXPECT_GE(ownerLog->Count(WM_USER + 8), 1);
+    EXPECT_GE(ownerLog->Count(WM_ENABLE_ITEM), 1);
 }
 
 TEST_F(ProgressDlgTest, CancelSendsTheCancelAndClosesOnItsAnswer)

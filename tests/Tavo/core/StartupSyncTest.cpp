@@ -2,6 +2,7 @@
 // an online login, paged lists, a second login that fetches nothing again, and each stopping
 // step failing in turn.
 #include "SyncFixture.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/ReplyRouting.h"
 #include "src/Json.h"
@@ -323,7 +324,7 @@ TEST_F(SyncFixture, RepliesReachOnlyTheHandlerOfTheirExactTag)
         reply->AddChild("rows", "1");
         reply->AddChild("tag", tag);
         dialog->PushMainReply(reply);
-        dialog->SendMessage(WM_USER + 50, kApiReplyQueued, 0);
+        dialog->SendMessage(WM_API_NOTIFY, kApiReplyQueued, 0);
     }
     EXPECT_EQ(Count("select count(*) from RZ_ORIGIN_STATION"), 0);
     EXPECT_EQ(Children(dialog->GetSession().regionList), 1u);

@@ -1,4 +1,5 @@
 #include "FrameworkWindowTest.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/EditButton.h"
@@ -54,11 +55,11 @@ class ItemButtons : public FrameworkWindowTest
         item->id = itemId;
         return item;
     }
-    // The WM_USER+111 codes the host got from one control id, in order.
+    // The WM_MY_NOTIFY codes the host got from one control id, in order.
     std::vector<WPARAM> Codes(int controlId) const
     {
         std::vector<WPARAM> codes;
-        for (const MSG& m : recorder->Messages(WM_FORM_NOTIFY)) {
+        for (const MSG& m : recorder->Messages(WM_MY_NOTIFY)) {
             if (m.lParam == controlId)
                 codes.push_back(m.wParam);
         }
@@ -146,12 +147,12 @@ TEST_F(ItemButtons, EditButtonShowsItsValueAndReportsItOnceUnderItsOwnId)
     EXPECT_EQ(box->m_backColor, RGB(200, 210, 220));
     EXPECT_EQ(box->m_plainBackColor, RGB(1, 1, 1));
     EXPECT_EQ(box->m_font->GetSafeHandle(), reinterpret_cast<HGDIOBJ>(labelFont));
-    EXPECT_EQ(Codes(2600), (std::vector<WPARAM>{FORM_TEXT_CHANGED}));
+    EXPECT_EQ(Codes(2600), (std::vector<WPARAM>{NOTIFY_TEXT_CHANGED}));
     // A code is shown through its lookup text, never raw.
     auto* codeBox = static_cast<CEditButton*>(coded->window);
     codeBox->GetEdit().GetWindowText(shown);
     EXPECT_EQ(shown, CString("顺丰"));
-    EXPECT_EQ(Codes(2601), (std::vector<WPARAM>{FORM_TEXT_CHANGED}));
+    EXPECT_EQ(Codes(2601), (std::vector<WPARAM>{NOTIFY_TEXT_CHANGED}));
     EXPECT_EQ(form.GetItemValue("driver"), CString());
     EXPECT_EQ(driver->GetText(), CString("老王"));
 }
@@ -249,7 +250,7 @@ class EditButtonBox : public FrameworkWindowTest
     int Count(WPARAM code) const
     {
         int n = 0;
-        for (const MSG& m : recorder->Messages(WM_FORM_NOTIFY))
+        for (const MSG& m : recorder->Messages(WM_MY_NOTIFY))
             n += m.wParam == code && m.lParam == kId ? 1 : 0;
         return n;
     }
@@ -266,8 +267,8 @@ TEST_F(EditButtonBox, TypingReportsOnceWithTheBoxIdAndTheButtonReportsAClick)
     recorder->Clear();
     TypeText("a");
     ProcessEvents();
-    EXPECT_EQ(Count(FORM_TEXT_CHANGED), 1);
-    EXPECT_TRUE(recorder->Messages(WM_FORM_NOTIFY).size() == 1u);
+    EXPECT_EQ(Count(NOTIFY_TEXT_CHANGED), 1);
+    EXPECT_TRUE(recorder->Messages(WM_MY_NOTIFY).size() == 1u);
     CString shown;
     box.GetWindowText(shown);
     EXPECT_EQ(shown, CString("a"));
@@ -275,7 +276,7 @@ TEST_F(EditButtonBox, TypingReportsOnceWithTheBoxIdAndTheButtonReportsAClick)
     box.GetButton().GetClientRect(&button);
     Click(box.GetButton().m_hWnd, button.CenterPoint());
     ProcessEvents();
-    EXPECT_EQ(Count(FORM_BUTTON_CLICKED), 1);
+    EXPECT_EQ(Count(NOTIFY_COMMAND), 1);
 }
 
 TEST_F(EditButtonBox, FocusLeavesTheBoxOnlyWhenItGoesElsewhere)
@@ -285,12 +286,12 @@ TEST_F(EditButtonBox, FocusLeavesTheBoxOnlyWhenItGoesElsewhere)
     recorder->Clear();
     box.GetButton().SetFocus();
     ProcessEvents();
-    EXPECT_EQ(Count(FORM_FOCUS_LOST), 0);
+    EXPECT_EQ(Count(NOTIFY_FOCUS_LOST), 0);
     box.GetEdit().SetFocus();
     ProcessEvents();
     other.SetFocus();
     ProcessEvents();
-    EXPECT_EQ(Count(FORM_FOCUS_LOST), 1);
+    EXPECT_EQ(Count(NOTIFY_FOCUS_LOST), 1);
     EXPECT_EQ(box.IsFocused(), FALSE);
 }
 
@@ -299,7 +300,7 @@ TEST_F(EditButtonBox, SettingTheShownTextAgainReportsNothing)
     box.SetText("甲");
     box.SetText("甲");
     ProcessEvents();
-    EXPECT_EQ(Count(FORM_TEXT_CHANGED), 1);
+    EXPECT_EQ(Count(NOTIFY_TEXT_CHANGED), 1);
 }
 
 TEST_F(EditButtonBox, NarrowBoxKeepsItsButtonVisible)

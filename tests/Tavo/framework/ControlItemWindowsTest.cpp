@@ -1,4 +1,5 @@
 #include "FrameworkWindowTest.h"
+#include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/schema/ControlItem.h"
@@ -221,9 +222,9 @@ TEST_F(ItemWindows, CheckBoxIsMadeCheckedFromItsDefaultAndReportsItOnce)
     EXPECT_EQ(insured->window->GetDlgCtrlID(), insured->id);
     EXPECT_EQ(insured->window->GetStyle(), 0x50010000u);
     EXPECT_EQ(static_cast<CMyCheckBox*>(insured->window)->m_font, labelFont);
-    const auto reports = recorder.Messages(WM_USER + 111);
+    const auto reports = recorder.Messages(WM_MY_NOTIFY);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].wParam, 25u);
+    EXPECT_EQ(reports[0].wParam, NOTIFY_TEXT_CHANGED);
     EXPECT_EQ(reports[0].lParam, insured->id);
 
     EXPECT_EQ(insured->GetValue(), "1");

@@ -2,6 +2,7 @@
 // departments of the session, text formats, form and list helpers and the grid messages.
 
 #include "DialogHarness.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -139,7 +140,7 @@ TEST_F(DialogGridTest, EditedCellsCountAsChangedByValueKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         grid->SetItemText(rows[0], c.column, c.typed);
-        dialog.SendMessage(WM_USER + 16, static_cast<WPARAM>(dialog.list->id),
+        dialog.SendMessage(WM_GRID_TEXT_CHANGED, static_cast<WPARAM>(dialog.list->id),
                            MakeGridCellParam(c.column, rows[0]));
         RowItem* cell = grid->FindCellByName(grid->FindRow(rows[0]), dialog.list->GetChild(c.column - 1)->name);
         ASSERT_NE(cell, nullptr);
@@ -148,7 +149,7 @@ TEST_F(DialogGridTest, EditedCellsCountAsChangedByValueKind)
     // Outside an edit mode nothing is looked at.
     dialog.m_editModify = 0;
     grid->SetItemText(rows[0], 2, "zz");
-    dialog.SendMessage(WM_USER + 16, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(2, rows[0]));
+    dialog.SendMessage(WM_GRID_TEXT_CHANGED, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(2, rows[0]));
     EXPECT_STREQ(grid->GetItemText(rows[0], 2), "zz");
 }
 
@@ -157,11 +158,11 @@ TEST_F(DialogGridTest, F8TogglesTheSelectedRowsCheck)
     grid->SetCurSel(1);
     const int selected = grid->GetSelectedItem();
     ASSERT_NE(selected, 0);
-    dialog.SendMessage(WM_MY_NOTIFY, 60, VK_F1 + 7);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_FUNCTION_KEY, VK_F1 + 7);
     platform::test::ProcessEvents();
     EXPECT_EQ(grid->GetCheck(selected, 0), 1);
     EXPECT_EQ(dialog.m_checkedCount, 1);
-    dialog.SendMessage(WM_MY_NOTIFY, 60, VK_F1 + 7);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_FUNCTION_KEY, VK_F1 + 7);
     platform::test::ProcessEvents();
     EXPECT_EQ(grid->GetCheck(selected, 0), 0);
     EXPECT_EQ(dialog.m_checkedCount, 0);
@@ -170,10 +171,10 @@ TEST_F(DialogGridTest, F8TogglesTheSelectedRowsCheck)
 TEST_F(DialogGridTest, HeaderCheckRecountsEveryVisibleRow)
 {
     dialog.countCalls = 0;
-    dialog.SendMessage(WM_USER + 19, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(0, 0));
+    dialog.SendMessage(WM_GRID_HEADER_CHECK, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(0, 0));
     EXPECT_EQ(dialog.countCalls, 3);
     dialog.countCalls = 0;
-    dialog.SendMessage(WM_USER + 19, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(2, 0));
+    dialog.SendMessage(WM_GRID_HEADER_CHECK, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(2, 0));
     EXPECT_EQ(dialog.countCalls, 0);
 }
 
@@ -282,7 +283,7 @@ TEST_F(DialogBaseRestTest, ClockWarningShowsInTheSharedTip)
     CPlainDlg dialog;
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     ASSERT_NE(theToolTip.GetSafeHwnd(), nullptr); // made by the first initialised dialog
-    dialog.SendMessage(WM_MY_NOTIFY, 66, 0);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_CLOCK_WARNING, 0);
     EXPECT_TRUE(theToolTip.IsShowing());
     EXPECT_STREQ(theToolTip.GetText(), "您的系统时间设置可能有误，请重新设置！");
     theToolTip.ShowTip(CPoint(0, 0), "", FALSE);
@@ -521,15 +522,15 @@ TEST_F(DialogBaseRestTest, CurrentRecordIsPublishedOnlyWhenSavedWithAnUpdatePath
     dialog.m_tableName = "RZ_CUSTOMER";
     dialog.m_record.SetValue("id", "0");
     dialog.m_apiPaths[4] = "/api/updateRZCustomer";
-    dialog.SendMessage(WM_MY_NOTIFY, 71, 0);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
     EXPECT_TRUE(dialog.published.empty());
     dialog.m_record.SetValue("id", "57");
-    dialog.SendMessage(WM_MY_NOTIFY, 71, 0);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
     ASSERT_EQ(dialog.published.size(), 1u);
     EXPECT_NE(dialog.published[0].find("RZ_CUSTOMER /api/updateRZCustomer"), std::string::npos);
     EXPECT_NE(dialog.published[0].find("\"id\":\"57\""), std::string::npos);
     dialog.m_apiPaths[4] = "";
-    dialog.SendMessage(WM_MY_NOTIFY, 71, 0);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
     EXPECT_EQ(dialog.published.size(), 1u);
     dialog.DestroyWindow();
 }

@@ -1,6 +1,7 @@
 // Commands, function keys, Esc and Enter reaching the hooks of a real dialog.
 
 #include "DialogHarness.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -120,8 +121,8 @@ TEST_F(DialogDispatchTest, SaveAndNewKeysNeedTheirButtonEnabled)
     Key(VK_F1 + 1);
     Key(VK_F1 + 4);
     EXPECT_TRUE(dialog.calls.empty());
-    // WM_USER+8 enables a control again.
-    dialog.PostMessage(WM_USER + 8, 0, 1901);
+    // WM_ENABLE_ITEM enables a control again.
+    dialog.PostMessage(WM_ENABLE_ITEM, 0, 1901);
     platform::test::ProcessEvents();
     Key(VK_F1 + 1);
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"save"});
@@ -174,7 +175,7 @@ TEST_F(DialogDispatchTest, CommandOfAnItemThatIsNotAButtonComesBackAsItsOwnCode)
 
 TEST_F(DialogDispatchTest, PageShownCodeDoesNothingInTheBase)
 {
-    dialog.PostMessage(WM_MY_NOTIFY, 63, 0);
+    dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_PAGE_SHOWN, 0);
     platform::test::ProcessEvents();
     EXPECT_TRUE(dialog.calls.empty());
     EXPECT_EQ(dialog.buttonUpdates, 0);
@@ -190,7 +191,7 @@ TEST_F(DialogDispatchTest, CloseCommandPostsCloseAndTellsTheOwnerPage)
     EXPECT_EQ(dialog.OnCommandId(30, 1904), 1);
     platform::test::ProcessEvents();
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
-    const std::vector<MSG> told = recorder.Messages(WM_USER + 4);
+    const std::vector<MSG> told = recorder.Messages(WM_EDITOR_CLOSED);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].wParam, id);
     EXPECT_EQ(told[0].lParam, 0);

@@ -2,6 +2,7 @@
 // rows of the main list, and the paged search of notification code 73.
 
 #include "DialogHarness.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"
@@ -512,10 +513,10 @@ TEST_F(DialogDrawTest, PagedSearchNotificationReRunsTheListQueryAsASearch)
     dialog.m_listParams.AddChild("name", "abc");
     dialog.m_pageSize = 50;
     ASSERT_TRUE(dialog.Create(kTestTemplate));
-    dialog.SendMessage(WM_MY_NOTIFY, 73, 0); // not paged: nothing
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_SEARCH_PAGE, 0); // not paged: nothing
     EXPECT_TRUE(dialog.queries.empty());
     dialog.m_pagingMode = 1;
-    dialog.SendMessage(WM_MY_NOTIFY, 73, 0);
+    dialog.SendMessage(WM_MY_NOTIFY, NOTIFY_SEARCH_PAGE, 0);
     EXPECT_EQ(dialog.queries, std::vector<std::string>{"/api/queryRows|rows|1|mine|9|abc|0|50|1"});
     EXPECT_EQ(dialog.m_listParams.GetChildValue("search"), ""); // the remembered query stays as it was
     dialog.DestroyWindow();

@@ -1,6 +1,7 @@
 // The date and text prompts on real windows: their layout, what OK copies out, and cancel.
 
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/framework/InputDateDlg.h"
 #include "Tavo/framework/InputNameDlg.h"
@@ -105,7 +106,7 @@ TEST_F(PromptDlgTest, CancelKeepsTheEarlierResult)
     MessageRecorder ownerLog(owner.m_hWnd);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     ProcessEvents();
-    EXPECT_EQ(ownerLog.Count(WM_USER + 4), 0);
+    EXPECT_EQ(ownerLog.Count(WM_EDITOR_CLOSED), 0);
     EXPECT_EQ(dlg.m_result, "earlier");
 }
 
@@ -141,7 +142,7 @@ TEST_F(PromptDlgTest, NameRowSitsBelowTheNoticeAndLayoutIsIdempotent)
         MessageRecorder ownerLog(owner.m_hWnd);
         EXPECT_EQ(dlg.DoModal(), IDOK);
         ProcessEvents();
-        EXPECT_EQ(ownerLog.Count(WM_USER + 4), 1); // the editor-closed note to the parent
+        EXPECT_EQ(ownerLog.Count(WM_EDITOR_CLOSED), 1); // the editor-closed note to the parent
         EXPECT_EQ(itemsAfter, items);
         EXPECT_EQ(dlg.m_value, "破损严重");
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Tavo/framework/MyRegionCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;
@@ -77,7 +78,7 @@ TEST_F(RegionPickerTest, CascadeFromProvinceToCounty)
     ProcessEvents();
     ASSERT_TRUE(picker.IsDropped());
     EXPECT_TRUE(picker.GetDropWnd().IsWindowVisible());
-    EXPECT_EQ(Codes(kId), (std::vector<WPARAM>{37, 35}));
+    EXPECT_EQ(Codes(kId), (std::vector<WPARAM>{NOTIFY_FOCUS_GOT, NOTIFY_DROP_OPENING}));
     CMyRegionDropWnd& drop = picker.GetDropWnd();
     ASSERT_EQ(drop.GetPage(0)->GetRegions().size(), 2U);
     Choose(0, 0); // 广东省
@@ -113,8 +114,8 @@ TEST_F(RegionPickerTest, FocusInAndOutPostsOnceEachAndCloses)
     ProcessEvents();
     EXPECT_FALSE(picker.IsDropped());
     EXPECT_FALSE(picker.GetDropWnd().IsWindowVisible());
-    EXPECT_EQ(CountCode(kId, 37), 1);
-    EXPECT_EQ(CountCode(kId, 36), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_FOCUS_GOT), 1);
+    EXPECT_EQ(CountCode(kId, NOTIFY_FOCUS_LOST), 1);
 }
 
 TEST_F(RegionPickerTest, TypingStopsAt64CharactersAndTakesChineseInput)

@@ -2,6 +2,7 @@
 // with return-to and neighbours, commands that are no tab, and a rendered strip.
 
 #include "Tavo/framework/RZTab.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "platform/DialogTemplate.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
@@ -98,14 +99,14 @@ TEST_F(TabStripTest, SelectingShowsThePageAndTellsItOnce)
     ProcessEvents();
     EXPECT_TRUE(p1->IsWindowVisible());
     EXPECT_FALSE(p2->IsWindowVisible());
-    EXPECT_EQ(log1.Count(WM_USER + 111), 1);
+    EXPECT_EQ(log1.Count(WM_MY_NOTIFY), 1);
     EXPECT_TRUE(strip->GetFirstTab()->m_face.m_checked);
     // Code 30 from anywhere selects through the dialog's dispatch.
-    strip->PostMessage(WM_USER + 111, 30, 2);
+    strip->PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 2);
     ProcessEvents();
     EXPECT_TRUE(p2->IsWindowVisible());
     EXPECT_FALSE(p1->IsWindowVisible());
-    EXPECT_EQ(log2.Count(WM_USER + 111), 1);
+    EXPECT_EQ(log2.Count(WM_MY_NOTIFY), 1);
     // The page frames the area below the strip.
     CRect page;
     p2->GetWindowRect(&page);
@@ -123,7 +124,7 @@ TEST_F(TabStripTest, ClosingPicksReturnToThenNeighbours)
     }
     strip->SelectTab(0, 4);
     // Closing the current tab whose return-to names tab 1 selects tab 1.
-    strip->PostMessage(WM_USER + 111, 70, 4);
+    strip->PostMessage(WM_MY_NOTIFY, NOTIFY_BUTTON_UP, 4);
     ProcessEvents();
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
     ASSERT_NE(strip->GetCurrentTab(), nullptr);
@@ -133,21 +134,21 @@ TEST_F(TabStripTest, ClosingPicksReturnToThenNeighbours)
     ProcessEvents();
     EXPECT_EQ(strip->GetCurrentTab()->m_tabId, 1);
     // A command that is no tab keeps the current tab (it used to forget it).
-    strip->SendMessage(WM_USER + 111, 30, 1978);
+    strip->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1978);
     EXPECT_EQ(strip->GetCurrentTab()->m_tabId, 1);
     // Closing the current first tab selects its next neighbour.
-    strip->PostMessage(WM_USER + 111, 70, 1);
+    strip->PostMessage(WM_MY_NOTIFY, NOTIFY_BUTTON_UP, 1);
     ProcessEvents();
     EXPECT_EQ(Order(), (std::vector<int>{3}));
     EXPECT_EQ(strip->GetCurrentTab()->m_tabId, 3);
     EXPECT_TRUE(pages[2]->IsWindowVisible());
     // Closing the last one leaves an empty strip and posts nothing.
     MessageRecorder stripLog(strip->m_hWnd);
-    strip->PostMessage(WM_USER + 111, 70, 3);
+    strip->PostMessage(WM_MY_NOTIFY, NOTIFY_BUTTON_UP, 3);
     ProcessEvents();
     EXPECT_EQ(strip->GetTabCount(), 0);
     EXPECT_EQ(strip->GetCurrentTab(), nullptr);
-    EXPECT_EQ(stripLog.Count(WM_USER + 111), 1); // only the close itself
+    EXPECT_EQ(stripLog.Count(WM_MY_NOTIFY), 1); // only the close itself
 }
 
 TEST_F(TabStripTest, RenderedStripShowsFacesInTheirColours)
