@@ -1,10 +1,17 @@
 # Shared build rules: every library folder globs its own sources, so adding a file needs no edit here.
 
+option(TAVO_UNITY "Compile each library and test executable in batches of sources (unity build); \
+switch off to rebuild only the file you change while iterating" ON)
+set(TAVO_UNITY_BATCH 16 CACHE STRING "Sources compiled together in one unity batch")
+option(TAVO_PCH "Precompile the headers nearly every source includes" ON)
+
 find_program(TAVO_CCACHE ccache)
 if(TAVO_CCACHE)
-    # A fixed base dir lets a fresh clone in another folder reuse this machine's cache.
+    # A fixed base dir lets a fresh clone in another folder reuse this machine's cache. The
+    # precompiled headers are hashed by content, so the macros and time stamps inside them need not
+    # stop a hit.
     set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-        CCACHE_NOHASHDIR=1 ${TAVO_CCACHE})
+        CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${TAVO_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
@@ -36,6 +43,81 @@ function(tavo_gbk_literals target)
     endif()
 endfunction()
 
+# The headers that nearly every source includes, precompiled once per kind of target and shared
+# (REUSE_FROM) by all targets of that kind; the kinds differ in what they may include and how
+# they are compiled. A target may only reuse a header compiled with its own flags (code page,
+# sanitizers), which is why each kind has a small donor target of its own.
+set(TAVO_PCH_STD
+    <algorithm> <atomic> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <ctime> <functional>
+    <map> <memory> <mutex> <set> <string> <string_view> <thread> <unordered_map> <utility> <vector>)
+set(TAVO_PCH_PLATFORM
+    <platform/WinTypes.h> <platform/CString.h> <platform/CodePage.h> <platform/Geometry.h>)
+set(TAVO_PCH_base ${TAVO_PCH_STD} ${TAVO_PCH_PLATFORM})
+# The program's folders above src also share the parameter list and the control item.
+set(TAVO_PCH_app ${TAVO_PCH_base} <src/ParamItem.h> <Tavo/schema/ControlItem.h>)
+set(TAVO_PCH_test_base ${TAVO_PCH_base} <gtest/gtest.h> <gmock/gmock.h>)
+set(TAVO_PCH_test_app ${TAVO_PCH_app} <gtest/gtest.h> <gmock/gmock.h>)
+
+# The kind of a library or test folder: the program's folders above src share more headers, and
+# tests add GoogleTest.
+function(_tavo_pch_kind out)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(folder MATCHES "^(tests/)?Tavo(/|$)")
+        set(kind app)
+    else()
+        set(kind base)
+    endif()
+    if(folder MATCHES "^tests(/|$)")
+        set(kind test_${kind})
+    endif()
+    set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# The donor of a kind's precompiled header: a target of one empty source compiled with the flags of
+# the targets that reuse it.
+function(_tavo_pch_donor kind)
+    set(donor tavo_pch_${kind})
+    if(TARGET ${donor})
+        return()
+    endif()
+    set(source ${CMAKE_BINARY_DIR}/tavo_pch/${kind}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's owner; compiles to nothing.\n")
+    add_library(${donor} OBJECT ${source})
+    target_include_directories(${donor} PRIVATE ${CMAKE_SOURCE_DIR})
+    if(kind MATCHES "^test_")
+        target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    tavo_gbk_literals(${donor})
+    target_precompile_headers(${donor} PRIVATE ${TAVO_PCH_${kind}})
+endfunction()
+
+# tavo_build_fast(<target> [UTF8] [OWN_PCH <headers...>]): unity batches, and the precompiled header
+# of the folder's kind shared with the other targets of that kind, or one of the target's own.
+# Targets with UTF-8 literals have none of the shared ones, which are compiled for the program's
+# code page.
+function(tavo_build_fast target)
+    cmake_parse_arguments(ARG "UTF8" "" "OWN_PCH" ${ARGN})
+    if(TAVO_UNITY)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${TAVO_UNITY_BATCH})
+        # A batch includes its sources, so GCC would take their file-local test fixtures for
+        # types of a header.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
+    endif()
+    if(NOT TAVO_PCH)
+        return()
+    endif()
+    if(ARG_OWN_PCH)
+        target_precompile_headers(${target} PRIVATE ${ARG_OWN_PCH})
+    elseif(NOT ARG_UTF8)
+        _tavo_pch_kind(kind)
+        _tavo_pch_donor(${kind})
+        target_precompile_headers(${target} REUSE_FROM tavo_pch_${kind})
+    endif()
+endfunction()
+
 # tavo_library(<target> [UTF8] DEPS <libs...>): a static library of the folder's *.cpp files.
 function(tavo_library target)
     cmake_parse_arguments(ARG "UTF8" "" "DEPS" ${ARGN})
@@ -44,8 +126,11 @@ function(tavo_library target)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-        if(NOT ARG_UTF8)
+        if(ARG_UTF8)
+            tavo_build_fast(${target} UTF8)
+        else()
             tavo_gbk_literals(${target})
+            tavo_build_fast(${target})
         endif()
     else()
         add_library(${target} INTERFACE)
@@ -65,8 +150,11 @@ function(tavo_tests exe)
     endif()
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tavo_test_support GTest::gtest_main GTest::gmock)
-    if(NOT ARG_UTF8)
+    if(ARG_UTF8)
+        tavo_build_fast(${exe} UTF8)
+    else()
         tavo_gbk_literals(${exe})
+        tavo_build_fast(${exe})
     endif()
     gtest_discover_tests(${exe}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

@@ -10,9 +10,12 @@
 #include <QRadioButton>
 
 #include "platform/CodePage.h"
+#include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
+
+using platform::qt::FromGbk;
 
 namespace {
 
@@ -23,7 +26,7 @@ struct ButtonState : ControlState {
     int check = BST_UNCHECKED;
 };
 
-ButtonState* StateOf(WindowRecord& rec)
+ButtonState* ButtonStateOf(WindowRecord& rec)
 {
     return static_cast<ButtonState*>(rec.control.get());
 }
@@ -31,11 +34,6 @@ ButtonState* StateOf(WindowRecord& rec)
 DWORD TypeOf(const WindowRecord& rec)
 {
     return rec.style & BS_TYPEMASK;
-}
-
-QString FromGbk(const std::string& gbk)
-{
-    return QString::fromStdString(platform::GbkToUtf8String(gbk));
 }
 
 void Click(WindowRecord& rec)
@@ -67,8 +65,8 @@ LRESULT OwnerDrawProc(WindowRecord& rec, ButtonState& st, UINT msg, WPARAM wPara
         ::SetFocus(hwnd);
         ::SetCapture(hwnd);
         if (WindowRecord* r = Find(hwnd)) {
-            StateOf(*r)->tracking = true;
-            StateOf(*r)->pressed = true;
+            ButtonStateOf(*r)->tracking = true;
+            ButtonStateOf(*r)->pressed = true;
             Invalidate(*r, nullptr, true);
         }
         return 0;
@@ -183,7 +181,7 @@ QWidget* CreateButtonWidget(WindowRecord& rec, QWidget* parent)
 LRESULT ButtonDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                           bool& handled)
 {
-    ButtonState* st = StateOf(rec);
+    ButtonState* st = ButtonStateOf(rec);
     if (st == nullptr)
         return 0;
     bool ownerDrawn = TypeOf(rec) == BS_OWNERDRAW;

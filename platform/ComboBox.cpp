@@ -10,9 +10,13 @@
 
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
+
+using platform::qt::FromGbk;
+using platform::qt::ToGbk;
 
 namespace {
 
@@ -22,21 +26,9 @@ struct ComboState : ControlState {
     bool sorted = false;
 };
 
-ComboState* StateOf(WindowRecord& rec)
+ComboState* ComboStateOf(WindowRecord& rec)
 {
     return static_cast<ComboState*>(rec.control.get());
-}
-
-QString FromGbk(std::string_view gbk)
-{
-    std::u16string u = platform::GbkToUtf16String(gbk);
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
-}
-
-std::string ToGbk(const QString& text)
-{
-    return platform::Utf16ToGbkString(std::u16string(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
 std::string ItemText(const ComboState& st, int index)
@@ -76,7 +68,7 @@ int SortedIndex(const ComboState& st, const char* text)
 
 void SyncText(WindowRecord& rec)
 {
-    SetTextOf(rec, ToGbk(StateOf(rec)->box->currentText()));
+    SetTextOf(rec, ToGbk(ComboStateOf(rec)->box->currentText()));
 }
 
 } // namespace
@@ -122,7 +114,7 @@ QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent)
 LRESULT ComboDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                          bool& handled)
 {
-    ComboState* st = StateOf(rec);
+    ComboState* st = ComboStateOf(rec);
     if (st == nullptr)
         return 0;
     QComboBox* box = st->box;

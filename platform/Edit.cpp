@@ -10,24 +10,15 @@
 #include <QTextCursor>
 
 #include "platform/CodePage.h"
+#include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
 
+using platform::qt::FromGbk;
+using platform::qt::ToGbk;
+
 namespace {
-
-QString FromGbk(std::string_view gbk)
-{
-    std::u16string u = platform::GbkToUtf16String(gbk);
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
-}
-
-std::string ToGbk(const QString& text)
-{
-    return platform::Utf16ToGbkString(
-        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                       static_cast<size_t>(text.size())));
-}
 
 struct EditState : ControlState {
     QLineEdit* line = nullptr;
@@ -83,7 +74,7 @@ struct EditState : ControlState {
     bool ReadOnly() const { return line != nullptr ? line->isReadOnly() : multi->isReadOnly(); }
 };
 
-EditState* StateOf(WindowRecord& rec)
+EditState* EditStateOf(WindowRecord& rec)
 {
     return static_cast<EditState*>(rec.control.get());
 }
@@ -206,7 +197,7 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
             WindowRecord* r = Find(hwnd);
             if (r == nullptr)
                 return;
-            SetTextOf(*r, ToGbk(StateOf(*r)->Text()));
+            SetTextOf(*r, ToGbk(EditStateOf(*r)->Text()));
             NotifyParent(*r, EN_UPDATE);
             NotifyParent(*r, EN_CHANGE);
         });
@@ -224,7 +215,7 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
             WindowRecord* r = Find(hwnd);
             if (r == nullptr)
                 return;
-            SetTextOf(*r, ToGbk(StateOf(*r)->Text()));
+            SetTextOf(*r, ToGbk(EditStateOf(*r)->Text()));
             NotifyParent(*r, EN_UPDATE);
             NotifyParent(*r, EN_CHANGE);
         });
@@ -240,7 +231,7 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
 
 LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
-    EditState* st = StateOf(rec);
+    EditState* st = EditStateOf(rec);
     if (st == nullptr)
         return 0;
     handled = true;

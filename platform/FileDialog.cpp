@@ -8,22 +8,16 @@
 #include <cstring>
 
 #include "platform/CodePage.h"
+#include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
 
 using namespace platform::detail;
 
+using platform::qt::FromGbk;
+using platform::qt::ToGbk;
+
 namespace {
-
-QString FromGbk(const std::string& gbk)
-{
-    return QString::fromStdString(platform::GbkToUtf8String(gbk));
-}
-
-std::string ToGbk(const QString& text)
-{
-    return platform::Utf8ToGbkString(text.toStdString());
-}
 
 // "desc\0pattern;pattern\0...\0\0" to Qt's "desc (pattern pattern);;...".
 QString QtFilter(LPCTSTR filter)

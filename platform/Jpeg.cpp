@@ -81,7 +81,7 @@ struct DecodeJob {
     int width, height;
 };
 
-constexpr JDIMENSION kMaxSide = 32768;
+constexpr JDIMENSION kMaxJpegSide = 32768;
 
 bool RunDecode(DecodeJob& job, ErrorManager& mgr)
 {
@@ -96,7 +96,7 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_width > kMaxSide || cinfo.output_height > kMaxSide || cinfo.output_components != 3) {
+    if (cinfo.output_width > kMaxJpegSide || cinfo.output_height > kMaxJpegSide || cinfo.output_components != 3) {
         std::snprintf(mgr.message, sizeof mgr.message, "unsupported picture size or format");
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -125,7 +125,7 @@ bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
 {
     out.clear();
     if (rgb == nullptr || width <= 0 || height <= 0 || stride < width * 3 ||
-        width > static_cast<int>(kMaxSide) || height > static_cast<int>(kMaxSide)) {
+        width > static_cast<int>(kMaxJpegSide) || height > static_cast<int>(kMaxJpegSide)) {
         if (error != nullptr)
             *error = "invalid picture";
         return false;

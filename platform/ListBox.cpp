@@ -8,9 +8,12 @@
 
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
+
+using platform::qt::FromGbk;
 
 namespace
 {
@@ -21,15 +24,9 @@ struct ListState : ControlState {
     bool programmatic = false; // a selection set by a message, which notifies nobody
 };
 
-ListState* StateOf(WindowRecord& rec)
+ListState* ListStateOf(WindowRecord& rec)
 {
     return static_cast<ListState*>(rec.control.get());
-}
-
-QString FromGbk(std::string_view gbk)
-{
-    std::u16string u = platform::GbkToUtf16String(gbk);
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
 }
 
 std::string ItemText(const ListState& st, int index)
@@ -97,7 +94,7 @@ QWidget* CreateListBoxWidget(WindowRecord& rec, QWidget* parent)
     // Only the user's changes notify, and only with LBS_NOTIFY, as the control does.
     QObject::connect(list, &QListWidget::currentRowChanged, [hwnd](int) {
         WindowRecord* r = Find(hwnd);
-        if (r != nullptr && !StateOf(*r)->programmatic && (r->style & LBS_NOTIFY) != 0)
+        if (r != nullptr && !ListStateOf(*r)->programmatic && (r->style & LBS_NOTIFY) != 0)
             NotifyParent(*r, LBN_SELCHANGE);
     });
     InstallInputFilter(hwnd, list);
@@ -108,7 +105,7 @@ QWidget* CreateListBoxWidget(WindowRecord& rec, QWidget* parent)
 
 LRESULT ListBoxDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
-    ListState* st = StateOf(rec);
+    ListState* st = ListStateOf(rec);
     if (st == nullptr)
         return 0;
     QListWidget* list = st->list;

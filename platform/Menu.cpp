@@ -16,11 +16,14 @@
 #include <unordered_map>
 
 #include "platform/CodePage.h"
+#include "platform/QtText.h"
 #include "platform/SurfaceDC.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
 
 using namespace platform::detail;
+
+using platform::qt::FromGbk;
 
 namespace {
 
@@ -110,11 +113,6 @@ HMENU BuildFromResource(const std::vector<MenuResourceItem>& items, bool popup)
             AppendMenu(menu, r.flags, r.id, r.text);
     }
     return menu;
-}
-
-QString FromGbk(const std::string& gbk)
-{
-    return QString::fromStdString(platform::GbkToUtf8String(gbk));
 }
 
 // An owner-drawn item: measured and painted by the owner window.

@@ -15,7 +15,7 @@ struct ProgressState : ControlState {
     int step = 10;
 };
 
-ProgressState* StateOf(WindowRecord& rec)
+ProgressState* ProgressStateOf(WindowRecord& rec)
 {
     return static_cast<ProgressState*>(rec.control.get());
 }
@@ -48,7 +48,7 @@ QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent)
 LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                             bool& handled)
 {
-    ProgressState* st = StateOf(rec);
+    ProgressState* st = ProgressStateOf(rec);
     if (st == nullptr)
         return 0;
     QProgressBar* bar = st->bar;

@@ -30,7 +30,7 @@ struct Entry {
 constexpr uintptr_t kCursorBase = 0x20000;
 constexpr uintptr_t kIconBase = 0x30000;
 
-struct Table {
+struct ResourceTable {
     std::mutex mutex;
     // Keyed by "type|name"; replaced entries stay alive for handles already given out.
     std::map<std::string, std::shared_ptr<Entry>> entries;
@@ -45,9 +45,9 @@ struct Table {
     VS_FIXEDFILEINFO version{};
 };
 
-Table& TheTable()
+ResourceTable& TheTable()
 {
-    static Table table;
+    static ResourceTable table;
     return table;
 }
 
@@ -77,7 +77,7 @@ std::string Key(LPCTSTR name, LPCTSTR type)
 
 std::shared_ptr<Entry> Lookup(LPCTSTR name, LPCTSTR type)
 {
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto it = t.entries.find(Key(name, type));
     return it == t.entries.end() ? nullptr : it->second;
@@ -168,7 +168,7 @@ int LoadString(HINSTANCE, UINT id, LPTSTR buffer, int size)
 {
     if (buffer == nullptr || size <= 0)
         return 0;
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto it = t.strings.find(id);
     if (it == t.strings.end()) {
@@ -192,7 +192,7 @@ int LoadString(HINSTANCE, UINT id, LPTSTR buffer, int size)
 
 BOOL CString::LoadString(UINT nID)
 {
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto it = t.strings.find(nID);
     if (it == t.strings.end())
@@ -205,7 +205,7 @@ DWORD GetFileVersionInfoSize(LPCTSTR fileName, LPDWORD handle)
 {
     if (handle != nullptr)
         *handle = 0;
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     bool has = false;
     {
         std::lock_guard lock(t.mutex);
@@ -229,7 +229,7 @@ BOOL GetFileVersionInfo(LPCTSTR fileName, DWORD, DWORD size, LPVOID data)
     VersionBlock block{};
     std::memcpy(block.marker, kVersionMarker, sizeof block.marker);
     {
-        Table& t = TheTable();
+        ResourceTable& t = TheTable();
         std::lock_guard lock(t.mutex);
         block.info = t.version;
     }
@@ -265,7 +265,7 @@ void RegisterResource(LPCTSTR name, LPCTSTR type, const void* data, size_t size)
         const auto* p = static_cast<const BYTE*>(data);
         e->bytes.assign(p, p + size);
     }
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto& slot = t.entries[Key(name, type)];
     if (slot != nullptr)
@@ -275,7 +275,7 @@ void RegisterResource(LPCTSTR name, LPCTSTR type, const void* data, size_t size)
 
 void RegisterStringResource(UINT id, const char* text)
 {
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     t.strings[id] = text != nullptr ? text : "";
 }
@@ -287,7 +287,7 @@ void RegisterCursorResource(LPCTSTR name, const void* image, size_t size, int ho
     QPixmap pixmap;
     if (!pixmap.loadFromData(static_cast<const uchar*>(image), static_cast<uint>(size)))
         return;
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     std::string key = KeyPart(name);
     auto it = t.cursorNames.find(key);
@@ -304,7 +304,7 @@ void RegisterCursorResource(LPCTSTR name, LPCTSTR standardCursor)
     HCURSOR shape = IS_INTRESOURCE(standardCursor) ? ::LoadCursor(nullptr, standardCursor) : nullptr;
     if (name == nullptr || shape == nullptr)
         return;
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     t.cursorAliases[KeyPart(name)] = shape;
 }
@@ -316,7 +316,7 @@ void RegisterIconResource(LPCTSTR name, const void* image, size_t size)
     QPixmap pixmap;
     if (!pixmap.loadFromData(static_cast<const uchar*>(image), static_cast<uint>(size)))
         return;
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto [it, added] = t.iconNames.emplace(KeyPart(name), t.icons.size());
     if (added)
@@ -334,7 +334,7 @@ void RegisterVersionResource(WORD major, WORD minor, WORD build, WORD revision)
     info.dwFileVersionLS = MAKELONG(revision, build);
     info.dwProductVersionMS = info.dwFileVersionMS;
     info.dwProductVersionLS = info.dwFileVersionLS;
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     t.version = info;
     t.hasVersion = true;
@@ -348,7 +348,7 @@ void InstallResourceFinders()
 
 void ClearResources()
 {
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     for (auto& [key, e] : t.entries)
         t.retired.push_back(e);
@@ -367,7 +367,7 @@ void ClearResources()
 
 HCURSOR platform::detail::FindCursorResource(LPCTSTR name)
 {
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto alias = t.cursorAliases.find(KeyPart(name));
     if (alias != t.cursorAliases.end())
@@ -381,7 +381,7 @@ HCURSOR platform::detail::FindCursorResource(LPCTSTR name)
 bool platform::detail::CursorOfResource(HCURSOR handle, QCursor* cursor)
 {
     auto value = reinterpret_cast<uintptr_t>(handle);
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     if (value < kCursorBase || value - kCursorBase >= t.cursors.size())
         return false;
@@ -391,7 +391,7 @@ bool platform::detail::CursorOfResource(HCURSOR handle, QCursor* cursor)
 
 HICON platform::detail::FindIconResource(LPCTSTR name)
 {
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     auto it = t.iconNames.find(KeyPart(name));
     if (it == t.iconNames.end())
@@ -402,7 +402,7 @@ HICON platform::detail::FindIconResource(LPCTSTR name)
 bool platform::detail::IconOfResource(HICON handle, QPixmap* image)
 {
     auto value = reinterpret_cast<uintptr_t>(handle);
-    Table& t = TheTable();
+    ResourceTable& t = TheTable();
     std::lock_guard lock(t.mutex);
     if (value < kIconBase || value - kIconBase >= t.icons.size())
         return false;

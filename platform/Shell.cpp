@@ -39,7 +39,7 @@ bool Spawn(const std::vector<std::string>& argv)
 
 std::atomic<platform::ShellLauncher> g_launcher{Spawn};
 
-HINSTANCE Result(int code)
+HINSTANCE ShellResult(int code)
 {
     return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(code));
 }
@@ -85,10 +85,10 @@ void platform::SetShellLauncher(ShellLauncher launcher)
 HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPCTSTR, INT)
 {
     if (file == nullptr || file[0] == '\0')
-        return Result(SE_ERR_FNF);
+        return ShellResult(SE_ERR_FNF);
     if (verb != nullptr && verb[0] != '\0' && strcasecmp(verb, "open") != 0 &&
         strcasecmp(verb, "explore") != 0)
-        return Result(SE_ERR_NOASSOC);
+        return ShellResult(SE_ERR_NOASSOC);
     std::string target;
     if (IsUrl(file)) {
         target = file; // addresses are ASCII in practice; passed through unchanged
@@ -102,7 +102,7 @@ HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPC
             path = path.substr(1, path.size() - 2);
         std::string existing = ExistingPath(path.c_str());
         if (existing.empty())
-            return Result(SE_ERR_FNF);
+            return ShellResult(SE_ERR_FNF);
         struct stat st {
         };
         if (stat(existing.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
@@ -111,9 +111,9 @@ HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPC
     } else {
         target = ExistingPath(file);
         if (target.empty())
-            return Result(SE_ERR_FNF);
+            return ShellResult(SE_ERR_FNF);
     }
     if (!g_launcher.load()({"xdg-open", target}))
-        return Result(SE_ERR_NOASSOC);
-    return Result(42);
+        return ShellResult(SE_ERR_NOASSOC);
+    return ShellResult(42);
 }

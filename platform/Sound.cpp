@@ -9,7 +9,7 @@
 namespace
 {
 
-std::atomic<platform::SoundResourceFinder> g_finder{nullptr};
+std::atomic<platform::SoundResourceFinder> g_soundFinder{nullptr};
 
 bool IsWave(const BYTE* data, size_t size)
 {
@@ -32,7 +32,7 @@ bool FileIsWave(LPCTSTR name)
 
 void platform::SetSoundResourceFinder(SoundResourceFinder finder)
 {
-    g_finder.store(finder);
+    g_soundFinder.store(finder);
 }
 
 BOOL PlaySound(LPCTSTR name, HMODULE, DWORD flags)
@@ -40,7 +40,7 @@ BOOL PlaySound(LPCTSTR name, HMODULE, DWORD flags)
     if (name == nullptr || (flags & SND_PURGE))
         return TRUE;
     if ((flags & SND_RESOURCE) == SND_RESOURCE) {
-        platform::SoundResourceFinder finder = g_finder.load();
+        platform::SoundResourceFinder finder = g_soundFinder.load();
         const BYTE* data = nullptr;
         size_t size = 0;
         return finder != nullptr && finder(name, &data, &size) && IsWave(data, size) ? TRUE : FALSE;

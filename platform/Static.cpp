@@ -20,7 +20,7 @@ struct StaticState : ControlState {
     HBITMAP bitmap = nullptr;
 };
 
-StaticState* StateOf(WindowRecord& rec)
+StaticState* StaticStateOf(WindowRecord& rec)
 {
     return static_cast<StaticState*>(rec.control.get());
 }
@@ -80,7 +80,7 @@ QWidget* CreateStaticWidget(WindowRecord& rec, QWidget* parent)
 LRESULT StaticDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam,
                           bool& handled)
 {
-    StaticState* st = StateOf(rec);
+    StaticState* st = StaticStateOf(rec);
     if (st == nullptr)
         return 0;
     switch (msg) {

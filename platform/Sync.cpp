@@ -58,21 +58,21 @@ struct ThreadObject final : KernelObject {
     bool TryAcquire() override { return finished; }
 };
 
-struct HandleTable {
+struct WaitHandleTable {
     std::mutex mutex;
     std::map<uintptr_t, std::shared_ptr<KernelObject>> objects;
     uintptr_t next = 0x1000;
 };
 
-HandleTable& Handles()
+WaitHandleTable& Handles()
 {
-    static HandleTable* table = new HandleTable; // outlives threads still running at exit
+    static WaitHandleTable* table = new WaitHandleTable; // outlives threads still running at exit
     return *table;
 }
 
 HANDLE Register(std::shared_ptr<KernelObject> object)
 {
-    HandleTable& t = Handles();
+    WaitHandleTable& t = Handles();
     std::lock_guard<std::mutex> lock(t.mutex);
     uintptr_t id = (t.next += 4);
     t.objects.emplace(id, std::move(object));
@@ -81,7 +81,7 @@ HANDLE Register(std::shared_ptr<KernelObject> object)
 
 std::shared_ptr<KernelObject> Lookup(HANDLE handle)
 {
-    HandleTable& t = Handles();
+    WaitHandleTable& t = Handles();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.objects.find(reinterpret_cast<uintptr_t>(handle));
     return it == t.objects.end() ? nullptr : it->second;
@@ -258,7 +258,7 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds)
 
 BOOL CloseHandle(HANDLE handle)
 {
-    HandleTable& t = Handles();
+    WaitHandleTable& t = Handles();
     std::lock_guard<std::mutex> lock(t.mutex);
     if (t.objects.erase(reinterpret_cast<uintptr_t>(handle)) == 0) {
         lastError = ERROR_INVALID_HANDLE;

@@ -10,9 +10,13 @@
 
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 
 using namespace platform::detail;
+
+using platform::qt::FromGbk;
+using platform::qt::ToGbk;
 
 namespace
 {
@@ -32,21 +36,9 @@ struct TreeState : ControlState {
     UINT selectAction = TVC_UNKNOWN;
 };
 
-TreeState* StateOf(WindowRecord& rec)
+TreeState* TreeStateOf(WindowRecord& rec)
 {
     return static_cast<TreeState*>(rec.control.get());
-}
-
-QString FromGbk(std::string_view gbk)
-{
-    std::u16string u = platform::GbkToUtf16String(gbk);
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
-}
-
-std::string ToGbk(const QString& text)
-{
-    return platform::Utf16ToGbkString(
-        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
 HTREEITEM HandleOf(const QTreeWidgetItem* item)
@@ -237,13 +229,13 @@ QWidget* CreateTreeWidget(WindowRecord& rec, QWidget* parent)
     QObject::connect(tree, &QTreeWidget::currentItemChanged,
                      [hwnd](QTreeWidgetItem* now, QTreeWidgetItem* old) {
                          if (WindowRecord* r = Find(hwnd))
-                             Notify(*r, TVN_SELCHANGED, StateOf(*r)->selectAction, old, now);
+                             Notify(*r, TVN_SELCHANGED, TreeStateOf(*r)->selectAction, old, now);
                      });
     for (bool open : {true, false}) {
         auto signal = open ? &QTreeWidget::itemExpanded : &QTreeWidget::itemCollapsed;
         QObject::connect(tree, signal, [hwnd, open](QTreeWidgetItem* item) {
             WindowRecord* r = Find(hwnd);
-            if (r != nullptr && !StateOf(*r)->programmatic)
+            if (r != nullptr && !TreeStateOf(*r)->programmatic)
                 Notify(*r, TVN_ITEMEXPANDED, open ? TVE_EXPAND : TVE_COLLAPSE, nullptr, item);
         });
     }
@@ -255,7 +247,7 @@ QWidget* CreateTreeWidget(WindowRecord& rec, QWidget* parent)
 
 LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled)
 {
-    TreeState* st = StateOf(rec);
+    TreeState* st = TreeStateOf(rec);
     if (st == nullptr)
         return 0;
     QTreeWidget* tree = st->tree;

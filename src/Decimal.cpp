@@ -19,7 +19,7 @@ int theDecimalScale = 0;
 INT64 theDecimalUnit = 0;
 bool theDecimalTrimZeros = true;
 
-INT64 PowerOfTen(int n)
+INT64 PowerOfTen64(int n)
 {
     INT64 result = 1;
     for (int i = 0; i < n; ++i)
@@ -65,7 +65,7 @@ void SetDecimalScale(int n)
     if (n > 18)
         n = 18;
     theDecimalScale = n;
-    theDecimalUnit = PowerOfTen(n);
+    theDecimalUnit = PowerOfTen64(n);
 }
 
 void FreeDecimalScale()
@@ -192,8 +192,8 @@ void Decimal::SplitForWidth(int width, INT64* whole, INT64* fraction) const
     INT64 f = r < 0 ? -r : r;
     if (width < theDecimalScale) {
         f = static_cast<INT64>(
-            static_cast<double>(f) / static_cast<double>(PowerOfTen(theDecimalScale - width)) + 0.5);
-        const INT64 step = PowerOfTen(width);
+            static_cast<double>(f) / static_cast<double>(PowerOfTen64(theDecimalScale - width)) + 0.5);
+        const INT64 step = PowerOfTen64(width);
         INT64 carry = f / step;
         if (carry > 0) {
             q = m_value >= 0 ? q + carry : q - carry;

@@ -9,9 +9,9 @@ namespace
 {
 
 // The factors with exactly these digits, as the fixed-point conversions use them.
-constexpr double kKgPerPound = 0.4535924;
-constexpr double kGramPerPound = 453.5924;
-constexpr double kKgPerPoundExact = 0.45359237;
+constexpr double kPoundInKg = 0.4535924;
+constexpr double kPoundInGram = 453.5924;
+constexpr double kPoundInKgExact = 0.45359237;
 
 // One step through a double: the value as text, read, computed, printed with six decimals and
 // read back with the fraction cut.
@@ -28,9 +28,9 @@ struct ExactUnit {
     ExactConverter into;
 };
 
-const ExactUnit kWeightUnits[] = {
+const ExactUnit kExactWeightUnits[] = {
     {"g", WeightToGramExact}, {"kg", WeightToKgExact}, {"t", WeightToTonExact}, {"lb", WeightToPoundExact}};
-const ExactUnit kVolumeUnits[] = {
+const ExactUnit kExactVolumeUnits[] = {
     {"m3", VolumeToM3Exact}, {"cm3", VolumeToCm3Exact}, {"dm3", VolumeToDm3Exact}};
 
 template <size_t N> ExactConverter Find(const ExactUnit (&table)[N], const std::string& unit)
@@ -68,7 +68,7 @@ CBigInteger WeightToGramExact(const std::string& unit, CBigInteger value)
     if (unit == "kg")
         return value.ShiftLeftDecimal(3);
     if (unit == "lb")
-        return ThroughDouble(value, [](double x) { return x * kGramPerPound; });
+        return ThroughDouble(value, [](double x) { return x * kPoundInGram; });
     if (unit == "t")
         return value.ShiftLeftDecimal(6);
     return CBigInteger(0);
@@ -81,7 +81,7 @@ CBigInteger WeightToKgExact(const std::string& unit, CBigInteger value)
     if (unit == "kg")
         return value;
     if (unit == "lb")
-        return ThroughDouble(value, [](double x) { return x * kKgPerPound; });
+        return ThroughDouble(value, [](double x) { return x * kPoundInKg; });
     if (unit == "t")
         return value.ShiftLeftDecimal(3);
     return CBigInteger(0);
@@ -94,20 +94,20 @@ CBigInteger WeightToTonExact(const std::string& unit, CBigInteger value)
     if (unit == "kg")
         return value.ShiftRightDecimal(3);
     if (unit == "lb")
-        return ThroughDouble(value, [](double x) { return x * kKgPerPound; }).ShiftRightDecimal(3);
+        return ThroughDouble(value, [](double x) { return x * kPoundInKg; }).ShiftRightDecimal(3);
     return value;
 }
 
 CBigInteger WeightToPoundExact(const std::string& unit, CBigInteger value)
 {
     if (unit == "g")
-        return ThroughDouble(value, [](double x) { return x / kKgPerPoundExact / 1000; });
+        return ThroughDouble(value, [](double x) { return x / kPoundInKgExact / 1000; });
     if (unit == "kg")
-        return ThroughDouble(value, [](double x) { return x / kKgPerPoundExact; });
+        return ThroughDouble(value, [](double x) { return x / kPoundInKgExact; });
     if (unit == "lb")
         return value;
     if (unit == "t")
-        return ThroughDouble(value, [](double x) { return x * 1000 / kKgPerPoundExact; });
+        return ThroughDouble(value, [](double x) { return x * 1000 / kPoundInKgExact; });
     return CBigInteger(0);
 }
 
@@ -146,52 +146,52 @@ CBigInteger ConvertWeightExact(const std::string& source, const std::string& tar
 {
     if (source == target)
         return value;
-    return Into(kWeightUnits, target, source, value, value);
+    return Into(kExactWeightUnits, target, source, value, value);
 }
 
 CBigInteger ConvertVolumeExact(const std::string& source, const std::string& target, CBigInteger value)
 {
     if (source == target)
         return value;
-    return Into(kVolumeUnits, target, source, value, value);
+    return Into(kExactVolumeUnits, target, source, value, value);
 }
 
 CBigInteger ConvertVolumeToExact(const std::string& target, const std::string& source, CBigInteger value)
 {
-    return Into(kVolumeUnits, target, source, value, CBigInteger(0));
+    return Into(kExactVolumeUnits, target, source, value, CBigInteger(0));
 }
 
 CBigInteger WeightFromGramExact(const std::string& target, CBigInteger value)
 {
-    return Into(kWeightUnits, target, "g", value, CBigInteger(0));
+    return Into(kExactWeightUnits, target, "g", value, CBigInteger(0));
 }
 
 CBigInteger WeightFromKgExact(const std::string& target, CBigInteger value)
 {
-    return Into(kWeightUnits, target, "kg", value, CBigInteger(0));
+    return Into(kExactWeightUnits, target, "kg", value, CBigInteger(0));
 }
 
 CBigInteger WeightFromTonExact(const std::string& target, CBigInteger value)
 {
-    return Into(kWeightUnits, target, "t", value, CBigInteger(0));
+    return Into(kExactWeightUnits, target, "t", value, CBigInteger(0));
 }
 
 CBigInteger WeightFromPoundExact(const std::string& target, CBigInteger value)
 {
-    return Into(kWeightUnits, target, "lb", value, CBigInteger(0));
+    return Into(kExactWeightUnits, target, "lb", value, CBigInteger(0));
 }
 
 CBigInteger VolumeFromCm3Exact(const std::string& target, CBigInteger value)
 {
-    return Into(kVolumeUnits, target, "cm3", value, CBigInteger(0));
+    return Into(kExactVolumeUnits, target, "cm3", value, CBigInteger(0));
 }
 
 CBigInteger VolumeFromDm3Exact(const std::string& target, CBigInteger value)
 {
-    return Into(kVolumeUnits, target, "dm3", value, CBigInteger(0));
+    return Into(kExactVolumeUnits, target, "dm3", value, CBigInteger(0));
 }
 
 CBigInteger VolumeFromM3Exact(const std::string& target, CBigInteger value)
 {
-    return Into(kVolumeUnits, target, "m3", value, CBigInteger(0));
+    return Into(kExactVolumeUnits, target, "m3", value, CBigInteger(0));
 }

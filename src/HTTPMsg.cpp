@@ -78,7 +78,7 @@ constexpr std::pair<int, const char*> kResponseReasons[] = {{100, "Trying"},
                                                             {604, "Does Not Exist Anywhere"},
                                                             {606, "Not Acceptable"}};
 
-bool IsDigit(char c)
+bool IsAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -86,10 +86,10 @@ bool IsDigit(char c)
 // Reads decimal digits at text[i]; -1 when there are none.
 long ReadNumber(const char* text, int length, int& i)
 {
-    if (i >= length || !IsDigit(text[i]))
+    if (i >= length || !IsAsciiDigit(text[i]))
         return -1;
     long value = 0;
-    while (i < length && IsDigit(text[i])) {
+    while (i < length && IsAsciiDigit(text[i])) {
         if (value < 100000000000L)
             value = value * 10 + (text[i] - '0');
         ++i;

@@ -17,12 +17,12 @@
 namespace
 {
 
-constexpr const char* kLogSource = "src/HTTPUA.cpp";
+constexpr const char* kUserAgentLogSource = "src/HTTPUA.cpp";
 constexpr int kSocketBufferBytes = 0x200000;
 const char* const kTimeoutText = "请求超时";
 
 #define UA_LOG(level, fmt, ...)                                                                              \
-    theLog.Write(level, "%s,%d\n" fmt, kLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
+    theLog.Write(level, "%s,%d\n" fmt, kUserAgentLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
 uint64_t Now()
 {

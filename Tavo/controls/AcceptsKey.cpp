@@ -26,7 +26,7 @@ bool IsLetter(char ch)
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }
 
-bool IsOneOf(const CString& word, std::initializer_list<const char*> words)
+bool IsAnyOf(const CString& word, std::initializer_list<const char*> words)
 {
     for (const char* candidate : words) {
         if (word == candidate)
@@ -49,23 +49,23 @@ int DecimalPlaces(const CControlItem& item)
     const CString& kind = item.db_type;
     if (name == "price" || kind == "price")
         return session.price;
-    if (IsOneOf(name, {"volume", "package_volume", "actual_volume", "r_volume", "v_unloading", "v_forklift"}) ||
+    if (IsAnyOf(name, {"volume", "package_volume", "actual_volume", "r_volume", "v_unloading", "v_forklift"}) ||
         kind == "volume")
         return session.volume;
-    if (IsOneOf(name, {"volume_k", "k"}))
+    if (IsAnyOf(name, {"volume_k", "k"}))
         return 5;
-    if (IsOneOf(name, {"weight", "package_weight", "package_piece", "r_weight", "actual_weight", "gross",
+    if (IsAnyOf(name, {"weight", "package_weight", "package_piece", "r_weight", "actual_weight", "gross",
                        "w_unloading", "w_forklift"}) ||
         kind == "weight")
         return session.weight;
-    if (IsOneOf(name, {"item_weight", "item_gross", "r_item_weight", "item_volume", "r_item_volume"}))
+    if (IsAnyOf(name, {"item_weight", "item_gross", "r_item_weight", "item_volume", "r_item_volume"}))
         return 8;
-    if (IsOneOf(name, {"package_quantity", "bulk", "bulk_stock", "package_stock", "stock", "new_bulk_stock",
+    if (IsAnyOf(name, {"package_quantity", "bulk", "bulk_stock", "package_stock", "stock", "new_bulk_stock",
                        "new_package_stock", "new_stock", "bulk_quantity"}))
         return kQuantityPlaces;
     if (name == "quantity" && IsWarehouseCompany())
         return kQuantityPlaces;
-    if (IsOneOf(name, {"width", "height", "length", "r_width", "r_height", "r_length"}))
+    if (IsAnyOf(name, {"width", "height", "length", "r_width", "r_height", "r_length"}))
         return kDimensionPlaces;
     if (kind == "money")
         return session.fee;

@@ -21,7 +21,6 @@ namespace
 {
 
 int g_fontSizeSetting = 0;
-constexpr UINT_PTR kFilterTimer = 101;
 const CString kNoText;
 
 INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)

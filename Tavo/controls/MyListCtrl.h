@@ -287,6 +287,9 @@ class CMyListCtrl : public CWnd
         bool Make(CDC* windowDc, const CRect& where);
     };
 
+    // The timer that applies the typed filter a moment after the last key.
+    static constexpr UINT_PTR kFilterTimer = 101;
+
     bool HasSequenceColumn() const { return (m_style & 0x10000000) == 0; }
     bool HasFilterRow() const { return (m_style & 0x20000000) != 0; }
     bool Suspended() const { return m_updating > 0; }
@@ -311,6 +314,11 @@ class CMyListCtrl : public CWnd
 
     // Painting.
     void PaintHeader(CDC* dc);
+    // Fills a column's cell in the header or a totals band, from top to bottom, and draws its right
+    // border; the cell is shifted past the row header and clipped at its edge. False, with nothing
+    // painted, where no part of the column shows.
+    bool PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom, COLORREF back,
+                       CRect* cell);
     void PaintHeaderCell(CDC* dc, ColumnInfo* column);
     void PaintFilterRow(CDC* dc);
     void PaintBody(CDC* dc);

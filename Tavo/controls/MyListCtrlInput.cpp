@@ -8,8 +8,6 @@
 namespace
 {
 
-constexpr UINT_PTR kFilterTimer = 101;
-
 bool IsChildOf(const CWnd* parent, const CWnd* wnd)
 {
     return wnd != nullptr && parent != nullptr && parent->m_hWnd != nullptr &&

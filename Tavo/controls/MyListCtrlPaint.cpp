@@ -203,23 +203,34 @@ void CMyListCtrl::PaintHeader(CDC* dc)
         PaintHeaderCell(dc, column);
 }
 
-void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
+bool CMyListCtrl::PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom,
+                                COLORREF back, CRect* cell)
 {
     const int shift = m_showRowHeader ? m_rowHeaderWidth : 0;
     int left = ColumnLeft(column) + shift;
     const int right = ColumnRight(column) + shift;
     if (m_showRowHeader) {
         if (right <= m_rowHeaderWidth)
-            return;
+            return false;
         left = std::max(left, m_rowHeaderWidth);
     }
     if (right <= left)
-        return;
-    const int top = column->m_group != nullptr ? m_groupBandHeight : 0;
-    CRect cell(left, top, right - 1, m_headerHeight);
-    dc->FillSolidRect(&cell, m_headerBkColor);
+        return false;
+    cell->SetRect(left, top, right - 1, bottom);
+    dc->FillSolidRect(cell, back);
     const int border = GroupBreakAfter(column) ? 2 : 1;
-    DrawLine(dc, right - border, top, border, m_headerHeight - top, m_gridColor);
+    DrawLine(dc, right - border, top, border, bottom - top, m_gridColor);
+    return true;
+}
+
+void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
+{
+    const int top = column->m_group != nullptr ? m_groupBandHeight : 0;
+    CRect cell;
+    if (!PaintBandCell(dc, column, top, m_headerHeight, m_headerBkColor, &cell))
+        return;
+    const int left = cell.left;
+    const int right = cell.right + 1;
     DrawLine(dc, left, m_headerHeight - 1, right - left, 1, m_gridColor);
 
     dc->SetTextColor(column->m_item != nullptr ? column->m_item->text_color : m_headerTextColor);
@@ -258,6 +269,7 @@ void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
         DrawImage(dc, column->m_sortAsc ? 10 : 11, right - 16, top + (m_headerHeight - top - 16) / 2);
     ColumnGroup* group = column->m_group;
     if (group != nullptr && group->m_firstColumn == column) {
+        const int shift = m_showRowHeader ? m_rowHeaderWidth : 0;
         CRect band(group->m_rect.left + m_scrollX + shift, 0, group->m_rect.right + m_scrollX + shift - 1,
                    m_groupBandHeight);
         dc->FillSolidRect(&band, m_headerBkColor);
@@ -573,22 +585,12 @@ void CMyListCtrl::PaintTotals(CDC* dc, bool server)
 
 void CMyListCtrl::PaintTotalsCell(CDC* dc, ColumnInfo* column, bool server, int height)
 {
-    const int shift = m_showRowHeader ? m_rowHeaderWidth : 0;
-    int left = ColumnLeft(column) + shift;
-    const int right = ColumnRight(column) + shift;
-    if (m_showRowHeader) {
-        if (right <= m_rowHeaderWidth)
-            return;
-        left = std::max(left, m_rowHeaderWidth);
-    }
-    if (right <= left)
+    CRect cell;
+    if (!PaintBandCell(dc, column, 0, height, server ? m_serverTotalBkColor : m_totalBkColor, &cell))
         return;
-    CRect cell(left, 0, right - 1, height);
-    dc->FillSolidRect(&cell, server ? m_serverTotalBkColor : m_totalBkColor);
-    const int border = GroupBreakAfter(column) ? 2 : 1;
-    DrawLine(dc, right - border, 0, border, height, m_gridColor);
-    DrawLine(dc, left, 0, right - left, 1, m_gridColor);
-    DrawLine(dc, left, height - 1, right - left, 1, m_gridColor);
+    const int width = cell.Width() + 1;
+    DrawLine(dc, cell.left, 0, width, 1, m_gridColor);
+    DrawLine(dc, cell.left, height - 1, width, 1, m_gridColor);
     CRect box(cell.left + 3, 0, cell.right - 3, height);
     if (box.Width() < 7)
         return;

@@ -7,11 +7,6 @@
 namespace
 {
 
-bool IsLeadByte(unsigned char c)
-{
-    return c >= 0x81 && c <= 0xFE;
-}
-
 bool IsPlainAscii(const CString& text)
 {
     for (int i = 0; i < text.GetLength(); ++i)
@@ -27,7 +22,7 @@ CString GbkLower(const CString& text)
     std::string out(text.GetString(), static_cast<size_t>(text.GetLength()));
     for (size_t i = 0; i < out.size(); ++i) {
         const auto c = static_cast<unsigned char>(out[i]);
-        if (IsLeadByte(c) && i + 1 < out.size()) {
+        if (IsGbkLeadByte(c) && i + 1 < out.size()) {
             ++i;
             continue;
         }
@@ -44,7 +39,7 @@ CString PinyinInitials(const CString& text)
     const int n = text.GetLength();
     for (int i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (IsLeadByte(c) && i + 1 < n) {
+        if (IsGbkLeadByte(c) && i + 1 < n) {
             // The same reading as the "_sx" initials a dialog stores with a record.
             const std::string_view syllable = PinyinSyllableOf(c, static_cast<unsigned char>(s[i + 1]));
             if (!syllable.empty()) {
@@ -71,7 +66,7 @@ bool GbkContains(const CString& haystack, const CString& needle)
     for (int i = 0; i + m <= n;) {
         if (memcmp(h + i, needle.GetString(), static_cast<size_t>(m)) == 0)
             return true;
-        i += (IsLeadByte(static_cast<unsigned char>(h[i])) && i + 1 < n) ? 2 : 1;
+        i += (IsGbkLeadByte(static_cast<unsigned char>(h[i])) && i + 1 < n) ? 2 : 1;
     }
     return false;
 }

@@ -30,7 +30,7 @@ constexpr int kHitMargin = 6;
 constexpr int kZoneMargin = 4;
 constexpr int kNoZone = 9;
 constexpr int kNewWaybillPollSeconds = 300;
-constexpr UINT kAboutMenuId = 0x10;
+constexpr UINT kSystemMenuAboutId = 0x10;
 constexpr UINT_PTR kLoginTimer = 1;
 
 // The resize zones (hit-test codes) and their cursors.
@@ -191,7 +191,7 @@ void CTavoDlg::MaximizeWindow()
 
 void CTavoDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == kAboutMenuId) {
+    if ((nID & 0xFFF0) == kSystemMenuAboutId) {
         CAboutDlg about(this);
         (void)about.DoModal();
         return;

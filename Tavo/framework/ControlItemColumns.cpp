@@ -8,6 +8,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ListFonts.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
@@ -29,15 +30,6 @@ namespace
 CMyListCtrl* GridOf(const CControlItem& list)
 {
     return list.type == "list" && HasLiveWindow(list) ? static_cast<CMyListCtrl*>(list.window) : nullptr;
-}
-
-bool IsOneOf(const CString& text, std::initializer_list<std::string_view> choices)
-{
-    for (std::string_view choice : choices) {
-        if (text.str() == choice)
-            return true;
-    }
-    return false;
 }
 
 // The grid options that the list's flag words switch.

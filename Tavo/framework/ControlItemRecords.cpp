@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
@@ -24,15 +25,6 @@ namespace
 {
 
 const CAPPParamItem::ItemList kNoRows;
-
-bool IsOneOf(const CString& text, std::initializer_list<std::string_view> choices)
-{
-    for (std::string_view choice : choices) {
-        if (text.str() == choice)
-            return true;
-    }
-    return false;
-}
 
 // A row member by a member name that may be empty (an empty name gives nothing).
 std::string MemberOf(const CAPPParamItem& row, const CString& memberName)

@@ -14,6 +14,7 @@
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
@@ -55,15 +56,6 @@ using namespace item_windows;
 
 namespace
 {
-
-bool IsOneOf(const CString& kind, std::initializer_list<std::string_view> kinds)
-{
-    for (std::string_view candidate : kinds) {
-        if (kind.str() == candidate)
-            return true;
-    }
-    return false;
-}
 
 bool IsComboKind(const CString& kind)
 {

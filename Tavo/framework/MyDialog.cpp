@@ -6,6 +6,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/ProcessRandom.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
@@ -18,8 +19,6 @@
 namespace
 {
 
-constexpr UINT_PTR kLookupTimer = 10;
-constexpr UINT_PTR kLookupTimer2 = 101;
 constexpr UINT kLookupPeriod = 300;
 constexpr LPARAM kCancelCommand = 1905;
 constexpr UINT kEnterAllowedFlag = 0x2000;

@@ -15,7 +15,7 @@
 namespace
 {
 
-enum class RowRule {
+enum class RowCondition {
     Hold,
     Release,
     Enable,
@@ -29,23 +29,23 @@ enum class RowRule {
 };
 
 struct RecordAction {
-    RowRule rule;
+    RowCondition rule;
     int path;
     const char* question;
     // The local waybill flag "is_invalid" written offline ("1" or "0"); null: online only.
     const char* offlineInvalid;
 };
 
-constexpr RecordAction kFreeze{RowRule::Hold, 14, "您确认要【冻结】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kUnfreeze{RowRule::Release, 15, "您确认要【取消冻结】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kEnable{RowRule::Enable, 7, "您确认要【启用】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kDeactivate{RowRule::Deactivate, 8, "您确认要【停用】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kVerify{RowRule::Verify, 10, "您确认要【审核】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kUnverify{RowRule::Unverify, 11, "您确认要【取消审核】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kEnableUsed{RowRule::EnableUsed, 25, "您确认要【启用】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kDisable{RowRule::Disable, 26, "您确认要【禁用】所选的%d条记录吗？", nullptr};
-constexpr RecordAction kRestore{RowRule::Restore, 6, "您确认要【恢复】所选的%d条记录吗？", "0"};
-constexpr RecordAction kInvalidate{RowRule::Invalidate, 5, "您确认要【作废】所选的%d条记录吗？", "1"};
+constexpr RecordAction kFreeze{RowCondition::Hold, 14, "您确认要【冻结】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kUnfreeze{RowCondition::Release, 15, "您确认要【取消冻结】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kEnable{RowCondition::Enable, 7, "您确认要【启用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kDeactivate{RowCondition::Deactivate, 8, "您确认要【停用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kVerify{RowCondition::Verify, 10, "您确认要【审核】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kUnverify{RowCondition::Unverify, 11, "您确认要【取消审核】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kEnableUsed{RowCondition::EnableUsed, 25, "您确认要【启用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kDisable{RowCondition::Disable, 26, "您确认要【禁用】所选的%d条记录吗？", nullptr};
+constexpr RecordAction kRestore{RowCondition::Restore, 6, "您确认要【恢复】所选的%d条记录吗？", "0"};
+constexpr RecordAction kInvalidate{RowCondition::Invalidate, 5, "您确认要【作废】所选的%d条记录吗？", "1"};
 
 bool IsFeeList(const CString& table)
 {
@@ -62,39 +62,39 @@ bool TakesUsedRow(const CString& stateField, const CString& value, bool enable)
     return enable ? value == "disabled" : (value == "enabled" || value == "1");
 }
 
-bool TakesRow(const CMyDialog& dialog, RowRule rule, const CRZTable& record)
+bool TakesRow(const CMyDialog& dialog, RowCondition rule, const CRZTable& record)
 {
     switch (rule) {
-    case RowRule::Hold:
-    case RowRule::Release: {
-        const bool hold = rule == RowRule::Hold;
+    case RowCondition::Hold:
+    case RowCondition::Release: {
+        const bool hold = rule == RowCondition::Hold;
         if (IsFeeList(dialog.m_tableName))
             return record.GetValue(dialog.m_stateField) == (hold ? "open" : "hold");
         return (record.GetValue("is_hold") == "0") == hold;
     }
-    case RowRule::Enable:
+    case RowCondition::Enable:
         return record.GetValue("is_deactive") != "0";
-    case RowRule::Deactivate:
+    case RowCondition::Deactivate:
         return record.GetValue("is_deactive") == "0";
-    case RowRule::Verify:
+    case RowCondition::Verify:
         return record.GetValue("is_verified") != "1";
-    case RowRule::Unverify:
+    case RowCondition::Unverify:
         if (dialog.m_tableName == "RZ_DAMAGED")
             return record.GetValue(dialog.m_stateField) == "verified";
         return record.GetValue("is_verified") == "1";
-    case RowRule::EnableUsed:
-    case RowRule::Disable:
+    case RowCondition::EnableUsed:
+    case RowCondition::Disable:
         return TakesUsedRow(dialog.m_stateField, record.GetValue(dialog.m_stateField),
-                            rule == RowRule::EnableUsed);
-    case RowRule::Restore:
+                            rule == RowCondition::EnableUsed);
+    case RowCondition::Restore:
         return record.GetValue("is_invalid") == "1";
-    case RowRule::Invalidate:
+    case RowCondition::Invalidate:
         return record.GetValue("is_invalid") != "1";
     }
     return false;
 }
 
-void AddRowItem(const CMyDialog& dialog, RowRule rule, const CRZTable& record, CAPPParamItem* items)
+void AddRowItem(const CMyDialog& dialog, RowCondition rule, const CRZTable& record, CAPPParamItem* items)
 {
     const CString id = record.GetValue("id");
     if (TakesRow(dialog, rule, record) && IsPositiveIntString(id.str()))
@@ -146,7 +146,7 @@ void RunRecordAction(CMyDialog& dialog, const RecordAction& action)
     if (items->children.empty())
         return;
     const char* wording = action.question;
-    if (action.rule == RowRule::Release && IsFeeList(dialog.m_tableName))
+    if (action.rule == RowCondition::Release && IsFeeList(dialog.m_tableName))
         wording = "您确认要【打开】所选的%d条记录吗？";
     CString question;
     question.Format(wording, static_cast<int>(items->children.size()));

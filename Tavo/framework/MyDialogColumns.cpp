@@ -6,6 +6,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/GridRows.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
@@ -23,8 +24,6 @@
 namespace
 {
 
-constexpr UINT kAlignLeft = 0x10000000;
-constexpr UINT kAlignRight = 0x20000000;
 constexpr UINT kAlignCenter = 0x40000000;
 constexpr UINT kKeptStyleBit = 0x100000;
 constexpr UINT kChildNameAlign = 0x44000000;
@@ -73,15 +72,6 @@ void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
     column.db_type = registry.db_type;
     column.bk_color = registry.bk_color;
     column.text_color = registry.text_color;
-}
-
-bool IsOneOf(const CString& text, std::initializer_list<std::string_view> words)
-{
-    for (std::string_view word : words) {
-        if (text.str() == word)
-            return true;
-    }
-    return false;
 }
 
 // The value alignment of a column by its lookup, kind and name (the first rule that matches).

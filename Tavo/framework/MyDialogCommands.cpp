@@ -18,7 +18,7 @@ constexpr int kNotHandled = -1;
 constexpr UINT kReadOnlyEditFlag = 0x200;
 constexpr UINT kCheckBoxColumnsFlag = 0x20;
 
-CMyListCtrl* GridOf(const CControlItem* item)
+CMyListCtrl* ShownGridOf(const CControlItem* item)
 {
     auto* grid = item ? dynamic_cast<CMyListCtrl*>(item->window) : nullptr;
     return grid && grid->GetSafeHwnd() ? grid : nullptr;
@@ -93,7 +93,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
         return 1;
     case 33275: {
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-        if (GridOf(list))
+        if (ShownGridOf(list))
             ExportToCsvOrXls(list, 1);
         return 1;
     }
@@ -134,7 +134,7 @@ bool CMyDialog::OnItemButtonCommand(CControlItem* item)
     if (item->type != "button")
         return false;
     CControlItem* list = item->table_name.IsEmpty() ? nullptr : FindItem(item->table_name);
-    const bool namesList = list && list->type == "list" && GridOf(list);
+    const bool namesList = list && list->type == "list" && ShownGridOf(list);
     if (item->alias == "export_excel" && namesList) {
         ExportToCsvOrXls(list, 0);
         return true;
@@ -208,8 +208,8 @@ void CMyDialog::OnGridColumnsChanged(int listId)
     }
     // The layout editor saves a list whose columns were moved or resized.
     list->SetAttribute("layout_changed", "1");
-    CMyListCtrl* grid = GridOf(list);
-    CMyListCtrl* totals = GridOf(list->linked_item);
+    CMyListCtrl* grid = ShownGridOf(list);
+    CMyListCtrl* totals = ShownGridOf(list->linked_item);
     if (!grid || !totals)
         return;
     const int first = grid->GetSeqColumnIndex() == 0 ? 1 : 0;
@@ -232,7 +232,7 @@ void CMyDialog::ShowClockWarning()
 void CMyDialog::ToggleSelectedRowCheck()
 {
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = ShownGridOf(list);
     if (!grid || (list->fmt & kCheckBoxColumnsFlag) == 0)
         return;
     const int rowId = grid->GetSelectedItem();

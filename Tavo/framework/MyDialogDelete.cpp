@@ -4,6 +4,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/framework/RecordIds.h"
 #include "Tavo/schema/ControlItem.h"
@@ -18,7 +19,6 @@
 namespace
 {
 
-constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 constexpr const char* kNoUndo = " 删除后将不能恢复!";
 
 void AddIdItem(CAPPParamItem* items, const CString& id)

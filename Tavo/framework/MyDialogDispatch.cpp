@@ -3,6 +3,7 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/Shell.h"
@@ -12,8 +13,6 @@
 namespace
 {
 
-constexpr UINT_PTR kLookupTimer = 10;
-constexpr UINT_PTR kLookupTimer2 = 101;
 constexpr UINT_PTR kBusyPopupTimer = 100;
 constexpr int kTypeAheadFlags = 3;
 constexpr int kTypeAheadRows = 50;

@@ -2,6 +2,7 @@
 // paints) and of the document-state and receipt stamps.
 
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiImageList.h"
@@ -16,8 +17,6 @@ constexpr UINT kValueFrame = 0x1000;
 constexpr UINT kCaptionFrame = 0x20000;
 constexpr UINT kAnchored = 0x2000000;
 constexpr UINT kNoTitleBackground = 0x80000000;
-constexpr UINT kAlignLeft = 0x10000000;
-constexpr UINT kAlignRight = 0x20000000;
 constexpr UINT kMultiLine = 0x8000000;
 constexpr UINT kAlignTop = 0x2000000;
 constexpr UINT kAlignBottom = 0x1000000;
@@ -25,15 +24,6 @@ constexpr UINT kUnderlined = 0x40000;
 constexpr UINT kNoInputCentring = 0x8000000;
 constexpr COLORREF kListFrame = RGB(108, 177, 205);
 constexpr COLORREF kUnderline = RGB(210, 210, 210);
-
-bool IsOneOf(const CString& kind, std::initializer_list<const char*> kinds)
-{
-    for (const char* k : kinds) {
-        if (kind == k)
-            return true;
-    }
-    return false;
-}
 
 bool IsContainerKind(const CControlItem* item)
 {

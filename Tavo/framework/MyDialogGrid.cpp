@@ -7,6 +7,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -26,7 +27,6 @@ namespace
 {
 
 constexpr UINT kTransparentEditFlag = 0x80;
-constexpr UINT kMultiLineFlag = 0x8000000;
 constexpr int kReadOnlyColumnFlag = 2;
 constexpr size_t kRestoredValueLength = 24;
 // The system colour of menus (COLOR_MENU).

@@ -26,7 +26,7 @@ long long FixedPoint(const CString& text)
     return std::llround(std::atof(text.GetString()) * 1000000.0);
 }
 
-CString ToGbk(const CString& utf8)
+CString GbkOf(const CString& utf8)
 {
     return CString(platform::Utf8ToGbkString(utf8.str()).c_str());
 }
@@ -36,7 +36,7 @@ CString ToUtf8(const CString& gbk)
     return CString(platform::GbkToUtf8String(gbk.str()).c_str());
 }
 
-bool IsDateKind(const CString& kind)
+bool IsDateItemKind(const CString& kind)
 {
     return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
 }
@@ -45,7 +45,7 @@ bool IsDateKind(const CString& kind)
 void FilterEditText(CControlItem& item)
 {
     CWnd* window = item.window;
-    const CString text = ToGbk(item.GetValue());
+    const CString text = GbkOf(item.GetValue());
     for (int i = 0; i < text.GetLength(); ++i) {
         if (AcceptsKey(text[i], &item, i, text.Left(i)))
             continue;
@@ -66,7 +66,7 @@ bool EditDiffers(const CControlItem& item, const CString& stored)
         return std::atoll(current.GetString()) != std::atoll(stored.GetString());
     if (item.db_type == "float" || item.db_type == "money")
         return FixedPoint(current) != FixedPoint(stored);
-    return ToGbk(current) != ToGbk(stored);
+    return GbkOf(current) != GbkOf(stored);
 }
 
 CString WindowText(const CControlItem& item)
@@ -135,7 +135,7 @@ void CMyDialog::HandleItemChange(CControlItem* item)
         const CString shown = WindowText(*item);
         if (!shown.IsEmpty())
             item->SetModified(ToUtf8(shown) != m_record.GetValue(name) ? TRUE : FALSE);
-    } else if (IsDateKind(kind)) {
+    } else if (IsDateItemKind(kind)) {
         // Query-bar dates reload the history conditions (the lookups' part), never count.
         if (!inQueryBar)
             item->SetModified(ToUtf8(WindowText(*item)) != m_record.GetValue(name) ? TRUE : FALSE);

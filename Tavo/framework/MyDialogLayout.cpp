@@ -6,6 +6,7 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace
 
 constexpr UINT kFixedFlag = 0x2000000;
 constexpr UINT kAltRectFlag = 0x4000000;
-constexpr UINT kMultiLineFlag = 0x8000000;
 
 int Scale(int v, double factor)
 {
@@ -35,15 +35,6 @@ void CentreToHeight(CRect& rect, int maxHeight)
         rect.top += c;
         rect.bottom -= c;
     }
-}
-
-bool IsOneOf(const CString& kind, std::initializer_list<const char*> kinds)
-{
-    for (const char* k : kinds) {
-        if (kind == k)
-            return true;
-    }
-    return false;
 }
 
 bool HasWindow(const CControlItem* item)

@@ -6,6 +6,7 @@
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"
@@ -13,7 +14,6 @@
 namespace
 {
 
-constexpr UINT_PTR kBusyTimer = 100;
 constexpr UINT kAwaitingReplyMs = 30000;
 constexpr UINT kNoticeMs = 1000;
 constexpr COLORREF kOverflowTipColor = RGB(255, 255, 255);

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DateOffsets.h"
@@ -30,7 +31,6 @@ constexpr int kPrevPageButton = 1400;
 constexpr int kNextPageButton = 1401;
 constexpr UINT kPagedItemFlag = 0x20000;
 constexpr UINT kUniqueIdsFlag = 0x40;
-constexpr int kSecondsPerDay = 86400;
 
 bool HasSession()
 {
@@ -47,7 +47,7 @@ int ReadInt(const CAPPParamItem* node, const char* name)
     return std::atoi(GetParamValue(node, name).c_str());
 }
 
-CMyListCtrl* GridOf(const CControlItem* item)
+CMyListCtrl* ListGridOf(const CControlItem* item)
 {
     if (!item || item->type != "list" || !item->window || !item->window->GetSafeHwnd())
         return nullptr;
@@ -196,7 +196,7 @@ void CMyDialog::AddQueryType(CAPPParamItem* params)
 void CMyDialog::SetListQueryParams(CAPPParamItem* params)
 {
     // The grid adds the conditions of its filter row to the query.
-    if (CMyListCtrl* grid = GridOf(FindItem(m_mainListName)); grid && params)
+    if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName)); grid && params)
         grid->BuildFilterParams(params);
 }
 
@@ -216,7 +216,7 @@ void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* 
     condition->CopyFrom(&m_lastQueryParams);
     condition->name = "condition";
 
-    CMyListCtrl* grid = GridOf(FindItem(m_mainListName));
+    CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
     if (exportMode) {
         SetListQueryParams(params.get());
     } else {
@@ -427,7 +427,7 @@ void CMyDialog::OnQueryData(CAPPParamItem* reply)
         return;
     FillItemFromReply(items, target, mflag, offset);
 
-    CMyListCtrl* grid = GridOf(target);
+    CMyListCtrl* grid = ListGridOf(target);
     CAPPParamItem* sum = reply->FindChild("sum");
     if (!grid || offset != 0 || !(target->fmt & kPagedItemFlag) || !sum)
         return;
@@ -459,7 +459,7 @@ void CMyDialog::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int /
 
 void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = ListGridOf(list);
     if (!grid || !rows)
         return;
     CRZTableContainer* container = FindTableContainer(list->name);

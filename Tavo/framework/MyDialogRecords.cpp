@@ -16,7 +16,7 @@ namespace
 
 constexpr int kCheckColumn = 0;
 
-CMyListCtrl* GridOf(const CControlItem* list)
+CMyListCtrl* RecordGridOf(const CControlItem* list)
 {
     if (!list || !list->window || !list->window->GetSafeHwnd())
         return nullptr;
@@ -73,7 +73,7 @@ int CMyDialog::CountChecked(CRZTable* /*record*/, BOOL checked)
 
 int CMyDialog::AddRecordToList(CRZTable* record, CControlItem* list, int position)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     CRZTableContainer* container = list ? FindTableContainer(list->name) : nullptr;
     if (!grid || !container || !record)
         return 0;
@@ -92,7 +92,7 @@ int CMyDialog::AddRecordToList(CRZTable* record, CControlItem* list, int positio
 
 void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || !row)
         return;
     const long long replyId = PositiveId(CString(GetParamValue(row, "id")));
@@ -149,7 +149,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 
 void CMyDialog::ApplyRowsToList(CControlItem* list, CAPPParamItem* items)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || !items)
         return;
     grid->BeginUpdate();
@@ -162,7 +162,7 @@ void CMyDialog::ApplyRowsToList(CControlItem* list, CAPPParamItem* items)
 
 void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     CRZTableContainer* container = list ? FindTableContainer(list->name) : nullptr;
     if (!grid || !items || !container)
         return;
@@ -206,7 +206,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
 
 void CMyDialog::FillListFromTable(CControlItem* list, CRZTableContainer* container, bool refresh)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || !container)
         return;
     grid->BeginUpdate();
@@ -226,7 +226,7 @@ void CMyDialog::FillListFromTable(CControlItem* list, CRZTableContainer* contain
 
 void CMyDialog::RemoveRecordFromList(CControlItem* list, CRZTable* record)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid)
         return;
     if (const int rowId = FindRowShowing(grid, record); rowId != 0) {
@@ -239,7 +239,7 @@ void CMyDialog::RemoveRecordFromList(CControlItem* list, CRZTable* record)
 
 void CMyDialog::RemoveDeletedRows(CControlItem* list, CAPPParamItem* row)
 {
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || !row || GetParamValue(row, "is_deleted") != "1")
         return;
     const CString id(GetParamValue(row, "id"));
@@ -276,7 +276,7 @@ int CMyDialog::FindRowByValue(CMyListCtrl* grid, const CString& id)
 CMyListCtrl* CMyDialog::GetMainListControl() const
 {
     const CControlItem* list = FindItem(m_mainListName);
-    return list && list->type == "list" ? GridOf(list) : nullptr;
+    return list && list->type == "list" ? RecordGridOf(list) : nullptr;
 }
 
 int CMyDialog::GetMainListCheckedCount() const
@@ -293,7 +293,7 @@ int CMyDialog::GetMainListSelectedRow() const
 
 CRZTable* CMyDialog::GetCurrentRecord(CControlItem* list) const
 {
-    const CMyListCtrl* grid = GridOf(list);
+    const CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || grid->GetSelectedItem() == 0)
         return nullptr;
     return grid->GetItemData(grid->GetSelectedItem());
@@ -366,7 +366,7 @@ void EnableShowSelected(CMyDialog& dialog, CMyListCtrl* grid)
 void CMyDialog::OnSelectAllChanged(CControlItem* box)
 {
     CControlItem* list = box ? TargetList(*this, box) : nullptr;
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid)
         return;
     grid->BeginUpdate();
@@ -394,7 +394,7 @@ void CMyDialog::OnSelectAllChanged(CControlItem* box)
 void CMyDialog::OnSelectInverseChanged(CControlItem* box)
 {
     CControlItem* list = box ? TargetList(*this, box) : nullptr;
-    CMyListCtrl* grid = GridOf(list);
+    CMyListCtrl* grid = RecordGridOf(list);
     if (!grid || box->GetValue() != "1")
         return;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {

@@ -4,6 +4,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
 
@@ -13,10 +14,8 @@
 namespace
 {
 
-constexpr UINT_PTR kBusyTimer = 100;
 // Offline, only the waybill list has a local answer; other queries get this code quietly.
 constexpr const char* kOfflineCode = "503";
-constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RowStateColors.h"
 #include "Tavo/framework/Utf8Literal.h"
 #include "src/DateTime.h"
@@ -20,7 +21,6 @@ namespace
 
 constexpr COLORREF kCellText = RGB(10, 10, 10);
 constexpr COLORREF kStateCellColor = RGB(251, 160, 195);
-constexpr int kSecondsPerDay = 86400;
 
 using Words = std::initializer_list<std::string_view>;
 

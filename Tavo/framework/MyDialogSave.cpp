@@ -5,6 +5,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/framework/RecordIds.h"
 #include "Tavo/schema/ControlItem.h"
@@ -22,7 +23,6 @@ namespace
 
 constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
 constexpr UINT kRequiredFlag = 0x400000;
-constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
 constexpr int kGatewayTimeout = 504;
 
 // Required is the item's own mark; the red caption is how builders without XML set it.

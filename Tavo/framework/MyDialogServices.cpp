@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/framework/StampImages.h"
 #include "Tavo/schema/ControlItem.h"
@@ -22,7 +23,6 @@
 namespace
 {
 
-constexpr UINT kMultiLineFlag = 0x8000000;
 
 void FillStampList(CImageList& list, int cx, UINT bitmapId)
 {

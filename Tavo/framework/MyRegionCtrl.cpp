@@ -9,7 +9,7 @@ CRegionSource* CMyRegionCtrl::s_pRegionSource = nullptr;
 namespace
 {
 
-constexpr UINT kEditId = 1000;
+constexpr UINT kRegionEditId = 1000;
 constexpr UINT WM_REGION_PRIVATE = WM_USER + 10;
 constexpr WPARAM kCodeOpen = 4;
 constexpr int kMaxChars = 64;
@@ -64,7 +64,7 @@ int CMyRegionCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_dropWnd.Create(CMyRegionDropWnd::IDD, this))
         return -1;
     m_dropWnd.ShowWindow(SW_HIDE);
-    if (!m_edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), this, kEditId))
+    if (!m_edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), this, kRegionEditId))
         return -1;
     if (CWnd* parent = GetParent())
         m_edit.SetFont(parent->GetFont());
@@ -114,7 +114,7 @@ void CMyRegionCtrl::OnKillFocus(CWnd* pNewWnd)
 
 LRESULT CMyRegionCtrl::OnFormNotify(WPARAM wParam, LPARAM lParam)
 {
-    if (static_cast<UINT>(lParam) != kEditId)
+    if (static_cast<UINT>(lParam) != kRegionEditId)
         return 0;
     if (wParam == NOTIFY_FOCUS_GOT && !m_focused) {
         // The edit was clicked straight away: the control counts as entered.

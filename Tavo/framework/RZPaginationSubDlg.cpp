@@ -21,7 +21,7 @@ constexpr int kTextHeight = 28;
 constexpr int kButtonHeight = 24;
 constexpr int kDefaultPageSize = 40;
 // The bar has no side margin of its own; the counters are measured from the right edge.
-constexpr int kSideMargin = 0;
+constexpr int kPagerSideMargin = 0;
 
 struct PageSizeEntry {
     UINT command;
@@ -104,7 +104,7 @@ void CRZPaginationSubDlg::OnLayout()
         return;
     CRect client;
     GetClientRect(&client);
-    PlaceItems(client.Width() - kSideMargin, client.Height());
+    PlaceItems(client.Width() - kPagerSideMargin, client.Height());
 }
 
 void CRZPaginationSubDlg::PlaceItems(int width, int height)
@@ -150,7 +150,7 @@ void CRZPaginationSubDlg::PlaceItems(int width, int height)
         curPage->SetValue("1");
     }
     if (m_sidePanel.GetSafeHwnd())
-        m_sidePanel.MoveWindow(kSideMargin, textTop, std::max(0, W - 508 - kSideMargin), kTextHeight, TRUE);
+        m_sidePanel.MoveWindow(kPagerSideMargin, textTop, std::max(0, W - 508 - kPagerSideMargin), kTextHeight, TRUE);
 }
 
 void CRZPaginationSubDlg::SetItemText(const char* itemName, const CString& gbkText)

@@ -42,7 +42,7 @@ bool IsSyncedHistory(const CString& table)
     return false;
 }
 
-std::string Value(const CAPPParamItem* node, const char* name)
+std::string MemberValue(const CAPPParamItem* node, const char* name)
 {
     return GetParamValue(node, name);
 }
@@ -67,10 +67,10 @@ void AddContains(CSqlConditions& where, const std::string& column, const std::st
 // The picker's name match: exact with "strict", else contained without regard to ASCII case.
 void AddNameMatch(CSqlConditions& where, const std::string& column, const CAPPParamItem* request)
 {
-    const std::string name = Value(request, column.c_str());
+    const std::string name = MemberValue(request, column.c_str());
     if (name.empty())
         return;
-    if (Value(request, "strict") == "1")
+    if (MemberValue(request, "strict") == "1")
         where.Next().Add(column + "=").BindText(name);
     else
         where.Next()
@@ -119,13 +119,13 @@ int CLogisticsDB::QueryConsignorNames(const CAPPParamItem* request, CAPPParamIte
                  "from RZ_SHIPPING_ORDER_CONSIGNOR_NAME");
     CSqlConditions where;
     AddNameMatch(where, "consignor_name", request);
-    AddContains(where, "consignor_phone", Value(request, "consignor_phone"));
-    AddContains(where, "consignor_address", Value(request, "consignor_address"));
-    AddContains(where, "consignor_contact", Value(request, "consignor_contact"));
-    AddIdFilter(where, "company_id", Value(request, "company_id"));
-    AddIdFilter(where, "department_id", Value(request, "department_id"));
+    AddContains(where, "consignor_phone", MemberValue(request, "consignor_phone"));
+    AddContains(where, "consignor_address", MemberValue(request, "consignor_address"));
+    AddContains(where, "consignor_contact", MemberValue(request, "consignor_contact"));
+    AddIdFilter(where, "company_id", MemberValue(request, "company_id"));
+    AddIdFilter(where, "department_id", MemberValue(request, "department_id"));
     // The consignor's own id: the name table calls it id.
-    AddIdFilter(where, "id", Value(request, "consignor_id"));
+    AddIdFilter(where, "id", MemberValue(request, "consignor_id"));
     where.AppendWhere(sql);
     sql.Add(" order by update_time desc");
     static const char* names[5] = {"id", "consignor_name", "consignor_contact", "consignor_phone",
@@ -138,10 +138,10 @@ int CLogisticsDB::QueryConsignorContacts(const CAPPParamItem* request, CAPPParam
     CSqlText sql("select t.id,t.consignor_contact,t.consignor_phone,t.consignor_address "
                  "from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT t");
     CSqlConditions where;
-    AddIdFilter(where, "t.consignor_id", Value(request, "consignor_id"));
-    AddContains(where, "consignor_phone", Value(request, "consignor_phone"));
-    AddContains(where, "consignor_address", Value(request, "consignor_address"));
-    AddContains(where, "consignor_contact", Value(request, "consignor_contact"));
+    AddIdFilter(where, "t.consignor_id", MemberValue(request, "consignor_id"));
+    AddContains(where, "consignor_phone", MemberValue(request, "consignor_phone"));
+    AddContains(where, "consignor_address", MemberValue(request, "consignor_address"));
+    AddContains(where, "consignor_contact", MemberValue(request, "consignor_contact"));
     where.AppendWhere(sql);
     sql.Add(" order by update_time desc");
     static const char* names[4] = {"id", "consignor_contact", "consignor_phone", "consignor_address"};
@@ -154,12 +154,12 @@ int CLogisticsDB::QueryConsigneeNames(const CAPPParamItem* request, CAPPParamIte
                  "from RZ_SHIPPING_ORDER_CONSIGNEE_NAME");
     CSqlConditions where;
     AddNameMatch(where, "consignee_name", request);
-    AddContains(where, "consignee_phone", Value(request, "consignee_phone"));
-    AddContains(where, "consignee_address", Value(request, "consignee_address"));
-    AddContains(where, "consignee_contact", Value(request, "consignee_contact"));
-    AddIdFilter(where, "consignor_id", Value(request, "consignor_id"));
+    AddContains(where, "consignee_phone", MemberValue(request, "consignee_phone"));
+    AddContains(where, "consignee_address", MemberValue(request, "consignee_address"));
+    AddContains(where, "consignee_contact", MemberValue(request, "consignee_contact"));
+    AddIdFilter(where, "consignor_id", MemberValue(request, "consignor_id"));
     // Without an id the consignor is named: its consignees hang on its name row's id.
-    const std::string consignor = Value(request, "consignor_name");
+    const std::string consignor = MemberValue(request, "consignor_name");
     if (!consignor.empty()) {
         where.Next()
             .Add("consignor_id in (select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME "
@@ -182,10 +182,10 @@ int CLogisticsDB::QueryConsigneeContacts(const CAPPParamItem* request, CAPPParam
     CSqlText sql("select t.id,t.consignee_contact,t.consignee_phone,t.consignee_address "
                  "from RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT t");
     CSqlConditions where;
-    AddIdFilter(where, "t.consignee_id", Value(request, "consignee_id"));
-    AddContains(where, "consignee_phone", Value(request, "consignee_phone"));
-    AddContains(where, "consignee_address", Value(request, "consignee_address"));
-    AddContains(where, "consignee_contact", Value(request, "consignee_contact"));
+    AddIdFilter(where, "t.consignee_id", MemberValue(request, "consignee_id"));
+    AddContains(where, "consignee_phone", MemberValue(request, "consignee_phone"));
+    AddContains(where, "consignee_address", MemberValue(request, "consignee_address"));
+    AddContains(where, "consignee_contact", MemberValue(request, "consignee_contact"));
     where.AppendWhere(sql);
     sql.Add(" order by update_time desc");
     static const char* names[4] = {"id", "consignee_contact", "consignee_phone", "consignee_address"};
@@ -319,19 +319,19 @@ int CLogisticsDB::SaveWarehouseNameHistory(const CString& companyId, const CStri
 
 int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
 {
-    const std::string companyId = Value(record, "company_id");
-    const std::string departmentId = Value(record, "department_id");
+    const std::string companyId = MemberValue(record, "company_id");
+    const std::string departmentId = MemberValue(record, "department_id");
     if (companyId.empty())
         return 400;
-    std::string name = Value(record, "consignor_name");
+    std::string name = MemberValue(record, "consignor_name");
     if (name.empty())
-        name = Value(record, "customer_name");
+        name = MemberValue(record, "customer_name");
     // Without a name the lookup would match every consignor: nothing is filed.
     if (name.empty())
         return 0;
-    const std::string contact = Value(record, "consignor_contact");
-    const std::string phone = Value(record, "consignor_phone");
-    const std::string address = Value(record, "consignor_address");
+    const std::string contact = MemberValue(record, "consignor_contact");
+    const std::string phone = MemberValue(record, "consignor_phone");
+    const std::string address = MemberValue(record, "consignor_address");
 
     CAPPParamItem lookup;
     lookup.AddChild("consignor_name", name);
@@ -432,21 +432,21 @@ int CLogisticsDB::SaveConsignor(CAPPParamItem* record)
 
 int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
 {
-    std::string key = Value(record, "customer_id");
+    std::string key = MemberValue(record, "customer_id");
     if (!IsPositiveIntString(key))
-        key = Value(record, "consignor_id");
+        key = MemberValue(record, "consignor_id");
     if (!IsPositiveIntString(key))
         return 301;
-    const std::string companyId = Value(record, "company_id");
+    const std::string companyId = MemberValue(record, "company_id");
     if (companyId.empty())
         return 400;
-    const std::string name = Value(record, "consignee_name");
+    const std::string name = MemberValue(record, "consignee_name");
     // Without a name the lookup would match every consignee of the consignor.
     if (name.empty())
         return 0;
-    const std::string contact = Value(record, "consignee_contact");
-    const std::string phone = Value(record, "consignee_phone");
-    const std::string address = Value(record, "consignee_address");
+    const std::string contact = MemberValue(record, "consignee_contact");
+    const std::string phone = MemberValue(record, "consignee_phone");
+    const std::string address = MemberValue(record, "consignee_address");
 
     CAPPParamItem lookup;
     lookup.AddChild("consignor_id", key);
@@ -507,7 +507,7 @@ int CLogisticsDB::SaveConsignee(CAPPParamItem* record)
     }
     CAPPParamItem row;
     row.AddChild("company_id", companyId);
-    row.AddChild("department_id", Value(record, "department_id"));
+    row.AddChild("department_id", MemberValue(record, "department_id"));
     row.AddChild("consignor_id", key);
     row.AddChild("consignee_name", name);
     row.AddChild("consignee_contact", contact);

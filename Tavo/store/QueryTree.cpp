@@ -25,7 +25,7 @@ bool IsIn(const std::string& word, std::initializer_list<const char*> words)
     return false;
 }
 
-bool IsDigits(const std::string& text)
+bool AllDigits(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -214,7 +214,7 @@ int CLogisticsDB::Select(const CAPPParamItem* query, CAPPParamItem* result)
     const std::string offset = limit != nullptr ? GetParamValue(limit, "offset") : "0";
     const std::string rows =
         limit != nullptr ? GetParamValue(limit, "rows") : std::to_string(m_defaultRowLimit);
-    if ((!offset.empty() && !IsDigits(offset)) || !IsDigits(rows))
+    if ((!offset.empty() && !AllDigits(offset)) || !AllDigits(rows))
         return -2;
     if (const CAPPParamItem* tag = query->FindChild("tag"); tag != nullptr)
         result->AddChild("tag", tag->value);

@@ -12,7 +12,7 @@ using platform::test::MessageRecorder;
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kPaintRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kButtonFace = RGB(0, 51, 153);
 constexpr COLORREF kBand = RGB(59, 106, 153);
@@ -27,7 +27,7 @@ protected:
     {
         CPaintDC dc(this); // erases first, inside BeginPaint
         order.push_back(WM_PAINT);
-        dc.FillSolidRect(0, 0, 10, 10, kRed);
+        dc.FillSolidRect(0, 0, 10, 10, kPaintRed);
     }
     BOOL OnEraseBkgnd(CDC*)
     {
@@ -72,7 +72,7 @@ BEGIN_MESSAGE_MAP(CButtonHost, CWnd)
     ON_BN_CLICKED(100, OnSave)
 END_MESSAGE_MAP()
 
-bool CreatePopup(CWnd& wnd, int width = 120, int height = 80)
+bool CreatePaintPopup(CWnd& wnd, int width = 120, int height = 80)
 {
     return wnd.CreateEx(0, nullptr, "paint", WS_POPUP | WS_VISIBLE, CRect(0, 0, width, height),
                         nullptr, 0) != FALSE;
@@ -145,7 +145,7 @@ class WndPaintTest : public WindowTest {};
 TEST_F(WndPaintTest, InvalidationErasesThenPaintsOnceAndValidationCancels)
 {
     CSquareWnd wnd;
-    ASSERT_TRUE(CreatePopup(wnd));
+    ASSERT_TRUE(CreatePaintPopup(wnd));
     wnd.UpdateWindow();
     EXPECT_EQ(wnd.order, (std::vector<UINT>{WM_ERASEBKGND, WM_PAINT}));
     wnd.order.clear();
@@ -166,7 +166,7 @@ TEST_F(WndPaintTest, InvalidationErasesThenPaintsOnceAndValidationCancels)
 TEST_F(WndPaintTest, ClientDCDrawingSurvivesTheNextPaint)
 {
     CSquareWnd wnd;
-    ASSERT_TRUE(CreatePopup(wnd));
+    ASSERT_TRUE(CreatePaintPopup(wnd));
     wnd.UpdateWindow();
     {
         CClientDC dc(&wnd);
@@ -177,7 +177,7 @@ TEST_F(WndPaintTest, ClientDCDrawingSurvivesTheNextPaint)
     platform::test::Snapshot shot = platform::test::RenderWindow(wnd.m_hWnd);
     ASSERT_EQ(shot.width, 120);
     ASSERT_EQ(shot.height, 80);
-    EXPECT_EQ(shot.Pixel(5, 5), kRed);
+    EXPECT_EQ(shot.Pixel(5, 5), kPaintRed);
     EXPECT_EQ(shot.Pixel(60, 50), kBlue);
     // Read back through a window DC, as the line chart does.
     CClientDC dc(&wnd);
@@ -188,7 +188,7 @@ TEST_F(WndPaintTest, ClientDCDrawingSurvivesTheNextPaint)
 TEST_F(WndPaintTest, OwnerDrawnButtonShowsPressedWhileHeldAndClicksOnReleaseInside)
 {
     CButtonHost host;
-    ASSERT_TRUE(CreatePopup(host, 200, 100));
+    ASSERT_TRUE(CreatePaintPopup(host, 200, 100));
     CFlatButton button;
     ASSERT_TRUE(button.Create("保存", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 90, 40),
                               &host, 100));
@@ -267,7 +267,7 @@ TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
 {
     CColouringHost host;
     host.m_brush.CreateSolidBrush(kButtonFace);
-    ASSERT_TRUE(CreatePopup(host, 200, 60));
+    ASSERT_TRUE(CreatePaintPopup(host, 200, 60));
     CWnd edit;
     ASSERT_TRUE(edit.Create("EDIT", "白字蓝底", WS_VISIBLE, CRect(10, 10, 190, 40), &host, 5));
     platform::test::Snapshot shot = platform::test::RenderWindow(host.m_hWnd);

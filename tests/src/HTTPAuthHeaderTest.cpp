@@ -11,7 +11,7 @@
 namespace
 {
 
-int Len(const std::string& text)
+int AuthLen(const std::string& text)
 {
     return static_cast<int>(text.size());
 }
@@ -20,7 +20,7 @@ TEST(HTTPAuthHeader, ChallengeReadsQuotedAndUnquotedValues)
 {
     const std::string text = "Digest realm=\"a b\", qop=\"auth,auth-int\", algorithm=MD5\r\n";
     CHTTPWWWAuthenticate h;
-    EXPECT_EQ(h.Parse(text.data(), Len(text)), Len(text) - 2);
+    EXPECT_EQ(h.Parse(text.data(), AuthLen(text)), AuthLen(text) - 2);
     EXPECT_EQ(h.m_scheme, "Digest");
     EXPECT_EQ(h.m_challenge.realm, "a b");
     EXPECT_EQ(h.m_challenge.qop, "auth,auth-int");
@@ -52,11 +52,11 @@ TEST(HTTPAuthHeader, ParameterListFailures)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         CHTTPWWWAuthenticate h;
-        EXPECT_EQ(h.Parse(c.text.data(), Len(c.text)), c.result);
+        EXPECT_EQ(h.Parse(c.text.data(), AuthLen(c.text)), c.result);
     }
     CHTTPWWWAuthenticate h;
     const std::string text = "Digest realm=\" r \", Realm=\"x\"\r\n";
-    ASSERT_GT(h.Parse(text.data(), Len(text)), 0);
+    ASSERT_GT(h.Parse(text.data(), AuthLen(text)), 0);
     EXPECT_EQ(h.m_challenge.realm, "r ");
 }
 
@@ -75,9 +75,9 @@ TEST(HTTPAuthHeader, ProxyChallengeNeedsQuotesAndKeepsLastExtension)
 {
     CHTTPProxyAuthenticate h;
     const std::string unquoted = "Digest algorithm=MD5\r\n";
-    EXPECT_EQ(h.Parse(unquoted.data(), Len(unquoted)), -1);
+    EXPECT_EQ(h.Parse(unquoted.data(), AuthLen(unquoted)), -1);
     const std::string text = "Digest realm=\"r\", foo=\"1\", bar=\"2\"\r\n";
-    EXPECT_EQ(h.Parse(text.data(), Len(text)), Len(text) - 2);
+    EXPECT_EQ(h.Parse(text.data(), AuthLen(text)), AuthLen(text) - 2);
     EXPECT_EQ(h.m_challenge.realm, "r");
     EXPECT_EQ(h.m_extensionName, "bar");
     EXPECT_EQ(h.m_extensionValue, "2");
@@ -89,14 +89,14 @@ TEST(HTTPAuthHeader, ProxyCredentialsRoundTrip)
 {
     CHTTPProxyAuthorization h;
     const std::string text = "Digest username=\"u\", uri=\"/x\", nc=\"1\", response=\"abc\"\r\n";
-    ASSERT_EQ(h.Parse(text.data(), Len(text)), Len(text) - 2);
+    ASSERT_EQ(h.Parse(text.data(), AuthLen(text)), AuthLen(text) - 2);
     EXPECT_EQ(h.ToString(),
               "Proxy-Authorization: Digest username=\"u\",uri=\"/x\",nc=\"1\",response=\"abc\"");
     CHTTPProxyAuthorization copy(h);
     EXPECT_TRUE(copy == h);
     const std::string comma = "Digest,username=\"u\"\r\n";
     // The scheme stops at ',', which then begins an unknown name.
-    EXPECT_EQ(h.Parse(comma.data(), Len(comma)), Len(comma) - 2);
+    EXPECT_EQ(h.Parse(comma.data(), AuthLen(comma)), AuthLen(comma) - 2);
     EXPECT_EQ(h.m_username, "");
 }
 
@@ -104,7 +104,7 @@ TEST(HTTPAuthHeader, AuthenticationInfoQuotesEverythingOnOutput)
 {
     CHTTPAuthenticationInfo h;
     const std::string text = "qop=auth, nc=0000000a\r\n";
-    ASSERT_EQ(h.Parse(text.data(), Len(text)), Len(text) - 2);
+    ASSERT_EQ(h.Parse(text.data(), AuthLen(text)), AuthLen(text) - 2);
     EXPECT_EQ(h.m_qop, "auth");
     EXPECT_EQ(h.m_nc, "0000000a");
     h.m_nextnonce = "n2";
@@ -116,7 +116,7 @@ TEST(HTTPAuthHeader, AuthorizationBasicAndDigest)
 {
     CHTTPAuthorization basic;
     const std::string b = "Basic dTpw\r\n";
-    EXPECT_EQ(basic.Parse(b.data(), Len(b)), 10);
+    EXPECT_EQ(basic.Parse(b.data(), AuthLen(b)), 10);
     EXPECT_EQ(basic.m_scheme, "Basic");
     EXPECT_EQ(basic.m_credentials, "dTpw");
     EXPECT_TRUE(basic.Params().empty());
@@ -127,7 +127,7 @@ TEST(HTTPAuthHeader, AuthorizationBasicAndDigest)
 
     CHTTPAuthorization digest;
     const std::string d = "Digest username=\"u\", uri=\"/x\", qop=auth, nc=1\r\n";
-    EXPECT_EQ(digest.Parse(d.data(), Len(d)), Len(d) - 2);
+    EXPECT_EQ(digest.Parse(d.data(), AuthLen(d)), AuthLen(d) - 2);
     ASSERT_EQ(digest.Params().size(), 4u);
     EXPECT_TRUE(digest.Params()[0].quoted);
     EXPECT_FALSE(digest.Params()[2].quoted);
@@ -146,7 +146,7 @@ TEST(HTTPAuthHeader, AuthorizationBasicAndDigest)
 
     CHTTPAuthorization open;
     const std::string o = "Digest username=\"u\r\n";
-    EXPECT_EQ(open.Parse(o.data(), Len(o)), -1);
+    EXPECT_EQ(open.Parse(o.data(), AuthLen(o)), -1);
 }
 
 } // namespace

@@ -24,7 +24,7 @@
 namespace
 {
 
-int Len(const std::string& text)
+int MessageLen(const std::string& text)
 {
     return static_cast<int>(text.size());
 }
@@ -69,12 +69,12 @@ TEST(HTTPMessage, MessagesReadAndWriteBackUnchanged)
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         CHTTPMessage m;
-        ASSERT_EQ(m.Parse(text.data(), Len(text)), Len(text)) << m.m_parseError;
+        ASSERT_EQ(m.Parse(text.data(), MessageLen(text)), MessageLen(text)) << m.m_parseError;
         EXPECT_EQ(m.ToString(), text);
         CHTTPMessage copy(m);
         CHTTPMessage again;
         const std::string written = copy.ToString();
-        EXPECT_EQ(again.Parse(written.data(), Len(written)), Len(written));
+        EXPECT_EQ(again.Parse(written.data(), MessageLen(written)), MessageLen(written));
     }
 }
 
@@ -82,16 +82,16 @@ TEST(HTTPMessage, BodyIsTakenOnlyWhenItsLengthIsThere)
 {
     const std::string whole = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
     CHTTPMessage m;
-    EXPECT_EQ(m.Parse(whole.data(), Len(whole)), Len(whole));
+    EXPECT_EQ(m.Parse(whole.data(), MessageLen(whole)), MessageLen(whole));
     EXPECT_EQ(BodyOf(m), "hello");
     const std::string cut = whole.substr(0, whole.size() - 1);
-    EXPECT_EQ(m.Parse(cut.data(), Len(cut)), Len(cut) - 4);
+    EXPECT_EQ(m.Parse(cut.data(), MessageLen(cut)), MessageLen(cut) - 4);
     EXPECT_FALSE(m.m_body);
     const std::string rest = "HTTP/1.1 200 OK\r\nContent-Length: 4294967295\r\n\r\nabc";
-    EXPECT_EQ(m.Parse(rest.data(), Len(rest)), Len(rest));
+    EXPECT_EQ(m.Parse(rest.data(), MessageLen(rest)), MessageLen(rest));
     EXPECT_EQ(BodyOf(m), "abc");
     const std::string bare = "HTTP/1.1 204 No Content\r\n\r\n";
-    EXPECT_EQ(m.Parse(bare.data(), Len(bare)), Len(bare));
+    EXPECT_EQ(m.Parse(bare.data(), MessageLen(bare)), MessageLen(bare));
     EXPECT_EQ(m.ToString(), "HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n");
 }
 
@@ -100,7 +100,7 @@ TEST(HTTPMessage, BinaryBodiesAreNotCutAtZeroBytes)
     const std::string body("a\0b\0c", 5);
     const std::string text = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n" + body;
     CHTTPMessage m;
-    ASSERT_EQ(m.Parse(text.data(), Len(text)), Len(text));
+    ASSERT_EQ(m.Parse(text.data(), MessageLen(text)), MessageLen(text));
     EXPECT_EQ(BodyOf(m), body);
     EXPECT_EQ(m.ToString(), text);
 }
@@ -110,7 +110,7 @@ TEST(HTTPMessage, ListsSinglesAndOtherHeaders)
     const std::string text = "POST /x HTTP/1.1\r\nAllow: GET, HEAD\r\nHost: a\r\nHost: b:81\r\n"
                              "Accept-Language: en, zh\r\nHost : x\r\nX-Trace: 1;p=2\r\n\r\n";
     CHTTPMessage m;
-    ASSERT_EQ(m.Parse(text.data(), Len(text)), Len(text));
+    ASSERT_EQ(m.Parse(text.data(), MessageLen(text)), MessageLen(text));
     ASSERT_EQ(m.m_allow.size(), 2u);
     EXPECT_EQ(m.m_allow[1]->m_method, "HEAD");
     EXPECT_EQ(m.m_host->m_host, "b");
@@ -128,7 +128,7 @@ TEST(HTTPMessage, CopyLeavesOutCookiesAndTransferCoding)
     const std::string text = "HTTP/1.1 200 OK\r\nSet-Cookie: a=1\r\nCookie: b=2\r\n"
                              "Transfer-Encoding: chunked\r\nAuthorization: Basic dTpw\r\n\r\n";
     CHTTPMessage m;
-    ASSERT_EQ(m.Parse(text.data(), Len(text)), Len(text));
+    ASSERT_EQ(m.Parse(text.data(), MessageLen(text)), MessageLen(text));
     CHTTPMessage copy(m);
     EXPECT_FALSE(copy.m_setCookie);
     EXPECT_FALSE(copy.m_cookie);
@@ -174,12 +174,12 @@ TEST(HTTPMessage, ErrorCodes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CHTTPMessage m;
-        EXPECT_EQ(m.Parse(c.text.data(), Len(c.text)), -1);
+        EXPECT_EQ(m.Parse(c.text.data(), MessageLen(c.text)), -1);
         EXPECT_EQ(m.m_parseError, c.code);
     }
 }
 
-std::string ReadFile(const std::string& path)
+std::string ReadBodyFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -198,13 +198,13 @@ std::string PlainBody()
 TEST(HTTPMessage, GzipBodyOfAnotherWriterIsInflated)
 {
     // Made by python3's gzip module.
-    const std::string packed = ReadFile(std::string(TAVO_FIXTURES_DIR) + "message_body.gz");
+    const std::string packed = ReadBodyFile(std::string(TAVO_FIXTURES_DIR) + "message_body.gz");
     ASSERT_FALSE(packed.empty());
     const std::string text =
         "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) +
         "\r\n\r\n" + packed;
     CHTTPMessage m;
-    ASSERT_EQ(m.Parse(text.data(), Len(text)), Len(text)) << m.m_parseError;
+    ASSERT_EQ(m.Parse(text.data(), MessageLen(text)), MessageLen(text)) << m.m_parseError;
     EXPECT_EQ(BodyOf(m), PlainBody());
 }
 
@@ -216,7 +216,7 @@ TEST(HTTPMessage, OurGzipBodyIsReadByZlibsGzipReader)
     m.m_contentEncoding = std::make_unique<CHTTPContentEncoding>();
     m.m_contentEncoding->m_coding = "gzip";
     const std::string plain = PlainBody();
-    m.GetContent()->Set(plain.data(), Len(plain));
+    m.GetContent()->Set(plain.data(), MessageLen(plain));
     const std::string text = m.ToString();
     const size_t blank = text.find("\r\n\r\n");
     ASSERT_NE(blank, std::string::npos);
@@ -235,7 +235,7 @@ TEST(HTTPMessage, OurGzipBodyIsReadByZlibsGzipReader)
     EXPECT_EQ(inflated, plain);
 
     CHTTPMessage again;
-    ASSERT_EQ(again.Parse(text.data(), Len(text)), Len(text));
+    ASSERT_EQ(again.Parse(text.data(), MessageLen(text)), MessageLen(text));
     EXPECT_EQ(BodyOf(again), plain);
 }
 
@@ -252,7 +252,7 @@ TEST(HTTPMessage, InflatedBodyBeyondTheCapIsRefused)
         "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) +
         "\r\n\r\n" + packed;
     CHTTPMessage m;
-    EXPECT_EQ(m.Parse(text.data(), Len(text)), -1);
+    EXPECT_EQ(m.Parse(text.data(), MessageLen(text)), -1);
     EXPECT_EQ(m.m_parseError, 501);
     // zlib data just inside the cap is read as well.
     const std::string fits(CHTTPMessage::kMaxInflated, 'y');
@@ -265,7 +265,7 @@ TEST(HTTPMessage, InflatedBodyBeyondTheCapIsRefused)
     const std::string ok =
         "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(packed.size()) +
         "\r\n\r\n" + packed;
-    EXPECT_EQ(m.Parse(ok.data(), Len(ok)), Len(ok));
+    EXPECT_EQ(m.Parse(ok.data(), MessageLen(ok)), MessageLen(ok));
     EXPECT_EQ(BodyOf(m), fits);
 }
 

@@ -12,7 +12,7 @@
 namespace
 {
 
-int Len(const char* text)
+int TextLen(const char* text)
 {
     return static_cast<int>(std::strlen(text));
 }
@@ -46,7 +46,7 @@ TEST(HTTPMsg, RequestLineCases)
     };
     for (const Case& c : cases) {
         CHTTPRequestLine line;
-        const int r = line.Parse(c.text, Len(c.text));
+        const int r = line.Parse(c.text, TextLen(c.text));
         EXPECT_EQ(r > 0, c.ok) << c.text;
         if (!c.ok)
             continue;
@@ -75,12 +75,12 @@ TEST(HTTPMsg, StatusLineCases)
     };
     for (const Case& c : cases) {
         CHTTPStatusLine line;
-        const int r = line.Parse(c.text, Len(c.text));
+        const int r = line.Parse(c.text, TextLen(c.text));
         if (c.code < 0) {
             EXPECT_EQ(r, -1) << c.text;
             continue;
         }
-        EXPECT_EQ(r, Len(c.text) - 2) << c.text;
+        EXPECT_EQ(r, TextLen(c.text) - 2) << c.text;
         EXPECT_EQ(line.m_code, c.code) << c.text;
         EXPECT_EQ(line.m_reason, c.reason) << c.text;
     }

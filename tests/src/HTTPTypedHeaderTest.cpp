@@ -33,7 +33,7 @@
 namespace
 {
 
-int Len(const std::string& text)
+int HeaderLen(const std::string& text)
 {
     return static_cast<int>(text.size());
 }
@@ -57,7 +57,7 @@ template <size_t N> void CheckHeaderCases(const HeaderCase (&cases)[N])
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.label);
         auto header = c.make();
-        EXPECT_EQ(header->Parse(c.value.data(), Len(c.value)), c.result);
+        EXPECT_EQ(header->Parse(c.value.data(), HeaderLen(c.value)), c.result);
         if (c.line != nullptr) {
             EXPECT_EQ(header->ToString(), c.line);
         }
@@ -160,7 +160,7 @@ TEST(HTTPTypedHeader, DateFieldsOfTheThreeForms)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CHTTPDate date;
-        ASSERT_GT(date.Parse(c.text, Len(c.text)), 0);
+        ASSERT_GT(date.Parse(c.text, HeaderLen(c.text)), 0);
         EXPECT_EQ(date.m_form, c.form);
         EXPECT_EQ(date.m_weekday, c.weekday);
         EXPECT_EQ(date.m_day, c.day);
@@ -172,7 +172,7 @@ TEST(HTTPTypedHeader, DateFieldsOfTheThreeForms)
         // Every form reads back what it writes.
         CHTTPDate again;
         const std::string written = date.GetValue() + "\r\n";
-        ASSERT_GT(again.Parse(written.data(), Len(written)), 0) << written;
+        ASSERT_GT(again.Parse(written.data(), HeaderLen(written)), 0) << written;
         EXPECT_EQ(again.GetValue(), date.GetValue());
     }
 }

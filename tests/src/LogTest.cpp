@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::string ReadFile(const std::string& path)
+std::string ReadLogFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -74,7 +74,7 @@ TEST_F(LogTest, EntryGoesToStandardOutputAndTheFile)
     EXPECT_EQ(log.Write(1, "%s,%d\nhello %s", "src\\X", 12, "world"), 0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("/ERROR/src\\X,12\nhello world\n\n"), std::string::npos) << out;
-    std::string file = ReadFile(m_dir.File("tavo.log"));
+    std::string file = ReadLogFile(m_dir.File("tavo.log"));
     EXPECT_EQ(file.find("\n------------------------------------------------------\n"), 0u);
     EXPECT_NE(file.find("\n\n\n\n------------------------------------------------------\n"),
               std::string::npos);
@@ -107,7 +107,7 @@ TEST_F(LogTest, LevelsAboveTheThresholdAndOutsideTheRangeAreDropped)
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(!out.empty(), c.written) << c.threshold << " " << c.level;
     }
-    std::string file = ReadFile(m_dir.File("tavo.log"));
+    std::string file = ReadLogFile(m_dir.File("tavo.log"));
     EXPECT_EQ(Count(file, "/entry\n\n"), 3u);
     EXPECT_NE(file.find("/INFO/entry"), std::string::npos);
     EXPECT_NE(file.find("/DEBUG/entry"), std::string::npos);
@@ -162,7 +162,7 @@ TEST_F(LogTest, OpenRollsAnExistingFileOnlyWhenAsked)
         CLog appending;
         appending.SetRollAtOpen(false);
         ASSERT_EQ(appending.Open(path.c_str()), 0);
-        EXPECT_EQ(ReadFile(path).find("old entries\n\n------"), 0u);
+        EXPECT_EQ(ReadLogFile(path).find("old entries\n\n------"), 0u);
     }
     EXPECT_TRUE(RolledFiles(m_dir.Path()).empty());
     {
@@ -171,8 +171,8 @@ TEST_F(LogTest, OpenRollsAnExistingFileOnlyWhenAsked)
     }
     std::vector<std::string> rolled = RolledFiles(m_dir.Path());
     ASSERT_EQ(rolled.size(), 1u);
-    EXPECT_EQ(ReadFile(rolled[0]).find("old entries\n"), 0u);
-    EXPECT_EQ(ReadFile(path).find("old entries"), std::string::npos);
+    EXPECT_EQ(ReadLogFile(rolled[0]).find("old entries\n"), 0u);
+    EXPECT_EQ(ReadLogFile(path).find("old entries"), std::string::npos);
 }
 
 TEST_F(LogTest, RollsOverBesideTheLogAtTheSizeLimit)
@@ -197,7 +197,7 @@ TEST_F(LogTest, RollsOverBesideTheLogAtTheSizeLimit)
     ASSERT_EQ(rolled.size(), 1u);
     EXPECT_GE(fs::file_size(rolled[0]), LogRollBytes);
     EXPECT_TRUE(RolledFiles(m_dir.Path()).empty());
-    std::string fresh = ReadFile(native);
+    std::string fresh = ReadLogFile(native);
     EXPECT_EQ(fresh.find("crosses the limit"), std::string::npos);
     EXPECT_NE(fresh.find("/ERROR/first in the new file\n\n"), std::string::npos);
 }
@@ -211,7 +211,7 @@ TEST_F(LogTest, LongTextIsCutAtTheBuffer)
     testing::internal::CaptureStdout();
     EXPECT_EQ(log.Write(1, "%s", big.c_str()), 0);
     testing::internal::GetCapturedStdout();
-    std::string file = ReadFile(m_dir.File("tavo.log"));
+    std::string file = ReadLogFile(m_dir.File("tavo.log"));
     EXPECT_EQ(Count(file, std::string(2097151, 'a')), 1u);
     EXPECT_EQ(file.find(std::string(2097152, 'a')), std::string::npos);
 }
@@ -234,7 +234,7 @@ TEST_F(LogTest, EntriesFromManyThreadsNeverInterleave)
     for (std::thread& thread : threads)
         thread.join();
     testing::internal::GetCapturedStdout();
-    std::string file = ReadFile(m_dir.File("tavo.log"));
+    std::string file = ReadLogFile(m_dir.File("tavo.log"));
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kEntries; ++i) {
             std::string entry =

@@ -25,18 +25,18 @@ std::string TinyJpeg()
     return std::string(out.begin(), out.end());
 }
 
-std::string ReadFile(const std::string& path)
+std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteFile(const std::string& path, const std::string& bytes)
+void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-bool Exists(const std::string& path)
+bool FileExists(const std::string& path)
 {
     return std::filesystem::exists(path);
 }
@@ -92,8 +92,8 @@ TEST_F(PictureWorkersTest, DownloadsPictureIntoDataFolder)
     const std::string path = PictureCacheFile(dir.Path(), url);
     EnqueuePicture(url);
     ASSERT_TRUE(RunPoolUntil(1, dir.Path(), [&] { return IsLoadablePicture(path) == TRUE; }));
-    EXPECT_EQ(ReadFile(path), jpeg);
-    EXPECT_FALSE(Exists(path + ".part"));
+    EXPECT_EQ(ReadBytes(path), jpeg);
+    EXPECT_FALSE(FileExists(path + ".part"));
 }
 
 TEST_F(PictureWorkersTest, FailedDownloadLeavesNoFile)
@@ -114,8 +114,8 @@ TEST_F(PictureWorkersTest, FailedDownloadLeavesNoFile)
         ASSERT_TRUE(
             RunPoolUntil(1, dir.Path(), [&] { return QueueEmpty() && server.Requests().size() > before; }));
         const std::string path = PictureCacheFile(dir.Path(), url);
-        EXPECT_FALSE(Exists(path));
-        EXPECT_FALSE(Exists(path + ".part"));
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_FALSE(FileExists(path + ".part"));
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(PictureWorkersTest, LoadableCacheFileIsNotDownloadedAgain)
 {
     const std::string url = server.Url("/cached.jpg");
     const std::string path = PictureCacheFile(dir.Path(), url);
-    WriteFile(path, TinyJpeg());
+    WriteBytes(path, TinyJpeg());
     EnqueuePicture(url);
     ASSERT_TRUE(RunPoolUntil(1, dir.Path(), [] { return QueueEmpty(); }));
     EXPECT_TRUE(server.Requests().empty());
@@ -136,10 +136,10 @@ TEST_F(PictureWorkersTest, UndecodableCacheFileIsDownloadedAgain)
         server.Push(HttpReply::Sized(200, jpeg));
         const std::string url = server.Url("/stale" + std::to_string(stale.size()));
         const std::string path = PictureCacheFile(dir.Path(), url);
-        WriteFile(path, stale);
+        WriteBytes(path, stale);
         EXPECT_FALSE(IsLoadablePicture(path));
         EnqueuePicture(url);
-        ASSERT_TRUE(RunPoolUntil(2, dir.Path(), [&] { return ReadFile(path) == jpeg; }));
+        ASSERT_TRUE(RunPoolUntil(2, dir.Path(), [&] { return ReadBytes(path) == jpeg; }));
     }
 }
 

@@ -11,7 +11,7 @@ using namespace platform::test;
 namespace
 {
 
-constexpr int kId = 2701;
+constexpr int kDateId = 2701;
 
 class DateTimeCtrlTest : public ControlsWindowTest
 {
@@ -19,7 +19,7 @@ class DateTimeCtrlTest : public ControlsWindowTest
     void Create(int kind, CRect rect = CRect(10, 10, 230, 36))
     {
         date.SetKind(kind);
-        ASSERT_TRUE(date.Create(rect, &host, kId));
+        ASSERT_TRUE(date.Create(rect, &host, kDateId));
         Click(date.m_hWnd, POINT{3, 5}); // focus, year field
         ProcessEvents();
     }
@@ -48,7 +48,7 @@ TEST_F(DateTimeCtrlTest, TypingFourDigitsReplacesTheYearStepByStep)
         Type(std::string(1, "2025"[i]).c_str());
         EXPECT_EQ(date.GetYear(), expected[i]);
     }
-    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 4);
+    EXPECT_EQ(CountCode(kDateId, NOTIFY_TEXT_CHANGED), 4);
 }
 
 TEST_F(DateTimeCtrlTest, DigitsRespectMonthLengthsAndTimeLimits)
@@ -82,7 +82,7 @@ TEST_F(DateTimeCtrlTest, BackspaceEmptiesAFieldWithoutNotifying)
     log->Clear();
     Key(VK_BACK);
     EXPECT_EQ(date.GetMonth(), 0);
-    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 0);
+    EXPECT_EQ(CountCode(kDateId, NOTIFY_TEXT_CHANGED), 0);
     EXPECT_EQ(date.GetDateText(), "");
     Type("7");
     EXPECT_EQ(date.GetMonth(), 7);
@@ -173,7 +173,7 @@ TEST_F(DateTimeCtrlTest, CalendarChoiceTakesTheClickedDay)
     EXPECT_FALSE(date.IsCalendarOpen());
     EXPECT_FALSE(calendar.IsWindowVisible());
     EXPECT_EQ(date.GetText(), "2024-02-14");
-    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 1);
+    EXPECT_EQ(CountCode(kDateId, NOTIFY_TEXT_CHANGED), 1);
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -189,7 +189,7 @@ TEST_F(DateTimeCtrlTest, ClearButtonAndClickOutside)
     ProcessEvents();
     EXPECT_FALSE(date.IsCalendarOpen());
     EXPECT_EQ(date.GetDateText(), "");
-    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 1);
+    EXPECT_EQ(CountCode(kDateId, NOTIFY_TEXT_CHANGED), 1);
     // Clearing an empty value closes without a notification.
     Click(date.m_hWnd, POINT{210, 10});
     ProcessEvents();
@@ -197,7 +197,7 @@ TEST_F(DateTimeCtrlTest, ClearButtonAndClickOutside)
     log->Clear();
     Click(calendar.m_hWnd, POINT{200, 280});
     ProcessEvents();
-    EXPECT_EQ(CountCode(kId, NOTIFY_TEXT_CHANGED), 0);
+    EXPECT_EQ(CountCode(kDateId, NOTIFY_TEXT_CHANGED), 0);
     // A press outside closes.
     Click(date.m_hWnd, POINT{210, 10});
     ProcessEvents();

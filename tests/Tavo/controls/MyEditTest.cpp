@@ -11,7 +11,7 @@ using namespace platform::test;
 namespace
 {
 
-constexpr int kId = 2801;
+constexpr int kEditId = 2801;
 
 class MyEditTest : public ControlsWindowTest
 {
@@ -19,8 +19,8 @@ class MyEditTest : public ControlsWindowTest
     void Create()
     {
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, CRect(10, 10, 210, 34),
-                                &host, kId));
-        ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 50, 210, 74), &host, kId + 1));
+                                &host, kEditId));
+        ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 50, 210, 74), &host, kEditId + 1));
         edit.SetWindowText("ABC");
         other.SetFocus();
         ProcessEvents();
@@ -67,7 +67,7 @@ TEST_F(MyEditTest, EachFocusChangePostsOneCode)
     ProcessEvents();
     other.SetFocus();
     ProcessEvents();
-    EXPECT_EQ(Codes(kId), (std::vector<WPARAM>{NOTIFY_FOCUS_GOT, NOTIFY_FOCUS_LOST}));
+    EXPECT_EQ(Codes(kEditId), (std::vector<WPARAM>{NOTIFY_FOCUS_GOT, NOTIFY_FOCUS_LOST}));
     EXPECT_FALSE(edit.FirstClickTaken());
 }
 

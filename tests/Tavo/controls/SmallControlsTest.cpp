@@ -14,7 +14,7 @@ using namespace platform::test;
 namespace
 {
 
-constexpr int kId = 2901;
+constexpr int kControlId = 2901;
 
 class SmallControlsTest : public ControlsWindowTest
 {
@@ -44,19 +44,19 @@ TEST_F(SmallControlsTest, PushButtonSelectsOnACompletedClickOnly)
 {
     CMyPushButton button;
     button.m_caption = "站点";
-    ASSERT_TRUE(button.Create(CRect(10, 10, 110, 40), &host, kId));
+    ASSERT_TRUE(button.Create(CRect(10, 10, 110, 40), &host, kControlId));
     MouseDown(button.m_hWnd, POINT{10, 10});
     MouseUp(button.m_hWnd, POINT{300, 10}); // released outside
     ProcessEvents();
     EXPECT_FALSE(button.IsSelected());
-    EXPECT_EQ(CountCode(kId, NOTIFY_COMMAND), 0);
+    EXPECT_EQ(CountCode(kControlId, NOTIFY_COMMAND), 0);
     EXPECT_EQ(GetCapture(), nullptr);
     Click(button.m_hWnd, POINT{10, 10});
     ProcessEvents();
     EXPECT_TRUE(button.IsSelected());
     Click(button.m_hWnd, POINT{10, 10}); // a selected button reports again
     ProcessEvents();
-    EXPECT_EQ(CountCode(kId, NOTIFY_COMMAND), 2);
+    EXPECT_EQ(CountCode(kControlId, NOTIFY_COMMAND), 2);
     button.SetSelected(FALSE);
     EXPECT_FALSE(button.IsSelected());
 }
@@ -74,7 +74,7 @@ TEST_F(SmallControlsTest, PushButtonLooksAndCorners)
         button.m_flat = c.flat;
         button.m_flatTop = c.flatTop;
         button.m_backColor = RGB(0, 255, 0);
-        ASSERT_TRUE(button.Create(CRect(10, 10, 110, 10 + c.height), &host, kId));
+        ASSERT_TRUE(button.Create(CRect(10, 10, 110, 10 + c.height), &host, kControlId));
         Snapshot shot = RenderWindow(button.m_hWnd);
         if (c.cornerIsBackground >= 0)
             EXPECT_EQ(shot.Pixel(0, 0) == RGB(0, 255, 0), c.cornerIsBackground == 1) << c.height;

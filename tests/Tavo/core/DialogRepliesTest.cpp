@@ -36,12 +36,12 @@ class CReplyDlg : public CMyDialog
 };
 
 // Counts deletions of auto-deleting dialogs.
-int g_deleted = 0;
+int g_selfClosedDeleted = 0;
 
 class CSelfClosingDlg : public CReplyDlg
 {
   public:
-    ~CSelfClosingDlg() override { ++g_deleted; }
+    ~CSelfClosingDlg() override { ++g_selfClosedDeleted; }
 };
 
 class DialogRepliesTest : public DialogTestBase
@@ -214,14 +214,14 @@ TEST_F(DialogRepliesTest, QueuedRepliesAreHandledInOrderByOneMessage)
 
 TEST_F(DialogRepliesTest, DialogDestroyedByItsOwnReplyHandlerIsDeletedAfterTheHandler)
 {
-    g_deleted = 0;
+    g_selfClosedDeleted = 0;
     auto* dialog = new CSelfClosingDlg;
     dialog->SetAutoDelete(true);
     ASSERT_TRUE(dialog->Create(kTestTemplate));
     bool stillAliveAfterDestroy = false;
     dialog->onReply = [&, dialog](CAPPParamItem*) {
         dialog->DestroyWindow();
-        stillAliveAfterDestroy = g_deleted == 0;
+        stillAliveAfterDestroy = g_selfClosedDeleted == 0;
         dialog->m_record.SetValue("touched", "1"); // the object must still be there
     };
     for (int i = 0; i < 2; ++i) {
@@ -229,7 +229,7 @@ TEST_F(DialogRepliesTest, DialogDestroyedByItsOwnReplyHandlerIsDeletedAfterTheHa
         reply->AddChild("cmd", "1");
         ASSERT_TRUE(DeliverReplyToDialog(dialog->GetDialogId(), reply));
     }
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return g_deleted == 1; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return g_selfClosedDeleted == 1; }, 5000));
     EXPECT_TRUE(stillAliveAfterDestroy);
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 // A UTF-8 literal as the program's byte strings hold it.
-inline std::string U8(const char8_t* text)
+inline std::string Utf8Text(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
@@ -36,7 +36,7 @@ class ListEnvironment : public TestEnvironment
     CString GetConstantDescr(const char* type, const CString& code) const override
     {
         if (std::string(type) == "receipt_type" && code == "receipt")
-            return CString(U8(u8"回单"));
+            return CString(Utf8Text(u8"回单"));
         return {};
     }
 

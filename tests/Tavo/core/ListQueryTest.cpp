@@ -77,8 +77,8 @@ TEST_F(ListQueryTest, PageBarStepsThroughPagesWithExactOffsetsAndTexts)
     page.OnQuery(0, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page.ShownNumbers().size() == 40; }, 10000));
     EXPECT_EQ(page.m_totalRows, 123);
-    EXPECT_EQ(ItemText(bar, "page_info"), U8(u8"共4页"));
-    EXPECT_EQ(ItemText(bar, "total_rows"), U8(u8"共123条记录"));
+    EXPECT_EQ(ItemText(bar, "page_info"), Utf8Text(u8"共4页"));
+    EXPECT_EQ(ItemText(bar, "total_rows"), Utf8Text(u8"共123条记录"));
     EXPECT_EQ(ItemText(bar, "cur_page"), "1");
     EXPECT_EQ(page.GetMainListControl()->GetTotalRows(), 123);
     // The key column's total shows the row count.
@@ -105,7 +105,7 @@ TEST_F(ListQueryTest, QueryBarConditionsBecomeParameters)
 {
     listEnvironment.warehouseId = "9";
     listEnvironment.userType = "custom";
-    listEnvironment.customerName = CString(U8(u8"华东物流"));
+    listEnvironment.customerName = CString(Utf8Text(u8"华东物流"));
     CListPageDlg page(false);
     page.m_stateField = "order_state";
     page.m_queryType = "mine";
@@ -138,7 +138,7 @@ TEST_F(ListQueryTest, QueryBarConditionsBecomeParameters)
     EXPECT_EQ(sent.FindChild("consignee"), nullptr);
     EXPECT_EQ(sent.GetChildValue("warehouse_id"), "9");
     EXPECT_EQ(sent.GetChildValue("strict"), "1");
-    EXPECT_EQ(sent.GetChildValue("customer_name"), U8(u8"华东物流"));
+    EXPECT_EQ(sent.GetChildValue("customer_name"), Utf8Text(u8"华东物流"));
     EXPECT_EQ(sent.GetChildValue("rz_query_type"), "mine|detail");
     EXPECT_EQ(sent.GetChildValue("department_id"), "12");
     ASSERT_NE(sent.FindChild("condition"), nullptr);
@@ -188,7 +188,7 @@ TEST_F(ListQueryTest, FailedQueryIsReportedByItsFlags)
     // A message of the service is shown as it came, in the program's code page.
     CAPPParamItem reply;
     reply.AddChild("code", "480");
-    reply.AddChild("msg", U8(u8"单号重复"));
+    reply.AddChild("msg", Utf8Text(u8"单号重复"));
     reply.AddChild("tag", "waybills");
     page.OnQueryReply(&reply);
     EXPECT_EQ(page.m_statusText.str(), "单号重复");

@@ -36,7 +36,7 @@ class PinyinFieldsTest : public DialogTestBase
 TEST_F(PinyinFieldsTest, ChangedNamesGetSpellingAndInitials)
 {
     CMyDialog dialog(kTestTemplate, nullptr);
-    dialog.m_record.SetValue("consignee_name", U8(u8"老客户"));
+    dialog.m_record.SetValue("consignee_name", Utf8Text(u8"老客户"));
     const struct {
         const char8_t* name;
         const char* spelling;
@@ -49,7 +49,7 @@ TEST_F(PinyinFieldsTest, ChangedNamesGetSpellingAndInitials)
     };
     for (const auto& c : cases) {
         CAPPParamItem params;
-        params.AddChild("consignor_name", U8(c.name));
+        params.AddChild("consignor_name", Utf8Text(c.name));
         params.AddChild("consignor_name_py", "stale");
         dialog.AddPinyinFields(&params, "consignor_name");
         EXPECT_EQ(params.GetChildValue("consignor_name_py"), c.spelling);
@@ -58,10 +58,10 @@ TEST_F(PinyinFieldsTest, ChangedNamesGetSpellingAndInitials)
     }
     // An unchanged name, or a field that is not sent, gets no forms.
     CAPPParamItem unchanged;
-    unchanged.AddChild("consignee_name", U8(u8"老客户"));
+    unchanged.AddChild("consignee_name", Utf8Text(u8"老客户"));
     dialog.AddPinyinFields(&unchanged, "consignee_name");
     dialog.AddPinyinFields(&unchanged, "consignee_contact");
-    EXPECT_EQ(unchanged.ToJson(), R"({"consignee_name":")" + U8(u8"老客户") + R"("})");
+    EXPECT_EQ(unchanged.ToJson(), R"({"consignee_name":")" + Utf8Text(u8"老客户") + R"("})");
 }
 
 } // namespace

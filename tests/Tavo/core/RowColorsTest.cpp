@@ -175,22 +175,22 @@ TEST_F(RowColorsTest, ReplyRowsGetTheirDisplayFields)
         std::map<std::string, std::string> in;
         std::map<std::string, std::string> out; // "" means absent
     } cases[] = {
-        {{{"receipt_type", "receipt"}, {"number_of_receipt", "2"}}, {{"receipt_descr", U8(u8"回单2份")}}},
-        {{{"receipt_type", "receipt"}, {"number_of_receipt", "0"}}, {{"receipt_descr", U8(u8"回单")}}},
+        {{{"receipt_type", "receipt"}, {"number_of_receipt", "2"}}, {{"receipt_descr", Utf8Text(u8"回单2份")}}},
+        {{{"receipt_type", "receipt"}, {"number_of_receipt", "0"}}, {{"receipt_descr", Utf8Text(u8"回单")}}},
         {{{"receipt_type", "unknown"}}, {{"receipt_descr", ""}}},
         {{{"is_invalid", "1"}}, {{"order_state", "invalid"}}},
         {{{"reject_count", "0"}}, {{"reject_count", ""}}},
-        {{{"reject_count", "3"}}, {{"reject_count", U8(u8"拒收")}}},
-        {{{"weight", "100"}, {"volume", "300"}}, {{"weight_or_volume", U8(u8"重货")}}},
-        {{{"weight", "100"}, {"volume", "500"}}, {{"weight_or_volume", U8(u8"泡货")}}},
-        {{{"weight", "100"}, {"volume", "400"}}, {{"weight_or_volume", U8(u8"重泡")}}},
+        {{{"reject_count", "3"}}, {{"reject_count", Utf8Text(u8"拒收")}}},
+        {{{"weight", "100"}, {"volume", "300"}}, {{"weight_or_volume", Utf8Text(u8"重货")}}},
+        {{{"weight", "100"}, {"volume", "500"}}, {{"weight_or_volume", Utf8Text(u8"泡货")}}},
+        {{{"weight", "100"}, {"volume", "400"}}, {{"weight_or_volume", Utf8Text(u8"重泡")}}},
         {{{"weight", "0"}, {"volume", "400"}}, {{"weight_or_volume", "<absent>"}}},
         {{{"expect_arrived_time", hoursAgo(36)}}, {{"days_timeout", "1"}}},
         {{{"expect_arrived_time", hoursAgo(20)}}, {{"days_timeout", "<absent>"}}},
         {{{"expect_arrived_time", hoursAgo(80)}, {"shipping_order_state", "served"}},
          {{"days_timeout", "<absent>"}}},
-        {{{"sex", "1"}}, {{"sex", U8(u8"男")}}},
-        {{{"sex", "2"}}, {{"sex", U8(u8"女")}}},
+        {{{"sex", "1"}}, {{"sex", Utf8Text(u8"男")}}},
+        {{{"sex", "2"}}, {{"sex", Utf8Text(u8"女")}}},
         {{{"sex", "9"}}, {{"sex", "9"}}},
     };
     for (const auto& c : cases) {

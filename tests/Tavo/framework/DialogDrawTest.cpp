@@ -45,10 +45,10 @@ int RenderCount(CDC& dc, const CRect& rect)
     return count;
 }
 
-class CPlainDlg : public CMyDialog
+class CDrawnDlg : public CMyDialog
 {
   public:
-    CPlainDlg() : CMyDialog(kTestTemplate, nullptr) {}
+    CDrawnDlg() : CMyDialog(kTestTemplate, nullptr) {}
 };
 
 CControlItem* MakeItem(const char* kind, const char* itemName, const CRect& caption, const CRect& value)
@@ -67,7 +67,7 @@ class DialogDrawTest : public DialogTestBase
 
 TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
 {
-    CPlainDlg dialog;
+    CDrawnDlg dialog;
     // The list comes first in the chain but must be painted over the note.
     CControlItem* list = MakeItem("list", "orders", CRect(), CRect(20, 20, 120, 80));
     list->fmt = 0x1000;
@@ -98,7 +98,7 @@ TEST_F(DialogDrawTest, NotesLieUnderTheListAndFramesUseTheirColours)
 
 TEST_F(DialogDrawTest, GroupFrameLeavesAGapForItsCaptionAndFollowsTheBand)
 {
-    CPlainDlg dialog;
+    CDrawnDlg dialog;
     dialog.m_scrollOffset = CPoint(0, 30); // below a caption band
     CControlItem* group = MakeItem("group", "base", CRect(), CRect(10, 20, 210, 120));
     group->displayname = "基本信息";

@@ -17,7 +17,7 @@
 namespace
 {
 
-std::string U8(const char8_t* text)
+std::string Utf8Text(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
@@ -97,13 +97,13 @@ TEST_F(PageBarTest, TotalGivesPageCountTextsAndButtons)
     for (const auto& c : cases) {
         bar.SetTotalRows(c.total);
         EXPECT_EQ(bar.GetPageCount(), c.pages) << c.total;
-        EXPECT_EQ(Text(bar, "page_info"), U8(c.pageInfo));
-        EXPECT_EQ(Text(bar, "total_rows"), U8(c.totalText));
+        EXPECT_EQ(Text(bar, "page_info"), Utf8Text(c.pageInfo));
+        EXPECT_EQ(Text(bar, "total_rows"), Utf8Text(c.totalText));
         EXPECT_EQ(Text(bar, "cur_page"), "1");
         EXPECT_EQ(Enabled(bar, CRZPaginationSubDlg::kNextButton), c.next) << c.total;
         EXPECT_FALSE(Enabled(bar, CRZPaginationSubDlg::kPrevButton));
     }
-    EXPECT_EQ(Text(bar, "page_text"), U8(u8"页"));
+    EXPECT_EQ(Text(bar, "page_text"), Utf8Text(u8"页"));
     EXPECT_TRUE(owner.asked.empty()); // totals never query
     bar.DestroyWindow();
 }

@@ -12,7 +12,7 @@ using namespace platform::test;
 namespace
 {
 
-constexpr int kId = 3101;
+constexpr int kPickerId = 3101;
 
 class FakeRegions : public CRegionSource
 {
@@ -37,7 +37,7 @@ class RegionPickerTest : public ControlsWindowTest
         ControlsWindowTest::SetUp();
         CMyRegionCtrl::s_pRegionSource = &regions;
         ASSERT_TRUE(
-            other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 200, 200, 224), &host, kId + 1));
+            other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 200, 200, 224), &host, kPickerId + 1));
     }
     void TearDown() override
     {
@@ -48,7 +48,7 @@ class RegionPickerTest : public ControlsWindowTest
     }
     void Create(CRect rect = CRect(10, 10, 210, 36))
     {
-        ASSERT_TRUE(picker.Create(rect, &host, kId));
+        ASSERT_TRUE(picker.Create(rect, &host, kPickerId));
         ProcessEvents();
         log->Clear();
     }
@@ -78,7 +78,7 @@ TEST_F(RegionPickerTest, CascadeFromProvinceToCounty)
     ProcessEvents();
     ASSERT_TRUE(picker.IsDropped());
     EXPECT_TRUE(picker.GetDropWnd().IsWindowVisible());
-    EXPECT_EQ(Codes(kId), (std::vector<WPARAM>{NOTIFY_FOCUS_GOT, NOTIFY_DROP_OPENING}));
+    EXPECT_EQ(Codes(kPickerId), (std::vector<WPARAM>{NOTIFY_FOCUS_GOT, NOTIFY_DROP_OPENING}));
     CMyRegionDropWnd& drop = picker.GetDropWnd();
     ASSERT_EQ(drop.GetPage(0)->GetRegions().size(), 2U);
     Choose(0, 0); // 广东省
@@ -114,8 +114,8 @@ TEST_F(RegionPickerTest, FocusInAndOutPostsOnceEachAndCloses)
     ProcessEvents();
     EXPECT_FALSE(picker.IsDropped());
     EXPECT_FALSE(picker.GetDropWnd().IsWindowVisible());
-    EXPECT_EQ(CountCode(kId, NOTIFY_FOCUS_GOT), 1);
-    EXPECT_EQ(CountCode(kId, NOTIFY_FOCUS_LOST), 1);
+    EXPECT_EQ(CountCode(kPickerId, NOTIFY_FOCUS_GOT), 1);
+    EXPECT_EQ(CountCode(kPickerId, NOTIFY_FOCUS_LOST), 1);
 }
 
 TEST_F(RegionPickerTest, TypingStopsAt64CharactersAndTakesChineseInput)

@@ -11,7 +11,7 @@
 namespace
 {
 
-std::string U8(const char8_t* text)
+std::string Utf8Text(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
@@ -102,7 +102,7 @@ class Captions : public testing::Test
 TEST_F(Captions, OneSavedLayoutRenamesMatchingColumnsOnly)
 {
     cache.layoutIds = {{"RZ_ORDER_T", "12"}};
-    cache.items["12"] = {{"remark", U8(u8"说明")}, {"nope", U8(u8"无")}, {"pickup_fee", ""}};
+    cache.items["12"] = {{"remark", Utf8Text(u8"说明")}, {"nope", Utf8Text(u8"无")}, {"pickup_fee", ""}};
     registry.LoadCustomCaptions(table);
     EXPECT_EQ(Caption("remark"), "说明");
     EXPECT_EQ(Caption("pickup_fee"), "");
@@ -131,8 +131,8 @@ TEST_F(Captions, NoCaptionChangesWithoutExactlyOneValidLayout)
         cache.layoutIds = c.layouts;
         cache.failTables = c.failTables;
         cache.failItems = c.failItems;
-        cache.items["12"] = {{"remark", U8(u8"说明")}};
-        cache.items["13"] = {{"remark", U8(u8"说明")}};
+        cache.items["12"] = {{"remark", Utf8Text(u8"说明")}};
+        cache.items["13"] = {{"remark", Utf8Text(u8"说明")}};
         registry.LoadCustomCaptions(table);
         EXPECT_EQ(Caption("remark"), "备注");
     }
@@ -144,7 +144,7 @@ TEST_F(Captions, AllCustomCaptionsVisitEveryTableEntryInListOrder)
     CControlItem* twin = registry.RegisterTable({"RZ_ORDER_T", "", "", "table", "", kFeeColumns});
     registry.RegisterLocalTable({"LOCAL_ONLY", "", "", "table", "", kFeeColumns});
     cache.layoutIds = {{"RZ_ORDER_T", "12"}};
-    cache.items["12"] = {{"remark", U8(u8"说明")}};
+    cache.items["12"] = {{"remark", Utf8Text(u8"说明")}};
     registry.LoadAllCustomCaptions();
     EXPECT_EQ(cache.calls, (std::vector<std::string>{"RZ_ORDER_T", "OTHER", "RZ_ORDER_T"}));
     EXPECT_EQ(twin->FindItemSz("remark")->displayname, "说明");
@@ -166,9 +166,9 @@ TEST(FeeNamesOnLoad, ApplyToTheTableListOnlyAndSkipUnknownTables)
     CTableContainer registry;
     FakeSession session;
     session.AddFeeItem("RZ_SHIPPING_ORDER_FEE", {{"fee_name", "pickup_fee"},
-                                                 {"fee_descr", U8(u8"接货费")},
+                                                 {"fee_descr", Utf8Text(u8"接货费")},
                                                  {"has_price", "1"},
-                                                 {"fee_price_descr", U8(u8"接货单价")}});
+                                                 {"fee_price_descr", Utf8Text(u8"接货单价")}});
     session.AddFeeItem("NOT_REGISTERED", {{"fee_name", "pickup_fee"}, {"fee_descr", "x"}});
     registry.m_pSession = &session;
     registry.LoadDefinitions();
@@ -190,11 +190,11 @@ class FeeNames : public Captions
 TEST_F(FeeNames, FeeItemRenamesItsColumnAndTheRateAndCountOfItsStem)
 {
     session.AddFeeItem("RZ_ORDER_T", {{"fee_name", "pickup_fee"},
-                                      {"fee_descr", U8(u8"接货费")},
+                                      {"fee_descr", Utf8Text(u8"接货费")},
                                       {"has_price", "1"},
-                                      {"fee_price_descr", U8(u8"接货单价")},
+                                      {"fee_price_descr", Utf8Text(u8"接货单价")},
                                       {"has_quantity", "1"},
-                                      {"fee_quantity_descr", U8(u8"接货数量")}});
+                                      {"fee_quantity_descr", Utf8Text(u8"接货数量")}});
     Load();
     EXPECT_EQ(Caption("pickup_fee"), "接货费");
     EXPECT_EQ(Caption("pickup_rate"), "接货单价");
@@ -204,9 +204,9 @@ TEST_F(FeeNames, FeeItemRenamesItsColumnAndTheRateAndCountOfItsStem)
 TEST_F(FeeNames, OnlyAFirstFeeSuffixAtTheEndIsCut)
 {
     session.AddFeeItem("RZ_ORDER_T", {{"fee_name", "a_fee_b_fee"},
-                                      {"fee_descr", U8(u8"丙")},
+                                      {"fee_descr", Utf8Text(u8"丙")},
                                       {"has_price", "1"},
-                                      {"fee_price_descr", U8(u8"丙价")}});
+                                      {"fee_price_descr", Utf8Text(u8"丙价")}});
     Load();
     EXPECT_EQ(Caption("a_fee_b_fee"), "丙");
     EXPECT_EQ(Caption("a_fee_b_fee_rate"), "丙价");

@@ -1,0 +1,39 @@
+#pragma once
+// Names and small helpers that several of CMyDialog's source files share.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+// The timers of the typed-value lookup, and of the busy notice and the wait for a reply.
+inline constexpr UINT_PTR kLookupTimer = 10;
+inline constexpr UINT_PTR kLookupTimer2 = 101;
+inline constexpr UINT_PTR kBusyTimer = 100;
+// Alignment bits of an item's name and value.
+inline constexpr UINT kAlignLeft = 0x10000000;
+inline constexpr UINT kAlignRight = 0x20000000;
+// The value alignment bit of a text that may wrap.
+inline constexpr UINT kMultiLineFlag = 0x8000000;
+inline constexpr int kSecondsPerDay = 86400;
+inline constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
+
+// True when the text is one of the words.
+inline bool IsOneOf(const CString& text, std::initializer_list<const char*> words)
+{
+    for (const char* word : words) {
+        if (text == word)
+            return true;
+    }
+    return false;
+}
+
+inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view> words)
+{
+    for (std::string_view word : words) {
+        if (text.str() == word)
+            return true;
+    }
+    return false;
+}
