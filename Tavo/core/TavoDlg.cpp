@@ -1,6 +1,7 @@
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 
+#include "Tavo/framework/PrinterEnum.h"
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
@@ -280,6 +281,7 @@ BOOL CTavoDlg::OnInitDialog()
     theEventManager = &m_eventManager;
     m_eventManager.RegisterAllEvents();
     FitCaptionBandToFont();
+    StartPrinterEnum();
     return TRUE;
 }
 
@@ -474,6 +476,7 @@ bool CTavoDlg::OfflineLogin()
 
 void CTavoDlg::OnDestroy()
 {
+    StopPrinterEnum();
     CMyDialog::OnDestroy();
     CloseDownloads();
     Stop();

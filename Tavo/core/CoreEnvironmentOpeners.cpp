@@ -1,0 +1,35 @@
+// What the editors opened for a row read of the login session.
+
+#include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/core/Session.h"
+
+CString CCoreEnvironment::GetDepartmentShortName() const
+{
+    return theSession ? theSession->departmentShortName : CString();
+}
+
+CString CCoreEnvironment::GetDepartmentMobile() const
+{
+    return theSession ? theSession->departmentMobile : CString();
+}
+
+CString CCoreEnvironment::GetCurrentWarehouseName() const
+{
+    return theSession ? theSession->currentWarehouseName : CString();
+}
+
+CString CCoreEnvironment::GetWmsOrderUi() const
+{
+    if (!theSession || theSession->wmsOrderUi.IsEmpty())
+        return "w2";
+    return theSession->wmsOrderUi;
+}
+
+CString CCoreEnvironment::GetServerAddress() const
+{
+    if (!theSession || theSession->serverHost.IsEmpty())
+        return {};
+    CString address;
+    address.Format("http://%s:%d", theSession->serverHost.GetString(), theSession->serverPort);
+    return address;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The dialog-factory seam: dialogs of the business folders are opened by class name. Each
+// folder registers a creator per dialog at start-up; the framework and the core open them
+// without including their headers. Tests register recording fakes.
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CAPPParamItem;
+class CMyDialog;
+class CRZTable;
+class CWnd;
+
+// What an opener hands the dialog it opens; the creator applies it to the new dialog.
+struct DialogOpenArgs
+{
+    CWnd* owner = nullptr;
+    // Record fields in the order handed (code page 936).
+    std::vector<std::pair<CString, CString>> fields;
+    // Requested and initial size; 0 leaves the dialog's own.
+    int width = 0;
+    int height = 0;
+    bool newRecord = false;
+    // What the opener asks of the dialog where it has more than one use (0: none).
+    int mode = 0;
+    // Where a dialog that returns a tree (the column chooser's layout) leaves it; may be null.
+    CAPPParamItem* resultTree = nullptr;
+
+    // Adds the field or replaces its value.
+    void SetField(const char* name, const CString& value);
+    // The value of the field, empty when it was not handed.
+    [[nodiscard]] CString GetField(const char* name) const;
+    [[nodiscard]] bool HasField(const char* name) const;
+};
+
+using DialogCreator = std::function<std::unique_ptr<CMyDialog>(const DialogOpenArgs& args)>;
+
+// Registers (or replaces) the creator of a class; an empty creator removes it.
+void RegisterDialogCreator(const char* className, DialogCreator creator);
+[[nodiscard]] bool HasDialogCreator(const char* className);
+// A new dialog of the class with the arguments applied; null, with one warning naming the
+// class, when no creator is registered or the creator made nothing.
+[[nodiscard]] std::unique_ptr<CMyDialog> CreateDialogByName(const char* className,
+                                                            const DialogOpenArgs& args);
+// Creates the dialog, runs it modally and destroys it. Returns its modal result, or -1 when
+// nothing opened. result, when given, receives the dialog's record as it closed.
+INT_PTR OpenDialogModal(const char* className, const DialogOpenArgs& args, CRZTable* result = nullptr);
+
+// What creators do with the common arguments: new-record flag, sizes, and the fields set into
+// the dialog's record (dialogs with their own setters apply the fields themselves).
+void ApplyDialogOpenArgs(CMyDialog& dialog, const DialogOpenArgs& args);

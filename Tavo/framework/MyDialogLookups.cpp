@@ -1,0 +1,96 @@
+// Lookups (command 9): sent once and quietly, never remembered, their rows merged into a list
+// or a record form; and the fixed small queries of the base (project users, interface types).
+
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The session's user name as the service expects it (UTF-8).
+std::string SessionUserNameUtf8()
+{
+    if (!theDialogEnvironment)
+        return {};
+    return platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str());
+}
+
+} // namespace
+
+void CMyDialog::SendLookupQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows)
+{
+    if (params && GetParamValue(params, "department_id").empty()) {
+        const CString department = theDialogEnvironment ? theDialogEnvironment->GetCurrentDepartmentId() : CString();
+        if (IsPositiveIntString(department.str()))
+            params->SetChildValue("department_id", department.str());
+    }
+    if (theDialogEnvironment)
+        theDialogEnvironment->ApiQuery(m_dialogId, kCmdLookup, 0, api, params, tag, kFlagQuiet, offset, rows);
+}
+
+void CMyDialog::OnLookupReply(CAPPParamItem* reply)
+{
+    // A failed lookup is dropped without a word; the item keeps what it showed.
+    if (std::atoi(GetParamValue(reply, "code").c_str()) != 0)
+        return;
+    OnLookupData(reply);
+    UpdateButtons();
+}
+
+void CMyDialog::OnLookupData(CAPPParamItem* reply)
+{
+    CAPPParamItem* items = reply ? reply->FindChild("items") : nullptr;
+    if (!items)
+        return;
+    const CString tag(GetParamValue(reply, "tag"));
+    CControlItem* target = nullptr;
+    for (CControlItem* item : m_items) {
+        const bool isList = item->type == "list";
+        if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag)) {
+            target = item;
+            break;
+        }
+        if (!isList && item->type != "combo") {
+            if (CControlItem* inside = item->FindItem(tag)) {
+                target = inside;
+                break;
+            }
+        }
+    }
+    if (!target && !m_tableName.IsEmpty())
+        target = FindItemIn(m_tableName, tag);
+    if (!target)
+        return;
+    if (target->type == "list")
+        ApplyReplyRows(target, items);
+    else if (target->db_type == "table")
+        ApplyReplyToForm(target, items);
+}
+
+void CMyDialog::QueryProjectUsers(const char* tag)
+{
+    CAPPParamItem params;
+    params.AddChild("username", SessionUserNameUtf8());
+    params.AddChild("rz_query_type", "project_name");
+    SendQuery("/api/queryProjectUser", tag, &params, 0, 100, kFlagQuiet);
+}
+
+void CMyDialog::QueryProjectUsersOf(const CString& projectName, const char* tag)
+{
+    CAPPParamItem params;
+    params.AddChild("username", SessionUserNameUtf8());
+    params.AddChild("project_name", projectName.str());
+    params.AddChild("strict", "1");
+    SendQuery("/api/queryProjectUser", tag, &params, 0, 100, kFlagQuiet);
+}
+
+void CMyDialog::QueryInterfaceTypes(const char* tag)
+{
+    CAPPParamItem params;
+    SendQuery("/api/queryIFType", tag, &params, 0, 50, kFlagQuiet);
+}
