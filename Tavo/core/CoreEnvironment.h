@@ -35,4 +35,9 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] bool IsFeeRightAligned() const override;
     [[nodiscard]] CString GetConstantDescr(const char* type, const CString& code) const override;
     [[nodiscard]] int GetFeeDecimals(bool waybill) const override;
+    [[nodiscard]] CString GetDepartmentShortName() const override;
+    [[nodiscard]] CString GetDepartmentMobile() const override;
+    [[nodiscard]] CString GetCurrentWarehouseName() const override;
+    [[nodiscard]] CString GetWmsOrderUi() const override;
+    [[nodiscard]] CString GetServerAddress() const override;
 };

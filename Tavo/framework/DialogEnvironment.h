@@ -70,6 +70,15 @@ class CDialogEnvironment
     // Days added to today for the plausible acceptance date of a waybill.
     [[nodiscard]] virtual int GetAcceptDateDelta() const { return 0; }
 
+    // ---- what the editors opened for a row read of the session ----
+    [[nodiscard]] virtual CString GetDepartmentShortName() const { return {}; }
+    [[nodiscard]] virtual CString GetDepartmentMobile() const { return {}; }
+    [[nodiscard]] virtual CString GetCurrentWarehouseName() const { return {}; }
+    // The option "wms_order_ui" ("w2" when not set).
+    [[nodiscard]] virtual CString GetWmsOrderUi() const { return "w2"; }
+    // "http://" + server host + ":" + port; empty without a session.
+    [[nodiscard]] virtual CString GetServerAddress() const { return {}; }
+
     // ---- the data-change bus: false when there is none or the name is not registered ----
     virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,
                                   CAPPParamItem* /*params*/)

@@ -96,7 +96,14 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnSaveReply(CAPPParamItem* reply);
     virtual void OnDeleteReply(CAPPParamItem* reply);
     virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
-    virtual void OnLookupReply(CAPPParamItem* /*reply*/) {}
+    // A lookup's rows go into the item named by its tag; a failed one changes nothing.
+    virtual void OnLookupReply(CAPPParamItem* reply);
+    virtual void OnLookupData(CAPPParamItem* reply);
+    // Command 9, quiet and not remembered; the session's department when params has none.
+    void SendLookupQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows);
+    void QueryProjectUsers(const char* tag);
+    void QueryProjectUsersOf(const CString& projectName, const char* tag);
+    void QueryInterfaceTypes(const char* tag);
     virtual void OnUserUITablesReply(CAPPParamItem* /*reply*/) {}
     virtual void OnLayoutSavedReply(CAPPParamItem* /*reply*/) {}
     virtual void OnUserUITableVersionReply(CAPPParamItem* /*reply*/) {}
@@ -218,11 +225,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void ApplyReplyToForm(CControlItem* form, CAPPParamItem* items);
     // A double click on a positive "update_count" or "eq_count": the change log of the
     // document, the equipment used by the waybill.
-    virtual void OpenChangeLog(const CString& /*table*/, const CString& /*documentId*/,
-                               const CString& /*departmentId*/)
-    {
-    }
-    virtual void OpenEquipmentList(const CString& /*shippingOrderId*/) {}
+    // Both open their dialogs through the dialog factory.
+    virtual void OpenChangeLog(const CString& table, const CString& documentId, const CString& departmentId);
+    virtual void OpenEquipmentList(const CString& shippingOrderId);
     // Code 74: ForgetHistoryValue for the item when its text is not empty.
     virtual void OnForgetHistoryKey(int code, int id);
     // Command 1808: the dialog's window as a bitmap on the clipboard.
@@ -240,6 +245,16 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void DrawBorder(CDC* dc);
     virtual void MaximizeWindow();
     virtual void RestoreWindow();
+
+    // Editors opened for the record at hand through the dialog factory; nothing opens when the
+    // record, row or table does not fit. The damage entry gets its seven values as the fields
+    // "order_type", "order_id", "order_number", "dispatch_time", "carrier_name", "carrier_phone"
+    // and "shipping_order_id".
+    virtual void RegisterDamage(int code, int id);
+    void OpenRateEditor(int mode);
+    // The commands of the dialog services (editors, layouts, lookups); -1 when the id is not one.
+    int OnServiceCommand(int code, int id);
+    void UploadRowPhotos();
 
     // Services of the base.
     // The record form (the item named m_tableName) enabled in an edit mode, else disabled.
@@ -731,6 +746,10 @@ class CMyDialog : public CDialog, public CItemOwner
     bool m_deletePending = false;
     bool m_freePending = false;
 };
+
+// The DrawText format of an item's value: its alignment, word-wrapped with the multi-line bit,
+// else on one line; "&" is never a mnemonic.
+[[nodiscard]] UINT GetValueTextFormat(const CControlItem* item);
 
 // Moves a window relative to the monitor nearest to (x, y); nothing when it is already there.
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);

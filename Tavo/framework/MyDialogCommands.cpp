@@ -98,6 +98,8 @@ int CMyDialog::OnBaseCommand(int code, int id)
         return 1;
     }
     default:
+        if (const int handled = OnServiceCommand(code, id); handled >= 0)
+            return handled;
         return OnRecordActionCommand(code, id);
     }
 }

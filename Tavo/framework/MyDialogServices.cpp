@@ -55,6 +55,11 @@ CImageList* GetReceiptStampImages()
 
 UINT CMyDialog::GetTextFormat(const CControlItem* item)
 {
+    return GetValueTextFormat(item);
+}
+
+UINT GetValueTextFormat(const CControlItem* item)
+{
     if (!item)
         return DT_SINGLELINE | DT_NOPREFIX;
     const UINT alignment = item->valuealign & 0x00FFFFFF;

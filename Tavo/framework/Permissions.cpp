@@ -46,10 +46,19 @@ CAPPParamItem* FindRowForUser(CAPPParamItem* rows)
     const std::string user = platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str());
     const std::pair<std::string, std::string> wanted[] = {{company, user}, {company, ""}, {"0", ""}};
     for (const auto& [companyId, userName] : wanted) {
-        for (const auto& row : rows->children) {
-            if (row->GetChildValue("company_id") == companyId && row->GetChildValue("username") == userName)
-                return row.get();
-        }
+        if (CAPPParamItem* row = FindAccountRow(rows, companyId.c_str(), userName.c_str()))
+            return row;
+    }
+    return nullptr;
+}
+
+CAPPParamItem* FindAccountRow(CAPPParamItem* rows, const char* companyId, const char* userName)
+{
+    if (!rows || !companyId || !userName)
+        return nullptr;
+    for (const auto& row : rows->children) {
+        if (row->GetChildValue("company_id") == companyId && row->GetChildValue("username") == userName)
+            return row.get();
     }
     return nullptr;
 }

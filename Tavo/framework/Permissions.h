@@ -13,3 +13,6 @@ class CAPPParamItem;
 // The row for this user: its company and user name; else the company's row without a user;
 // else the shared row (company "0", no user); null when none matches.
 [[nodiscard]] CAPPParamItem* FindRowForUser(CAPPParamItem* rows);
+// The first row whose "company_id" and "username" equal the texts exactly (UTF-8); null when
+// none does.
+[[nodiscard]] CAPPParamItem* FindAccountRow(CAPPParamItem* rows, const char* companyId, const char* userName);

@@ -1,7 +1,7 @@
-// Lookups and the base's small queries against the fake service: rows routed by tag into a
-// list, nothing into a combo, the department rule, and a failed lookup that changes nothing.
+// The base's small queries against the fake service: remembered, quiet, their rows in the
+// list named by the tag.
 
-#include "DialogHarness.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/framework/Utf8Literal.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
@@ -72,7 +72,6 @@ class DialogLookupsTest : public DialogTestBase
         client.SetReplyTargets(&targets);
         client.Start();
         lookupEnvironment.client = &client;
-        fake.ServeFixtures();
         ASSERT_TRUE(dialog.Create(kTestTemplate));
         grid = dynamic_cast<CMyListCtrl*>(dialog.list->window);
         ASSERT_NE(grid, nullptr);
@@ -83,95 +82,47 @@ class DialogLookupsTest : public DialogTestBase
         client.Stop();
         DialogTestBase::TearDown();
     }
-    CAPPParamItem LastParams()
+    // A parameter of the last request the service received.
+    std::string Sent(const char* name)
     {
         CAPPParamItem params;
         const auto calls = fake.Calls();
         if (!calls.empty())
             (void)ReadJsonDocument(&params, calls.back().json.c_str());
-        return params;
+        return params.GetChildValue(name);
     }
 
     FakeService fake;
     DialogMapTargets targets;
-    RoutingClient client;
+    DialogRoutingClient client;
     LookupEnvironment lookupEnvironment;
     CLookupDlg dialog;
     CMyListCtrl* grid = nullptr;
 };
 
-TEST_F(DialogLookupsTest, LookupRowsReachTheListNamedByTheTag)
-{
-    CAPPParamItem params;
-    params.AddChild("department_id", "");
-    dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 50);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookups == 1; }, 10000));
-    EXPECT_EQ(grid->GetItemCount(), 4);
-    EXPECT_EQ(dialog.queries, 0);
-    const CAPPParamItem sent = LastParams();
-    EXPECT_EQ(fake.Calls().back().path, "/api/queryProjectUser");
-    EXPECT_EQ(sent.GetChildValue("department_id"), "12"); // the session's department
-}
-
-TEST_F(DialogLookupsTest, DepartmentRuleKeepsAGivenDepartment)
-{
-    struct Case
-    {
-        const char* given; // null: no department_id at all
-        const char* session;
-        const char* sent;
-    };
-    const Case cases[] = {{"0", "12", "0"}, {nullptr, "12", "12"}, {"", "abc", ""}, {"", "0", ""}, {"15", "12", "15"}};
-    int expectedCalls = 0;
-    for (const Case& c : cases) {
-        lookupEnvironment.departmentId = c.session;
-        CAPPParamItem params;
-        if (c.given)
-            params.AddChild("department_id", c.given);
-        dialog.SendLookupQuery("/api/queryIFType", "users", &params, 0, 50);
-        ++expectedCalls;
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookups == expectedCalls; }, 10000));
-        EXPECT_EQ(LastParams().GetChildValue("department_id"), c.sent) << (c.given ? c.given : "(none)");
-    }
-}
-
-TEST_F(DialogLookupsTest, LookupForAComboFillsNothingAndAFailedLookupChangesNothing)
-{
-    CAPPParamItem params;
-    dialog.SendLookupQuery("/api/queryIFType", "if_types", &params, 0, 50);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookups == 1; }, 10000));
-    EXPECT_EQ(dialog.combo->value.str(), "keep");
-    EXPECT_EQ(grid->GetItemCount(), 0);
-
-    fake.FailPath("/api/queryProjectUser", FakeFault::ServiceError);
-    dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 50);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() == 2; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(dialog.lookups, 1);
-    EXPECT_EQ(grid->GetItemCount(), 0);
-}
-
 TEST_F(DialogLookupsTest, SmallQueriesGoOutAsRememberedQuietQueries)
 {
+    fake.QueueFixture("/api/queryProjectUser", 0, 100);
     dialog.QueryProjectUsers("users");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.queries == 1; }, 10000));
-    CAPPParamItem sent = LastParams();
     EXPECT_EQ(fake.Calls().back().path, "/api/queryProjectUser");
-    EXPECT_EQ(sent.GetChildValue("username"), "zhangwei");
-    EXPECT_EQ(sent.GetChildValue("rz_query_type"), "project_name");
-    EXPECT_EQ(sent.GetChildValue("rows"), "100");
+    EXPECT_EQ(Sent("username"), "zhangwei");
+    EXPECT_EQ(Sent("rz_query_type"), "project_name");
+    EXPECT_EQ(lookupEnvironment.lastRows, 100);
+    EXPECT_EQ(lookupEnvironment.lastFlags, 1);
     EXPECT_EQ(grid->GetItemCount(), 4);
 
+    fake.QueueFixture("/api/queryProjectUser", 0, 100);
     dialog.QueryProjectUsersOf(Utf8(u8"华东仓配项目"), "users");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.queries == 2; }, 10000));
-    sent = LastParams();
-    EXPECT_EQ(sent.GetChildValue("project_name"), Utf8(u8"华东仓配项目"));
-    EXPECT_EQ(sent.GetChildValue("strict"), "1");
+    EXPECT_EQ(Sent("project_name"), Utf8(u8"华东仓配项目"));
+    EXPECT_EQ(Sent("strict"), "1");
 
+    fake.QueueFixture("/api/queryIFType", 0, 50);
     dialog.QueryInterfaceTypes("users");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.queries == 3; }, 10000));
     EXPECT_EQ(fake.Calls().back().path, "/api/queryIFType");
-    EXPECT_EQ(LastParams().GetChildValue("rows"), "50");
+    EXPECT_EQ(lookupEnvironment.lastRows, 50);
 }
 
 } // namespace

@@ -101,6 +101,7 @@ class DialogOpenersTest : public DialogTestBase
         ASSERT_TRUE(dialog.Create(kTestTemplate));
         grid = dynamic_cast<CMyListCtrl*>(dialog.list->window);
         ASSERT_NE(grid, nullptr);
+        ASSERT_NE(dialog.GetOrAddTableContainer(*dialog.list), nullptr);
     }
     void TearDown() override
     {

@@ -29,7 +29,8 @@ std::vector<std::string> KnownNames()
     return {thePrinterNames.begin(), thePrinterNames.end()};
 }
 
-// A spooler that answers only when the test lets it.
+// A spooler that answers only when the test lets it. Each enumeration asks it twice: for the
+// size, then for the records.
 class SlowSpooler
 {
   public:
@@ -63,7 +64,7 @@ class PrinterEnumTest : public ::testing::Test
     void SetUp() override
     {
         thePrinterEnumClock = &FakeClock;
-        g_fakeNow = 1'000'000;
+        g_fakeNow += 100'000; // far past whatever an earlier test left as the last start
         CLockGuard hold(thePrinterNamesLock);
         thePrinterNames.clear();
     }
@@ -96,7 +97,7 @@ TEST_F(PrinterEnumTest, StartsAtMostOnceInThirtySeconds)
         int64_t advance;
         int calls; // spooler calls after the start
     };
-    const Step steps[] = {{0, 1}, {10, 1}, {20, 1}, {1, 2}, {31, 3}};
+    const Step steps[] = {{0, 2}, {10, 2}, {20, 2}, {1, 4}, {31, 6}};
     for (const Step& step : steps) {
         g_fakeNow += step.advance;
         StartPrinterEnum();
@@ -120,10 +121,10 @@ TEST_F(PrinterEnumTest, SlowSpoolerFinishesInTheBackground)
     // The next start forgets the finished thread without starting another.
     g_fakeNow += 31;
     StartPrinterEnum();
-    EXPECT_EQ(spooler.calls.load(), 1);
+    EXPECT_EQ(spooler.calls.load(), 2);
     g_fakeNow += 31;
     StartPrinterEnum();
-    EXPECT_EQ(spooler.calls.load(), 2);
+    EXPECT_EQ(spooler.calls.load(), 4);
 }
 
 TEST_F(PrinterEnumTest, StoppedEnumerationAddsNothing)
@@ -134,13 +135,13 @@ TEST_F(PrinterEnumTest, StoppedEnumerationAddsNothing)
     StopPrinterEnum();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     spooler.Release();
-    ASSERT_TRUE(WaitFor([this] { return spooler.answered.load() == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return spooler.answered.load() == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(KnownNames().empty());
     // The stop counts as a start for the throttle.
     g_fakeNow += 20;
     StartPrinterEnum();
-    EXPECT_EQ(spooler.calls.load(), 1);
+    EXPECT_EQ(spooler.calls.load(), 2);
 }
 
 TEST_F(PrinterEnumTest, RefusingSpoolerLeavesTheListEmpty)
