@@ -1,6 +1,7 @@
 // Lookups (command 9): sent once and quietly, never remembered, their rows merged into a list
 // or a record form; and the fixed small queries of the base (project users, interface types).
 
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
@@ -29,8 +30,7 @@ void CMyDialog::SendLookupQuery(const char* api, const char* tag, CAPPParamItem*
         if (IsPositiveIntString(department.str()))
             params->SetChildValue("department_id", department.str());
     }
-    if (theDialogEnvironment)
-        theDialogEnvironment->ApiQuery(m_dialogId, kCmdLookup, 0, api, params, tag, kFlagQuiet, offset, rows);
+    (void)ApiQuery(RequestIdentity(kCmdLookup, 0, api, tag, kFlagQuiet), params, offset, rows);
 }
 
 void CMyDialog::OnLookupReply(CAPPParamItem* reply)

@@ -7,6 +7,7 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/FolderPicker.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/StrUtil.h"
 
@@ -41,13 +42,6 @@ bool IsRowDamageTable(const CString& table)
 {
     return table == "RZ_SHIPPING_ORDER" || table == "RZ_TRANSPORT_ORDER" || table == "RZ_TMS_DISPATCH" ||
            table == "RZ_DRAYAGE_ORDER" || table == "RZ_TRANSPORT_RELATE_ORDER" || table == "RZ_T_ORDER_TASK";
-}
-
-CMyListCtrl* ListGridOf(const CControlItem* list)
-{
-    if (!list || !list->window || !list->window->GetSafeHwnd())
-        return nullptr;
-    return dynamic_cast<CMyListCtrl*>(list->window);
 }
 
 } // namespace

@@ -47,13 +47,6 @@ int ReadInt(const CAPPParamItem* node, const char* name)
     return std::atoi(GetParamValue(node, name).c_str());
 }
 
-CMyListCtrl* ListGridOf(const CControlItem* item)
-{
-    if (!item || item->type != "list" || !item->window || !item->window->GetSafeHwnd())
-        return nullptr;
-    return dynamic_cast<CMyListCtrl*>(item->window);
-}
-
 CMyDateTimeCtrl* DateControlOf(const CControlItem* item)
 {
     if (!item || !item->window || !item->window->GetSafeHwnd())
@@ -88,6 +81,14 @@ void RemoveAll(CString& text, const char* part)
 }
 
 } // namespace
+
+CMyListCtrl* ListGridOf(const CControlItem* item)
+{
+    if (!item || item->type != "list" || !item->window || !item->window->GetSafeHwnd())
+        return nullptr;
+    return dynamic_cast<CMyListCtrl*>(item->window);
+}
+
 
 // ---- the query bar ----
 

@@ -7,6 +7,9 @@
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
+class CControlItem;
+class CMyListCtrl;
+
 // The timers of the typed-value lookup, and of the busy notice and the wait for a reply.
 inline constexpr UINT_PTR kLookupTimer = 10;
 inline constexpr UINT_PTR kLookupTimer2 = 101;
@@ -37,3 +40,6 @@ inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view>
     }
     return false;
 }
+
+// The grid of a list item whose window exists; null for any other item.
+[[nodiscard]] CMyListCtrl* ListGridOf(const CControlItem* item);

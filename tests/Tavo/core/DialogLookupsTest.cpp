@@ -94,7 +94,7 @@ class DialogLookupsTest : public DialogTestBase
 
     FakeService fake;
     DialogMapTargets targets;
-    DialogRoutingClient client;
+    CRZAPIClient client;
     LookupEnvironment lookupEnvironment;
     CLookupDlg dialog;
     CMyListCtrl* grid = nullptr;
