@@ -1,15 +1,15 @@
 #include "Tavo/schema/TableContainer.h"
 
+#include "Tavo/schema/MiscSchema.h"
 #include "Tavo/schema/TableData.h"
 
 // The definitions of the local tables of "tavo.db". They are the file format of that file: the
 // local schema build creates and migrates every table from them, column by column, in order.
 
-namespace
-{
-
+// The local cache of the print templates; the service's definition shares its last seven
+// columns, so the two cannot drift apart.
 // clang-format off
-const ColumnSpec kPrintTempColumns[] = {
+const ColumnSpec kPrintTempColumns[10] = {
     {"id", "", "id"},
     {"company_id", "", "id"},
     {"department_id", "", "id"},
@@ -21,7 +21,12 @@ const ColumnSpec kPrintTempColumns[] = {
     {"version", "", "int"},
     {"seq", "", "int"},
 };
+// clang-format on
 
+namespace
+{
+
+// clang-format off
 const ColumnSpec kAccountInfoColumns[] = {
     {"id", "", "id"},
     {"company_id", "", "int"},

@@ -69,7 +69,7 @@ void AppendBuiltColumns(CControlItem* table, std::span<const ColumnSpec> columns
 CControlItem* BuildTable(const TableSpec& def, std::vector<CControlItem*>& list)
 {
     auto* table = new CControlItem;
-    table->EnableNameIndex(TRUE);
+    table->EnableNameIndex(def.nameIndex ? TRUE : FALSE);
     table->fmt2 |= def.fmt2;
     table->name = def.name;
     table->db_type = def.dbType;

@@ -63,6 +63,7 @@ struct TableSpec {
     const char* type = "";
     std::span<const ColumnSpec> columns = {};
     UINT fmt2 = 0; // bits besides the name index, e.g. 0x80000000 (offered in the layout manager)
+    bool nameIndex = true; // off: a column name may stand twice
 };
 
 // One step of a UI table's recipe.
