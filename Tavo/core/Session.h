@@ -98,6 +98,7 @@ class CSession : public CSessionInfo
         return orderFeeItemMap;
     }
     CString GetBusinessType() const override { return companyBusinessType; }
+    const CAPPParamItem* GetFeeNames() const override { return feeNameList.get(); }
 
     // --- Who and where ----------------------------------------------------------------------
     CString programFileName;

@@ -20,4 +20,7 @@ class CSessionInfo
     virtual const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const = 0;
     // The company's business type ("LTTL" after an offline login); some layouts differ by it.
     virtual CString GetBusinessType() const { return {}; }
+    // The company's fee names as the service sent them ("fee_type", "fee_code", "fee_name" in
+    // UTF-8), in its order; null or empty until they arrived.
+    virtual const CAPPParamItem* GetFeeNames() const { return nullptr; }
 };

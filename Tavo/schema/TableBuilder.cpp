@@ -120,9 +120,11 @@ void CTableContainer::RunUISteps(UITableDef* uiTable, std::span<const UIStep> st
         case Op::kOwn:
             // A present name keeps its column as it is, borrowed or not.
             if (!uiTable->HasColumn(step.column.name)) {
-                ApplyColumnAttributes(uiTable->AddColumn(step.column.name, step.column.caption,
-                                                         step.column.dbType, step.column.width),
-                                      step.column);
+                CControlItem* column = uiTable->AddColumn(step.column.name, step.column.caption,
+                                                          step.column.dbType, step.column.width);
+                // A layout's own column takes no numeric rule; its length is the row's own.
+                column->length = step.column.length;
+                ApplyColumnAttributes(column, step.column);
             }
             break;
         case Op::kRemove:

@@ -160,6 +160,10 @@ class CTableContainer
     void DefineShortShippingOrderFee();
     void DefineShortShippingOrderFinance();
     void DefineShortShippingOrderHead();
+    // Warehouse stock schema: the stock-in and stock-out order layouts with the session's
+    // warehouse fee columns.
+    void DefineWMSOrderInUITable();
+    void DefineWMSOrderOutUITable();
 
     CSessionInfo* m_pSession = nullptr; // not owned; null until the main dialog sets it
     CLock m_lock;
@@ -174,6 +178,8 @@ class CTableContainer
     void DefineDistributionFinance();
     void FillDistributionFinance();
     void ApplyFeeNames();
+    // A money and a price column per warehouse fee (fee type "3") of the session, in its order.
+    void AddWarehouseFeeColumns(UITableDef* uiTable);
     void DeleteAll();
 };
 

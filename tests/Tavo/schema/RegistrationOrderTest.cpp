@@ -136,7 +136,7 @@ TEST(RegistrationOrder, EveryFilledRowRegistersWhatItNamesAndNothingElse)
         }
         EXPECT_EQ(stored, std::set<std::string>(uiTables.begin(), uiTables.end())) << step.registers;
     }
-    EXPECT_GE(filled, 47);
+    EXPECT_GE(filled, 93);
 }
 
 TEST(RegistrationOrder, OnlyTheIntendedNamesAreRegisteredTwice)

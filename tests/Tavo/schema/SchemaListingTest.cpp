@@ -156,11 +156,67 @@ const Listed kMiscSchema[] = {
     {"TMS_CARRIER_CONTRACT_ITEM", 59},
     {"ui_table_tms_carrier_contract_item", 64},
 };
+
+// Layouts that take columns of the warehouse orders (WMS_ORDER and the stock-in, stock-out and
+// sorting orders, registered by one step) hold fewer until those are registered: by what those
+// tables add beyond the names that other sources supply.
+const Listed kWmsStockSchema[] = {
+    {"WMS_BILL", 28},
+    {"WMS_BILL_ITEM", 37},
+    {"ui_table_wms_bill", 28},
+    {"ui_table_wms_bill_item", 128},
+    {"WMS_FRONT", 8},
+    {"WMS_FRONT_STOCK", 12},
+    {"WMS_GOODS_CLASSIFY", 3},
+    {"WMS_GOODS_PRICE", 2},
+    {"ui_table_wms_front", 8},
+    {"ui_table_wms_front_stock", 12},
+    {"ui_table_wms_front_stock_with_goods", 101},
+    {"ui_wms_goods_classify", 3},
+    {"WMS_GOODS", 92},
+    {"ui_table_wms_goods", 95},
+    {"WMS_LOCATION", 18},
+    {"ui_table_wms_location", 18},
+    {"WMS_GOODS_STOCK", 50},
+    {"ui_table_wms_goods_stock", 51},
+    {"ui_table_wms_goods_stock_with_goods", 161, {{{"WMS_ORDER", 6}}}},
+    {"WMS_ORDER_EXT", 41},
+    {"ui_table_wms_order_delivry_goods_list", 380, {{{"WMS_ORDER", 129}}}},
+    {"ui_table_wms_order_fee_list", 403, {{{"WMS_ORDER", 167}}}},
+    {"WMS_MOVING_LIST", 13},
+    {"WMS_MOVING_TASK", 18},
+    {"WMS_MOVING_TASK_DETAIL", 7},
+    {"ui_table_wms_moving_list", 254, {{{"WMS_ORDER", 1}}}},
+    {"ui_wms_moving_task", 18},
+    {"ui_wms_moving_task_detail", 20},
+    {"WMS_INVENTORY_HISTORY", 29},
+    {"ui_wms_inventor_history", 40},
+    {"WMS_GOODS_STOCK_MODIFY_LIST", 37},
+    {"ui_table_wms_goods_stock_modify_list", 251, {{{"WMS_ORDER", 1}}}},
+    {"WMS_COUNT_TASK", 13},
+    {"WMS_COUNT_TASK_DETAIL", 19},
+    {"ui_wms_count_task", 13},
+    {"ui_wms_count_task_detail", 19},
+    {"WMS_E_ORDER", 49},
+    {"WMS_E_ORDER_GOODS_LIST", 14},
+    {"ui_table_wms_e_order", 61},
+    {"ui_table_wms_e_order_goods_list", 14},
+    {"WMS_ORDER_GOODS_LIST", 156},
+    // Loaded without a session: the stock-in and stock-out layouts carry no fee columns.
+    {"ui_table_wms_order_goods_list", 242, {{{"WMS_ORDER", 8}}}},
+    {"ui_table_wms_order_in_out_goods_list", 382, {{{"WMS_ORDER", 130}}}},
+    {"ui_table_wms_order_in_goods_list", 402, {{{"WMS_ORDER", 166}}}},
+    {"ui_table_wms_order_out_goods_list", 424, {{{"WMS_ORDER", 170}}}},
+    {"ui_table_wms_order_in", 250, {{{"WMS_ORDER", 235}}}},
+    {"ui_table_wms_order_out", 251, {{{"WMS_ORDER", 241}}}},
+    {"WMS_ORDER_QUANTITY", 56},
+};
 // clang-format on
 
 const Family kFamilies[] = {
     {"waybill_schema.golden", kWaybillSchema},
     {"misc_schema.golden", kMiscSchema},
+    {"wms_stock_schema.golden", kWmsStockSchema},
 };
 
 void PrintTo(const Family& family, std::ostream* out)
