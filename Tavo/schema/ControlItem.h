@@ -316,6 +316,10 @@ class CControlItem
     int name_font_weight = 0;
     int value_font_weight = 0;
     int visible = 1;
+    // Preset list attributes some order columns carry; kept with the column, read by nothing yet.
+    int preset_column = -1;
+    BYTE has_preset_width = 0;
+    int preset_width = 0;
     CMyDialog* owner = nullptr;
     std::map<std::string, CString> attributes;
     std::vector<CString> columns;

@@ -154,13 +154,6 @@ void CTableContainer::DefineTOrderCargoList()
 
 void CTableContainer::DefineTSupplierStatementUI()
 {
-    UITableDef* uiTable = BuildUITable(kTSupplierStatementUITable);
-    // Every money column of the T-order expenses, captioned or not.
-    const CControlItem* expenses = FindTable("RZ_T_ORDER_EXPENSE");
-    if (expenses == nullptr)
-        return;
-    for (CControlItem* column : expenses->GetChildren()) {
-        if (column->db_type == "money")
-            uiTable->AddExistingColumn(column);
-    }
+    // Every money column of the T-order expenses.
+    AddMoneyColumns(BuildUITable(kTSupplierStatementUITable), "RZ_T_ORDER_EXPENSE");
 }

@@ -1,5 +1,6 @@
 #include "Tavo/schema/TableContainer.h"
 
+#include "Tavo/schema/TableData.h"
 #include "src/GlobalOrder.h"
 
 #include <array>
@@ -102,6 +103,17 @@ void CTableContainer::AddTableColumn(UITableDef* uiTable, const std::string& tab
         uiTable->AddExistingColumn(column);
 }
 
+void CTableContainer::AddMoneyColumns(UITableDef* uiTable, const std::string& tableName)
+{
+    const CControlItem* table = FindTable(tableName);
+    if (table == nullptr)
+        return;
+    for (CControlItem* column : table->GetChildren()) {
+        if (column->db_type == "money")
+            uiTable->AddExistingColumn(column);
+    }
+}
+
 void CTableContainer::StripOrderColumns(UITableDef* uiTable)
 {
     static constexpr std::array<const char*, 9> kOrderColumns = {
@@ -141,6 +153,12 @@ void CTableContainer::AddClosedColumns(CControlItem* table, const char* moneyCol
     table->AddColumn(x + "_closed_name", k + "结清人", "string", 80, 16);
     table->AddColumn(x + "_closed_date", k + "结清日期", "date", 100, 0);
     table->AddColumn(x + "_closed_remark", k + "结清备注", "string", 100, 128);
+}
+
+void CTableContainer::AddClosedGroups(CControlItem* table, std::span<const ClosedGroupSpec> groups)
+{
+    for (const ClosedGroupSpec& group : groups)
+        AddClosedColumns(table, group.column, group.caption);
 }
 
 void CTableContainer::AddPaymentColumns(CControlItem* item, int withOtherFee)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct ClosedGroupSpec;
 struct ColumnSpec;
 struct TableSpec;
 struct UIStep;
@@ -56,6 +57,9 @@ class CTableContainer
     CControlItem* AddTableColumns(UITableDef* uiTable, const std::string& tableName);
     // Borrows one column of a table; nothing when either is missing.
     void AddTableColumn(UITableDef* uiTable, const std::string& tableName, const std::string& columnName);
+    // Borrows every "money" column of the table, captioned or not, that the layout lacks;
+    // nothing when the table is not registered.
+    void AddMoneyColumns(UITableDef* uiTable, const std::string& tableName);
     // Drops the order-state columns and every money column from a goods layout.
     void StripOrderColumns(UITableDef* uiTable);
     // Borrows the waybill's party, route and goods columns.
@@ -64,6 +68,8 @@ class CTableContainer
     // Adds the write-off group of money column x (x, v_x, n_x, is_x_closed, x_closed_name,
     // x_closed_date, x_closed_remark) with captions made from caption.
     void AddClosedColumns(CControlItem* table, const char* moneyColumn, const char* caption);
+    // AddClosedColumns for each group, in order.
+    void AddClosedGroups(CControlItem* table, std::span<const ClosedGroupSpec> groups);
     // Appends the payment-kind items (name only) to an entry form's freight item.
     void AddPaymentColumns(CControlItem* item, int withOtherFee);
     // Appends deep copies of the columns of a local-table (or table) definition that the
@@ -155,6 +161,22 @@ class CTableContainer
     void DefineTOrderCargoList();
     // The supplier statements with every money column of the T-order expenses.
     void DefineTSupplierStatementUI();
+    // Order and transport schema: the steps that are more than data.
+    // The T order, its fees and its expenses, each under the lock.
+    void DefineTOrder();
+    void DefineTOrderFee();
+    void DefineTOrderExpense();
+    // The transfer and transport orders with their write-off groups.
+    void DefineTransferOrder();
+    void DefineTransportOrder();
+    // The carrier daily report: the payable report with the day after the carrier.
+    void DefineTransferOrderDayUITable();
+    // The fee lines of a transport round, under the lock.
+    void DefineTransportFee();
+    // The T-order import layout with its numbered goods name and code columns.
+    void DefineTOrderImportUITable();
+    // The T-order statements with every money column of the T-order fees.
+    void DefineTOrderStatementUITable();
     // Short-alias waybill tables; not part of the load.
     void DefineShortShippingOrder();
     void DefineShortShippingOrderFee();

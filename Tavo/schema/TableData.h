@@ -54,6 +54,13 @@ struct ColumnSpec {
     const ColumnColors* colors = nullptr;
 };
 
+// One write-off group of a table (AddClosedColumns): the money column and the caption stem of
+// the group, which need not be the column's own caption.
+struct ClosedGroupSpec {
+    const char* column;
+    const char* caption;
+};
+
 // One table definition: the table item's fields and its columns in order.
 struct TableSpec {
     const char* name;

@@ -122,11 +122,15 @@ TEST(RegistrationOrder, EveryFilledRowRegistersWhatItNamesAndNothingElse)
             continue;
         ++filled;
         std::vector<std::string> tables, uiTables;
-        for (const std::string& name : NamesOf(step.registers))
-            (IsTableName(name) ? tables : uiTables).push_back(name);
         std::vector<std::string> appended;
-        for (size_t i = tablesBefore; i < registry.m_tables.size(); ++i)
+        std::set<std::string> layoutItems; // layouts kept among the tables (db_type "ui_table")
+        for (size_t i = tablesBefore; i < registry.m_tables.size(); ++i) {
             appended.push_back(registry.m_tables[i]->name.str());
+            if (registry.m_tables[i]->db_type == "ui_table")
+                layoutItems.insert(appended.back());
+        }
+        for (const std::string& name : NamesOf(step.registers))
+            (IsTableName(name) || layoutItems.count(name) != 0 ? tables : uiTables).push_back(name);
         EXPECT_EQ(appended, tables) << step.registers;
         std::set<std::string> stored;
         for (const auto& [name, uiTable] : registry.m_uiTables) {

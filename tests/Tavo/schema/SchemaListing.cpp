@@ -36,6 +36,9 @@ std::string ListColumn(const CControlItem* c)
         out << " | kind " << c->type.str();
     if (c->bk_color.IsSet() || c->text_color.IsSet() || c->alt_bk_color.IsSet())
         out << " | colors " << Hex(c->bk_color) << "/" << Hex(c->text_color) << "/" << Hex(c->alt_bk_color);
+    if (c->preset_column != -1 || c->has_preset_width != 0)
+        out << " | preset " << c->preset_column << "/" << static_cast<int>(c->has_preset_width) << "/"
+            << c->preset_width;
     return out.str();
 }
 
@@ -52,7 +55,10 @@ std::string ListTable(const CControlItem* table)
     out << "TABLE " << table->name.str() << " | alias " << table->alias.str() << " | \""
         << Utf8(table->displayname) << "\" | db_type " << table->db_type.str() << " | type "
         << table->type.str() << " | fmt2 " << Hex(table->fmt2) << " | " << table->GetChildCount()
-        << " columns\n";
+        << " columns";
+    if (!table->ui_table.IsEmpty())
+        out << " | list layout " << table->ui_table.str();
+    out << "\n";
     for (const CControlItem* c : table->GetChildren())
         out << ListColumn(c) << "\n";
     return out.str();

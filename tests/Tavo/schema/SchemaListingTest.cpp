@@ -211,12 +211,68 @@ const Listed kWmsStockSchema[] = {
     {"ui_table_wms_order_out", 251, {{{"WMS_ORDER", 241}}}},
     {"WMS_ORDER_QUANTITY", 56},
 };
+
+const Listed kOrderTransportSchema[] = {
+    {"RZ_TRANSPORT_ORDER", 333},
+    {"RZ_TRANSFER_ORDER", 279},
+    {"ui_table_rz_unloading_point", 4},
+    {"RZ_USER_ACCOUNT_SET", 1},
+    {"ui_user_account_set", 3, {{{"RZ_ACCOUNT_SET", 2}}}},
+    {"RZ_T_ORDER", 111},
+    {"RZ_T_ORDER_FEE", 108},
+    {"RZ_T_ORDER_RECEIPT", 18},
+    {"RZ_T_ORDER_EXPENSE", 96},
+    {"RZ_T_ORDER_STATEMENT", 29},
+    {"ui_table_rz_t_order_statement", 89},
+    {"ui_table_rz_t_order_statement_item", 272},
+    {"RZ_TRANSPORT_ORDER_STATEMENT", 38},
+    {"ui_table_rz_transport_order_statement", 38},
+    {"ui_table_rz_transport_order_statement_item", 335},
+    {"RZ_TRANSFER_ORDER_STATEMENT", 59},
+    {"ui_table_rz_transfer_order_statement", 59},
+    {"ui_table_rz_transfer_order_statement_item", 314},
+    {"RZ_VEHICLE", 67},
+    {"ui_table_vehicle", 67},
+    {"RZ_VEHICLE_ADVANCED", 3},
+    {"ui_table_rz_vehicle_advanced", 3},
+    {"RZ_VEHICLE_ADVANCED_LIST", 8},
+    {"ui_table_rz_vehicle_advanced_list", 8},
+    {"RZ_VERIFICATION_LIST", 22},
+    {"ui_table_rz_verification_list", 22},
+    {"RZ_VERIFICATION", 18},
+    {"ui_table_rz_verification", 18},
+    {"RZ_TRANSPORT", 37},
+    {"ui_table_transport", 37},
+    {"RZ_TRANSPORT_RELATE_ORDER", 8},
+    {"ui_table_transport_relate_order", 288},
+    {"RZ_TRANSPORT_EXPENSE", 18},
+    {"ui_table_rz_transport_expense", 18},
+    {"RZ_T_ORDER_TASK", 22},
+    {"ui_table_rz_t_order_task", 226},
+    {"ui_table_rz_t_order_summary", 369},
+    {"RZ_TRANSPORT_ROUND", 88},
+    {"RZ_TRANSPORT_FEE", 48},
+    {"ui_table_rz_transport_round", 88},
+    {"ui_table_rz_transport_fee", 335},
+    {"ui_table_rz_transfer_order", 305},
+    {"ui_table_transfer_order_payable", 17},
+    {"ui_table_transfer_order_day", 18},
+    {"ui_table_transfer_order_unpay", 19},
+    {"ui_table_rz_transport_order", 334},
+    {"uk_table_rz_transport_order_relate_goods", 371, {{{"RZ_DISTRIBUTION_FEE", 5}}}},
+    {"ui_table_transport_order_payable", 19},
+    {"ui_table_transport_order_unpay", 17},
+    {"ui_table_rz_t_order", 299},
+    {"ui_table_rz_t_order_import", 305},
+    {"ui_table_rz_t_order_expense", 213},
+};
 // clang-format on
 
 const Family kFamilies[] = {
     {"waybill_schema.golden", kWaybillSchema},
     {"misc_schema.golden", kMiscSchema},
     {"wms_stock_schema.golden", kWmsStockSchema},
+    {"order_transport_schema.golden", kOrderTransportSchema},
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -224,9 +280,10 @@ void PrintTo(const Family& family, std::ostream* out)
     *out << family.listing;
 }
 
-bool IsTableName(const char* name)
+// Upper-case names are tables; a few layouts are kept among the tables too (db_type "ui_table").
+bool IsTableItem(const CTableContainer& registry, const char* name)
 {
-    return std::isupper(static_cast<unsigned char>(name[0])) != 0;
+    return std::isupper(static_cast<unsigned char>(name[0])) != 0 || registry.FindTable(name) != nullptr;
 }
 
 class SchemaListing : public testing::TestWithParam<Family>
@@ -244,7 +301,7 @@ TEST_P(SchemaListing, EveryNameHoldsTheColumnsItsDescriptionStates)
             if (borrowed.table != nullptr && registry.FindTable(borrowed.table) == nullptr)
                 expected -= borrowed.columns;
         }
-        if (IsTableName(listed.name)) {
+        if (IsTableItem(registry, listed.name)) {
             const CControlItem* table = registry.FindTable(listed.name);
             ASSERT_NE(table, nullptr) << listed.name;
             EXPECT_EQ(table->GetChildCount(), expected) << listed.name;
@@ -260,7 +317,7 @@ TEST_P(SchemaListing, ListingMatchesTheReviewedFile)
 {
     std::string listing;
     for (const Listed& listed : GetParam().names) {
-        if (IsTableName(listed.name)) {
+        if (IsTableItem(registry, listed.name)) {
             if (const CControlItem* table = registry.FindTable(listed.name))
                 listing += ListTable(table);
         } else if (const UITableDef* uiTable = registry.FindUITable(listed.name)) {
