@@ -1,5 +1,6 @@
-// The base's small queries against the fake service: remembered, quiet, their rows in the
-// list named by the tag.
+// The base's lookups and small queries against the fake service: lookups are quiet and not
+// remembered, their rows merged into the list or record form named by the tag; small queries
+// are remembered and fill the item through the query path.
 
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/framework/Utf8Literal.h"
@@ -36,11 +37,30 @@ class CLookupDlg : public CMyDialog
         combo->name = "if_types";
         combo->value = "keep";
         AddItem(combo);
+        // The record form: a container of edits named like the dialog's table.
+        m_tableName = "RZ_PROJECT_USER";
+        form = new CControlItem;
+        form->type = "group";
+        form->name = "RZ_PROJECT_USER";
+        form->db_type = "table";
+        for (const char* name : {"id", "name", "mobile"}) {
+            auto* field = new CControlItem;
+            field->name = name;
+            field->type = "edit";
+            field->value_rc = CRect(0, 0, 100, 20);
+            form->AddChild(field);
+        }
+        AddItem(form);
     }
     void OnLookupData(CAPPParamItem* reply) override
     {
         ++lookups;
         CMyDialog::OnLookupData(reply);
+    }
+    void OnLookupReply(CAPPParamItem* reply) override
+    {
+        ++lookupReplies;
+        CMyDialog::OnLookupReply(reply);
     }
     void OnQueryReply(CAPPParamItem* reply) override
     {
@@ -49,8 +69,10 @@ class CLookupDlg : public CMyDialog
     }
     CControlItem* list;
     CControlItem* combo;
+    CControlItem* form;
     int lookups = 0;
     int queries = 0;
+    int lookupReplies = 0;
 };
 
 class LookupEnvironment : public TestEnvironment
@@ -75,6 +97,8 @@ class DialogLookupsTest : public DialogTestBase
         ASSERT_TRUE(dialog.Create(kTestTemplate));
         grid = dynamic_cast<CMyListCtrl*>(dialog.list->window);
         ASSERT_NE(grid, nullptr);
+        // A list page's list holds its records in a container from the start.
+        (void)dialog.GetOrAddTableContainer(*dialog.list);
     }
     void TearDown() override
     {
@@ -123,6 +147,99 @@ TEST_F(DialogLookupsTest, SmallQueriesGoOutAsRememberedQuietQueries)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.queries == 3; }, 10000));
     EXPECT_EQ(fake.Calls().back().path, "/api/queryIFType");
     EXPECT_EQ(lookupEnvironment.lastRows, 50);
+}
+
+struct LookupCase {
+    const char* name;
+    const char* tag;
+    const char* departmentId; // null: the parameter is not sent at all
+    const char* sentDepartment;
+    int listRows;   // rows in the list afterwards
+    const char8_t* formName; // the form's "name" afterwards
+};
+
+TEST_F(DialogLookupsTest, LookupRowsReachTheItemNamedByTheTag)
+{
+    const LookupCase cases[] = {
+        // A list by its name; the session's department fills an empty one, "0" stays.
+        {"list", "users", "", "12", 4, u8""},
+        {"list keeps 0", "users", "0", "0", 4, u8""},
+        {"list without the key", "users", nullptr, "12", 4, u8""},
+        // The record form: the row with the form's id is shown in it.
+        {"form", "RZ_PROJECT_USER", "", "12", 0, u8"李娜"},
+        // A field inside the form is neither a list nor a form: nothing.
+        {"field", "mobile", "", "12", 0, u8""},
+        // A combo gets nothing from a lookup.
+        {"combo", "if_types", "", "12", 0, u8""},
+        // No item of that name.
+        {"nothing", "no_such_item", "", "12", 0, u8""},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->DeleteAllItems();
+        if (CRZTableContainer* container = dialog.FindTableContainer("users"))
+            container->Clear();
+        dialog.form->ClearAll();
+        dialog.form->FindItemSz("id")->SetValue("302");
+        const int before = dialog.lookupReplies;
+        fake.QueueFixture("/api/queryProjectUser", 0, 20);
+        CAPPParamItem params;
+        if (c.departmentId)
+            params.AddChild("department_id", c.departmentId);
+        dialog.SendLookupQuery("/api/queryProjectUser", c.tag, &params, 0, 20);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == before + 1; }, 10000));
+        EXPECT_EQ(Sent("department_id"), c.sentDepartment);
+        EXPECT_EQ(lookupEnvironment.lastFlags, 1);
+        EXPECT_EQ(grid->GetItemCount(), c.listRows);
+        EXPECT_EQ(std::string(dialog.form->FindItemSz("name")->GetValue()), Utf8(c.formName));
+        EXPECT_EQ(std::string(dialog.combo->GetValue()), "keep");
+        // A lookup is not remembered: there is nothing to page or requery under its tag.
+        EXPECT_EQ(dialog.FindRememberedRequest(c.tag), nullptr);
+    }
+}
+
+TEST_F(DialogLookupsTest, SessionDepartmentFillsOnlyAnEmptyOneAndOnlyWhenItIsAnId)
+{
+    struct Case {
+        const char* given; // null: no department_id at all
+        const char* session;
+        const char* sent;
+    };
+    const Case cases[] = {{"", "abc", ""}, {"", "0", ""}, {"15", "12", "15"}, {nullptr, "7", "7"}};
+    int replies = 0;
+    for (const Case& c : cases) {
+        lookupEnvironment.departmentId = c.session;
+        CAPPParamItem params;
+        if (c.given)
+            params.AddChild("department_id", c.given);
+        fake.QueueFixture("/api/queryIFType", 0, 50);
+        dialog.SendLookupQuery("/api/queryIFType", "if_types", &params, 0, 50);
+        ++replies;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == replies; }, 10000));
+        EXPECT_EQ(Sent("department_id"), c.sent) << (c.given ? c.given : "(none)") << " " << c.session;
+    }
+}
+
+TEST_F(DialogLookupsTest, FailedLookupChangesNothingAndShowsNothing)
+{
+    fake.QueueFixture("/api/queryProjectUser", 0, 20);
+    CAPPParamItem params;
+    dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 20);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == 1; }, 10000));
+    ASSERT_EQ(grid->GetItemCount(), 4);
+
+    // The service's refusal, in its body and as a bare status.
+    fake.QueueJson(R"({"code":"500","msg":"busy","items":[{"id":"301","name":"x"}]})");
+    dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 20);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == 2; }, 10000));
+    fake.QueueFault(FakeFault::ServiceError);
+    dialog.SendLookupQuery("/api/queryProjectUser", "users", &params, 0, 20);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.lookupReplies == 3; }, 10000));
+    EXPECT_EQ(dialog.lookups, 1); // the fill hook was not called for the failures
+    EXPECT_EQ(grid->GetItemCount(), 4);
+    const CRZTable* first = dialog.FindTableContainer("users")->FindTable("id", "301");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->GetValue("name")), Utf8(u8"张伟"));
 }
 
 } // namespace
