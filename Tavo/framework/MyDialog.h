@@ -104,11 +104,17 @@ class CMyDialog : public CDialog, public CItemOwner
     void QueryProjectUsers(const char* tag);
     void QueryProjectUsersOf(const CString& projectName, const char* tag);
     void QueryInterfaceTypes(const char* tag);
-    virtual void OnUserUITablesReply(CAPPParamItem* /*reply*/) {}
     virtual void OnLayoutSavedReply(CAPPParamItem* /*reply*/) {}
-    virtual void OnUserUITableVersionReply(CAPPParamItem* /*reply*/) {}
-    virtual void OnUITableVersionReply(CAPPParamItem* /*reply*/) {}
-    virtual void OnUITablesReply(CAPPParamItem* /*reply*/) {}
+    // The refresh chain of the main list's layouts (commands 11, 12, 10 and 3); a dialog starts
+    // it with RequestUITableVersion. Each reply leads to the next step.
+    virtual void OnUITableVersionReply(CAPPParamItem* reply);
+    virtual void OnUITablesReply(CAPPParamItem* reply);
+    virtual void OnUserUITableVersionReply(CAPPParamItem* reply);
+    virtual void OnUserUITablesReply(CAPPParamItem* reply);
+    void RequestUITableVersion(const CString& uiTableName);
+    void RequestAllUITables(const CString& uiTableName);
+    void RequestUserUITableVersion(const CString& uiTableName, const CString& listName);
+    void RequestAllUserUITables(const CString& uiTableName, const CString& listName);
 
     // ---- hooks: layout ----
     virtual void OnLayout() {}
@@ -550,6 +556,13 @@ class CMyDialog : public CDialog, public CItemOwner
     // transaction. False when nothing (or not all) could be written.
     bool StoreUITableLocally(const CAPPParamItem* uiTable);
     bool StoreUITableUserLocally(const CAPPParamItem* userLayout);
+    // Every element through the store in one exclusive transaction, rolled back (and logged)
+    // when one fails; true when all were written.
+    bool StoreLayoutsLocally(const CAPPParamItem* items, bool (CMyDialog::*store)(const CAPPParamItem*));
+    // The main list of the refresh chain; null ends the chain.
+    CControlItem* FindRefreshList();
+    // True (after the warning) when the reply's code is not "0".
+    bool ReportLayoutReplyError(CAPPParamItem* reply, const char* what);
     void SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
                           int rowId, int notify);
     [[nodiscard]] INT64 GetRowFieldMoney(const char* name, const CRZTable* record, int rowId,

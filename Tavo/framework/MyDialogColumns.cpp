@@ -91,6 +91,13 @@ UINT AlignedValue(const CControlItem& column, bool feeRightAlign)
     return column.valuealign;
 }
 
+void SetupItemListColumns(CControlItem& list, double scale)
+{
+    list.SetupListColumns(scale);
+}
+
+} // namespace
+
 CString SessionValue(CString (CDialogEnvironment::*read)() const)
 {
     if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
@@ -98,12 +105,6 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
     return (theDialogEnvironment->*read)();
 }
 
-void SetupItemListColumns(CControlItem& list, double scale)
-{
-    list.SetupListColumns(scale);
-}
-
-} // namespace
 
 CMyDialog::PFN_SETUP_LIST_COLUMNS CMyDialog::s_pfnSetupListColumns = &SetupItemListColumns;
 

@@ -8,6 +8,7 @@
 #include "platform/WinTypes.h"
 
 class CControlItem;
+class CDialogEnvironment;
 class CMyListCtrl;
 
 // The timers of the typed-value lookup, and of the busy notice and the wait for a reply.
@@ -43,3 +44,5 @@ inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view>
 
 // The grid of a list item whose window exists; null for any other item.
 [[nodiscard]] CMyListCtrl* ListGridOf(const CControlItem* item);
+// A text of the session; empty without one.
+[[nodiscard]] CString SessionValue(CString (CDialogEnvironment::*read)() const);

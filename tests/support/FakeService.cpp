@@ -89,7 +89,7 @@ void FakeService::QueueFixture(const std::string& path, int offset, int rows)
     QueueJson(PagedFixture(name + ".json", offset, rows));
 }
 
-std::string FakeService::PagedFixture(const std::string& name, int offset, int rows, const std::string& id)
+std::string FakeService::PagedFixture(const std::string& name, int offset, int rows, const FixtureFilter& filter)
 {
     const std::string text = FixtureText(name);
     CAPPParamItem reply;
@@ -98,8 +98,10 @@ std::string FakeService::PagedFixture(const std::string& name, int offset, int r
         // One page, as the service pages lists.
         std::vector<std::unique_ptr<CAPPParamItem>> all;
         all.swap(items->children);
-        if (!id.empty())
-            std::erase_if(all, [&](const auto& item) { return item->GetChildValue("id") != id; });
+        for (const auto& [field, wanted] : filter) {
+            if (!wanted.empty())
+                std::erase_if(all, [&](const auto& item) { return item->GetChildValue(field) != wanted; });
+        }
         const size_t first = static_cast<size_t>(offset < 0 ? 0 : offset);
         const size_t count = rows > 0 ? static_cast<size_t>(rows) : all.size();
         for (size_t i = first; i < all.size() && i < first + count; ++i)

@@ -89,9 +89,11 @@ class FakeService
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // The JSON the service answers to a request, before any fault.
     [[nodiscard]] std::string Answer(const FakeCall& call);
-    // The answer of one fixture file: its "items" filtered by id when given, then paged.
+    // Fields an answer's "items" must hold with these values; an empty value matches any.
+    using FixtureFilter = std::vector<std::pair<std::string, std::string>>;
+    // The answer of one fixture file: its "items" filtered by the fields, then paged.
     [[nodiscard]] static std::string PagedFixture(const std::string& name, int offset, int rows,
-                                                  const std::string& id = {});
+                                                  const FixtureFilter& filter = {});
 
   private:
     struct Failure {

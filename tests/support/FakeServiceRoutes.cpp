@@ -50,6 +50,21 @@ bool IsActionPath(const std::string& path)
     return false;
 }
 
+// A single record is picked by "id"; a dialog's layout by its code (and the user's by the
+// account), as the service looks them up.
+FakeService::FixtureFilter FilterOf(const std::string& path, const CAPPParamItem& params)
+{
+    FakeService::FixtureFilter filter{{"id", params.GetChildValue("id")}};
+    if (path == "/api/queryUITable") {
+        const std::string code = params.GetChildValue("ui_table_code");
+        filter.emplace_back("code", code.empty() ? params.GetChildValue("code") : code);
+    } else if (path == "/api/queryUITableUser") {
+        filter.emplace_back("code", params.GetChildValue("code"));
+        filter.emplace_back("username", params.GetChildValue("username"));
+    }
+    return filter;
+}
+
 } // namespace
 
 void FakeService::ServeFixtures()
@@ -118,7 +133,7 @@ std::string FakeService::Answer(const FakeCall& call)
     const std::string name = FixtureName(call.path, params);
     if (FixtureText(name).empty())
         return {};
-    return PagedFixture(name, Number(params, "offset"), Number(params, "rows"), params.GetChildValue("id"));
+    return PagedFixture(name, Number(params, "offset"), Number(params, "rows"), FilterOf(call.path, params));
 }
 
 std::string FakeService::TakeUpload(const CAPPParamItem& params)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tavo/core/RZAPIClient.h"
+#include "src/MD5Builder.h"
 #include "tests/support/FakeService.h"
 
 // The client's settings as the main dialog makes them, pointed at the fake service with the
@@ -14,4 +15,9 @@ inline void PointAtFake(CRZAPIClient& client, const FakeService& fake)
     client.m_versionCode = 149;
     client.m_userName = "demo";
     client.m_password = "demo123";
+    // Signed as after a good login, so the service's stand-in accepts the requests of tests
+    // that start from a session.
+    CMD5Builder digest;
+    digest.Append(client.m_password.str());
+    client.m_passwordDigest = digest.HexDigest();
 }
