@@ -104,7 +104,23 @@ class CMyDialog : public CDialog, public CItemOwner
     void QueryProjectUsers(const char* tag);
     void QueryProjectUsersOf(const CString& projectName, const char* tag);
     void QueryInterfaceTypes(const char* tag);
-    virtual void OnLayoutSavedReply(CAPPParamItem* /*reply*/) {}
+    // Command 5: the saved layout stored locally, then the list's lock button disabled.
+    virtual void OnLayoutSavedReply(CAPPParamItem* reply);
+    // The layout buttons of a list ("adjust_ui" opens the layout menu, "lock_adjust_ui" saves
+    // the columns as shown), only with the right "ui_table_user_mg"; called again, they move.
+    void AddLayoutButtons(CControlItem* list, bool show);
+    virtual void ShowLayoutMenu(CControlItem* button);
+    virtual void LockLayout(CControlItem* button);
+    // Menu 487: 33168 opens the column chooser, 33169 the account picker for the list of the
+    // layout button last clicked.
+    void OnAdjustLayoutMenu();
+    void OnApplyLayoutToUsers();
+    void SaveUITableUser(CControlItem* list, bool withWidths);
+    void EnableLockLayoutButton(const CString& listName, BOOL enable);
+    // The first top-level item of that name bound to that list; null when none.
+    [[nodiscard]] CControlItem* FindToolItem(const CString& name, const CString& listName) const;
+    // The first descendant with that control id, not looking inside lists; null when none.
+    [[nodiscard]] static CControlItem* FindItemByIdOutsideLists(CControlItem* root, int id);
     // The refresh chain of the main list's layouts (commands 11, 12, 10 and 3); a dialog starts
     // it with RequestUITableVersion. Each reply leads to the next step.
     virtual void OnUITableVersionReply(CAPPParamItem* reply);
@@ -226,7 +242,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void ManageExportTemplates(int /*code*/, int /*id*/) {}
     virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
     virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
-    virtual void ForgetHistoryValue(CControlItem* /*combo*/) {}
+    // Forgets the value the combo shows, after the user confirmed: in the local address book,
+    // in the service's history and in the form's combos.
+    virtual void ForgetHistoryValue(CControlItem* combo);
     // The reply row whose "id" is the form's id shown in the form; consumes the rows.
     virtual void ApplyReplyToForm(CControlItem* form, CAPPParamItem* items);
     // A double click on a positive "update_count" or "eq_count": the change log of the
@@ -236,6 +254,18 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OpenEquipmentList(const CString& shippingOrderId);
     // Code 74: ForgetHistoryValue for the item when its text is not empty.
     virtual void OnForgetHistoryKey(int code, int id);
+    // Remove a forgotten value from the party's combos of the record form.
+    void ClearForgottenConsignorValue(const CString& field, const CString& value);
+    void ClearForgottenConsigneeValue(const CString& field, const CString& value);
+    // Fills a combo of the record form again; the base empties it (list, records and value),
+    // the order-entry base refills it from the page's record containers.
+    virtual void RefillComboItem(const char* name);
+    // The address-book combos of the record form lose their clear icon.
+    void SetupAddressBookCombos();
+    // The consignor and consignee combos of the record form open their lists upward.
+    void OpenAddressCombosUpward();
+    // The pinyin forms of the consignor's and consignee's names and contacts in a saved record.
+    void AddAddressPinyin(CAPPParamItem* record);
     // Command 1808: the dialog's window as a bitmap on the clipboard.
     virtual void CopyWindowToClipboard(int code, int id);
     // The grid messages WM_USER+16 to +21.
@@ -540,6 +570,25 @@ class CMyDialog : public CDialog, public CItemOwner
     CAPPParamItem m_listParams;
     CAPPParamItem m_lastQueryParams;
     // ---- end of list queries ----
+
+    // The list a layout button names, found as a reply's tag finds its item.
+    [[nodiscard]] CControlItem* FindLayoutList(const CString& listName) const;
+    // The "adjust_ui" button last clicked; the menu commands work on its list.
+    CControlItem* m_layoutList = nullptr;
+
+    // ---- address-book memory ----
+    [[nodiscard]] static CString ShownText(const CControlItem* combo);
+    void ForgetStation(CControlItem* combo, const CString& value);
+    void ForgetPartyValue(CControlItem* combo, const CString& value);
+    // The local rows of one party id: deleted or blanked in one transaction, values bound.
+    void ForgetPartyValueLocally(const std::string& party, const std::string& field, const std::string& id,
+                                 const std::string& value);
+    void AlignPartyCombos(CControlItem* combo, const std::string& party, const std::string& field,
+                          const CString& value);
+    void ClearForgottenPartyValue(const std::string& party, const CString& field, const CString& value);
+    // Takes an entry out of a combo with its record (from the combo's container, else deleted).
+    void RemoveComboEntry(CControlItem* combo, int index);
+    // ---- end of address-book memory ----
 
     // ---- column layouts of lists ----
     // Gives a list item its columns: the user's cached layout, else the registry's UI table.

@@ -140,6 +140,10 @@ int CMyDialog::OnCommandId(int code, int id)
     } else if (item->type == "button" && item->parent && item->parent->type == "radio") {
         CControlItem* radio = item->parent;
         radio->SetModified(radio->GetValue() != radio->value);
+    } else if (item->name == "adjust_ui") {
+        ShowLayoutMenu(item);
+    } else if (item->name == "lock_adjust_ui") {
+        LockLayout(item);
     } else if (item->name == "add") {
         OnAddClicked();
     } else if (item->name == "remove") {

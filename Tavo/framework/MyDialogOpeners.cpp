@@ -189,6 +189,12 @@ int CMyDialog::OnServiceCommand(int code, int id)
     case 33182:
         UploadRowPhotos();
         return 1;
+    case 33168:
+        OnAdjustLayoutMenu();
+        return 1;
+    case 33169:
+        OnApplyLayoutToUsers();
+        return 1;
     default:
         return -1;
     }

@@ -131,6 +131,7 @@ CAPPParamItem* CMyDialog::TakeRecordNode(CAPPParamItem* collected)
         ShowWarning("单据设计错误,没有找到表信息");
         return nullptr;
     }
+    AddAddressPinyin(record);
     record->name = "item";
     return record;
 }

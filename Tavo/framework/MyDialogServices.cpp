@@ -172,13 +172,6 @@ CString CMyDialog::GetCellText(const char* columnName, CRZTable* record, int row
     return CString(platform::GbkToUtf8String(cut(grid->GetItemTextByName(rowId, columnName)).str()).c_str());
 }
 
-void CMyDialog::OnForgetHistoryKey(int /*code*/, int id)
-{
-    CControlItem* item = FindItemById(id);
-    if (item && !item->GetText().IsEmpty())
-        ForgetHistoryValue(item);
-}
-
 void CMyDialog::CollapseMenuSeparators(CMenu* menu)
 {
     if (!menu || !menu->GetSafeHmenu())

@@ -102,6 +102,7 @@ class FakeService
         int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
 
@@ -113,6 +114,7 @@ class FakeService
     std::vector<std::string> m_taken;
     std::set<std::string> m_takenIds;
     int m_nextServerId = 880001;
+    int m_layoutVersion = 1;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -39,7 +39,7 @@ constexpr const char* kUnauthorized = R"({"code":"401","msg":"user or password w
 constexpr const char* kActionPaths[] = {
     "/api/putAway",       "/api/cancelPutAway",  "/api/outWarehouse", "/api/inWarehouse",
     "/api/enableAccount", "/api/disableAccount", "/api/bindCustomer", "/api/setUserType",
-    "/api/v1/history/delete", "/api/cancelLongTime",
+    "/api/v1/history/delete", "/api/cancelLongTime", "/api/setUITableUser",
 };
 
 bool IsActionPath(const std::string& path)
@@ -128,6 +128,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return TakeUpload(params);
     if (call.path == "/api/switchDepartment")
         return SwitchDepartment(params);
+    if (call.path == "/api/updateUITableUser")
+        return SaveUserLayout(params, call.userName);
     if (IsActionPath(call.path))
         return R"({"code":"0","msg":"ok"})";
     const std::string name = FixtureName(call.path, params);
@@ -199,5 +201,41 @@ std::string FakeService::SwitchDepartment(const CAPPParamItem& params)
     for (const char* list : {"dp_privilege", "dp_privileges"})
         if (const CAPPParamItem* node = login.FindChild(list))
             reply.AppendCopy(node);
+    return reply.ToJson();
+}
+
+std::string FakeService::SaveUserLayout(const CAPPParamItem& params, const std::string& userName)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"no layout"})";
+    // The service keeps the layout under a new version and answers it as it stored it.
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* stored = reply.AddArray("items");
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    for (const auto& layout : items->children) {
+        CAPPParamItem* item = stored->AddObject("item");
+        const std::string id = std::to_string(m_nextServerId++);
+        item->AddChild("id", id);
+        item->AddChild("company_id", "1001");
+        item->AddChild("username", userName);
+        item->AddChild("code", layout->GetChildValue("code"));
+        item->AddChild("ui_table_code", layout->GetChildValue("ui_table_code"));
+        item->AddChild("name", layout->GetChildValue("code"));
+        item->AddChild("version", std::to_string(++m_layoutVersion));
+        CAPPParamItem* columns = item->AddArray("UI_TABLE_USER_ITEM");
+        if (const CAPPParamItem* sent = layout->FindChild("UI_TABLE_USER_ITEM")) {
+            for (const auto& node : sent->children) {
+                if (node->children.empty())
+                    continue;
+                CAPPParamItem* column = columns->AddObject("item");
+                column->CopyFrom(node.get());
+                column->name = "item";
+                column->SetChildValue("id", std::to_string(m_nextServerId++));
+                column->SetChildValue("ui_table_user_id", id);
+            }
+        }
+    }
     return reply.ToJson();
 }

@@ -10,9 +10,9 @@
 namespace
 {
 
-constexpr const char* kCode = "ui_table_rz_shipping_order";
+constexpr const char* kRefreshCode = "ui_table_rz_shipping_order";
 
-void SetupColumns(CControlItem& list, double /*scale*/)
+void SetupRefreshColumns(CControlItem& list, double /*scale*/)
 {
     auto* grid = dynamic_cast<CMyListCtrl*>(list.window);
     if (!grid)
@@ -27,7 +27,7 @@ class CRefreshDlg : public CMyDialog
     CRefreshDlg() : CMyDialog(kTestTemplate, nullptr)
     {
         SetDialogSize(700, 400);
-        m_mainListName = kCode;
+        m_mainListName = kRefreshCode;
     }
     // The main list, created after initialisation as list pages create it: its columns come
     // from the user's local layout.
@@ -37,8 +37,8 @@ class CRefreshDlg : public CMyDialog
             return false;
         list = new CControlItem;
         list->type = "list";
-        list->name = kCode;
-        list->ui_table = kCode;
+        list->name = kRefreshCode;
+        list->ui_table = kRefreshCode;
         list->value_rc = CRect(0, 0, 680, 300);
         AddItem(list);
         CreateItem(list);
@@ -54,13 +54,13 @@ class CRefreshDlg : public CMyDialog
     CControlItem* list = nullptr;
 };
 
-struct Sent {
+struct SentRequest {
     std::string path;
     std::string kind; // "rz_query_type"
-    bool operator==(const Sent&) const = default;
+    bool operator==(const SentRequest&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Sent& s)
+std::ostream& operator<<(std::ostream& out, const SentRequest& s)
 {
     return out << s.path << "[" << s.kind << "]";
 }
@@ -72,7 +72,7 @@ class LayoutRefreshTest : public ListPageTestBase
     {
         ListPageTestBase::SetUp();
         saved = CMyDialog::s_pfnSetupListColumns;
-        CMyDialog::s_pfnSetupListColumns = &SetupColumns;
+        CMyDialog::s_pfnSetupListColumns = &SetupRefreshColumns;
         fake.ServeFixtures();
     }
     void TearDown() override
@@ -85,11 +85,11 @@ class LayoutRefreshTest : public ListPageTestBase
     void StoreLocal(int tableVersion, int userVersion)
     {
         CMyDialog store(kTestTemplate, nullptr);
-        const std::string table = R"({"id":"501","company_id":"1001","name":"x","code":")" + std::string(kCode) +
+        const std::string table = R"({"id":"501","company_id":"1001","name":"x","code":")" + std::string(kRefreshCode) +
                                   R"(","version":")" + std::to_string(tableVersion) + R"("})";
         const std::string user =
             R"({"id":"801","company_id":"1001","username":"demo","name":"x","ui_table_code":")" +
-            std::string(kCode) + R"(","code":")" + kCode + R"(","version":")" + std::to_string(userVersion) +
+            std::string(kRefreshCode) + R"(","code":")" + kRefreshCode + R"(","version":")" + std::to_string(userVersion) +
             R"(","UI_TABLE_USER_ITEM":[{"id":"1","code":"number","name":"n","width":"100","seq":"1"},)"
             R"({"id":"2","code":"remark","name":"r","width":"90","seq":"2"}]})";
         CAPPParamItem tree;
@@ -99,9 +99,9 @@ class LayoutRefreshTest : public ListPageTestBase
         ASSERT_TRUE(ParseJsonText(&userTree, user.c_str(), static_cast<int>(user.size())));
         ASSERT_TRUE(store.StoreUITableUserLocally(&userTree));
     }
-    std::vector<Sent> SentRequests()
+    std::vector<SentRequest> SentRequests()
     {
-        std::vector<Sent> sent;
+        std::vector<SentRequest> sent;
         for (const FakeCall& call : fake.Calls()) {
             CAPPParamItem params;
             (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
@@ -112,24 +112,24 @@ class LayoutRefreshTest : public ListPageTestBase
     // Runs the chain until the service has seen `count` requests and nothing more follows.
     void RunChain(CRefreshDlg& dialog, size_t count)
     {
-        dialog.RequestUITableVersion(kCode);
+        dialog.RequestUITableVersion(kRefreshCode);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() >= count; }, 10000));
         platform::test::PumpUntil([] { return false; }, 300);
     }
     std::string LocalUserVersion()
     {
         CAPPParamItem rows;
-        EXPECT_TRUE(theLogisticsDB.GetUITableUser("1001", kCode, "demo", &rows));
+        EXPECT_TRUE(theLogisticsDB.GetUITableUser("1001", kRefreshCode, "demo", &rows));
         return rows.children.size() == 1 ? rows.children.front()->GetChildValue("version") : "<none>";
     }
 
     CMyDialog::PFN_SETUP_LIST_COLUMNS saved = nullptr;
 };
 
-const Sent kTableVersion{"/api/queryUITable", ""};
-const Sent kTableAll{"/api/queryUITable", "all"};
-const Sent kUserVersion{"/api/queryUITableUser", ""};
-const Sent kUserAll{"/api/queryUITableUser", "all"};
+const SentRequest kTableVersion{"/api/queryUITable", ""};
+const SentRequest kTableAll{"/api/queryUITable", "all"};
+const SentRequest kUserVersion{"/api/queryUITableUser", ""};
+const SentRequest kUserAll{"/api/queryUITableUser", "all"};
 
 TEST_F(LayoutRefreshTest, VersionsDecideWhatIsFetched)
 {
@@ -137,7 +137,7 @@ TEST_F(LayoutRefreshTest, VersionsDecideWhatIsFetched)
         const char* name;
         int tableVersion; // the service has 3
         int userVersion;  // the service has 2
-        std::vector<Sent> sent;
+        std::vector<SentRequest> sent;
         std::vector<std::string> columns; // afterwards
         const char* userVersionAfter;
     };
@@ -158,7 +158,7 @@ TEST_F(LayoutRefreshTest, VersionsDecideWhatIsFetched)
         const size_t before = fake.Calls().size();
         ASSERT_EQ(dialog.ColumnNames(), kLocal);
         RunChain(dialog, before + c.sent.size());
-        std::vector<Sent> sent = SentRequests();
+        std::vector<SentRequest> sent = SentRequests();
         sent.erase(sent.begin(), sent.begin() + static_cast<long>(before));
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(dialog.ColumnNames(), c.columns);
@@ -181,7 +181,7 @@ TEST_F(LayoutRefreshTest, FailedVersionQueryWarnsAndStillChecksTheUserLayout)
     ASSERT_TRUE(dialog.Open());
     RunChain(dialog, 2);
     EXPECT_EQ(warned, std::string(CString("请求界面配置版本返回错误，错误号为500!").str()));
-    EXPECT_EQ(SentRequests(), (std::vector<Sent>{kTableVersion, kUserVersion}));
+    EXPECT_EQ(SentRequests(), (std::vector<SentRequest>{kTableVersion, kUserVersion}));
     dialog.DestroyWindow();
 }
 
@@ -215,7 +215,7 @@ TEST_F(LayoutRefreshTest, LayoutTheStoreCannotWriteWholeIsRolledBackAndTheOldOne
     RunChain(dialog, 3);
     EXPECT_EQ(LocalUserVersion(), "1");
     CAPPParamItem rows;
-    ASSERT_TRUE(theLogisticsDB.GetUITableUser("1001", kCode, "demo", &rows));
+    ASSERT_TRUE(theLogisticsDB.GetUITableUser("1001", kRefreshCode, "demo", &rows));
     ASSERT_EQ(rows.children.size(), 1u);
     CAPPParamItem columns;
     ASSERT_TRUE(theLogisticsDB.GetUITableUserItems(rows.children.front()->GetChildValue("id"), &columns));
