@@ -1,6 +1,7 @@
 // The reply handlers that fill the configuration caches during the start-up chain: constants,
 // rights, UI tables and user layouts, print templates and printer bindings, fee lists, regions,
 // vehicle types and the options after a department switch.
+#include "Tavo/core/ConfigCaches.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/StartupSync.h"
@@ -79,10 +80,19 @@ bool StoreTemplate(const CAPPParamItem* printTemplate)
 
 } // namespace
 
-void CTavoDlg::OnGlobalParamsReply(CAPPParamItem* reply)
+CConfigCaches::CConfigCaches(CTavoDlg& owner, CSession& session) : m_owner(owner), m_session(session)
+{
+}
+
+void CConfigCaches::PostStep(WPARAM code)
+{
+    m_owner.PostMessage(WM_API_NOTIFY, code, 0);
+}
+
+void CConfigCaches::OnGlobalParamsReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取常量表返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取常量表返回错误，错误号为", reply));
         return;
     }
     if (const CAPPParamItem* constants = reply->FindChild("RZ_CONSTANT"))
@@ -92,19 +102,19 @@ void CTavoDlg::OnGlobalParamsReply(CAPPParamItem* reply)
     if (CAPPParamItem* options = reply->FindChild("RZ_PARAMS_SETTING"))
         m_session.LoadOptions(options, true);
     if (m_session.rightsList && !m_session.rightsList->children.empty()) {
-        RequestUITableVersions();
+        m_owner.RequestUITableVersions();
         return;
     }
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("username", m_session.userName.str());
-    (void)Query(MainDialogRequest("/api/queryUserPermission", "get_permission"), &params, 0, 2000);
+    (void)m_owner.Query(MainDialogRequest("/api/queryUserPermission", "get_permission"), &params, 0, 2000);
 }
 
-void CTavoDlg::OnPermissionReply(CAPPParamItem* reply)
+void CConfigCaches::OnPermissionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取权限返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取权限返回错误，错误号为", reply));
         return;
     }
     if (const CAPPParamItem* items = reply->FindChild("items")) {
@@ -113,13 +123,13 @@ void CTavoDlg::OnPermissionReply(CAPPParamItem* reply)
         m_session.rightsList->Clear();
         m_session.rightsList->CopyFrom(items);
     }
-    RequestUITableVersions();
+    m_owner.RequestUITableVersions();
 }
 
-void CTavoDlg::OnUITableVersionReply(CAPPParamItem* reply)
+void CConfigCaches::OnUITableVersionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取系统界面配置返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取系统界面配置返回错误，错误号为", reply));
         return;
     }
     m_uiTableQueue.Clear();
@@ -144,43 +154,43 @@ void CTavoDlg::OnUITableVersionReply(CAPPParamItem* reply)
             return true;
         });
     }
-    PostMessage(WM_API_NOTIFY, kSyncNextUITable, 0);
+    PostStep(kSyncNextUITable);
 }
 
-void CTavoDlg::RequestNextUITable()
+void CConfigCaches::RequestNextUITable()
 {
     std::unique_ptr<CAPPParamItem> entry(m_uiTableQueue.PopFirstChild());
     if (!entry) {
-        PostMessage(WM_API_NOTIFY, kSyncUserUITableVersions, 0);
+        PostStep(kSyncUserUITableVersions);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostMessage(WM_API_NOTIFY, kSyncNextUITable, 0);
+        PostStep(kSyncNextUITable);
         return;
     }
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("id", id);
     params.AddChild("rz_query_type", "all");
-    (void)Query(MainDialogRequest("/api/queryUITable", "get_ui_table"), &params, 0, 1);
+    (void)m_owner.Query(MainDialogRequest("/api/queryUITable", "get_ui_table"), &params, 0, 1);
 }
 
-void CTavoDlg::OnUITableReply(CAPPParamItem* reply)
+void CConfigCaches::OnUITableReply(CAPPParamItem* reply)
 {
     if (ReplySucceeded(reply)) {
         if (CAPPParamItem* items = reply->FindChild("items"))
             (void)StoreEachChild("ui tables", items, &StoreUITable);
     } else {
-        ShowStepFailure("获取系统列表配置返回错误，错误号为", reply);
+        m_owner.ShowStepFailure("获取系统列表配置返回错误，错误号为", reply);
     }
-    PostMessage(WM_API_NOTIFY, kSyncNextUITable, 0);
+    PostStep(kSyncNextUITable);
 }
 
-void CTavoDlg::OnUserUITableVersionReply(CAPPParamItem* reply)
+void CConfigCaches::OnUserUITableVersionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取用户界面配置返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取用户界面配置返回错误，错误号为", reply));
         return;
     }
     m_userUITableQueue.Clear();
@@ -207,51 +217,51 @@ void CTavoDlg::OnUserUITableVersionReply(CAPPParamItem* reply)
             return true;
         });
     }
-    PostMessage(WM_API_NOTIFY, kSyncNextUserUITable, 0);
+    PostStep(kSyncNextUserUITable);
 }
 
-void CTavoDlg::RequestNextUserUITable()
+void CConfigCaches::RequestNextUserUITable()
 {
     std::unique_ptr<CAPPParamItem> entry(m_userUITableQueue.PopFirstChild());
     if (!entry) {
-        PostMessage(WM_API_NOTIFY, kSyncPrintTemplateVersions, 0);
+        PostStep(kSyncPrintTemplateVersions);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostMessage(WM_API_NOTIFY, kSyncNextUserUITable, 0);
+        PostStep(kSyncNextUserUITable);
         return;
     }
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("id", id);
     params.AddChild("rz_query_type", "all");
-    (void)Query(MainDialogRequest("/api/queryUITableUser", "get_ui_table_user"), &params, 0, 1);
+    (void)m_owner.Query(MainDialogRequest("/api/queryUITableUser", "get_ui_table_user"), &params, 0, 1);
 }
 
-void CTavoDlg::OnUserUITableReply(CAPPParamItem* reply)
+void CConfigCaches::OnUserUITableReply(CAPPParamItem* reply)
 {
     if (ReplySucceeded(reply)) {
         if (CAPPParamItem* items = reply->FindChild("items"))
             (void)StoreEachChild("user ui tables", items, &StoreUITableUser);
     } else {
-        ShowStepFailure("获取用户列表配置返回错误，错误号为", reply);
+        m_owner.ShowStepFailure("获取用户列表配置返回错误，错误号为", reply);
     }
-    PostMessage(WM_API_NOTIFY, kSyncNextUserUITable, 0);
+    PostStep(kSyncNextUserUITable);
 }
 
-void CTavoDlg::OnPrintTemplateVersionReply(CAPPParamItem* reply)
+void CConfigCaches::OnPrintTemplateVersionReply(CAPPParamItem* reply)
 {
     if (ReplySucceeded(reply)) {
         if (CAPPParamItem* items = reply->FindChild("items"))
             ReconcilePrintTemplates(items);
     } else if (!IsCustomAccount(m_session)) {
-        ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
+        m_owner.ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
     }
-    PostMessage(WM_API_NOTIFY, kSyncNextPrintTemplate, 0);
+    PostStep(kSyncNextPrintTemplate);
 }
 
-void CTavoDlg::ReconcilePrintTemplates(CAPPParamItem* list)
+void CConfigCaches::ReconcilePrintTemplates(CAPPParamItem* list)
 {
     m_printTemplateQueue.Clear();
     CAPPParamItem local;
@@ -285,39 +295,39 @@ void CTavoDlg::ReconcilePrintTemplates(CAPPParamItem* list)
     });
 }
 
-void CTavoDlg::RequestNextPrintTemplate()
+void CConfigCaches::RequestNextPrintTemplate()
 {
     if (IsCustomAccount(m_session)) {
-        PostMessage(WM_API_NOTIFY, kSyncPrinterSetup, 0);
+        PostStep(kSyncPrinterSetup);
         return;
     }
     std::unique_ptr<CAPPParamItem> entry(m_printTemplateQueue.PopFirstChild());
     if (!entry) {
-        PostMessage(WM_API_NOTIFY, kSyncPrinterSetup, 0);
+        PostStep(kSyncPrinterSetup);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostMessage(WM_API_NOTIFY, kSyncNextPrintTemplate, 0);
+        PostStep(kSyncNextPrintTemplate);
         return;
     }
     CAPPParamItem params;
     params.AddChild("id", id);
     params.AddChild("department_id", m_session.GetDepartmentIds().str());
-    (void)Query(MainDialogRequest("/api/queryBillTemp", "get_print_bill_temp"), &params, 0, 1);
+    (void)m_owner.Query(MainDialogRequest("/api/queryBillTemp", "get_print_bill_temp"), &params, 0, 1);
 }
 
-void CTavoDlg::StorePrintTemplates(CAPPParamItem* list)
+void CConfigCaches::StorePrintTemplates(CAPPParamItem* list)
 {
     (void)StoreEachChild("print templates", list, &StoreTemplate);
 }
 
-void CTavoDlg::OnPrintTemplateReply(CAPPParamItem* reply)
+void CConfigCaches::OnPrintTemplateReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
         if (!IsCustomAccount(m_session))
-            ShowStepFailure("获取打印模板返回错误，错误号为", reply);
-        PostMessage(WM_API_NOTIFY, kSyncPrinterSetup, 0);
+            m_owner.ShowStepFailure("获取打印模板返回错误，错误号为", reply);
+        PostStep(kSyncPrinterSetup);
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
@@ -325,7 +335,7 @@ void CTavoDlg::OnPrintTemplateReply(CAPPParamItem* reply)
     RequestNextPrintTemplate();
 }
 
-void CTavoDlg::OnPrintTemplateRefreshReply(CAPPParamItem* reply)
+void CConfigCaches::OnPrintTemplateRefreshReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply))
         return;
@@ -333,7 +343,7 @@ void CTavoDlg::OnPrintTemplateRefreshReply(CAPPParamItem* reply)
         StorePrintTemplates(items);
 }
 
-void CTavoDlg::StorePrinterSetup(CAPPParamItem* list)
+void CConfigCaches::StorePrinterSetup(CAPPParamItem* list)
 {
     (void)RunLocalBatch("printer bindings", [&] {
         bool written = true;
@@ -356,68 +366,68 @@ void CTavoDlg::StorePrinterSetup(CAPPParamItem* list)
     });
 }
 
-void CTavoDlg::OnPrinterSetupReply(CAPPParamItem* reply)
+void CConfigCaches::OnPrinterSetupReply(CAPPParamItem* reply)
 {
     if (ReplySucceeded(reply)) {
         if (CAPPParamItem* items = reply->FindChild("items"))
             StorePrinterSetup(items);
     } else if (!IsCustomAccount(m_session)) {
-        ShowStepFailure("获取打印设置返回错误，错误号为", reply);
+        m_owner.ShowStepFailure("获取打印设置返回错误，错误号为", reply);
     }
-    RequestOrderFeeItems();
+    m_owner.RequestOrderFeeItems();
 }
 
-void CTavoDlg::OnOrderFeeItemReply(CAPPParamItem* reply)
+void CConfigCaches::OnOrderFeeItemReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetOrderFeeItems(items);
-    RequestOrderRFees();
+    m_owner.RequestOrderRFees();
 }
 
-void CTavoDlg::OnOrderRFeeReply(CAPPParamItem* reply)
+void CConfigCaches::OnOrderRFeeReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetOrderRFees(items);
-    RequestFeeNames();
+    m_owner.RequestFeeNames();
 }
 
-void CTavoDlg::OnFeeNameReply(CAPPParamItem* reply)
+void CConfigCaches::OnFeeNameReply(CAPPParamItem* reply)
 {
     if (ReplySucceeded(reply)) {
         if (CAPPParamItem* items = reply->FindChild("items"))
             m_session.SetFeeNames(items);
     } else {
-        ShowStepFailure("获取费用类型返回错误，错误号为", reply);
+        m_owner.ShowStepFailure("获取费用类型返回错误，错误号为", reply);
     }
     if (HoldsRight(m_session, "fleet_mg"))
-        RequestFeeItems();
+        m_owner.RequestFeeItems();
     else
-        PostMessage(WM_API_NOTIFY, kSyncFinished, 0);
+        PostStep(kSyncFinished);
 }
 
-void CTavoDlg::OnFeeItemReply(CAPPParamItem* reply)
+void CConfigCaches::OnFeeItemReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        StopChain(StepFailureText("获取费用类型返回错误，错误号为", reply));
+        m_owner.StopChain(StepFailureText("获取费用类型返回错误，错误号为", reply));
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetFeeItems(items);
-    PostMessage(WM_API_NOTIFY, kSyncFinished, 0);
+    PostStep(kSyncFinished);
 }
 
-void CTavoDlg::OnParamsSettingReply(CAPPParamItem* reply)
+void CConfigCaches::OnParamsSettingReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        ShowStepFailure("获取参数设置返回错误，错误号为", reply);
+        m_owner.ShowStepFailure("获取参数设置返回错误，错误号为", reply);
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items")) {
@@ -426,7 +436,7 @@ void CTavoDlg::OnParamsSettingReply(CAPPParamItem* reply)
     }
 }
 
-void CTavoDlg::OnRegionReply(CAPPParamItem* reply)
+void CConfigCaches::OnRegionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply))
         return;
@@ -437,10 +447,10 @@ void CTavoDlg::OnRegionReply(CAPPParamItem* reply)
     if (rows < 500)
         m_session.StoreRegions();
     else
-        RequestRegions(offset + rows, 500);
+        m_owner.RequestRegions(offset + rows, 500);
 }
 
-void CTavoDlg::OnVehicleTypeReply(CAPPParamItem* reply)
+void CConfigCaches::OnVehicleTypeReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply))
         return;
@@ -449,5 +459,5 @@ void CTavoDlg::OnVehicleTypeReply(CAPPParamItem* reply)
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.AppendVehicleTypes(items, offset == 0);
     if (rows >= 100)
-        RequestVehicleTypes(offset + rows, 100);
+        m_owner.RequestVehicleTypes(offset + rows, 100);
 }

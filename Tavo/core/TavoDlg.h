@@ -3,6 +3,7 @@
 // window for the whole run. It starts as the 320 x 480 login view and takes the login over
 // from the login window: online through the API client, or offline against the local account.
 
+#include "Tavo/core/ConfigCaches.h"
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
@@ -127,40 +128,44 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void RequestPackageNames(int offset, int rows);
     void RequestWarehouseNames(int offset, int rows);
     void RequestVehicleTypes(int offset, int rows);
-    void RequestNextUITable();
-    void RequestNextUserUITable();
-    void RequestNextPrintTemplate();
+    void RequestNextUITable() { m_caches.RequestNextUITable(); }
+    void RequestNextUserUITable() { m_caches.RequestNextUserUITable(); }
+    void RequestNextPrintTemplate() { m_caches.RequestNextPrintTemplate(); }
     void RefreshPrintTemplate(const CString& departmentId, const CString& templateId);
     // Online: empties the local name histories of the store's company and department and asks
     // for the first page of each, and of the vehicle types.
     void RequestHistories();
 
-    void OnGlobalParamsReply(CAPPParamItem* reply);
-    void OnPermissionReply(CAPPParamItem* reply);
-    void OnUITableVersionReply(CAPPParamItem* reply) override;
-    void OnUITableReply(CAPPParamItem* reply);
-    void OnUserUITableVersionReply(CAPPParamItem* reply) override;
-    void OnUserUITableReply(CAPPParamItem* reply);
-    void OnPrintTemplateVersionReply(CAPPParamItem* reply);
-    void OnPrintTemplateReply(CAPPParamItem* reply);
-    void OnPrintTemplateRefreshReply(CAPPParamItem* reply);
-    void OnPrinterSetupReply(CAPPParamItem* reply);
-    void OnOrderFeeItemReply(CAPPParamItem* reply);
-    void OnOrderRFeeReply(CAPPParamItem* reply);
-    void OnFeeNameReply(CAPPParamItem* reply);
-    void OnFeeItemReply(CAPPParamItem* reply);
-    void OnParamsSettingReply(CAPPParamItem* reply);
-    void OnRegionReply(CAPPParamItem* reply);
-    void OnVehicleTypeReply(CAPPParamItem* reply);
+    // The configuration caches' handlers, answered by the caches object.
+    void OnGlobalParamsReply(CAPPParamItem* reply) { m_caches.OnGlobalParamsReply(reply); }
+    void OnPermissionReply(CAPPParamItem* reply) { m_caches.OnPermissionReply(reply); }
+    void OnUITableVersionReply(CAPPParamItem* reply) override { m_caches.OnUITableVersionReply(reply); }
+    void OnUITableReply(CAPPParamItem* reply) { m_caches.OnUITableReply(reply); }
+    void OnUserUITableVersionReply(CAPPParamItem* reply) override
+    {
+        m_caches.OnUserUITableVersionReply(reply);
+    }
+    void OnUserUITableReply(CAPPParamItem* reply) { m_caches.OnUserUITableReply(reply); }
+    void OnPrintTemplateVersionReply(CAPPParamItem* reply) { m_caches.OnPrintTemplateVersionReply(reply); }
+    void OnPrintTemplateReply(CAPPParamItem* reply) { m_caches.OnPrintTemplateReply(reply); }
+    void OnPrintTemplateRefreshReply(CAPPParamItem* reply) { m_caches.OnPrintTemplateRefreshReply(reply); }
+    void OnPrinterSetupReply(CAPPParamItem* reply) { m_caches.OnPrinterSetupReply(reply); }
+    void OnOrderFeeItemReply(CAPPParamItem* reply) { m_caches.OnOrderFeeItemReply(reply); }
+    void OnOrderRFeeReply(CAPPParamItem* reply) { m_caches.OnOrderRFeeReply(reply); }
+    void OnFeeNameReply(CAPPParamItem* reply) { m_caches.OnFeeNameReply(reply); }
+    void OnFeeItemReply(CAPPParamItem* reply) { m_caches.OnFeeItemReply(reply); }
+    void OnParamsSettingReply(CAPPParamItem* reply) { m_caches.OnParamsSettingReply(reply); }
+    void OnRegionReply(CAPPParamItem* reply) { m_caches.OnRegionReply(reply); }
+    void OnVehicleTypeReply(CAPPParamItem* reply) { m_caches.OnVehicleTypeReply(reply); }
     void OnOriginStationReply(CAPPParamItem* reply);
     void OnDestStationReply(CAPPParamItem* reply);
     void OnViaStationReply(CAPPParamItem* reply);
     void OnGoodsNameReply(CAPPParamItem* reply);
     void OnPackageNameReply(CAPPParamItem* reply);
     void OnWarehouseNameReply(CAPPParamItem* reply);
-    void ReconcilePrintTemplates(CAPPParamItem* list);
-    void StorePrintTemplates(CAPPParamItem* list);
-    void StorePrinterSetup(CAPPParamItem* list);
+    void ReconcilePrintTemplates(CAPPParamItem* list) { m_caches.ReconcilePrintTemplates(list); }
+    void StorePrintTemplates(CAPPParamItem* list) { m_caches.StorePrintTemplates(list); }
+    void StorePrinterSetup(CAPPParamItem* list) { m_caches.StorePrinterSetup(list); }
 
     [[nodiscard]] bool HasPendingOfflineWaybills();
     void ShowUploadDialog();
@@ -168,19 +173,17 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // Closes the upload dialog when one is open (codes 3 and 108).
     void DestroyUploadDialog();
 
-  private:
-    // Takes one reply of the main dialog's list and hands it to the handler of its tag.
-    void DispatchMainReply();
-    // Code 3: the registry, the constants and the regions, then the main UI.
-    void PrepareMainUI();
     // A stopping step failed: the message, then the login form again, usable.
     void StopChain(const CString& text);
     // A failed step's message, when the step shows one.
     void ShowStepFailure(const char* prefix, const CAPPParamItem* reply);
 
-    CAPPParamItem m_uiTableQueue;
-    CAPPParamItem m_userUITableQueue;
-    CAPPParamItem m_printTemplateQueue;
+  private:
+    // Takes one reply of the main dialog's list and hands it to the handler of its tag.
+    void DispatchMainReply();
+    // Code 3: the registry, the constants and the regions, then the main UI.
+    void PrepareMainUI();
+
     std::unique_ptr<CRZTMSShippingOrderSyncDlg, UploadDlgDeleter> m_uploadDlg;
 
   protected:
@@ -209,6 +212,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void CopyCredentials();
 
     CSession m_session;
+    CConfigCaches m_caches{*this, m_session};
     CString m_updateDescription, m_updateUrl, m_updateVersion, m_updatePackage, m_updateMd5;
     CString m_programFolder;
     int m_loggedIn = 0;
