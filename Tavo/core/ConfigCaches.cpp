@@ -2,10 +2,8 @@
 // rights, UI tables and user layouts, print templates and printer bindings, fee lists, regions,
 // vehicle types and the options after a department switch.
 #include "Tavo/core/ConfigCaches.h"
-#include "Tavo/controls/WarningDlg.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/StartupSync.h"
-#include "Tavo/core/TavoDlg.h"
+#include "Tavo/core/Session.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "src/ParamItem.h"
@@ -80,19 +78,12 @@ bool StoreTemplate(const CAPPParamItem* printTemplate)
 
 } // namespace
 
-CConfigCaches::CConfigCaches(CTavoDlg& owner, CSession& session) : m_owner(owner), m_session(session)
-{
-}
-
-void CConfigCaches::PostStep(WPARAM code)
-{
-    m_owner.PostMessage(WM_API_NOTIFY, code, 0);
-}
+CConfigCaches::CConfigCaches(CStartupSync& sync, CSession& session) : m_sync(sync), m_session(session) {}
 
 void CConfigCaches::OnGlobalParamsReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取常量表返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取常量表返回错误，错误号为", reply));
         return;
     }
     if (const CAPPParamItem* constants = reply->FindChild("RZ_CONSTANT"))
@@ -102,19 +93,19 @@ void CConfigCaches::OnGlobalParamsReply(CAPPParamItem* reply)
     if (CAPPParamItem* options = reply->FindChild("RZ_PARAMS_SETTING"))
         m_session.LoadOptions(options, true);
     if (m_session.rightsList && !m_session.rightsList->children.empty()) {
-        m_owner.RequestUITableVersions();
+        m_sync.RequestUITableVersions();
         return;
     }
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("username", m_session.userName.str());
-    (void)m_owner.Query(MainDialogRequest("/api/queryUserPermission", "get_permission"), &params, 0, 2000);
+    m_sync.SendQuery("/api/queryUserPermission", "get_permission", &params, 0, 2000);
 }
 
 void CConfigCaches::OnPermissionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取权限返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取权限返回错误，错误号为", reply));
         return;
     }
     if (const CAPPParamItem* items = reply->FindChild("items")) {
@@ -123,13 +114,13 @@ void CConfigCaches::OnPermissionReply(CAPPParamItem* reply)
         m_session.rightsList->Clear();
         m_session.rightsList->CopyFrom(items);
     }
-    m_owner.RequestUITableVersions();
+    m_sync.RequestUITableVersions();
 }
 
 void CConfigCaches::OnUITableVersionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取系统界面配置返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取系统界面配置返回错误，错误号为", reply));
         return;
     }
     m_uiTableQueue.Clear();
@@ -154,26 +145,26 @@ void CConfigCaches::OnUITableVersionReply(CAPPParamItem* reply)
             return true;
         });
     }
-    PostStep(kSyncNextUITable);
+    m_sync.PostStep(kSyncNextUITable);
 }
 
 void CConfigCaches::RequestNextUITable()
 {
     std::unique_ptr<CAPPParamItem> entry(m_uiTableQueue.PopFirstChild());
     if (!entry) {
-        PostStep(kSyncUserUITableVersions);
+        m_sync.PostStep(kSyncUserUITableVersions);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostStep(kSyncNextUITable);
+        m_sync.PostStep(kSyncNextUITable);
         return;
     }
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("id", id);
     params.AddChild("rz_query_type", "all");
-    (void)m_owner.Query(MainDialogRequest("/api/queryUITable", "get_ui_table"), &params, 0, 1);
+    m_sync.SendQuery("/api/queryUITable", "get_ui_table", &params, 0, 1);
 }
 
 void CConfigCaches::OnUITableReply(CAPPParamItem* reply)
@@ -182,15 +173,15 @@ void CConfigCaches::OnUITableReply(CAPPParamItem* reply)
         if (CAPPParamItem* items = reply->FindChild("items"))
             (void)StoreEachChild("ui tables", items, &StoreUITable);
     } else {
-        m_owner.ShowStepFailure("获取系统列表配置返回错误，错误号为", reply);
+        m_sync.ShowStepFailure("获取系统列表配置返回错误，错误号为", reply);
     }
-    PostStep(kSyncNextUITable);
+    m_sync.PostStep(kSyncNextUITable);
 }
 
 void CConfigCaches::OnUserUITableVersionReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取用户界面配置返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取用户界面配置返回错误，错误号为", reply));
         return;
     }
     m_userUITableQueue.Clear();
@@ -217,26 +208,26 @@ void CConfigCaches::OnUserUITableVersionReply(CAPPParamItem* reply)
             return true;
         });
     }
-    PostStep(kSyncNextUserUITable);
+    m_sync.PostStep(kSyncNextUserUITable);
 }
 
 void CConfigCaches::RequestNextUserUITable()
 {
     std::unique_ptr<CAPPParamItem> entry(m_userUITableQueue.PopFirstChild());
     if (!entry) {
-        PostStep(kSyncPrintTemplateVersions);
+        m_sync.PostStep(kSyncPrintTemplateVersions);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostStep(kSyncNextUserUITable);
+        m_sync.PostStep(kSyncNextUserUITable);
         return;
     }
     CAPPParamItem params;
     params.AddChild("department_id", m_session.departmentId.str());
     params.AddChild("id", id);
     params.AddChild("rz_query_type", "all");
-    (void)m_owner.Query(MainDialogRequest("/api/queryUITableUser", "get_ui_table_user"), &params, 0, 1);
+    m_sync.SendQuery("/api/queryUITableUser", "get_ui_table_user", &params, 0, 1);
 }
 
 void CConfigCaches::OnUserUITableReply(CAPPParamItem* reply)
@@ -245,9 +236,9 @@ void CConfigCaches::OnUserUITableReply(CAPPParamItem* reply)
         if (CAPPParamItem* items = reply->FindChild("items"))
             (void)StoreEachChild("user ui tables", items, &StoreUITableUser);
     } else {
-        m_owner.ShowStepFailure("获取用户列表配置返回错误，错误号为", reply);
+        m_sync.ShowStepFailure("获取用户列表配置返回错误，错误号为", reply);
     }
-    PostStep(kSyncNextUserUITable);
+    m_sync.PostStep(kSyncNextUserUITable);
 }
 
 void CConfigCaches::OnPrintTemplateVersionReply(CAPPParamItem* reply)
@@ -256,9 +247,9 @@ void CConfigCaches::OnPrintTemplateVersionReply(CAPPParamItem* reply)
         if (CAPPParamItem* items = reply->FindChild("items"))
             ReconcilePrintTemplates(items);
     } else if (!IsCustomAccount(m_session)) {
-        m_owner.ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
+        m_sync.ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
     }
-    PostStep(kSyncNextPrintTemplate);
+    m_sync.PostStep(kSyncNextPrintTemplate);
 }
 
 void CConfigCaches::ReconcilePrintTemplates(CAPPParamItem* list)
@@ -298,23 +289,23 @@ void CConfigCaches::ReconcilePrintTemplates(CAPPParamItem* list)
 void CConfigCaches::RequestNextPrintTemplate()
 {
     if (IsCustomAccount(m_session)) {
-        PostStep(kSyncPrinterSetup);
+        m_sync.PostStep(kSyncPrinterSetup);
         return;
     }
     std::unique_ptr<CAPPParamItem> entry(m_printTemplateQueue.PopFirstChild());
     if (!entry) {
-        PostStep(kSyncPrinterSetup);
+        m_sync.PostStep(kSyncPrinterSetup);
         return;
     }
     const std::string id = entry->GetChildValue("id");
     if (id.empty()) {
-        PostStep(kSyncNextPrintTemplate);
+        m_sync.PostStep(kSyncNextPrintTemplate);
         return;
     }
     CAPPParamItem params;
     params.AddChild("id", id);
     params.AddChild("department_id", m_session.GetDepartmentIds().str());
-    (void)m_owner.Query(MainDialogRequest("/api/queryBillTemp", "get_print_bill_temp"), &params, 0, 1);
+    m_sync.SendQuery("/api/queryBillTemp", "get_print_bill_temp", &params, 0, 1);
 }
 
 void CConfigCaches::StorePrintTemplates(CAPPParamItem* list)
@@ -326,8 +317,8 @@ void CConfigCaches::OnPrintTemplateReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
         if (!IsCustomAccount(m_session))
-            m_owner.ShowStepFailure("获取打印模板返回错误，错误号为", reply);
-        PostStep(kSyncPrinterSetup);
+            m_sync.ShowStepFailure("获取打印模板返回错误，错误号为", reply);
+        m_sync.PostStep(kSyncPrinterSetup);
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
@@ -372,31 +363,31 @@ void CConfigCaches::OnPrinterSetupReply(CAPPParamItem* reply)
         if (CAPPParamItem* items = reply->FindChild("items"))
             StorePrinterSetup(items);
     } else if (!IsCustomAccount(m_session)) {
-        m_owner.ShowStepFailure("获取打印设置返回错误，错误号为", reply);
+        m_sync.ShowStepFailure("获取打印设置返回错误，错误号为", reply);
     }
-    m_owner.RequestOrderFeeItems();
+    m_sync.RequestOrderFeeItems();
 }
 
 void CConfigCaches::OnOrderFeeItemReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetOrderFeeItems(items);
-    m_owner.RequestOrderRFees();
+    m_sync.RequestOrderRFees();
 }
 
 void CConfigCaches::OnOrderRFeeReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取单据费用项返回错误，错误号为", reply));
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetOrderRFees(items);
-    m_owner.RequestFeeNames();
+    m_sync.RequestFeeNames();
 }
 
 void CConfigCaches::OnFeeNameReply(CAPPParamItem* reply)
@@ -405,29 +396,29 @@ void CConfigCaches::OnFeeNameReply(CAPPParamItem* reply)
         if (CAPPParamItem* items = reply->FindChild("items"))
             m_session.SetFeeNames(items);
     } else {
-        m_owner.ShowStepFailure("获取费用类型返回错误，错误号为", reply);
+        m_sync.ShowStepFailure("获取费用类型返回错误，错误号为", reply);
     }
     if (HoldsRight(m_session, "fleet_mg"))
-        m_owner.RequestFeeItems();
+        m_sync.RequestFeeItems();
     else
-        PostStep(kSyncFinished);
+        m_sync.PostStep(kSyncFinished);
 }
 
 void CConfigCaches::OnFeeItemReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.StopChain(StepFailureText("获取费用类型返回错误，错误号为", reply));
+        m_sync.StopChain(StepFailureText("获取费用类型返回错误，错误号为", reply));
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.SetFeeItems(items);
-    PostStep(kSyncFinished);
+    m_sync.PostStep(kSyncFinished);
 }
 
 void CConfigCaches::OnParamsSettingReply(CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply)) {
-        m_owner.ShowStepFailure("获取参数设置返回错误，错误号为", reply);
+        m_sync.ShowStepFailure("获取参数设置返回错误，错误号为", reply);
         return;
     }
     if (CAPPParamItem* items = reply->FindChild("items")) {
@@ -447,7 +438,7 @@ void CConfigCaches::OnRegionReply(CAPPParamItem* reply)
     if (rows < 500)
         m_session.StoreRegions();
     else
-        m_owner.RequestRegions(offset + rows, 500);
+        m_sync.RequestRegions(offset + rows, 500);
 }
 
 void CConfigCaches::OnVehicleTypeReply(CAPPParamItem* reply)
@@ -459,5 +450,5 @@ void CConfigCaches::OnVehicleTypeReply(CAPPParamItem* reply)
     if (CAPPParamItem* items = reply->FindChild("items"))
         m_session.AppendVehicleTypes(items, offset == 0);
     if (rows >= 100)
-        m_owner.RequestVehicleTypes(offset + rows, 100);
+        m_sync.RequestVehicleTypes(offset + rows, 100);
 }

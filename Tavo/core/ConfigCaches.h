@@ -4,16 +4,15 @@
 // options after a department switch. Each reply handler stores what it got, then starts the
 // chain's next step; the three work queues of versions to fetch live here.
 
-#include "platform/WinTypes.h"
 #include "src/ParamItem.h"
 
 class CSession;
-class CTavoDlg;
+class CStartupSync;
 
 class CConfigCaches
 {
   public:
-    CConfigCaches(CTavoDlg& owner, CSession& session);
+    CConfigCaches(CStartupSync& sync, CSession& session);
     CConfigCaches(const CConfigCaches&) = delete;
     CConfigCaches& operator=(const CConfigCaches&) = delete;
 
@@ -45,9 +44,7 @@ class CConfigCaches
     void StorePrinterSetup(CAPPParamItem* list);
 
   private:
-    void PostStep(WPARAM code);
-
-    CTavoDlg& m_owner;
+    CStartupSync& m_sync;
     CSession& m_session;
     CAPPParamItem m_uiTableQueue;
     CAPPParamItem m_userUITableQueue;

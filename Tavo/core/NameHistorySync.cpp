@@ -2,7 +2,6 @@
 // goods, package and warehouse names replaces the rows of the same names, then asks for the next.
 #include "Tavo/core/LocalColumnTypes.h"
 #include "Tavo/core/StartupSync.h"
-#include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
@@ -17,7 +16,7 @@ struct HistoryTable {
     const char* table;
     bool byCompany;      // the duplicate key holds company_id too (the station tables)
     bool offsetBounded;  // no further page after offset 1000
-    void (CTavoDlg::*requestNext)(int offset, int rows);
+    void (CStartupSync::*requestNext)(int offset, int rows);
 };
 
 constexpr int kHistoryPage = 100;
@@ -36,7 +35,7 @@ bool StoreHistoryRecord(const HistoryTable& history, const CControlItem* definit
     return theLogisticsDB.Execute(same) && theLogisticsDB.InsertRecord(record) == 0;
 }
 
-void HandleHistoryPage(CTavoDlg& dialog, const HistoryTable& history, CAPPParamItem* reply)
+void HandleHistoryPage(CStartupSync& sync, const HistoryTable& history, CAPPParamItem* reply)
 {
     if (!ReplySucceeded(reply))
         return;
@@ -56,65 +55,65 @@ void HandleHistoryPage(CTavoDlg& dialog, const HistoryTable& history, CAPPParamI
     const int offset = ReplyNumber(reply, "offset");
     const int rows = ReplyNumber(reply, "rows");
     if (rows >= kHistoryPage && (!history.offsetBounded || offset < kHistoryOffsetBound))
-        (dialog.*history.requestNext)(offset + rows, kHistoryPage);
+        (sync.*history.requestNext)(offset + rows, kHistoryPage);
 }
 
-constexpr HistoryTable kOriginStations{"RZ_ORIGIN_STATION", true, true, &CTavoDlg::RequestOriginStations};
-constexpr HistoryTable kDestStations{"RZ_DEST_STATION", true, true, &CTavoDlg::RequestDestStations};
-constexpr HistoryTable kViaStations{"RZ_VIA_STATION", true, true, &CTavoDlg::RequestViaStations};
-constexpr HistoryTable kGoodsNames{"RZ_GOODS_NAME", false, true, &CTavoDlg::RequestGoodsNames};
-constexpr HistoryTable kPackageNames{"RZ_PACKAGE_NAME", false, true, &CTavoDlg::RequestPackageNames};
-constexpr HistoryTable kWarehouseNames{"RZ_WAREHOUSE_NAME", false, false, &CTavoDlg::RequestWarehouseNames};
+constexpr HistoryTable kOriginStations{"RZ_ORIGIN_STATION", true, true, &CStartupSync::RequestOriginStations};
+constexpr HistoryTable kDestStations{"RZ_DEST_STATION", true, true, &CStartupSync::RequestDestStations};
+constexpr HistoryTable kViaStations{"RZ_VIA_STATION", true, true, &CStartupSync::RequestViaStations};
+constexpr HistoryTable kGoodsNames{"RZ_GOODS_NAME", false, true, &CStartupSync::RequestGoodsNames};
+constexpr HistoryTable kPackageNames{"RZ_PACKAGE_NAME", false, true, &CStartupSync::RequestPackageNames};
+constexpr HistoryTable kWarehouseNames{"RZ_WAREHOUSE_NAME", false, false, &CStartupSync::RequestWarehouseNames};
 
 } // namespace
 
-void CTavoDlg::OnOriginStationReply(CAPPParamItem* reply)
+void CStartupSync::OnOriginStationReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kOriginStations, reply);
 }
 
-void CTavoDlg::OnDestStationReply(CAPPParamItem* reply)
+void CStartupSync::OnDestStationReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kDestStations, reply);
 }
 
-void CTavoDlg::OnViaStationReply(CAPPParamItem* reply)
+void CStartupSync::OnViaStationReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kViaStations, reply);
 }
 
-void CTavoDlg::OnGoodsNameReply(CAPPParamItem* reply)
+void CStartupSync::OnGoodsNameReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kGoodsNames, reply);
 }
 
-void CTavoDlg::OnPackageNameReply(CAPPParamItem* reply)
+void CStartupSync::OnPackageNameReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kPackageNames, reply);
 }
 
-void CTavoDlg::OnWarehouseNameReply(CAPPParamItem* reply)
+void CStartupSync::OnWarehouseNameReply(CAPPParamItem* reply)
 {
     HandleHistoryPage(*this, kWarehouseNames, reply);
 }
 
-void CTavoDlg::RequestHistories()
+void CStartupSync::RequestHistories()
 {
     using DeleteRows = void (CLogisticsDB::*)(const CString& id, const CString& name);
-    using FirstPage = void (CTavoDlg::*)(int offset, int rows);
+    using FirstPage = void (CStartupSync::*)(int offset, int rows);
     struct History {
         DeleteRows deleteRows; // null: nothing kept locally
         FirstPage request;
         int rows;
     };
     static constexpr History kHistories[] = {
-        {&CLogisticsDB::DeleteOriginStation, &CTavoDlg::RequestOriginStations, 100},
-        {&CLogisticsDB::DeleteDestStation, &CTavoDlg::RequestDestStations, 200},
-        {&CLogisticsDB::DeleteViaStation, &CTavoDlg::RequestViaStations, 100},
-        {&CLogisticsDB::DeleteGoodsName, &CTavoDlg::RequestGoodsNames, 100},
-        {&CLogisticsDB::DeletePackageName, &CTavoDlg::RequestPackageNames, 100},
-        {nullptr, &CTavoDlg::RequestVehicleTypes, 100},
-        {&CLogisticsDB::DeleteWarehouseName, &CTavoDlg::RequestWarehouseNames, 100},
+        {&CLogisticsDB::DeleteOriginStation, &CStartupSync::RequestOriginStations, 100},
+        {&CLogisticsDB::DeleteDestStation, &CStartupSync::RequestDestStations, 200},
+        {&CLogisticsDB::DeleteViaStation, &CStartupSync::RequestViaStations, 100},
+        {&CLogisticsDB::DeleteGoodsName, &CStartupSync::RequestGoodsNames, 100},
+        {&CLogisticsDB::DeletePackageName, &CStartupSync::RequestPackageNames, 100},
+        {nullptr, &CStartupSync::RequestVehicleTypes, 100},
+        {&CLogisticsDB::DeleteWarehouseName, &CStartupSync::RequestWarehouseNames, 100},
     };
     for (const History& history : kHistories) {
         if (history.deleteRows != nullptr)

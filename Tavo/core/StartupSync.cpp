@@ -1,11 +1,12 @@
 // The chain of steps after an online login: WM_API_NOTIFY codes, the requests each step sends and
-// the dispatch of the main dialog's replies by tag.
+// the dispatch of the main dialog's replies by tag to the handlers the main dialog shows.
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -119,13 +120,13 @@ APPRequestIdentity MainDialogRequest(const char* path, const char* tag)
 namespace
 {
 
-void SendChainQuery(CTavoDlg& dialog, const char* path, const char* tag, std::initializer_list<Param> params,
+void SendChainQuery(CStartupSync& sync, const char* path, const char* tag, std::initializer_list<Param> params,
                     int offset, int rows)
 {
     CAPPParamItem tree;
     for (const Param& param : params)
         tree.AddChild(param.name, param.value.str());
-    (void)dialog.Query(MainDialogRequest(path, tag), &tree, offset, rows);
+    sync.SendQuery(path, tag, &tree, offset, rows);
 }
 
 // The department of the goods and package histories: the session's when it is a positive
@@ -141,100 +142,103 @@ CString HistoryDepartment(const CSession& session)
 
 } // namespace
 
-LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
+CStartupSync::CStartupSync(CTavoDlg& owner, CSession& session, CApiGateway& api)
+    : m_owner(owner), m_session(session), m_api(api)
 {
-    switch (wParam) {
+}
+
+bool CStartupSync::OnStep(WPARAM code)
+{
+    switch (code) {
     case kApiReplyQueued:
         // A failed request's reply carries its code to its handler, which reports it.
         DispatchMainReply();
-        break;
+        return true;
     case kSyncPrepareMainUI:
         PrepareMainUI();
-        break;
+        return true;
     case kSyncNextUserUITable:
-        m_loginDlg.SetStatusText("正在获取用户界面...");
-        RequestNextUserUITable();
-        break;
+        m_owner.GetLoginDlg().SetStatusText("正在获取用户界面...");
+        m_owner.RequestNextUserUITable();
+        return true;
     case kSyncNextPrintTemplate:
-        m_loginDlg.SetStatusText("正在获取打印模板...");
-        RequestNextPrintTemplate();
-        break;
+        m_owner.GetLoginDlg().SetStatusText("正在获取打印模板...");
+        m_owner.RequestNextPrintTemplate();
+        return true;
     case kSyncNextUITable:
-        RequestNextUITable();
-        break;
+        m_owner.RequestNextUITable();
+        return true;
     case kApiLoggedIn:
-        ShowWindow(SW_SHOW);
+        m_owner.ShowWindow(SW_SHOW);
         SendChainQuery(*this, "/api/queryGlobalParams", "get_global_params",
                        {{"offset", "0"}, {"rows", "1000"}, {"department_id", m_session.departmentId},
                         {"rz_query_type", "super"}},
                        0, 1000);
-        break;
+        return true;
     case kSyncUserUITableVersions:
         RequestUserUITableVersions();
-        break;
+        return true;
     case kSyncPrintTemplateVersions:
         RequestPrintTemplateVersions();
-        break;
+        return true;
     case kSyncPrinterSetup:
-        m_loginDlg.SetStatusText("正在获取打印设置...");
+        m_owner.GetLoginDlg().SetStatusText("正在获取打印设置...");
         RequestPrinterSetup();
-        break;
+        return true;
     case kSyncFinished:
         m_session.syncFinishedMark = true;
-        PostMessage(WM_API_NOTIFY, kSyncUploadOffline, 0);
-        break;
+        PostStep(kSyncUploadOffline);
+        return true;
     case kSyncUploadOffline:
-        ShowUploadDialog();
-        break;
-    case kApiLoggedInAgain:
-        RefreshDepartmentSelector();
-        break;
-    case kApiExportDownloaded:
-        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
-                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
-        break;
-    case kApiShowMainWindow:
-        DestroyUploadDialog();
-        ShowMainWindow();
-        break;
+        m_owner.ShowUploadDialog();
+        return true;
     default:
-        break;
+        return false;
     }
-    return 0;
 }
 
-void CTavoDlg::DispatchMainReply()
+void CStartupSync::PostStep(WPARAM code)
 {
-    std::unique_ptr<CAPPParamItem> reply = PopMainReply();
+    m_owner.PostMessage(WM_API_NOTIFY, code, 0);
+}
+
+void CStartupSync::SendQuery(const char* path, const char* tag, CAPPParamItem* params, int offset, int rows)
+{
+    (void)m_api.Query(MainDialogRequest(path, tag), params, offset, rows);
+}
+
+void CStartupSync::DispatchMainReply()
+{
+    std::unique_ptr<CAPPParamItem> reply = m_owner.PopMainReply();
     if (!reply)
         return;
     const std::string tag = reply->GetChildValue("tag");
     for (const TagHandler& entry : kReplyHandlers) {
         if (entry.tag == tag) {
-            (this->*entry.handler)(reply.get());
+            (m_owner.*entry.handler)(reply.get());
             break;
         }
     }
 }
 
-void CTavoDlg::StopChain(const CString& text)
+void CStartupSync::StopChain(const CString& text)
 {
-    (void)ShowWarningDlg(text, this);
+    (void)ShowWarningDlg(text, &m_owner);
     // The chain does not go on; the user may log in again, which runs it from the start.
     m_session.loggedInMark = false;
     m_session.syncFinishedMark = false;
-    SetLoginState(kLoginNone);
-    ShowLoginFailure(text);
+    m_owner.SetLoginState(kLoginNone);
+    m_owner.ShowLoginFailure(text);
 }
 
-void CTavoDlg::ShowStepFailure(const char* prefix, const CAPPParamItem* reply)
+void CStartupSync::ShowStepFailure(const char* prefix, const CAPPParamItem* reply)
 {
-    (void)ShowWarningDlg(StepFailureText(prefix, reply), this);
+    (void)ShowWarningDlg(StepFailureText(prefix, reply), &m_owner);
 }
 
-void CTavoDlg::PrepareMainUI()
+void CStartupSync::PrepareMainUI()
 {
-    DestroyUploadDialog();
+    m_owner.DestroyUploadDialog();
     theTableContainer.Clear();
     theTableContainer.LoadDefinitions();
     m_session.LoadConstants();
@@ -245,71 +249,71 @@ void CTavoDlg::PrepareMainUI()
         RequestRegions(0, 500);
     if (!m_session.offlineMark)
         RequestHistories();
-    BuildMainUI();
+    m_owner.BuildMainUI();
 }
 
 // --- Requests of the chain ------------------------------------------------------------------
 
-void CTavoDlg::RequestUITableVersions()
+void CStartupSync::RequestUITableVersions()
 {
     SendChainQuery(*this, "/api/queryUITableVersion", "get_ui_table_version",
                    {{"department_id", m_session.departmentId}}, 0, 50);
 }
 
-void CTavoDlg::RequestUserUITableVersions()
+void CStartupSync::RequestUserUITableVersions()
 {
     SendChainQuery(*this, "/api/queryUITableUserVersion", "get_ui_table_user_version",
                    {{"department_id", m_session.departmentId}, {"username", m_session.userName}}, 0, 50);
 }
 
-void CTavoDlg::RequestPrintTemplateVersions()
+void CStartupSync::RequestPrintTemplateVersions()
 {
     SendChainQuery(*this, "/api/queryBillTempVersion", "get_print_temp_version",
                    {{"department_id", m_session.GetDepartmentIds()}}, 0, 200);
 }
 
-void CTavoDlg::RequestPrinterSetup()
+void CStartupSync::RequestPrinterSetup()
 {
     SendChainQuery(*this, "/api/querySetupPrinter", "get_setup_printer",
                    {{"department_id", m_session.GetDepartmentIds()}}, 0, 200);
 }
 
-void CTavoDlg::RequestOrderFeeItems()
+void CStartupSync::RequestOrderFeeItems()
 {
     SendChainQuery(*this, "/api/queryOrderFeeItem", "get_order_fee_item",
                    {{"is_disabled", "0"}, {"is_deactive", "0"}}, 0, 2000);
 }
 
-void CTavoDlg::RequestOrderRFees()
+void CStartupSync::RequestOrderRFees()
 {
     SendChainQuery(*this, "/api/queryOrderRFee", "get_order_r_fee", {{"is_disabled", "0"}, {"is_deactive", "0"}},
                    0, 2000);
 }
 
-void CTavoDlg::RequestFeeNames()
+void CStartupSync::RequestFeeNames()
 {
     SendChainQuery(*this, "/api/queryFeeName", "get_fee_name", {{"is_deactive", "0"}}, 0, 100);
 }
 
-void CTavoDlg::RequestFeeItems()
+void CStartupSync::RequestFeeItems()
 {
     SendChainQuery(*this, "/api/queryFeeItem", "get_fee_items",
                    {{"department_id", m_session.workingDepartmentId}}, 0, 200);
 }
 
-void CTavoDlg::RequestParamsSetting()
+void CStartupSync::RequestParamsSetting()
 {
     SendChainQuery(*this, "/api/queryParamsSetting", "get_params_setting",
                    {{"department_id", m_session.workingDepartmentId}}, 0, 200);
 }
 
-void CTavoDlg::RequestRegions(int offset, int rows)
+void CStartupSync::RequestRegions(int offset, int rows)
 {
     SendChainQuery(*this, "/api/queryRegion", "get_region", {{"department_id", m_session.departmentId}},
                    offset, rows);
 }
 
-void CTavoDlg::RequestOriginStations(int offset, int rows)
+void CStartupSync::RequestOriginStations(int offset, int rows)
 {
     SendChainQuery(*this, "/api/queryHistory", "get_departure",
                    {{"order_type", "shipping"}, {"type", "origin_station"},
@@ -317,21 +321,21 @@ void CTavoDlg::RequestOriginStations(int offset, int rows)
                    offset, rows);
 }
 
-void CTavoDlg::RequestDestStations(int offset, int rows)
+void CStartupSync::RequestDestStations(int offset, int rows)
 {
     SendChainQuery(*this, "/api/queryHistory", "get_destination",
                    {{"order_type", "shipping"}, {"type", "dest_station"}, {"department_id", m_session.departmentId}},
                    offset, rows);
 }
 
-void CTavoDlg::RequestViaStations(int offset, int rows)
+void CStartupSync::RequestViaStations(int offset, int rows)
 {
     SendChainQuery(*this, "/api/queryHistory", "get_via_station",
                    {{"order_type", "shipping"}, {"type", "via_station"}, {"department_id", m_session.departmentId}},
                    offset, rows);
 }
 
-void CTavoDlg::RequestGoodsNames(int offset, int rows)
+void CStartupSync::RequestGoodsNames(int offset, int rows)
 {
     const CString department = HistoryDepartment(m_session);
     if (department.IsEmpty())
@@ -341,7 +345,7 @@ void CTavoDlg::RequestGoodsNames(int offset, int rows)
                    offset, rows);
 }
 
-void CTavoDlg::RequestPackageNames(int offset, int rows)
+void CStartupSync::RequestPackageNames(int offset, int rows)
 {
     const CString department = HistoryDepartment(m_session);
     if (department.IsEmpty())
@@ -351,7 +355,7 @@ void CTavoDlg::RequestPackageNames(int offset, int rows)
                    offset, rows);
 }
 
-void CTavoDlg::RequestWarehouseNames(int offset, int rows)
+void CStartupSync::RequestWarehouseNames(int offset, int rows)
 {
     SendChainQuery(*this, "/api/queryMemory", "get_warehouse_name",
                    {{"department_id", m_session.departmentId},
@@ -360,12 +364,12 @@ void CTavoDlg::RequestWarehouseNames(int offset, int rows)
                    offset, rows);
 }
 
-void CTavoDlg::RequestVehicleTypes(int offset, int rows)
+void CStartupSync::RequestVehicleTypes(int offset, int rows)
 {
     SendChainQuery(*this, "/api/queryVehicleType", "get_vehicle_type", {}, offset, rows);
 }
 
-void CTavoDlg::RefreshPrintTemplate(const CString& departmentId, const CString& templateId)
+void CStartupSync::RefreshPrintTemplate(const CString& departmentId, const CString& templateId)
 {
     SendChainQuery(*this, "/api/queryBillTemp", "update_print_bill_temp",
                    {{"id", templateId}, {"department_id", departmentId}}, 0, 1);

@@ -285,6 +285,28 @@ BOOL CTavoDlg::OnInitDialog()
     return TRUE;
 }
 
+LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
+{
+    if (m_sync.OnStep(wParam))
+        return 0;
+    switch (wParam) {
+    case kApiLoggedInAgain:
+        RefreshDepartmentSelector();
+        break;
+    case kApiExportDownloaded:
+        OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
+                           static_cast<int>(static_cast<short>(lParam & 0xFFFF)));
+        break;
+    case kApiShowMainWindow:
+        DestroyUploadDialog();
+        ShowMainWindow();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
 void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 {
     if (m_session.ApplyUserInfo(userInfo, std::time(nullptr)))

@@ -9,6 +9,7 @@
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/RZMainTabSubDlg.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/core/StartupSync.h"
 #include "Tavo/framework/MyDialog.h"
 #include "platform/GdiRgn.h"
 #include "src/Lock.h"
@@ -111,30 +112,32 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // Start-up synchronisation ---------------------------------------------------------------
     // The chain after an online login (WM_API_NOTIFY codes), the caches it fills, the name
     // histories and the hand-over of waybills entered offline.
-    void RequestUITableVersions();
-    void RequestUserUITableVersions();
-    void RequestPrintTemplateVersions();
-    void RequestPrinterSetup();
-    void RequestOrderFeeItems();
-    void RequestOrderRFees();
-    void RequestFeeNames();
-    void RequestFeeItems();
-    void RequestParamsSetting();
-    void RequestRegions(int offset, int rows);
-    void RequestOriginStations(int offset, int rows);
-    void RequestDestStations(int offset, int rows);
-    void RequestViaStations(int offset, int rows);
-    void RequestGoodsNames(int offset, int rows);
-    void RequestPackageNames(int offset, int rows);
-    void RequestWarehouseNames(int offset, int rows);
-    void RequestVehicleTypes(int offset, int rows);
+    void RequestUITableVersions() { m_sync.RequestUITableVersions(); }
+    void RequestUserUITableVersions() { m_sync.RequestUserUITableVersions(); }
+    void RequestPrintTemplateVersions() { m_sync.RequestPrintTemplateVersions(); }
+    void RequestPrinterSetup() { m_sync.RequestPrinterSetup(); }
+    void RequestOrderFeeItems() { m_sync.RequestOrderFeeItems(); }
+    void RequestOrderRFees() { m_sync.RequestOrderRFees(); }
+    void RequestFeeNames() { m_sync.RequestFeeNames(); }
+    void RequestFeeItems() { m_sync.RequestFeeItems(); }
+    void RequestParamsSetting() { m_sync.RequestParamsSetting(); }
+    void RequestRegions(int offset, int rows) { m_sync.RequestRegions(offset, rows); }
+    void RequestOriginStations(int offset, int rows) { m_sync.RequestOriginStations(offset, rows); }
+    void RequestDestStations(int offset, int rows) { m_sync.RequestDestStations(offset, rows); }
+    void RequestViaStations(int offset, int rows) { m_sync.RequestViaStations(offset, rows); }
+    void RequestGoodsNames(int offset, int rows) { m_sync.RequestGoodsNames(offset, rows); }
+    void RequestPackageNames(int offset, int rows) { m_sync.RequestPackageNames(offset, rows); }
+    void RequestWarehouseNames(int offset, int rows) { m_sync.RequestWarehouseNames(offset, rows); }
+    void RequestVehicleTypes(int offset, int rows) { m_sync.RequestVehicleTypes(offset, rows); }
     void RequestNextUITable() { m_caches.RequestNextUITable(); }
     void RequestNextUserUITable() { m_caches.RequestNextUserUITable(); }
     void RequestNextPrintTemplate() { m_caches.RequestNextPrintTemplate(); }
-    void RefreshPrintTemplate(const CString& departmentId, const CString& templateId);
-    // Online: empties the local name histories of the store's company and department and asks
-    // for the first page of each, and of the vehicle types.
-    void RequestHistories();
+    void RefreshPrintTemplate(const CString& departmentId, const CString& templateId)
+    {
+        m_sync.RefreshPrintTemplate(departmentId, templateId);
+    }
+    // Online: empties the local name histories and asks for the first page of each.
+    void RequestHistories() { m_sync.RequestHistories(); }
 
     // The configuration caches' handlers, answered by the caches object.
     void OnGlobalParamsReply(CAPPParamItem* reply) { m_caches.OnGlobalParamsReply(reply); }
@@ -157,12 +160,12 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnParamsSettingReply(CAPPParamItem* reply) { m_caches.OnParamsSettingReply(reply); }
     void OnRegionReply(CAPPParamItem* reply) { m_caches.OnRegionReply(reply); }
     void OnVehicleTypeReply(CAPPParamItem* reply) { m_caches.OnVehicleTypeReply(reply); }
-    void OnOriginStationReply(CAPPParamItem* reply);
-    void OnDestStationReply(CAPPParamItem* reply);
-    void OnViaStationReply(CAPPParamItem* reply);
-    void OnGoodsNameReply(CAPPParamItem* reply);
-    void OnPackageNameReply(CAPPParamItem* reply);
-    void OnWarehouseNameReply(CAPPParamItem* reply);
+    void OnOriginStationReply(CAPPParamItem* reply) { m_sync.OnOriginStationReply(reply); }
+    void OnDestStationReply(CAPPParamItem* reply) { m_sync.OnDestStationReply(reply); }
+    void OnViaStationReply(CAPPParamItem* reply) { m_sync.OnViaStationReply(reply); }
+    void OnGoodsNameReply(CAPPParamItem* reply) { m_sync.OnGoodsNameReply(reply); }
+    void OnPackageNameReply(CAPPParamItem* reply) { m_sync.OnPackageNameReply(reply); }
+    void OnWarehouseNameReply(CAPPParamItem* reply) { m_sync.OnWarehouseNameReply(reply); }
     void ReconcilePrintTemplates(CAPPParamItem* list) { m_caches.ReconcilePrintTemplates(list); }
     void StorePrintTemplates(CAPPParamItem* list) { m_caches.StorePrintTemplates(list); }
     void StorePrinterSetup(CAPPParamItem* list) { m_caches.StorePrinterSetup(list); }
@@ -173,17 +176,10 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // Closes the upload dialog when one is open (codes 3 and 108).
     void DestroyUploadDialog();
 
-    // A stopping step failed: the message, then the login form again, usable.
-    void StopChain(const CString& text);
-    // A failed step's message, when the step shows one.
-    void ShowStepFailure(const char* prefix, const CAPPParamItem* reply);
+    // The login window shows the text again with its form usable.
+    void ShowLoginFailure(const CString& text);
 
   private:
-    // Takes one reply of the main dialog's list and hands it to the handler of its tag.
-    void DispatchMainReply();
-    // Code 3: the registry, the constants and the regions, then the main UI.
-    void PrepareMainUI();
-
     std::unique_ptr<CRZTMSShippingOrderSyncDlg, UploadDlgDeleter> m_uploadDlg;
 
   protected:
@@ -207,12 +203,11 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     DECLARE_MESSAGE_MAP()
 
   private:
-    // The login window shows the text again with its form usable.
-    void ShowLoginFailure(const CString& text);
     void CopyCredentials();
 
     CSession m_session;
-    CConfigCaches m_caches{*this, m_session};
+    CStartupSync m_sync{*this, m_session, *this};
+    CConfigCaches m_caches{m_sync, m_session};
     CString m_updateDescription, m_updateUrl, m_updateVersion, m_updatePackage, m_updateMd5;
     CString m_programFolder;
     int m_loggedIn = 0;
