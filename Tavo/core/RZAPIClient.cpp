@@ -41,11 +41,12 @@ bool IsServiceReply(const CHTTPMsg& reply)
 }
 
 // A proxy's or web server's page in place of the service's reply fails as a rejected reply
-// does, with a message that names the HTTP status.
+// does, with a message that names the HTTP status; "http_status" tells it from the service's own.
 std::string StatusReply(int status)
 {
-    return "{\"code\":\"" + std::to_string(kHttpFailed) + "\",\"msg\":\"" +
-           Utf8(u8"服务器应答不是服务的数据（HTTP ") + std::to_string(status) + Utf8(u8"）") + "\"}";
+    return "{\"code\":\"" + std::to_string(kHttpFailed) + "\",\"http_status\":\"" + std::to_string(status) +
+           "\",\"msg\":\"" + Utf8(u8"服务器应答不是服务的数据（HTTP ") + std::to_string(status) + Utf8(u8"）") +
+           "\"}";
 }
 
 } // namespace

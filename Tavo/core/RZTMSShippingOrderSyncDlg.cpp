@@ -190,7 +190,7 @@ void CRZTMSShippingOrderSyncDlg::OnSaveReply(CAPPParamItem* reply)
     } else {
         // Nothing says what became of the waybill: it stays pending for the next login,
         // when the service recognises it by its local id if it did take it.
-        m_stopText = ReplyErrorText(ReplyNumber(reply, "code"));
+        m_stopText = ReplyFailureText(reply);
         if (m_stopText.IsEmpty())
             m_stopText = GetErrorText(501);
         m_statusText = m_stopText;

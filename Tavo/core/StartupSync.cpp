@@ -11,8 +11,10 @@
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "platform/CodePage.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
+#include "src/ResultCodes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -91,7 +93,8 @@ CString ReplyErrorText(int code)
         int code;
         int textCode;
     };
-    static constexpr NetworkText kNetworkTexts[] = {{-1, 804}, {-2, 408}, {-4, 803}};
+    // The error table has no text for the client's own codes; these are its network texts.
+    static constexpr NetworkText kNetworkTexts[] = {{kHttpFailed, 804}, {kHttpTimedOut, 408}, {kHttpTooLong, 803}};
     for (const NetworkText& entry : kNetworkTexts) {
         if (entry.code == code)
             return CMyDialog::GetErrorText(entry.textCode);
@@ -99,12 +102,20 @@ CString ReplyErrorText(int code)
     return CMyDialog::GetErrorText(code);
 }
 
-CString StepFailureText(const char* prefix, const CAPPParamItem* reply)
+CString ReplyFailureText(const CAPPParamItem* reply)
 {
     // A reply without any code could not be read: the client's code for that is -1.
-    const bool readable = reply != nullptr && reply->FindChild("code") != nullptr;
+    if (reply == nullptr || reply->FindChild("code") == nullptr)
+        return ReplyErrorText(kHttpFailed);
+    if (reply->FindChild("http_status") != nullptr)
+        return CString(platform::Utf8ToGbkString(reply->GetChildValue("msg")).c_str());
+    return ReplyErrorText(ReplyNumber(reply, "code"));
+}
+
+CString StepFailureText(const char* prefix, const CAPPParamItem* reply)
+{
     CString text = prefix;
-    text += ReplyErrorText(readable ? ReplyNumber(reply, "code") : -1);
+    text += ReplyFailureText(reply);
     text += "!";
     return text;
 }

@@ -29,7 +29,10 @@ inline constexpr WPARAM kSyncUploadOffline = 107;
 [[nodiscard]] int ReplyNumber(const CAPPParamItem* reply, const char* name);
 // The user text of a reply code; the network failures get the network texts.
 [[nodiscard]] CString ReplyErrorText(int code);
-// The step's text, the error text of the reply's code, then "!".
+// The user text of a failed reply: the message naming the HTTP status of a page that stood in
+// for the service's reply, else the error text of its code.
+[[nodiscard]] CString ReplyFailureText(const CAPPParamItem* reply);
+// The step's text, the reply's failure text, then "!".
 [[nodiscard]] CString StepFailureText(const char* prefix, const CAPPParamItem* reply);
 
 // One batch of local writes as one exclusive transaction. A batch that cannot begin writes

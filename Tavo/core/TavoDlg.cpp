@@ -6,6 +6,7 @@
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
+#include "Tavo/core/StartupSync.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -61,21 +62,6 @@ const DialogTemplate& MainTemplate()
     return tmpl;
 }
 
-// The error text of a login reply code; network failures get the network texts instead of
-// the empty text that the table has for codes below 401.
-CString LoginErrorText(int code)
-{
-    struct NetworkText {
-        int code;
-        int textCode;
-    };
-    static constexpr NetworkText kNetworkTexts[] = {{-1, 804}, {-2, 408}, {-4, 803}};
-    for (const NetworkText& entry : kNetworkTexts)
-        if (entry.code == code)
-            return CMyDialog::GetErrorText(entry.textCode);
-    return CMyDialog::GetErrorText(code);
-}
-
 CAPPParamItem& ResetList(std::unique_ptr<CAPPParamItem>& list)
 {
     if (list)
@@ -114,7 +100,7 @@ CString ProductVersionText()
 
 time_t SystemNow()
 {
-    return std::time(nullptr);
+    return GetWallClockTime();
 }
 
 void StartExportDownload(const CString& url, const CString& path)
@@ -309,7 +295,7 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
 
 void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 {
-    if (m_session.ApplyUserInfo(userInfo, std::time(nullptr)))
+    if (m_session.ApplyUserInfo(userInfo, GetWallClockTime()))
         PostMessage(WM_API_NOTIFY, 2, 0);
 }
 
@@ -361,7 +347,7 @@ void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
     if (code != "0") {
         SetLoginState(kLoginNone);
         CString text = "登录返回错误，";
-        text += LoginErrorText(std::atoi(code.c_str()));
+        text += ReplyFailureText(reply);
         text += "!";
         // A failed repeated login brings the form back instead of trying again by itself.
         if (m_session.loggedInMark)

@@ -27,21 +27,6 @@ std::string Md5Raw(const std::string& text)
     return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
-// The value of a header of the recorded head, empty when it is missing.
-std::string HeaderValue(const std::string& head, const char* name)
-{
-    const std::string key = std::string("\r\n") + name + ":";
-    for (size_t pos = head.find("\r\n"); pos != std::string::npos; pos = head.find("\r\n", pos + 2)) {
-        if (strncasecmp(head.c_str() + pos, key.c_str(), key.size()) != 0)
-            continue;
-        size_t start = pos + key.size();
-        while (start < head.size() && head[start] == ' ')
-            ++start;
-        return head.substr(start, head.find("\r\n", start) - start);
-    }
-    return {};
-}
-
 // name=value and name="value" pairs separated by commas.
 std::map<std::string, std::string> ReadParams(const std::string& text)
 {
@@ -192,7 +177,7 @@ HttpReply ChallengeServer::Answer(const HttpRecorded& request)
         const std::string refusal =
             m_options.refuseEverything
                 ? std::string("refusing")
-                : Check(method, target, HeaderValue(request.head, "Authorization"), request.body);
+                : Check(method, target, request.Header("Authorization"), request.body);
         if (!refusal.empty()) {
             m_refusals.push_back(refusal);
             return Challenge();

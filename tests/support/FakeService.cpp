@@ -40,16 +40,6 @@ std::map<std::string, std::string> ParseForm(const std::string& text)
     return values;
 }
 
-std::string HeaderValue(const std::string& head, const std::string& name)
-{
-    const std::string key = "\r\n" + name + ": ";
-    const size_t at = head.find(key);
-    if (at == std::string::npos)
-        return {};
-    const size_t begin = at + key.size();
-    return head.substr(begin, head.find("\r\n", begin) - begin);
-}
-
 } // namespace
 
 HttpReply FakeJsonReply(const std::string& json)
@@ -137,6 +127,9 @@ HttpReply FakeFaultReply(FakeFault fault)
         return FakeJsonReply(R"({"code":"0","items":[{"id":"1","name":"a)");
     case FakeFault::Huge:
         return FakeJsonReply(R"({"code":"0","blob":")" + std::string(9u << 20, 'x') + R"("})");
+    case FakeFault::GatewayPage:
+        return HttpReply::Sized(502, "<html><body><h1>502 Bad Gateway</h1></body></html>",
+                                "Content-Type: text/html\r\n");
     case FakeFault::ServiceError:
         break;
     }
@@ -166,7 +159,7 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     const std::string target = head.substr(space + 1, targetEnd - space - 1);
     const size_t question = target.find('?');
     call.path = target.substr(0, question);
-    const std::string cookie = HeaderValue(head, "Cookie");
+    const std::string cookie = request.Header("Cookie");
     if (cookie.rfind("jsessionid=", 0) == 0)
         call.sessionId = cookie.substr(11);
 

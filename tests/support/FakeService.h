@@ -38,6 +38,7 @@ enum class FakeFault {
     Truncated,     // JSON cut off before its end, sized as such
     Huge,          // a body beyond what the client accepts
     ServiceError,  // {"code":"500"}: the service could not do it
+    GatewayPage,   // a proxy's HTML page with status 502 in place of the service's reply
 };
 
 class FakeService

@@ -47,6 +47,20 @@ size_t RequestBodyLength(const std::string& head)
 
 } // namespace
 
+std::string HttpRecorded::Header(const char* name) const
+{
+    const std::string key = std::string("\r\n") + name + ":";
+    for (size_t pos = head.find("\r\n"); pos != std::string::npos; pos = head.find("\r\n", pos + 2)) {
+        if (strncasecmp(head.c_str() + pos, key.c_str(), key.size()) != 0)
+            continue;
+        size_t start = pos + key.size();
+        while (start < head.size() && head[start] == ' ')
+            ++start;
+        return head.substr(start, head.find("\r\n", start) - start);
+    }
+    return {};
+}
+
 HttpReply HttpReply::Sized(int status, const std::string& body, const std::string& extraHeaders)
 {
     return Raw(StatusLine(status) + extraHeaders + "Content-Length: " + std::to_string(body.size()) +

@@ -51,6 +51,9 @@ struct HttpReply {
 struct HttpRecorded {
     std::string head; // request line and headers through the empty line
     std::string body;
+
+    // The value of a header (name matched without case), empty when it is missing.
+    [[nodiscard]] std::string Header(const char* name) const;
 };
 
 class HttpTestServer

@@ -26,6 +26,9 @@ const OnlineCase kOnlineCases[] = {
      [](FakeService& f) { f.QueueJson(R"({"code":"404","msg":"no such user"})"); }, true,
      "登录返回错误，该用户不存在!"},
     {"NetworkDown", "demo", "demo123", [](FakeService&) {}, false, "登录返回错误，网络错误，请检查网络!"},
+    // A proxy's page names its status instead of blaming the network.
+    {"ProxyErrorPage", "demo", "demo123", [](FakeService& f) { f.QueueFault(FakeFault::GatewayPage); }, true,
+     "登录返回错误，服务器应答不是服务的数据（HTTP 502）!"},
 };
 
 class OnlineLogin : public LoginFixture, public ::testing::WithParamInterface<OnlineCase>
@@ -72,7 +75,7 @@ TEST_P(OnlineLogin, EndsInSessionOrUsableFormWithMessage)
             EXPECT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].path, "/api/login");
         // The password never travels; only the signature shows whether it was right.
-        EXPECT_EQ(calls[0].signatureOk, std::string(c.user) == "demo" && ok);
+        EXPECT_EQ(calls[0].signatureOk, std::string(c.user) == "demo" && std::string(c.password) == "demo123");
         EXPECT_EQ(calls[0].json.find(c.password), std::string::npos);
         CAPPParamItem params;
         ASSERT_NE(ParseJsonText(&params, calls[0].json.c_str(), 0), nullptr);
