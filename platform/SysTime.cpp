@@ -1,10 +1,30 @@
 #include "platform/SysTime.h"
 
+#include "platform/TestSeams.h"
+
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <thread>
 
 namespace {
+
+constexpr long long kRealClock = -1;
+// Milliseconds since 1970 that a test pinned the wall clock at; kRealClock when it is not.
+std::atomic<long long> g_pinnedMillis{kRealClock};
+
+struct timespec WallClock()
+{
+    struct timespec ts;
+    const long long pinned = g_pinnedMillis.load();
+    if (pinned == kRealClock) {
+        clock_gettime(CLOCK_REALTIME, &ts);
+    } else {
+        ts.tv_sec = static_cast<time_t>(pinned / 1000);
+        ts.tv_nsec = static_cast<long>(pinned % 1000) * 1000000;
+    }
+    return ts;
+}
 
 void FillFrom(const struct tm& t, long millis, LPSYSTEMTIME out)
 {
@@ -22,8 +42,7 @@ void Now(LPSYSTEMTIME out, bool local)
 {
     if (out == nullptr)
         return;
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
+    const struct timespec ts = WallClock();
     struct tm t;
     if (local)
         localtime_r(&ts.tv_sec, &t);
@@ -33,6 +52,11 @@ void Now(LPSYSTEMTIME out, bool local)
 }
 
 } // namespace
+
+std::time_t GetWallClockTime()
+{
+    return WallClock().tv_sec;
+}
 
 void GetLocalTime(LPSYSTEMTIME time) { Now(time, true); }
 
@@ -57,3 +81,30 @@ void Sleep(DWORD milliseconds)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
+
+namespace platform::test {
+
+void PinWallClock(long long seconds, int milliseconds)
+{
+    g_pinnedMillis = seconds * 1000 + milliseconds;
+}
+
+void PinLocalWallClock(int year, int month, int day, int hour, int minute, int second)
+{
+    struct tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    PinWallClock(static_cast<long long>(mktime(&local)));
+}
+
+void UnpinWallClock()
+{
+    g_pinnedMillis = kRealClock;
+}
+
+} // namespace platform::test

@@ -3,6 +3,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <ctime>
+
 struct SYSTEMTIME {
     WORD wYear;
     WORD wMonth;
@@ -15,6 +17,9 @@ struct SYSTEMTIME {
 };
 typedef SYSTEMTIME* LPSYSTEMTIME;
 
+// Seconds since 1970 (UTC) on the wall clock that GetLocalTime and GetSystemTime read; tests may
+// pin it (platform::test::PinWallClock).
+std::time_t GetWallClockTime();
 void GetLocalTime(LPSYSTEMTIME time);
 void GetSystemTime(LPSYSTEMTIME time);
 // Milliseconds since an arbitrary start, monotonic; the 32-bit form wraps as on Windows.

@@ -1,6 +1,7 @@
 #pragma once
-// Test seams of the window layer: headless event processing, a hand-driven timer clock,
-// scripted answers for modal boxes, a message recorder, synthetic input and rendering.
+// Test seams of the window layer: headless event processing, a hand-driven timer clock, a
+// pinned wall clock, scripted answers for modal boxes, a message recorder, synthetic input and
+// rendering.
 
 #include <functional>
 #include <string>
@@ -20,6 +21,24 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
 // ---- timers on a clock the test drives ----
 void UseManualClock(bool manual);
 void AdvanceClock(DWORD milliseconds);
+
+// ---- the wall clock (GetLocalTime, GetSystemTime, GetWallClockTime) ----
+// Stops the wall clock at a time until UnpinWallClock; the local form takes the local time.
+void PinWallClock(long long seconds, int milliseconds = 0);
+void PinLocalWallClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+void UnpinWallClock();
+// Pins the wall clock for one scope.
+class PinnedWallClock {
+public:
+    PinnedWallClock(int year, int month, int day, int hour = 12, int minute = 0, int second = 0)
+    {
+        PinLocalWallClock(year, month, day, hour, minute, second);
+    }
+    explicit PinnedWallClock(long long seconds) { PinWallClock(seconds); }
+    ~PinnedWallClock() { UnpinWallClock(); }
+    PinnedWallClock(const PinnedWallClock&) = delete;
+    PinnedWallClock& operator=(const PinnedWallClock&) = delete;
+};
 
 // ---- modal boxes ----
 // The next modal dialog (DoModal, MessageBox) ends at once with this code, from inside its loop.

@@ -139,7 +139,7 @@ std::string FormatCompactDay(const struct tm& r)
 struct tm LocalNow()
 {
     struct tm record;
-    GetLocalTm(std::time(nullptr), &record);
+    GetLocalTm(GetWallClockTime(), &record);
     return record;
 }
 
@@ -257,12 +257,12 @@ std::string FormatCompactDate(time_t t)
 
 void GetNowText(char* buffer, size_t size)
 {
-    std::snprintf(buffer, size, "%s", FormatTime(std::time(nullptr)).c_str());
+    std::snprintf(buffer, size, "%s", FormatTime(GetWallClockTime()).c_str());
 }
 
 void GetNowUtcText(char* buffer, size_t size)
 {
-    time_t now = std::time(nullptr);
+    time_t now = GetWallClockTime();
     struct tm record = {};
     if (gmtime_r(&now, &record) == nullptr)
         record = {};
@@ -271,12 +271,12 @@ void GetNowUtcText(char* buffer, size_t size)
 
 std::string GetNowString()
 {
-    return FormatTime(std::time(nullptr));
+    return FormatTime(GetWallClockTime());
 }
 
 std::string GetTodayString()
 {
-    return FormatDate(std::time(nullptr));
+    return FormatDate(GetWallClockTime());
 }
 
 std::string GetSystemClockText()
@@ -322,24 +322,24 @@ INT64 GetNowSeconds()
 
 std::string GetDateAfterDays(int days)
 {
-    return FormatDate(std::time(nullptr) + static_cast<time_t>(days) * kSecondsPerDay);
+    return FormatDate(GetWallClockTime() + static_cast<time_t>(days) * kSecondsPerDay);
 }
 
 std::string GetDateTimeAfter(int hours, int seconds)
 {
-    return FormatTime(std::time(nullptr) + static_cast<time_t>(hours) * kSecondsPerHour + seconds);
+    return FormatTime(GetWallClockTime() + static_cast<time_t>(hours) * kSecondsPerHour + seconds);
 }
 
 std::string GetCompactDateTimeAfterHours(int hours)
 {
     struct tm record;
-    time_t t = std::time(nullptr) + static_cast<time_t>(hours) * kSecondsPerHour;
+    time_t t = GetWallClockTime() + static_cast<time_t>(hours) * kSecondsPerHour;
     return FormatCompactMoment(*GetLocalTm(t, &record));
 }
 
 std::string GetCompactDateAfterDays(int days)
 {
-    return FormatCompactDate(std::time(nullptr) + static_cast<time_t>(days) * kSecondsPerDay);
+    return FormatCompactDate(GetWallClockTime() + static_cast<time_t>(days) * kSecondsPerDay);
 }
 
 std::string AddDaysToDate(std::string_view text, int days)
@@ -869,7 +869,7 @@ int CompareDateTexts(std::string_view a, std::string_view b)
 bool IsWithinDaysOfNow(time_t t, int days)
 {
     // The lower bound is 3600 days whatever the argument says; both callers pass 3600.
-    const time_t now = std::time(nullptr);
+    const time_t now = GetWallClockTime();
     return now - 311040000 <= t && t <= now + static_cast<time_t>(days) * kSecondsPerDay;
 }
 
@@ -894,7 +894,7 @@ int ValidatePastDate(std::string_view text)
     time_t t = ParseDateText(std::string(text));
     if (t == 0)
         return 4019;
-    time_t now = std::time(nullptr);
+    time_t now = GetWallClockTime();
     if (t > now || t <= now - 3141504000)
         return 4018;
     return 0;

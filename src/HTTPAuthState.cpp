@@ -1,5 +1,6 @@
 #include "src/HTTPAuthState.h"
 
+#include "platform/SysTime.h"
 #include "src/Base64.h"
 #include "src/HTTPAuthenticationInfo.h"
 #include "src/HTTPAuthorization.h"
@@ -34,7 +35,7 @@ std::string MakeClientNonce()
     FillOsRandom(bytes, sizeof bytes);
     const int random =
         static_cast<int>(((bytes[0] & 0x7fu) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3]);
-    const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(std::time(nullptr)));
+    const auto seconds = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetWallClockTime()));
     char text[48];
     std::snprintf(text, sizeof text, "%ld,%d", static_cast<long>(seconds), random);
     return Md5HexOf(text);

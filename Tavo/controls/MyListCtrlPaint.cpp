@@ -5,6 +5,7 @@
 #include "Tavo/controls/SuperscriptText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/PaintDC.h"
+#include "platform/SysTime.h"
 #include "src/DateTime.h"
 
 #include <cerrno>
@@ -495,7 +496,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
         if (item != nullptr && (item->fmt & 0x400000) != 0) {
             if ((cell->Flags() & 0x8) == 0) {
                 const time_t due = ParseDateText(cell->m_text);
-                alert = due > 0 && std::time(nullptr) > due + cell->DeadlineOffset();
+                alert = due > 0 && GetWallClockTime() > due + cell->DeadlineOffset();
             }
         } else {
             alert = (static_cast<unsigned>(cell->Flags()) & 0x80000000u) != 0;

@@ -11,6 +11,7 @@
 #include "platform/MessageBoxApi.h"
 #include "platform/MessageMap.h"
 #include "platform/PaintDC.h"
+#include "platform/SysTime.h"
 #include "src/Base64.h"
 #include "src/StrUtil.h"
 
@@ -98,13 +99,6 @@ constexpr ControlPlace kLayout[] = {
 };
 
 constexpr int kInputIds[] = {IDOK, kIdcUserName, kIdcPassword, kIdcRemember, kIdcOffline};
-
-CString Trimmed(const CString& text)
-{
-    CString copy = text;
-    copy.Trim();
-    return copy;
-}
 
 } // namespace
 
@@ -277,7 +271,7 @@ void CLoginSubDlg::OnSize(UINT nType, int cx, int cy)
 
 void CLoginSubDlg::StoreUser()
 {
-    const long long now = static_cast<long long>(std::time(nullptr));
+    const long long now = static_cast<long long>(GetWallClockTime());
     CSqlText remove("delete from TEMP_USER where username=");
     remove.BindText(m_userName);
     (void)theLogisticsDB.Execute(remove);

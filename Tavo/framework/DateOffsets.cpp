@@ -1,4 +1,5 @@
 #include "Tavo/framework/DateOffsets.h"
+#include "platform/SysTime.h"
 
 #include <cstdio>
 #include <ctime>
@@ -8,7 +9,7 @@ namespace
 
 std::tm LocalTimeAfter(int seconds)
 {
-    const std::time_t when = std::time(nullptr) + seconds;
+    const std::time_t when = GetWallClockTime() + seconds;
     std::tm local{};
     localtime_r(&when, &local);
     return local;

@@ -8,6 +8,7 @@
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RowStateColors.h"
 #include "Tavo/framework/Utf8Literal.h"
+#include "platform/SysTime.h"
 #include "src/DateTime.h"
 
 #include <cstdlib>
@@ -214,7 +215,7 @@ void CMyDialog::FormatRecord(CAPPParamItem* row)
         const std::string expected = GetParamValue(row, "expect_arrived_time");
         if (!expected.empty() && GetParamValue(row, "shipping_order_state") != "served") {
             const time_t when = StringToTime(expected);
-            const time_t now = std::time(nullptr);
+            const time_t now = GetWallClockTime();
             if (when > 0 && when < now) {
                 const long long days = (now - when) / kSecondsPerDay;
                 if (days > 0)

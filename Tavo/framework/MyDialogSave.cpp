@@ -107,7 +107,7 @@ bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
     if (!dateItem)
         return true;
     const int delta = theDialogEnvironment ? theDialogEnvironment->GetAcceptDateDelta() : 0;
-    const time_t reference = time(nullptr) + static_cast<time_t>(delta) * 24 * 3600;
+    const time_t reference = GetWallClockTime() + static_cast<time_t>(delta) * 24 * 3600;
     tm local{};
     localtime_r(&reference, &local);
     int fields[6] = {};

@@ -11,6 +11,7 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "platform/SysTime.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -235,7 +236,7 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
             copyList += std::string(copyList.empty() ? "" : ",") + mark;
     }
     const std::string aside =
-        stored + "_" + std::to_string(static_cast<unsigned long long>(std::time(nullptr)));
+        stored + "_" + std::to_string(static_cast<unsigned long long>(GetWallClockTime()));
     CStoreTransaction unit(*this);
     bool rebuilt = unit.IsOpen() && Execute(("ALTER TABLE " + stored + " rename to " + aside).c_str()) &&
                    BuildLocalTable(definition, keyFlag);

@@ -8,6 +8,7 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "platform/SysTime.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -81,7 +82,7 @@ void AddNameMatch(CSqlConditions& where, const std::string& column, const CAPPPa
 
 std::string NowSeconds()
 {
-    return std::to_string(static_cast<unsigned long long>(std::time(nullptr)));
+    return std::to_string(static_cast<unsigned long long>(GetWallClockTime()));
 }
 
 // Rows of a name search: id and name always, the texts only when not empty.

@@ -10,6 +10,7 @@
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
+#include "platform/SysTime.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -243,7 +244,7 @@ int CLogisticsDB::AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem*
 
 int CLogisticsDB::SaveLocalShippingOrder(CAPPParamItem* waybill)
 {
-    const std::string now = std::to_string(static_cast<unsigned long long>(std::time(nullptr)));
+    const std::string now = std::to_string(static_cast<unsigned long long>(GetWallClockTime()));
     waybill->RemoveChildren(std::string_view("id"));
     SetNodeValue(waybill, "shipping_order_state", "waiting");
     SetNodeValue(waybill, "statement_state", "not");

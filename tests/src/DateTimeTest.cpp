@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/CString.h"
+#include "platform/TestSeams.h"
 
 namespace
 {
@@ -32,11 +33,6 @@ time_t LocalMoment(int year, int month, int day, int hour, int minute, int secon
     return std::mktime(&record);
 }
 
-std::string DateDaysFromNow(int days)
-{
-    return FormatDate(std::time(nullptr) + static_cast<time_t>(days) * 86400);
-}
-
 } // namespace
 
 TEST(DateTime, FormatsMomentsAndDates)
@@ -57,44 +53,41 @@ TEST(DateTime, FailedLocalConversionPrintsTheZeroRecord)
     EXPECT_EQ(record.tm_year, 0);
 }
 
-TEST(DateTime, NowTextsHaveTheStoredShape)
+TEST(DateTime, NowTextsReadTheWallClock)
 {
+    const platform::test::PinnedWallClock clock(2026, 3, 5, 7, 8, 9);
     char buffer[32];
     GetNowText(buffer);
-    EXPECT_EQ(std::string(buffer).size(), 19u);
-    EXPECT_EQ(buffer[4], '-');
-    EXPECT_EQ(buffer[10], ' ');
+    EXPECT_STREQ(buffer, "2026-03-05 07:08:09");
+    EXPECT_EQ(GetNowString(), "2026-03-05 07:08:09");
+    EXPECT_EQ(GetTodayString(), "2026-03-05");
+    EXPECT_EQ(GetCurrentYear(), 2026);
+    EXPECT_EQ(GetCurrentMonth(), 3);
+    EXPECT_EQ(GetCurrentDay(), 5);
+    EXPECT_EQ(GetNowSeconds(), LocalMoment(2026, 3, 5, 7, 8, 9));
+    EXPECT_EQ(GetNowMillis(), LocalMoment(2026, 3, 5, 7, 8, 9) * 1000);
+    // "%d-%02d-%-2d ...": a one-digit day is followed by its padding blank and the separator.
+    EXPECT_EQ(GetSystemClockText(), "2026-03-5  07:08:09");
+}
+
+TEST(DateTime, UtcNowTextIsTheUniversalTime)
+{
+    const platform::test::PinnedWallClock clock(1772694489); // 2026-03-05 07:08:09 UTC
+    char buffer[32];
     GetNowUtcText(buffer);
-    EXPECT_EQ(std::string(buffer).size(), 19u);
-    EXPECT_EQ(GetTodayString(), FormatDate(std::time(nullptr)));
-    EXPECT_GE(GetCurrentYear(), 2024);
-    EXPECT_GE(GetCurrentMonth(), 1);
-    EXPECT_LE(GetCurrentMonth(), 12);
-    EXPECT_NEAR(static_cast<double>(GetNowSeconds()), static_cast<double>(std::time(nullptr)), 2.0);
-    EXPECT_NEAR(static_cast<double>(GetNowMillis() / 1000), static_cast<double>(std::time(nullptr)), 2.0);
+    EXPECT_STREQ(buffer, "2026-03-05 07:08:09");
 }
 
-TEST(DateTime, SystemClockTextPadsTheDayWithABlank)
+TEST(DateTime, ShiftsNowAcrossMonthEnds)
 {
-    std::string text = GetSystemClockText();
-    // "%d-%02d-%-2d ..." : a one-digit day is followed by its padding blank and the separator.
-    size_t second = text.find('-', text.find('-') + 1);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_EQ(text[second + 3], ' ');
-    EXPECT_EQ(text.size(), second + 3 + 9);
-}
-
-TEST(DateTime, ShiftsNow)
-{
-    EXPECT_EQ(GetDateAfterDays(-1), DateDaysFromNow(-1));
-    time_t before = std::time(nullptr);
-    std::string later = GetDateTimeAfter(1, 30);
-    time_t t = StringToTime(later);
-    EXPECT_GE(t, before + 3630);
-    EXPECT_LE(t, std::time(nullptr) + 3630);
-    EXPECT_EQ(GetDateTimeAfter(0, 0).size(), 19u);
-    EXPECT_EQ(GetCompactDateAfterDays(0), FormatCompactDate(std::time(nullptr)));
-    EXPECT_EQ(GetCompactDateTimeAfterHours(0).size(), 14u);
+    const platform::test::PinnedWallClock clock(2026, 2, 27, 23, 30, 0);
+    EXPECT_EQ(GetDateAfterDays(-1), "2026-02-26");
+    EXPECT_EQ(GetDateAfterDays(2), "2026-03-01");
+    EXPECT_EQ(GetDateTimeAfter(1, 30), "2026-02-28 00:30:30");
+    EXPECT_EQ(GetDateTimeAfter(0, 0), "2026-02-27 23:30:00");
+    EXPECT_EQ(GetCompactDateAfterDays(0), "20260227");
+    EXPECT_EQ(GetCompactDateAfterDays(3), "20260302");
+    EXPECT_EQ(GetCompactDateTimeAfterHours(1), "20260228003000");
 }
 
 TEST(DateTime, AddsDaysToADateText)
@@ -453,18 +446,21 @@ TEST(DateTime, ComparesDateTexts)
 
 TEST(DateTime, ValidatesEnteredDates)
 {
+    // Dates are accepted from 3,600 days before now to the given number of days after it.
+    const platform::test::PinnedWallClock clock(2026, 6, 15, 12, 0, 0);
     EXPECT_EQ(ValidateDateString(""), DATE_INVALID);
-    EXPECT_EQ(ValidateDateString(DateDaysFromNow(-3599)), 0);
-    EXPECT_EQ(ValidateDateString(DateDaysFromNow(0) + " 00:00:00"), 0);
-    EXPECT_EQ(ValidateDateString(DateDaysFromNow(3601)), DATE_INVALID);
-    EXPECT_EQ(ValidateDateString(DateDaysFromNow(-3602)), DATE_INVALID);
+    EXPECT_EQ(ValidateDateString("2016-08-07"), 0);
+    EXPECT_EQ(ValidateDateString("2016-08-06"), DATE_INVALID);
+    EXPECT_EQ(ValidateDateString("2026-06-15 00:00:00"), 0);
+    EXPECT_EQ(ValidateDateString("2036-04-23"), 0);
+    EXPECT_EQ(ValidateDateString("2036-04-24"), DATE_INVALID);
     EXPECT_EQ(ValidateDateString("1900-01-01"), DATE_INVALID);
     EXPECT_EQ(ValidateDateString("2024-01-02 10"), DATE_INVALID);
     EXPECT_EQ(ValidateDateText(""), DATE_INVALID);
-    EXPECT_EQ(ValidateDateText(DateDaysFromNow(-10)), 0);
+    EXPECT_EQ(ValidateDateText("2026-06-05"), 0);
     EXPECT_EQ(ValidateDateText("garbage"), DATE_INVALID);
 
-    time_t now = std::time(nullptr);
+    const time_t now = LocalMoment(2026, 6, 15, 12, 0, 0);
     EXPECT_TRUE(IsWithinDaysOfNow(now, 3600));
     EXPECT_TRUE(IsWithinDaysOfNow(now + 86400, 1));
     EXPECT_FALSE(IsWithinDaysOfNow(now + 2 * 86400, 1));
@@ -475,8 +471,9 @@ TEST(DateTime, ValidatesPastDatesAndUtcOffsets)
 {
     EXPECT_EQ(ValidatePastDate(""), 4020);
     EXPECT_EQ(ValidatePastDate("bad"), 4019);
-    EXPECT_EQ(ValidatePastDate(DateDaysFromNow(2)), 4018);
-    EXPECT_EQ(ValidatePastDate(DateDaysFromNow(-2)), 0);
+    const platform::test::PinnedWallClock clock(2026, 6, 15, 12, 0, 0);
+    EXPECT_EQ(ValidatePastDate("2026-06-17"), 4018);
+    EXPECT_EQ(ValidatePastDate("2026-06-13"), 0);
 
     struct Case {
         const char* text;

@@ -5,6 +5,8 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/framework/RowStateColors.h"
 
+#include "platform/TestSeams.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -163,14 +165,7 @@ TEST_F(RowColorsTest, ColouringOffStillMarksCounters)
 TEST_F(RowColorsTest, ReplyRowsGetTheirDisplayFields)
 {
     dialog.m_tableName = "RZ_SHIPPING_ORDER";
-    const auto hoursAgo = [](int hours) {
-        char text[32];
-        const std::time_t when = std::time(nullptr) - hours * 3600;
-        std::tm local{};
-        localtime_r(&when, &local);
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-        return std::string(text);
-    };
+    const platform::test::PinnedWallClock clock(2026, 6, 15, 12, 0, 0);
     const struct {
         std::map<std::string, std::string> in;
         std::map<std::string, std::string> out; // "" means absent
@@ -185,9 +180,9 @@ TEST_F(RowColorsTest, ReplyRowsGetTheirDisplayFields)
         {{{"weight", "100"}, {"volume", "500"}}, {{"weight_or_volume", Utf8Text(u8"泡货")}}},
         {{{"weight", "100"}, {"volume", "400"}}, {{"weight_or_volume", Utf8Text(u8"重泡")}}},
         {{{"weight", "0"}, {"volume", "400"}}, {{"weight_or_volume", "<absent>"}}},
-        {{{"expect_arrived_time", hoursAgo(36)}}, {{"days_timeout", "1"}}},
-        {{{"expect_arrived_time", hoursAgo(20)}}, {{"days_timeout", "<absent>"}}},
-        {{{"expect_arrived_time", hoursAgo(80)}, {"shipping_order_state", "served"}},
+        {{{"expect_arrived_time", "2026-06-14 00:00:00"}}, {{"days_timeout", "1"}}},
+        {{{"expect_arrived_time", "2026-06-14 16:00:00"}}, {{"days_timeout", "<absent>"}}},
+        {{{"expect_arrived_time", "2026-06-12 04:00:00"}, {"shipping_order_state", "served"}},
          {{"days_timeout", "<absent>"}}},
         {{{"sex", "1"}}, {{"sex", Utf8Text(u8"男")}}},
         {{{"sex", "2"}}, {{"sex", Utf8Text(u8"女")}}},

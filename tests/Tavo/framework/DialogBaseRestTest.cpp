@@ -9,6 +9,8 @@
 #include "platform/Menu.h"
 #include "platform/SysTime.h"
 
+#include "platform/TestSeams.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -352,28 +354,19 @@ class OptionsEnvironment : public TestEnvironment
     bool projects = false;
 };
 
-CString DateBefore(int days)
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    std::tm date{};
-    date.tm_year = now.wYear - 1900;
-    date.tm_mon = now.wMonth - 1;
-    date.tm_mday = now.wDay - days;
-    date.tm_hour = 12;
-    std::mktime(&date);
-    char text[16];
-    std::snprintf(text, sizeof(text), "%d-%02d-%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
-    return text;
-}
-
 TEST_F(DialogBaseRestTest, DateRangeStartsBackByTheSessionsSpan)
 {
     const struct {
         int range;
         const char* kind;
         int days;
-    } cases[] = {{31, "", 31}, {0, "warehouse", 15}, {0, "e-commerce", 15}, {0, "logistics", 30}, {7, "warehouse", 7}};
+        const char* start;
+    } cases[] = {{31, "", 31, "2026-02-07"},
+                 {0, "warehouse", 15, "2026-02-23"},
+                 {0, "e-commerce", 15, "2026-02-23"},
+                 {0, "logistics", 30, "2026-02-08"},
+                 {7, "warehouse", 7, "2026-03-03"}};
+    const platform::test::PinnedWallClock clock(2026, 3, 10, 9, 30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
         OptionsEnvironment options;
@@ -387,8 +380,8 @@ TEST_F(DialogBaseRestTest, DateRangeStartsBackByTheSessionsSpan)
         const CControlItem* start = bar.FindItemSz("rz_start_date");
         const CControlItem* stop = bar.FindItemSz("rz_stop_date");
         ASSERT_TRUE(start && stop);
-        EXPECT_STREQ(start->value, DateBefore(c.days));
-        EXPECT_STREQ(stop->default_value, DateBefore(0));
+        EXPECT_STREQ(start->value, c.start);
+        EXPECT_STREQ(stop->default_value, "2026-03-10");
         EXPECT_EQ(start->value_rc, CRect(70, 5, 170, 29));
         EXPECT_EQ(stop->name_rc, CRect(170, 5, 185, 29));
         EXPECT_EQ(stop->value_rc, CRect(185, 5, 285, 29));

@@ -14,6 +14,8 @@
 #include "src/Json.h"
 #include "tests/support/TempDir.h"
 
+#include "platform/TestSeams.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -432,22 +434,18 @@ TEST_F(FormInputTest, NormalModeNumbersTheLinesAndCancelBringsDeletedLinesBack)
 
 TEST_F(FormInputTest, AcceptanceDateWithinFiveYearsOfToday)
 {
-    time_t now = time(nullptr);
-    tm local{};
-    localtime_r(&now, &local);
-    const int year = local.tm_year + 1900;
+    const platform::test::PinnedWallClock clock(2026, 6, 15);
     struct Case {
-        int yearOffset;
-        const char* rest;
+        const char* value;
         bool accepted;
-    } cases[] = {{0, "-03-01", true}, {-5, "-01-01", true}, {5, "-12-31", true}, {-6, "-06-01", false},
-                 {0, "-00-01", false}, {0, "-03-00", false}};
+    } cases[] = {{"2026-03-01", true},  {"2021-01-01", true},  {"2031-12-31", true},
+                 {"2020-06-01", false}, {"2032-01-01", false}, {"2026-00-01", false}, {"2026-03-00", false}};
     for (const Case& c : cases) {
         CControlItem date;
         date.name = "accept_date";
         date.displayname = "受理日期:";
         date.type = "date";
-        date.value = CString(std::to_string(year + c.yearOffset).c_str()) + c.rest;
+        date.value = c.value;
         std::string warning;
         if (!c.accepted) {
             PushModalAction([&](HWND box) {
