@@ -27,7 +27,7 @@ constexpr const char* kAgentLogSource = "src/HTTPUserAgent.cpp";
 constexpr int kExchangeStopped = -1;
 constexpr unsigned kIdleSleepMicroseconds = 20000;
 
-#define UA_LOG(level, fmt, ...)                                                                              \
+#define AGENT_LOG(level, fmt, ...)                                                                              \
     theLog.Write(level, "%s,%d\n" fmt, kAgentLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
 // The agent whose dispatcher runs on this thread, so that its Disconnect never waits for itself.
@@ -161,7 +161,7 @@ int CHTTPUserAgent::Request(int methodId, const char* url, int urlLength, const 
     const uint16_t port = EffectivePort(uri);
     SocketAddress address;
     if (ResolveSocketAddress(uri.m_host, port, address) != 0) {
-        UA_LOG(1, "gethostbyname return NULL, host=%s", uri.m_host.c_str());
+        AGENT_LOG(1, "gethostbyname return NULL, host=%s", uri.m_host.c_str());
         return kNoHost;
     }
     if (m_state == kConnected && !address.SameAs(m_peerAddress))
@@ -175,7 +175,7 @@ int CHTTPUserAgent::Request(int methodId, const char* url, int urlLength, const 
     auto request = BuildRequest(methodId, uri, body, bodyLength > 0 ? static_cast<size_t>(bodyLength) : 0);
     // The nonce is a one-time secret of the exchange; the log only says whether one is known.
     const bool authorize = m_auth.CanAuthorize(OriginOf(uri));
-    UA_LOG(3, " username=%s,nonce=%s", authorize ? "(set)" : "", m_auth.Nonce().empty() ? "" : "***");
+    AGENT_LOG(3, " username=%s,nonce=%s", authorize ? "(set)" : "", m_auth.Nonce().empty() ? "" : "***");
     if (authorize)
         AddAuthorization(*request);
     QueueOutgoing(std::move(request));
@@ -213,7 +213,7 @@ bool CHTTPUserAgent::Connect(const char* address, uint16_t port)
     std::lock_guard guard(m_requestLock);
     SocketAddress resolved;
     if (ResolveSocketAddress(address, port, resolved) != 0) {
-        UA_LOG(1, "gethostbyname return NULL, host=%s", address);
+        AGENT_LOG(1, "gethostbyname return NULL, host=%s", address);
         return false;
     }
     StopWork();
@@ -227,13 +227,13 @@ bool CHTTPUserAgent::ConnectTo(const SocketAddress& address, const std::string& 
     m_uri.m_host = address.text;
     m_uri.m_port = address.port;
     m_state = kConnecting;
-    UA_LOG(3, "Connect to %s:%d now", text.c_str(), address.port);
+    AGENT_LOG(3, "Connect to %s:%d now", text.c_str(), address.port);
     if (CHTTPClient::Connect() != 0) {
-        UA_LOG(1, "Connect to server error serveraddress=%s:%d", text.c_str(), address.port);
+        AGENT_LOG(1, "Connect to server error serveraddress=%s:%d", text.c_str(), address.port);
         m_state = kDisconnected;
         return false;
     }
-    UA_LOG(3, "connect ok socket = %d", GetSocket());
+    AGENT_LOG(3, "connect ok socket = %d", GetSocket());
     m_peerAddress = address;
     m_port = address.port;
     m_state = kConnected;
@@ -280,7 +280,7 @@ void CHTTPUserAgent::StopWork()
 
 void CHTTPUserAgent::Disconnect()
 {
-    UA_LOG(3, "Disconnect now");
+    AGENT_LOG(3, "Disconnect now");
     if (t_dispatchingAgent != this && m_dispatchThread != nullptr) {
         m_dispatchRunning = false;
         WaitThread(m_dispatchThread);
@@ -416,7 +416,7 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
 
 void CHTTPUserAgent::WorkLoop()
 {
-    UA_LOG(3, "Work Thread Start...");
+    AGENT_LOG(3, "Work Thread Start...");
     m_workAlive = true;
     int status = 0;
     std::unique_ptr<CHTTPMsg> current;
@@ -426,7 +426,7 @@ void CHTTPUserAgent::WorkLoop()
             // A server may close a kept-alive connection while it is idle; the next request
             // then opens a new one.
             if (!IdleConnectionAlive()) {
-                UA_LOG(3, " Peer Closed.");
+                AGENT_LOG(3, " Peer Closed.");
                 Close(false);
             }
             SleepMicroseconds(kIdleSleepMicroseconds);
@@ -447,7 +447,7 @@ void CHTTPUserAgent::WorkLoop()
     }
     m_workAlive = false;
     m_lastError = status;
-    UA_LOG(3, "Work Thread Exit errorcode = %d", status);
+    AGENT_LOG(3, "Work Thread Exit errorcode = %d", status);
     if (status != 0) {
         auto reply = CreateResponseMsg(status, nullptr);
         if (current) {
@@ -468,10 +468,10 @@ void CHTTPUserAgent::OnResponse(std::unique_ptr<CHTTPMsg> request)
     reply->FindHeaders("authentication-info", info);
     if (m_state == kSending) {
         m_state = kConnected;
-        UA_LOG(3, " ua stauts = ua_Connected");
+        AGENT_LOG(3, " ua stauts = ua_Connected");
     }
     const int code = reply->m_statusLine.m_code;
-    UA_LOG(3, " response code = %d", code);
+    AGENT_LOG(3, " response code = %d", code);
     if (code == 401) {
         std::vector<CHTTPHeader*> challenges;
         reply->FindHeaders("WWW-Authenticate", challenges);

@@ -1,6 +1,7 @@
 #include "src/Json.h"
 
 #include "platform/Files.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -481,7 +482,7 @@ int ReadJsonFile(CAPPParamItem* node, const char* path)
 {
     std::FILE* file = path != nullptr ? _tfopen(path, "rb") : nullptr;
     if (file == nullptr) {
-        std::printf("%s\n", "无法打开文件！");
+        std::printf("%s\n", ConsoleText("无法打开文件！", ConsoleLocaleName()).c_str());
         return 1;
     }
     std::string raw;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <string>
 
 #include "src/Log.h"
 
@@ -30,13 +31,14 @@ bool CSQLite::Open(const char* utf8Path)
     const int rc = sqlite3_open(utf8Path, &db);
     if (rc != SQLITE_OK) {
         m_lastError = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        std::fprintf(stderr, "无法打开数据库: %s", m_lastError.GetString());
+        const std::string text = std::string("无法打开数据库: ") + m_lastError.GetString();
+        std::fprintf(stderr, "%s\n", ConsoleText(text, ConsoleLocaleName()).c_str());
         sqlite3_close(db);
         return false;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     m_pDB = db;
-    std::printf("数据库连接成功!\n");
+    std::printf("%s\n", ConsoleText("数据库连接成功!", ConsoleLocaleName()).c_str());
     return true;
 }
 
