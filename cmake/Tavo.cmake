@@ -87,16 +87,22 @@ function(_tavo_pch_donor kind)
     if(kind MATCHES "^test_")
         target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gmock)
     endif()
+    # Targets that use Qt directly compile position-independent, and a header precompiled
+    # otherwise would be refused by them.
+    string(REGEX REPLACE "_pic$" "" headers_of ${kind})
+    if(NOT headers_of STREQUAL kind)
+        set_target_properties(${donor} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
     tavo_gbk_literals(${donor})
-    target_precompile_headers(${donor} PRIVATE ${TAVO_PCH_${kind}})
+    target_precompile_headers(${donor} PRIVATE ${TAVO_PCH_${headers_of}})
 endfunction()
 
-# tavo_build_fast(<target> [UTF8] [OWN_PCH <headers...>]): unity batches, and the precompiled header
-# of the folder's kind shared with the other targets of that kind, or one of the target's own.
-# Targets with UTF-8 literals have none of the shared ones, which are compiled for the program's
-# code page.
+# tavo_build_fast(<target> [UTF8] [PIC] [OWN_PCH <headers...>]): unity batches, and the precompiled
+# header of the folder's kind shared with the other targets of that kind, or one of the target's
+# own. Targets with UTF-8 literals have none of the shared ones, which are compiled for the
+# program's code page; PIC targets (those linking Qt) share one compiled position-independent.
 function(tavo_build_fast target)
-    cmake_parse_arguments(ARG "UTF8" "" "OWN_PCH" ${ARGN})
+    cmake_parse_arguments(ARG "UTF8;PIC" "" "OWN_PCH" ${ARGN})
     if(TAVO_UNITY)
         set_target_properties(${target} PROPERTIES
             UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${TAVO_UNITY_BATCH})
@@ -113,6 +119,9 @@ function(tavo_build_fast target)
         target_precompile_headers(${target} PRIVATE ${ARG_OWN_PCH})
     elseif(NOT ARG_UTF8)
         _tavo_pch_kind(kind)
+        if(ARG_PIC)
+            set(kind ${kind}_pic)
+        endif()
         _tavo_pch_donor(${kind})
         target_precompile_headers(${target} REUSE_FROM tavo_pch_${kind})
     endif()
@@ -150,11 +159,15 @@ function(tavo_tests exe)
     endif()
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tavo_test_support GTest::gtest_main GTest::gmock)
+    set(pic)
+    if(ARG_DEPS MATCHES "(^|;)Qt6::")
+        set(pic PIC)
+    endif()
     if(ARG_UTF8)
         tavo_build_fast(${exe} UTF8)
     else()
         tavo_gbk_literals(${exe})
-        tavo_build_fast(${exe})
+        tavo_build_fast(${exe} ${pic})
     endif()
     gtest_discover_tests(${exe}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
