@@ -73,6 +73,12 @@ function(_tavo_pch_kind out)
     set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
+# The compiler cache has handed back a precompiled header made from older headers (every source
+# using it then fails on redefinitions), so the targets that make one compile without it.
+function(_tavo_pch_uncached target)
+    set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+endfunction()
+
 # The donor of a kind's precompiled header: a target of one empty source compiled with the flags of
 # the targets that reuse it.
 function(_tavo_pch_donor kind)
@@ -95,6 +101,7 @@ function(_tavo_pch_donor kind)
     endif()
     tavo_gbk_literals(${donor})
     target_precompile_headers(${donor} PRIVATE ${TAVO_PCH_${headers_of}})
+    _tavo_pch_uncached(${donor})
 endfunction()
 
 # tavo_build_fast(<target> [UTF8] [PIC] [OWN_PCH <headers...>]): unity batches, and the precompiled
@@ -117,6 +124,7 @@ function(tavo_build_fast target)
     endif()
     if(ARG_OWN_PCH)
         target_precompile_headers(${target} PRIVATE ${ARG_OWN_PCH})
+        _tavo_pch_uncached(${target})
     elseif(NOT ARG_UTF8)
         _tavo_pch_kind(kind)
         if(ARG_PIC)
