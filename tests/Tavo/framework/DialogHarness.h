@@ -6,6 +6,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ApiEntryPoints.h"
+#include "Tavo/framework/ControlItemWindows.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/controls/ItemColors.h"
@@ -122,7 +123,8 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
 }
 
 // Registers the template and installs the environment and the window maker; the item
-// model releases the windows made here with its items.
+// model releases the windows made here with its items (a release left installed after the test
+// serves dialogs that outlive it too).
 class DialogTestBase : public ::testing::Test
 {
   protected:
@@ -137,6 +139,11 @@ class DialogTestBase : public ::testing::Test
         RegisterDialogTemplate(t);
         theDialogEnvironment = &environment;
         m_savedCreateControls = CMyDialog::s_pfnCreateControls;
+        m_savedWindowOps = CControlItem::s_pWindowOps;
+        // Items release the windows made for them as the program's items do; values stay in
+        // the items, which is what these tests read.
+        InstallItemWindows();
+        CControlItem::s_pWindowOps = m_savedWindowOps;
         CMyDialog::s_pfnCreateControls = &CreateTestControls;
     }
     void TearDown() override
@@ -148,4 +155,5 @@ class DialogTestBase : public ::testing::Test
 
     TestEnvironment environment;
     CMyDialog::PFN_CREATE_CONTROLS m_savedCreateControls = nullptr;
+    CControlItem::CWindowOps* m_savedWindowOps = nullptr;
 };
