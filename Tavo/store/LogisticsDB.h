@@ -185,6 +185,10 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     void QueryOptions(const CString& type, const CString& code, CAPPParamItem* result);
     int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode, CAPPParamItem* result);
     int LoadVehicleTypes(CAPPParamItem* result);
+    // Departments of the store's company: permanent ones only when asked, of one type when given.
+    int LoadDepartments(CAPPParamItem* result, const CString& departmentType, BOOL permanentOnly);
+    // Employees of the store's department.
+    int LoadEmployees(CAPPParamItem* result);
 
     // --- Local accounts ------------------------------------------------------------------------
     // Replaces the user's ACCOUNT_INFO row after an online login (an older row is upgraded to the

@@ -89,3 +89,59 @@ int CLogisticsDB::LoadVehicleTypes(CAPPParamItem* result)
                ? 0
                : -1;
 }
+
+// No local definition declares DEPARTMENT or EMPLOYEE: on the program's own file the prepare
+// fails, which ReadRows logs, and the reader returns -1.
+int CLogisticsDB::LoadDepartments(CAPPParamItem* result, const CString& departmentType, BOOL permanentOnly)
+{
+    CSqlText sql("select id,name,parent_id,department_type,is_temp,fax,contact,phone,address,bank_account,"
+                 "bank,account_title,mobile,title from DEPARTMENT");
+    CSqlConditions where;
+    where.Next().Add("company_id=").BindNumber(m_companyId.str());
+    if (permanentOnly)
+        where.Next().Add("is_temp=0");
+    if (!departmentType.IsEmpty())
+        where.Next().Add("department_type=").BindText(departmentType);
+    where.AppendWhere(sql);
+    return ReadRows(sql,
+                    [&](CSqlStatement& row) {
+                        CAPPParamItem* item = AppendRow(result, row,
+                                                        {{"id"},
+                                                         {"name", "string"},
+                                                         {"parent_id"},
+                                                         {"department_type", "string"},
+                                                         {"is_temp", "bool"},
+                                                         {"fax", "string"},
+                                                         {"contact", "string"},
+                                                         {"phone", "string"},
+                                                         {"address", "string"},
+                                                         {"bank_account", "string"},
+                                                         {"bank", "string"},
+                                                         {"account_title", "string"},
+                                                         {"mobile", "string"},
+                                                         {"title", "string"}},
+                                                        true);
+                        item->FindChild("id")->AddAttribute("type", "id");
+                        item->FindChild("parent_id")->AddAttribute("type", "id");
+                    })
+               ? 0
+               : -1;
+}
+
+int CLogisticsDB::LoadEmployees(CAPPParamItem* result)
+{
+    CSqlText sql("select id,name,work_phone,mobile,job from EMPLOYEE where department_id=");
+    sql.BindNumber(m_departmentId.str());
+    return ReadRows(sql,
+                    [&](CSqlStatement& row) {
+                        CAPPParamItem* item = AppendRow(
+                            result, row, {{"id"}, {"name", "string"}, {"work_phone", "string"}, {"mobile", "string"}},
+                            true);
+                        item->FindChild("id")->AddAttribute("type", "id");
+                        // job only when the row has one.
+                        if (!row.IsNull(4))
+                            item->AddChild("job", "", "string")->value = row.Text(4).str();
+                    })
+               ? 0
+               : -1;
+}
