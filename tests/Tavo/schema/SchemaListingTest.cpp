@@ -360,20 +360,13 @@ void PrintTo(const Family& family, std::ostream* out)
     *out << family.listing;
 }
 
-// Upper-case names are tables; a few layouts are kept among the tables too (db_type "ui_table").
+// Upper-case names are tables; a few layouts are kept among the tables too (db_type "ui_table"),
+// and the quotation import template is a layout with an upper-case name.
 bool IsTableItem(const CTableContainer& registry, const char* name)
 {
-    return std::isupper(static_cast<unsigned char>(name[0])) != 0 || registry.FindTable(name) != nullptr;
-// Upper case names a table and lower case a UI table, but for the few names that the service
-// spells the other way: an import template and two list layouts kept as tables.
-bool IsTableName(const char* name)
-{
-    const std::string_view text(name);
-    if (text == "QUOTATION_TEMP")
-        return false;
-    if (text == "ui_table_rz_loading_point" || text == "ui_table_rz_leave")
+    if (registry.FindTable(name) != nullptr)
         return true;
-    return std::isupper(static_cast<unsigned char>(text[0])) != 0;
+    return registry.FindUITable(name) == nullptr && std::isupper(static_cast<unsigned char>(name[0])) != 0;
 }
 
 class SchemaListing : public testing::TestWithParam<Family>
