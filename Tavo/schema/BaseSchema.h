@@ -2,7 +2,9 @@
 // The base table schema: fees, fleet dispatch orders and their notes, customer orders with
 // their charges, expenses and statements, receivable and payable fee lines, departments,
 // employees, accounts, the company, the journal, expense claims, invoices, cash hand-overs,
-// fleet tables, projects, oil prices and customer quotations. The registration order names
+// fleet tables, projects, oil prices and customer quotations; order interfaces, exceptions,
+// lines, templates, settlement items, cities, customer sites, reports, containers, goods
+// transactions, insurance and shipments. The registration order names
 // these; the steps that need code are members of CTableContainer (DefineFleetDispatchUI,
 // DefineOrder, DefineOrderStatementUI, DefineQuotationTemp).
 
@@ -87,3 +89,57 @@ extern const TableSpec kOilLinkTable;
 extern const TableSpec kQuotationTable;
 extern const TableSpec kQuotationRangeTable;
 extern const UITableRecipe kOilPriceUITable;
+
+// Order interfaces, exceptions, fee sharing, lines, location devices, list layouts kept as
+// tables, and the service's goods and package name lists.
+extern const TableSpec kOrderIfTable;
+extern const TableSpec kExceptionTable;
+extern const TableSpec kFeeShareTypeTable;
+extern const TableSpec kRzLineTable;
+extern const TableSpec kLocationDeviceTable;
+extern const TableSpec kLoadingPointTable;
+extern const TableSpec kLeaveTable;
+extern const TableSpec kGoodsNameTable;
+extern const TableSpec kPackageNameTable;
+extern const UITableRecipe kOrderIfUITable;
+extern const UITableRecipe kExceptionUITable;
+extern const UITableRecipe kFeeShareTypeUITable;
+extern const UITableRecipe kGoodsNameUITable;
+extern const UITableRecipe kPackageNameUITable;
+
+// Query and import templates, settlement items, notices, call records, cities, customer sites
+// and quotations, unloading places and the destination station's reports.
+extern const TableSpec kQueryTempTable;
+extern const TableSpec kQueryTempItemTable;
+extern const TableSpec kImportTempTable;
+extern const TableSpec kImportTempItemTable;
+extern const TableSpec kSettlementItemTable;
+extern const TableSpec kBlackboardTable;
+extern const TableSpec kCallRecordTable;
+extern const TableSpec kCityTable;
+extern const TableSpec kCustomCustomTable;
+extern const TableSpec kCustomSiteTable;
+extern const TableSpec kCustomQuotationTable;
+extern const TableSpec kDestAddressTable;
+extern const TableSpec kDestExpenseYearReportTable;
+extern const TableSpec kDestInOutSummaryReportTable;
+extern const UITableRecipe kQueryTempUITable;
+extern const UITableRecipe kQueryTempItemUITable;
+extern const UITableRecipe kImportTempUITable;
+extern const UITableRecipe kSettlementItemUITable;
+
+// Containers, goods transactions, goods classes, insurance products and invoices.
+extern const TableSpec kContainerInfoTable;
+extern const TableSpec kGoodsTransactionTable;
+extern const TableSpec kGoodsTransactionOfferTable;
+extern const TableSpec kItemClassTable;
+extern const TableSpec kInsuranceProductTable;
+extern const TableSpec kInvoiceRecordTable;
+extern const TableSpec kInvoiceRelateOrderTable;
+
+// Shipments and the whole waybill as one column set.
+extern const TableSpec kShipmentTable;
+extern const UITableRecipe kShipmentUITable;
+extern const UITableRecipe kShipmentGoodsListUITable;
+extern const UITableRecipe kShipmentRGoodsUITable;
+extern const UITableRecipe kShippingOrderBaseUITable;

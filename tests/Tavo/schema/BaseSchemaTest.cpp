@@ -305,3 +305,61 @@ TEST(BaseSchemaLoad, ReloadsRebuildEverythingAndNeverNestTheLock)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(LoadedBaseSchema, ListLayoutsKeptAsTablesAndTheNameListsOfBothKinds)
+{
+    // Table items of db_type "ui_table": found as tables, absent from the layout map.
+    for (const char* name : {"ui_table_rz_loading_point", "ui_table_rz_leave"}) {
+        const CControlItem* item = registry.FindTable(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(item->db_type, "ui_table") << name;
+        EXPECT_EQ(registry.FindUITable(name), nullptr) << name;
+    }
+    // The service's name lists and the local histories of the same names stay apart.
+    for (const char* name : {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME"}) {
+        const CControlItem* table = registry.FindTable(name);
+        const CControlItem* local = registry.FindLocalTable(name);
+        ASSERT_NE(table, nullptr) << name;
+        ASSERT_NE(local, nullptr) << name;
+        EXPECT_NE(table, local) << name;
+        EXPECT_EQ(table->type, "ui_table") << name;
+        EXPECT_EQ(table->GetChildCount(), 1) << name;
+        EXPECT_NE(local->FindItemSz("update_time"), nullptr) << name;
+    }
+    EXPECT_EQ(registry.FindUITable("ui_table_rz_goods_name")->columns[0],
+              registry.FindTable("RZ_GOODS_NAME")->GetChild(0));
+    // Written down but never part of the dictionary: the layouts that name them get nothing.
+    EXPECT_EQ(registry.FindTable("RZ_SHIPMENT_FEE"), nullptr);
+    EXPECT_EQ(registry.FindTable("RZ_SHIPMENT_R_GOODS"), nullptr);
+    const UITableDef* goods = registry.FindUITable("ui_table_shipment_r_goods");
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->table, "RZ_SHIPMENT_R_GOODS");
+    EXPECT_EQ(registry.FindTable(goods->table), nullptr);
+    ASSERT_EQ(goods->columns.size(), 243u);
+    for (const CControlItem* column : goods->columns) {
+        EXPECT_EQ(column->parent, registry.FindTable("RZ_SHIPPING_ORDER")) << column->name.str();
+        EXPECT_NE(column->db_type, "money") << column->name.str();
+    }
+    // The strip runs first, so the shipment's own counters come back.
+    const UITableDef* list = registry.FindUITable("ui_table_rz_shipment_goods_list");
+    EXPECT_EQ(list->columns[243], registry.FindTable("RZ_SHIPMENT")->FindItemSz("update_count"));
+}
+
+TEST_F(LoadedBaseSchema, DeliveryRegionsLeadWithTheLineColumns)
+{
+    const UITableDef* regions = registry.FindUITable("ui_dest_region");
+    if (regions == nullptr)
+        GTEST_SKIP() << "the delivery-region layout is not registered yet";
+    const CControlItem* lines = registry.FindTable("RZ_LINE");
+    ASSERT_NE(lines, nullptr);
+    // Every captioned line column but created_time, which the layout removes.
+    ASSERT_GE(regions->columns.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(regions->columns[i], lines->GetChild(i)) << i;
+    EXPECT_EQ(regions->FindColumn("created_time"), nullptr);
+}
+
+} // namespace
