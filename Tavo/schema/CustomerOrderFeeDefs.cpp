@@ -146,13 +146,6 @@ void CTableContainer::DefineOrderStatementUI()
 {
     const UITableRecipe recipe = {"ui_table_rz_order_statement", "RZ_ORDER_STATEMENT", "客户对账", "ui_table",
                                   "rz_s_order_statement_mg", kOrderStatementSteps};
-    UITableDef* uiTable = BuildUITable(recipe);
     // The order's charges are chosen by kind, captioned or not.
-    const CControlItem* fees = FindTable("RZ_ORDER_FEE");
-    if (fees == nullptr)
-        return;
-    for (CControlItem* column : fees->GetChildren()) {
-        if (column->db_type == "money")
-            uiTable->AddExistingColumn(column);
-    }
+    AddMoneyColumns(BuildUITable(recipe), "RZ_ORDER_FEE");
 }
