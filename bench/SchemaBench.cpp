@@ -29,13 +29,30 @@ class BenchSession : public CSessionInfo
             item->AddChild("fee_quantity_descr", fee[1]);
         }
         m_feeItems["RZ_SHIPPING_ORDER"] = &m_waybillFees;
+        // The company's fee items: those of expense type "3" become dispatch list columns.
+        struct FeeItem {
+            const char* expenseType;
+            const char* code;
+            const char8_t* name; // UTF-8, as the service sends it
+        };
+        const FeeItem kItems[] = {{"3", "fuel_fee", u8"柴油"},     {"3", "road_toll", u8"高速通行费"},
+                                  {"3", "parking_fee", u8"停车费"}, {"3", "repair_fee", u8"维修费"},
+                                  {"1", "office_fee", u8"办公费"},  {"2", "tyre_fee", u8"轮胎更换"}};
+        for (const FeeItem& fee : kItems) {
+            CAPPParamItem* item = m_companyFeeItems.AddChild("item", "");
+            item->AddChild("expense_type", fee.expenseType);
+            item->AddChild("fee_type", fee.code);
+            item->AddChild("fee_name", reinterpret_cast<const char*>(fee.name));
+        }
     }
     CString GetCompanyIdText() const override { return "7"; }
     const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const override { return m_feeItems; }
     CString GetBusinessType() const override { return "IWD"; }
+    const CAPPParamItem* GetFeeItems() const override { return &m_companyFeeItems; }
 
   private:
     CAPPParamItem m_waybillFees;
+    CAPPParamItem m_companyFeeItems;
     std::map<std::string, CAPPParamItem*> m_feeItems;
 };
 

@@ -99,6 +99,7 @@ class CSession : public CSessionInfo
     }
     CString GetBusinessType() const override { return companyBusinessType; }
     const CAPPParamItem* GetFeeNames() const override { return feeNameList.get(); }
+    const CAPPParamItem* GetFeeItems() const override { return feeItemList.get(); }
 
     // --- Who and where ----------------------------------------------------------------------
     CString programFileName;

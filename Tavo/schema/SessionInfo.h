@@ -18,6 +18,9 @@ class CSessionInfo
     // The company's fee items per order table name, in key order; each value's children are
     // the fee-item nodes in the service's order. Empty until the order fee items arrived.
     virtual const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const = 0;
+    // The company's fee items in the service's order (fields expense_type, fee_type, fee_name,
+    // in UTF-8), or null before they arrived.
+    virtual const CAPPParamItem* GetFeeItems() const { return nullptr; }
     // The company's business type ("LTTL" after an offline login); some layouts differ by it.
     virtual CString GetBusinessType() const { return {}; }
     // The company's fee names as the service sent them ("fee_type", "fee_code", "fee_name" in

@@ -177,6 +177,15 @@ class CTableContainer
     void DefineTOrderImportUITable();
     // The T-order statements with every money column of the T-order fees.
     void DefineTOrderStatementUITable();
+    // Base schema: the steps that are more than data.
+    // The dispatch lists with a money column per fee item of expense type "3".
+    void DefineFleetDispatchUI();
+    // The customer order, under the lock.
+    void DefineOrder();
+    // The order statements with every money column of the order charges.
+    void DefineOrderStatementUI();
+    // The quotation import template with its hundred band columns.
+    void DefineQuotationTemp();
     // Short-alias waybill tables; not part of the load.
     void DefineShortShippingOrder();
     void DefineShortShippingOrderFee();

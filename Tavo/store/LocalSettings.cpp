@@ -128,6 +128,12 @@ bool CLogisticsDB::GetUserTabs(const CString& userName, CAPPParamItem* result)
 
 int CLogisticsDB::CountRows(const char* table)
 {
+    CLockGuard guard(m_lock);
+    return CountRowsHeld(table);
+}
+
+int CLogisticsDB::CountRowsHeld(const char* table)
+{
     if (!IsSqlIdentifier(table))
         return 0;
     const std::string name(table);
@@ -138,7 +144,12 @@ int CLogisticsDB::CountRows(const char* table)
         sql.Add(" where company_id=").BindNumber(m_companyId.str());
         sql.Add(" and department_id=").BindNumber(m_departmentId.str());
     }
-    return AtoiClamp(FirstValue(*this, sql).GetString());
+    CSqlStatement stmt(*this, sql);
+    if (!stmt.IsPrepared()) {
+        theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, stmt.ErrorMessage());
+        return 0;
+    }
+    return stmt.NextRow() && !stmt.IsNull(0) ? AtoiClamp(stmt.Text(0).GetString()) : 0;
 }
 
 int CLogisticsDB::QueryVersionParams(const CString& companyId, const CString& departmentId,
@@ -242,4 +253,14 @@ bool CLogisticsDB::SetParamsSetting(const CString& companyId, const CString& dep
     insert.BindNumber(companyId.str()).Add(",").BindNumber(departmentId.str());
     insert.Add(",").BindText(name).Add(",").BindText(value).Add(")");
     return ReplaceRow(remove, insert);
+}
+
+// The settings of the program live in RZ_PARAMS_SETTING; no table of the shorter name exists.
+CString CLogisticsDB::GetParamsSettingValue(const CString& companyId, const CString& departmentId,
+                                            const CString& name)
+{
+    CSqlText sql("select value from RZ_PARAMS_SETTING where company_id=");
+    sql.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
+    sql.Add(" and name=").BindText(name);
+    return FirstValue(*this, sql);
 }

@@ -153,3 +153,65 @@ bool CLogisticsDB::ReadRows(const CSqlText& sql, const std::function<void(CSqlSt
         onRow(stmt);
     return true;
 }
+
+void CLogisticsDB::DeleteGoodsType(const CString& id)
+{
+    DeleteByValidId("GOODS_TYPE", id);
+}
+
+void CLogisticsDB::DeleteWarehousePieceUnit(const CString& id)
+{
+    DeleteByValidId("WAREHOUSE_PIECE_UNIT", id);
+}
+
+void CLogisticsDB::DeleteByValidId(const char* table, const CString& id)
+{
+    // Without a usable id the statement would have no condition at all.
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CSqlText sql(std::string("delete from ") + table + " where id=");
+    sql.BindNumber(id.str());
+    (void)Execute(sql);
+}
+
+namespace
+{
+
+enum class CacheScope { kNone, kDepartment, kCompanyAndDepartment };
+
+// The cache tables whose version row makes the next start-up fetch them again when empty.
+struct CacheVersion {
+    const char* table;
+    const char* code;
+    CacheScope scope;
+};
+
+const CacheVersion kCacheVersions[] = {
+    {"DEPARTMENT", "department", CacheScope::kCompanyAndDepartment},
+    {"DESTINATION", "destination", CacheScope::kCompanyAndDepartment},
+    {"EMPLOYEE", "employee", CacheScope::kDepartment},
+    {"VEHICLE_INFO", "vehicle_info", CacheScope::kDepartment},
+    {"DEST_ADDRESS", "dest_address", CacheScope::kDepartment},
+    {"CITY", "city", CacheScope::kNone},
+    {"CONSIGNEE", "consignee", CacheScope::kDepartment},
+    {"RZ_PRINT_TEMP", "print_bill_temp", CacheScope::kDepartment},
+};
+
+} // namespace
+
+void CLogisticsDB::ResetEmptyCacheVersions()
+{
+    // Held for the whole run, so no writer fills a table between its count and its delete.
+    CLockGuard guard(m_lock);
+    for (const CacheVersion& cache : kCacheVersions) {
+        if (CountRowsHeld(cache.table) != 0)
+            continue;
+        CSqlText sql("delete from CONFIG_PARAMS where code=");
+        sql.BindText(cache.code);
+        if (cache.scope == CacheScope::kCompanyAndDepartment)
+            sql.Add(" and company_id=").BindNumber(m_companyId.str());
+        if (cache.scope != CacheScope::kNone)
+            sql.Add(" and department_id=").BindNumber(m_departmentId.str());
+        (void)RunStatement(sql);
+    }
+}

@@ -70,6 +70,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     void DeleteWarehouseName(const CString& id, const CString& name);
     void DeleteParamsSettings(const CString& companyId, const CString& departmentId, const CString& name);
     void DeletePrintTemplate(const CString& id);
+    // Delete the row of that id; nothing without a positive id.
+    void DeleteGoodsType(const CString& id);
+    void DeleteWarehousePieceUnit(const CString& id);
     static CString ToText(const char* text);
 
     // --- Local schema ------------------------------------------------------------------------
@@ -99,11 +102,16 @@ class CLogisticsDB : public CSQLite, public CUITableCache
                                  const CString& userName = CString());
     // 0, or -1 when the statement cannot be prepared.
     int GetParamsSettings(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
+    // One setting's value, or empty text.
+    CString GetParamsSettingValue(const CString& companyId, const CString& departmentId, const CString& name);
     CString GetUserConfig(const CString& userName, const CString& name);
     // True when at least one tab row was added.
     bool GetUserTabs(const CString& userName, CAPPParamItem* result);
     // Rows of a program-named table in the store's scope; 0 when missing or unreadable.
     int CountRows(const char* table);
+    // Deletes the version rows of the cache tables that hold no rows, so that they are fetched
+    // again.
+    void ResetEmptyCacheVersions();
     int QueryVersionParams(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
 
     // --- Local settings: writers (each replaces its row as one unit) ------------------------
@@ -185,6 +193,26 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     void QueryOptions(const CString& type, const CString& code, CAPPParamItem* result);
     int QueryRegions(const CString& pid, const CString& level, BOOL withCityCode, CAPPParamItem* result);
     int LoadVehicleTypes(CAPPParamItem* result);
+    // Departments of the store's company: permanent ones only when asked, of one type when given.
+    int LoadDepartments(CAPPParamItem* result, const CString& departmentType, BOOL permanentOnly);
+    // Employees of the store's department.
+    int LoadEmployees(CAPPParamItem* result);
+    // Cached cities: groups of a kind ("province", "city", "county"; anything else reads all
+    // rows), or the cities whose name of that kind contains the text.
+    void LoadCityGroups(const CString& kind, const CString& code, CAPPParamItem* result);
+    void SearchCities(const CString& kind, const CString& text, CAPPParamItem* result);
+    // Cached departure stations, destinations and item classes of the store's scope.
+    int LoadDepartures(CAPPParamItem* result);
+    int LoadDestinations(CAPPParamItem* result);
+    int LoadItemClasses(CAPPParamItem* result);
+    // Cached unloading places of a department, by name.
+    int LoadDestAddresses(const CString& departmentId, CAPPParamItem* result);
+    // Cached account sets of the store's department, of one state when given.
+    void LoadAccountSets(const CString& state, CAPPParamItem* result);
+    // Cached cities of the company's points, of one department and one city name when given.
+    int LoadPointCities(const CString& departmentId, const CString& cityName, CAPPParamItem* result);
+    // Cached vehicles of a company's department.
+    void LoadVehicles(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
 
     // --- Local accounts ------------------------------------------------------------------------
     // Replaces the user's ACCOUNT_INFO row after an online login (an older row is upgraded to the
@@ -198,6 +226,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
 
     // --- Name histories and address book -----------------------------------------------------
     int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);
+    // The remembered addresses and phones of a consignor contact, by name.
+    void QueryAutoContactAddresses(const CString& contactId, CAPPParamItem* result);
+    void QueryAutoContactPhones(const CString& contactId, CAPPParamItem* result);
     int QueryConsignorContacts(const CAPPParamItem* request, CAPPParamItem* result);
     int QueryConsigneeNames(const CAPPParamItem* request, CAPPParamItem* result);
     int QueryConsigneeContacts(const CAPPParamItem* request, CAPPParamItem* result);
@@ -296,6 +327,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
   protected:
     // Runs a bound statement; the caller holds the statement lock.
     bool RunStatement(const CSqlText& sql);
+    // CountRows for a caller that holds the statement lock.
+    int CountRowsHeld(const char* table);
+    void DeleteByValidId(const char* table, const CString& id);
     // Deletes the identity's rows and inserts the new row as one unit; true when it stuck.
     bool ReplaceRow(const CSqlText& deleteSql, const CSqlText& insertSql);
     bool ReplaceLayout(const char* table, const CAPPParamItem* layout, const CSqlText& sameCode,

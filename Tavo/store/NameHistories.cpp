@@ -542,3 +542,29 @@ int CLogisticsDB::SaveAddressBook(CAPPParamItem* record)
     const int consignor = SaveConsignor(record);
     return consignor != 0 ? consignor : SaveConsignee(record);
 }
+
+namespace
+{
+
+// The names of one contact's remembered addresses or phones, ordered by name.
+void ReadContactNames(CLogisticsDB& db, const char* table, const CString& contactId, CAPPParamItem* result)
+{
+    CSqlText sql(std::string("select name from ") + table + " where consignor_contact_id=");
+    sql.BindNumber(contactId.str()).Add(" order by name");
+    (void)db.ReadRows(sql, [&](CSqlStatement& row) {
+        if (!row.IsNull(0))
+            result->AddChild("item", "")->AddChild("name", "", "string")->value = row.Text(0).str();
+    });
+}
+
+} // namespace
+
+void CLogisticsDB::QueryAutoContactAddresses(const CString& contactId, CAPPParamItem* result)
+{
+    ReadContactNames(*this, "AUTO_CONSIGNOR_CONTACT_ADDRESS", contactId, result);
+}
+
+void CLogisticsDB::QueryAutoContactPhones(const CString& contactId, CAPPParamItem* result)
+{
+    ReadContactNames(*this, "AUTO_CONSIGNOR_CONTACT_PHONE", contactId, result);
+}

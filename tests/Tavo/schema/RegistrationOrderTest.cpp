@@ -105,9 +105,16 @@ std::vector<std::string> NamesOf(const char* registers)
     return names;
 }
 
+// Upper case names a table and lower case a UI table, but for the few names that the service
+// spells the other way: an import template and two list layouts kept as tables.
 bool IsTableName(const std::string& name)
 {
-    return std::isupper(static_cast<unsigned char>(name[0])) != 0;
+    const std::string_view text(name);
+    if (text == "QUOTATION_TEMP")
+        return false;
+    if (text == "ui_table_rz_loading_point" || text == "ui_table_rz_leave")
+        return true;
+    return std::isupper(static_cast<unsigned char>(text[0])) != 0;
 }
 
 TEST(RegistrationOrder, EveryFilledRowRegistersWhatItNamesAndNothingElse)

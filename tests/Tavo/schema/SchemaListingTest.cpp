@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <span>
+#include <string_view>
 
 // Each schema family keeps a reviewed listing of what it registers, and the column counts that
 // its description states. A UI table that takes columns of a table of another family counts
@@ -23,7 +24,7 @@ struct Borrowed {
 struct Listed {
     const char* name;
     int columns;
-    std::array<Borrowed, 2> borrowed = {};
+    std::array<Borrowed, 4> borrowed = {};
 };
 
 struct Family {
@@ -266,6 +267,130 @@ const Listed kOrderTransportSchema[] = {
     {"ui_table_rz_t_order_import", 305},
     {"ui_table_rz_t_order_expense", 213},
 };
+
+// Loaded without a session: the dispatch lists have no fee columns.
+const Listed kBaseSchema[] = {
+    {"FEE_NAME", 7},
+    {"ui_fee_name", 7},
+    {"RZ_FEE_ITEM", 11},
+    {"ui_table_rz_fee_item", 12},
+    {"DISPATCH", 184},
+    {"ui_table_fleet_dispatch", 188},
+    {"DISPATCH_NOTE", 5},
+    {"ui_table_dispatch_note", 5},
+    {"DRIVER_CERTIFY", 12},
+    {"ui_table_driver_certify", 12},
+    {"RZ_ORDER", 114},
+    {"ui_table_rz_order", 120, {{{"RZ_TRANSPORT_ORDER", 3}}}},
+    {"rz_order_profit", 148},
+    {"RZ_ORDER_FEE", 29},
+    {"RZ_ORDER_EXPENSE", 36},
+    {"ui_table_rz_order_expense", 143},
+    {"ui_table_rz_order_expense_s", 36},
+    {"RZ_ORDER_STATEMENT", 28},
+    {"ui_table_rz_order_statement", 57},
+    {"ui_table_rz_order_statement_item", 114},
+    {"CHARGE_LIST", 52},
+    {"ui_charge_list", 68, {{{"WMS_ORDER", 6}, {"WMS_GOODS", 3}, {"WMS_RATE", 4}, {"WMS_ORDER_GOODS_LIST", 3}}}},
+    {"EXPENSE_LIST", 26},
+    {"ui_expense_list", 31, {{{"WMS_ORDER", 4}, {"WMS_RATE", 1}}}},
+    {"DEPARTMENT", 29},
+    {"ui_table_department", 29},
+    {"EMPLOYEE", 38},
+    {"ui_table_employee", 38},
+    {"ACCOUNT", 19},
+    {"ui_table_account", 19},
+    {"COMPANY", 31},
+    {"BILL", 12},
+    {"RZ_JOURNAL", 34},
+    {"ui_table_rz_journal", 34},
+    {"RZ_EXPENSE_TYPE", 4},
+    {"ui_table_rz_expense_type", 5},
+    {"RZ_EXPENSE", 15},
+    {"RZ_EXPENSE_ITEM", 8},
+    {"ui_table_rz_expense", 15},
+    {"ui_table_rz_expense_item", 10},
+    {"RZ_INVOICE", 19},
+    {"ui_invoice", 19},
+    {"RZ_HAND_OVER", 15},
+    {"ui_table_hand_over", 15},
+    {"ui_table_hand_over_relate_shipping_order", 336},
+    {"RZ_HANDOVER", 13},
+    {"ui_handover", 13},
+    {"DISPATCH_EXPENSE", 22},
+    {"ui_table_dispatch_expense", 22},
+    {"ACCIDENT", 23},
+    {"ui_table_accident", 23},
+    {"EQUIPMENT", 3},
+    {"ui_equipment", 3},
+    {"FLEET", 1},
+    {"ui_fleet", 1},
+    {"FLEET_OPERATION", 16},
+    {"ui_table_fleet_operation", 15},
+    {"FUEL_LIST", 16},
+    {"ui_table_fuel_list", 16},
+    {"RZ_PROJECT", 11},
+    {"ui_table_rz_project", 11},
+    {"RZ_PROJECT_RELATE_USER", 3},
+    {"ui_table_project_relate_user", 3},
+    {"RZ_PROJECT_RELATE_SUPPLIER", 2},
+    {"ui_table_project_relate_supplier", 2},
+    {"RZ_OIL_LINK", 6},
+    {"ui_table_rz_oil_link", 6},
+    {"RZ_OIL_PRICE", 2},
+    {"ui_table_oil_price", 5},
+    {"RZ_QUOTATION", 32},
+    {"RZ_QUOTATION_RANGE", 4},
+    {"ui_table_rz_quotation", 32},
+    {"ui_table_rz_quotation_range", 4},
+    {"QUOTATION_TEMP", 132},
+    {"RZ_ORDER_IF", 14},
+    {"ui_order_if", 15},
+    {"RZ_EXCEPTION", 20},
+    {"ui_rz_exception", 20},
+    {"RZ_FEE_SHARE_TYPE", 4},
+    {"ui_table_fee_share_type", 4},
+    {"RZ_LINE", 7},
+    {"ui_rz_line", 7},
+    {"RZ_LOCATION_DEVICE", 5},
+    {"ui_table_rz_location_device", 5},
+    {"ui_table_rz_loading_point", 8},
+    {"ui_table_rz_leave", 8},
+    {"RZ_GOODS_NAME", 1},
+    {"ui_table_rz_goods_name", 1},
+    {"RZ_PACKAGE_NAME", 1},
+    {"ui_table_rz_package_name", 1},
+    {"RZ_QUERY_TEMP", 2},
+    {"ui_query_temp", 2},
+    {"RZ_QUERY_TEMP_ITEM", 7},
+    {"ui_query_temp_item", 7},
+    {"IMPORT_TEMP", 1},
+    {"ui_table_import_temp", 1},
+    {"IMPORT_TEMP_ITEM", 6},
+    {"RZ_SETTLEMENT_ITEM", 33},
+    {"ui_table_settlement_item", 36},
+    {"BLACKBOARD", 9},
+    {"CALL_RECORD", 11},
+    {"CITY", 8},
+    {"CUSTOM_CUSTOM", 3},
+    {"CUSTOM_SITE", 5},
+    {"CUSTOM_QUOTATION", 8},
+    {"DEST_ADDRESS", 5},
+    {"DEST_FIANCE_EXPENSE_YEAR_REPORT", 17},
+    {"DEST_IN_OUT_SUMMARY_REPORT", 12},
+    {"CONTAINER_INFO", 29},
+    {"GOODS_TRANSACTION", 55},
+    {"GOODS_TRANSACTION_OFFER", 15},
+    {"WAREHOUSE_ITEM_CLASS", 6},
+    {"INSURANCE_PRODUCT", 16},
+    {"INVOICE", 25},
+    {"INVOICE_RELATE_ORDER", 3},
+    {"RZ_SHIPMENT", 42},
+    {"ui_table_rz_shipment", 44},
+    {"ui_table_shipment_r_goods", 243},
+    {"ui_table_rz_shipment_goods_list", 273},
+    {"ui_table_rz_shipping_order_base", 331},
+};
 // clang-format on
 
 const Family kFamilies[] = {
@@ -273,6 +398,7 @@ const Family kFamilies[] = {
     {"misc_schema.golden", kMiscSchema},
     {"wms_stock_schema.golden", kWmsStockSchema},
     {"order_transport_schema.golden", kOrderTransportSchema},
+    {"base_schema.golden", kBaseSchema},
 };
 
 void PrintTo(const Family& family, std::ostream* out)
@@ -280,10 +406,13 @@ void PrintTo(const Family& family, std::ostream* out)
     *out << family.listing;
 }
 
-// Upper-case names are tables; a few layouts are kept among the tables too (db_type "ui_table").
+// Upper-case names are tables; a few layouts are kept among the tables too (db_type "ui_table"),
+// and the quotation import template is a layout with an upper-case name.
 bool IsTableItem(const CTableContainer& registry, const char* name)
 {
-    return std::isupper(static_cast<unsigned char>(name[0])) != 0 || registry.FindTable(name) != nullptr;
+    if (registry.FindTable(name) != nullptr)
+        return true;
+    return registry.FindUITable(name) == nullptr && std::isupper(static_cast<unsigned char>(name[0])) != 0;
 }
 
 class SchemaListing : public testing::TestWithParam<Family>

@@ -54,3 +54,19 @@ TEST_F(StoreLogTest, MissingDefinitionsAreLoggedWhileSettingReadsStaySilent)
     EXPECT_EQ(LogText(), before);
     EXPECT_EQ(before.find("lock > 0"), std::string::npos);
 }
+
+// The service's organisation tables share their names with dictionary entries, yet the program
+// creates neither: the readers fail, log it and leave the result as it was.
+TEST_F(StoreLogTest, OrganisationReadersOnTheProgramsOwnFileLogAndReturnMinusOne)
+{
+    EXPECT_EQ(RawValue("select count(*) from sqlite_master where name in ('DEPARTMENT','EMPLOYEE')"), "0");
+    CAPPParamItem result;
+    result.AddChild("item", "kept");
+    EXPECT_EQ(db.LoadDepartments(&result, "site", TRUE), -1);
+    EXPECT_EQ(db.LoadEmployees(&result), -1);
+    EXPECT_EQ(result.children.size(), 1u);
+    const std::string log = LogText();
+    EXPECT_NE(log.find("no such table: DEPARTMENT"), std::string::npos) << log;
+    EXPECT_NE(log.find("no such table: EMPLOYEE"), std::string::npos) << log;
+    EXPECT_EQ(log.find("lock > 0"), std::string::npos);
+}
