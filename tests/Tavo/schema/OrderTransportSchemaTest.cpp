@@ -250,7 +250,10 @@ TEST(OrderSchemaLock, OnlyTheFourOrderAndFeeDefinitionsHoldTheRegistryLock)
             (registry.*lockCase.define)();
             done = true;
         });
-        Sleep(50);
+        // One that does not wait finishes while the lock is still held, however slow the run.
+        for (int waited = 0; !lockCase.waits && !done && waited < 10000; ++waited)
+            Sleep(1);
+        Sleep(lockCase.waits ? 50 : 0);
         EXPECT_EQ(done.load(), !lockCase.waits) << lockCase.table;
         release = true;
         holder.join();

@@ -205,6 +205,10 @@ TEST(WaybillSchemaLoad, ReloadsRebuildEverythingAndNeverNestTheLock)
             registry.LoadDefinitions();
             ASSERT_NE(registry.FindTable("RZ_T_ORDER_CARGO_LIST"), nullptr);
             EXPECT_EQ(registry.FindTable("RZ_SHIPPING_ORDER")->GetChildCount(), 331);
+            // The four order and fee tables that hold the lock themselves are built each round.
+            for (const char* locked :
+                 {"RZ_T_ORDER", "RZ_T_ORDER_FEE", "RZ_T_ORDER_EXPENSE", "RZ_TRANSPORT_FEE"})
+                EXPECT_NE(registry.FindTable(locked), nullptr) << locked;
             EXPECT_EQ(registry.m_lock.GetDepth(), 0);
         }
     }
