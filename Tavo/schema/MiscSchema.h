@@ -1,8 +1,9 @@
 #pragma once
 // The purchase-sales-stock, manufacturing and remaining schema: lines and bills of materials,
 // print templates and printer setup, remarks, messages and SMS, order fee items, PSS goods,
-// stock and orders, policies, rentals and the tables that only walks over every table reach.
-// The registration order names these; everything here is data.
+// stock and orders, policies, rentals, contracts and tariffs, tyres, users and roles, vehicle
+// maintenance and parts, and the tables that only walks over every table reach. The
+// registration order names these; everything but the transport order's policy columns is data.
 
 struct ColumnSpec;
 struct TableSpec;
@@ -99,3 +100,72 @@ extern const TableSpec kTmsCarrierContractTable;
 extern const TableSpec kTmsCarrierContractItemTable;
 extern const UITableRecipe kTmsCarrierContractUITable;
 extern const UITableRecipe kTmsCarrierContractItemUITable;
+
+// Customer contracts and tariffs.
+extern const TableSpec kTmsCustomerContractTable;
+extern const TableSpec kTmsCustomerContractItemTable;
+extern const TableSpec kTmsRateTable;
+extern const UITableRecipe kTmsCustomerContractUITable;
+extern const UITableRecipe kTmsCustomerContractItemUITable;
+extern const UITableRecipe kTmsRateUITable;
+
+// Differences, tasks, tracking, carrier stations; the transport order's policy columns are
+// a member of the registry (DefineTransportOrderPolicyBill). The transport-order tracking
+// table is defined but no step of the order registers it.
+extern const TableSpec kRzDifferenceTable;
+extern const TableSpec kTaskTable;
+extern const TableSpec kTrackRecordTable;
+extern const TableSpec kRzTrackingListTable;
+extern const TableSpec kRzTrackingRdTable;
+extern const TableSpec kTrackTransportOrderTable;
+extern const TableSpec kTransferOrderCarrierDestTable;
+extern const UITableRecipe kRzDifferenceUITable;
+extern const UITableRecipe kRzTrackingListUITable;
+extern const UITableRecipe kRzTrackingRdUITable;
+extern const UITableRecipe kTransferOrderCarrierDestUITable;
+
+// Tyres.
+extern const TableSpec kTyreTable;
+extern const TableSpec kTyreMaintListTable;
+extern const TableSpec kTyreInfoTable;
+extern const TableSpec kTyreInListTable;
+extern const UITableRecipe kTyreUITable;
+extern const UITableRecipe kTyreMaintListUITable;
+extern const UITableRecipe kTyreInfoUITable;
+extern const UITableRecipe kTyreInListUITable;
+
+// Users and roles.
+extern const TableSpec kUserInfoTable;
+extern const TableSpec kUserRoleTable;
+extern const UITableRecipe kUserInfoUITable;
+extern const UITableRecipe kUserRoleUITable;
+
+// The vehicle catalogue, parts store and maintenance.
+extern const TableSpec kVehicleFaultCodeTable;
+extern const TableSpec kVehicleBrandTable;
+extern const TableSpec kVehicleModelTable;
+extern const TableSpec kVehiclePartsClassifyTable;
+extern const TableSpec kVehiclePartsTable;
+extern const TableSpec kVehicleMaintenanceClassifyTable;
+extern const TableSpec kVehicleMaintenanceItemTable;
+extern const TableSpec kVehiclePartsInventoryTable;
+extern const TableSpec kVehicleMaintenanceOrderFeeTable;
+extern const TableSpec kVehicleMaintenanceOrderItemTable;
+extern const TableSpec kVehicleMaintenanceOrderPartsTable;
+extern const TableSpec kVehicleMaintenanceOrderTable;
+extern const UITableRecipe kVehicleFaultCodeUITable;
+extern const UITableRecipe kVehicleBrandUITable;
+extern const UITableRecipe kVehicleModelUITable;
+extern const UITableRecipe kVehiclePartsClassifyUITable;
+extern const UITableRecipe kVehiclePartsUITable;
+extern const UITableRecipe kVehicleMaintenanceClassifyUITable;
+extern const UITableRecipe kVehicleMaintenanceItemUITable;
+extern const UITableRecipe kVehiclePartsInventoryUITable;
+extern const UITableRecipe kVehicleMaintenanceOrderUITable;
+extern const UITableRecipe kVehicleMaintenanceOrderItemUITable;
+extern const UITableRecipe kMaintenanceOrderPartsUITable;
+
+// Violations and the vehicle profit report.
+extern const TableSpec kViolationTable;
+extern const TableSpec kFinanceVehicleProfitsReportTable;
+extern const UITableRecipe kViolationUITable;

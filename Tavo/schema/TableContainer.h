@@ -101,6 +101,12 @@ class CTableContainer
     UITableDef* RegisterUITable(const char* uiName, const char* tableName, const char* caption,
                                 const char* kind, const char* privilegeCode);
 
+    // Writes every table definition that names a UI table as statements of a database of
+    // UI-table layouts (RZ_UI, RZ_UI_FIELD) to path, through a temporary file renamed at the
+    // end; false, with path untouched and the failure logged, when a write fails. No command
+    // runs it yet.
+    [[nodiscard]] bool ExportUiSql(const std::string& path) const;
+
     // Replaces column captions with the company's saved layout of the table (exactly one).
     void LoadCustomCaptions(CControlItem* table);
     // LoadCustomCaptions for every entry of the table list, in order.
@@ -195,6 +201,9 @@ class CTableContainer
     // warehouse fee columns.
     void DefineWMSOrderInUITable();
     void DefineWMSOrderOutUITable();
+    // PSS, MES and misc schema: the policy columns of a transport order, after the columns of
+    // the transport order's local definition (there is none, so none are copied).
+    void DefineTransportOrderPolicyBill();
 
     CSessionInfo* m_pSession = nullptr; // not owned; null until the main dialog sets it
     CLock m_lock;

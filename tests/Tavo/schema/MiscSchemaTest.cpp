@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -205,12 +205,9 @@ TEST_F(LoadedMiscSchema, OnlyTheOrderTablesAreOfferedToTheLayoutPage)
         bool offered;
     };
     const Offer cases[] = {
-        {"PSS_P_ORDER", "pss_p_order_mg", true},
-        {"PSS_P_ORDER_GOODS_LIST", "pss_p_order_mg", true},
-        {"PSS_S_ORDER", "pss_s_order_mg", true},
-        {"PSS_S_ORDER_GOODS_LIST", "pss_s_order_mg", true},
-        {"PSS_GOODS_STOCK", "pss_stock_mg", false},
-        {"PSS_MODIFY_LIST", "pss_modify_list", false},
+        {"PSS_P_ORDER", "pss_p_order_mg", true},    {"PSS_P_ORDER_GOODS_LIST", "pss_p_order_mg", true},
+        {"PSS_S_ORDER", "pss_s_order_mg", true},    {"PSS_S_ORDER_GOODS_LIST", "pss_s_order_mg", true},
+        {"PSS_GOODS_STOCK", "pss_stock_mg", false}, {"PSS_MODIFY_LIST", "pss_modify_list", false},
         {"R_RENEW", "rent_renew_mg", false},
     };
     for (const Offer& c : cases) {
@@ -221,6 +218,94 @@ TEST_F(LoadedMiscSchema, OnlyTheOrderTablesAreOfferedToTheLayoutPage)
         EXPECT_EQ(table->type, "ui_table") << c.table;
         EXPECT_EQ(table->fmt2 & 0x4, 0x4u) << c.table;
     }
+}
+
+TEST_F(LoadedMiscSchema, TrackingGridStartsWithTheTrackingRecordsOwnColumns)
+{
+    const UITableDef* grid = registry.FindUITable("ui_s_order_tracking_list");
+    ASSERT_NE(grid, nullptr);
+    const char* const first[] = {"site_name", "op_type", "descr", "op_time", "op_name", "op"};
+    ASSERT_GE(grid->columns.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(grid->columns[i], Column("RZ_TRACKING_LIST", first[i])) << first[i];
+    EXPECT_EQ(grid->columns[6], Column("RZ_SHIPPING_ORDER", "department_name"));
+}
+
+TEST_F(LoadedMiscSchema, MaintenanceOrderLinesShowTheOrdersOwnColumns)
+{
+    // The item lines' layout goes by the table's lower-case name, without the usual prefix.
+    EXPECT_EQ(registry.FindUITable("ui_table_vehicle_maintenance_order_item"), nullptr);
+    const char* const shared[] = {"maintenance_time", "supplier", "supplier_phone", "vehicle_number"};
+    const std::pair<const char*, size_t> layouts[] = {{"vehicle_maintenance_order_item", 11},
+                                                      {"ui_table_maintenance_order_parts", 16}};
+    for (const auto& [name, count] : layouts) {
+        const UITableDef* layout = registry.FindUITable(name);
+        ASSERT_NE(layout, nullptr) << name;
+        ASSERT_EQ(layout->columns.size(), count) << name;
+        EXPECT_TRUE(layout->privilege_code.empty()) << name;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(layout->columns[count - 5 + i], Column("VEHICLE_MAINTENANCE_ORDER", shared[i]))
+                << name << "." << shared[i];
+        }
+        const CControlItem* number = layout->columns.back();
+        EXPECT_EQ(number->name, "m_number");
+        EXPECT_EQ(number->displayname, "维修单号");
+        EXPECT_EQ(number->fmt2, 0x10000u);
+        EXPECT_EQ(number->name_rc.right, 100);
+    }
+    // The items' layout is governed by the classes' right, as the service grants it.
+    EXPECT_EQ(registry.FindUITable("ui_table_vehicle_maintenance_item")->privilege_code,
+              "vehicle_maintenance_classify_mg");
+}
+
+TEST_F(LoadedMiscSchema, CustomerContractLinesStartWithTheirContract)
+{
+    const UITableDef* lines = registry.FindUITable("ui_table_tms_customer_contract_item");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->columns.size(), 60u);
+    const char* const header[] = {"project_name", "project_type", "customer_name", "start_date", "end_date"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(lines->columns[i], Column("TMS_CUSTOMER_CONTRACT", header[i])) << header[i];
+    EXPECT_EQ(lines->columns[5], Column("TMS_CUSTOMER_CONTRACT_ITEM", "b_t"));
+    EXPECT_EQ(lines->FindColumn("end_date")->fmt, 0x400000u);
+
+    // Without the contract the lines stand alone.
+    CTableContainer bare;
+    bare.DefineTable<kTmsCustomerContractItemTable>();
+    bare.DefineUITable<kTmsCustomerContractItemUITable>();
+    EXPECT_EQ(bare.FindUITable("ui_table_tms_customer_contract_item")->columns.size(), 55u);
+}
+
+TEST_F(LoadedMiscSchema, DefinitionsThatRegisterNothingLeaveNoTrace)
+{
+    // Defined, but no step of the order registers the transport-order tracking table.
+    EXPECT_EQ(registry.FindTable("TRACK_TRANSPORT_ORDER"), nullptr);
+    CTableContainer bare;
+    const CControlItem* tracking = bare.RegisterTable(kTrackTransportOrderTable);
+    EXPECT_EQ(tracking->GetChildCount(), 6);
+
+    // The policy columns find no local transport order to follow.
+    EXPECT_EQ(registry.FindLocalTable("TRANSPORT_ORDER"), nullptr);
+    const CControlItem* policy = registry.FindTable("TRANSPORT_ORDER_POLICY_BILL");
+    ASSERT_NE(policy, nullptr);
+    ASSERT_EQ(policy->GetChildCount(), 6);
+    EXPECT_EQ(policy->FindItemSz("policy_state")->namealign, 0x40000000u);
+    EXPECT_EQ(policy->FindItemSz("policy_bill_id")->db_type, "id");
+}
+
+TEST(MiscSchemaPolicyColumns, FollowALocalTransportOrderWhenThereIsOne)
+{
+    const ColumnSpec local[] = {{"number", "运输单号", "string", 32, 80}, {"policy_state", "状态", "string"}};
+    CTableContainer registry;
+    registry.RegisterLocalTable({"TRANSPORT_ORDER", "t", "运输单", "table", "", local});
+    registry.DefineTransportOrderPolicyBill();
+    const CControlItem* policy = registry.FindTable("TRANSPORT_ORDER_POLICY_BILL");
+    ASSERT_NE(policy, nullptr);
+    // The copies come first; the table's own policy_state is refused as a repeat.
+    ASSERT_EQ(policy->GetChildCount(), 7);
+    EXPECT_EQ(policy->GetChild(0)->name, "number");
+    EXPECT_NE(policy->GetChild(0), registry.FindLocalTable("TRANSPORT_ORDER")->GetChild(0));
+    EXPECT_EQ(policy->FindItemSz("policy_state")->displayname, "状态");
 }
 
 TEST(MiscSchemaLoad, ClearAndReloadRebuildTheFamilyEachTime)
@@ -239,7 +324,7 @@ TEST(MiscSchemaLoad, ClearAndReloadRebuildTheFamilyEachTime)
         }
         EXPECT_EQ(registry.m_tables.size(), tables);
         EXPECT_EQ(registry.m_uiTables.size(), uiTables);
-        ASSERT_NE(registry.FindUITable("ui_pss_goods_stock"), nullptr);
+        ASSERT_NE(registry.FindUITable("vehicle_maintenance_order_item"), nullptr);
     }
 }
 
