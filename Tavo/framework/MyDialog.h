@@ -291,6 +291,13 @@ class CMyDialog : public CDialog, public CItemOwner
     // The commands of the dialog services (editors, layouts, lookups); -1 when the id is not one.
     int OnServiceCommand(int code, int id);
     void UploadRowPhotos();
+    // The invoice editor: mode 1 issues an invoice for the document at hand, any other mode
+    // opens the selected invoice row.
+    void OpenInvoiceDlg(int mode);
+    // The cargo-damage list of the document at hand or of the selected row.
+    void OpenDamageList();
+    // Hides the caption buttons that have windows.
+    void HideCaptionButtons();
 
     // Services of the base.
     // The record form (the item named m_tableName) enabled in an edit mode, else disabled.
@@ -571,8 +578,9 @@ class CMyDialog : public CDialog, public CItemOwner
     CAPPParamItem m_lastQueryParams;
     // ---- end of list queries ----
 
-    // The list a layout button names, found as a reply's tag finds its item.
-    [[nodiscard]] CControlItem* FindLayoutList(const CString& listName) const;
+    // The item a tag names: the first top-level item of that name, a list by its list name, or
+    // an item inside a top-level item that is neither a list nor a combo; null when none.
+    [[nodiscard]] CControlItem* FindItemByTag(const CString& tag) const;
     // The "adjust_ui" button last clicked; the menu commands work on its list.
     CControlItem* m_layoutList = nullptr;
 
@@ -608,6 +616,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // Every element through the store in one exclusive transaction, rolled back (and logged)
     // when one fails; true when all were written.
     bool StoreLayoutsLocally(const CAPPParamItem* items, bool (CMyDialog::*store)(const CAPPParamItem*));
+    // The user-layout query of the chain: its version (command 10) or the whole layout (3).
+    void QueryUserLayout(const CString& uiTableName, const CString& listName, bool all);
     // The main list of the refresh chain; null ends the chain.
     CControlItem* FindRefreshList();
     // True (after the warning) when the reply's code is not "0".
@@ -812,6 +822,11 @@ class CMyDialog : public CDialog, public CItemOwner
 // The DrawText format of an item's value: its alignment, word-wrapped with the multi-line bit,
 // else on one line; "&" is never a mnemonic.
 [[nodiscard]] UINT GetValueTextFormat(const CControlItem* item);
+// The printer driver's paper code of a page of width x height tenths of a millimetre; 256 (a
+// size of its own) when none matches in that orientation.
+[[nodiscard]] int PaperSizeCode(int width, int height);
+// The size of the whole monitor that shows the window (the work area when there is none).
+void GetMonitorSize(HWND window, int& width, int& height);
 
 // Moves a window relative to the monitor nearest to (x, y); nothing when it is already there.
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);

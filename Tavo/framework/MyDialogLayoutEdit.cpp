@@ -137,22 +137,6 @@ void CMyDialog::ShowLayoutMenu(CControlItem* button)
         popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
 }
 
-CControlItem* CMyDialog::FindLayoutList(const CString& listName) const
-{
-    if (listName.IsEmpty())
-        return nullptr;
-    for (CControlItem* item : m_items) {
-        const bool isList = item->type == "list";
-        if (item->name == listName || (isList && !item->alias.IsEmpty() && item->alias == listName))
-            return item;
-        if (!isList && item->type != "combo") {
-            if (CControlItem* inside = item->FindItem(listName))
-                return inside;
-        }
-    }
-    return nullptr;
-}
-
 void CMyDialog::OnAdjustLayoutMenu()
 {
     if (!m_layoutList)
@@ -197,7 +181,7 @@ void CMyDialog::LockLayout(CControlItem* button)
 {
     if (!button)
         return;
-    CControlItem* list = FindLayoutList(button->table_name);
+    CControlItem* list = FindItemByTag(button->table_name);
     if (list && list->type == "list")
         SaveUITableUser(list, true);
 }
@@ -268,7 +252,7 @@ void CMyDialog::OnApplyLayoutToUsers()
 {
     if (!m_layoutList)
         return;
-    CControlItem* list = FindLayoutList(m_layoutList->table_name);
+    CControlItem* list = FindItemByTag(m_layoutList->table_name);
     if (!list || list->type != "list")
         return;
     CAPPParamItem picked;

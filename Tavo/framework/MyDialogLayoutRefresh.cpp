@@ -76,18 +76,15 @@ void CMyDialog::RequestAllUITables(const CString& uiTableName)
 
 void CMyDialog::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
 {
-    if (listName.IsEmpty())
-        return;
-    CAPPParamItem params;
-    if (!uiTableName.IsEmpty())
-        params.AddChild("ui_table_code", uiTableName.str());
-    params.AddChild("code", listName.str());
-    params.AddChild("username", SessionUserUtf8());
-    (void)ApiQuery(RequestIdentity(kCmdUserUITableVersion, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0,
-                   1);
+    QueryUserLayout(uiTableName, listName, false);
 }
 
 void CMyDialog::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
+{
+    QueryUserLayout(uiTableName, listName, true);
+}
+
+void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
 {
     if (listName.IsEmpty())
         return;
@@ -96,8 +93,10 @@ void CMyDialog::RequestAllUserUITables(const CString& uiTableName, const CString
         params.AddChild("ui_table_code", uiTableName.str());
     params.AddChild("code", listName.str());
     params.AddChild("username", SessionUserUtf8());
-    params.AddChild("rz_query_type", "all");
-    (void)ApiQuery(RequestIdentity(kCmdUserUITables, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0, 500);
+    if (all)
+        params.AddChild("rz_query_type", "all");
+    const UINT cmd = all ? kCmdUserUITables : kCmdUserUITableVersion;
+    (void)ApiQuery(RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0, all ? 500 : 1);
 }
 
 CControlItem* CMyDialog::FindRefreshList()

@@ -48,20 +48,7 @@ void CMyDialog::OnLookupData(CAPPParamItem* reply)
     if (!items)
         return;
     const CString tag(GetParamValue(reply, "tag"));
-    CControlItem* target = nullptr;
-    for (CControlItem* item : m_items) {
-        const bool isList = item->type == "list";
-        if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag)) {
-            target = item;
-            break;
-        }
-        if (!isList && item->type != "combo") {
-            if (CControlItem* inside = item->FindItem(tag)) {
-                target = inside;
-                break;
-            }
-        }
-    }
+    CControlItem* target = FindItemByTag(tag);
     if (!target && !m_tableName.IsEmpty())
         target = FindItemIn(m_tableName, tag);
     if (!target)
@@ -70,6 +57,22 @@ void CMyDialog::OnLookupData(CAPPParamItem* reply)
         ApplyReplyRows(target, items);
     else if (target->db_type == "table")
         ApplyReplyToForm(target, items);
+}
+
+CControlItem* CMyDialog::FindItemByTag(const CString& tag) const
+{
+    if (tag.IsEmpty())
+        return nullptr;
+    for (CControlItem* item : m_items) {
+        const bool isList = item->type == "list";
+        if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag))
+            return item;
+        if (!isList && item->type != "combo") {
+            if (CControlItem* inside = item->FindItem(tag))
+                return inside;
+        }
+    }
+    return nullptr;
 }
 
 void CMyDialog::QueryProjectUsers(const char* tag)

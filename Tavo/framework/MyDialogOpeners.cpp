@@ -178,6 +178,84 @@ void CMyDialog::OpenEquipmentList(const CString& shippingOrderId)
     (void)OpenDialogModal("CEquipmentUsedListDlg", args);
 }
 
+void CMyDialog::OpenInvoiceDlg(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 500;
+    args.height = 600;
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    if (mode != 1) {
+        CMyListCtrl* grid = ListGridOf(list);
+        const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
+                                                                   : nullptr;
+        if (!row)
+            return;
+        args.SetField("id", row->GetValue("id"));
+        (void)OpenDialogModal("CRZInvoiceDlg", args);
+        return;
+    }
+    const char* orderType = m_tableName == "RZ_CUSTOMER_BILL"              ? "CBL"
+                            : m_tableName == "RZ_SHIPPING_ORDER_STATEMENT" ? "SST"
+                                                                           : nullptr;
+    if (!orderType) {
+        ShowWarning("没有对应的单据类型");
+        return;
+    }
+    args.SetField("order_type", orderType);
+    const CRZTable* source = &m_record;
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        source = ListGridOf(list) ? GetCurrentRecord(list) : nullptr;
+    if (!source || !IsPositiveIntString(source->GetValue("id").str()))
+        return;
+    args.SetField("customer_id", source->GetValue("customer_id"));
+    args.SetField("customer_name", source->GetValue("customer_name"));
+    args.SetField("order_id", source->GetValue("id"));
+    args.newRecord = true;
+    (void)OpenDialogModal("CRZInvoiceDlg", args);
+}
+
+void CMyDialog::OpenDamageList()
+{
+    CString id;
+    CString transportType;
+    if (!m_tableName.IsEmpty() && FindItem(m_tableName)) {
+        id = m_record.GetValue("id");
+        transportType = m_record.GetValue("transport_type");
+    } else {
+        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+        CMyListCtrl* grid = ListGridOf(list);
+        const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
+                                                                   : nullptr;
+        if (!row)
+            return;
+        const bool expense = m_tableName == "RZ_TRANSPORT_RELATE_ORDER";
+        id = row->GetValue(expense ? "order_expense_id" : "id");
+        transportType = expense ? CString("transport") : row->GetValue("transport_type");
+    }
+    if (!IsPositiveIntString(id.str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    if (m_tableName == "RZ_SHIPPING_ORDER") {
+        args.SetField("shipping_order_id", id);
+    } else {
+        CRZTable typed;
+        typed.SetValue("transport_type", transportType);
+        const char* orderType = m_tableName == "RZ_TRANSFER_ORDER"           ? "transfer_order"
+                                : m_tableName == "RZ_TRANSPORT_RELATE_ORDER" ? "transport"
+                                                                             : DamageOrderType(m_tableName, typed);
+        if (!orderType)
+            return;
+        args.SetField("order_id", id);
+        args.SetField("order_type", orderType);
+    }
+    const CSize size = FitSizeToScreen(1200, 700);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal("CRZDamagedListDlg", args);
+}
+
 int CMyDialog::OnServiceCommand(int code, int id)
 {
     switch (id) {
@@ -188,6 +266,10 @@ int CMyDialog::OnServiceCommand(int code, int id)
         return 1;
     case 33182:
         UploadRowPhotos();
+        return 1;
+    case 1438:
+    case 33196:
+        OpenDamageList();
         return 1;
     case 33168:
         OnAdjustLayoutMenu();

@@ -116,6 +116,15 @@ class LayoutRefreshTest : public ListPageTestBase
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() >= count; }, 10000));
         platform::test::PumpUntil([] { return false; }, 300);
     }
+    // The next warning box is closed at once; its text (GBK) goes to text.
+    static void AnswerWarning(std::string& text)
+    {
+        platform::test::PushModalAction([&text](HWND box) {
+            auto* warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            text = warning->m_text.str();
+            warning->EndDialog(IDOK);
+        });
+    }
     std::string LocalUserVersion()
     {
         CAPPParamItem rows;
@@ -172,11 +181,7 @@ TEST_F(LayoutRefreshTest, FailedVersionQueryWarnsAndStillChecksTheUserLayout)
     StoreLocal(2, 2);
     fake.FailPath("/api/queryUITable", FakeFault::ServiceError, 1);
     std::string warned;
-    platform::test::PushModalAction([&](HWND box) {
-        auto* warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-        warned = warning->m_text.str();
-        warning->EndDialog(IDOK);
-    });
+    AnswerWarning(warned);
     CRefreshDlg dialog;
     ASSERT_TRUE(dialog.Open());
     RunChain(dialog, 2);
@@ -190,11 +195,7 @@ TEST_F(LayoutRefreshTest, FailedFetchWarnsWithItsOwnTextAndStoresNothing)
     StoreLocal(3, 1);
     fake.FailPath("/api/queryUITableUser", FakeFault::ServiceError, 1, 1);
     std::string warned;
-    platform::test::PushModalAction([&](HWND box) {
-        auto* warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-        warned = warning->m_text.str();
-        warning->EndDialog(IDOK);
-    });
+    AnswerWarning(warned);
     CRefreshDlg dialog;
     ASSERT_TRUE(dialog.Open());
     RunChain(dialog, 3);

@@ -2,6 +2,7 @@
 // the record at hand, seen through recording fakes.
 
 #include "DialogHarness.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogFactory.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,8 @@ class CRowDlg : public CMyDialog
 };
 
 constexpr const char* kOpenedClasses[] = {"CRZDamagedInfoDlg", "CRZWMSRateDlg",         "CRZWMSRateOldDlg",
-                                          "CBatchUploadFileDlg", "COrderUpdateInfoDlg", "CEquipmentUsedListDlg"};
+                                          "CBatchUploadFileDlg", "COrderUpdateInfoDlg", "CEquipmentUsedListDlg",
+                                          "CRZInvoiceDlg",     "CRZDamagedListDlg"};
 
 class DialogOpenersTest : public DialogTestBase
 {
@@ -343,6 +345,101 @@ TEST_F(DialogOpenersTest, PhotoUploadNeedsAPositiveIdAndAFolder)
         EXPECT_EQ(opened[0].fields["file_kind"], "image");
         EXPECT_EQ(opened[0].fields["file_ext"], "jpg");
     }
+}
+
+TEST_F(DialogOpenersTest, DamageListOpensForTheDocumentOfItsTable)
+{
+    struct Case {
+        const char* table;
+        std::map<std::string, std::string> row;
+        std::map<std::string, std::string> expected; // empty: nothing opens
+    };
+    const Case cases[] = {
+        {"RZ_SHIPPING_ORDER", {{"id", "501"}}, {{"shipping_order_id", "501"}}},
+        {"RZ_TRANSFER_ORDER", {{"id", "12"}}, {{"order_id", "12"}, {"order_type", "transfer_order"}}},
+        {"RZ_TRANSPORT_ORDER", {{"id", "13"}}, {{"order_id", "13"}, {"order_type", "transport_order"}}},
+        {"RZ_TMS_DISPATCH", {{"id", "14"}}, {{"order_id", "14"}, {"order_type", "tms_dispatch"}}},
+        {"RZ_DRAYAGE_ORDER",
+         {{"id", "42"}, {"transport_type", "pickup_2"}},
+         {{"order_id", "42"}, {"order_type", "pickup_order"}}},
+        {"RZ_DRAYAGE_ORDER",
+         {{"id", "43"}, {"transport_type", "delivery"}},
+         {{"order_id", "43"}, {"order_type", "delivery_order"}}},
+        // The transport-expense list opens it for the row's expense, not the row.
+        {"RZ_TRANSPORT_RELATE_ORDER",
+         {{"id", "5"}, {"order_expense_id", "9"}},
+         {{"order_id", "9"}, {"order_type", "transport"}}},
+        {"RZ_CUSTOMER", {{"id", "3"}}, {}},
+        {"RZ_TMS_DISPATCH", {{"id", "0"}}, {}},
+        {"RZ_TRANSFER_ORDER", {{"id", "x7"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.row.begin()->second);
+        dialog.m_tableName = c.table;
+        SelectRow(c.row);
+        opened.clear();
+        dialog.OpenDamageList();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1U);
+        EXPECT_EQ(opened[0].className, "CRZDamagedListDlg");
+        EXPECT_EQ(opened[0].fields, c.expected);
+        EXPECT_GT(opened[0].width, 0);
+        EXPECT_EQ(opened[0].owner, &dialog);
+    }
+}
+
+TEST_F(DialogOpenersTest, InvoiceEditorOpensForABillOrTheSelectedInvoice)
+{
+    std::vector<std::string> warnings;
+    auto expectWarning = [&] {
+        platform::test::PushModalAction([&](HWND box) {
+            auto* warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            warnings.push_back(warning->m_text.str());
+            warning->EndDialog(IDOK);
+        });
+    };
+    // A customer bill without a current document or row: nothing, and no warning.
+    dialog.m_tableName = "RZ_CUSTOMER_BILL";
+    dialog.OpenInvoiceDlg(1);
+    EXPECT_TRUE(opened.empty());
+    // A waybill list has no invoice type.
+    dialog.m_tableName = "RZ_SHIPPING_ORDER";
+    expectWarning();
+    dialog.OpenInvoiceDlg(1);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_EQ(warnings[0], "没有对应的单据类型");
+    EXPECT_TRUE(opened.empty());
+
+    dialog.m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
+    SelectRow({{"id", "77"}, {"customer_id", "5"}, {"customer_name", "华东\"精密\""}});
+    dialog.OpenInvoiceDlg(1);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].className, "CRZInvoiceDlg");
+    EXPECT_EQ(opened[0].fields, (std::map<std::string, std::string>{{"order_type", "SST"},
+                                                                    {"customer_id", "5"},
+                                                                    {"customer_name", "华东\"精密\""},
+                                                                    {"order_id", "77"}}));
+    EXPECT_TRUE(opened[0].newRecord);
+    EXPECT_EQ(opened[0].width, 500);
+    EXPECT_EQ(opened[0].height, 600);
+
+    // The form's own document wins over the row.
+    dialog.m_tableName = "RZ_CUSTOMER_BILL";
+    dialog.m_record.SetValue("id", "88");
+    dialog.m_record.SetValue("customer_id", "6");
+    dialog.OpenInvoiceDlg(1);
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[1].fields["order_id"], "88");
+    EXPECT_EQ(opened[1].fields["order_type"], "CBL");
+
+    // Any other mode opens the selected invoice row.
+    dialog.OpenInvoiceDlg(0);
+    ASSERT_EQ(opened.size(), 3U);
+    EXPECT_EQ(opened[2].fields, (std::map<std::string, std::string>{{"id", "77"}}));
+    EXPECT_FALSE(opened[2].newRecord);
 }
 
 } // namespace
