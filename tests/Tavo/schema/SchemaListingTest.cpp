@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <span>
 
 // Each schema family keeps a reviewed listing of what it registers, and the column counts that
@@ -23,7 +22,7 @@ struct Borrowed {
 struct Listed {
     const char* name;
     int columns;
-    std::array<Borrowed, 2> borrowed = {};
+    std::array<Borrowed, 3> borrowed = {};
 };
 
 struct Family {
@@ -266,6 +265,117 @@ const Listed kOrderTransportSchema[] = {
     {"ui_table_rz_t_order_import", 305},
     {"ui_table_rz_t_order_expense", 213},
 };
+
+// The master and finance schema, in registration order.
+const Listed kMasterSchema[] = {
+    {"RZ_DEST_STATION_ADDRESS", 3},
+    {"ui_dest_station_address", 3},
+    {"RZ_DEST_REGION", 6},
+    {"ui_dest_region", 12, {{{"RZ_LINE", 6}}}},
+    {"RZ_CLEANUP", 8},
+    {"ui_cleanup", 8},
+    {"RZ_CASH_ACCOUNT", 2},
+    {"RZ_CASH", 12},
+    {"RZ_DRAYAGE_ORDER", 199},
+    {"RZ_DISPATCH", 14},
+    {"ui_table_rz_dispatch", 14},
+    {"RZ_DISTRIBUTION_FEE", 48},
+    {"RZ_DISTRIBUTION_FEE_SIMPLE", 16},
+    // Carries the local fee template's columns, which it copies once the local block is in.
+    {"RZ_DISTRIBUTION_FINANCE", 13},
+    {"RZ_CITY", 4},
+    {"ui_table_rz_city", 4},
+    {"ui_table_rz_driver_fee", 7},
+    {"RZ_ACCOUNT_SET", 11},
+    {"ui_table_rz_account_set", 11},
+    {"RZ_CARRIER_QUOTATION", 31},
+    {"RZ_CARRIER_QUOTATION_RANGE", 4},
+    {"ui_table_rz_carrier_quotation", 31},
+    {"ui_table_rz_carrier_quotation_range", 4},
+    {"ui_carrier_quotation_temp", 131},
+    {"RZ_DISTRIBUTION_QUOTATION", 21},
+    {"RZ_DISTRIBUTION_QUOTATION_RANGE", 4},
+    {"ui_table_rz_distribution_quotation", 21},
+    {"ui_table_rz_distribution_quotation_range", 4},
+    {"RZ_DEPARTMENT_PRIVILEGE", 3},
+    {"ui_table_rz_department_privilege", 3},
+    {"RZ_CUSTOMER", 65},
+    {"ui_table_rz_customer", 65},
+    {"RZ_CUSTOMER_IF", 24},
+    {"RZ_CARRIER_IF", 17},
+    {"RZ_DAMAGED", 39},
+    {"RZ_DRAYAGE_ORDER_STATEMENT", 33},
+    {"RZ_DRAYAGE_STATEMENT", 41},
+    {"RZ_DISTRIBUTION_STATEMENT", 34},
+    {"ui_table_rz_distribution_statement", 34},
+    // The waybill, the distribution record and the receipt and payment columns.
+    {"ui_table_rz_distribution_statement_item", 381},
+    {"RZ_ACCOUNTING_ITEM", 4},
+    {"ui_table_rz_account_item", 3},
+    {"RZ_CARRIER", 20},
+    {"ui_table_rz_carrier", 20},
+    {"RZ_3PL_ORDER", 65},
+    {"ui_table_3pl_order", 65},
+    {"ui_table_3pl_order_day_summary", 38},
+    {"RZ_APPROVAL", 7},
+    {"ui_table_rz_approval", 7},
+    {"RZ_CUSTOMER_CONTRACT", 16},
+    {"ui_table_rz_customer_contract", 16},
+    {"RZ_CUSTOMER_CONTRACT_ITEM", 31},
+    {"ui_table_rz_customer_contract_item", 38},
+    {"RZ_CARRIER_CONTRACT", 16},
+    {"ui_table_rz_carrier_contract", 16},
+    {"RZ_CARRIER_CONTRACT_ITEM", 35},
+    {"ui_table_rz_carrier_contract_item", 42},
+    {"RZ_APPROVE_AUTH", 3},
+    {"ui_table_rz_approve_auth", 3},
+    {"RZ_APPROVE_LIST", 9},
+    {"ui_table_rz_approve_list", 10},
+    {"RZ_CONSTANT", 3},
+    {"RZ_CUSTOMER_CONSIGNOR_NAME", 4},
+    {"RZ_CUSTOMER_CONSIGNEE_NAME", 5},
+    {"RZ_CUSTOMER_CONSIGNOR_CONTACT", 4},
+    {"RZ_CUSTOMER_CONSIGNOR_PHONE", 2},
+    {"RZ_CUSTOMER_CONSIGNOR_ADDRESS", 2},
+    {"RZ_CUSTOMER_CONSIGNEE_CONTACT", 4},
+    {"RZ_CUSTOMER_CONSIGNEE_PHONE", 2},
+    {"RZ_CUSTOMER_CONSIGNEE_ADDRESS", 2},
+    {"ui_table_customer_consignee_contact", 5},
+    {"ui_table_customer_consignee_phone", 3},
+    {"ui_table_customer_consignee_address", 3},
+    {"RZ_CUSTOMER_GOODS_NAME", 2},
+    {"ui_customer_goods_name", 2},
+    {"RZ_CUSTOMER_BILL", 40},
+    {"ui_customer_bill", 40},
+    {"ui_customer_bill_item_wms_fee", 52, {{{"CHARGE_LIST", 52}}}},
+    {"ui_table_rz_drayage_order", 209},
+    {"ui_table_rz_drayage_order_goods_list", 266},
+    {"ui_table_drayage_order_relate_goods", 414},
+    {"ui_table_rz_drayage_statement", 41},
+    {"ui_table_rz_drayage_order_statement", 33},
+    {"ui_table_rz_drayage_order_statement_item", 464},
+    {"ui_table_drayage_order_payable", 18},
+    {"ui_table_drayage_order_unpay", 18},
+    {"ui_table_rz_distribution_fee", 270},
+    {"rz_distribution_info", 346, {{{"RZ_TRANSFER_ORDER", 2}}}},
+    {"ui_table_rz_distribution_fee_info", 394, {{{"RZ_TRANSFER_ORDER", 2}}}},
+    {"ui_table_rz_damaged", 39},
+    {"ui_table_rz_constant", 3},
+    {"ui_table_customer_consignor_name", 5},
+    {"ui_table_customer_consignee_name", 6},
+    {"ui_table_customer_consignor_contact", 5},
+    {"ui_table_customer_consignor_phone", 3},
+    {"ui_table_customer_consignor_address", 3},
+    // The damage triple it asks for is not defined: the stated 32.
+    {"ui_table_drayage_payable", 32},
+    {"ui_table_drayage_unpay", 23},
+    {"ui_table_rz_customer_if", 24},
+    {"ui_table_rz_carrier_if", 17},
+    {"ui_cash", 12},
+    // The receipt columns, then the captioned waybill columns they lack.
+    {"ui_cash_s_order", 339},
+    {"ui_cash_account", 2},
+};
 // clang-format on
 
 const Family kFamilies[] = {
@@ -273,6 +383,7 @@ const Family kFamilies[] = {
     {"misc_schema.golden", kMiscSchema},
     {"wms_stock_schema.golden", kWmsStockSchema},
     {"order_transport_schema.golden", kOrderTransportSchema},
+    {"master_schema.golden", kMasterSchema},
 };
 
 void PrintTo(const Family& family, std::ostream* out)
