@@ -155,6 +155,7 @@ CControlItem* CControlItem::CopyFrom(const CControlItem* other)
     default_value = other->default_value;
     fmt = other->fmt;
     fmt2 = other->fmt2;
+    secret = other->secret;
     length = other->length;
     std::copy(std::begin(other->image_ids), std::end(other->image_ids), std::begin(image_ids));
     namealign = other->namealign;
@@ -216,4 +217,9 @@ CControlItem* CControlItem::FindItemSz(const char* itemName) const
     if (itemName == nullptr || *itemName == '\0')
         return nullptr;
     return FindItem(CString(itemName));
+}
+
+bool IsSecretColumn(const CControlItem* column)
+{
+    return column != nullptr && column->secret;
 }

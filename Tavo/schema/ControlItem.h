@@ -320,6 +320,9 @@ class CControlItem
     int preset_column = -1;
     BYTE has_preset_width = 0;
     int preset_width = 0;
+    // A column holding a credential of an outside system: shown masked, never exported, printed
+    // or logged. Read it through IsSecretColumn.
+    bool secret = false;
     CMyDialog* owner = nullptr;
     std::map<std::string, CString> attributes;
     std::vector<CString> columns;
@@ -339,3 +342,7 @@ class CControlItem
     std::map<std::string, CControlItem*> m_nameIndex;
     std::vector<CControlItem*> m_children;
 };
+
+// TRUE for a column whose values are credentials (the "secret" attribute); FALSE for null.
+// Grids mask such a column, and export, the print designer and logs leave it out.
+bool IsSecretColumn(const CControlItem* column);

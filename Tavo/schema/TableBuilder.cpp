@@ -34,6 +34,8 @@ void ApplyColumnAttributes(CControlItem* column, const ColumnSpec& def)
         column->table_type_item_value = def.typeValue;
     if (def.kind != nullptr)
         column->type = def.kind;
+    if (def.secret)
+        column->secret = true;
     if (def.colors != nullptr) {
         if (def.colors->bk != 0)
             column->bk_color = def.colors->bk;

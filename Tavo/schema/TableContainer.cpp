@@ -222,6 +222,7 @@ CControlItem* MergeColumn(CControlItem* target, const CControlItem* column)
     child->namealign = column->namealign;
     child->valuealign = column->valuealign;
     child->fmt = column->fmt;
+    child->secret = column->secret;
     return child;
 }
 

@@ -97,6 +97,13 @@ class CTableContainer
     {
         BuildUITable(kRecipe);
     }
+    // A table registered under the lock, from its append to its last column.
+    template <const TableSpec& kSpec>
+    void DefineLockedTable()
+    {
+        CLockGuard guard(m_lock);
+        RegisterTable(kSpec);
+    }
     // Stores a new UI table under its name, destroying one registered before under that name.
     UITableDef* RegisterUITable(const char* uiName, const char* tableName, const char* caption,
                                 const char* kind, const char* privilegeCode);
@@ -192,6 +199,15 @@ class CTableContainer
     void DefineOrderStatementUI();
     // The quotation import template with its hundred band columns.
     void DefineQuotationTemp();
+    // Master and finance schema: the steps that are more than data.
+    // The drayage order with its write-off groups.
+    void DefineDrayageOrder();
+    // The quotation import layout with its runs of range price columns.
+    void DefineCarrierQuotationTempUI();
+    // The monthly 3PL summary with a column per day.
+    void DefineThirdPartyOrderDaySummaryUI();
+    // The distribution-fee layout, which drops the names of the local waybill-finance table.
+    void DefineDistributionFeeUI();
     // Short-alias waybill tables; not part of the load.
     void DefineShortShippingOrder();
     void DefineShortShippingOrderFee();

@@ -52,6 +52,7 @@ struct ColumnSpec {
     UINT fmt2 = 0;
     const char* kind = nullptr; // control kind, e.g. "percent"
     const ColumnColors* colors = nullptr;
+    bool secret = false; // a credential of an outside system (see IsSecretColumn)
 };
 
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of

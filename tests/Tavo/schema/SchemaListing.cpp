@@ -39,6 +39,8 @@ std::string ListColumn(const CControlItem* c)
     if (c->preset_column != -1 || c->has_preset_width != 0)
         out << " | preset " << c->preset_column << "/" << static_cast<int>(c->has_preset_width) << "/"
             << c->preset_width;
+    if (IsSecretColumn(c))
+        out << " | secret";
     return out.str();
 }
 

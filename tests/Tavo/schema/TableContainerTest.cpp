@@ -273,4 +273,31 @@ TEST(RegistryHelpers, MergeColumnCreatesOrUpdatesTheNamedChild)
     EXPECT_EQ(column.table_type_item_name, "t");
 }
 
+TEST(RegistryHelpers, SecretColumnsStaySecretInEveryCopy)
+{
+    const ColumnSpec columns[] = {
+        {"if_user", "接口用户", "string", 32, 100},
+        {.name = "if_passwd", .caption = "接口密码", .dbType = "string", .length = 64, .secret = true},
+    };
+    CTableContainer registry;
+    CControlItem* table = registry.RegisterTable({.name = "T_IF", .columns = columns});
+    const CControlItem* user = table->GetChild(0);
+    const CControlItem* password = table->GetChild(1);
+    EXPECT_FALSE(IsSecretColumn(nullptr));
+    EXPECT_FALSE(IsSecretColumn(user));
+    EXPECT_TRUE(IsSecretColumn(password));
+
+    // Lists, forms and copied tables work on copies of the column; the mark goes with them.
+    CControlItem copy;
+    copy.CopyFrom(password);
+    EXPECT_TRUE(IsSecretColumn(&copy));
+    CControlItem form;
+    EXPECT_TRUE(IsSecretColumn(MergeColumn(&form, password)));
+    EXPECT_FALSE(IsSecretColumn(MergeColumn(&form, user)));
+    CControlItem target;
+    registry.CopyMissingTableColumns(&target, "T_IF");
+    EXPECT_TRUE(IsSecretColumn(target.FindItem("if_passwd")));
+    EXPECT_FALSE(IsSecretColumn(target.FindItem("if_user")));
+}
+
 } // namespace

@@ -1,0 +1,81 @@
+#include "Tavo/schema/TableContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+class MasterSchema : public testing::Test
+{
+  protected:
+    void SetUp() override { registry.LoadDefinitions(); }
+    CTableContainer registry;
+};
+
+TEST_F(MasterSchema, ServerConstantsStandApartFromTheLocalTable)
+{
+    const CControlItem* server = registry.FindTable("RZ_CONSTANT");
+    const CControlItem* local = registry.FindLocalTable("RZ_CONSTANT");
+    ASSERT_NE(server, nullptr);
+    ASSERT_NE(local, nullptr);
+    EXPECT_NE(server, local);
+    EXPECT_EQ(server->displayname, "长量表");
+    EXPECT_EQ(server->type, "ui_table");
+    ASSERT_EQ(server->GetChildCount(), 3);
+    EXPECT_EQ(server->GetChild(0)->name, "type");
+    // The server's definitions never reach the list the local store builds its tables from.
+    for (const char* name : {"RZ_CONSTANT", "RZ_ACCOUNT_SET", "RZ_DISTRIBUTION_FEE"}) {
+        for (const CControlItem* table : registry.m_localTables)
+            EXPECT_NE(table, registry.FindTable(name)) << name;
+    }
+}
+
+TEST_F(MasterSchema, DriverFeesAreATableUnderALayoutName)
+{
+    const CControlItem* driverFee = registry.FindTable("ui_table_rz_driver_fee");
+    ASSERT_NE(driverFee, nullptr);
+    EXPECT_EQ(driverFee->db_type, "ui_table");
+    EXPECT_EQ(driverFee->alias, "driver_fee_mg");
+    EXPECT_EQ(driverFee->GetChildCount(), 7);
+    EXPECT_EQ(registry.FindUITable("ui_table_rz_driver_fee"), nullptr);
+}
+
+TEST_F(MasterSchema, DrayageOrderIsFoundByItsExactName)
+{
+    const CControlItem* order = registry.FindTable("RZ_DRAYAGE_ORDER");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->fmt2, 0x80000004u);
+    for (const char* near : {"rz_drayage_order", "RZ_DRAYAGE_ORDER ", "RZ_Drayage_Order"})
+        EXPECT_EQ(registry.FindTable(near), nullptr) << near;
+}
+
+TEST_F(MasterSchema, OnlyTheInterfaceCredentialsAreSecret)
+{
+    std::set<std::pair<std::string, std::string>> secret;
+    for (const auto* list : {&registry.m_tables, &registry.m_localTables}) {
+        for (const CControlItem* table : *list) {
+            for (const CControlItem* column : table->GetChildren()) {
+                if (IsSecretColumn(column))
+                    secret.emplace(table->name.str(), column->name.str());
+            }
+        }
+    }
+    using Column = std::pair<std::string, std::string>;
+    EXPECT_EQ(secret, (std::set<Column>{{"RZ_CARRIER_IF", "if_passwd"},
+                                        {"RZ_CUSTOMER_IF", "if_appkey"},
+                                        {"RZ_CUSTOMER_IF", "if_passwd"}}));
+    // The interface layouts show the very columns, so grids built from them see the mark.
+    int secretInLayouts = 0;
+    for (const auto& [name, uiTable] : registry.m_uiTables) {
+        for (const CControlItem* column : uiTable->columns)
+            secretInLayouts += IsSecretColumn(column) ? 1 : 0;
+    }
+    EXPECT_EQ(secretInLayouts, 3);
+    EXPECT_TRUE(IsSecretColumn(registry.FindUITable("ui_table_rz_carrier_if")->FindColumn("if_passwd")));
+}
+
+} // namespace
