@@ -68,6 +68,35 @@ INT64 FixedScaleUp(INT64 value, int n)
     return static_cast<INT64>(result);
 }
 
+bool FixedCheckedMul(INT64 a, INT64 b, INT64& result)
+{
+    INT64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return false;
+    result = product;
+    return true;
+}
+
+bool FixedCheckedAdd(INT64 a, INT64 b, INT64& result)
+{
+    INT64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return false;
+    result = sum;
+    return true;
+}
+
+bool FixedCheckedScaleUp(INT64 value, int n, INT64& result)
+{
+    INT64 scaled = value;
+    for (int i = 0; i < n; ++i) {
+        if (!FixedCheckedMul(scaled, 10, scaled))
+            return false;
+    }
+    result = scaled;
+    return true;
+}
+
 std::string FixedToString(INT64 value, int decimals)
 {
     if (decimals < 0)

@@ -17,6 +17,11 @@ inline INT64 ParseFixedPoint(const std::string& text, int decimals)
 INT64 FixedScaleDown(INT64 value, int n);
 // value * 10^n (wraps on overflow).
 INT64 FixedScaleUp(INT64 value, int n);
+// Money arithmetic that never wraps: the exact product, sum or value * 10^n into result, or false
+// (result untouched) when it does not fit in 64 bits.
+[[nodiscard]] bool FixedCheckedMul(INT64 a, INT64 b, INT64& result);
+[[nodiscard]] bool FixedCheckedAdd(INT64 a, INT64 b, INT64& result);
+[[nodiscard]] bool FixedCheckedScaleUp(INT64 value, int n, INT64& result);
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
 std::string FixedToStringN(int decimals, INT64 value);

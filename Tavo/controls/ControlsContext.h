@@ -24,6 +24,9 @@ class CControlsContext
         int fee = 2;
     };
     [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
+    // The business's money symbol (option "money_symbol") in the program's code page; empty
+    // when none is set.
+    [[nodiscard]] virtual CString GetMoneySymbol() const { return {}; }
 };
 
 // The installed context, or the do-nothing default.

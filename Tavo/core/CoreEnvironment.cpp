@@ -3,6 +3,7 @@
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"
+#include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
 bool CCoreEnvironment::HasSession() const
@@ -36,6 +37,12 @@ CDialogEnvironment::InputPrecisions CCoreEnvironment::GetInputPrecisions() const
 CString CCoreEnvironment::GetProductCode() const
 {
     return theSession ? theSession->appType : CString();
+}
+
+CString CCoreEnvironment::GetMoneySymbol() const
+{
+    // The option arrives from the service in UTF-8.
+    return theSession ? CString(platform::Utf8ToGbkString(theSession->moneySymbol.str()).c_str()) : CString();
 }
 
 int CCoreEnvironment::GetAcceptDateDelta() const

@@ -17,6 +17,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetLoginName() const override;
     [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
     [[nodiscard]] CString GetProductCode() const override;
+    [[nodiscard]] CString GetMoneySymbol() const override;
     [[nodiscard]] int GetAcceptDateDelta() const override;
     bool PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params) override;
     [[nodiscard]] const CAPPParamItem* GetPermissionList() const override;

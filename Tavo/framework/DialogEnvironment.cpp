@@ -24,6 +24,11 @@ class CEnvironmentControlsContext final : public CControlsContext
     {
         return theDialogEnvironment ? theDialogEnvironment->GetInputPrecisions() : InputPrecisions{};
     }
+    CString GetMoneySymbol() const override
+    {
+        return theDialogEnvironment && theDialogEnvironment->HasSession() ? theDialogEnvironment->GetMoneySymbol()
+                                                                          : CString();
+    }
 };
 
 const CEnvironmentControlsContext theEnvironmentControlsContext;

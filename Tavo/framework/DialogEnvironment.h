@@ -67,6 +67,8 @@ class CDialogEnvironment
     [[nodiscard]] virtual InputPrecisions GetInputPrecisions() const { return {}; }
     // The product code ("WMS", "IWD", ...).
     [[nodiscard]] virtual CString GetProductCode() const { return {}; }
+    // The option "money_symbol" in code page 936.
+    [[nodiscard]] virtual CString GetMoneySymbol() const { return {}; }
     // Days added to today for the plausible acceptance date of a waybill.
     [[nodiscard]] virtual int GetAcceptDateDelta() const { return 0; }
 

@@ -234,11 +234,16 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void SetupEditableColumns(CControlItem* /*list*/) {}
     // The export, invoice and history hooks: their dialogs and writers override them.
     virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
-    virtual void ExportCurrentPage() {}
-    virtual void ExportFromServer(const char* /*kind*/) {}
-    virtual void ExportDetailFromServer() {}
-    virtual void ExportToCsvOrXls(CControlItem* /*list*/, int /*mode*/) {}
-    virtual void ExportFormWithList(CControlItem* /*form*/) {}
+    // The main list's loaded rows to an .xls file the user names, then opened.
+    virtual void ExportCurrentPage();
+    // A server export of the main list (kind as the query's "rz_query_type"), through a chosen
+    // export template, arriving as a downloaded file.
+    virtual void ExportFromServer(const char* kind);
+    virtual void ExportDetailFromServer();
+    // The list's grid to a .csv (csv nonzero) or .xls file; opened only when written whole.
+    virtual void ExportToCsvOrXls(CControlItem* list, int csv);
+    // The form's fields, first list and footer to one .xls sheet.
+    virtual void ExportFormWithList(CControlItem* form);
     virtual void ManageExportTemplates(int /*code*/, int /*id*/) {}
     virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
     virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
@@ -653,6 +658,38 @@ class CMyDialog : public CDialog, public CItemOwner
     void AddPinyinFields(CAPPParamItem* params, const char* fieldName);
     // ---- end of pinyin forms ----
 
+    // ---- list export ----
+    // The Excel buttons of a list: kind 1 export, 2 import (with the template button), 3 both.
+    void AddExcelButtons(CControlItem* list, int kind, int y, int x, int exportId, int defaultExportId,
+                         int importId, bool createNow);
+    // ExportFormWithList for the record form (the item named m_tableName).
+    void ExportRecordForm();
+    // Command 33242: the month's daily stock as a server export.
+    virtual void ExportMonthlyDailyStock(const char* kind);
+    // An .xls or .xlsx file to import; empty when cancelled.
+    [[nodiscard]] CString SelectExcelFile();
+    // The default name of a save dialog: the record's partner name, "-", and its number (GBK).
+    [[nodiscard]] CString GetExportFileName() const;
+    // That name, else the record form's title, else the title of the window that holds the
+    // dialog; no folder separators.
+    [[nodiscard]] CString GetServerExportFileName() const;
+    // Opens a written export with the desktop's handler; an unwritten one is reported instead.
+    bool OpenExportedFile(const CString& path, bool written);
+    // ---- end of list export ----
+
+    // ---- fee, tax and goods computations (integer fixed point, never wrapping) ----
+    // The receivable freight "r_freight" of the item's record form from its price type, price and
+    // quantity. An amount past 64 bits shows a message and changes nothing.
+    virtual void CalcReceivableFreight(CControlItem* item);
+    // A transfer-grid row after one of its cells was edited: freight, total, tax, the payment
+    // split by settlement type, and the record's dirty mark. Nothing changes on an overflow.
+    void RecalcTransferRow(int rowId, int column, CMyListCtrl* grid);
+    // The row's "weight" and "volume" into the units of the record form.
+    void ConvertGoodsUnits(CRZTable* row);
+    // A quantity (scaled by 10^6) as packages and units of the goods row.
+    [[nodiscard]] CString FormatGoodsQuantity(INT64 quantity, const CRZTable* row) const;
+    // ---- end of fee, tax and goods computations ----
+
     // ---- painting items and stamps; record actions over checked rows ----
     // Paints the frames, backgrounds and captions of an item chain: notes first, then the rest.
     virtual void DrawItems(const std::vector<CControlItem*>& items, CDC* dc, int mode);
@@ -812,6 +849,9 @@ class CMyDialog : public CDialog, public CItemOwner
     std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_lastRequests;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_itemRows;
+    // Per list item, the control ids of its export and import buttons (0 until made), so that
+    // building the buttons again finds the same ones.
+    std::map<const CControlItem*, std::pair<int, int>> m_excelButtonIds;
 
     int m_handlerDepth = 0;
     bool m_autoDelete = false;

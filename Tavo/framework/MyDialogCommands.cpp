@@ -88,6 +88,9 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 33093:
         ExportDetailFromServer();
         return 1;
+    case 33242:
+        ExportMonthlyDailyStock("");
+        return 1;
     case 33170:
         ManageExportTemplates(code, id);
         return 1;

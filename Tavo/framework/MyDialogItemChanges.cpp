@@ -163,6 +163,9 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
             (void)SetConfigValue(name, chosen);
     } else if (name == "printer_name" && (item->fmt & kPrinterFlag) != 0 && item->parent) {
         (void)SetConfigValue(item->parent->name + "_printer", item->GetValue());
+    } else if (name == "export_list_only" && !m_tableName.IsEmpty()) {
+        // Kept per server table from one run to the next.
+        (void)SetConfigValue(m_tableName, item->GetValue() == "1" ? "1" : "0");
     }
     if (item->type == "list") {
         UpdateButtons();

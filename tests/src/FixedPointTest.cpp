@@ -127,3 +127,45 @@ TEST(FixedPoint, SmallTextTests)
     EXPECT_TRUE(Int64Greater(&a, &b));
     EXPECT_EQ(ConstantTwo(), 2);
 }
+
+TEST(FixedPoint, CheckedArithmeticRefusesWhatWouldWrapAndLeavesTheResult)
+{
+    constexpr INT64 kMax = INT64_MAX;
+    constexpr INT64 kMin = INT64_MIN;
+    struct Case {
+        char op; // '*', '+' or '^' (scale up by 10^b)
+        INT64 a;
+        INT64 b;
+        bool fits;
+        INT64 result;
+    };
+    const Case cases[] = {
+        {'*', 150, 23500, true, 3525000},
+        {'*', -3, 7, true, -21},
+        {'*', 3037000499LL, 3037000499LL, true, 9223372030926249001LL},
+        {'*', 3037000500LL, 3037000500LL, false, 0},
+        {'*', kMin, -1, false, 0},
+        {'*', kMax, 0, true, 0},
+        {'+', kMax - 1, 1, true, kMax},
+        {'+', kMax, 1, false, 0},
+        {'+', kMin, -1, false, 0},
+        {'+', -5, 3, true, -2},
+        {'^', 922337203685477580LL, 1, true, 9223372036854775800LL},
+        {'^', 922337203685477581LL, 1, false, 0},
+        {'^', 12345, 0, true, 12345},
+        {'^', 1, 19, false, 0},
+        {'^', -1, 18, true, -1000000000000000000LL},
+    };
+    for (const Case& c : cases) {
+        INT64 result = 77;
+        bool fits = false;
+        if (c.op == '*')
+            fits = FixedCheckedMul(c.a, c.b, result);
+        else if (c.op == '+')
+            fits = FixedCheckedAdd(c.a, c.b, result);
+        else
+            fits = FixedCheckedScaleUp(c.a, static_cast<int>(c.b), result);
+        EXPECT_EQ(fits, c.fits) << c.op << ' ' << c.a << ' ' << c.b;
+        EXPECT_EQ(result, c.fits ? c.result : 77) << c.op << ' ' << c.a << ' ' << c.b;
+    }
+}

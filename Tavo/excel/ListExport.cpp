@@ -1,0 +1,93 @@
+// The grid writers: CSV and one .xls sheet of texts.
+
+#include "Tavo/excel/ListExport.h"
+
+#include "Tavo/controls/ControlsContext.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/excel/SheetWriter.h"
+#include "platform/Files.h"
+
+#include <string>
+
+namespace
+{
+
+void AppendCsvField(std::string& line, std::string_view text)
+{
+    if (!line.empty())
+        line += ',';
+    line += '"';
+    for (char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// A money text with the business's money symbol in front; empty texts stay empty.
+std::string MoneyText(const ColumnInfo* column, const std::string& text, const CString& symbol)
+{
+    if (column == nullptr || column->ValueKind() != "money" || text.empty() || symbol.IsEmpty())
+        return text;
+    return symbol.str() + text;
+}
+
+} // namespace
+
+bool ExportListToCsv(CMyListCtrl* grid, const char* path, const char* /*sheetName*/)
+{
+    if (grid == nullptr || grid->GetItemCount() <= 0)
+        return false;
+    const int columns = grid->GetColumnCount();
+    std::string bytes;
+    std::string line;
+    for (int c = 0; c < columns; ++c)
+        AppendCsvField(line, grid->GetColumn(c)->m_caption);
+    bytes += line + "\r\n";
+    const int rows = grid->GetItemCount();
+    for (int pos = 0; pos < rows; ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        line.clear();
+        for (int c = 0; c < columns; ++c)
+            AppendCsvField(line, grid->GetItemText(rowId, c).str());
+        bytes += line + "\r\n";
+    }
+    // The totals line is written even when the grid shows no totals bar.
+    line.clear();
+    for (int c = 0; c < columns; ++c)
+        AppendCsvField(line, grid->GetColumn(c)->m_total);
+    bytes += line + "\r\n";
+    return WriteWholeFile(path, bytes.data(), bytes.size());
+}
+
+bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName)
+{
+    CSheetWriter sheet(sheetName);
+    if (!sheet.HasSheet() || grid == nullptr || grid->GetItemCount() <= 0)
+        return false;
+    const CString symbol = ControlsContext().GetMoneySymbol();
+    const int columns = grid->GetColumnCount();
+    for (int c = 0; c < columns; ++c)
+        sheet.SetGbkText(0, c, grid->GetColumn(c)->m_caption);
+    const int rows = grid->GetItemCount();
+    bool checkedOnly = false;
+    for (int pos = 0; pos < rows && !checkedOnly; ++pos)
+        checkedOnly = grid->GetCheck(grid->GetRowId(pos), 0) != 0;
+    int line = 1;
+    for (int pos = 0; pos < rows; ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        if (checkedOnly && grid->GetCheck(rowId, 0) == 0)
+            continue;
+        for (int c = 0; c < columns; ++c)
+            sheet.SetGbkText(line, c, MoneyText(grid->GetColumn(c), grid->GetItemText(rowId, c).str(), symbol));
+        ++line;
+    }
+    if (grid->m_showTotals) {
+        for (int c = 0; c < columns; ++c) {
+            const ColumnInfo* column = grid->GetColumn(c);
+            sheet.SetGbkText(line, c, MoneyText(column, column->m_total, symbol));
+        }
+    }
+    return sheet.Save(path);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// One-sheet workbook the writers fill: the sheet "Sheet1" renamed as asked, cells set from the
+// program's texts, and a save that fails when any cell fell outside the sheet.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/WinTypes.h"
+
+namespace YExcel
+{
+class BasicExcel;
+class BasicExcelWorksheet;
+} // namespace YExcel
+
+class CSheetWriter
+{
+  public:
+    // sheetName in the program's code page.
+    explicit CSheetWriter(const char* sheetName);
+    ~CSheetWriter();
+    CSheetWriter(const CSheetWriter&) = delete;
+    CSheetWriter& operator=(const CSheetWriter&) = delete;
+
+    // False when the sheet could not be named so (the writers then stop without saving).
+    [[nodiscard]] bool HasSheet() const { return m_sheet != nullptr; }
+    void SetGbkText(int row, int column, std::string_view gbk);
+    void SetUtf8Text(int row, int column, std::string_view utf8);
+    void SetNumber(int row, int column, double value);
+    void SetInteger(int row, int column, INT64 value);
+    // Saves under the path (code page 936); false when a cell was out of range or the file could
+    // not be written.
+    [[nodiscard]] bool Save(const char* path) const;
+
+  private:
+    std::unique_ptr<YExcel::BasicExcel> m_book;
+    YExcel::BasicExcelWorksheet* m_sheet = nullptr;
+    bool m_lostCell = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// An independent reader of the files our writers make: Debian's python3-xlrd for .xls and
+// Python's csv module for .csv, run as a separate process. Texts come back in UTF-8.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct PeerSheet {
+    std::string name;
+    // (row, column) -> ("text" or "number", the text, or the number as Python writes a float).
+    std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;
+};
+
+// A Python interpreter that can import xlrd; empty when none is installed.
+[[nodiscard]] std::string FindXlrdPython();
+// A Python interpreter at all; empty when none is installed.
+[[nodiscard]] std::string FindPython();
+// The sheets of an .xls as xlrd reads them; false with the reader's complaint in error.
+[[nodiscard]] bool ReadXlsWithPeer(const std::string& python, const std::string& path,
+                                   std::vector<PeerSheet>& sheets, std::string& error);
+// The records of a CSV file in the given encoding, read strictly (a stray quote is an error).
+[[nodiscard]] bool ReadCsvWithPeer(const std::string& python, const std::string& path, const char* encoding,
+                                   std::vector<std::vector<std::string>>& rows, std::string& error);
