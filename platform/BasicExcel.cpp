@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <unordered_map>
 
 #include "platform/CompoundFile.h"
@@ -434,18 +433,8 @@ std::vector<BYTE> BasicExcel::Serialize() const
 
 bool BasicExcel::SaveAs(const char* path) const
 {
-    if (path == nullptr || *path == '\0')
-        return false;
     const std::vector<BYTE> bytes = Serialize();
-    FILE* file = _tfopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed)
-        return true;
-    (void)_tremove(path);
-    return false;
+    return WriteWholeFile(path, bytes.data(), bytes.size());
 }
 
 } // namespace YExcel

@@ -210,6 +210,21 @@ DWORD GetTempPath(DWORD size, LPTSTR buffer)
     return static_cast<DWORD>(path.size());
 }
 
+bool WriteWholeFile(LPCTSTR path, const void* data, size_t size)
+{
+    if (path == nullptr || *path == '\0')
+        return false;
+    FILE* file = _tfopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    (void)_tremove(path);
+    return false;
+}
+
 FILE* _tfopen(LPCTSTR path, LPCTSTR mode)
 {
     if (path == nullptr || mode == nullptr)

@@ -35,6 +35,9 @@ BOOL PathFileExists(LPCTSTR path);
 DWORD GetTempPath(DWORD size, LPTSTR buffer);
 
 FILE* _tfopen(LPCTSTR path, LPCTSTR mode);
+// Replaces the file with the bytes; false, with no file left behind, when it could not be
+// written whole.
+[[nodiscard]] bool WriteWholeFile(LPCTSTR path, const void* data, size_t size);
 int _trename(LPCTSTR from, LPCTSTR to);
 int _tremove(LPCTSTR path);
 int _tmkdir(LPCTSTR path);

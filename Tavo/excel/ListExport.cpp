@@ -7,7 +7,6 @@
 #include "Tavo/excel/SheetWriter.h"
 #include "platform/Files.h"
 
-#include <cstdio>
 #include <string>
 
 namespace
@@ -24,22 +23,6 @@ void AppendCsvField(std::string& line, std::string_view text)
         line += c;
     }
     line += '"';
-}
-
-// Writes the whole text or nothing: a file that could not be finished is removed.
-bool WriteWholeFile(const char* path, const std::string& bytes)
-{
-    if (path == nullptr || *path == '\0')
-        return false;
-    FILE* file = _tfopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed)
-        return true;
-    (void)_tremove(path);
-    return false;
 }
 
 // A money text with the business's money symbol in front; empty texts stay empty.
@@ -75,7 +58,7 @@ bool ExportListToCsv(CMyListCtrl* grid, const char* path, const char* /*sheetNam
     for (int c = 0; c < columns; ++c)
         AppendCsvField(line, grid->GetColumn(c)->m_total);
     bytes += line + "\r\n";
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, bytes.data(), bytes.size());
 }
 
 bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName)

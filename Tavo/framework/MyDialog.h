@@ -656,11 +656,6 @@ class CMyDialog : public CDialog, public CItemOwner
     void ExportRecordForm();
     // Command 33242: the month's daily stock as a server export.
     virtual void ExportMonthlyDailyStock(const char* kind);
-    // The export template for a server export ("id" of the chosen one); false when none was
-    // chosen, and then nothing is exported.
-    virtual bool ChooseExportTemplate(CString& templateId);
-    // The year and month of the monthly stock export; false when none was chosen.
-    virtual bool ChooseExportMonth(CString& year, CString& month);
     // An .xls or .xlsx file to import; empty when cancelled.
     [[nodiscard]] CString SelectExcelFile();
     // The default name of a save dialog: the record's partner name, "-", and its number (GBK).
@@ -862,9 +857,6 @@ class CMyDialog : public CDialog, public CItemOwner
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);
 void SetWindowPosOnMonitor(CWnd* wnd, const CWnd* insertAfter, int x, int y, int width, int height,
                            UINT flags);
-
-// The shell's folder picker titled "请选择文件夹"; the chosen folder, or empty.
-[[nodiscard]] CString BrowseForFolder(CWnd* owner);
 
 // Closes the global busy popup (for dialogs that end a wait themselves).
 void HideBusyPopup();

@@ -5,6 +5,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/excel/ListExport.h"
+#include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/RZProgressDlg.h"
@@ -173,28 +174,20 @@ void CMyDialog::ExportRecordForm()
         ExportFormWithList(FindItem(m_tableName));
 }
 
-bool CMyDialog::ChooseExportTemplate(CString& /*templateId*/)
-{
-    // The chooser lives with the export templates, above this layer; a dialog that offers server
-    // exports overrides this hook. Without one nothing opens.
-    theLog.Write(1, "%s,%d\n WARN no creator for CSelectExpTempDlg", "Tavo", __LINE__);
-    return false;
-}
-
-bool CMyDialog::ChooseExportMonth(CString& /*year*/, CString& /*month*/)
-{
-    theLog.Write(1, "%s,%d\n WARN no creator for CSelectMonthDlg", "Tavo", __LINE__);
-    return false;
-}
-
 void CMyDialog::ExportFromServer(const char* kind)
 {
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list || list->ui_table.IsEmpty() || m_apiPaths[0].IsEmpty())
         return;
-    CString templateId;
-    if (!ChooseExportTemplate(templateId))
+    DialogOpenArgs chooser;
+    chooser.owner = this;
+    chooser.width = 400;
+    chooser.height = 300;
+    chooser.SetField("code", list->name);
+    CRZTable chosen;
+    if (OpenDialogModal("CSelectExpTempDlg", chooser, &chosen) != IDOK)
         return;
+    const CString templateId = chosen.GetValue("id");
     const CString path = AskExportPath(this, false, GetServerExportFileName());
     if (path.IsEmpty())
         return;
@@ -223,8 +216,14 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (!list || list->ui_table.IsEmpty() || m_apiPaths[0].IsEmpty())
         return;
-    CString year, month, start;
-    if (!ChooseExportMonth(year, month) || !MonthStartDate(year, month, start))
+    DialogOpenArgs picker;
+    picker.owner = this;
+    picker.width = 400;
+    picker.height = 300;
+    CRZTable chosen;
+    CString start;
+    if (OpenDialogModal("CSelectMonthDlg", picker, &chosen) != IDOK ||
+        !MonthStartDate(chosen.GetValue("year"), chosen.GetValue("month"), start))
         return;
     const CString path = AskExportPath(this, false, GetServerExportFileName());
     if (path.IsEmpty())
@@ -269,23 +268,6 @@ CString CMyDialog::SelectExcelFile()
     else
         ShowWarningDlg("该文件不存在，请重新选择正确格式的excel文件！", this);
     return path;
-}
-
-CString BrowseForFolder(CWnd* owner)
-{
-    char display[MAX_PATH] = {};
-    BROWSEINFO info;
-    info.hwndOwner = owner ? owner->GetSafeHwnd() : nullptr;
-    info.pszDisplayName = display;
-    info.lpszTitle = "请选择文件夹";
-    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
-    LPITEMIDLIST chosen = SHBrowseForFolder(&info);
-    if (!chosen)
-        return {};
-    char path[MAX_PATH] = {};
-    const BOOL isFolder = SHGetPathFromIDList(chosen, path);
-    CoTaskMemFree(chosen);
-    return isFolder ? CString(path) : CString();
 }
 
 void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int exportId, int defaultExportId,
@@ -353,18 +335,19 @@ void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int 
 
     if (kind == 1 || kind == 3) {
         const int id = remembered.first ? remembered.first : exportId ? exportId : defaultExportId;
+        place(button(id, "export_excel", "导出EXCEL"));
         if (id == kExportWithChoice && kind == 1) {
+            // The "export the list only" box stands left of its button.
             CControlItem* only = FindItem("export_list_only");
+            const int boxWidth = 2 * w + w / 2;
             if (!only) {
-                only = AddCheckBox("export_list_only", "只导出表格", 0, y, 2 * w + w / 2, h);
+                only = AddCheckBox("export_list_only", "只导出表格", x - boxWidth, y, boxWidth, h);
                 only->value = m_tableName.IsEmpty() ? CString() : GetConfigValue(m_tableName);
                 created.push_back(only);
             }
-            const int boxWidth = 2 * w + w / 2 + 8;
-            only->name_rc = CRect(x - boxWidth, y, x - 8, y + h);
-            x -= boxWidth;
+            only->name_rc = CRect(x - boxWidth, y, x, y + h);
+            x -= boxWidth + 8;
         }
-        place(button(id, "export_excel", "导出EXCEL"));
         remembered.first = id;
     }
     if (kind == 2 || kind == 3) {

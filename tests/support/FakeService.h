@@ -105,6 +105,17 @@ class FakeService
     [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
+    // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
+    // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
+    // serves a workbook of sample waybills under the request's "table_item" headings.
+    [[nodiscard]] std::string StartExportJob(const CAPPParamItem& params);
+    [[nodiscard]] std::string PollExportJob(const std::string& tag);
+    [[nodiscard]] std::optional<HttpReply> ServeExportFile(const std::string& head);
+
+    struct ExportJob {
+        std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)
+        int percent = 0;
+    };
 
     // State of the stand-in; declared before the server so that the server (and its thread,
     // which reads this state) goes first.
@@ -115,6 +126,7 @@ class FakeService
     std::set<std::string> m_takenIds;
     int m_nextServerId = 880001;
     int m_layoutVersion = 1;
+    std::map<std::string, ExportJob> m_exportJobs;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -98,6 +98,8 @@ std::vector<std::string> FakeService::TakenWaybills() const
 
 std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 {
+    if (request.head.rfind("GET /files/", 0) == 0)
+        return ServeExportFile(request.head);
     const FakeCall call = Read(request);
     const std::string answer = Answer(call);
     if (answer.empty())
@@ -132,6 +134,13 @@ std::string FakeService::Answer(const FakeCall& call)
         return SaveUserLayout(params, call.userName);
     if (IsActionPath(call.path))
         return R"({"code":"0","msg":"ok"})";
+    if (params.GetChildValue("rz_op_type") == "to_excel")
+        return StartExportJob(params);
+    if (call.path == "/api/queryLongTime") {
+        const std::string polled = PollExportJob(params.GetChildValue("long_tag"));
+        if (!polled.empty())
+            return polled;
+    }
     const std::string name = FixtureName(call.path, params);
     if (FixtureText(name).empty())
         return {};
