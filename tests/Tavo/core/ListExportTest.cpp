@@ -115,10 +115,10 @@ class CExportPageDlg : public CMyDialog
 
 // A dialog of another folder as the seam opens it: it ends at once with the answer, leaving
 // the given fields in its record.
-class CAnsweringDlg : public CMyDialog
+class CExportChooserDlg : public CMyDialog
 {
   public:
-    CAnsweringDlg(INT_PTR answer, std::map<std::string, std::string> fields)
+    CExportChooserDlg(INT_PTR answer, std::map<std::string, std::string> fields)
         : CMyDialog(kTestTemplate, nullptr), m_answer(answer), m_fields(std::move(fields))
     {
     }
@@ -174,7 +174,7 @@ class ListExportTest : public ListPageTestBase
             for (const auto& [name, value] : args.fields)
                 openedFields[name.str()] = value.str();
             openedSize = {args.width, args.height};
-            return std::unique_ptr<CMyDialog>(new CAnsweringDlg(answer, fields));
+            return std::unique_ptr<CMyDialog>(new CExportChooserDlg(answer, fields));
         });
     }
     // Runs the long job behind the progress box: each poll is due after three seconds.

@@ -446,6 +446,8 @@ const Listed kBaseSchema[] = {
     {"ui_table_shipment_r_goods", 243},
     {"ui_table_rz_shipment_goods_list", 273},
     {"ui_table_rz_shipping_order_base", 331},
+};
+
 // The master and finance schema, in registration order.
 const Listed kMasterSchema[] = {
     {"RZ_DEST_STATION_ADDRESS", 3},
