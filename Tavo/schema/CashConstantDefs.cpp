@@ -28,7 +28,7 @@ const ColumnSpec kCashColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
-const ColumnSpec kCityColumns[] = {
+const ColumnSpec kRzCityColumns[] = {
     {"name", "名称", "string", 32, 100},
     {"initial", "首字母", "string", 16, 80},
     {"via", "经由", "string", 32, 100},
@@ -64,7 +64,7 @@ const UIStep kConstantSteps[] = {AllOf("RZ_CONSTANT")};
 
 const TableSpec kCashAccountTable = {"RZ_CASH_ACCOUNT", "c", "收款账户", "table", "", kCashAccountColumns};
 const TableSpec kCashTable = {"RZ_CASH", "c", "收款记录表", "table", "", kCashColumns};
-const TableSpec kCityTable = {"RZ_CITY", "c", "城市信息表", "table", "", kCityColumns};
+const TableSpec kRzCityTable = {"RZ_CITY", "c", "城市信息表", "table", "", kRzCityColumns};
 const TableSpec kCleanupTable = {"RZ_CLEANUP", "c", "清空操作", "table", "", kCleanupColumns};
 // The server's constants, apart from the local table of the same name. The caption is the
 // service's own spelling.

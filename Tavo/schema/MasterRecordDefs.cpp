@@ -73,7 +73,7 @@ const ColumnSpec kDestStationAddressColumns[] = {
 };
 
 // The settled mark is text, as the service defines it.
-const ColumnSpec kDispatchColumns[] = {
+const ColumnSpec kRzDispatchColumns[] = {
     {"number", "派单单号", "string", 16, 80},
     {"dispatch_time", "派车时间", "datetime", 0, 120},
     {"dispatch_state", "状态", "string", 16, 60, 0x2, "dispatch_state"},
@@ -159,7 +159,7 @@ const TableSpec kDepartmentPrivilegeTable = {"RZ_DEPARTMENT_PRIVILEGE",  "tl", "
 const TableSpec kDestRegionTable = {"RZ_DEST_REGION", "l", "区域", "table", "", kDestRegionColumns};
 const TableSpec kDestStationAddressTable = {
     "RZ_DEST_STATION_ADDRESS", "", "收货地址信息", "table", "ui_table", kDestStationAddressColumns};
-const TableSpec kDispatchTable = {"RZ_DISPATCH", "c", "派车单信息表", "table", "", kDispatchColumns};
+const TableSpec kRzDispatchTable = {"RZ_DISPATCH", "c", "派车单信息表", "table", "", kRzDispatchColumns};
 const UITableRecipe kDamagedUITable = {.name = "ui_table_rz_damaged",
                                        .caption = "货损信息表",
                                        .kind = "ui_table",

@@ -15,7 +15,7 @@ struct UITableRecipe;
 // Cash, cities, clean-up and the constants.
 extern const TableSpec kCashAccountTable;
 extern const TableSpec kCashTable;
-extern const TableSpec kCityTable;
+extern const TableSpec kRzCityTable;
 extern const TableSpec kCleanupTable;
 extern const TableSpec kConstantTable;
 extern const UITableRecipe kCashAccountUITable;
@@ -106,7 +106,7 @@ extern const TableSpec kDamagedTable;
 extern const TableSpec kDepartmentPrivilegeTable;
 extern const TableSpec kDestRegionTable;
 extern const TableSpec kDestStationAddressTable;
-extern const TableSpec kDispatchTable;
+extern const TableSpec kRzDispatchTable;
 extern const UITableRecipe kDamagedUITable;
 extern const UITableRecipe kDepartmentPrivilegeUITable;
 extern const UITableRecipe kDestRegionUITable;
