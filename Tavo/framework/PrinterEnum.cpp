@@ -6,9 +6,9 @@
 #include "platform/CodePage.h"
 #include "platform/Spooler.h"
 #include "platform/Sync.h"
+#include "platform/SysTime.h"
 
 #include <condition_variable>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,7 +18,7 @@ namespace {
 
 int64_t WallClockSeconds()
 {
-    return static_cast<int64_t>(std::time(nullptr));
+    return static_cast<int64_t>(GetWallClockTime());
 }
 
 // What one enumeration and the UI thread share. The thread holds it too, so a thread that
