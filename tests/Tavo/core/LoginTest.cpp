@@ -2,6 +2,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/ReplyRouting.h"
+#include "Tavo/core/StartupSync.h"
+#include "platform/SysTime.h"
 #include "platform/ComboBox.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -104,7 +106,18 @@ class RepeatedLogin : public LoginFixture
         OpenDialog(fake.Port());
         Press("demo", "demo123");
         ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiLoggedIn) == 1; }));
-        ASSERT_TRUE(WaitFor([&] { return theLogisticsDB.CountRows("RZ_REGION") > 0; }));
+        ASSERT_TRUE(WaitFor([&] { return ApiCodes(kSyncFinished) == 1; }));
+        // The steps after the chain may still ask something; a reply queued before they are
+        // answered would go to them instead of the test's request, as it did on a busy machine.
+        size_t heard = fake.Calls().size();
+        ULONGLONG quietSince = GetTickCount64();
+        ASSERT_TRUE(WaitFor([&] {
+            if (fake.Calls().size() != heard) {
+                heard = fake.Calls().size();
+                quietSince = GetTickCount64();
+            }
+            return GetTickCount64() - quietSince >= 300;
+        }));
     }
 
     // A request of an open page that the service answers with "401".
