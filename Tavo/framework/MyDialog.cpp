@@ -5,6 +5,8 @@
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
+#include "Tavo/framework/DialogQuery.h"
+#include "Tavo/framework/DialogRequests.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/ProcessRandom.h"
@@ -60,7 +62,8 @@ ON_WM_MEASUREITEM()
 END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++)
+    : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
+      m_requests(std::make_unique<CDialogRequests>(*this)), m_query(std::make_unique<CDialogQuery>(*this))
 {
     m_apiPaths[27] = "/api/queryRZCustomer";
     m_apiPaths[29] = "/api/queryRZSupplier";
@@ -267,10 +270,7 @@ void CMyDialog::FreeOwnedObjects()
         m_containers.clear();
     }
     DeleteTopItems();
-    {
-        CLockGuard guard(m_requestLock);
-        m_lastRequests.clear();
-    }
+    m_requests->ForgetAllRequests();
     m_itemRows.clear();
 }
 
@@ -317,8 +317,7 @@ void CMyDialog::ForgetRequest(const char* tag)
     m_pageIndex = 0;
     m_pageCount = 0;
     m_totalRows = 0;
-    CLockGuard guard(m_requestLock);
-    m_lastRequests.erase(tag ? tag : "");
+    m_requests->ForgetRequest(tag);
 }
 
 void CMyDialog::EnableItemById(int id, BOOL enable)

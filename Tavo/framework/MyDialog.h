@@ -12,7 +12,6 @@
 #include "src/Lock.h"
 #include "src/ParamItem.h"
 
-#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -20,6 +19,8 @@
 #include <vector>
 
 class CControlItem;
+class CDialogQuery;
+class CDialogRequests;
 class CBitmap;
 class CMenu;
 class CMyButton;
@@ -580,7 +581,6 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_autoLoadLimit = 4000;
     int m_tableRows = 0;
     CAPPParamItem m_listParams;
-    CAPPParamItem m_lastQueryParams;
     // ---- end of list queries ----
 
     // The item a tag names: the first top-level item of that name, a list by its list name, or
@@ -819,9 +819,7 @@ class CMyDialog : public CDialog, public CItemOwner
         CMyDialog& m_dialog;
     };
 
-    CLock m_requestLock;
     CLock m_dialogLock;
-    CLock m_replyLock;
 
   private:
     void DeleteTopItems();
@@ -829,8 +827,6 @@ class CMyDialog : public CDialog, public CItemOwner
     CControlItem* FindTabOrderItem(CControlItem* item, int order) const;
     void LayoutBottomRow(const char* measured, const std::vector<std::pair<int, CString>>& buttons, bool big);
     void SetButtonRect(CControlItem* item, int x, int y, int w, int h);
-    // The offline answer of a query from the local waybill cache, handed to OnQueryReply.
-    void AnswerOffline(const char* api, const char* tag, CAPPParamItem* params);
     // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
     void SendCustomerLookup(CControlItem* combo);
 
@@ -846,8 +842,6 @@ class CMyDialog : public CDialog, public CItemOwner
 
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;
-    std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_lastRequests;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_itemRows;
     // Per list item, the control ids of its export and import buttons (0 until made), so that
     // building the buttons again finds the same ones.
@@ -857,6 +851,13 @@ class CMyDialog : public CDialog, public CItemOwner
     bool m_autoDelete = false;
     bool m_deletePending = false;
     bool m_freePending = false;
+
+    // The large parts of the dialog, each with its own state; they call the hooks above
+    // through the dialog, so that derived dialogs' overrides still run.
+    friend class CDialogRequests;
+    friend class CDialogQuery;
+    std::unique_ptr<CDialogRequests> m_requests;
+    std::unique_ptr<CDialogQuery> m_query;
 };
 
 // The DrawText format of an item's value: its alignment, word-wrapped with the multi-line bit,

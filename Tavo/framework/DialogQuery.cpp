@@ -2,18 +2,19 @@
 // the replies of list queries (automatic continuation, superseded queries, first-page totals)
 // and the filling of the item a reply's tag names.
 
+#include "Tavo/framework/DialogQuery.h"
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/MyDialogShared.h"
-#include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DateOffsets.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/GridRows.h"
-#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
-#include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "src/Encoding.h"
 #include "src/StrUtil.h"
 
@@ -89,21 +90,24 @@ CMyListCtrl* ListGridOf(const CControlItem* item)
     return dynamic_cast<CMyListCtrl*>(item->window);
 }
 
+CDialogQuery::CDialogQuery(CMyDialog& dialog) : m_dialog(dialog)
+{
+}
 
 // ---- the query bar ----
 
-void CMyDialog::OnQuery(int /*code*/, int /*id*/)
+void CDialogQuery::OnQuery(int /*code*/, int /*id*/)
 {
-    if (CControlItem* box = FindItem("show_select_only")) {
+    if (CControlItem* box = m_dialog.FindItem("show_select_only")) {
         if (auto* check = dynamic_cast<CMyCheckBox*>(box->window); check && check->GetSafeHwnd())
             check->SetCheck(FALSE, TRUE);
     }
-    QueryList(0, 1, 0, "", "");
+    m_dialog.QueryList(0, 1, 0, "", "");
 }
 
-int CMyDialog::ValidateQuery()
+int CDialogQuery::ValidateQuery()
 {
-    const CControlItem* container = FindItem(m_queryContainerName);
+    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
     if (!container)
         return 1;
     const CControlItem* start = container->FindItem("rz_start_date");
@@ -120,13 +124,13 @@ int CMyDialog::ValidateQuery()
     CString message = CString("【") + caption + CString("】的\r\n【起始时间】") + start->GetValue() +
                       CString("，不能大于\r\n【终止时间】") + stop->GetValue() +
                       CString("\r\n请重新选择时间范围后再查询！");
-    ShowWarningDlg(message, this);
+    ShowWarningDlg(message, &m_dialog);
     return 0;
 }
 
-int CMyDialog::CollectQueryParams(CAPPParamItem* params)
+int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
 {
-    const CControlItem* container = FindItem(m_queryContainerName);
+    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
     if (!container || !params)
         return 1;
     bool hasDateRange = false;
@@ -137,7 +141,7 @@ int CMyDialog::CollectQueryParams(CAPPParamItem* params)
         }
         const CString value = item->GetValue();
         if (!value.IsEmpty()) {
-            if (!m_stateField.IsEmpty() && item->name == m_stateField && value == "invalid")
+            if (!m_dialog.m_stateField.IsEmpty() && item->name == m_dialog.m_stateField && value == "invalid")
                 params->AddChild("is_invalid", "1");
             else if (!(item->db_type == "bool" && value == "2"))
                 params->AddChild(item->name.str(), value.str());
@@ -146,7 +150,7 @@ int CMyDialog::CollectQueryParams(CAPPParamItem* params)
         }
     }
     if (hasDateRange)
-        AddDateConditions(params, m_queryContainerName);
+        m_dialog.AddDateConditions(params, m_dialog.m_queryContainerName);
     if (HasSession()) {
         const CString warehouseId = theDialogEnvironment->GetCurrentWarehouseId();
         if (!warehouseId.IsEmpty() && !params->FindChild("warehouse_id"))
@@ -155,10 +159,10 @@ int CMyDialog::CollectQueryParams(CAPPParamItem* params)
     return 1;
 }
 
-int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerName)
+int CDialogQuery::AddDateConditions(CAPPParamItem* params, const char* containerName)
 {
-    const CControlItem* start = FindItemIn(containerName, "rz_start_date");
-    const CControlItem* stop = FindItemIn(containerName, "rz_stop_date");
+    const CControlItem* start = m_dialog.FindItemIn(containerName, "rz_start_date");
+    const CControlItem* stop = m_dialog.FindItemIn(containerName, "rz_stop_date");
     const CMyDateTimeCtrl* startDate = DateControlOf(start);
     const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
     if (!params || !startDate || !stopDate || startDate->GetYear() <= 0 || stopDate->GetYear() <= 0)
@@ -169,9 +173,9 @@ int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerNam
     return 1;
 }
 
-void CMyDialog::ResetQueryDates(int force)
+void CDialogQuery::ResetQueryDates(int force)
 {
-    const CControlItem* container = FindItem(m_queryContainerName);
+    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
     if (!container)
         return;
     int days = HasSession() ? theDialogEnvironment->GetQueryTimeRange() : 0;
@@ -188,28 +192,28 @@ void CMyDialog::ResetQueryDates(int force)
         stop->SetValue(CString(FormatDateOffset(0) + " 23:59:59"));
 }
 
-void CMyDialog::AddQueryType(CAPPParamItem* params)
+void CDialogQuery::AddQueryType(CAPPParamItem* params)
 {
-    if (params && !m_queryType.IsEmpty())
-        params->SetChildValue("rz_query_type", m_queryType.str());
+    if (params && !m_dialog.m_queryType.IsEmpty())
+        params->SetChildValue("rz_query_type", m_dialog.m_queryType.str());
 }
 
-void CMyDialog::SetListQueryParams(CAPPParamItem* params)
+void CDialogQuery::SetListQueryParams(CAPPParamItem* params)
 {
     // The grid adds the conditions of its filter row to the query.
-    if (CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName)); grid && params)
+    if (CMyListCtrl* grid = ListGridOf(m_dialog.FindItem(m_dialog.m_mainListName)); grid && params)
         grid->BuildFilterParams(params);
 }
 
 // ---- the main list query ----
 
-void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
-                          const char* exportTemplateId)
+void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                             const char* exportTemplateId)
 {
-    if (m_apiPaths[0].IsEmpty() || !ValidateQuery())
+    if (m_dialog.m_apiPaths[0].IsEmpty() || !m_dialog.ValidateQuery())
         return;
     auto params = std::make_unique<CAPPParamItem>();
-    if (!CollectQueryParams(params.get()))
+    if (!m_dialog.CollectQueryParams(params.get()))
         return;
     params->SetChildValue("strict", "1");
     m_lastQueryParams.CopyFrom(params.get());
@@ -217,23 +221,23 @@ void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* 
     condition->CopyFrom(&m_lastQueryParams);
     condition->name = "condition";
 
-    CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
+    CMyListCtrl* grid = ListGridOf(m_dialog.FindItem(m_dialog.m_mainListName));
     if (exportMode) {
-        SetListQueryParams(params.get());
+        m_dialog.SetListQueryParams(params.get());
     } else {
-        UpdateButtons();
+        m_dialog.UpdateButtons();
         if (resetList && grid) {
             grid->ClearFilters();
             grid->LoadConstantValues();
             grid->SetTotalRows(0);
             params->SetChildValue("strict", "1");
         } else {
-            SetListQueryParams(params.get());
+            m_dialog.SetListQueryParams(params.get());
         }
     }
     if (HasSession() && theDialogEnvironment->GetUserType() == "custom")
         params->SetChildValue("customer_name", theDialogEnvironment->GetCustomerName().str());
-    AddQueryType(params.get());
+    m_dialog.AddQueryType(params.get());
     const std::string kind = queryKind ? queryKind : "";
     if (!kind.empty()) {
         const std::string current = params->GetChildValue("rz_query_type");
@@ -241,56 +245,59 @@ void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* 
     }
     if (params->GetChildValue("department_id").empty()) {
         const CString department = HasSession() ? theDialogEnvironment->GetCurrentDepartmentId() : CString();
-        params->SetChildValue("department_id", IsPositiveIntString(department.str()) ? department.str() : "0");
+        params->SetChildValue("department_id",
+                              IsPositiveIntString(department.str()) ? department.str() : "0");
     }
 
     if (!exportMode) {
-        m_listParams.CopyFrom(params.get());
-        EnableItemById(kQueryButton, FALSE);
+        m_dialog.m_listParams.CopyFrom(params.get());
+        m_dialog.EnableItemById(kQueryButton, FALSE);
         if (IsOffline()) {
             params->SetChildValue("company_id", theDialogEnvironment->GetCompanyId().str());
             params->SetChildValue("department_id", theDialogEnvironment->GetCurrentDepartmentId().str());
         }
-        if (SendQuery(m_apiPaths[0], m_mainListName, params.get(), 0, GetPageSize(), flags) != 0)
-            EnableItemById(kQueryButton, TRUE);
+        if (m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, params.get(), 0,
+                               m_dialog.GetPageSize(), flags) != 0)
+            m_dialog.EnableItemById(kQueryButton, TRUE);
         return;
     }
 
-    if (!FindItem(m_mainListName))
+    if (!m_dialog.FindItem(m_dialog.m_mainListName))
         return;
     const std::string templateId = exportTemplateId ? exportTemplateId : "";
     if (IsPositiveIntString(templateId))
         params->SetChildValue("exp_temp_id", templateId);
     else
-        AddExportColumns(params.get());
-    EnableItemById(kExportButton, FALSE);
+        m_dialog.AddExportColumns(params.get());
+    m_dialog.EnableItemById(kExportButton, FALSE);
     if (IsOffline()) {
         // Nothing can run offline; the button must not stay dead.
-        EnableItemById(kExportButton, TRUE);
+        m_dialog.EnableItemById(kExportButton, TRUE);
         return;
     }
     params->SetChildValue("rz_op_type", "to_excel");
-    AddExportParams(params.get());
-    CRZProgressDlg progress(this);
-    progress.m_owner = this;
+    m_dialog.AddExportParams(params.get());
+    CRZProgressDlg progress(&m_dialog);
+    progress.m_owner = &m_dialog;
     progress.m_notifyId = kExportButton;
     progress.m_captionText = "正在处理，请稍后...";
-    progress.m_exportFilePath = m_exportFilePath;
-    const CString recordId = m_record.GetValue("id");
+    progress.m_exportFilePath = m_dialog.m_exportFilePath;
+    const CString recordId = m_dialog.m_record.GetValue("id");
     if (IsPositiveIntString(recordId.str()))
         params->SetChildValue("id", recordId.str());
-    progress.SetQueryRequest(m_apiPaths[1].IsEmpty() ? m_apiPaths[0] : m_apiPaths[1], params.get());
-    EnableItemById(kExportButton, TRUE);
+    progress.SetQueryRequest(
+        m_dialog.m_apiPaths[1].IsEmpty() ? m_dialog.m_apiPaths[0] : m_dialog.m_apiPaths[1], params.get());
+    m_dialog.EnableItemById(kExportButton, TRUE);
     progress.DoModal();
 }
 
-void CMyDialog::AddExportColumns(CAPPParamItem* request)
+void CDialogQuery::AddExportColumns(CAPPParamItem* request)
 {
-    const CControlItem* list = FindItem(m_mainListName);
+    const CControlItem* list = m_dialog.FindItem(m_dialog.m_mainListName);
     if (!list || !request)
         return;
     CAPPParamItem* columns = request->AddArray("table_item");
-    const bool feeList = m_mainListName == "ui_table_warehouse_in_out_fee";
+    const bool feeList = m_dialog.m_mainListName == "ui_table_warehouse_in_out_fee";
     const auto describe = [&](const CControlItem* column) {
         CAPPParamItem* node = columns->AddObject("item");
         node->AddChild("name", column->name.str());
@@ -308,31 +315,32 @@ void CMyDialog::AddExportColumns(CAPPParamItem* request)
     }
 }
 
-void CMyDialog::QueryPage(int offset, int rows)
+void CDialogQuery::QueryPage(int offset, int rows)
 {
-    SendQuery(m_apiPaths[0], m_mainListName, &m_listParams, offset, rows, kFlagQuiet);
+    m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, &m_dialog.m_listParams, offset, rows,
+                       kFlagQuiet);
 }
 
-void CMyDialog::SetTotalRows(int total)
+void CDialogQuery::SetTotalRows(int total)
 {
-    if (CMyListCtrl* grid = GetMainListControl())
+    if (CMyListCtrl* grid = m_dialog.GetMainListControl())
         grid->SetTotalRows(total);
-    m_totalRows = total;
+    m_dialog.m_totalRows = total;
 }
 
 // ---- replies ----
 
-int CMyDialog::GetReplyOffset(const CAPPParamItem* reply)
+int CDialogQuery::GetReplyOffset(const CAPPParamItem* reply)
 {
     return ReadInt(reply, "offset");
 }
 
-int CMyDialog::GetReplyRows(const CAPPParamItem* reply)
+int CDialogQuery::GetReplyRows(const CAPPParamItem* reply)
 {
     return ReadInt(reply, "rows");
 }
 
-CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
+CAPPParamItem* CDialogQuery::GetReplyItems(CAPPParamItem* reply)
 {
     if (!reply)
         return nullptr;
@@ -340,21 +348,21 @@ CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
     return items ? items : reply;
 }
 
-void CMyDialog::OnQueryReply(CAPPParamItem* reply)
+void CDialogQuery::OnQueryReply(CAPPParamItem* reply)
 {
     const int seq = ReadInt(reply, "q_seq");
     const std::string tag = GetParamValue(reply, "tag");
     const std::string code = GetParamValue(reply, "code");
-    EnableItemById(kQueryButton, TRUE);
-    const bool mainList = !m_mainListName.IsEmpty() && tag == m_mainListName.str();
-    const bool tableTag = !m_tableName.IsEmpty() && tag == m_tableName.str();
+    m_dialog.EnableItemById(kQueryButton, TRUE);
+    const bool mainList = !m_dialog.m_mainListName.IsEmpty() && tag == m_dialog.m_mainListName.str();
+    const bool tableTag = !m_dialog.m_tableName.IsEmpty() && tag == m_dialog.m_tableName.str();
 
     if (code != "0") {
         const int errorCode = std::atoi(code.c_str());
-        OnQueryReplyDone(reply);
-        OnQueryFinished(errorCode, tag.c_str());
+        m_dialog.OnQueryReplyDone(reply);
+        m_dialog.OnQueryFinished(errorCode, tag.c_str());
         if (tableTag)
-            m_tableRows = 0;
+            m_dialog.m_tableRows = 0;
         const int mflag = ReadInt(reply, "mflag");
         if ((mflag & kFlagQuiet) && !(mflag & kFlagWarningBox))
             return;
@@ -362,55 +370,56 @@ void CMyDialog::OnQueryReply(CAPPParamItem* reply)
         if (!message.IsEmpty())
             Utf8ToGbk(message);
         else
-            message = CString("查询失败！") + GetErrorText(errorCode);
+            message = CString("查询失败！") + m_dialog.GetErrorText(errorCode);
         if (mflag & kFlagWarningBox) {
-            ShowWarningDlg(message, this);
+            ShowWarningDlg(message, &m_dialog);
             return;
         }
-        ShowBusyText(message, 0); // a notice of about a second
+        m_dialog.ShowBusyText(message, 0); // a notice of about a second
         return;
     }
 
-    const int offset = GetReplyOffset(reply);
-    const int rows = GetReplyRows(reply);
+    const int offset = m_dialog.GetReplyOffset(reply);
+    const int rows = m_dialog.GetReplyRows(reply);
     bool superseded = false;
     if (mainList) {
-        if (offset == 0 && m_pagingMode) {
+        if (offset == 0 && m_dialog.m_pagingMode) {
             if (const CAPPParamItem* sum = reply->FindChild("sum")) {
-                m_totalRows = ReadInt(sum, "total_rows");
-                SetTotalRows(m_totalRows);
+                m_dialog.m_totalRows = ReadInt(sum, "total_rows");
+                m_dialog.SetTotalRows(m_dialog.m_totalRows);
             }
         }
-        superseded = seq != m_querySeq;
+        superseded = seq != m_dialog.m_querySeq;
     }
     if (!superseded)
-        OnQueryData(reply);
+        m_dialog.OnQueryData(reply);
     if (offset == 0)
-        UpdateButtons();
+        m_dialog.UpdateButtons();
     const int end = offset + rows;
     if (tableTag)
-        m_tableRows = rows;
-    if (!m_pagingMode && mainList && seq == m_querySeq && rows >= m_pageSize && end < m_autoLoadLimit)
-        RequeryPage(seq, tag.c_str(), end, m_pageSize);
-    if (rows < m_pageSize) {
-        OnQueryReplyDone(reply);
-        OnQueryFinished(0, tag.c_str());
+        m_dialog.m_tableRows = rows;
+    if (!m_dialog.m_pagingMode && mainList && seq == m_dialog.m_querySeq && rows >= m_dialog.m_pageSize &&
+        end < m_dialog.m_autoLoadLimit)
+        m_dialog.RequeryPage(seq, tag.c_str(), end, m_dialog.m_pageSize);
+    if (rows < m_dialog.m_pageSize) {
+        m_dialog.OnQueryReplyDone(reply);
+        m_dialog.OnQueryFinished(0, tag.c_str());
     }
-    if (m_pagingMode)
-        SetPageRowCount(rows);
+    if (m_dialog.m_pagingMode)
+        m_dialog.SetPageRowCount(rows);
 }
 
-void CMyDialog::OnQueryData(CAPPParamItem* reply)
+void CDialogQuery::OnQueryData(CAPPParamItem* reply)
 {
     CAPPParamItem* items = reply ? reply->FindChild("items") : nullptr;
     if (!items)
         return;
     const int mflag = ReadInt(reply, "mflag");
-    const int offset = GetReplyOffset(reply);
+    const int offset = m_dialog.GetReplyOffset(reply);
     const CString tag(GetParamValue(reply, "tag"));
 
     CControlItem* target = nullptr;
-    for (CControlItem* item : m_items) {
+    for (CControlItem* item : m_dialog.m_items) {
         const bool isList = item->type == "list";
         if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag) ||
             (!isList && item->type != "combo" && item->FindItem(tag))) {
@@ -418,59 +427,59 @@ void CMyDialog::OnQueryData(CAPPParamItem* reply)
             break;
         }
     }
-    if (!target && !m_tableName.IsEmpty()) {
-        target = FindItemIn(m_tableName, tag);
-        const CControlItem* container = target ? nullptr : FindItem(m_tableName);
+    if (!target && !m_dialog.m_tableName.IsEmpty()) {
+        target = m_dialog.FindItemIn(m_dialog.m_tableName, tag);
+        const CControlItem* container = target ? nullptr : m_dialog.FindItem(m_dialog.m_tableName);
         if (container)
             target = container->LookupItem(tag, FALSE);
     }
     if (!target)
         return;
-    FillItemFromReply(items, target, mflag, offset);
+    m_dialog.FillItemFromReply(items, target, mflag, offset);
 
     CMyListCtrl* grid = ListGridOf(target);
     CAPPParamItem* sum = reply->FindChild("sum");
     if (!grid || offset != 0 || !(target->fmt & kPagedItemFlag) || !sum)
         return;
     if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
-        if (!m_keyColumn.IsEmpty())
-            sum->AddChild(m_keyColumn.str(), totalRows->value);
+        if (!m_dialog.m_keyColumn.IsEmpty())
+            sum->AddChild(m_dialog.m_keyColumn.str(), totalRows->value);
         // A grid that already knows its total (a re-query that kept it) keeps it.
         if (grid->GetTotalRows() == 0)
             grid->SetTotalRows(std::atoi(totalRows->value.c_str()));
     }
     grid->SetServerTotals(sum);
-    if (CRZTableContainer* container = FindTableContainer(target->name)) {
+    if (CRZTableContainer* container = m_dialog.FindTableContainer(target->name)) {
         reply->DetachChild(sum);
         container->SetReplyItem(sum);
     }
 }
 
-void CMyDialog::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int /*flags*/, int offset)
+void CDialogQuery::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int /*flags*/, int offset)
 {
     if (!rows || !item)
         return;
     if (item->type == "list") {
-        FillListFromReply(item, rows, offset);
+        m_dialog.FillListFromReply(item, rows, offset);
     } else if (item->type == "edit") {
         if (!rows->children.empty())
             item->SetValue(CString(GetParamValue(rows->children.front().get(), item->name)));
     }
 }
 
-void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+void CDialogQuery::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
     CMyListCtrl* grid = ListGridOf(list);
     if (!grid || !rows)
         return;
-    CRZTableContainer* container = FindTableContainer(list->name);
-    if (offset == 0 || m_pagingMode) {
-        m_checkedCount = 0;
+    CRZTableContainer* container = m_dialog.FindTableContainer(list->name);
+    if (offset == 0 || m_dialog.m_pagingMode) {
+        m_dialog.m_checkedCount = 0;
         grid->BeginUpdate();
         grid->DeleteAllItems(offset == 0 ? 1 : 0);
         grid->EndUpdate();
         if (container)
-            RebuildKeptRecords(grid, container);
+            m_dialog.RebuildKeptRecords(grid, container);
     }
     grid->BeginUpdate();
     for (const auto& row : rows->children) {
@@ -480,11 +489,11 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         if ((list->fmt2 & kUniqueIdsFlag) && container && IsPositiveIntString(id) &&
             container->FindTable("id", CString(id)))
             continue;
-        FormatRecord(row.get());
+        m_dialog.FormatRecord(row.get());
         auto record = std::make_unique<CRZTable>();
         record->LoadFromItem(row.get());
         if (container) {
-            AddRecordToList(record.release(), list, -1);
+            m_dialog.AddRecordToList(record.release(), list, -1);
             continue;
         }
         const int rowId = grid->InsertItem(-1, "");
@@ -493,31 +502,31 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         if (!id.empty())
             grid->SetItemKey(rowId, id);
         ShowRecordInRow(*grid, rowId, *record);
-        FormatRow(grid, rowId, record.get());
+        m_dialog.FormatRow(grid, rowId, record.get());
     }
     grid->EndUpdate();
 }
 
 // ---- page texts and buttons ----
 
-void CMyDialog::UpdatePageInfo()
+void CDialogQuery::UpdatePageInfo()
 {
-    CControlItem* info = FindItemIn(m_tableName, "page_info");
+    CControlItem* info = m_dialog.FindItemIn(m_dialog.m_tableName, "page_info");
     if (!info)
         return;
     CString text;
-    text.Format("第 %d 页　共 %d 页", m_pageIndex + 1, m_pageCount);
+    text.Format("第 %d 页　共 %d 页", m_dialog.m_pageIndex + 1, m_dialog.m_pageCount);
     info->SetValue(CString(GbkToUtf8String(text.str())));
-    if (const CControlItem* container = FindItem(m_tableName);
+    if (const CControlItem* container = m_dialog.FindItem(m_dialog.m_tableName);
         container && container->window && container->window->GetSafeHwnd())
         container->window->Invalidate();
-    else if (m_hWnd)
-        Invalidate();
+    else if (m_dialog.m_hWnd)
+        m_dialog.Invalidate();
 }
 
-void CMyDialog::UpdatePageButtons()
+void CDialogQuery::UpdatePageButtons()
 {
-    const bool paged = m_pageSize != 0 && m_pageCount > 1;
-    EnableItemById(kPrevPageButton, paged && m_pageIndex > 0);
-    EnableItemById(kNextPageButton, paged && m_pageIndex < m_pageCount - 1);
+    const bool paged = m_dialog.m_pageSize != 0 && m_dialog.m_pageCount > 1;
+    m_dialog.EnableItemById(kPrevPageButton, paged && m_dialog.m_pageIndex > 0);
+    m_dialog.EnableItemById(kNextPageButton, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
 }

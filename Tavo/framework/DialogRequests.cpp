@@ -1,8 +1,9 @@
 // Requests of a dialog to the service and the delivery of their replies by tag.
 
+#include "Tavo/framework/DialogRequests.h"
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -19,11 +20,17 @@ constexpr const char* kOfflineCode = "503";
 
 } // namespace
 
-APPRequestIdentity CMyDialog::RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
-                                              int flags) const
+CDialogRequests::CDialogRequests(CMyDialog& dialog) : m_dialog(dialog)
+{
+}
+
+CDialogRequests::~CDialogRequests() = default;
+
+APPRequestIdentity CDialogRequests::RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
+                                                    int flags) const
 {
     APPRequestIdentity identity;
-    identity.dialogId = m_dialogId;
+    identity.dialogId = m_dialog.m_dialogId;
     identity.cmd = cmd;
     identity.seq = seq;
     identity.apiPath = api ? api : "";
@@ -32,35 +39,36 @@ APPRequestIdentity CMyDialog::RequestIdentity(UINT cmd, UINT seq, const char* ap
     return identity;
 }
 
-int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
-                           int offset, int rows)
+int CDialogRequests::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
+                                 int offset, int rows)
 {
-    theLog.Write(3, "%s:%d dialogid=%u,api=%s", __FILE__, __LINE__, m_dialogId, api ? api : "");
-    return ApiQuery(RequestIdentity(kCmdQuery, static_cast<UINT>(seq), api, tag, flags), params, offset, rows);
+    theLog.Write(3, "%s:%d dialogid=%u,api=%s", __FILE__, __LINE__, m_dialog.m_dialogId, api ? api : "");
+    return ApiQuery(RequestIdentity(kCmdQuery, static_cast<UINT>(seq), api, tag, flags), params, offset,
+                    rows);
 }
 
-void CMyDialog::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamItem* params)
+void CDialogRequests::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamItem* params)
 {
-    ++m_querySeq;
+    ++m_dialog.m_querySeq;
     CAPPParamItem reply;
-    if (m_tableName == kWaybillTable) {
+    if (m_dialog.m_tableName == kWaybillTable) {
         const int result = theLogisticsDB.QueryLocalShippingOrders(params, &reply);
         reply.SetChildValue("code", result == 0 ? "0" : "500");
     } else {
         reply.SetChildValue("code", kOfflineCode);
         reply.SetChildValue("mflag", std::to_string(kFlagQuiet));
     }
-    reply.SetChildValue("q_seq", std::to_string(m_querySeq));
+    reply.SetChildValue("q_seq", std::to_string(m_dialog.m_querySeq));
     reply.SetChildValue("tag", tag ? tag : "");
-    OnQueryReply(&reply);
+    m_dialog.OnQueryReply(&reply);
 }
 
-int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
-                         int flags)
+int CDialogRequests::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
+                               int flags)
 {
-    m_pageCount = 0;
-    m_pageIndex = 0;
-    m_totalRows = 0;
+    m_dialog.m_pageCount = 0;
+    m_dialog.m_pageIndex = 0;
+    m_dialog.m_totalRows = 0;
     const std::string key = tag ? tag : "";
     {
         CLockGuard guard(m_requestLock);
@@ -87,12 +95,12 @@ int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params
         return 0;
     }
     int seq = 0;
-    if (!m_mainListName.IsEmpty() && key == m_mainListName.str())
-        seq = ++m_querySeq;
-    return PostRequest(seq, api, tag, flags, params, offset, rows);
+    if (!m_dialog.m_mainListName.IsEmpty() && key == m_dialog.m_mainListName.str())
+        seq = ++m_dialog.m_querySeq;
+    return m_dialog.PostRequest(seq, api, tag, flags, params, offset, rows);
 }
 
-void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
+void CDialogRequests::RequeryPage(int seq, const char* tag, int offset, int rows)
 {
     CLockGuard guard(m_requestLock);
     auto found = m_lastRequests.find(tag ? tag : "");
@@ -109,49 +117,49 @@ void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
         AnswerOffline(api.c_str(), tag, params);
         return;
     }
-    PostRequest(seq, api.c_str(), tag, kFlagQuiet, params, offset, rows);
+    m_dialog.PostRequest(seq, api.c_str(), tag, kFlagQuiet, params, offset, rows);
 }
 
-int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+int CDialogRequests::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
     const int result = ApiPost(RequestIdentity(kCmdSave, 0, api, tag, flags), params);
     if ((flags & kFlagQuiet) == 0)
-        ShowSavingPopup();
+        m_dialog.ShowSavingPopup();
     return result;
 }
 
-int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
+int CDialogRequests::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
     const int result = ApiPost(RequestIdentity(kCmdDelete, 0, api, tag, 0), params);
-    ShowDeletingPopup();
+    m_dialog.ShowDeletingPopup();
     return result;
 }
 
-BOOL CMyDialog::PostReply(CAPPParamItem* reply)
+BOOL CDialogRequests::PostReply(CAPPParamItem* reply)
 {
     {
         CLockGuard guard(m_replyLock);
         m_replies.emplace_back(reply);
     }
-    return ::PostMessage(m_hWnd, WM_MY_NOTIFY, NOTIFY_REPLIES, 0);
+    return ::PostMessage(m_dialog.m_hWnd, WM_MY_NOTIFY, NOTIFY_REPLIES, 0);
 }
 
-size_t CMyDialog::PendingReplyCount()
+size_t CDialogRequests::PendingReplyCount()
 {
     CLockGuard guard(m_replyLock);
     return m_replies.size();
 }
 
-const CAPPParamItem* CMyDialog::FindRememberedRequest(const char* tag)
+const CAPPParamItem* CDialogRequests::FindRememberedRequest(const char* tag)
 {
     CLockGuard guard(m_requestLock);
     auto found = m_lastRequests.find(tag ? tag : "");
     return found == m_lastRequests.end() ? nullptr : found->second.get();
 }
 
-void CMyDialog::DrainReplies()
+void CDialogRequests::DrainReplies()
 {
-    HandlerScope scope(*this);
+    CMyDialog::HandlerScope scope(m_dialog);
     for (;;) {
         std::unique_ptr<CAPPParamItem> reply;
         {
@@ -161,46 +169,46 @@ void CMyDialog::DrainReplies()
             reply = std::move(m_replies.front());
             m_replies.pop_front();
         }
-        OnReply(reply.get());
+        m_dialog.OnReply(reply.get());
         // A handler that destroyed the window leaves the rest to be freed with the dialog.
-        if (!m_hWnd)
+        if (!m_dialog.m_hWnd)
             return;
     }
 }
 
-int CMyDialog::OnReply(CAPPParamItem* reply)
+int CDialogRequests::OnReply(CAPPParamItem* reply)
 {
     HideBusyPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kCmdQuery:
-        OnQueryReply(reply);
+        m_dialog.OnQueryReply(reply);
         break;
     case kCmdSave:
-        OnSaveReply(reply);
+        m_dialog.OnSaveReply(reply);
         break;
     case kCmdUserUITables:
-        OnUserUITablesReply(reply);
+        m_dialog.OnUserUITablesReply(reply);
         break;
     case kCmdLayoutSave:
-        OnLayoutSavedReply(reply);
+        m_dialog.OnLayoutSavedReply(reply);
         break;
     case kCmdDelete:
-        OnDeleteReply(reply);
+        m_dialog.OnDeleteReply(reply);
         break;
     case kCmdHistory:
-        OnHistoryReply(reply);
+        m_dialog.OnHistoryReply(reply);
         break;
     case kCmdLookup:
-        OnLookupReply(reply);
+        m_dialog.OnLookupReply(reply);
         break;
     case kCmdUserUITableVersion:
-        OnUserUITableVersionReply(reply);
+        m_dialog.OnUserUITableVersionReply(reply);
         break;
     case kCmdUITableVersion:
-        OnUITableVersionReply(reply);
+        m_dialog.OnUITableVersionReply(reply);
         break;
     case kCmdUITables:
-        OnUITablesReply(reply);
+        m_dialog.OnUITablesReply(reply);
         break;
     default:
         break;
@@ -208,13 +216,13 @@ int CMyDialog::OnReply(CAPPParamItem* reply)
     return 1;
 }
 
-bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
+bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code != "0") {
-        m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
-        SetTimer(kBusyTimer, 1000);
-        PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+        m_dialog.m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
+        m_dialog.SetTimer(kBusyTimer, 1000);
+        m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
         return false;
     }
     CAPPParamItem* data = reply->FindChild("data");
@@ -223,13 +231,13 @@ bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
     const std::string dataCode = GetParamValue(data, "code");
     if (dataCode == "0")
         return true;
-    m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
-    SetTimer(kBusyTimer, 1000);
-    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+    m_dialog.m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
+    m_dialog.SetTimer(kBusyTimer, 1000);
+    m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
     return false;
 }
 
-CString CMyDialog::GetErrorText(int code)
+CString CDialogRequests::GetErrorText(int code)
 {
     struct Entry {
         int code;
@@ -286,4 +294,16 @@ CString CMyDialog::GetErrorText(int code)
             return entry.text;
     }
     return code <= 500 ? "请求错误" : "服务器端错误";
+}
+
+void CDialogRequests::ForgetRequest(const char* tag)
+{
+    CLockGuard guard(m_requestLock);
+    m_lastRequests.erase(tag ? tag : "");
+}
+
+void CDialogRequests::ForgetAllRequests()
+{
+    CLockGuard guard(m_requestLock);
+    m_lastRequests.clear();
 }

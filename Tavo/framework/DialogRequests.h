@@ -1,0 +1,56 @@
+#pragma once
+// The requests of one dialog: building and sending them by tag, remembering each list query for
+// its later pages, and the replies the API workers hand back, queued until the UI thread drains
+// them through the dialog's OnReply.
+
+#include "platform/WinTypes.h"
+#include "src/Lock.h"
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+class CAPPParamItem;
+class CMyDialog;
+class CString;
+struct APPRequestIdentity;
+
+class CDialogRequests
+{
+  public:
+    explicit CDialogRequests(CMyDialog& dialog);
+    ~CDialogRequests();
+    CDialogRequests(const CDialogRequests&) = delete;
+    CDialogRequests& operator=(const CDialogRequests&) = delete;
+
+    [[nodiscard]] APPRequestIdentity RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
+                                                     int flags) const;
+    int PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params, int offset,
+                    int rows);
+    int SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows, int flags);
+    void RequeryPage(int seq, const char* tag, int offset, int rows);
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags);
+    int PostDelete(const char* api, const char* tag, CAPPParamItem* params);
+    BOOL PostReply(CAPPParamItem* reply);
+    [[nodiscard]] size_t PendingReplyCount();
+    [[nodiscard]] const CAPPParamItem* FindRememberedRequest(const char* tag);
+    void DrainReplies();
+    int OnReply(CAPPParamItem* reply);
+    [[nodiscard]] bool CheckDataReply(CAPPParamItem* reply);
+    [[nodiscard]] static CString GetErrorText(int code);
+    // Forgets the remembered query of the tag; all of them with ForgetAllRequests.
+    void ForgetRequest(const char* tag);
+    void ForgetAllRequests();
+
+  private:
+    // The offline answer of a query from the local waybill cache, handed to OnQueryReply.
+    void AnswerOffline(const char* api, const char* tag, CAPPParamItem* params);
+
+    CMyDialog& m_dialog;
+    CLock m_requestLock;
+    CLock m_replyLock;
+    std::deque<std::unique_ptr<CAPPParamItem>> m_replies;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_lastRequests;
+};
