@@ -7,6 +7,7 @@
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/framework/DialogQuery.h"
 #include "Tavo/framework/DialogRequests.h"
+#include "Tavo/framework/DialogSaving.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/ProcessRandom.h"
@@ -63,7 +64,8 @@ END_MESSAGE_MAP()
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
-      m_requests(std::make_unique<CDialogRequests>(*this)), m_query(std::make_unique<CDialogQuery>(*this))
+      m_requests(std::make_unique<CDialogRequests>(*this)), m_query(std::make_unique<CDialogQuery>(*this)),
+      m_saving(std::make_unique<CDialogSaving>(*this))
 {
     m_apiPaths[27] = "/api/queryRZCustomer";
     m_apiPaths[29] = "/api/queryRZSupplier";

@@ -21,6 +21,7 @@
 class CControlItem;
 class CDialogQuery;
 class CDialogRequests;
+class CDialogSaving;
 class CBitmap;
 class CMenu;
 class CMyButton;
@@ -830,16 +831,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
     void SendCustomerLookup(CControlItem* combo);
 
-    // The item a save or delete reply with this tag is meant for, or null.
-    CControlItem* FindReplyTarget(const std::string& tag) const;
-    // The record node of a collected form, renamed "item", with its address pinyin; null
-    // (after telling the user) when the form has no table node.
-    CAPPParamItem* TakeRecordNode(CAPPParamItem* collected);
-    // A modify button (1938) at the top level or inside a top-level item.
-    [[nodiscard]] bool HasModifyButton() const;
-    void SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api);
-    void DeleteWaybillsOffline(CAPPParamItem* request);
-
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_itemRows;
@@ -856,8 +847,10 @@ class CMyDialog : public CDialog, public CItemOwner
     // through the dialog, so that derived dialogs' overrides still run.
     friend class CDialogRequests;
     friend class CDialogQuery;
+    friend class CDialogSaving;
     std::unique_ptr<CDialogRequests> m_requests;
     std::unique_ptr<CDialogQuery> m_query;
+    std::unique_ptr<CDialogSaving> m_saving;
 };
 
 // The DrawText format of an item's value: its alignment, word-wrapped with the multi-line bit,

@@ -1,6 +1,7 @@
 // Deleting records of the main list: the checked rows, else the selected row, after one
 // question; the delete reply; the offline deletion of waybills.
 
+#include "Tavo/framework/DialogSaving.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
@@ -29,18 +30,18 @@ void AddIdItem(CAPPParamItem* items, const CString& id)
 
 } // namespace
 
-void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
+void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
 {
-    const CString& path = m_apiPaths[9];
-    if (path.IsEmpty() || m_mainListName.IsEmpty())
+    const CString& path = m_dialog.m_apiPaths[9];
+    if (path.IsEmpty() || m_dialog.m_mainListName.IsEmpty())
         return;
-    CControlItem* list = FindItem(m_mainListName);
+    CControlItem* list = m_dialog.FindItem(m_dialog.m_mainListName);
     auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     if (!grid || !grid->GetSafeHwnd())
         return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
-    CRZTableContainer* container = FindTableContainer(m_mainListName);
+    CRZTableContainer* container = m_dialog.FindTableContainer(m_dialog.m_mainListName);
     CString question;
 
     if (grid->GetCheckedCount() > 0) {
@@ -52,7 +53,7 @@ void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
             const CRZTable* record = grid->GetItemData(rowId);
             if (!record)
                 continue;
-            if (m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
+            if (m_dialog.m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
                 continue;
             const CString id = record->GetValue("id");
             if (!IsSavedRecordId(id.str()))
@@ -66,7 +67,7 @@ void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
         CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
         if (!record)
             return;
-        if (m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
+        if (m_dialog.m_deleteInvalidOnly && record->GetValue("is_invalid") != "1")
             return;
         const CString id = record->GetValue("id");
         if (!IsSavedRecordId(id.str())) {
@@ -89,15 +90,15 @@ void CMyDialog::DeleteRecord(int /*code*/, int /*id*/)
     if (items->children.empty())
         return;
     question += kNoUndo;
-    if (AskYesNo(question) != 1)
+    if (m_dialog.AskYesNo(question) != 1)
         return;
     if (!SessionIsOffline())
-        PostDelete(path, m_mainListName, &request);
-    else if (m_tableName == kWaybillTable)
+        m_dialog.PostDelete(path, m_dialog.m_mainListName, &request);
+    else if (m_dialog.m_tableName == kWaybillTable)
         DeleteWaybillsOffline(&request);
 }
 
-void CMyDialog::DeleteWaybillsOffline(CAPPParamItem* request)
+void CDialogSaving::DeleteWaybillsOffline(CAPPParamItem* request)
 {
     request->SetChildValue("code", "0");
     if (CAPPParamItem* items = request->FindChild("items")) {
@@ -113,37 +114,37 @@ void CMyDialog::DeleteWaybillsOffline(CAPPParamItem* request)
             item->SetChildValue("is_deleted", "1");
         }
     }
-    request->SetChildValue("api", m_apiPaths[9].str());
-    request->SetChildValue("tag", m_mainListName.str());
-    OnDeleteReply(request);
+    request->SetChildValue("api", m_dialog.m_apiPaths[9].str());
+    request->SetChildValue("tag", m_dialog.m_mainListName.str());
+    m_dialog.OnDeleteReply(request);
 }
 
-void CMyDialog::DeleteOneRecord(CRZTable* record)
+void CDialogSaving::DeleteOneRecord(CRZTable* record)
 {
     if (!record)
         return;
     CAPPParamItem request;
     AddIdItem(request.AddChild("items", ""), record->GetValue("id"));
-    PostDelete(m_apiPaths[9], m_mainListName, &request);
+    m_dialog.PostDelete(m_dialog.m_apiPaths[9], m_dialog.m_mainListName, &request);
 }
 
-void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
+void CDialogSaving::OnDeleteReply(CAPPParamItem* reply)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code == "0") {
-        OnDeleteItemsReply(reply);
-        if (m_hWnd)
-            ShowBusyText("删除记录成功!", 0);
+        m_dialog.OnDeleteItemsReply(reply);
+        if (m_dialog.m_hWnd)
+            m_dialog.ShowBusyText("删除记录成功!", 0);
     } else {
         const CString message(platform::Utf8ToGbkString(GetParamValue(reply, "msg")).c_str());
-        ShowWarning(message.IsEmpty() ? "删除失败！" + GetErrorText(std::atoi(code.c_str()))
-                                      : "【" + message + "】");
+        m_dialog.ShowWarning(message.IsEmpty() ? "删除失败！" + m_dialog.GetErrorText(std::atoi(code.c_str()))
+                                               : "【" + message + "】");
     }
-    OnDeleteFinished(std::atoi(code.c_str()), GetParamValue(reply, "tag").c_str());
-    UpdateButtons();
+    m_dialog.OnDeleteFinished(std::atoi(code.c_str()), GetParamValue(reply, "tag").c_str());
+    m_dialog.UpdateButtons();
 }
 
-void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
+void CDialogSaving::OnDeleteItemsReply(CAPPParamItem* reply)
 {
     CAPPParamItem* items = reply->FindChild("items");
     if (!items)
@@ -151,18 +152,18 @@ void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
     CControlItem* target = FindReplyTarget(GetParamValue(reply, "tag"));
     if (!target)
         return;
-    if (target->name == m_tableName) {
+    if (target->name == m_dialog.m_tableName) {
         while (CAPPParamItem* child = items->PopFirstChild()) {
             const std::unique_ptr<CAPPParamItem> row(child);
             if (row->name == "item")
-                ShowRowInForm(target, row.get());
+                m_dialog.ShowRowInForm(target, row.get());
         }
-        m_editModify = 0;
-        m_editNew = 0;
+        m_dialog.m_editModify = 0;
+        m_dialog.m_editNew = 0;
         if (HasModifyButton()) {
             target->Enable(FALSE);
             for (const int id : {1938, 1901, 1470})
-                EnableItemById(id, FALSE);
+                m_dialog.EnableItemById(id, FALSE);
         }
         target->ClearModified();
     } else if (target->type == "list") {
@@ -172,10 +173,10 @@ void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
         while (CAPPParamItem* child = items->PopFirstChild()) {
             const std::unique_ptr<CAPPParamItem> row(child);
             if (row->name == "item")
-                RemoveDeletedRows(target, row.get());
+                m_dialog.RemoveDeletedRows(target, row.get());
         }
         if (grid) {
-            if (m_pagingMode == 0)
+            if (m_dialog.m_pagingMode == 0)
                 grid->RenumberSequence();
             grid->EndUpdate();
         }

@@ -1,14 +1,15 @@
 // Saving a record form: required fields, the save request in the normal and the per-line
 // mode, the save reply, and the cancel, close and modify commands of a form.
 
+#include "Tavo/framework/DialogSaving.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
-#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/framework/RecordIds.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "platform/SysTime.h"
@@ -87,22 +88,24 @@ CAPPParamItem* MakeLineRecord(const CAPPParamItem& header, CAPPParamItem* line, 
 
 } // namespace
 
-int CMyDialog::CheckRequiredFields()
+CDialogSaving::CDialogSaving(CMyDialog& dialog) : m_dialog(dialog) {}
+
+int CDialogSaving::CheckRequiredFields()
 {
-    CControlItem* form = FindItem(m_tableName);
+    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
     if (!form)
         return TRUE;
     for (const CControlItem* child : form->GetChildren()) {
         if (IsRequired(*child) && child->GetValue().IsEmpty()) {
             const CString text = "【" + child->displayname + "】的内容不能为空，请输入正确内容后再保存!";
-            ShowWarning(text);
+            m_dialog.ShowWarning(text);
             return FALSE;
         }
     }
     return TRUE;
 }
 
-bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
+bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
 {
     if (!dateItem)
         return true;
@@ -120,40 +123,41 @@ bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
     const int yearGap = std::abs(fields[0] - (local.tm_year + 1900));
     if (yearGap <= 5 && fields[1] != 0 && fields[2] != 0)
         return true;
-    ShowWarning(WrongInputText(*dateItem));
+    m_dialog.ShowWarning(WrongInputText(*dateItem));
     return false;
 }
 
-CAPPParamItem* CMyDialog::TakeRecordNode(CAPPParamItem* collected)
+CAPPParamItem* CDialogSaving::TakeRecordNode(CAPPParamItem* collected)
 {
-    CAPPParamItem* record = collected->FindChild(m_tableName.str());
+    CAPPParamItem* record = collected->FindChild(m_dialog.m_tableName.str());
     if (!record) {
-        ShowWarning("单据设计错误,没有找到表信息");
+        m_dialog.ShowWarning("单据设计错误,没有找到表信息");
         return nullptr;
     }
-    AddAddressPinyin(record);
+    m_dialog.AddAddressPinyin(record);
     record->name = "item";
     return record;
 }
 
-void CMyDialog::SaveForm(int /*code*/, int /*id*/)
+void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
 {
-    if (m_tableName.IsEmpty())
+    if (m_dialog.m_tableName.IsEmpty())
         return;
-    CControlItem* form = FindItem(m_tableName);
-    if (!form || !CheckRequiredFields())
+    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
+    if (!form || !m_dialog.CheckRequiredFields())
         return;
     // The keystroke filter lets "1-2" or "--1" through; such a value is never sent.
     if (const CControlItem* wrong = form->FindInvalidNumber()) {
-        ShowWarning(WrongInputText(*wrong));
+        m_dialog.ShowWarning(WrongInputText(*wrong));
         return;
     }
-    EnableItemById(1901, FALSE);
-    EnableItemById(1470, FALSE);
+    m_dialog.EnableItemById(1901, FALSE);
+    m_dialog.EnableItemById(1470, FALSE);
 
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
-    const bool perLine = m_editNew && FindItemIn(m_tableName, "one_order_one_goods") != nullptr;
+    const bool perLine =
+        m_dialog.m_editNew && m_dialog.FindItemIn(m_dialog.m_tableName, "one_order_one_goods") != nullptr;
     std::string recordId;
     if (!perLine) {
         form->CollectParams(items, TRUE);
@@ -161,8 +165,8 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
         if (!record)
             return;
         recordId = record->GetChildValue("id");
-        if (!m_mainListName.IsEmpty()) {
-            if (CAPPParamItem* lines = record->FindChild(m_mainListName.str()))
+        if (!m_dialog.m_mainListName.IsEmpty()) {
+            if (CAPPParamItem* lines = record->FindChild(m_dialog.m_mainListName.str()))
                 NumberLines(lines, false);
         }
     } else {
@@ -172,30 +176,32 @@ void CMyDialog::SaveForm(int /*code*/, int /*id*/)
         if (!record)
             return;
         recordId = record->GetChildValue("id");
-        CAPPParamItem* lines = m_mainListName.IsEmpty() ? nullptr : record->FindChild(m_mainListName.str());
+        CAPPParamItem* lines =
+            m_dialog.m_mainListName.IsEmpty() ? nullptr : record->FindChild(m_dialog.m_mainListName.str());
         if (lines) {
             record->DetachChild(lines);
             const std::unique_ptr<CAPPParamItem> detail(lines);
             while (CAPPParamItem* line = detail->PopFirstChild())
-                items->AppendChild(MakeLineRecord(*record, line, m_mainListName.str(), detail->type));
+                items->AppendChild(
+                    MakeLineRecord(*record, line, m_dialog.m_mainListName.str(), detail->type));
         }
         // A per-line form without lines has nothing to send; the buttons come back.
         if (items->children.empty()) {
-            UpdateButtons();
+            m_dialog.UpdateButtons();
             return;
         }
     }
-    OnSaveItems(&request);
+    m_dialog.OnSaveItems(&request);
 
     const bool insert = !IsSavedRecordId(recordId);
-    const CString path = insert ? m_apiPaths[2] : m_apiPaths[4];
+    const CString path = insert ? m_dialog.m_apiPaths[2] : m_dialog.m_apiPaths[4];
     if (!SessionIsOffline())
-        PostSave(path, m_tableName, &request, 0);
-    else if (m_tableName == kWaybillTable)
+        m_dialog.PostSave(path, m_dialog.m_tableName, &request, 0);
+    else if (m_dialog.m_tableName == kWaybillTable)
         SaveWaybillOffline(&request, insert, path);
 }
 
-void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api)
+void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api)
 {
     CAPPParamItem* items = request->FindChild("items");
     CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
@@ -204,7 +210,8 @@ void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const ch
         if (insert && theDialogEnvironment) {
             record->SetChildValue("company_id", theDialogEnvironment->GetCompanyId().str());
             record->SetChildValue("department_id", theDialogEnvironment->GetCurrentDepartmentId().str());
-            record->SetChildValue("op", platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str()));
+            record->SetChildValue("op",
+                                  platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str()));
             record->SetChildValue("created_time", NowText());
         }
         result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
@@ -228,11 +235,11 @@ void CMyDialog::SaveWaybillOffline(CAPPParamItem* request, bool insert, const ch
         }
     }
     request->SetChildValue("api", api ? api : "");
-    request->SetChildValue("tag", m_tableName.str());
-    OnSaveReply(request);
+    request->SetChildValue("tag", m_dialog.m_tableName.str());
+    m_dialog.OnSaveReply(request);
 }
 
-void CMyDialog::OnSaveReply(CAPPParamItem* reply)
+void CDialogSaving::OnSaveReply(CAPPParamItem* reply)
 {
     const int flags = std::atoi(GetParamValue(reply, "mflag").c_str());
     const int code = std::atoi(GetParamValue(reply, "code").c_str());
@@ -241,19 +248,20 @@ void CMyDialog::OnSaveReply(CAPPParamItem* reply)
     if (!success) {
         const CString message = GbkFromUtf8(GetParamValue(reply, "msg"));
         // Even a gateway time-out keeps the dialog and what was typed: the save may be tried again.
-        ShowWarning(message.IsEmpty() ? "保存失败!" + GetErrorText(code) : "【" + message + "】");
+        m_dialog.ShowWarning(message.IsEmpty() ? "保存失败!" + m_dialog.GetErrorText(code)
+                                               : "【" + message + "】");
     } else {
-        OnSaveItemsReply(reply);
-        if ((flags & kFlagQuiet) == 0 && m_hWnd)
-            ShowBusyText("保存信息成功!", 0);
+        m_dialog.OnSaveItemsReply(reply);
+        if ((flags & kFlagQuiet) == 0 && m_dialog.m_hWnd)
+            m_dialog.ShowBusyText("保存信息成功!", 0);
     }
-    OnSaveFinished(code, GetParamValue(reply, "tag").c_str(), GetParamValue(reply, "api").c_str());
-    UpdateButtons();
+    m_dialog.OnSaveFinished(code, GetParamValue(reply, "tag").c_str(), GetParamValue(reply, "api").c_str());
+    m_dialog.UpdateButtons();
 }
 
-CControlItem* CMyDialog::FindReplyTarget(const std::string& tag) const
+CControlItem* CDialogSaving::FindReplyTarget(const std::string& tag) const
 {
-    for (CControlItem* item : m_items) {
+    for (CControlItem* item : m_dialog.m_items) {
         if (item->name.str() == tag)
             return item;
         if (item->type == "list" && !item->alias.IsEmpty() && item->alias.str() == tag)
@@ -263,21 +271,21 @@ CControlItem* CMyDialog::FindReplyTarget(const std::string& tag) const
                 return inner;
         }
     }
-    if (!m_tableName.IsEmpty())
-        return FindItemIn(m_tableName, tag.c_str());
+    if (!m_dialog.m_tableName.IsEmpty())
+        return m_dialog.FindItemIn(m_dialog.m_tableName, tag.c_str());
     return nullptr;
 }
 
-bool CMyDialog::HasModifyButton() const
+bool CDialogSaving::HasModifyButton() const
 {
-    for (const CControlItem* item : m_items) {
+    for (const CControlItem* item : m_dialog.m_items) {
         if (item->id == 1938 || item->FindById(1938) != nullptr)
             return true;
     }
     return false;
 }
 
-void CMyDialog::OnSaveItemsReply(CAPPParamItem* reply)
+void CDialogSaving::OnSaveItemsReply(CAPPParamItem* reply)
 {
     const std::string api = GetParamValue(reply, "api");
     const std::string tag = GetParamValue(reply, "tag");
@@ -285,47 +293,47 @@ void CMyDialog::OnSaveItemsReply(CAPPParamItem* reply)
     if (tag.empty() || !items)
         return;
     for (const auto& row : items->children)
-        FormatRecord(row.get());
+        m_dialog.FormatRecord(row.get());
     CControlItem* target = FindReplyTarget(tag);
     if (!target)
         return;
-    if (target->name == m_tableName) {
-        m_editNew = 0;
-        m_editModify = 0;
-        AfterRequest(m_tableName, api.c_str(), items);
+    if (target->name == m_dialog.m_tableName) {
+        m_dialog.m_editNew = 0;
+        m_dialog.m_editModify = 0;
+        m_dialog.AfterRequest(m_dialog.m_tableName, api.c_str(), items);
         while (CAPPParamItem* child = items->PopFirstChild()) {
             const std::unique_ptr<CAPPParamItem> row(child);
             if (row->name == "item")
-                ShowRowInForm(target, row.get());
+                m_dialog.ShowRowInForm(target, row.get());
         }
         if (HasModifyButton())
-            EnableItemById(1938, TRUE);
+            m_dialog.EnableItemById(1938, TRUE);
         target->ClearModified();
-        ResetItemStates();
+        m_dialog.ResetItemStates();
         target->Enable(FALSE);
-        EnableItemById(1901, FALSE);
-        EnableItemById(1470, FALSE);
-    } else if (target->name == m_mainListName || target->type == "list") {
+        m_dialog.EnableItemById(1901, FALSE);
+        m_dialog.EnableItemById(1470, FALSE);
+    } else if (target->name == m_dialog.m_mainListName || target->type == "list") {
         if (!target->table_name.IsEmpty())
-            AfterRequest(target->table_name, api.c_str(), items);
-        ApplyRowsToList(target, items);
+            m_dialog.AfterRequest(target->table_name, api.c_str(), items);
+        m_dialog.ApplyRowsToList(target, items);
     }
 }
 
-void CMyDialog::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+void CDialogSaving::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
 {
     if (!form || !row)
         return;
-    if (form->name == m_tableName) {
-        FormatRecord(row);
-        if (!m_editNew) {
-            m_record.ClearValues();
+    if (form->name == m_dialog.m_tableName) {
+        m_dialog.FormatRecord(row);
+        if (!m_dialog.m_editNew) {
+            m_dialog.m_record.ClearValues();
             form->ClearAll();
         } else {
             row->RemoveChildren("id");
         }
-        m_record.LoadFromItem(row);
-        const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
+        m_dialog.m_record.LoadFromItem(row);
+        const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
     } else {
         form->ClearAll();
@@ -333,51 +341,52 @@ void CMyDialog::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
     }
 }
 
-void CMyDialog::CancelForm(int /*code*/, int /*id*/)
+void CDialogSaving::CancelForm(int /*code*/, int /*id*/)
 {
-    if (m_tableName.IsEmpty())
+    if (m_dialog.m_tableName.IsEmpty())
         return;
-    CWnd* focus = GetFocus();
+    CWnd* focus = m_dialog.GetFocus();
     const HWND focusWindow = focus ? focus->GetSafeHwnd() : nullptr;
-    ++m_changeLock;
-    if (CControlItem* form = FindItem(m_tableName)) {
+    ++m_dialog.m_changeLock;
+    if (CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName)) {
         form->ResetValues();
-        const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
+        const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
-        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+        CControlItem* list =
+            m_dialog.m_mainListName.IsEmpty() ? nullptr : m_dialog.FindItem(m_dialog.m_mainListName);
         if (list && list->type == "list") {
             if (auto* grid = dynamic_cast<CMyListCtrl*>(list->window))
                 grid->DeleteAllItems();
-            if (CRZTableContainer* container = FindTableContainer(list->name)) {
+            if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name)) {
                 for (CRZTable* record : container->Records())
                     record->RemoveValue("is_deleted");
                 if (list->window && list->window->GetSafeHwnd())
-                    FillListFromTable(list, container, true);
+                    m_dialog.FillListFromTable(list, container, true);
             }
         }
     }
     if (focusWindow && ::IsWindow(focusWindow))
         ::SetFocus(focusWindow);
-    --m_changeLock;
-    ResetItemStates();
-    UpdateButtons();
+    --m_dialog.m_changeLock;
+    m_dialog.ResetItemStates();
+    m_dialog.UpdateButtons();
 }
 
-void CMyDialog::CloseForm(int /*code*/, int /*id*/)
+void CDialogSaving::CloseForm(int /*code*/, int /*id*/)
 {
     EndWarningBox();
     // The close handler tells the owner page (WM_EDITOR_CLOSED) once; telling it here too would
     // report one close twice.
-    PostMessage(WM_CLOSE);
+    m_dialog.PostMessage(WM_CLOSE);
 }
 
-void CMyDialog::OnModify(int /*code*/, int /*id*/)
+void CDialogSaving::OnModify(int /*code*/, int /*id*/)
 {
-    if (m_tableName.IsEmpty())
+    if (m_dialog.m_tableName.IsEmpty())
         return;
-    CControlItem* form = FindItem(m_tableName);
+    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
     if (!form)
         return;
     form->Enable(TRUE);
-    m_editModify = 1;
+    m_dialog.m_editModify = 1;
 }
