@@ -18,3 +18,10 @@ constexpr ColumnSpec KeyedBy(ColumnSpec column, const char* codeItem, const char
     column.descrItem = descrItem;
     return column;
 }
+
+// The row with the key that list columns and export requests carry along.
+constexpr ColumnSpec WithAlias(ColumnSpec column, const char* alias)
+{
+    column.alias = alias;
+    return column;
+}

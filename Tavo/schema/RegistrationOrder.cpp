@@ -6,6 +6,7 @@
 #include "Tavo/schema/OrderTransportSchema.h"
 #include "Tavo/schema/TableData.h"
 #include "Tavo/schema/WaybillSchema.h"
+#include "Tavo/schema/WmsOrderSchema.h"
 #include "Tavo/schema/WmsStockSchema.h"
 
 // The fixed order in which LoadDefinitions registers the dictionary, one entry per step. An
@@ -401,7 +402,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "ui_table_warehouse_in_out_fee", nullptr},
         {kFamily, "WMS_ORDER_EXT", &CTableContainer::DefineTable<kWmsOrderExtTable>},
         {kFamily, "WMS_ORDER_QUANTITY", &CTableContainer::DefineTable<kWmsOrderQuantityTable>},
-        {kFamily, "WMS_ORDER + WMS_ORDER_IN + WMS_ORDER_OUT + WMS_SORTING", nullptr},
+        {kFamily, "WMS_ORDER + WMS_ORDER_IN + WMS_ORDER_OUT + WMS_SORTING", &CTableContainer::DefineWmsOrderTables},
         {kFamily, "PALLET", nullptr},
         {kFamily, "WMS_RECEIVING_ORDER", nullptr},
         {kFamily, "WMS_RECEIVING_ORDER_GOODS_LIST", nullptr},
@@ -421,7 +422,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "ui_table_wms_order_in_goods_list", &CTableContainer::DefineUITable<kWmsOrderInGoodsListUITable>},
         {kFamily, "ui_table_wms_order_out_goods_list", &CTableContainer::DefineUITable<kWmsOrderOutGoodsListUITable>},
         {kFamily, "ui_table_wms_order_delivry_goods_list", &CTableContainer::DefineUITable<kWmsOrderDelivryGoodsListUITable>},
-        {kFamily, "ui_table_wms_order", nullptr},
+        {kFamily, "ui_table_wms_order", &CTableContainer::DefineUITable<kWmsOrderUITable>},
         {kFamily, "ui_table_wms_order_in", &CTableContainer::DefineWMSOrderInUITable},
         {kFamily, "ui_table_wms_order_out", &CTableContainer::DefineWMSOrderOutUITable},
         {kFamily, "ui_table_wms_moving_list", &CTableContainer::DefineUITable<kWmsMovingListUITable>},

@@ -36,6 +36,8 @@ void ApplyColumnAttributes(CControlItem* column, const ColumnSpec& def)
         column->type = def.kind;
     if (def.secret)
         column->secret = true;
+    if (def.alias != nullptr)
+        column->alias = def.alias;
     if (def.colors != nullptr) {
         if (def.colors->bk != 0)
             column->bk_color = def.colors->bk;

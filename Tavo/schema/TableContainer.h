@@ -220,6 +220,8 @@ class CTableContainer
     // PSS, MES and misc schema: the policy columns of a transport order, after the columns of
     // the transport order's local definition (there is none, so none are copied).
     void DefineTransportOrderPolicyBill();
+    // Warehouse order schema: the order, then its stock-in, stock-out and sorting tables.
+    void DefineWmsOrderTables();
 
     CSessionInfo* m_pSession = nullptr; // not owned; null until the main dialog sets it
     CLock m_lock;

@@ -53,6 +53,7 @@ struct ColumnSpec {
     const char* kind = nullptr; // control kind, e.g. "percent"
     const ColumnColors* colors = nullptr;
     bool secret = false; // a credential of an outside system (see IsSecretColumn)
+    const char* alias = nullptr; // a right or query-source key that list columns carry along
 };
 
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of

@@ -34,6 +34,8 @@ std::string ListColumn(const CControlItem* c)
     // Kinds and colours only where a column has them, so the common line stays short.
     if (!c->type.IsEmpty())
         out << " | kind " << c->type.str();
+    if (!c->alias.IsEmpty())
+        out << " | alias " << c->alias.str();
     if (c->bk_color.IsSet() || c->text_color.IsSet() || c->alt_bk_color.IsSet())
         out << " | colors " << Hex(c->bk_color) << "/" << Hex(c->text_color) << "/" << Hex(c->alt_bk_color);
     if (c->preset_column != -1 || c->has_preset_width != 0)

@@ -214,9 +214,6 @@ const Listed kMiscSchema[] = {
     {"FINANCE_VEHICLE_PROFITS_REPORT", 18},
 };
 
-// Layouts that take columns of the warehouse orders (WMS_ORDER and the stock-in, stock-out and
-// sorting orders, registered by one step) hold fewer until those are registered: by what those
-// tables add beyond the names that other sources supply.
 const Listed kWmsStockSchema[] = {
     {"WMS_BILL", 28},
     {"WMS_BILL_ITEM", 37},
@@ -236,20 +233,20 @@ const Listed kWmsStockSchema[] = {
     {"ui_table_wms_location", 18},
     {"WMS_GOODS_STOCK", 50},
     {"ui_table_wms_goods_stock", 51},
-    {"ui_table_wms_goods_stock_with_goods", 161, {{{"WMS_ORDER", 6}}}},
+    {"ui_table_wms_goods_stock_with_goods", 161},
     {"WMS_ORDER_EXT", 41},
-    {"ui_table_wms_order_delivry_goods_list", 380, {{{"WMS_ORDER", 129}}}},
-    {"ui_table_wms_order_fee_list", 403, {{{"WMS_ORDER", 167}}}},
+    {"ui_table_wms_order_delivry_goods_list", 380},
+    {"ui_table_wms_order_fee_list", 403},
     {"WMS_MOVING_LIST", 13},
     {"WMS_MOVING_TASK", 18},
     {"WMS_MOVING_TASK_DETAIL", 7},
-    {"ui_table_wms_moving_list", 254, {{{"WMS_ORDER", 1}}}},
+    {"ui_table_wms_moving_list", 254},
     {"ui_wms_moving_task", 18},
     {"ui_wms_moving_task_detail", 20},
     {"WMS_INVENTORY_HISTORY", 29},
     {"ui_wms_inventor_history", 40},
     {"WMS_GOODS_STOCK_MODIFY_LIST", 37},
-    {"ui_table_wms_goods_stock_modify_list", 251, {{{"WMS_ORDER", 1}}}},
+    {"ui_table_wms_goods_stock_modify_list", 251},
     {"WMS_COUNT_TASK", 13},
     {"WMS_COUNT_TASK_DETAIL", 19},
     {"ui_wms_count_task", 13},
@@ -260,12 +257,12 @@ const Listed kWmsStockSchema[] = {
     {"ui_table_wms_e_order_goods_list", 14},
     {"WMS_ORDER_GOODS_LIST", 156},
     // Loaded without a session: the stock-in and stock-out layouts carry no fee columns.
-    {"ui_table_wms_order_goods_list", 242, {{{"WMS_ORDER", 8}}}},
-    {"ui_table_wms_order_in_out_goods_list", 382, {{{"WMS_ORDER", 130}}}},
-    {"ui_table_wms_order_in_goods_list", 402, {{{"WMS_ORDER", 166}}}},
-    {"ui_table_wms_order_out_goods_list", 424, {{{"WMS_ORDER", 170}}}},
-    {"ui_table_wms_order_in", 250, {{{"WMS_ORDER", 235}}}},
-    {"ui_table_wms_order_out", 251, {{{"WMS_ORDER", 241}}}},
+    {"ui_table_wms_order_goods_list", 242},
+    {"ui_table_wms_order_in_out_goods_list", 382},
+    {"ui_table_wms_order_in_goods_list", 402},
+    {"ui_table_wms_order_out_goods_list", 424},
+    {"ui_table_wms_order_in", 250},
+    {"ui_table_wms_order_out", 251},
     {"WMS_ORDER_QUANTITY", 56},
 };
 
@@ -558,6 +555,14 @@ const Listed kMasterSchema[] = {
     {"ui_cash_s_order", 339},
     {"ui_cash_account", 2},
 };
+
+const Listed kWmsOrderSchema[] = {
+    {"WMS_ORDER", 194},
+    {"WMS_ORDER_IN", 239},
+    {"WMS_ORDER_OUT", 242},
+    {"WMS_SORTING", 235},
+    {"ui_table_wms_order", 235},
+};
 // clang-format on
 
 const Family kFamilies[] = {
@@ -567,6 +572,7 @@ const Family kFamilies[] = {
     {"order_transport_schema.golden", kOrderTransportSchema},
     {"base_schema.golden", kBaseSchema},
     {"master_schema.golden", kMasterSchema},
+    {"wms_order_schema.golden", kWmsOrderSchema},
 };
 
 void PrintTo(const Family& family, std::ostream* out)

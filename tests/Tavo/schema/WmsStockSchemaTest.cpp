@@ -165,7 +165,8 @@ TEST_F(OrderLayoutFees, WithoutASessionTheOrderLayoutsHaveNoFeeColumns)
     EXPECT_EQ(orderIn->table_privilege_code, "kid_order_in_mg_table");
     EXPECT_EQ(bare.FindUITable("ui_table_wms_order_out")->table_privilege_code, "kid_order_out_mg_table");
     EXPECT_EQ(orderIn->columns.back()->name, "factory");
-    EXPECT_EQ(bare.FindUITable("ui_table_wms_order_out")->columns.back()->name, "picked_quantity");
+    // The order's own picked quantity stands in for the goods line's.
+    EXPECT_EQ(bare.FindUITable("ui_table_wms_order_out")->columns.back()->name, "number_1");
 
     // A session whose names have not arrived yet adds nothing either.
     CTableContainer registry;
