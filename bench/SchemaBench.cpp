@@ -44,15 +44,30 @@ class BenchSession : public CSessionInfo
             item->AddChild("fee_type", fee.code);
             item->AddChild("fee_name", reinterpret_cast<const char*>(fee.name));
         }
+        // Warehouse fees (type "3") add a money and a price column to the stock-in and
+        // stock-out order layouts; the others are passed over.
+        const char* const kFeeNames[][3] = {{"3", "wms_packing_fee", "packing"},
+                                            {"3", "wms_label_fee", "labels"},
+                                            {"3", "wms_film_fee", "film"},
+                                            {"1", "oil_fee", "oil"},
+                                            {"30", "wms_rent_fee", "rent"}};
+        for (const auto& fee : kFeeNames) {
+            CAPPParamItem* item = m_feeNames.AddChild("item", "");
+            item->AddChild("fee_type", fee[0]);
+            item->AddChild("fee_code", fee[1]);
+            item->AddChild("fee_name", fee[2]);
+        }
     }
     CString GetCompanyIdText() const override { return "7"; }
     const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const override { return m_feeItems; }
     CString GetBusinessType() const override { return "IWD"; }
     const CAPPParamItem* GetFeeItems() const override { return &m_companyFeeItems; }
+    const CAPPParamItem* GetFeeNames() const override { return &m_feeNames; }
 
   private:
     CAPPParamItem m_waybillFees;
     CAPPParamItem m_companyFeeItems;
+    CAPPParamItem m_feeNames;
     std::map<std::string, CAPPParamItem*> m_feeItems;
 };
 
@@ -83,9 +98,9 @@ void BM_ClearAndLoadRegistry(benchmark::State& state)
     const int filled = FilledSteps();
     state.counters["steps_filled"] = filled;
     // Time per step, shown in seconds with a unit prefix (u = µs).
-    state.counters["per_step"] = benchmark::Counter(static_cast<double>(filled),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_step"] =
+        benchmark::Counter(static_cast<double>(filled),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["tables"] = static_cast<double>(registry.m_tables.size());
     state.counters["ui_tables"] = static_cast<double>(registry.m_uiTables.size());
     state.counters["local_tables"] = static_cast<double>(registry.m_localTables.size());

@@ -186,6 +186,13 @@ class CLogisticsDB : public CSQLite, public CUITableCache
                          const CString& templateId, const CString& printerName, const CString& vertical,
                          const CString& horizontal);
     int GetWarehouseNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
+    // The store department's warehouses; 0, or -1 (logged, result untouched) on a failed prepare.
+    int LoadWarehouses(CAPPParamItem* result);
+    // Warehouse layout rows: fee items, locations and location types. Nothing in the program
+    // creates these tables; each returns 0, or -1 (logged, result untouched) without them.
+    int GetWarehouseFeeItems(CAPPParamItem* result);
+    int GetWarehouseLocations(CAPPParamItem* result);
+    int GetWarehouseLocationTypes(CAPPParamItem* result);
 
     // --- Master-data caches --------------------------------------------------------------------
     void QueryConstants(const CString& type, const CString& code, CAPPParamItem* result);

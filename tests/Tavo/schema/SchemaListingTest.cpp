@@ -562,6 +562,11 @@ const Listed kWmsOrderSchema[] = {
     {"WMS_ORDER_OUT", 242},
     {"WMS_SORTING", 235},
     {"ui_table_wms_order", 235},
+    {"WAREHOUSE", 17},
+    {"ui_table_warehouse", 17},
+    {"WAREHOUSE_LOCATION_TYPE", 8},
+    {"WMS_WAREHOUSE_RELATE_USER", 3},
+    {"ui_table_wms_warehouse_relate_user", 3},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "Tavo/schema/TableContainer.h"
 
+#include "Tavo/schema/TableData.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -93,6 +95,27 @@ TEST(WmsOrderSchema, OrderLayoutOwnsItsGenericStateColumn)
     EXPECT_EQ(state->table_type_item_value, "wms_order_state");
     EXPECT_EQ(Column(registry, "WMS_ORDER", "wms_order_state")->table_type_item_value, "wms_in_order_state");
     EXPECT_EQ(layout->FindColumn("contract_number"), Column(registry, "WMS_ORDER", "contract_number"));
+}
+
+// Found under its exact name; its caption-less id never enters a layout composed of it.
+TEST(WmsOrderSchema, LocationTypesNameTheirWarehouseAsLookupText)
+{
+    CTableContainer registry;
+    registry.LoadDefinitions();
+    const CControlItem* types = registry.FindTable("WAREHOUSE_LOCATION_TYPE");
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(registry.FindTable("warehouse_location_type"), nullptr);
+    EXPECT_EQ(types->alias, "zt");
+    EXPECT_EQ(types->GetChildCount(), 8);
+    const CControlItem* warehouse = types->FindItemSz("wms_id");
+    EXPECT_EQ(warehouse->table_name, "WAREHOUSE");
+    EXPECT_EQ(warehouse->fmt, 0x2u);
+
+    const UIStep steps[] = {AllOf("WAREHOUSE_LOCATION_TYPE")};
+    const UITableDef* layout = registry.BuildUITable({"ui_location_types", "", "", "", "", steps});
+    ASSERT_EQ(layout->columns.size(), 7u);
+    EXPECT_EQ(layout->columns.front()->name, "wms_id");
+    EXPECT_EQ(registry.FindUITable("ui_table_warehouse")->columns.back()->name, "id");
 }
 
 } // namespace

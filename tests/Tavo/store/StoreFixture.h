@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
 #include "tests/support/TempDir.h"
 
@@ -65,4 +68,24 @@ class StoreFixture : public ::testing::Test
     TempDir dir;
     std::string path = dir.File("tavo.db");
     CLogisticsDB db;
+};
+
+// The store fixture with the program's log in the same folder, for tests of what is logged.
+class StoreLogFixture : public StoreFixture
+{
+  protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        ASSERT_EQ(theLog.Open(dir.File("tavo.log").c_str()), 0);
+    }
+    void TearDown() override { theLog.Close(); }
+
+    std::string LogText() const
+    {
+        std::ifstream in(dir.File("tavo.log"), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 };

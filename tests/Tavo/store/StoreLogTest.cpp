@@ -1,30 +1,9 @@
-#include <fstream>
-#include <sstream>
-
 #include "StoreFixture.h"
-#include "src/Log.h"
 
 namespace
 {
 
-class StoreLogTest : public StoreFixture
-{
-  protected:
-    void SetUp() override
-    {
-        StoreFixture::SetUp();
-        ASSERT_EQ(theLog.Open(dir.File("tavo.log").c_str()), 0);
-    }
-    void TearDown() override { theLog.Close(); }
-
-    std::string LogText() const
-    {
-        std::ifstream in(dir.File("tavo.log"), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
+using StoreLogTest = StoreLogFixture;
 
 } // namespace
 
