@@ -50,6 +50,7 @@ const UserInfoText kUserInfoTexts[] = {
     {"company_code", &CSession::companyCode},
     {"company_id", &CSession::companyId},
     {"c_business_type", &CSession::companyBusinessType},
+    {"edition_type", &CSession::companyEdition},
     {"company_name", &CSession::companyName},
     {"company_address", &CSession::companyAddress},
     {"company_phone", &CSession::companyPhone},

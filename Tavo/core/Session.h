@@ -98,6 +98,7 @@ class CSession : public CSessionInfo
         return orderFeeItemMap;
     }
     CString GetBusinessType() const override { return companyBusinessType; }
+    CString GetEdition() const override { return companyEdition; }
     const CAPPParamItem* GetFeeNames() const override { return feeNameList.get(); }
     const CAPPParamItem* GetFeeItems() const override { return feeItemList.get(); }
 
@@ -116,6 +117,7 @@ class CSession : public CSessionInfo
     CString employeeName;
     CString companyId;
     CString companyBusinessType;
+    CString companyEdition; // "PSI" for the purchase-sales-stock edition
     CString companyCode, companyOrgCode, companyName, companyShortName, companyPhone, companyAddress;
     CString customerContact, customerPhone, customerMobile, customerAddress;
     CString departmentId;

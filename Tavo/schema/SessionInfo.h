@@ -26,4 +26,6 @@ class CSessionInfo
     // The company's fee names as the service sent them ("fee_type", "fee_code", "fee_name" in
     // UTF-8), in its order; null or empty until they arrived.
     virtual const CAPPParamItem* GetFeeNames() const { return nullptr; }
+    // The company's edition ("PSI" for purchase-sales-stock); some tables differ by it.
+    virtual CString GetEdition() const { return {}; }
 };

@@ -55,7 +55,7 @@ CControlItem* BuildColumn(const ColumnSpec& def)
     column->displayname = def.caption;
     column->db_type = def.dbType;
     column->length = def.length;
-    column->name_rc = CRect(0, 0, def.width, 0);
+    column->name_rc = CRect(0, 0, def.width, def.height);
     ApplyColumnAttributes(column, def);
     return column;
 }

@@ -222,6 +222,17 @@ class CTableContainer
     void DefineTransportOrderPolicyBill();
     // Warehouse order schema: the order, then its stock-in, stock-out and sorting tables.
     void DefineWmsOrderTables();
+    // The purchase order with the supplier columns in the purchase-sales-stock edition.
+    void DefineWmsPurchaseOrderTable();
+    // The sales statement: the purchase statement's columns with a shorter remark.
+    void DefineWmsSalesStatementTable();
+    // The statement layouts with every money column of the order goods lines.
+    void DefineWmsPurchaseStatementUiTable();
+    void DefineWmsSalesStatementUiTable();
+    // The stock-out goods list: the stock-in list's columns, changed as the stock-out needs.
+    void DefineWmsOutOpListTable();
+    // The monthly storage-fee report with a column per day.
+    void DefineWarehouseFeeTable();
 
     CSessionInfo* m_pSession = nullptr; // not owned; null until the main dialog sets it
     CLock m_lock;

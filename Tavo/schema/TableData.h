@@ -54,6 +54,7 @@ struct ColumnSpec {
     const ColumnColors* colors = nullptr;
     bool secret = false; // a credential of an outside system (see IsSecretColumn)
     const char* alias = nullptr; // a right or query-source key that list columns carry along
+    int height = 0;              // of the caption band; 0 leaves it flat
 };
 
 // One write-off group of a table (AddClosedColumns): the money column and the caption stem of

@@ -106,13 +106,15 @@ std::vector<std::string> NamesOf(const char* registers)
 }
 
 // Upper case names a table and lower case a UI table, but for the few names that the service
-// spells the other way: an import template and two list layouts kept as tables.
+// spells the other way: an import template, two list layouts kept as tables and the stock-in
+// and stock-out goods lists.
 bool IsTableName(const std::string& name)
 {
     const std::string_view text(name);
     if (text == "QUOTATION_TEMP")
         return false;
-    if (text == "ui_table_rz_loading_point" || text == "ui_table_rz_leave")
+    if (text == "ui_table_rz_loading_point" || text == "ui_table_rz_leave" || text == "wms_in_op_list" ||
+        text == "wms_out_op_list")
         return true;
     return std::isupper(static_cast<unsigned char>(text[0])) != 0;
 }

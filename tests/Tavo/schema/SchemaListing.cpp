@@ -36,6 +36,8 @@ std::string ListColumn(const CControlItem* c)
         out << " | kind " << c->type.str();
     if (!c->alias.IsEmpty())
         out << " | alias " << c->alias.str();
+    if (c->name_rc.bottom != 0)
+        out << " | height " << c->name_rc.bottom;
     if (c->bk_color.IsSet() || c->text_color.IsSet() || c->alt_bk_color.IsSet())
         out << " | colors " << Hex(c->bk_color) << "/" << Hex(c->text_color) << "/" << Hex(c->alt_bk_color);
     if (c->preset_column != -1 || c->has_preset_width != 0)
