@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include "Tavo/core/TavoApp.h"
+#include "Tavo/excel/ExcelWriters.h"
 
 int main(int argc, char** argv)
 {
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     // runs whichever application object was built, and it must be this one.
     if (AfxGetApp() != &theApp)
         return 1;
+    InstallExcelWriters();
     return AfxWinMain(argc, argv);
 }

@@ -4,9 +4,9 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/excel/ListExport.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/ExportWriters.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/schema/ControlItem.h"
@@ -144,7 +144,9 @@ void CMyDialog::ExportToCsvOrXls(CControlItem* list, int csv)
     (void)DeleteFile(path);
     // "export_use_sql" chose a spreadsheet driver's way of writing .xls; there is no such driver
     // here, so both settings write through the workbook kit.
-    const bool written = csv ? ExportListToCsv(grid, path, kExportSheetName) : ExportListToXls(grid, path, kExportSheetName);
+    const CExportWriters& writers = ExportWriters();
+    const bool written = csv ? writers.ExportListToCsv(grid, path, kExportSheetName)
+                             : writers.ExportListToXls(grid, path, kExportSheetName);
     (void)OpenExportedFile(path, written);
 }
 
@@ -165,7 +167,7 @@ void CMyDialog::ExportFormWithList(CControlItem* form)
     const CString path = AskExportPath(this, false, CString());
     if (path.IsEmpty())
         return;
-    (void)OpenExportedFile(path, ExportFormToXls(form, grid, path, kExportSheetName));
+    (void)OpenExportedFile(path, ExportWriters().ExportFormToXls(form, grid, path, kExportSheetName));
 }
 
 void CMyDialog::ExportRecordForm()

@@ -1,5 +1,7 @@
 #include "tests/support/SpreadsheetPeer.h"
 
+#include "platform/CodePage.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -156,4 +158,9 @@ bool ReadCsvWithPeer(const std::string& python, const std::string& path, const c
         rows.push_back(std::move(fields));
     }
     return true;
+}
+
+std::string PeerText(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
 }

@@ -13,6 +13,8 @@ struct PeerSheet {
     std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;
 };
 
+// A text of ours (code page 936) as the readers give it back (UTF-8).
+[[nodiscard]] std::string PeerText(const std::string& gbk);
 // A Python interpreter that can import xlrd; empty when none is installed.
 [[nodiscard]] std::string FindXlrdPython();
 // A Python interpreter at all; empty when none is installed.

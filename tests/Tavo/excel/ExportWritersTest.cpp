@@ -23,11 +23,6 @@
 namespace
 {
 
-// Narrow literals here are code page 936; the readers answer in UTF-8.
-std::string U8(const std::string& gbk)
-{
-    return platform::GbkToUtf8String(gbk);
-}
 
 class MoneyContext final : public CControlsContext
 {
@@ -36,7 +31,7 @@ class MoneyContext final : public CControlsContext
     CString symbol;
 };
 
-struct ColumnSpec {
+struct GridColumn {
     const char* name;
     const char* caption;
     const char* kind;
@@ -47,7 +42,7 @@ using PeerCell = std::pair<std::string, std::string>;
 
 PeerCell Text(const std::string& gbk)
 {
-    return {"text", U8(gbk)};
+    return {"text", PeerText(gbk)};
 }
 
 PeerCell Number(const char* repr)
@@ -77,10 +72,10 @@ class ExportWritersTest : public ::testing::Test
     }
 
     // The sequence column "序号" and the given columns, each with its definition item.
-    void AddColumns(const std::vector<ColumnSpec>& specs)
+    void AddColumns(const std::vector<GridColumn>& specs)
     {
         grid.InsertColumn(0, "序号", 0, 0, 0);
-        for (const ColumnSpec& spec : specs) {
+        for (const GridColumn& spec : specs) {
             auto item = std::make_unique<CControlItem>();
             item->name = spec.name;
             item->displayname = spec.caption;
@@ -181,9 +176,9 @@ TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInTheProgram
     std::string error;
     ASSERT_TRUE(ReadCsvWithPeer(python, platform::NativePath(path.c_str()), "gbk", rows, error)) << error;
     ASSERT_EQ(rows.size(), 7U);
-    EXPECT_EQ(rows[1][2], U8("请送\"二号\"仓, 勿压"));
-    EXPECT_EQ(rows[3][1], U8("广州\"南方\"贸易"));
-    EXPECT_EQ(rows[3][2], U8("易碎,轻放"));
+    EXPECT_EQ(rows[1][2], PeerText("请送\"二号\"仓, 勿压"));
+    EXPECT_EQ(rows[3][1], PeerText("广州\"南方\"贸易"));
+    EXPECT_EQ(rows[3][2], PeerText("易碎,轻放"));
     EXPECT_EQ(rows[5][0], "5");
     const std::vector<std::string> totals = {"", "", "", "216", "20", "7.875"};
     EXPECT_EQ(rows[6], totals);

@@ -6,7 +6,9 @@
 
 #include "tests/Tavo/core/ListPageHarness.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/ExportWriters.h"
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/Files.h"
@@ -52,11 +54,6 @@ void DownloadNow(const CString& url, const CString& path)
     agent.m_largeBody = 1;
     g_downloadResult = agent.DownloadFile(url.str(), path.str(), true);
     agent.Close(true);
-}
-
-std::string U8(const std::string& gbk)
-{
-    return platform::GbkToUtf8String(gbk);
 }
 
 // A waybill list page with realistic columns and an export button.
@@ -154,6 +151,7 @@ class ListExportTest : public ListPageTestBase
         }
         CRZProgressDlg::s_pfnStartDownload = &DownloadNow;
         g_downloadResult = -1;
+        InstallExcelWriters();
         ASSERT_TRUE(page.Create(kTestTemplate));
     }
     void TearDown() override
@@ -162,6 +160,7 @@ class ListExportTest : public ListPageTestBase
         for (const char* name : {"CSelectExpTempDlg", "CSelectMonthDlg"})
             RegisterDialogCreator(name, nullptr);
         CRZProgressDlg::s_pfnStartDownload = nullptr;
+        InstallExportWriters(nullptr);
         platform::SetShellLauncher(nullptr);
         ClearModalScript();
         UseManualClock(false);
@@ -238,7 +237,7 @@ TEST_F(ListExportTest, ServerDetailExportPollsTheJobAndEndsInADownloadedWorkbook
     ASSERT_NE(columns, nullptr);
     ASSERT_EQ(columns->children.size(), 4U);
     EXPECT_EQ(columns->children[1]->GetChildValue("name"), "consignee_name");
-    EXPECT_EQ(columns->children[1]->GetChildValue("displayname"), U8("收货单位"));
+    EXPECT_EQ(columns->children[1]->GetChildValue("displayname"), PeerText("收货单位"));
     EXPECT_EQ(columns->children[2]->GetChildValue("type"), "money");
     for (size_t poll : {1U, 2U}) {
         EXPECT_EQ(calls[poll].path, "/api/queryLongTime");
@@ -258,17 +257,17 @@ TEST_F(ListExportTest, ServerDetailExportPollsTheJobAndEndsInADownloadedWorkbook
     ASSERT_TRUE(ReadXlsWithPeer(python, platform::NativePath(path.c_str()), sheets, error)) << error;
     ASSERT_EQ(sheets.size(), 1U);
     const auto& cells = sheets[0].cells;
-    EXPECT_EQ(cells.at({0, 0}).second, U8("单号"));
-    EXPECT_EQ(cells.at({0, 1}).second, U8("收货单位"));
+    EXPECT_EQ(cells.at({0, 0}).second, PeerText("单号"));
+    EXPECT_EQ(cells.at({0, 1}).second, PeerText("收货单位"));
     EXPECT_EQ(cells.at({1, 0}).second, "YD20261217001");
-    EXPECT_EQ(cells.at({1, 1}).second, U8("上海华东物流有限公司"));
+    EXPECT_EQ(cells.at({1, 1}).second, PeerText("上海华东物流有限公司"));
     EXPECT_EQ(cells.at({3, 2}).second, "88.00");
     EXPECT_EQ(cells.at({2, 3}).second, "3");
 }
 
 TEST_F(ListExportTest, ServerExportGoesThroughTheChosenTemplateAndNothingWithoutOne)
 {
-    page.m_record.SetValue("customer_name", U8("华东/物流").c_str());
+    page.m_record.SetValue("customer_name", PeerText("华东/物流").c_str());
     page.m_record.SetValue("number", "YD7");
     Answer("CSelectExpTempDlg", IDOK, {{"id", "7"}});
     const std::string path = temp.File("server.xls");
@@ -299,9 +298,9 @@ TEST_F(ListExportTest, ServerExportDefaultNameHasNoFolderSeparators)
         const char* name;
     };
     const std::vector<Case> cases = {
-        {{{"customer_name", U8("华东/物流")}, {"number", "YD7"}}, "华东_物流-YD7"},
+        {{{"customer_name", PeerText("华东/物流")}, {"number", "YD7"}}, "华东_物流-YD7"},
         {{{"carrier_name", "ABC"}, {"number", "N1"}}, "ABC-N1"},
-        {{{"driver_name", U8("李四")}, {"number", ""}}, "李四-"},
+        {{{"driver_name", PeerText("李四")}, {"number", ""}}, "李四-"},
         {{{"customer_name", ""}, {"carrier_name", ""}, {"number", "N\\2"}}, "N_2"},
     };
     for (const Case& c : cases) {
@@ -391,6 +390,23 @@ TEST_F(ListExportTest, PageExportOpensTheFileOnlyAfterAGoodWrite)
     PushFileAnswer({});
     page.ExportCurrentPage();
     EXPECT_EQ(Launches().size(), 2U);
+}
+
+TEST_F(ListExportTest, WithoutWritersInstalledNothingIsWrittenOrOpened)
+{
+    InstallExportWriters(nullptr);
+    page.AddWaybill("YD1", "上海华东", "10.00", "3");
+    const std::string path = temp.File("page.xls");
+    PushFileAnswer({path});
+    std::string warning;
+    PushModalAction([&](HWND box) {
+        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page.ExportCurrentPage();
+    EXPECT_EQ(warning, "导出文件写入失败，请检查文件位置后重试！");
+    EXPECT_TRUE(Launches().empty());
+    EXPECT_FALSE(PathFileExists(path.c_str()));
 }
 
 TEST_F(ListExportTest, EmptyPageExportsNothing)

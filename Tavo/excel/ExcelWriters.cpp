@@ -1,0 +1,34 @@
+#include "Tavo/excel/ExcelWriters.h"
+
+#include "Tavo/excel/ListExport.h"
+#include "Tavo/framework/ExportWriters.h"
+
+namespace
+{
+
+class CExcelWriters final : public CExportWriters
+{
+  public:
+    bool ExportListToCsv(CMyListCtrl* grid, const char* path, const char* sheetName) const override
+    {
+        return ::ExportListToCsv(grid, path, sheetName);
+    }
+    bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName) const override
+    {
+        return ::ExportListToXls(grid, path, sheetName);
+    }
+    bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path,
+                         const char* sheetName) const override
+    {
+        return ::ExportFormToXls(form, grid, path, sheetName);
+    }
+};
+
+const CExcelWriters theExcelWriters;
+
+} // namespace
+
+void InstallExcelWriters()
+{
+    InstallExportWriters(&theExcelWriters);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Puts this folder's .csv and .xls writers behind the framework's list export.
+
+void InstallExcelWriters();
