@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/AcceptsKey.h"
+#include "Tavo/framework/DialogColumns.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/framework/DialogQuery.h"
@@ -65,7 +66,7 @@ END_MESSAGE_MAP()
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_dialogId(theNextDialogId++),
       m_requests(std::make_unique<CDialogRequests>(*this)), m_query(std::make_unique<CDialogQuery>(*this)),
-      m_saving(std::make_unique<CDialogSaving>(*this))
+      m_saving(std::make_unique<CDialogSaving>(*this)), m_columns(std::make_unique<CDialogColumns>(*this))
 {
     m_apiPaths[27] = "/api/queryRZCustomer";
     m_apiPaths[29] = "/api/queryRZSupplier";

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CControlItem;
+class CDialogColumns;
 class CDialogQuery;
 class CDialogRequests;
 class CDialogSaving;
@@ -587,8 +588,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // The item a tag names: the first top-level item of that name, a list by its list name, or
     // an item inside a top-level item that is neither a list nor a combo; null when none.
     [[nodiscard]] CControlItem* FindItemByTag(const CString& tag) const;
-    // The "adjust_ui" button last clicked; the menu commands work on its list.
-    CControlItem* m_layoutList = nullptr;
 
     // ---- address-book memory ----
     [[nodiscard]] static CString ShownText(const CControlItem* combo);
@@ -848,9 +847,11 @@ class CMyDialog : public CDialog, public CItemOwner
     friend class CDialogRequests;
     friend class CDialogQuery;
     friend class CDialogSaving;
+    friend class CDialogColumns;
     std::unique_ptr<CDialogRequests> m_requests;
     std::unique_ptr<CDialogQuery> m_query;
     std::unique_ptr<CDialogSaving> m_saving;
+    std::unique_ptr<CDialogColumns> m_columns;
 };
 
 // The DrawText format of an item's value: its alignment, word-wrapped with the multi-line bit,

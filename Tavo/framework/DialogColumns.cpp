@@ -5,6 +5,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/GridRows.h"
+#include "Tavo/framework/DialogColumns.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -105,18 +106,19 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
     return (theDialogEnvironment->*read)();
 }
 
-
 CMyDialog::PFN_SETUP_LIST_COLUMNS CMyDialog::s_pfnSetupListColumns = &SetupItemListColumns;
 
-int CMyDialog::InitItemWindow(CControlItem* item)
+CDialogColumns::CDialogColumns(CMyDialog& dialog) : m_dialog(dialog) {}
+
+int CDialogColumns::InitItemWindow(CControlItem* item)
 {
     if (!item || item->type != "list")
         return 0;
-    if (!LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
+    if (!m_dialog.LoadUserColumnsFromCache(item) && !item->ui_table.IsEmpty()) {
         if (!(item->fmt & (kNoSequenceFlag | kSequenceNameFlag)))
-            AddSequenceColumn(item);
+            m_dialog.AddSequenceColumn(item);
         if (item->fmt & kOwnColumnsFlag) {
-            BuildListColumns(item);
+            m_dialog.BuildListColumns(item);
         } else if (const UITableDef* table = FindLayoutTable(item)) {
             for (const CControlItem* registry : table->columns) {
                 if (registry->displayname.IsEmpty())
@@ -138,13 +140,13 @@ int CMyDialog::InitItemWindow(CControlItem* item)
             }
         }
     }
-    AlignListColumns(item);
-    SetupEditableColumns(item);
-    SetChildNameAlign(item);
+    m_dialog.AlignListColumns(item);
+    m_dialog.SetupEditableColumns(item);
+    m_dialog.SetChildNameAlign(item);
     return 0;
 }
 
-bool CMyDialog::LoadUserColumnsFromCache(CControlItem* list)
+bool CDialogColumns::LoadUserColumnsFromCache(CControlItem* list)
 {
     CAPPParamItem layouts;
     const CString company = SessionValue(&CDialogEnvironment::GetCompanyId);
@@ -158,11 +160,11 @@ bool CMyDialog::LoadUserColumnsFromCache(CControlItem* list)
     const CString layoutId(GetParamValue(layouts.children.front().get(), "id"));
     if (!theLogisticsDB.GetUITableUserItems(layoutId, &nodes) || nodes.children.empty())
         return false;
-    BuildColumnsFromLayout(list, &nodes);
+    m_dialog.BuildColumnsFromLayout(list, &nodes);
     return true;
 }
 
-void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
+void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
 {
     if (!list || !layout)
         return;
@@ -174,7 +176,7 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
             grid->DeleteColumn(0);
     }
     list->RemoveAllChildren();
-    AddSequenceColumn(list);
+    m_dialog.AddSequenceColumn(list);
     const UITableDef* table = FindLayoutTable(list);
 
     std::vector<const CAPPParamItem*> nested;
@@ -183,17 +185,17 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
         if (!GetParamValue(node.get(), "parent_code").empty())
             nested.push_back(node.get());
         else if (code != "seq" && code != "sequence")
-            AddLayoutColumn(node.get(), table, list);
+            m_dialog.AddLayoutColumn(node.get(), table, list);
     }
     for (const CAPPParamItem* node : nested) {
         if (CControlItem* parent = list->FindItem(CString(GetParamValue(node, "parent_code"))))
-            AddLayoutColumn(node, table, parent);
+            m_dialog.AddLayoutColumn(node, table, parent);
     }
-    SetupEditableColumns(list);
-    AlignListColumns(list);
+    m_dialog.SetupEditableColumns(list);
+    m_dialog.AlignListColumns(list);
 
     double scale = 1.0;
-    if (m_fitColumns && grid) {
+    if (m_dialog.m_fitColumns && grid) {
         CRect client;
         grid->GetClientRect(&client);
         const int parentWidth = list->parent ? list->parent->value_rc.Width() : 0;
@@ -202,7 +204,8 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
             sum += column->name_rc.Width();
         if (parentWidth > 0 && sum > 0) {
             for (CControlItem* column : list->GetChildren()) {
-                const int width = static_cast<int>(column->name_rc.Width() * parentWidth / static_cast<double>(sum));
+                const int width =
+                    static_cast<int>(column->name_rc.Width() * parentWidth / static_cast<double>(sum));
                 column->name_rc = CRect(0, column->name_rc.top, width, column->name_rc.bottom);
             }
         }
@@ -212,17 +215,17 @@ void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout
             scale = static_cast<double>(client.Width()) / reference;
     }
     if (grid) {
-        if (s_pfnSetupListColumns)
-            s_pfnSetupListColumns(*list, scale);
+        if (CMyDialog::s_pfnSetupListColumns)
+            CMyDialog::s_pfnSetupListColumns(*list, scale);
         grid->EndUpdate();
-        if (CRZTableContainer* container = FindTableContainer(list->name))
-            FillListFromTable(list, container, false);
+        if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name))
+            m_dialog.FillListFromTable(list, container, false);
     }
-    OnColumnsBuilt();
+    m_dialog.OnColumnsBuilt();
 }
 
-CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
-                                         CControlItem* parent)
+CControlItem* CDialogColumns::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
+                                              CControlItem* parent)
 {
     auto* column = new CControlItem;
     column->name = GetParamValue(node, "code");
@@ -248,7 +251,7 @@ CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITabl
     return column;
 }
 
-void CMyDialog::AddSequenceColumn(CControlItem* list)
+void CDialogColumns::AddSequenceColumn(CControlItem* list)
 {
     if (!list)
         return;
@@ -276,7 +279,7 @@ void CMyDialog::AddSequenceColumn(CControlItem* list)
         delete column;
 }
 
-void CMyDialog::AlignListColumns(CControlItem* list)
+void CDialogColumns::AlignListColumns(CControlItem* list)
 {
     if (!list)
         return;
@@ -290,7 +293,7 @@ void CMyDialog::AlignListColumns(CControlItem* list)
     }
 }
 
-void CMyDialog::SetChildNameAlign(CControlItem* item)
+void CDialogColumns::SetChildNameAlign(CControlItem* item)
 {
     if (!item)
         return;
@@ -298,7 +301,7 @@ void CMyDialog::SetChildNameAlign(CControlItem* item)
         child->namealign = kChildNameAlign;
 }
 
-bool CMyDialog::StoreUITableLocally(const CAPPParamItem* uiTable)
+bool CDialogColumns::StoreUITableLocally(const CAPPParamItem* uiTable)
 {
     const std::string id = GetParamValue(uiTable, "id");
     if (id.empty() || GetParamValue(uiTable, "code").empty())
@@ -312,7 +315,7 @@ bool CMyDialog::StoreUITableLocally(const CAPPParamItem* uiTable)
     return !columns || theLogisticsDB.ReplaceUITableItems(CString(id), columns);
 }
 
-bool CMyDialog::StoreUITableUserLocally(const CAPPParamItem* userLayout)
+bool CDialogColumns::StoreUITableUserLocally(const CAPPParamItem* userLayout)
 {
     const std::string id = GetParamValue(userLayout, "id");
     if (id.empty() || GetParamValue(userLayout, "code").empty())
@@ -325,8 +328,8 @@ bool CMyDialog::StoreUITableUserLocally(const CAPPParamItem* userLayout)
     return !columns || theLogisticsDB.ReplaceUITableUserItems(CString(id), columns);
 }
 
-void CMyDialog::SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
-                                 int rowId, int notify)
+void CDialogColumns::SetRowFieldValue(const char* name, const CString& value, CRZTable* record,
+                                      CMyListCtrl* grid, int rowId, int notify)
 {
     const ColumnInfo* column = grid ? grid->FindColumnByName(name) : nullptr;
     if (!column) {
@@ -343,7 +346,7 @@ void CMyDialog::SetRowFieldValue(const char* name, const CString& value, CRZTabl
     grid->SetItemTextByName(rowId, name, text, notify);
 }
 
-INT64 CMyDialog::GetRowFieldMoney(const char* name, const CRZTable* record, int rowId, CMyListCtrl* grid)
+INT64 CDialogColumns::GetRowFieldMoney(const char* name, const CRZTable* record, int rowId, CMyListCtrl* grid)
 {
     if (grid && grid->FindColumnByName(name))
         return ParseFixedPoint(grid->GetItemTextByName(rowId, name).str(), 2);
@@ -352,7 +355,7 @@ INT64 CMyDialog::GetRowFieldMoney(const char* name, const CRZTable* record, int 
     return 0;
 }
 
-void CMyDialog::AppendRecordRow(CControlItem* list, CRZTable* record)
+void CDialogColumns::AppendRecordRow(CControlItem* list, CRZTable* record)
 {
     CMyListCtrl* grid = GridOf(list);
     if (!grid || !record)
@@ -364,13 +367,13 @@ void CMyDialog::AppendRecordRow(CControlItem* list, CRZTable* record)
     if (!id.IsEmpty())
         grid->SetItemKey(rowId, id.str());
     ShowRecordInRow(*grid, rowId, *record);
-    FormatRow(grid, rowId, record);
+    m_dialog.FormatRow(grid, rowId, record);
     grid->SetItemData(rowId, record);
 }
 
-int CMyDialog::GetFeeDecimals() const
+int CDialogColumns::GetFeeDecimals() const
 {
     if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
         return 2;
-    return theDialogEnvironment->GetFeeDecimals(m_tableName == "RZ_SHIPPING_ORDER");
+    return theDialogEnvironment->GetFeeDecimals(m_dialog.m_tableName == "RZ_SHIPPING_ORDER");
 }

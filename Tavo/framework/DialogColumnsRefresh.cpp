@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/DialogColumns.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
@@ -55,36 +56,38 @@ long long SingleLocalVersion(const CAPPParamItem& rows)
 
 } // namespace
 
-void CMyDialog::RequestUITableVersion(const CString& uiTableName)
+void CDialogColumns::RequestUITableVersion(const CString& uiTableName)
 {
     if (uiTableName.IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("ui_table_code", uiTableName.str());
-    (void)ApiQuery(RequestIdentity(kCmdUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet), &params, 0, 1);
+    (void)ApiQuery(m_dialog.RequestIdentity(kCmdUITableVersion, 0, kUITablePath, uiTableName, kFlagQuiet),
+                   &params, 0, 1);
 }
 
-void CMyDialog::RequestAllUITables(const CString& uiTableName)
+void CDialogColumns::RequestAllUITables(const CString& uiTableName)
 {
     if (uiTableName.IsEmpty())
         return;
     CAPPParamItem params;
     params.AddChild("code", uiTableName.str());
     params.AddChild("rz_query_type", "all");
-    (void)ApiQuery(RequestIdentity(kCmdUITables, 0, kUITablePath, uiTableName, kFlagQuiet), &params, 0, 500);
+    (void)ApiQuery(m_dialog.RequestIdentity(kCmdUITables, 0, kUITablePath, uiTableName, kFlagQuiet), &params,
+                   0, 500);
 }
 
-void CMyDialog::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
+void CDialogColumns::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
 {
-    QueryUserLayout(uiTableName, listName, false);
+    m_dialog.QueryUserLayout(uiTableName, listName, false);
 }
 
-void CMyDialog::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
+void CDialogColumns::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
 {
-    QueryUserLayout(uiTableName, listName, true);
+    m_dialog.QueryUserLayout(uiTableName, listName, true);
 }
 
-void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
+void CDialogColumns::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
 {
     if (listName.IsEmpty())
         return;
@@ -96,29 +99,30 @@ void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listN
     if (all)
         params.AddChild("rz_query_type", "all");
     const UINT cmd = all ? kCmdUserUITables : kCmdUserUITableVersion;
-    (void)ApiQuery(RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0, all ? 500 : 1);
+    (void)ApiQuery(m_dialog.RequestIdentity(cmd, 0, kUserUITablePath, listName, kFlagQuiet), &params, 0,
+                   all ? 500 : 1);
 }
 
-CControlItem* CMyDialog::FindRefreshList()
+CControlItem* CDialogColumns::FindRefreshList()
 {
-    return m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    return m_dialog.m_mainListName.IsEmpty() ? nullptr : m_dialog.FindItem(m_dialog.m_mainListName);
 }
 
-bool CMyDialog::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)
+bool CDialogColumns::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)
 {
     const std::string code = GetParamValue(reply, "code");
     if (code == "0")
         return false;
-    ShowWarning(CString(what) + CString(code) + CString("!"));
+    m_dialog.ShowWarning(CString(what) + CString(code) + CString("!"));
     return true;
 }
 
-void CMyDialog::OnUITableVersionReply(CAPPParamItem* reply)
+void CDialogColumns::OnUITableVersionReply(CAPPParamItem* reply)
 {
-    CControlItem* list = FindRefreshList();
-    if (ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为")) {
+    CControlItem* list = m_dialog.FindRefreshList();
+    if (m_dialog.ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为")) {
         if (list)
-            RequestUserUITableVersion(list->ui_table, list->name);
+            m_dialog.RequestUserUITableVersion(list->ui_table, list->name);
         return;
     }
     if (!list)
@@ -130,30 +134,30 @@ void CMyDialog::OnUITableVersionReply(CAPPParamItem* reply)
         if (theLogisticsDB.GetUITable(company, list->ui_table, CString(), &local)) {
             const long long version = SingleLocalVersion(local);
             if (version >= 0 && version < VersionOf(server)) {
-                RequestAllUITables(list->ui_table);
+                m_dialog.RequestAllUITables(list->ui_table);
                 newerRequested = true;
             }
         }
     }
     if (!newerRequested)
-        RequestUserUITableVersion(list->ui_table, list->name);
+        m_dialog.RequestUserUITableVersion(list->ui_table, list->name);
 }
 
-void CMyDialog::OnUITablesReply(CAPPParamItem* reply)
+void CDialogColumns::OnUITablesReply(CAPPParamItem* reply)
 {
-    if (!ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为")) {
+    if (!m_dialog.ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为")) {
         if (const CAPPParamItem* items = reply->FindChild("items"))
-            StoreLayoutsLocally(items, &CMyDialog::StoreUITableLocally);
+            m_dialog.StoreLayoutsLocally(items, &CMyDialog::StoreUITableLocally);
     }
-    if (CControlItem* list = FindRefreshList())
-        RequestUserUITableVersion(list->ui_table, list->name);
+    if (CControlItem* list = m_dialog.FindRefreshList())
+        m_dialog.RequestUserUITableVersion(list->ui_table, list->name);
 }
 
-void CMyDialog::OnUserUITableVersionReply(CAPPParamItem* reply)
+void CDialogColumns::OnUserUITableVersionReply(CAPPParamItem* reply)
 {
-    if (ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为"))
+    if (m_dialog.ReportLayoutReplyError(reply, "请求界面配置版本返回错误，错误号为"))
         return;
-    CControlItem* list = FindRefreshList();
+    CControlItem* list = m_dialog.FindRefreshList();
     if (!list)
         return;
     const CAPPParamItem* server = FindByCode(reply->FindChild("items"), list->name);
@@ -166,24 +170,25 @@ void CMyDialog::OnUserUITableVersionReply(CAPPParamItem* reply)
         return;
     const long long version = SingleLocalVersion(local);
     if (version >= 0 && version < VersionOf(server))
-        RequestAllUserUITables(list->ui_table, list->name);
+        m_dialog.RequestAllUserUITables(list->ui_table, list->name);
 }
 
-void CMyDialog::OnUserUITablesReply(CAPPParamItem* reply)
+void CDialogColumns::OnUserUITablesReply(CAPPParamItem* reply)
 {
-    if (ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为"))
+    if (m_dialog.ReportLayoutReplyError(reply, "请求界面配置返回错误，错误号为"))
         return;
     const CAPPParamItem* items = reply->FindChild("items");
     if (!items)
         return;
     // A layout that could not be stored whole is not shown: the old copy stays in use.
-    if (!StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
+    if (!m_dialog.StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
         return;
-    if (CControlItem* list = FindRefreshList())
-        (void)LoadUserColumnsFromCache(list);
+    if (CControlItem* list = m_dialog.FindRefreshList())
+        (void)m_dialog.LoadUserColumnsFromCache(list);
 }
 
-bool CMyDialog::StoreLayoutsLocally(const CAPPParamItem* items, bool (CMyDialog::*store)(const CAPPParamItem*))
+bool CDialogColumns::StoreLayoutsLocally(const CAPPParamItem* items,
+                                         bool (CMyDialog::*store)(const CAPPParamItem*))
 {
     CStoreTransaction unit(theLogisticsDB);
     if (!unit.IsOpen()) {
@@ -191,7 +196,7 @@ bool CMyDialog::StoreLayoutsLocally(const CAPPParamItem* items, bool (CMyDialog:
         return false;
     }
     for (const auto& element : items->children) {
-        if (!(this->*store)(element.get())) {
+        if (!(m_dialog.*store)(element.get())) {
             // One failed statement undoes the whole reply's writes; the old copy stays.
             unit.Rollback();
             theLog.Write(1, "%s,%d\n layout not stored, local copy kept.", __FILE__, __LINE__);

@@ -6,6 +6,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/DialogColumns.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/Permissions.h"
@@ -57,16 +58,16 @@ const CControlItem* GroupOf(const CControlItem* column, const CControlItem* list
 
 } // namespace
 
-CControlItem* CMyDialog::FindToolItem(const CString& name, const CString& listName) const
+CControlItem* CDialogColumns::FindToolItem(const CString& name, const CString& listName) const
 {
-    for (CControlItem* item : m_items) {
+    for (CControlItem* item : m_dialog.m_items) {
         if (item->name == name && item->table_name == listName)
             return item;
     }
     return nullptr;
 }
 
-CControlItem* CMyDialog::FindItemByIdOutsideLists(CControlItem* root, int id)
+CControlItem* CDialogColumns::FindItemByIdOutsideLists(CControlItem* root, int id)
 {
     if (!root)
         return nullptr;
@@ -81,13 +82,13 @@ CControlItem* CMyDialog::FindItemByIdOutsideLists(CControlItem* root, int id)
     return nullptr;
 }
 
-void CMyDialog::AddLayoutButtons(CControlItem* list, bool show)
+void CDialogColumns::AddLayoutButtons(CControlItem* list, bool show)
 {
     if (!list || !HasPermission("ui_table_user_mg"))
         return;
     int w = 70;
     int h = 20;
-    const int y = MeasureButtonText("tool_button", "回单管理", w, h, list);
+    const int y = m_dialog.MeasureButtonText("tool_button", "回单管理", w, h, list);
     const int gap = std::min(w / 8, 8);
     int x = list->value_rc.right - 2 * w - 2 - w / 8;
     struct Tool {
@@ -98,14 +99,14 @@ void CMyDialog::AddLayoutButtons(CControlItem* list, bool show)
     static const Tool kTools[] = {{"adjust_ui", "调整界面", "ui_table_user_query"},
                                   {"lock_adjust_ui", "锁定界面", "ui_table_user_update"}};
     for (const Tool& tool : kTools) {
-        CControlItem* button = FindToolItem(tool.name, list->name);
+        CControlItem* button = m_dialog.FindToolItem(tool.name, list->name);
         if (!button) {
-            button = AddButtonItem("tool_button", tool.caption, 0, x, y, w, h);
+            button = m_dialog.AddButtonItem("tool_button", tool.caption, 0, x, y, w, h);
             button->name = tool.name;
             button->table_name = list->name;
             button->value = tool.value;
-            if (GetSafeHwnd())
-                CreateItem(button);
+            if (m_dialog.GetSafeHwnd())
+                m_dialog.CreateItem(button);
         }
         button->name_rc = CRect(x, y, x + w, y + h);
         button->value_rc = CRect(0, 0, w, h);
@@ -118,7 +119,7 @@ void CMyDialog::AddLayoutButtons(CControlItem* list, bool show)
     }
 }
 
-void CMyDialog::ShowLayoutMenu(CControlItem* button)
+void CDialogColumns::ShowLayoutMenu(CControlItem* button)
 {
     m_layoutList = button;
     if (!button)
@@ -132,22 +133,22 @@ void CMyDialog::ShowLayoutMenu(CControlItem* button)
     if (button->window && button->window->GetSafeHwnd())
         button->window->GetWindowRect(&rect);
     else
-        ClientToScreen(&rect);
+        m_dialog.ClientToScreen(&rect);
     if (popup)
-        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, this);
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, &m_dialog);
 }
 
-void CMyDialog::OnAdjustLayoutMenu()
+void CDialogColumns::OnAdjustLayoutMenu()
 {
     if (!m_layoutList)
         return;
-    CControlItem* list = FindItem(m_layoutList->table_name);
+    CControlItem* list = m_dialog.FindItem(m_layoutList->table_name);
     if (!list || list->type != "list")
         return;
     CAPPParamItem chosen;
     DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(600, 700);
+    args.owner = &m_dialog;
+    const CSize size = m_dialog.FitSizeToScreen(600, 700);
     args.width = size.cx;
     args.height = size.cy;
     args.SetField("code", list->name);
@@ -171,22 +172,22 @@ void CMyDialog::OnAdjustLayoutMenu()
                 node->SetChildValue("width", "-1");
         }
     }
-    EnableLockLayoutButton(list->name, TRUE);
-    BuildColumnsFromLayout(list, &chosen);
+    m_dialog.EnableLockLayoutButton(list->name, TRUE);
+    m_dialog.BuildColumnsFromLayout(list, &chosen);
     if (list->linked_item)
-        BuildColumnsFromLayout(list->linked_item, &chosen);
+        m_dialog.BuildColumnsFromLayout(list->linked_item, &chosen);
 }
 
-void CMyDialog::LockLayout(CControlItem* button)
+void CDialogColumns::LockLayout(CControlItem* button)
 {
     if (!button)
         return;
-    CControlItem* list = FindItemByTag(button->table_name);
+    CControlItem* list = m_dialog.FindItemByTag(button->table_name);
     if (list && list->type == "list")
-        SaveUITableUser(list, true);
+        m_dialog.SaveUITableUser(list, true);
 }
 
-void CMyDialog::SaveUITableUser(CControlItem* list, bool withWidths)
+void CDialogColumns::SaveUITableUser(CControlItem* list, bool withWidths)
 {
     CMyListCtrl* grid = list && list->type == "list" ? ListGridOf(list) : nullptr;
     if (!grid)
@@ -230,34 +231,35 @@ void CMyDialog::SaveUITableUser(CControlItem* list, bool withWidths)
         }
         ++position;
     }
-    (void)ApiPost(RequestIdentity(kCmdLayoutSave, 0, "/api/updateUITableUser", list->name, 0), &request);
+    (void)ApiPost(m_dialog.RequestIdentity(kCmdLayoutSave, 0, "/api/updateUITableUser", list->name, 0),
+                  &request);
 }
 
-void CMyDialog::OnLayoutSavedReply(CAPPParamItem* reply)
+void CDialogColumns::OnLayoutSavedReply(CAPPParamItem* reply)
 {
     if (GetParamValue(reply, "code") != "0")
         return;
     if (const CAPPParamItem* items = reply->FindChild("items")) {
         // A layout that could not be stored whole leaves the old local copy and the lock
         // button as they were, as a failed save does.
-        if (!StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
+        if (!m_dialog.StoreLayoutsLocally(items, &CMyDialog::StoreUITableUserLocally))
             return;
     }
     const std::string tag = GetParamValue(reply, "tag");
     if (!tag.empty())
-        EnableLockLayoutButton(CString(tag), FALSE);
+        m_dialog.EnableLockLayoutButton(CString(tag), FALSE);
 }
 
-void CMyDialog::OnApplyLayoutToUsers()
+void CDialogColumns::OnApplyLayoutToUsers()
 {
     if (!m_layoutList)
         return;
-    CControlItem* list = FindItemByTag(m_layoutList->table_name);
+    CControlItem* list = m_dialog.FindItemByTag(m_layoutList->table_name);
     if (!list || list->type != "list")
         return;
     CAPPParamItem picked;
     DialogOpenArgs args;
-    args.owner = this;
+    args.owner = &m_dialog;
     args.width = 500;
     args.height = 480;
     args.resultTree = &picked;
@@ -271,11 +273,11 @@ void CMyDialog::OnApplyLayoutToUsers()
         item->AddChild("ui_table_code", list->ui_table.str());
         item->AddChild("to_user", account->GetChildValue("username"));
     }
-    PostSave("/api/setUITableUser", "set_ui_table", &request, 0);
+    m_dialog.PostSave("/api/setUITableUser", "set_ui_table", &request, 0);
 }
 
-void CMyDialog::EnableLockLayoutButton(const CString& listName, BOOL enable)
+void CDialogColumns::EnableLockLayoutButton(const CString& listName, BOOL enable)
 {
-    if (CControlItem* button = FindToolItem("lock_adjust_ui", listName))
+    if (CControlItem* button = m_dialog.FindToolItem("lock_adjust_ui", listName))
         button->Enable(enable);
 }
