@@ -32,10 +32,13 @@ TEST_F(SessionTest, UserInformationFillsTheSession)
     session->departmentList = Tree(R"({"a":{"id":"7","name":"Head","short_name":"HQ",)"
                                    R"("is_project":"1"}})");
     Apply(R"({"employee_name":"Li","department_id":"7","department_name":"Head Office",)"
-          R"("company_id":"1001","role":"manager","font_size":"1","privileges":"2147483648"})",
+          R"("company_id":"1001","edition_type":"PSI","role":"manager","font_size":"1",)"
+          R"("privileges":"2147483648"})",
           serverNow);
     EXPECT_EQ(session->employeeName, "Li");
     EXPECT_EQ(session->companyId, "1001");
+    // The registry builds the purchase order by the company's edition.
+    EXPECT_EQ(session->GetEdition(), "PSI");
     EXPECT_EQ(session->roleName, "manager");
     EXPECT_EQ(session->privilegeMask, 0x80u);
     EXPECT_EQ(session->workingDepartmentId, "7");
