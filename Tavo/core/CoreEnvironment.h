@@ -36,6 +36,8 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] bool IsFeeRightAligned() const override;
     [[nodiscard]] CString GetConstantDescr(const char* type, const CString& code) const override;
     [[nodiscard]] int GetFeeDecimals(bool waybill) const override;
+    [[nodiscard]] bool IsFeeFillZero() const override;
+    [[nodiscard]] int GetPriceDecimals() const override;
     [[nodiscard]] CString GetDepartmentShortName() const override;
     [[nodiscard]] CString GetDepartmentMobile() const override;
     [[nodiscard]] CString GetCurrentWarehouseName() const override;

@@ -49,3 +49,13 @@ int CCoreEnvironment::GetFeeDecimals(bool waybill) const
         return 2;
     return waybill ? theSession->sOrderFeeDecimal2 : theSession->feeDecimal2;
 }
+
+bool CCoreEnvironment::IsFeeFillZero() const
+{
+    return theSession && theSession->feeFillZero;
+}
+
+int CCoreEnvironment::GetPriceDecimals() const
+{
+    return theSession ? theSession->priceDecimal : 3;
+}

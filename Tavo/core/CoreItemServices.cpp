@@ -10,28 +10,6 @@
 #include <cstring>
 #include <string>
 
-namespace
-{
-
-// Sent to a dialog with lParam 0 when its count of modified items leaves or returns to 0.
-
-// The text with at least `decimals` fraction digits: a point added when missing, zeros padded.
-CString PadFraction(const CString& text, int decimals)
-{
-    if (decimals <= 0 || text.IsEmpty())
-        return text;
-    std::string padded = text.str();
-    const size_t point = padded.find('.');
-    const size_t have = point == std::string::npos ? 0 : padded.size() - point - 1;
-    if (point == std::string::npos)
-        padded += '.';
-    if (have < static_cast<size_t>(decimals))
-        padded.append(static_cast<size_t>(decimals) - have, '0');
-    return CString(padded.c_str());
-}
-
-} // namespace
-
 CCoreItemServices::CCoreItemServices()
 {
     CControlItem::s_pServices = this;
@@ -90,11 +68,7 @@ HFONT CCoreItemServices::GetDialogFont(CMyDialog& owner, BOOL)
 
 CString CCoreItemServices::PadFeeDecimals(CMyDialog& owner, const CString& text)
 {
-    if (theSession == nullptr || !theSession->feeFillZero)
-        return text;
-    const int decimals =
-        owner.m_tableName == "RZ_SHIPPING_ORDER" ? theSession->sOrderFeeDecimal2 : theSession->feeDecimal2;
-    return PadFraction(text, decimals);
+    return owner.PadFeeDecimals(text);
 }
 
 bool CCoreItemServices::UseHandwriting()
@@ -104,18 +78,7 @@ bool CCoreItemServices::UseHandwriting()
 
 CString CCoreItemServices::FormatPrice(const CString& text)
 {
-    const int setting = theSession != nullptr ? theSession->priceDecimal : 0;
-    const int decimals = setting == 0 ? 2 : setting;
-    if (ParseFixedPoint(text.str(), decimals) == 0)
-        return {};
-    if (theSession != nullptr && theSession->feeFillZero && setting > 0) {
-        const std::string cut = TruncateDecimals(text.str(), decimals);
-        return PadFraction(CString(cut.c_str()), decimals);
-    }
-    char buffer[31] = {};
-    std::strncpy(buffer, text.GetString(), sizeof(buffer) - 1);
-    TrimNumberZeros(buffer);
-    return CString(buffer);
+    return PadPriceDecimals(text);
 }
 
 CLock& CCoreItemServices::GetConstantsLock()

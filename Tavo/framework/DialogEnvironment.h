@@ -59,6 +59,10 @@ class CDialogEnvironment
     }
     // The fee decimals: "s_order_fee_decimal_2" for waybills, else "fee_decimal_2".
     [[nodiscard]] virtual int GetFeeDecimals(bool /*waybill*/) const { return 2; }
+    // The option "fee_fill_zero": fees and prices show all their decimals.
+    [[nodiscard]] virtual bool IsFeeFillZero() const { return false; }
+    // The option "price_decimal" (0 to 4).
+    [[nodiscard]] virtual int GetPriceDecimals() const { return 3; }
     // ---- end of list queries ----
 
     // ---- what typing into and saving a form read of the session ----

@@ -9,7 +9,6 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DateOffsets.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/GridRows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RZProgressDlg.h"
@@ -31,7 +30,6 @@ constexpr int kExportButton = 1402;
 constexpr int kPrevPageButton = 1400;
 constexpr int kNextPageButton = 1401;
 constexpr UINT kPagedItemFlag = 0x20000;
-constexpr UINT kUniqueIdsFlag = 0x40;
 
 bool HasSession()
 {
@@ -453,58 +451,6 @@ void CDialogQuery::OnQueryData(CAPPParamItem* reply)
         reply->DetachChild(sum);
         container->SetReplyItem(sum);
     }
-}
-
-void CDialogQuery::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int /*flags*/, int offset)
-{
-    if (!rows || !item)
-        return;
-    if (item->type == "list") {
-        m_dialog.FillListFromReply(item, rows, offset);
-    } else if (item->type == "edit") {
-        if (!rows->children.empty())
-            item->SetValue(CString(GetParamValue(rows->children.front().get(), item->name)));
-    }
-}
-
-void CDialogQuery::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
-{
-    CMyListCtrl* grid = ListGridOf(list);
-    if (!grid || !rows)
-        return;
-    CRZTableContainer* container = m_dialog.FindTableContainer(list->name);
-    if (offset == 0 || m_dialog.m_pagingMode) {
-        m_dialog.m_checkedCount = 0;
-        grid->BeginUpdate();
-        grid->DeleteAllItems(offset == 0 ? 1 : 0);
-        grid->EndUpdate();
-        if (container)
-            m_dialog.RebuildKeptRecords(grid, container);
-    }
-    grid->BeginUpdate();
-    for (const auto& row : rows->children) {
-        if (row->name != "item")
-            continue;
-        const std::string id = GetParamValue(row.get(), "id");
-        if ((list->fmt2 & kUniqueIdsFlag) && container && IsPositiveIntString(id) &&
-            container->FindTable("id", CString(id)))
-            continue;
-        m_dialog.FormatRecord(row.get());
-        auto record = std::make_unique<CRZTable>();
-        record->LoadFromItem(row.get());
-        if (container) {
-            m_dialog.AddRecordToList(record.release(), list, -1);
-            continue;
-        }
-        const int rowId = grid->InsertItem(-1, "");
-        if (rowId == 0)
-            continue;
-        if (!id.empty())
-            grid->SetItemKey(rowId, id);
-        ShowRecordInRow(*grid, rowId, *record);
-        m_dialog.FormatRow(grid, rowId, record.get());
-    }
-    grid->EndUpdate();
 }
 
 // ---- page texts and buttons ----

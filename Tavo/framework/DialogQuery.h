@@ -33,8 +33,6 @@ class CDialogQuery
     static CAPPParamItem* GetReplyItems(CAPPParamItem* reply);
     void OnQueryReply(CAPPParamItem* reply);
     void OnQueryData(CAPPParamItem* reply);
-    void FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset);
-    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
     void UpdatePageInfo();
     void UpdatePageButtons();
 

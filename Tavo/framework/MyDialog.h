@@ -357,6 +357,9 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_checkLimit = 200;
     // The on/off option of m_stateField for GetCurrentRowField.
     int m_useStateField = 0;
+    // Lock options of the detail base: a verified or closed record stays editable.
+    int m_ignoreVerified = 0;
+    int m_ignoreClosed = 0;
     // Which caption buttons CreateCaptionButtons makes: 0x1 close, 0x2 minimise, 0x4 maximise.
     UINT m_captionButtonFlags = 0;
     std::unique_ptr<CMyButton> m_closeButton;
@@ -567,6 +570,27 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void QueryPageFromBar(int offset, int rows) { QueryPage(offset, rows); }
     virtual void FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset);
     virtual void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
+    // A lookup's rows: combos and forms only.
+    virtual void FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int flags);
+    // Rebuilds the combo's entries (and its records) from the rows; flag 2 opens the drop list
+    // while the user types in it.
+    virtual void FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int flags);
+    // Moves the rows into the holder's store: "goods_rate" collects over replies, every other
+    // store is replaced by each first chunk; a numeric id is kept once.
+    void FillHolderFromReply(CControlItem* holder, CAPPParamItem* rows, int offset);
+    // The rows a holder keeps; null before its first reply.
+    [[nodiscard]] CAPPParamItem* FindHolderRows(const CString& holderName) const;
+    // The value into the container's item, else into the record.
+    void SetItemValue(const char* containerName, const char* itemName, const CString& value);
+    // No consignee contact, phone or address typed in the record form.
+    [[nodiscard]] bool IsConsigneeBlank() const;
+    // The consignee names the server has; the type-ahead asks again while the combo holds fewer.
+    int m_consigneeTotal = 0;
+    // The tracking reply's events regrouped per leg and written into the item "track_info".
+    void ShowTrackInfo(CAPPParamItem* rows);
+    // Regroups a tracking reply's rows in place: one "item" per "order_id" and "order_type",
+    // in the order of first appearance, holding its events under "track_item".
+    void GroupTrackItems(CAPPParamItem* list);
     // Adds the date range of a container to params; 0 when it has none.
     int AddDateConditions(CAPPParamItem* params, const char* containerName);
     void ResetQueryDates(int force);
@@ -633,6 +657,10 @@ class CMyDialog : public CDialog, public CItemOwner
                                          CMyListCtrl* grid);
     void AppendRecordRow(CControlItem* list, CRZTable* record);
     [[nodiscard]] int GetFeeDecimals() const;
+    // A fee text as this dialog shows it: all its decimals with "fee_fill_zero", else trimmed.
+    [[nodiscard]] CString PadFeeDecimals(const CString& text) const;
+    // A fee text as a fixed-point value with this dialog's fee decimals.
+    [[nodiscard]] INT64 ParseFee(const CString& text) const;
     // Builds a live grid's columns from the list's column items, widths times the scale
     // (tests install their own).
     using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
@@ -833,6 +861,8 @@ class CMyDialog : public CDialog, public CItemOwner
     std::vector<CControlItem*> m_items;
     std::list<std::unique_ptr<CRZTableContainer>> m_containers;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_itemRows;
+    // The row stores of holder items, by the holder's name.
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_holders;
     // Per list item, the control ids of its export and import buttons (0 until made), so that
     // building the buttons again finds the same ones.
     std::map<const CControlItem*, std::pair<int, int>> m_excelButtonIds;
@@ -853,6 +883,9 @@ class CMyDialog : public CDialog, public CItemOwner
     std::unique_ptr<CDialogSaving> m_saving;
     std::unique_ptr<CDialogColumns> m_columns;
 };
+
+// A price text as forms show it, with the session's price decimals; empty for a zero price.
+[[nodiscard]] CString PadPriceDecimals(const CString& text);
 
 // The DrawText format of an item's value: its alignment, word-wrapped with the multi-line bit,
 // else on one line; "&" is never a mnemonic.

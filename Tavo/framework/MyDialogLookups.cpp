@@ -55,6 +55,8 @@ void CMyDialog::OnLookupData(CAPPParamItem* reply)
         return;
     if (target->type == "list")
         ApplyReplyRows(target, items);
+    else if (target->type == "combo")
+        FillItemFromLookup(items, target, std::atoi(GetParamValue(reply, "mflag").c_str()));
     else if (target->db_type == "table")
         ApplyReplyToForm(target, items);
 }

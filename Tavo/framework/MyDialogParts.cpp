@@ -161,16 +161,6 @@ void CMyDialog::OnQueryData(CAPPParamItem* reply)
     m_query->OnQueryData(reply);
 }
 
-void CMyDialog::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset)
-{
-    m_query->FillItemFromReply(rows, item, flags, offset);
-}
-
-void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
-{
-    m_query->FillListFromReply(list, rows, offset);
-}
-
 void CMyDialog::UpdatePageInfo()
 {
     m_query->UpdatePageInfo();

@@ -2,6 +2,7 @@
 // session and the store, and the region picker's regions from the local store.
 
 #include "Tavo/framework/MyRegionCtrl.h"
+#include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/LocalRegionSource.h"
 #include "Tavo/schema/ControlItem.h"
@@ -27,14 +28,17 @@ class CoreItemServicesTest : public SessionFixture
     {
         SessionFixture::SetUp();
         theSession = session.get();
+        theDialogEnvironment = &coreEnvironment;
     }
     void TearDown() override
     {
+        theDialogEnvironment = nullptr;
         theSession = nullptr;
         SessionFixture::TearDown();
     }
 
     CCoreItemServices services;
+    CCoreEnvironment coreEnvironment;
 };
 
 TEST_F(CoreItemServicesTest, PricesFollowThePrecisionAndTheFillZeroOption)
@@ -111,9 +115,11 @@ TEST_F(ItemServicesDialogTest, ItemsOfADialogCountTheirEditsAndTheDialogHearsThe
     dialog.DestroyWindow();
 }
 
-TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionOnlyWithFillZero)
+TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionWithFillZeroElseTrimmed)
 {
     CCountingDlg dialog;
+    CCoreEnvironment coreEnvironment;
+    theDialogEnvironment = &coreEnvironment;
     theSession = &session;
     session.feeDecimal2 = 2;
     session.sOrderFeeDecimal2 = 3;
@@ -125,11 +131,14 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionOnlyWithFillZero)
     };
     const Case cases[] = {
         {false, "", "5", "5"},
+        {false, "", "12.50", "12.5"},
+        {false, "", "0.00", ""},
+        {false, "", "007", "7"},
         {true, "", "5", "5.00"},
         {true, "", "5.1", "5.10"},
-        {true, "", "5.123", "5.123"},
+        {true, "", "12.345", "12.34"},
         {true, "RZ_SHIPPING_ORDER", "5", "5.000"},
-        {true, "", "", ""},
+        {true, "", "", ".00"},
     };
     for (const Case& c : cases) {
         session.feeFillZero = c.fillZero;
@@ -137,6 +146,7 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionOnlyWithFillZero)
         EXPECT_EQ(services.PadFeeDecimals(dialog, c.text), c.padded) << c.text << " " << c.table;
     }
     theSession = nullptr;
+    theDialogEnvironment = &environment;
 }
 
 class LocalRegionSourceTest : public SessionFixture

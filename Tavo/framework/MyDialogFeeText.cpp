@@ -1,0 +1,32 @@
+// Fee and price texts as the dialogs show and read them, by the session's fee options.
+
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/FeeText.h"
+#include "src/FixedPoint.h"
+
+namespace
+{
+
+bool FeeFillZero()
+{
+    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsFeeFillZero();
+}
+
+} // namespace
+
+CString CMyDialog::PadFeeDecimals(const CString& text) const
+{
+    return PadFeeText(text, GetFeeDecimals(), FeeFillZero());
+}
+
+INT64 CMyDialog::ParseFee(const CString& text) const
+{
+    return ParseFixedPoint(text.str(), GetFeeDecimals());
+}
+
+CString PadPriceDecimals(const CString& text)
+{
+    const bool session = theDialogEnvironment && theDialogEnvironment->HasSession();
+    return PadPriceText(text, session ? theDialogEnvironment->GetPriceDecimals() : 3, FeeFillZero());
+}

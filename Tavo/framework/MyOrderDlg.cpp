@@ -1,0 +1,5 @@
+#include "Tavo/framework/MyOrderDlg.h"
+
+CMyOrderDlg::CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd) {}
+
+CMyOrderDlg::~CMyOrderDlg() = default;
