@@ -107,6 +107,40 @@ class CMyDialog : public CDialog, public CItemOwner
     void QueryProjectUsers(const char* tag);
     void QueryProjectUsersOf(const CString& projectName, const char* tag);
     void QueryInterfaceTypes(const char* tag);
+    // ---- lookups of forms: a quiet first page for the item the tag names ----
+    // Department rules: the record's "department_id" as it is, the session's, or the record's
+    // when it is a positive id and else the session's.
+    void QueryAccountSets(const char* tag);
+    void QueryAccountingItems(const char* tag);
+    void QueryCarriers(const char* tag);
+    void QueryCities(const char* tag, const CString& departmentId, const CString& name);
+    void QueryCustomers(const char* tag, const CString& id, const CString& name);
+    void QueryDepartments(const char* tag, const CString& state);
+    void QueryDepartmentsByType(const char* tag);
+    void QueryFeeNames(const char* tag);
+    void QueryRegions(const char* tag, const CString& level, const CString& name);
+    void QueryOilCards(const char* tag, const CString& cardType, const CString& state);
+    void QueryOrderFeeItems(const char* tag);
+    void QueryOrderNames(const char* tag);
+    void QueryOrderRFees(const CString& orderName, const char* tag);
+    void QueryProjects(const char* tag, const CString& customerName);
+    void QueryProjectsByName(const CString& projectName, const char* tag);
+    void QuerySalesmen();
+    void QuerySuppliers(const char* tag);
+    void QueryUserAccountSets(const char* tag);
+    void QueryVehicleTypes(const char* itemName, BOOL ownTypes);
+    void QueryItemClassify(const char* tag);
+    // Adds the session's department to the caller's tree.
+    void QueryWMSGoodsInventory(CAPPParamItem* params, const char* tag);
+    void QueryWarehouses(const char* tag);
+    // Sent only with a warehouse id (positive) or name.
+    void SearchWMSLocations(const CString& warehouseId, const CString& warehouseName, const CString& code,
+                            const char* tag);
+    void QueryWMSZones(const CString& warehouseId, const CString& warehouseName, const CString& zone,
+                       const char* tag);
+    // The item of that name inside the record form; null without either.
+    [[nodiscard]] CControlItem* FindFormItem(const char* itemName) const;
+    [[nodiscard]] CString RecordOrSessionDepartment() const;
     // Command 5: the saved layout stored locally, then the list's lock button disabled.
     virtual void OnLayoutSavedReply(CAPPParamItem* reply);
     // The layout buttons of a list ("adjust_ui" opens the layout menu, "lock_adjust_ui" saves
@@ -855,6 +889,9 @@ class CMyDialog : public CDialog, public CItemOwner
     CControlItem* FindTabOrderItem(CControlItem* item, int order) const;
     void LayoutBottomRow(const char* measured, const std::vector<std::pair<int, CString>>& buttons, bool big);
     void SetButtonRect(CControlItem* item, int x, int y, int w, int h);
+    void SendLookup(const char* api, const char* tag, CAPPParamItem& params, int rows, int flags);
+    // The warehouse id (when positive) and name of a location or zone lookup; false with neither.
+    static bool AddWarehouseKeys(CAPPParamItem& params, const CString& warehouseId, const CString& warehouseName);
     // The type-ahead customer lookup of a combo: its typed name to "/api/queryRZCustomer".
     void SendCustomerLookup(CControlItem* combo);
 

@@ -12,6 +12,7 @@
 #include "Tavo/controls/ItemColors.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/MyComboBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
@@ -120,6 +121,23 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
     const int childMode = mode == 0 ? 0 : mode;
     for (CControlItem* child : item.GetChildren())
         CreateTestControls(*child, dialog, childMode);
+}
+
+// The window maker above, with the program's combo, also inside form containers.
+inline void CreateComboTestControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "combo") {
+        if (item.window == nullptr) {
+            auto* combo = new CMyComboBox;
+            combo->Create(WS_CHILD | WS_VISIBLE, item.value_rc, &dialog, item.id);
+            item.window = combo;
+        }
+    } else if (item.type == "container") {
+        for (CControlItem* child : item.GetChildren())
+            CreateComboTestControls(*child, dialog, mode);
+    } else {
+        CreateTestControls(item, dialog, mode);
+    }
 }
 
 // Registers the template and installs the environment and the window maker; the item

@@ -18,23 +18,6 @@ using namespace platform::test;
 namespace
 {
 
-// The harness's window maker, with combos, also inside form containers.
-void CreateReplyControls(CControlItem& item, CMyDialog& dialog, int mode)
-{
-    if (item.type == "combo") {
-        if (item.window == nullptr) {
-            auto* combo = new CMyComboBox;
-            combo->Create(WS_CHILD | WS_VISIBLE, item.value_rc, &dialog, item.id);
-            item.window = combo;
-        }
-    } else if (item.type == "container") {
-        for (CControlItem* child : item.GetChildren())
-            CreateReplyControls(*child, dialog, mode);
-    } else {
-        CreateTestControls(item, dialog, mode);
-    }
-}
-
 class TrackEnvironment : public TestEnvironment
 {
   public:
@@ -57,7 +40,7 @@ class ReplyFillTest : public DialogTestBase
     {
         DialogTestBase::SetUp();
         theDialogEnvironment = &track;
-        CMyDialog::s_pfnCreateControls = &CreateReplyControls;
+        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
     }
     void TearDown() override
     {
