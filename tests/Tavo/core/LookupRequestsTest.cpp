@@ -41,6 +41,8 @@ class CLookupFormDlg : public CMyDialog
             combo->name = name;
             combo->type = "combo";
             combo->value_rc.SetRect(0, y, 200, y + 22);
+            combo->table_descr_item_name = "name"; // the service's rows name their records "name"
+            combo->table_code_item_name = "id";
             y += 24;
             form->AddChild(combo);
         }
@@ -185,7 +187,11 @@ TEST_F(LookupRequestsTest, EachLookupSendsItsPathParametersRowsAndFlags)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.replies == before + 1; }, 10000));
         ASSERT_EQ(fake.Calls().size(), calls + 1);
         EXPECT_EQ(fake.Calls().back().path, c.path);
-        EXPECT_EQ(LastParams(), c.params);
+        // The client adds the page to the parameters: always the first, never more.
+        std::vector<std::string> sent = c.params;
+        sent.push_back("offset=0");
+        sent.push_back("rows=" + std::to_string(c.rows));
+        EXPECT_EQ(LastParams(), sent);
         EXPECT_EQ(session.lastRows, c.rows);
         EXPECT_EQ(session.lastFlags, c.flags);
         EXPECT_EQ(session.lastTag.empty(), false);
@@ -195,11 +201,12 @@ TEST_F(LookupRequestsTest, EachLookupSendsItsPathParametersRowsAndFlags)
 TEST_F(LookupRequestsTest, TheCustomerNameIsSentTwiceArgumentFirstAndTheRowsFillTheCombo)
 {
     dialog.m_record.SetValue("department_id", "0"); // not an id: the session's department
-    Box("customer_name").SetWindowText("杭州");
+    dialog.FindFormItem("customer_name")->value = Utf8(u8"杭州"); // what the user typed
     dialog.QueryCustomers("customer_name", "", Utf8(u8"天禾"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.replies == 1; }, 10000));
     EXPECT_EQ(LastParams(), (std::vector<std::string>{"rz_query_type=search", std::string("name=") + Utf8(u8"天禾"),
-                                                       std::string("name=") + Utf8(u8"杭州"), "department_id=12"}));
+                                                       std::string("name=") + Utf8(u8"杭州"), "department_id=12",
+                                                       "offset=0", "rows=50"}));
     // The sample service answers with its four customers; the combo lists them by name.
     EXPECT_EQ(Box("customer_name").GetCount(), 4);
     EXPECT_STREQ(Box("customer_name").GetItemText(0), "杭州天禾电器有限公司");
