@@ -15,7 +15,7 @@ constexpr int kQuiet = 1;
 // Quiet, and a combo that has the focus opens its drop list when the rows arrive.
 constexpr int kQuietOpenDrop = 3;
 
-bool HasWindow(const CControlItem* item)
+bool LookupItemHasWindow(const CControlItem* item)
 {
     return item != nullptr && item->window != nullptr && item->window->GetSafeHwnd() != nullptr;
 }
@@ -79,7 +79,7 @@ void CMyDialog::QueryAccountingItems(const char* tag)
 void CMyDialog::QueryCarriers(const char* tag)
 {
     const CControlItem* item = FindFormItem(tag);
-    if (!HasWindow(item) || !HasPermission("rz_carrier_query"))
+    if (!LookupItemHasWindow(item) || !HasPermission("rz_carrier_query"))
         return;
     CAPPParamItem params;
     AddWhenSet(params, "name", Trimmed(item));
@@ -100,7 +100,7 @@ void CMyDialog::QueryCustomers(const char* tag, const CString& id, const CString
     if (m_tableName.IsEmpty() || FindItem(m_tableName) == nullptr)
         return;
     const CControlItem* item = FindFormItem(tag);
-    if (!HasWindow(item)) {
+    if (!LookupItemHasWindow(item)) {
         item = FindItem(tag);
         if (item == nullptr)
             return;
@@ -139,7 +139,7 @@ void CMyDialog::QueryDepartmentsByType(const char* tag)
 
 void CMyDialog::QueryFeeNames(const char* tag)
 {
-    if (!HasWindow(FindFormItem(tag)))
+    if (!LookupItemHasWindow(FindFormItem(tag)))
         return;
     CAPPParamItem params;
     SendLookup("/api/queryFeeName", tag, params, 200, kQuiet);
@@ -166,7 +166,7 @@ void CMyDialog::QueryOilCards(const char* tag, const CString& cardType, const CS
 
 void CMyDialog::QueryOrderFeeItems(const char* tag)
 {
-    if (!HasWindow(FindFormItem(tag)))
+    if (!LookupItemHasWindow(FindFormItem(tag)))
         return;
     CAPPParamItem params;
     params.AddChild("department_id", RecordOrSessionDepartment().str());
@@ -177,7 +177,7 @@ void CMyDialog::QueryOrderFeeItems(const char* tag)
 void CMyDialog::QueryOrderNames(const char* tag)
 {
     const CControlItem* item = !m_tableName.IsEmpty() && FindItem(m_tableName) ? FindFormItem(tag) : FindItem(tag);
-    if (!HasWindow(item))
+    if (!LookupItemHasWindow(item))
         return;
     CAPPParamItem params;
     params.AddChild("department_id", RecordOrSessionDepartment().str());
@@ -186,7 +186,7 @@ void CMyDialog::QueryOrderNames(const char* tag)
 
 void CMyDialog::QueryOrderRFees(const CString& orderName, const char* tag)
 {
-    if (!HasWindow(FindFormItem(tag)))
+    if (!LookupItemHasWindow(FindFormItem(tag)))
         return;
     CAPPParamItem params;
     AddWhenSet(params, "order_name", orderName);
@@ -195,7 +195,7 @@ void CMyDialog::QueryOrderRFees(const CString& orderName, const char* tag)
 
 void CMyDialog::QueryProjects(const char* tag, const CString& customerName)
 {
-    if (!HasWindow(FindFormItem(tag)))
+    if (!LookupItemHasWindow(FindFormItem(tag)))
         return;
     CAPPParamItem params;
     params.AddChild("rz_query_type", "project_name");
@@ -207,7 +207,7 @@ void CMyDialog::QueryProjects(const char* tag, const CString& customerName)
 
 void CMyDialog::QueryProjectsByName(const CString& projectName, const char* tag)
 {
-    if (!HasWindow(FindFormItem(tag)))
+    if (!LookupItemHasWindow(FindFormItem(tag)))
         return;
     CAPPParamItem params;
     params.AddChild("project_name", projectName.str());
@@ -231,7 +231,7 @@ void CMyDialog::QuerySuppliers(const char* tag)
     const CControlItem* item = FindFormItem(tag);
     if (item == nullptr)
         item = FindItem(tag);
-    if (!HasWindow(item))
+    if (!LookupItemHasWindow(item))
         return;
     CAPPParamItem params;
     AddWhenSet(params, "name", Trimmed(item));
@@ -275,7 +275,7 @@ void CMyDialog::QueryWMSGoodsInventory(CAPPParamItem* params, const char* tag)
 
 void CMyDialog::QueryWarehouses(const char* tag)
 {
-    if (!HasWindow(FindFormItem(tag)))
+    if (!LookupItemHasWindow(FindFormItem(tag)))
         return;
     CAPPParamItem params;
     params.AddChild("department_id", RecordOrSessionDepartment().str());

@@ -34,7 +34,7 @@ bool IsOrderForm(const CString& tableName)
     return tableName == "RZ_SHIPPING_ORDER" || tableName == "DISPATCH" || tableName == "RZ_ORDER";
 }
 
-CMyComboBox* ComboOf(const CControlItem* item)
+CMyComboBox* FilledComboOf(const CControlItem* item)
 {
     return item && item->type == "combo" && item->window && item->window->GetSafeHwnd()
                ? static_cast<CMyComboBox*>(item->window)
@@ -72,8 +72,8 @@ void CMyDialog::FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int 
         return;
     if (item->type == "combo") {
         FillComboFromRows(item, rows, flags);
-        if (item->name == "consignee_name" && ComboOf(item) && item->GetValue().IsEmpty() && IsConsigneeBlank())
-            ComboOf(item)->SelectString("", TRUE);
+        if (item->name == "consignee_name" && FilledComboOf(item) && item->GetValue().IsEmpty() && IsConsigneeBlank())
+            FilledComboOf(item)->SelectString("", TRUE);
     } else if (item->db_type == "table") {
         while (!rows->children.empty()) {
             std::unique_ptr<CAPPParamItem> row(rows->PopFirstChild());
@@ -97,7 +97,7 @@ bool CMyDialog::IsConsigneeBlank() const
 
 void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int flags)
 {
-    CMyComboBox* box = ComboOf(combo);
+    CMyComboBox* box = FilledComboOf(combo);
     if (box == nullptr || rows == nullptr)
         return;
     const CWnd* focus = CWnd::GetFocus();
@@ -173,7 +173,7 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
             if (field->children.empty())
                 continue;
             CControlItem* target = FindItemIn(m_tableName, field->name.c_str());
-            if (ComboOf(target) != nullptr && target != combo)
+            if (FilledComboOf(target) != nullptr && target != combo)
                 FillItemFromReply(field.get(), target, flags, 0);
         }
     }
