@@ -1,4 +1,5 @@
 #include "Tavo/core/TavoApp.h"
+#include "Tavo/framework/FrameworkPickers.h"
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/core/CoreItemServices.h"
@@ -28,6 +29,7 @@ BOOL CTavoApp::InitInstance()
     // The resource table and the item model's window side are in place before any window.
     RegisterProgramResources();
     InstallItemWindows();
+    RegisterFrameworkPickers();
 
     // Only errors are logged from here on; an existing log is appended to, not rolled.
     LogThreshold = 1;

@@ -228,6 +228,17 @@ void CRZBaseDlg::UpdateButtons()
     EnableItemById(1417, insurance ? TRUE : FALSE);
 }
 
+void CRZBaseDlg::UseRequestedSizeForLayout()
+{
+    if ((m_requestedWidth <= 0 || m_requestedHeight <= 0) && GetSafeHwnd()) {
+        CRect client;
+        GetClientRect(&client);
+        m_requestedWidth = client.Width();
+        m_requestedHeight = client.Height();
+    }
+    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
+}
+
 void CRZBaseDlg::SetFieldValue(const char* fieldName, const CString& value)
 {
     m_record.SetValue(fieldName, value);

@@ -38,6 +38,10 @@ class CRZBaseDlg : public CMyOrderDlg
     // the page bar when there is one).
     void StretchToClient(CControlItem* item, int x, int y);
 
+    // Lays the items out in the requested size (the client size when none was requested), so
+    // that bottom buttons land in the dialog's own button band.
+    void UseRequestedSizeForLayout();
+
     // The field's value in the record form; the record itself when the form has no such item.
     void SetFieldValue(const char* fieldName, const CString& value);
 

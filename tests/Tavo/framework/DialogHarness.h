@@ -109,6 +109,8 @@ inline void CreateTestControls(CControlItem& item, CMyDialog& dialog, int mode)
             for (CControlItem* column : item.GetChildren()) {
                 const int index = grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0);
                 grid->GetColumn(index)->m_item = column;
+                if (column->name_rc.Width() > 0)
+                    grid->SetColumnWidth(index, column->name_rc.Width());
             }
             item.window = grid;
             return; // the children are the grid's columns
