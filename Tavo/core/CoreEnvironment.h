@@ -1,6 +1,6 @@
 #pragma once
 // What the dialog base asks of the application core: the session's settings and the API
-// client. The main dialog installs one in theDialogEnvironment.
+// client. The main dialog installs one as the dialog environment.
 
 #include "Tavo/framework/DialogEnvironment.h"
 

@@ -154,7 +154,7 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
 
     theApiClient = this;
     theMainDlg = this;
-    theDialogEnvironment = m_environment.get();
+    InstallDialogEnvironment(m_environment.get());
     // The dialog base made its fonts before a session existed; the session's sizes apply now.
     InitDialogFonts();
     m_captionHeight = kMainCaptionBand;
@@ -174,8 +174,8 @@ CTavoDlg::~CTavoDlg()
     CloseDownloads();
     if (CRZProgressDlg::s_pfnStartDownload == &StartExportDownload)
         CRZProgressDlg::s_pfnStartDownload = nullptr;
-    if (theDialogEnvironment == m_environment.get())
-        theDialogEnvironment = nullptr;
+    if (&DialogEnvironment() == m_environment.get())
+        InstallDialogEnvironment(nullptr);
     if (theEventManager == &m_eventManager)
         theEventManager = nullptr;
     if (theMainDlg == this)

@@ -7,7 +7,7 @@ namespace
 
 CApiGateway* InstalledClient()
 {
-    return theDialogEnvironment ? theDialogEnvironment->GetApiClient() : nullptr;
+    return DialogEnvironment().GetApiClient();
 }
 
 } // namespace

@@ -101,9 +101,9 @@ void SetupItemListColumns(CControlItem& list, double scale)
 
 CString SessionValue(CString (CDialogEnvironment::*read)() const)
 {
-    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!DialogEnvironment().HasSession())
         return {};
-    return (theDialogEnvironment->*read)();
+    return (DialogEnvironment().*read)();
 }
 
 CMyDialog::PFN_SETUP_LIST_COLUMNS CMyDialog::s_pfnSetupListColumns = &SetupItemListColumns;
@@ -283,8 +283,8 @@ void CDialogColumns::AlignListColumns(CControlItem* list)
 {
     if (!list)
         return;
-    const bool feeRight = theDialogEnvironment && theDialogEnvironment->HasSession() &&
-                          theDialogEnvironment->IsFeeRightAligned();
+    const bool feeRight = DialogEnvironment().HasSession() &&
+                          DialogEnvironment().IsFeeRightAligned();
     for (CControlItem* column : list->GetChildren()) {
         column->valuealign = AlignedValue(*column, feeRight);
         for (CControlItem* child : column->GetChildren())
@@ -373,7 +373,7 @@ void CDialogColumns::AppendRecordRow(CControlItem* list, CRZTable* record)
 
 int CDialogColumns::GetFeeDecimals() const
 {
-    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!DialogEnvironment().HasSession())
         return 2;
-    return theDialogEnvironment->GetFeeDecimals(m_dialog.m_tableName == "RZ_SHIPPING_ORDER");
+    return DialogEnvironment().GetFeeDecimals(m_dialog.m_tableName == "RZ_SHIPPING_ORDER");
 }

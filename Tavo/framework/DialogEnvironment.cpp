@@ -1,9 +1,10 @@
 #include "Tavo/framework/DialogEnvironment.h"
 
-CDialogEnvironment* theDialogEnvironment = nullptr;
-
 namespace
 {
+
+CDialogEnvironment theDefaultDialogEnvironment;
+CDialogEnvironment* theInstalledDialogEnvironment = &theDefaultDialogEnvironment;
 
 // The widgets below the framework read the session through the environment installed here,
 // whichever it is at the time of asking.
@@ -12,22 +13,12 @@ class CEnvironmentControlsContext final : public CControlsContext
   public:
     CEnvironmentControlsContext() { InstallControlsContext(this); }
     int GetFontSize() const override { return SessionFontSize(); }
-    CString GetProductCode() const override
-    {
-        return theDialogEnvironment ? theDialogEnvironment->GetProductCode() : CString();
-    }
-    CString GetBusinessKind() const override
-    {
-        return theDialogEnvironment ? theDialogEnvironment->GetBusinessKind() : CString();
-    }
-    InputPrecisions GetInputPrecisions() const override
-    {
-        return theDialogEnvironment ? theDialogEnvironment->GetInputPrecisions() : InputPrecisions{};
-    }
+    CString GetProductCode() const override { return DialogEnvironment().GetProductCode(); }
+    CString GetBusinessKind() const override { return DialogEnvironment().GetBusinessKind(); }
+    InputPrecisions GetInputPrecisions() const override { return DialogEnvironment().GetInputPrecisions(); }
     CString GetMoneySymbol() const override
     {
-        return theDialogEnvironment && theDialogEnvironment->HasSession() ? theDialogEnvironment->GetMoneySymbol()
-                                                                          : CString();
+        return DialogEnvironment().HasSession() ? DialogEnvironment().GetMoneySymbol() : CString();
     }
 };
 
@@ -35,14 +26,24 @@ const CEnvironmentControlsContext theEnvironmentControlsContext;
 
 } // namespace
 
+CDialogEnvironment& DialogEnvironment()
+{
+    return *theInstalledDialogEnvironment;
+}
+
+void InstallDialogEnvironment(CDialogEnvironment* environment)
+{
+    theInstalledDialogEnvironment = environment ? environment : &theDefaultDialogEnvironment;
+}
+
 int SessionFontSize()
 {
-    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!DialogEnvironment().HasSession())
         return 0;
-    return theDialogEnvironment->GetFontSize();
+    return DialogEnvironment().GetFontSize();
 }
 
 bool SessionIsOffline()
 {
-    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsOffline();
+    return DialogEnvironment().HasSession() && DialogEnvironment().IsOffline();
 }

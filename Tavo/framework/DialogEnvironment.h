@@ -1,7 +1,7 @@
 #pragma once
 // What the dialog base needs of the login session and of the API client. Both live in the
-// application core, which sits above the framework; the core installs an implementation in
-// theDialogEnvironment (tests install their own). Null: no session and no client yet.
+// application core, which sits above the framework; the core installs an implementation once
+// (tests install their own). Until then the do-nothing default answers: no session, no client.
 
 #include "Tavo/controls/ControlsContext.h"
 #include "platform/CString.h"
@@ -16,12 +16,12 @@ class CDialogEnvironment
     virtual ~CDialogEnvironment() = default;
 
     // ---- the session (only asked while one exists) ----
-    [[nodiscard]] virtual bool HasSession() const = 0;
+    [[nodiscard]] virtual bool HasSession() const { return false; }
     // The font-size setting, 0, 1 or 2.
-    [[nodiscard]] virtual int GetFontSize() const = 0;
-    [[nodiscard]] virtual CString GetCurrentDepartmentId() const = 0;
+    [[nodiscard]] virtual int GetFontSize() const { return 0; }
+    [[nodiscard]] virtual CString GetCurrentDepartmentId() const { return {}; }
     // The user logged in offline and works from the local store.
-    [[nodiscard]] virtual bool IsOffline() const = 0;
+    [[nodiscard]] virtual bool IsOffline() const { return false; }
 
     // ---- departments, warehouses and rights of the session ----
     // The session's department list ("item" nodes with "id" and "name", UTF-8); null for none.
@@ -93,10 +93,13 @@ class CDialogEnvironment
     }
 
     // ---- the API client behind ApiQuery and ApiPost; null when there is none ----
-    [[nodiscard]] virtual CApiGateway* GetApiClient() const = 0;
+    [[nodiscard]] virtual CApiGateway* GetApiClient() const { return nullptr; }
 };
 
-extern CDialogEnvironment* theDialogEnvironment;
+// The installed environment, or the do-nothing default.
+[[nodiscard]] CDialogEnvironment& DialogEnvironment();
+// Installs the environment the dialogs read from now on; null restores the default.
+void InstallDialogEnvironment(CDialogEnvironment* environment);
 
 // The session's font-size setting, 0 when there is no session.
 [[nodiscard]] int SessionFontSize();

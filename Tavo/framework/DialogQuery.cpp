@@ -33,12 +33,12 @@ constexpr UINT kPagedItemFlag = 0x20000;
 
 bool HasSession()
 {
-    return theDialogEnvironment && theDialogEnvironment->HasSession();
+    return DialogEnvironment().HasSession();
 }
 
 bool IsOffline()
 {
-    return HasSession() && theDialogEnvironment->IsOffline();
+    return HasSession() && DialogEnvironment().IsOffline();
 }
 
 int ReadInt(const CAPPParamItem* node, const char* name)
@@ -150,7 +150,7 @@ int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
     if (hasDateRange)
         m_dialog.AddDateConditions(params, m_dialog.m_queryContainerName);
     if (HasSession()) {
-        const CString warehouseId = theDialogEnvironment->GetCurrentWarehouseId();
+        const CString warehouseId = DialogEnvironment().GetCurrentWarehouseId();
         if (!warehouseId.IsEmpty() && !params->FindChild("warehouse_id"))
             params->SetChildValue("warehouse_id", warehouseId.str());
     }
@@ -176,9 +176,9 @@ void CDialogQuery::ResetQueryDates(int force)
     const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
     if (!container)
         return;
-    int days = HasSession() ? theDialogEnvironment->GetQueryTimeRange() : 0;
+    int days = HasSession() ? DialogEnvironment().GetQueryTimeRange() : 0;
     if (days < 1) {
-        const CString kind = HasSession() ? theDialogEnvironment->GetBusinessKind() : CString();
+        const CString kind = HasSession() ? DialogEnvironment().GetBusinessKind() : CString();
         days = kind == "warehouse" || kind == "e-commerce" ? 2 : 10;
     }
     const auto unset = [force](const CControlItem* item) {
@@ -233,8 +233,8 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
             m_dialog.SetListQueryParams(params.get());
         }
     }
-    if (HasSession() && theDialogEnvironment->GetUserType() == "custom")
-        params->SetChildValue("customer_name", theDialogEnvironment->GetCustomerName().str());
+    if (HasSession() && DialogEnvironment().GetUserType() == "custom")
+        params->SetChildValue("customer_name", DialogEnvironment().GetCustomerName().str());
     m_dialog.AddQueryType(params.get());
     const std::string kind = queryKind ? queryKind : "";
     if (!kind.empty()) {
@@ -242,7 +242,7 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
         params->SetChildValue("rz_query_type", current.empty() ? kind : current + "|" + kind);
     }
     if (params->GetChildValue("department_id").empty()) {
-        const CString department = HasSession() ? theDialogEnvironment->GetCurrentDepartmentId() : CString();
+        const CString department = HasSession() ? DialogEnvironment().GetCurrentDepartmentId() : CString();
         params->SetChildValue("department_id",
                               IsPositiveIntString(department.str()) ? department.str() : "0");
     }
@@ -251,8 +251,8 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
         m_dialog.m_listParams.CopyFrom(params.get());
         m_dialog.EnableItemById(kQueryButton, FALSE);
         if (IsOffline()) {
-            params->SetChildValue("company_id", theDialogEnvironment->GetCompanyId().str());
-            params->SetChildValue("department_id", theDialogEnvironment->GetCurrentDepartmentId().str());
+            params->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
+            params->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
         }
         if (m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, params.get(), 0,
                                m_dialog.GetPageSize(), flags) != 0)

@@ -109,7 +109,7 @@ bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
 {
     if (!dateItem)
         return true;
-    const int delta = theDialogEnvironment ? theDialogEnvironment->GetAcceptDateDelta() : 0;
+    const int delta = DialogEnvironment().GetAcceptDateDelta();
     const time_t reference = GetWallClockTime() + static_cast<time_t>(delta) * 24 * 3600;
     tm local{};
     localtime_r(&reference, &local);
@@ -207,11 +207,11 @@ void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, cons
     CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
     int result = record ? 0 : 500;
     if (record) {
-        if (insert && theDialogEnvironment) {
-            record->SetChildValue("company_id", theDialogEnvironment->GetCompanyId().str());
-            record->SetChildValue("department_id", theDialogEnvironment->GetCurrentDepartmentId().str());
+        if (insert) {
+            record->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
+            record->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
             record->SetChildValue("op",
-                                  platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str()));
+                                  platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
             record->SetChildValue("created_time", NowText());
         }
         result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)

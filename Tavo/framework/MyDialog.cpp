@@ -72,8 +72,8 @@ CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     m_apiPaths[29] = "/api/queryRZSupplier";
     m_apiPaths[33] = "/api/queryHistory";
     m_apiPaths[34] = "/api/v1/history/delete";
-    if (theDialogEnvironment && theDialogEnvironment->HasSession())
-        m_record.SetValue("department_id", theDialogEnvironment->GetCurrentDepartmentId());
+    if (DialogEnvironment().HasSession())
+        m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
     m_focusBrush.CreateSolidBrush(RGB(0, 51, 153));
     m_radioBrush.CreateSolidBrush(RGB(211, 211, 211));
     m_radioFocusBrush.CreateSolidBrush(RGB(135, 206, 250));

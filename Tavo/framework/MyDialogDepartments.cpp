@@ -52,8 +52,7 @@ void CMyDialog::FillDepartmentCombo(CControlItem* combo)
         (void)box->AddItem("全部", "0", nullptr, FALSE);
     else if ((combo->fmt & 0x8) != 0)
         (void)box->AddItem("    ", nullptr, nullptr, FALSE);
-    const CAPPParamItem* departments =
-        theDialogEnvironment != nullptr ? theDialogEnvironment->GetDepartmentList() : nullptr;
+    const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
     if (departments != nullptr) {
         for (const auto& department : departments->children)
             (void)box->AddItem(ToGbk(department->GetChildValue("name")),
@@ -65,8 +64,7 @@ void CMyDialog::FillDepartmentCombo(CControlItem* combo)
 void CMyDialog::FillWarehouseCombo(CControlItem* combo)
 {
     CMyComboBox* box = ComboWindow(combo);
-    CAPPParamItem* warehouses =
-        theDialogEnvironment != nullptr ? theDialogEnvironment->GetWarehouseList() : nullptr;
+    CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList();
     if (box == nullptr || warehouses == nullptr || warehouses->children.empty())
         return;
     box->ResetContent();
@@ -80,19 +78,19 @@ void CMyDialog::FillWarehouseCombo(CControlItem* combo)
         if (index >= 0)
             (void)box->SetItemData(index, warehouse.get());
     }
-    SelectByNumber(*box, theDialogEnvironment->GetCurrentWarehouseId());
+    SelectByNumber(*box, DialogEnvironment().GetCurrentWarehouseId());
 }
 
 void CMyDialog::SwitchDepartment(CControlItem* combo)
 {
-    if (combo == nullptr || theDialogEnvironment == nullptr || !theDialogEnvironment->HasSession())
+    if (combo == nullptr || !DialogEnvironment().HasSession())
         return;
     const CString picked = combo->GetValue();
-    if (CompareDigitStrings(picked.str(), theDialogEnvironment->GetCurrentDepartmentId().str()) == 0)
+    if (CompareDigitStrings(picked.str(), DialogEnvironment().GetCurrentDepartmentId().str()) == 0)
         return;
     CAPPParamItem params;
     params.AddChild("department_id", picked.str());
-    params.AddChild("username", theDialogEnvironment->GetLoginName().str());
+    params.AddChild("username", DialogEnvironment().GetLoginName().str());
     APPRequestIdentity request; // answered to the main dialog
     request.apiPath = "/api/switchDepartment";
     request.tag = "switch_department";

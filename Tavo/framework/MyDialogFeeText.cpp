@@ -10,7 +10,7 @@ namespace
 
 bool FeeFillZero()
 {
-    return theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsFeeFillZero();
+    return DialogEnvironment().HasSession() && DialogEnvironment().IsFeeFillZero();
 }
 
 } // namespace
@@ -27,6 +27,6 @@ INT64 CMyDialog::ParseFee(const CString& text) const
 
 CString PadPriceDecimals(const CString& text)
 {
-    const bool session = theDialogEnvironment && theDialogEnvironment->HasSession();
-    return PadPriceText(text, session ? theDialogEnvironment->GetPriceDecimals() : 3, FeeFillZero());
+    const bool session = DialogEnvironment().HasSession();
+    return PadPriceText(text, session ? DialogEnvironment().GetPriceDecimals() : 3, FeeFillZero());
 }

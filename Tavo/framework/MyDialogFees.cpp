@@ -31,7 +31,7 @@ const char* const kSettlementColumns[] = {"prepay", "collect", "receipt_pay", "m
 
 CControlsContext::InputPrecisions FeePrecisions()
 {
-    return theDialogEnvironment ? theDialogEnvironment->GetInputPrecisions() : CControlsContext::InputPrecisions{};
+    return DialogEnvironment().GetInputPrecisions();
 }
 
 // The whole number a text starts with; "3.7" counts 3.

@@ -88,7 +88,7 @@ void CMyDialog::InitDialogFonts()
             CreatePixelFont(theGridSecondFont, 18, FW_NORMAL);
         return;
     }
-    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!DialogEnvironment().HasSession())
         return;
     if (missing(m_measureFont))
         CreateRecipeFont(m_measureFont, 10, 800);

@@ -339,7 +339,7 @@ void CMyDialog::OpenRow(WPARAM cell, LPARAM listId)
     const double count = std::atof(row->GetValue(name));
     const bool picture = name == "receipt_count" || name == "pic_count" || name == "ce_count" || name == "wc";
     if (picture && count > 0) {
-        const CString webHost = theDialogEnvironment ? theDialogEnvironment->GetHostUrl("web") : CString();
+        const CString webHost = DialogEnvironment().GetHostUrl("web");
         m_pictureUrl = BuildPictureUrl(webHost, m_tableName, name, *row, m_attachmentType);
         ShellExecute(m_hWnd, "open", m_pictureUrl, nullptr, nullptr, SW_SHOWNORMAL);
         return;

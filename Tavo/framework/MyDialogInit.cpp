@@ -21,10 +21,10 @@ void CMyDialog::FillQueryBarWarehouses()
 void CMyDialog::SubscribeToDayChange()
 {
     CControlItem* bar = m_queryContainerName.IsEmpty() ? nullptr : FindItem(m_queryContainerName);
-    if (!bar || !theDialogEnvironment)
+    if (!bar)
         return;
     if (bar->FindItemSz("rz_stop_date") || bar->FindItemSz("rz_stop_time"))
-        (void)theDialogEnvironment->SubscribeDataEvent("event_mday_changed", m_dialogId);
+        (void)DialogEnvironment().SubscribeDataEvent("event_mday_changed", m_dialogId);
 }
 
 void CMyDialog::EnableRecordForm(BOOL enable)

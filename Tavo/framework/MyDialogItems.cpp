@@ -466,8 +466,8 @@ void CMyDialog::ApplyUITableLookups(CControlItem* form)
 
 int CMyDialog::AddProjectCombo(CControlItem* container, int x, int y, int h)
 {
-    if (!container || !theDialogEnvironment || !theDialogEnvironment->HasSession() ||
-        !theDialogEnvironment->IsProjectEnabled())
+    if (!container || !DialogEnvironment().HasSession() ||
+        !DialogEnvironment().IsProjectEnabled())
         return x;
     CControlItem* combo = container->FindItemSz("project_name");
     if (!combo) {
@@ -514,12 +514,12 @@ CString LocalDateBefore(int days)
 
 int QueryDaySpan()
 {
-    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!DialogEnvironment().HasSession())
         return 30;
-    const int span = theDialogEnvironment->GetQueryTimeRange();
+    const int span = DialogEnvironment().GetQueryTimeRange();
     if (span >= 1)
         return span;
-    const CString kind = theDialogEnvironment->GetBusinessKind();
+    const CString kind = DialogEnvironment().GetBusinessKind();
     return kind == "warehouse" || kind == "e-commerce" ? 15 : 30;
 }
 

@@ -22,8 +22,7 @@ bool LookupItemHasWindow(const CControlItem* item)
 
 CString SessionDepartment()
 {
-    return theDialogEnvironment && theDialogEnvironment->HasSession() ? theDialogEnvironment->GetCurrentDepartmentId()
-                                                                      : CString();
+    return DialogEnvironment().HasSession() ? DialogEnvironment().GetCurrentDepartmentId() : CString();
 }
 
 void AddWhenSet(CAPPParamItem& params, const char* name, const CString& value)
@@ -243,7 +242,7 @@ void CMyDialog::QueryUserAccountSets(const char* tag)
 {
     CAPPParamItem params;
     params.AddChild("is_stoped", "0");
-    params.AddChild("username", theDialogEnvironment ? theDialogEnvironment->GetLoginName().str() : std::string());
+    params.AddChild("username", DialogEnvironment().GetLoginName().str());
     SendLookup("/api/queryRZUserAccountSet", tag, params, 50, kQuiet);
 }
 

@@ -16,9 +16,7 @@ namespace {
 // The session's user name as the service expects it (UTF-8).
 std::string SessionUserNameUtf8()
 {
-    if (!theDialogEnvironment)
-        return {};
-    return platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str());
+    return platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str());
 }
 
 } // namespace
@@ -26,7 +24,7 @@ std::string SessionUserNameUtf8()
 void CMyDialog::SendLookupQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows)
 {
     if (params && GetParamValue(params, "department_id").empty()) {
-        const CString department = theDialogEnvironment ? theDialogEnvironment->GetCurrentDepartmentId() : CString();
+        const CString department = DialogEnvironment().GetCurrentDepartmentId();
         if (IsPositiveIntString(department.str()))
             params->SetChildValue("department_id", department.str());
     }

@@ -69,10 +69,9 @@ void CMyDialog::RegisterDamage(int /*code*/, int /*id*/)
             args.SetField("order_id", row->GetValue("id"));
             args.SetField("order_number", row->GetValue("number"));
             args.SetField("dispatch_time", row->GetValue("accept_date"));
-            args.SetField("carrier_name", theDialogEnvironment ? theDialogEnvironment->GetDepartmentShortName()
-                                                               : CString());
+            args.SetField("carrier_name", DialogEnvironment().GetDepartmentShortName());
             args.SetField("carrier_phone",
-                          theDialogEnvironment ? theDialogEnvironment->GetDepartmentMobile() : CString());
+                          DialogEnvironment().GetDepartmentMobile());
             args.SetField("shipping_order_id", row->GetValue("id"));
         } else {
             SetDamageValues(args, m_record,
@@ -97,7 +96,7 @@ void CMyDialog::OpenRateEditor(int mode)
     CMyListCtrl* grid = ListGridOf(list);
     const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
                                                                : nullptr;
-    const bool newer = theDialogEnvironment && theDialogEnvironment->GetWmsOrderUi() == "w3";
+    const bool newer = DialogEnvironment().GetWmsOrderUi() == "w3";
     DialogOpenArgs args;
     args.owner = this;
     args.width = 1000;
@@ -107,9 +106,9 @@ void CMyDialog::OpenRateEditor(int mode)
         for (const char* name : {"t", "relate_id", "customer_id", "customer_name"})
             args.SetField(name, m_record.GetValue(name));
         args.SetField("warehouse_id",
-                      theDialogEnvironment ? theDialogEnvironment->GetCurrentWarehouseId() : CString());
+                      DialogEnvironment().GetCurrentWarehouseId());
         args.SetField("warehouse_name",
-                      theDialogEnvironment ? theDialogEnvironment->GetCurrentWarehouseName() : CString());
+                      DialogEnvironment().GetCurrentWarehouseName());
     } else {
         if (!row)
             return;
@@ -136,9 +135,9 @@ void CMyDialog::UploadRowPhotos()
         return;
 
     // The login reply's file host when it named one, else the server the session talks to.
-    CString address = theDialogEnvironment ? theDialogEnvironment->GetHostUrl("file") : CString();
-    if (address.IsEmpty() && theDialogEnvironment)
-        address = theDialogEnvironment->GetServerAddress();
+    CString address = DialogEnvironment().GetHostUrl("file");
+    if (address.IsEmpty())
+        address = DialogEnvironment().GetServerAddress();
     address += "/api/uploadfile";
 
     const CSize size = FitSizeToScreen(1000, 700);

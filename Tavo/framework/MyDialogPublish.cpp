@@ -31,7 +31,7 @@ constexpr PathCode kPathCodes[] = {
 void CMyDialog::AfterRequest(const char* table, const char* api, CAPPParamItem* items)
 {
     const CString path = api ? api : "";
-    if (path.IsEmpty() || !theDialogEnvironment)
+    if (path.IsEmpty())
         return;
     int code = 0;
     for (const PathCode& entry : kPathCodes) {
@@ -61,7 +61,7 @@ void CMyDialog::AfterRequest(const char* table, const char* api, CAPPParamItem* 
         copy->CopyFrom(items);
     }
     tree.AddChild("table_name", m_tableName.str());
-    (void)theDialogEnvironment->PublishDataEvent(eventName, code, m_dialogId, &tree);
+    (void)DialogEnvironment().PublishDataEvent(eventName, code, m_dialogId, &tree);
 }
 
 void CMyDialog::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)

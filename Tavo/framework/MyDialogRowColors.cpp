@@ -141,8 +141,8 @@ void FormatReceiptDescr(CAPPParamItem* row)
     if (type.empty())
         return;
     CString descr;
-    if (theDialogEnvironment && theDialogEnvironment->HasSession())
-        descr = theDialogEnvironment->GetConstantDescr("receipt_type", CString(type));
+    if (DialogEnvironment().HasSession())
+        descr = DialogEnvironment().GetConstantDescr("receipt_type", CString(type));
     std::string text = descr.str();
     const std::string copies = GetParamValue(row, "number_of_receipt");
     if ((type == "receipt" || type == "recede") && !copies.empty() && std::atoi(copies.c_str()) >= 1)
@@ -162,7 +162,7 @@ void CMyDialog::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     if (!grid || !record)
         return;
-    if (theDialogEnvironment && theDialogEnvironment->HasSession() && theDialogEnvironment->IsRowColoringOff())
+    if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
         return;
     const std::string state = m_stateField.IsEmpty() ? std::string() : record->GetValue(m_stateField).str();
     const RowStateColors colors = RowColorsOf(state, *record);

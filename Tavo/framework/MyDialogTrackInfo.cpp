@@ -49,8 +49,7 @@ void AppendEvents(const CAPPParamItem& leg, std::string& text)
                 text += descr + "\r\n";
             continue;
         }
-        if (theDialogEnvironment != nullptr)
-            text += theDialogEnvironment->GetConstantDescr("track_type", CString(opType)).str();
+        text += DialogEnvironment().GetConstantDescr("track_type", CString(opType)).str();
         text += Utf8(u8"时间");
         const std::string opTime = GetParamValue(event.get(), "op_time");
         if (!opTime.empty())
@@ -96,7 +95,7 @@ void CMyDialog::ShowTrackInfo(CAPPParamItem* rows)
     if (rows == nullptr)
         return;
     GroupTrackItems(rows);
-    const bool customVariant = theDialogEnvironment != nullptr && theDialogEnvironment->GetUserType() == "custom";
+    const bool customVariant = DialogEnvironment().GetUserType() == "custom";
     std::string text;
     for (const auto& leg : rows->children) {
         text += leg->FindChild("t_number") != nullptr ? GetParamValue(leg.get(), "t_number")

@@ -9,9 +9,9 @@ namespace
 
 const CAPPParamItem* SessionList(const CAPPParamItem* (CDialogEnvironment::*list)() const)
 {
-    if (!theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!DialogEnvironment().HasSession())
         return nullptr;
-    return (theDialogEnvironment->*list)();
+    return (DialogEnvironment().*list)();
 }
 
 } // namespace
@@ -39,11 +39,11 @@ bool IsSessionDepartment(const char* departmentId)
 
 CAPPParamItem* FindRowForUser(CAPPParamItem* rows)
 {
-    if (!rows || !theDialogEnvironment || !theDialogEnvironment->HasSession())
+    if (!rows || !DialogEnvironment().HasSession())
         return nullptr;
-    const std::string company = theDialogEnvironment->GetCompanyId().str();
+    const std::string company = DialogEnvironment().GetCompanyId().str();
     // Rows carry UTF-8; the session keeps the name as typed.
-    const std::string user = platform::GbkToUtf8String(theDialogEnvironment->GetLoginName().str());
+    const std::string user = platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str());
     const std::pair<std::string, std::string> wanted[] = {{company, user}, {company, ""}, {"0", ""}};
     for (const auto& [companyId, userName] : wanted) {
         if (CAPPParamItem* row = FindAccountRow(rows, companyId.c_str(), userName.c_str()))

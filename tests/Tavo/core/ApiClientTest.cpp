@@ -425,8 +425,8 @@ TEST_F(ApiClientTest, DialogsReachTheClientThroughTheCoreEnvironment)
 {
     LogIn();
     CCoreEnvironment environment;
-    CDialogEnvironment* const savedEnvironment = theDialogEnvironment;
-    theDialogEnvironment = &environment;
+    CDialogEnvironment* const savedEnvironment = &DialogEnvironment();
+    InstallDialogEnvironment(&environment);
     theApiClient = &client;
     targets.OpenDialog(0x800003);
     CAPPParamItem params;
@@ -439,7 +439,7 @@ TEST_F(ApiClientTest, DialogsReachTheClientThroughTheCoreEnvironment)
     // No client: nothing is queued.
     EXPECT_EQ(ApiQuery({0x800003, 1, 7, "/api/queryRegion", "list", 0}, &params, 0, 1), -1);
     EXPECT_EQ(ApiPost({0x800003, 2, 8, "/api/updateRZRemark", "save", 0}, &params), -1);
-    theDialogEnvironment = savedEnvironment;
+    InstallDialogEnvironment(savedEnvironment);
 }
 
 // What a dialog asks with comes back on the reply that answers it, whoever receives it.

@@ -87,7 +87,7 @@ class DialogLookupsTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theDialogEnvironment = &lookupEnvironment;
+        InstallDialogEnvironment(&lookupEnvironment);
         PointAtFake(client, fake);
         client.SetSessionId(FakeService::SessionId());
         client.SetLoginState(kLoginDone);

@@ -148,7 +148,7 @@ class SaveTest : public DialogTestBase
     {
         itemWindows.Install();
         DialogTestBase::SetUp();
-        theDialogEnvironment = &busEnvironment;
+        InstallDialogEnvironment(&busEnvironment);
         bus.RegisterAllEvents();
         theEventManager = &bus;
         PointAtFake(client, fake);

@@ -102,7 +102,7 @@ class LayoutEditTest : public ListPageTestBase
     {
         ListPageTestBase::SetUp();
         rightsEnvironment.rights.AddObject("item")->AddChild("name", "ui_table_user_mg");
-        theDialogEnvironment = &rightsEnvironment;
+        InstallDialogEnvironment(&rightsEnvironment);
         rightsEnvironment.client = &client;
         saved = CMyDialog::s_pfnSetupListColumns;
         CMyDialog::s_pfnSetupListColumns = &SetupEditColumns;

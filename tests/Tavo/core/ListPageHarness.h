@@ -159,7 +159,7 @@ class ListPageTestBase : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theDialogEnvironment = &listEnvironment;
+        InstallDialogEnvironment(&listEnvironment);
         CMyDialog::s_pfnCreateControls = &CreateListTestControls;
         theTableContainer.Clear();
         theTableContainer.LoadDefinitions();

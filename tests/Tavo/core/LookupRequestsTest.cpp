@@ -65,7 +65,7 @@ class LookupRequestsTest : public DialogTestBase
         DialogTestBase::SetUp();
         CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
         session.permissions.AddObject("item")->AddChild("name", "rz_carrier_query");
-        theDialogEnvironment = &session;
+        InstallDialogEnvironment(&session);
         fake.ServeFixtures();
         PointAtFake(client, fake);
         client.SetSessionId(FakeService::SessionId());

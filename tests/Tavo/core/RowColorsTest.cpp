@@ -55,7 +55,7 @@ class RowColorsTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theDialogEnvironment = &session;
+        InstallDialogEnvironment(&session);
         ASSERT_TRUE(dialog.Create(kTestTemplate));
         grid = dialog.GetMainListControl();
         ASSERT_NE(grid, nullptr);

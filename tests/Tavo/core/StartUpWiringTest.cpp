@@ -28,11 +28,11 @@ class CoreItemServicesTest : public SessionFixture
     {
         SessionFixture::SetUp();
         theSession = session.get();
-        theDialogEnvironment = &coreEnvironment;
+        InstallDialogEnvironment(&coreEnvironment);
     }
     void TearDown() override
     {
-        theDialogEnvironment = nullptr;
+        InstallDialogEnvironment(nullptr);
         theSession = nullptr;
         SessionFixture::TearDown();
     }
@@ -119,7 +119,7 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionWithFillZeroElseT
 {
     CCountingDlg dialog;
     CCoreEnvironment coreEnvironment;
-    theDialogEnvironment = &coreEnvironment;
+    InstallDialogEnvironment(&coreEnvironment);
     theSession = &session;
     session.feeDecimal2 = 2;
     session.sOrderFeeDecimal2 = 3;
@@ -146,7 +146,7 @@ TEST_F(ItemServicesDialogTest, FeesArePaddedToTheFormsPrecisionWithFillZeroElseT
         EXPECT_EQ(services.PadFeeDecimals(dialog, c.text), c.padded) << c.text << " " << c.table;
     }
     theSession = nullptr;
-    theDialogEnvironment = &environment;
+    InstallDialogEnvironment(&environment);
 }
 
 class LocalRegionSourceTest : public SessionFixture

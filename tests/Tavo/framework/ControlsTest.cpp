@@ -187,7 +187,7 @@ TEST(ButtonStyle, StylesSetFontsAndColours)
         {"warehouse_in_button", 30, 0, 13, 600, RGB(50, 53, 193), RGB(255, 255, 255)},
     };
     TestEnvironment environment;
-    theDialogEnvironment = &environment;
+    InstallDialogEnvironment(&environment);
     for (const Case& c : cases) {
         environment.fontSize = c.fontSize;
         CControlItem item;
@@ -203,7 +203,7 @@ TEST(ButtonStyle, StylesSetFontsAndColours)
     ApplyButtonStyle("main_tab_button", tab);
     EXPECT_EQ(ItemDownFaceColor(tab), RGB(219, 219, 219));
     EXPECT_EQ(ItemHoverTextColor(tab), RGB(5, 5, 5));
-    theDialogEnvironment = nullptr;
+    InstallDialogEnvironment(nullptr);
 }
 
 TEST_F(ControlsTest, ButtonTextMeasuringOnlyEverEnlarges)

@@ -185,7 +185,7 @@ TEST_F(DialogBaseRestTest, PermissionsDepartmentsAndTheUsersRow)
     SessionListsEnvironment session;
     session.rights.AddObject("right")->AddChild("name", "ui_table_user_mg");
     session.departments.AddObject("department")->AddChild("id", "12");
-    theDialogEnvironment = &session;
+    InstallDialogEnvironment(&session);
     EXPECT_TRUE(HasPermission("ui_table_user_mg"));
     EXPECT_FALSE(HasPermission("ui_table"));
     EXPECT_NE(FindPermission("ui_table_user_mg"), nullptr);
@@ -211,7 +211,7 @@ TEST_F(DialogBaseRestTest, PermissionsDepartmentsAndTheUsersRow)
 
     session.session = false;
     EXPECT_FALSE(HasPermission("ui_table_user_mg"));
-    theDialogEnvironment = &environment;
+    InstallDialogEnvironment(&environment);
 }
 
 TEST_F(DialogBaseRestTest, TextFormatFollowsTheMultiLineFlag)
@@ -372,7 +372,7 @@ TEST_F(DialogBaseRestTest, DateRangeStartsBackByTheSessionsSpan)
         OptionsEnvironment options;
         options.range = c.range;
         options.kind = c.kind;
-        theDialogEnvironment = &options;
+        InstallDialogEnvironment(&options);
         CPlainDlg dialog;
         CControlItem bar;
         const int used = dialog.AddDateRange(&bar, "日期:", 60, 100, 10, 5, 24, true);
@@ -386,7 +386,7 @@ TEST_F(DialogBaseRestTest, DateRangeStartsBackByTheSessionsSpan)
         EXPECT_EQ(stop->name_rc, CRect(170, 5, 185, 29));
         EXPECT_EQ(stop->value_rc, CRect(185, 5, 285, 29));
         EXPECT_NE(start->fmt & 0x1000, 0u);
-        theDialogEnvironment = &environment;
+        InstallDialogEnvironment(&environment);
     }
 }
 
@@ -405,7 +405,7 @@ TEST_F(DialogBaseRestTest, DateRangeBuiltAgainKeepsValuesAndMoves)
 TEST_F(DialogBaseRestTest, ProjectComboOnlyWhenTheCompanyUsesProjects)
 {
     OptionsEnvironment options;
-    theDialogEnvironment = &options;
+    InstallDialogEnvironment(&options);
     CPlainDlg dialog;
     CControlItem bar;
     EXPECT_EQ(dialog.AddProjectCombo(&bar, 30, 2, 24), 30);
@@ -418,7 +418,7 @@ TEST_F(DialogBaseRestTest, ProjectComboOnlyWhenTheCompanyUsesProjects)
     EXPECT_EQ(combo->fmt & 0x1208, 0x1208u);
     EXPECT_EQ(dialog.AddProjectCombo(&bar, 0, 2, 24), 200);
     EXPECT_EQ(bar.GetChildCount(), 1);
-    theDialogEnvironment = &environment;
+    InstallDialogEnvironment(&environment);
 }
 
 TEST_F(DialogBaseRestTest, LooseButtonKeepsItsIdAndChildTextComesInTheWindowCodePage)

@@ -54,7 +54,7 @@ class FormInputTest : public DialogTestBase
     {
         itemWindows.Install();
         DialogTestBase::SetUp();
-        theDialogEnvironment = &session;
+        InstallDialogEnvironment(&session);
         ASSERT_TRUE(dialog.Create(kTestTemplate));
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), &dialog, 2700));
     }

@@ -157,7 +157,7 @@ class DialogTestBase : public ::testing::Test
         t.cx = 200;
         t.cy = 150;
         RegisterDialogTemplate(t);
-        theDialogEnvironment = &environment;
+        InstallDialogEnvironment(&environment);
         m_savedCreateControls = CMyDialog::s_pfnCreateControls;
         m_savedWindowOps = CControlItem::s_pWindowOps;
         // Items release the windows made for them as the program's items do; values stay in
@@ -169,7 +169,7 @@ class DialogTestBase : public ::testing::Test
     void TearDown() override
     {
         platform::test::ProcessEvents();
-        theDialogEnvironment = nullptr;
+        InstallDialogEnvironment(nullptr);
         CMyDialog::s_pfnCreateControls = m_savedCreateControls;
     }
 

@@ -97,7 +97,7 @@ class DialogOpenersTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theDialogEnvironment = &openerEnvironment;
+        InstallDialogEnvironment(&openerEnvironment);
         for (const char* name : kOpenedClasses)
             RegisterRecorder(name);
         ASSERT_TRUE(dialog.Create(kTestTemplate));

@@ -265,14 +265,14 @@ TEST(BusyPopupEntryPoints, CloseAndDestroyWithoutAPopupDoNothing)
 
 TEST(ApiEntryPoints, RequestsReachTheInstalledClientAndNothingIsSentWithoutOne)
 {
-    CDialogEnvironment* const saved = theDialogEnvironment;
+    CDialogEnvironment* const saved = &DialogEnvironment();
     CAPPParamItem params;
-    theDialogEnvironment = nullptr;
+    InstallDialogEnvironment(nullptr);
     EXPECT_EQ(ApiQuery({0x800001, 1, 0, "/api/queryRegion", "list", 0}, &params, 0, 20), -1);
     EXPECT_EQ(ApiPost({0x800001, 2, 0, "/api/insertRZCustomer", "RZ_CUSTOMER", 0}, &params), -1);
 
     TestEnvironment environment;
-    theDialogEnvironment = &environment;
+    InstallDialogEnvironment(&environment);
     environment.gateway = nullptr;
     EXPECT_EQ(ApiQuery({0x800001, 1, 0, "/api/queryRegion", "list", 0}, &params, 0, 20), -1);
 
@@ -285,7 +285,7 @@ TEST(ApiEntryPoints, RequestsReachTheInstalledClientAndNothingIsSentWithoutOne)
     EXPECT_EQ(environment.lastTag, "list");
     EXPECT_EQ(environment.lastFlags, 1);
     EXPECT_EQ(environment.lastRows, 20);
-    theDialogEnvironment = saved;
+    InstallDialogEnvironment(saved);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ class FeeTextTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theDialogEnvironment = &options;
+        InstallDialogEnvironment(&options);
     }
     FeeOptionsEnvironment options;
 };

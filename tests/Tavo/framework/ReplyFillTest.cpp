@@ -39,7 +39,7 @@ class ReplyFillTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theDialogEnvironment = &track;
+        InstallDialogEnvironment(&track);
         CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
     }
     void TearDown() override
