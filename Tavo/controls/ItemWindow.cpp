@@ -49,25 +49,25 @@ void ClearComboWindow(CMyComboBox& box, UINT fmt)
 } // namespace
 
 // The grid empties its cell editors this way, so clearing lives with the widgets.
-void CControlItem::ClearAll()
+void item_windows::ClearAll(CControlItem& item)
 {
-    if (name == "title" || type == "text" || type == "static")
+    if (item.name == "title" || item.type == "text" || item.type == "static")
         return;
-    value.Empty();
-    attributes.clear();
-    if (HasLiveWindow(*this)) {
-        if (type == "edit")
-            window->SetWindowText("");
-        else if (type == "combo")
-            ClearComboWindow(*static_cast<CMyComboBox*>(window), fmt);
-        else if (type == "list")
-            static_cast<CMyListCtrl*>(window)->DeleteAllItems();
-        else if (type == "date" || type == "datemin" || type == "datetime")
-            static_cast<CMyDateTimeCtrl*>(window)->Clear();
-        else if (type == "checkbox")
-            static_cast<CMyCheckBox*>(window)->SetCheck(FALSE, TRUE);
-        RepaintItemWindow(*this);
+    item.value.Empty();
+    item.attributes.clear();
+    if (HasLiveWindow(item)) {
+        if (item.type == "edit")
+            item.window->SetWindowText("");
+        else if (item.type == "combo")
+            ClearComboWindow(*static_cast<CMyComboBox*>(item.window), item.fmt);
+        else if (item.type == "list")
+            static_cast<CMyListCtrl*>(item.window)->DeleteAllItems();
+        else if (item.type == "date" || item.type == "datemin" || item.type == "datetime")
+            static_cast<CMyDateTimeCtrl*>(item.window)->Clear();
+        else if (item.type == "checkbox")
+            static_cast<CMyCheckBox*>(item.window)->SetCheck(FALSE, TRUE);
+        RepaintItemWindow(item);
     }
-    for (CControlItem* child : m_children)
-        child->ClearAll();
+    for (CControlItem* child : item.GetChildren())
+        item_windows::ClearAll(*child);
 }

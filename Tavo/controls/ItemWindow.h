@@ -11,5 +11,7 @@ namespace item_windows
 bool HasLiveWindow(const CControlItem& item);
 // Repaints the item's window, through its parent when the item is transparent.
 void RepaintItemWindow(const CControlItem& item);
+// Empties the values of the subtree and what its windows show.
+void ClearAll(CControlItem& item);
 
 } // namespace item_windows

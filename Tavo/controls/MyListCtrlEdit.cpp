@@ -1,5 +1,6 @@
 // The grid's in-place editors and filter editors.
 
+#include "Tavo/controls/ItemWindow.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -279,7 +280,7 @@ void CMyListCtrl::EndEdit(RowItem* cell)
     if (cell == m_editCell)
         m_editCell = nullptr;
     // The one editor of the column starts empty for the next cell.
-    item->ClearAll();
+    item_windows::ClearAll(*item);
     m_suppressEditNotify = suppressed;
     RepaintRow(cell->m_row);
 }

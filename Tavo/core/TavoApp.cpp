@@ -6,7 +6,7 @@
 #include "Tavo/core/LocalRegionSource.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"

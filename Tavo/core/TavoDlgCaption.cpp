@@ -5,6 +5,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -98,7 +99,7 @@ void CTavoDlg::ReloadUnits()
 void CTavoDlg::AddTopBarItem(CControlItem* item)
 {
     AddItem(item);
-    item->CreateControls(this, 0);
+    item_windows::CreateControls(*item, this, 0);
 }
 
 void CTavoDlg::BuildMainUI()

@@ -6,6 +6,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/GridRows.h"
 #include "Tavo/framework/DialogColumns.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -94,7 +95,7 @@ UINT AlignedValue(const CControlItem& column, bool feeRightAlign)
 
 void SetupItemListColumns(CControlItem& list, double scale)
 {
-    list.SetupListColumns(scale);
+    item_windows::SetupListColumns(list, scale);
 }
 
 } // namespace

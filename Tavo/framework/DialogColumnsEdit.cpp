@@ -7,6 +7,7 @@
 #include "Tavo/framework/ApiEntryPoints.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/DialogColumns.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/Permissions.h"
@@ -279,5 +280,5 @@ void CDialogColumns::OnApplyLayoutToUsers()
 void CDialogColumns::EnableLockLayoutButton(const CString& listName, BOOL enable)
 {
     if (CControlItem* button = m_dialog.FindToolItem("lock_adjust_ui", listName))
-        button->Enable(enable);
+        item_windows::Enable(*button, enable);
 }

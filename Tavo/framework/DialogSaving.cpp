@@ -5,6 +5,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RecordIds.h"
@@ -310,7 +311,7 @@ void CDialogSaving::OnSaveItemsReply(CAPPParamItem* reply)
             m_dialog.EnableItemById(1938, TRUE);
         target->ClearModified();
         m_dialog.ResetItemStates();
-        target->Enable(FALSE);
+        item_windows::Enable(*target, FALSE);
         m_dialog.EnableItemById(1901, FALSE);
         m_dialog.EnableItemById(1470, FALSE);
     } else if (target->name == m_dialog.m_mainListName || target->type == "list") {
@@ -328,7 +329,7 @@ void CDialogSaving::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
         m_dialog.FormatRecord(row);
         if (!m_dialog.m_editNew) {
             m_dialog.m_record.ClearValues();
-            form->ClearAll();
+            item_windows::ClearAll(*form);
         } else {
             row->RemoveChildren("id");
         }
@@ -336,7 +337,7 @@ void CDialogSaving::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
         const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
         form->SetValuesFromParams(shown.get());
     } else {
-        form->ClearAll();
+        item_windows::ClearAll(*form);
         form->SetValuesFromParams(row);
     }
 }
@@ -387,6 +388,6 @@ void CDialogSaving::OnModify(int /*code*/, int /*id*/)
     CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
     if (!form)
         return;
-    form->Enable(TRUE);
+    item_windows::Enable(*form, TRUE);
     m_dialog.m_editModify = 1;
 }

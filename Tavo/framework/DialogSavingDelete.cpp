@@ -4,6 +4,7 @@
 #include "Tavo/framework/DialogSaving.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -161,7 +162,7 @@ void CDialogSaving::OnDeleteItemsReply(CAPPParamItem* reply)
         m_dialog.m_editModify = 0;
         m_dialog.m_editNew = 0;
         if (HasModifyButton()) {
-            target->Enable(FALSE);
+            item_windows::Enable(*target, FALSE);
             for (const int id : {1938, 1901, 1470})
                 m_dialog.EnableItemById(id, FALSE);
         }

@@ -1,6 +1,7 @@
 #include "Tavo/framework/GoodsComputations.h"
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "src/FixedPoint.h"
@@ -116,9 +117,9 @@ void UpdatePackageQuantityColumn(CMyListCtrl* grid, int rowId)
         return;
     if (ParseFixedPoint(factor.str(), kPackageFactorDecimals) <= 0) {
         grid->SetItemTextByName(rowId, "package_quantity", "");
-        column->m_item->Enable(FALSE);
+        item_windows::Enable(*column->m_item, FALSE);
     } else {
-        column->m_item->Enable(TRUE);
+        item_windows::Enable(*column->m_item, TRUE);
     }
 }
 

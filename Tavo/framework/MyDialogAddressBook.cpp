@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
@@ -211,7 +212,7 @@ void CMyDialog::ForgetPartyValue(CControlItem* combo, const CString& value)
     item->AddChild("order_type", "shipping");
     item->AddChild("type", field);
     CControlItem* consignorCombo = FindItemIn(m_tableName, "consignor_name");
-    const CRZTable* consignor = consignorCombo ? consignorCombo->GetSelectedRecord() : nullptr;
+    const CRZTable* consignor = consignorCombo ? item_windows::GetSelectedRecord(*consignorCombo) : nullptr;
     if (consignor) {
         const CString consignorId = consignor->GetValue("id");
         if (IsPositiveIntString(consignorId.str()))

@@ -6,6 +6,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 
@@ -130,7 +131,7 @@ void CMyDialog::ClearQueryBar()
         return;
     for (CControlItem* child : bar->GetChildren()) {
         if (!KeepsQueryValue(child))
-            child->ClearAll();
+            item_windows::ClearAll(*child);
     }
 }
 
@@ -151,13 +152,13 @@ bool CMyDialog::OnItemButtonCommand(CControlItem* item)
     if (item->name == "clean") {
         for (CControlItem* top : GetItems()) {
             if (top->type != "list")
-                top->ClearAll();
+                item_windows::ClearAll(*top);
         }
         return true;
     }
     if (item->name == "clean_condition") {
         if (CControlItem* bar = FindItem(m_queryContainerName))
-            bar->ClearAll();
+            item_windows::ClearAll(*bar);
         return true;
     }
     if (item->name == "export") {

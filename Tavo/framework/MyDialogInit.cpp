@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "src/ParamItem.h"
@@ -32,7 +33,7 @@ void CMyDialog::EnableRecordForm(BOOL enable)
     if (m_tableName.IsEmpty())
         return;
     if (CControlItem* form = FindItem(m_tableName))
-        form->Enable(enable);
+        item_windows::Enable(*form, enable);
 }
 
 void CMyDialog::CreateSharedToolTip()

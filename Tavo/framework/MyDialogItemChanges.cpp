@@ -4,6 +4,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/AcceptsKey.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -170,7 +171,7 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
     if (item->type == "list") {
         UpdateButtons();
     } else if (item->type == "combo") {
-        const bool differs = (item->fmt & kCodeFlag) != 0 ? item->GetComboCode() != item->value
+        const bool differs = (item->fmt & kCodeFlag) != 0 ? item_windows::GetComboCode(*item) != item->value
                                                           : ToUtf8(WindowText(*item)) != item->value;
         item->SetModified(differs ? TRUE : FALSE);
         UpdateButtons();
@@ -221,14 +222,14 @@ void CMyDialog::EnableAllItems(BOOL enable)
 {
     for (CControlItem* item : m_items) {
         if (item->name != "adjust_ui" && item->name != "lock_adjust_ui")
-            item->Enable(enable);
+            item_windows::Enable(*item, enable);
     }
 }
 
 void CMyDialog::EnableRecordItem(const char* itemName, BOOL enable)
 {
     if (CControlItem* form = FindItem(m_tableName))
-        form->EnableItem(itemName, enable);
+        item_windows::EnableItem(*form, itemName, enable);
 }
 
 void CMyDialog::EnableMenuItem(CMenu* menu, UINT commandId, UINT flags)

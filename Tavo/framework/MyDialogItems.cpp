@@ -4,6 +4,7 @@
 #include "Tavo/controls/ButtonStyle.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/controls/ItemColors.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
@@ -22,7 +23,7 @@ namespace
 // The item model's own window making; tests put a maker of their own in its place.
 void CreateItemControls(CControlItem& item, CMyDialog& dialog, int mode)
 {
-    item.CreateControls(&dialog, mode);
+    item_windows::CreateControls(item, &dialog, mode);
 }
 
 constexpr int kCreateAll = 0;

@@ -2,6 +2,7 @@
 // main list's filters, the stamp image lists and the record id of a saved form.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -132,7 +133,7 @@ void CMyDialog::EnableItemByName(const char* itemName, BOOL enable)
 {
     CControlItem* item = itemName ? FindItem(itemName) : nullptr;
     if (item)
-        item->Enable(enable);
+        item_windows::Enable(*item, enable);
 }
 
 void CMyDialog::SetRecordId(const char* id)
@@ -152,7 +153,7 @@ void CMyDialog::RemoveAllItems()
     std::vector<CControlItem*> items;
     items.swap(m_items);
     for (CControlItem* item : items) {
-        item->DestroyControls();
+        item_windows::DestroyControls(*item);
         delete item;
     }
 }

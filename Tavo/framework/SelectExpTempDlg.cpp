@@ -1,5 +1,6 @@
 #include "Tavo/framework/SelectExpTempDlg.h"
 
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -54,7 +55,7 @@ void CSelectExpTempDlg::OnQueryFinished(int code, const char* tag)
 BOOL CSelectExpTempDlg::ValidateForm()
 {
     const CControlItem* combo = FindItem("name");
-    const CRZTable* chosen = combo != nullptr ? combo->GetSelectedRecord() : nullptr;
+    const CRZTable* chosen = combo != nullptr ? item_windows::GetSelectedRecord(*combo) : nullptr;
     if (chosen == nullptr)
         return FALSE;
     m_record.SetValue("id", chosen->GetValue("id"));

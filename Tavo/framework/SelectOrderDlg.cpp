@@ -1,6 +1,7 @@
 #include "Tavo/framework/SelectOrderDlg.h"
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "src/ParamItem.h"
@@ -83,7 +84,7 @@ void CSelectOrderDlg::AddSelectedRow(CControlItem* list, CRZTable* record)
 {
     if (list == nullptr || record == nullptr)
         return;
-    const int rowId = list->InsertListRow(record, m_appendSelected ? -1 : 0);
+    const int rowId = item_windows::InsertListRow(*list, record, m_appendSelected ? -1 : 0);
     if (CMyListCtrl* grid = PickerGridOf(list); grid && rowId != 0) {
         FormatRow(grid, rowId, record);
         grid->SetItemData(rowId, record);
@@ -148,7 +149,7 @@ void CSelectOrderDlg::ReturnToSource(CControlItem* source, CRZTable* record)
         delete record;
         return;
     }
-    const int rowId = source->InsertListRow(record, 0);
+    const int rowId = item_windows::InsertListRow(*source, record, 0);
     if (CMyListCtrl* grid = PickerGridOf(source); grid && rowId != 0) {
         FormatRow(grid, rowId, record);
         grid->SetItemData(rowId, record);
@@ -236,7 +237,7 @@ void CSelectOrderDlg::OnQueryData(CAPPParamItem* reply)
         record->LoadFromItem(row.get());
         record->SetValue("ssi_type", "primary");
         container->AddTable(record);
-        const int rowId = list->InsertListRow(record, -1);
+        const int rowId = item_windows::InsertListRow(*list, record, -1);
         if (rowId != 0) {
             FormatRow(grid, rowId, record);
             grid->SetItemData(rowId, record);

@@ -13,14 +13,11 @@ class CAPPParamItem;
 class CControlItemServices;
 class CWnd;
 class CMyDialog;
-class CMyListCtrl;
-class CRZTable;
-class CRZTableContainer;
-struct ColumnGroup;
 
 // The node of every form control, list column, template element and schema column: a table
 // definition is a CControlItem whose children are its columns. This file holds the data half
-// (members, tree building, copying, searching by name); the form framework adds the window half.
+// (members, tree building, copying, searching by name, values); the form framework keeps the
+// window half in helpers that take the item (Tavo/framework/ItemWindows.h).
 class CControlItem
 {
   public:
@@ -169,86 +166,6 @@ class CControlItem
     // Makes a list column editable (clears fmt 0x200) or not; FALSE when there is no such
     // column or this is no list.
     BOOL EnableListColumn(const CString& columnName, BOOL enable);
-
-    // ---- The window half, defined in Tavo/framework ----
-    // Makes the windows of this item: mode 0 this item, mode 1 only items with a tab order,
-    // mode 2 only items without; items passed over hand the mode on to their children.
-    int CreateControls(CWnd* parentWnd, int mode);
-    // Makes the caption (caption TRUE) or value font from the font members.
-    void CreateItemFont(CWnd* wnd, BOOL caption);
-    // One standard radio button per child.
-    void CreateRadioButtons(CWnd* parentWnd);
-    // The check box of a "checkbox" item, checked from the value.
-    void CreateCheckBox(CWnd* parentWnd);
-    // The text box of an "edit" or "edit_r" item, and the button attached to it.
-    void CreateEdit(CWnd* parentWnd);
-    // The region picker of a "region" item.
-    void CreateRegion(CWnd* parentWnd);
-    // The label window of a "static" item (control id 0xFFFF); null when creation fails.
-    CWnd* CreateStatic(CWnd* parentWnd);
-    // The drop-down box of a "combo", "unit" or "operator" item, with its entries and value.
-    void CreateCombo(CWnd* parentWnd);
-    // The field of a "date", "datemin", "datetime" or "time" item, set from the value.
-    void CreateDateTime(CWnd* parentWnd);
-    // The owner-drawn push button of a "push_button" item.
-    void CreatePushButton(CWnd* parentWnd);
-    // The code of the selected entry of a combo with a window; empty otherwise.
-    CString GetComboCode() const;
-    // Drops every entry of a combo with a window.
-    void ClearCombo();
-    // The cells of one grid row of a "list" with a window, one per column with a definition
-    // item, in column order, into the target node.
-    void CollectListRow(int rowId, CAPPParamItem* target) const;
-    // The records of the visible rows whose first cell is checked, in display order, lent to
-    // a container that borrows its records (nothing is added to one that would own them).
-    void CollectCheckedRecords(CRZTableContainer& records) const;
-    // Sets the target's child named after the column item to the cell's value and type.
-    static void CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
-                            const CControlItem& columnItem);
-    // Empties the values of the subtree and what its windows show.
-    void ClearAll();
-    void Enable(BOOL enable);
-    void EnableItem(const CString& itemName, BOOL enable);
-    // Destroys the windows, fonts and picture of the subtree; the items stay.
-    void DestroyControls();
-
-    // ---- Lists, buttons, pictures and record values (Tavo/framework) ----
-    // The grid of a "list" item with its options, fonts, row height and columns.
-    CWnd* CreateListWindow(CWnd* parentWnd);
-    // The columns of the grid from the children: sequence column, groups, editors, filter
-    // items and totals; every width times the scale.
-    void SetupListColumns(double scale);
-    // One column for the column item at the position; -1 when the grid refuses it.
-    int AddListColumn(CMyListCtrl* grid, CControlItem* columnItem, int position, double scale,
-                      ColumnGroup* group);
-    // A row filled from the record (not attached to it); its id, or 0 when no row was made.
-    int InsertListRow(const CRZTable* record, int position);
-    // The cells of a row from the record: every column, or only the fields the record has.
-    void FillRowCells(CMyListCtrl* grid, int rowId, const CRZTable* record, BOOL all) const;
-    // One cell from the record's field named after the column item, in its shown form.
-    void FillListCell(CMyListCtrl* grid, int rowId, int column, const CRZTable* record,
-                      const CControlItem* columnItem) const;
-    // A new row made of the column items' values, attached to it; null when no row was made.
-    CRZTable* CollectRowRecord();
-    // Every column as wide as its item's caption rectangle.
-    void ApplyColumnWidths();
-    // Fits the columns other than "seq" into the width, keeping their proportions.
-    void ScaleColumnsToWidth(int width);
-    // The owner-drawn button of a "button" item.
-    void CreateButton(CWnd* parentWnd);
-    // The text box with a button of an "edit_button" item.
-    void CreateEditButton(CWnd* parentWnd);
-    // The web picture box of a "pic_url" item; null when creation fails.
-    CWnd* CreatePicWindow(CWnd* parentWnd);
-    // Loads a JPEG file as this item's picture; no picture for a missing or broken file.
-    void LoadPictureFile(const CString& path);
-    // The record of the selected combo entry or grid row (owned by the control), or null.
-    CRZTable* GetSelectedRecord() const;
-    // Each child takes the record's field of its name; containers, tables and groups are
-    // filled from the same record.
-    void SetValuesFromRecord(const CRZTable* record);
-    // Refills a combo's entries from its lookup source, keeping the current choice.
-    void FillComboFromLookup();
 
     const std::vector<CControlItem*>& GetChildren() const { return m_children; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }

@@ -3,6 +3,7 @@
 // are remembered and fill the item through the query path.
 
 #include "tests/Tavo/core/DialogClientHarness.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/Utf8Literal.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
@@ -179,7 +180,7 @@ TEST_F(DialogLookupsTest, LookupRowsReachTheItemNamedByTheTag)
         grid->DeleteAllItems();
         if (CRZTableContainer* container = dialog.FindTableContainer("users"))
             container->Clear();
-        dialog.form->ClearAll();
+        item_windows::ClearAll(*dialog.form);
         dialog.form->FindItemSz("id")->SetValue("302");
         const int before = dialog.lookupReplies;
         fake.QueueFixture("/api/queryProjectUser", 0, 20);

@@ -7,7 +7,7 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/StartupSync.h"
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"

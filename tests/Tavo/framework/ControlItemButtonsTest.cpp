@@ -4,6 +4,7 @@
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
@@ -45,7 +46,7 @@ class ItemButtons : public FrameworkWindowTest
     void TearDown() override
     {
         recorder.reset();
-        form.DestroyControls();
+        item_windows::DestroyControls(form);
         ::DeleteObject(reinterpret_cast<HGDIOBJ>(labelFont));
         FrameworkWindowTest::TearDown();
     }
@@ -92,7 +93,7 @@ TEST_F(ItemButtons, ButtonTakesCaptionSizeColoursAndBitmapsOfItsItem)
     icons->image_ids[0] = 501;
     icons->image_ids[1] = 502;
     icons->image_ids[2] = 503;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
 
     auto* button = dynamic_cast<CMyButton*>(save->window);
     ASSERT_NE(button, nullptr);
@@ -133,7 +134,7 @@ TEST_F(ItemButtons, EditButtonShowsItsValueAndReportsItOnceUnderItsOwnId)
     coded->table_name = "RZ_CUSTOMER";
     coded->fmt = 0x2;
     services.customers["7"] = reinterpret_cast<const char*>(u8"顺丰");
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     ProcessEvents();
 
     auto* box = dynamic_cast<CEditButton*>(driver->window);
@@ -162,7 +163,7 @@ TEST_F(ItemButtons, WebPictureBoxSitsOnTheOwnerWithTheCaptionFont)
     CControlItem* photo = Add("photo", "pic_url", 2700);
     CWnd panel;
     ASSERT_TRUE(panel.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 10));
-    form.CreateControls(&panel, 0);
+    item_windows::CreateControls(form, &panel, 0);
     auto* box = dynamic_cast<CMyPicWnd*>(photo->window);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetParent(), &host); // always the owner's window
@@ -171,14 +172,14 @@ TEST_F(ItemButtons, WebPictureBoxSitsOnTheOwnerWithTheCaptionFont)
     EXPECT_EQ(reinterpret_cast<HFONT>(box->SendMessage(WM_GETFONT)), labelFont);
     photo->ShowValue("not a url");
     EXPECT_EQ(box->GetUrl(), "");
-    form.DestroyControls();
+    item_windows::DestroyControls(form);
     panel.DestroyWindow();
 }
 
 TEST_F(ItemButtons, KeptCopyOfAPictureIsShownWithoutDownloading)
 {
     CControlItem* photo = Add("photo", "pic_url", 2701);
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     auto* box = static_cast<CMyPicWnd*>(photo->window);
     // Port 9 on the loopback answers nothing, so only the kept copy can fill the box.
     const std::string url = "http://127.0.0.1:9/items-test/kept.jpg";
@@ -211,7 +212,7 @@ TEST_F(ItemButtons, MissingPictureIsDownloadedOnceAndKeptForTheNextBox)
     std::remove(path.c_str());
     CControlItem* first = Add("photo", "pic_url", 2702);
     CControlItem* second = Add("photo2", "pic_url", 2703);
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     auto* box = static_cast<CMyPicWnd*>(first->window);
     first->ShowValue(CString(url));
     first->ShowValue(CString(url));
@@ -360,7 +361,7 @@ class ItemPicture : public ItemButtons
 TEST_F(ItemPicture, JpegFileBecomesABitmapOfRoundedWidthInItsOwnColours)
 {
     CControlItem* logo = Add("logo_pic", "pic", 0);
-    logo->LoadPictureFile(WriteJpeg("logo.jpg", 30, 10).c_str());
+    item_windows::LoadPictureFile(*logo, WriteJpeg("logo.jpg", 30, 10).c_str());
     ASSERT_NE(logo->picture, nullptr);
     BITMAP info = {};
     ASSERT_NE(::GetObject(logo->picture, sizeof info, &info), 0);
@@ -381,14 +382,14 @@ TEST_F(ItemPicture, JpegFileBecomesABitmapOfRoundedWidthInItsOwnColours)
 TEST_F(ItemPicture, MissingOrBrokenFilesLeaveNoPicture)
 {
     CControlItem* logo = Add("logo_pic", "pic", 0);
-    logo->LoadPictureFile(WriteJpeg("logo.jpg", 8, 8).c_str());
+    item_windows::LoadPictureFile(*logo, WriteJpeg("logo.jpg", 8, 8).c_str());
     ASSERT_NE(logo->picture, nullptr);
-    logo->LoadPictureFile(temp.File("missing.jpg").c_str());
+    item_windows::LoadPictureFile(*logo, temp.File("missing.jpg").c_str());
     EXPECT_EQ(logo->picture, nullptr);
     FILE* file = std::fopen(temp.File("cut.jpg").c_str(), "wb");
     std::fputs("\xFF\xD8\xFF\xE0 not a picture", file);
     std::fclose(file);
-    logo->LoadPictureFile(temp.File("cut.jpg").c_str());
+    item_windows::LoadPictureFile(*logo, temp.File("cut.jpg").c_str());
     EXPECT_EQ(logo->picture, nullptr);
 }
 

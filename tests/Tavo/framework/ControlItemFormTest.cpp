@@ -1,5 +1,6 @@
 #include "FrameworkWindowTest.h"
 
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
@@ -34,7 +35,7 @@ class FilledLiveForm : public FrameworkWindowTest
     }
     void TearDown() override
     {
-        form.DestroyControls();
+        item_windows::DestroyControls(form);
         FrameworkWindowTest::TearDown();
     }
     // The edits are plain standard edit windows here: the value paths only use what every
@@ -119,7 +120,7 @@ TEST_F(FilledLiveForm, ShowingAnUnchangedTextDoesNotTouchTheEdit)
     edit->SetModify(FALSE);
     number->SetValue("YD-1");
     EXPECT_FALSE(edit->GetModify());
-    form.ClearAll();
+    item_windows::ClearAll(form);
     EXPECT_TRUE(Shown("number").IsEmpty());
     EXPECT_TRUE(number->value.IsEmpty());
 }

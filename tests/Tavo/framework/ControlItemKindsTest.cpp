@@ -5,6 +5,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPushButton.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyRegionCtrl.h"
 #include "platform/Edit.h"
 #include "Tavo/schema/RZTable.h"
@@ -54,7 +55,7 @@ class ItemKinds : public FrameworkWindowTest
     }
     void TearDown() override
     {
-        form.DestroyControls();
+        item_windows::DestroyControls(form);
         ::DeleteObject(reinterpret_cast<HGDIOBJ>(labelFont));
         ::DeleteObject(reinterpret_cast<HGDIOBJ>(controlFont));
         FrameworkWindowTest::TearDown();
@@ -88,7 +89,7 @@ class ItemKinds : public FrameworkWindowTest
 
 TEST_F(ItemKinds, EachKindGetsItsWindowWithIdStyleAndParent)
 {
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     struct Case {
         CControlItem* item;
         DWORD style;
@@ -122,20 +123,20 @@ TEST_F(ItemKinds, LabelsAreAlignedByTheirCaptionFlags)
         CControlItem item;
         item.type = "static";
         item.namealign = align;
-        ASSERT_NE(item.CreateStatic(&host), nullptr);
+        ASSERT_NE(item_windows::CreateStatic(item, &host), nullptr);
         EXPECT_EQ(item.window->GetStyle() & 0xFFFF00FFu, style);
     }
 }
 
 TEST_F(ItemKinds, ModeOneMakesOnlyTabOrderedKindsAndTheRestFollowInModeTwo)
 {
-    form.CreateControls(&host, 1);
+    item_windows::CreateControls(form, &host, 1);
     EXPECT_NE(combo->window, nullptr);
     EXPECT_NE(date->window, nullptr);
     EXPECT_NE(push->window, nullptr);
     EXPECT_EQ(stamp->window, nullptr);
     EXPECT_EQ(label->window, nullptr);
-    form.CreateControls(&host, 2);
+    item_windows::CreateControls(form, &host, 2);
     EXPECT_NE(stamp->window, nullptr);
     EXPECT_NE(label->window, nullptr);
     // Windows made first come first in the tab chain.
@@ -148,7 +149,7 @@ TEST_F(ItemKinds, ModeOneMakesOnlyTabOrderedKindsAndTheRestFollowInModeTwo)
 TEST_F(ItemKinds, FieldsTakeTheItemFontElseTheDialogFont)
 {
     combo->value_font_size = 11;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     ASSERT_NE(combo->value_font, nullptr);
     EXPECT_EQ(reinterpret_cast<HFONT>(combo->window->SendMessage(WM_GETFONT)), combo->value_font);
     EXPECT_EQ(reinterpret_cast<HFONT>(date->window->SendMessage(WM_GETFONT)), controlFont);
@@ -159,7 +160,7 @@ TEST_F(ItemKinds, DateFieldsDrawUprightDigitsEvenForAnItalicItem)
 {
     date->value_font_size = 10;
     date->valuealign |= 0x200000;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     ASSERT_NE(date->value_font, nullptr);
     LOGFONT logFont = {};
     ASSERT_NE(::GetObject(date->value_font, sizeof logFont, &logFont), 0);
@@ -170,7 +171,7 @@ TEST_F(ItemKinds, DateFieldsDrawUprightDigitsEvenForAnItalicItem)
 // Values written with SetValue and read back with GetValue and GetText, per kind and flags.
 TEST_F(ItemKinds, ValuesRoundTripThroughEachWindow)
 {
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     struct Case {
         CControlItem* item;
         UINT fmt;
@@ -204,14 +205,14 @@ TEST_F(ItemKinds, ValuesRoundTripThroughEachWindow)
 TEST_F(ItemKinds, StrictComboWhoseFirstEntryMeansAllReadsAsEmptyOrAllDepartments)
 {
     combo->fmt = 0x203;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     Box().SetCurSel(0, FALSE);
     EXPECT_EQ(combo->GetValue(), "");
     combo->name = "department_id";
     EXPECT_EQ(combo->GetValue(), "12|15");
     Box().SetCurSel(2, FALSE);
     EXPECT_EQ(combo->GetValue(), "15");
-    EXPECT_EQ(combo->GetComboCode(), "15");
+    EXPECT_EQ(item_windows::GetComboCode(*combo), "15");
 }
 
 TEST_F(ItemKinds, ClearingResetsCombosByTheirFlagsAndEmptiesDates)
@@ -219,27 +220,27 @@ TEST_F(ItemKinds, ClearingResetsCombosByTheirFlagsAndEmptiesDates)
     combo->fmt = 0x203;
     combo->value = "15";
     date->value = "2026-12-17";
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(Box().GetCurSel(), 2);
-    form.ClearAll();
+    item_windows::ClearAll(form);
     EXPECT_EQ(Box().GetCurSel(), 0);
     EXPECT_EQ(Field(date).GetYear(), 0);
     combo->fmt = 0x202;
     combo->ShowValue("12");
-    form.ClearAll();
+    item_windows::ClearAll(form);
     EXPECT_EQ(Box().GetCurSel(), -1);
-    combo->ClearCombo();
+    item_windows::ClearCombo(*combo);
     EXPECT_EQ(Box().GetCount(), 0);
-    EXPECT_EQ(combo->GetComboCode(), "");
+    EXPECT_EQ(item_windows::GetComboCode(*combo), "");
 }
 
 TEST_F(ItemKinds, EnablingReachesCombosAndDates)
 {
-    form.CreateControls(&host, 0);
-    form.Enable(FALSE);
+    item_windows::CreateControls(form, &host, 0);
+    item_windows::Enable(form, FALSE);
     EXPECT_FALSE(date->window->IsWindowEnabled());
     EXPECT_EQ(Box().GetEdit().GetStyle() & ES_READONLY, static_cast<DWORD>(ES_READONLY));
-    form.Enable(TRUE);
+    item_windows::Enable(form, TRUE);
     EXPECT_TRUE(date->window->IsWindowEnabled());
     EXPECT_EQ(Box().GetEdit().GetStyle() & ES_READONLY, 0u);
 }
@@ -247,7 +248,7 @@ TEST_F(ItemKinds, EnablingReachesCombosAndDates)
 TEST_F(ItemKinds, FilledFormGivesCodesAndLiveDatesAsParameters)
 {
     combo->fmt = 0x2;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     combo->SetValue("12");
     (void)Field(date).SetText("2026-12-17");
     (void)Field(stamp).SetText("2026-12-18 07:30:00");
@@ -276,7 +277,7 @@ TEST_F(ItemKinds, FilledFormGivesCodesAndLiveDatesAsParameters)
 TEST_F(ItemKinds, AComboWithoutSelectionSendsAnEmptyCodeWhateverItShows)
 {
     combo->fmt = 0x2;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     Box().SetWindowText("typed");
     CAPPParamItem params;
     combo->CollectParams(&params, TRUE);
@@ -291,9 +292,9 @@ TEST_F(ItemKinds, AComboWithoutSelectionSendsAnEmptyCodeWhateverItShows)
 TEST_F(ItemKinds, DestroyingDropsEntriesAndFreesFonts)
 {
     combo->value_font_size = 11;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     HWND box = combo->window->GetSafeHwnd();
-    form.DestroyControls();
+    item_windows::DestroyControls(form);
     EXPECT_EQ(combo->window, nullptr);
     EXPECT_EQ(combo->value_font, nullptr);
     EXPECT_FALSE(::IsWindow(box));
@@ -325,7 +326,7 @@ TEST_F(ItemKinds, EditStylesFollowTheItemFlags)
         item.id = 77;
         item.fmt = c.fmt;
         item.valuealign = c.align;
-        item.CreateControls(&host, 0);
+        item_windows::CreateControls(item, &host, 0);
         ASSERT_NE(item.window, nullptr);
         EXPECT_EQ(item.window->GetStyle(), c.style);
         EXPECT_EQ(item.window->GetDlgCtrlID(), 77);
@@ -338,13 +339,13 @@ TEST_F(ItemKinds, EditsTakeDefaultLimitFontAndKeepReadOnlyWhenEnabled)
     edit->default_value = "abc";
     edit->length = 5;
     edit->fmt = 0x200;
-    edit->CreateControls(&host, 0);
+    item_windows::CreateControls(*edit, &host, 0);
     ASSERT_NE(edit->window, nullptr);
     EXPECT_EQ(edit->value, "abc");
     EXPECT_EQ(edit->GetValue(), "abc");
     EXPECT_EQ(static_cast<CEdit*>(edit->window)->GetLimitText(), 5u);
     EXPECT_EQ(reinterpret_cast<HFONT>(edit->window->SendMessage(WM_GETFONT)), controlFont);
-    edit->Enable(TRUE);
+    item_windows::Enable(*edit, TRUE);
     EXPECT_NE(edit->window->GetStyle() & ES_READONLY, 0u);
 }
 
@@ -367,12 +368,12 @@ TEST_F(ItemKinds, EditValuesAreFormattedByValueKindAndReadBack)
         SCOPED_TRACE(c.written);
         CControlItem* edit = Add("field", "edit", c.dbType, -1);
         edit->fmt = c.fmt;
-        edit->CreateControls(&host, 0);
+        item_windows::CreateControls(*edit, &host, 0);
         edit->SetValue(c.written);
         EXPECT_EQ(edit->GetText(), c.shown);
         EXPECT_EQ(edit->GetValue(), c.read);
         form.RemoveChild(edit);
-        edit->DestroyControls();
+        item_windows::DestroyControls(*edit);
         delete edit;
     }
 }
@@ -383,7 +384,7 @@ TEST_F(ItemKinds, AnEditMakesItsAttachedButtonAndARegionGetsItsWindow)
     CControlItem* more = edit->AddItem("more", "...", nullptr, nullptr, "push_button", 0);
     CControlItem* region = Add("area", "region", "string", -1);
     region->fmt = 0x80;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     ASSERT_NE(more->window, nullptr);
     EXPECT_EQ(more->window->GetParent(), &host);
     ASSERT_NE(region->window, nullptr);
@@ -425,7 +426,7 @@ class ListRow : public FrameworkWindowTest
     }
     void TearDown() override
     {
-        list.DestroyControls();
+        item_windows::DestroyControls(list);
         FrameworkWindowTest::TearDown();
     }
     int ColumnOf(const char* columnName) const
@@ -445,7 +446,7 @@ TEST_F(ListRow, CellsBecomeTypedParametersWithZerosForEmptyNumbers)
 {
     CAPPParamItem target;
     target.AddChild("count", "stale", "string");
-    list.CollectListRow(row, &target);
+    item_windows::CollectListRow(list, row, &target);
     struct Expect {
         const char* name;
         const char* value;
@@ -505,12 +506,12 @@ TEST_F(ListRow, CheckedRowsLendTheirRecordsToABorrowingContainerOnly)
     ASSERT_TRUE(grid->SetItemData(other, skipped));
 
     CRZTableContainer owning;
-    list.CollectCheckedRecords(owning);
+    item_windows::CollectCheckedRecords(list, owning);
     EXPECT_TRUE(owning.Records().empty());
 
     CRZTableContainer lent;
     lent.m_borrowsRecords = true;
-    list.CollectCheckedRecords(lent);
+    item_windows::CollectCheckedRecords(list, lent);
     ASSERT_EQ(lent.Records().size(), 1u);
     EXPECT_EQ(*lent.Records().begin(), picked);
 }
@@ -519,7 +520,7 @@ TEST_F(ListRow, NothingIsCollectedFromAnItemThatIsNoList)
 {
     list.type = "combo";
     CAPPParamItem target;
-    list.CollectListRow(row, &target);
+    item_windows::CollectListRow(list, row, &target);
     EXPECT_TRUE(target.children.empty());
     list.type = "list";
 }

@@ -3,6 +3,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
@@ -45,7 +46,7 @@ class ItemList : public FrameworkWindowTest
     }
     void TearDown() override
     {
-        list.DestroyControls();
+        item_windows::DestroyControls(list);
         CMyListCtrl::SetFontSizeSetting(0);
         FrameworkWindowTest::TearDown();
     }
@@ -87,7 +88,7 @@ class ItemList : public FrameworkWindowTest
 TEST_F(ItemList, ListFromTableDefinitionGetsItsColumnsInOrderWithGroupAndEditors)
 {
     BuildList(0x10);
-    ASSERT_NE(list.CreateControls(&host, 0), 0);
+    ASSERT_NE(item_windows::CreateControls(list, &host, 0), 0);
     ASSERT_NE(list.window, nullptr);
     EXPECT_EQ(list.window->GetDlgCtrlID(), 2600);
     EXPECT_EQ(list.window->GetStyle(), 0x52030000u);
@@ -125,7 +126,7 @@ TEST_F(ItemList, ListFromTableDefinitionGetsItsColumnsInOrderWithGroupAndEditors
 TEST_F(ItemList, TotalsCoverNumbersButNotCollectedFeesOrPrices)
 {
     BuildList(0x10 | 0x20000);
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     struct Case {
         const char* column;
         bool totalled;
@@ -161,7 +162,7 @@ TEST_F(ItemList, SequenceColumnFollowsTheListFlags)
             CControlItem* seq = form.AddItem("seq", "", nullptr, nullptr, nullptr, 0);
             seq->name_rc = CRect(0, 0, 40, 0);
         }
-        form.CreateControls(&host, 0);
+        item_windows::CreateControls(form, &host, 0);
         auto& grid = *static_cast<CMyListCtrl*>(form.window);
         EXPECT_EQ(grid.GetColumn(0)->Name(), CString(c.first)) << c.fmt;
         EXPECT_EQ(grid.GetColumn(0)->Width(), c.width) << c.fmt;
@@ -170,7 +171,7 @@ TEST_F(ItemList, SequenceColumnFollowsTheListFlags)
             EXPECT_EQ(grid.GetColumn(0)->m_caption, "序号") << c.fmt;
         }
         EXPECT_EQ(form.FindItem("seq") != nullptr, std::string(c.first) == "seq") << c.fmt;
-        form.DestroyControls();
+        item_windows::DestroyControls(form);
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(ItemList, LargeFontSettingWidensColumnsButKeepsTheRowHeight)
     CMyListCtrl::SetFontSizeSetting(2);
     BuildList(0);
     list.row_height = 30;
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     EXPECT_EQ(Grid().GetColumn(0)->Width(), 48);
     EXPECT_EQ(Column("number")->Width(), 120);
     CMyListCtrl reference;
@@ -193,7 +194,7 @@ TEST_F(ItemList, GridTakesTheItemFontsElseTheProgramFonts)
 {
     BuildList(0);
     list.value_font_size = 11;
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     ASSERT_NE(Grid().GetCellFont(), nullptr);
     EXPECT_EQ(Grid().GetCellFont()->GetSafeHandle(), reinterpret_cast<HGDIOBJ>(list.value_font));
     LOGFONT logFont = {};
@@ -209,7 +210,7 @@ TEST_F(ItemList, FilterRowGivesEachColumnAFilterEditorWithTheOwnersNextId)
     BuildList(0x20000000);
     list.FindItem("number")->fmt2 |= 0x8000000; // no filter for this one
     services.nextId = 2700;
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     EXPECT_EQ(Column("number")->m_filterItem, nullptr);
     const CControlItem* closed = Column("is_closed")->m_filterItem;
     ASSERT_NE(closed, nullptr);
@@ -257,13 +258,13 @@ class ItemListCells : public ItemList
             column->table_code_item_name = "code";
             column->table_descr_item_name = "descr";
         }
-        list.CreateControls(&host, 0);
+        item_windows::CreateControls(list, &host, 0);
         for (size_t i = 0; i < cases.size(); ++i) {
             CRZTable record;
             record.SetValue(cases[i].name, U8(cases[i].text.c_str()));
             record.SetValue("send_date_delta", "3");
             record.SetValue("send_date_cancel", "1");
-            rows.push_back(list.InsertListRow(&record, -1));
+            rows.push_back(item_windows::InsertListRow(list, &record, -1));
         }
     }
     std::vector<int> rows;
@@ -322,12 +323,12 @@ TEST_F(ItemListCells, CheckColumnsAndDateMarksTakeTheirCellOptions)
 TEST_F(ItemList, RowsTakeTheRecordIdAsKeyAndRefillOnlyTheFieldsGiven)
 {
     BuildList(0);
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     CRZTable record;
     record.SetValue("id", "41");
     record.SetValue("number", "W001");
     record.SetValue("freight", "8");
-    const int rowId = list.InsertListRow(&record, -1);
+    const int rowId = item_windows::InsertListRow(list, &record, -1);
     ASSERT_NE(rowId, 0);
     auto& grid = Grid();
     EXPECT_EQ(grid.GetItemKey(rowId), "41");
@@ -337,20 +338,20 @@ TEST_F(ItemList, RowsTakeTheRecordIdAsKeyAndRefillOnlyTheFieldsGiven)
 
     CRZTable change;
     change.SetValue("freight", "9.5");
-    list.FillRowCells(&grid, rowId, &change, FALSE);
+    item_windows::FillRowCells(list, &grid, rowId, &change, FALSE);
     EXPECT_EQ(grid.GetItemTextByName(rowId, "number"), CString("W001"));
     EXPECT_EQ(grid.GetItemTextByName(rowId, "freight"), CString("9.50"));
-    list.FillRowCells(&grid, rowId, &change, TRUE);
+    item_windows::FillRowCells(list, &grid, rowId, &change, TRUE);
     EXPECT_EQ(grid.GetItemTextByName(rowId, "number"), CString());
 }
 
 TEST_F(ItemList, CollectedRowCarriesTheColumnValuesAndIsAttached)
 {
     BuildList(0);
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     list.FindItem("number")->value = "W002";
     list.FindItem("piece")->value = "4";
-    std::unique_ptr<CRZTable> record(list.CollectRowRecord());
+    std::unique_ptr<CRZTable> record(item_windows::CollectRowRecord(list));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetValue("number"), CString("W002"));
     EXPECT_EQ(record->GetValue("piece"), CString("4"));
@@ -366,13 +367,13 @@ TEST_F(ItemList, CollectedRowCarriesTheColumnValuesAndIsAttached)
 TEST_F(ItemList, ColumnWidthsComeFromTheItemsOrFillAWidth)
 {
     BuildList(0);
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     auto& grid = Grid();
-    list.ScaleColumnsToWidth(40 + 2 * 740);
+    item_windows::ScaleColumnsToWidth(list, 40 + 2 * 740);
     EXPECT_EQ(grid.GetColumn(0)->Width(), 40);
     EXPECT_EQ(Column("number")->Width(), 200);
     EXPECT_EQ(Column("send_date")->Width(), 180);
-    list.ApplyColumnWidths();
+    item_windows::ApplyColumnWidths(list);
     EXPECT_EQ(Column("number")->Width(), 100);
     EXPECT_EQ(Column("receiver_phone")->Width(), 90);
 }
@@ -380,11 +381,11 @@ TEST_F(ItemList, ColumnWidthsComeFromTheItemsOrFillAWidth)
 TEST_F(ItemList, ClearingTheFormEmptiesItsLists)
 {
     BuildList(0);
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     CRZTable record;
     record.SetValue("number", "W004");
-    ASSERT_NE(list.InsertListRow(&record, -1), 0);
-    list.ClearAll();
+    ASSERT_NE(item_windows::InsertListRow(list, &record, -1), 0);
+    item_windows::ClearAll(list);
     EXPECT_EQ(Grid().GetItemCount(), 0);
     EXPECT_EQ(Grid().GetColumnCount(), 11); // the columns stay
 }
@@ -394,9 +395,9 @@ TEST_F(ItemList, NothingHappensWithoutAGrid)
     BuildList(0);
     CRZTable record;
     record.SetValue("number", "W003");
-    EXPECT_EQ(list.InsertListRow(&record, -1), 0);
-    EXPECT_EQ(list.CollectRowRecord(), nullptr);
-    list.SetupListColumns(1.0);
+    EXPECT_EQ(item_windows::InsertListRow(list, &record, -1), 0);
+    EXPECT_EQ(item_windows::CollectRowRecord(list), nullptr);
+    item_windows::SetupListColumns(list, 1.0);
     EXPECT_EQ(list.FindItem("seq"), nullptr);
 }
 

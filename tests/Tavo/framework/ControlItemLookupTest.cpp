@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 
@@ -69,7 +70,7 @@ class ItemLookup : public FrameworkWindowTest
     }
     void TearDown() override
     {
-        form.DestroyControls();
+        item_windows::DestroyControls(form);
         FrameworkWindowTest::TearDown();
     }
     CControlItem* AddCombo(const char* itemName, const char* tableName, UINT fmt, const char* itemValue)
@@ -99,7 +100,7 @@ TEST_F(ItemLookup, ConstantCombosMatchTheStoredCodeOrKeepNoChoice)
 {
     CControlItem* known = AddCombo("pay_type", "RZ_CONSTANT", 0x203, "2");
     CControlItem* gone = AddCombo("old_pay_type", "RZ_CONSTANT", 0x203, "9");
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(Entries(known), (std::vector<std::string>{"全部", "现付", "到付", "月结"}));
     EXPECT_EQ(Box(known).GetCurSel(), 2);
     EXPECT_EQ(known->GetValue(), CString("2"));
@@ -112,29 +113,29 @@ TEST_F(ItemLookup, TextCombosKeepFreeTextUnlessTheyMustMatch)
 {
     CControlItem* free = AddCombo("pay_note", "RZ_CONSTANT", 0, "");
     CControlItem* strict = AddCombo("pay_strict", "RZ_CONSTANT", 0x200, "");
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     // Without a chosen entry the refill goes by the stored value.
     for (CControlItem* combo : {free, strict}) {
         combo->value = U8(u8"预付");
-        combo->FillComboFromLookup();
+        item_windows::FillComboFromLookup(*combo);
     }
     EXPECT_EQ(Box(free).GetText(), CString("预付"));
     EXPECT_EQ(Box(free).GetCurSel(), -1);
     EXPECT_EQ(Box(strict).GetCurSel(), -1);
     free->value = U8(u8"月结");
-    free->FillComboFromLookup();
+    item_windows::FillComboFromLookup(*free);
     EXPECT_EQ(Box(free).GetCurSel(), 2); // the trimmed description matches
 }
 
 TEST_F(ItemLookup, RefillKeepsTheUsersChoice)
 {
     CControlItem* combo = AddCombo("pay_type", "RZ_CONSTANT", 0x2, "");
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     Box(combo).SetCurSel(1, FALSE);
     services.AddConstant("pay_type", "4", U8(u8"回单付"));
-    combo->FillComboFromLookup();
+    item_windows::FillComboFromLookup(*combo);
     EXPECT_EQ(Box(combo).GetCount(), 4);
-    EXPECT_EQ(combo->GetComboCode(), CString("2"));
+    EXPECT_EQ(item_windows::GetComboCode(*combo), CString("2"));
 }
 
 TEST_F(ItemLookup, LocalNamesBecomeTrimmedEntriesAfterAnEmptyFirstOne)
@@ -144,7 +145,7 @@ TEST_F(ItemLookup, LocalNamesBecomeTrimmedEntriesAfterAnEmptyFirstOne)
     services.AddRow(*goods, {{"name", u8"   "}});
     services.AddRow(*goods, {{"name", u8"木材"}});
     CControlItem* combo = AddCombo("goods_name", "RZ_GOODS_NAME", 0x8, "");
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(Entries(combo), (std::vector<std::string>{"", "钢材", "木材"}));
     EXPECT_EQ(Box(combo).GetCurSel(), 0);
 }
@@ -167,9 +168,9 @@ TEST_F(ItemLookup, SiteCombosSkipCustomersThatAreNoSites)
         combo->table_type_item_name = "kind";
         combo->table_type_item_value = "A";
     }
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(Entries(sites), (std::vector<std::string>{"总部", "网点"}));
-    EXPECT_EQ(sites->GetComboCode(), CString("4"));
+    EXPECT_EQ(item_windows::GetComboCode(*sites), CString("4"));
     EXPECT_EQ(Entries(anyKind), (std::vector<std::string>{"总部", "仓库", "分部", "网点"}));
 }
 
@@ -177,10 +178,10 @@ TEST_F(ItemLookup, FlagCombosOfferTheFieldsTwoLabels)
 {
     CControlItem* manual = AddCombo("is_manual", "", 0x2, "1");
     manual->db_type = "bool";
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(Entries(manual), (std::vector<std::string>{"合同", "手工"}));
     EXPECT_EQ(Box(manual).GetItemCode(0), std::string("0"));
-    EXPECT_EQ(manual->GetComboCode(), CString("1"));
+    EXPECT_EQ(item_windows::GetComboCode(*manual), CString("1"));
 }
 
 TEST_F(ItemLookup, VehicleTypesAndRegionsAreFilledByTheOwner)
@@ -188,13 +189,13 @@ TEST_F(ItemLookup, VehicleTypesAndRegionsAreFilledByTheOwner)
     CControlItem* vehicle = AddCombo("vehicle_type", "VEHICLE_TYPE", 0x2, "");
     CControlItem* region = AddCombo("city", "RZ_REGION", 0, "");
     region->table_type_item_value.Empty();
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(services.filledCombo, vehicle);
     EXPECT_EQ(services.filledRows, &services.vehicleTypes);
     services.filledCombo = nullptr;
     region->table_type_item_name = "pid";
     region->table_type_item_value = "310000";
-    region->FillComboFromLookup();
+    item_windows::FillComboFromLookup(*region);
     EXPECT_EQ(services.filledCombo, region);
 }
 
@@ -204,7 +205,7 @@ TEST_F(ItemLookup, CombosOpenUpwardByFlagOrByTheSessionOptionUnlessPureLists)
     CControlItem* editable = AddCombo("a", "", 0, "");
     CControlItem* pure = AddCombo("b", "", 0x200, "");
     services.comboUp = true;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_TRUE(Box(editable).m_openUpward);
     EXPECT_FALSE(Box(pure).m_openUpward);
 }
@@ -215,23 +216,23 @@ TEST_F(ItemLookup, SelectedRecordComesFromTheChosenEntryOrRow)
     CControlItem* list = form.AddItem("drivers", "drivers", nullptr, nullptr, "list", 0);
     list->AddColumn("name", "姓名", "string", 80, 20);
     CControlItem* plain = form.AddItem("remark", "remark", nullptr, "string", "edit", 0);
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     CRZTable first;
     CRZTable second;
     Box(combo).AddItemWithData("老王", &first, FALSE);
     Box(combo).AddItemWithData("小李", &second, FALSE);
-    EXPECT_EQ(combo->GetSelectedRecord(), nullptr);
+    EXPECT_EQ(item_windows::GetSelectedRecord(*combo), nullptr);
     Box(combo).SetCurSel(1, FALSE);
-    EXPECT_EQ(combo->GetSelectedRecord(), &second);
+    EXPECT_EQ(item_windows::GetSelectedRecord(*combo), &second);
 
     auto& grid = *static_cast<CMyListCtrl*>(list->window);
-    const int rowId = list->InsertListRow(&first, -1);
+    const int rowId = item_windows::InsertListRow(*list, &first, -1);
     (void)grid.SetItemData(rowId, &first);
-    EXPECT_EQ(list->GetSelectedRecord(), nullptr);
+    EXPECT_EQ(item_windows::GetSelectedRecord(*list), nullptr);
     grid.SetCurSel(0);
-    EXPECT_EQ(list->GetSelectedRecord(), &first);
+    EXPECT_EQ(item_windows::GetSelectedRecord(*list), &first);
     (void)grid.SetItemData(rowId, nullptr);
-    EXPECT_EQ(plain->GetSelectedRecord(), nullptr);
+    EXPECT_EQ(item_windows::GetSelectedRecord(*plain), nullptr);
 }
 
 TEST_F(ItemLookup, RecordFillsGroupsAndRefreshesWhatItLacks)
@@ -241,13 +242,13 @@ TEST_F(ItemLookup, RecordFillsGroupsAndRefreshesWhatItLacks)
     CControlItem* group = form.AddItem("receiver", "收货人", nullptr, nullptr, "group", 0);
     CControlItem* phone = group->AddItem("receiver_phone", "电话", nullptr, "string", "edit", 0);
     CControlItem* closed = form.AddItem("is_closed", "结清", nullptr, "bool", "checkbox", 0);
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     remark->window->SetWindowText("typed");
     CRZTable record;
     record.SetValue("number", "W9");
     record.SetValue("receiver_phone", "13800000000");
     record.SetValue("is_closed", "");
-    form.SetValuesFromRecord(&record);
+    item_windows::SetValuesFromRecord(form, &record);
     EXPECT_EQ(number->GetValue(), CString("W9"));
     EXPECT_EQ(phone->value, CString("13800000000"));
     EXPECT_EQ(phone->GetValue(), CString("13800000000"));

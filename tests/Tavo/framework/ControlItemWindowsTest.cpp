@@ -2,6 +2,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/ControlItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
@@ -44,7 +45,7 @@ class ItemWindows : public FrameworkWindowTest
     }
     void TearDown() override
     {
-        form.DestroyControls();
+        item_windows::DestroyControls(form);
         ::DeleteObject(reinterpret_cast<HGDIOBJ>(labelFont));
         FrameworkWindowTest::TearDown();
     }
@@ -71,7 +72,7 @@ class ItemWindows : public FrameworkWindowTest
 
 TEST_F(ItemWindows, RadioChoicesGetButtonsWithTheirIdsStylesCaptionsAndFonts)
 {
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     const int expectedIds[] = {2501, 2502, 2503};
     for (int i = 0; i < pay->GetChildCount(); ++i) {
         const CControlItem* choice = pay->GetChild(i);
@@ -99,10 +100,10 @@ TEST_F(ItemWindows, RadioChoicesGetButtonsWithTheirIdsStylesCaptionsAndFonts)
 TEST_F(ItemWindows, TabOrderFollowsTheOrderOfCreation)
 {
     // The dialog makes the items of the tab order first, then the rest.
-    form.CreateControls(&host, 2);
+    item_windows::CreateControls(form, &host, 2);
     EXPECT_EQ(pay->GetChild(0)->window, nullptr);
     ASSERT_NE(extra->GetChild(0)->window, nullptr);
-    form.CreateControls(&host, 1);
+    item_windows::CreateControls(form, &host, 1);
     ASSERT_NE(pickup->GetChild(1)->window, nullptr);
     std::vector<int> order;
     for (CWnd* child = host.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
@@ -112,12 +113,12 @@ TEST_F(ItemWindows, TabOrderFollowsTheOrderOfCreation)
 
 TEST_F(ItemWindows, ModeOneMakesOnlyTheItemsWithATabOrder)
 {
-    form.CreateControls(&host, 1);
+    item_windows::CreateControls(form, &host, 1);
     EXPECT_NE(pay->GetChild(2)->window, nullptr);
     EXPECT_NE(pickup->GetChild(0)->window, nullptr);
     EXPECT_EQ(extra->GetChild(0)->window, nullptr);
     CWnd* before = pay->GetChild(0)->window;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(pay->GetChild(0)->window, before); // made windows are left alone
     EXPECT_NE(extra->GetChild(0)->window, nullptr);
 }
@@ -125,7 +126,7 @@ TEST_F(ItemWindows, ModeOneMakesOnlyTheItemsWithATabOrder)
 TEST_F(ItemWindows, RadioValuesAreShownAndCollectedThroughTheButtons)
 {
     pay->value = "2";
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_FALSE(Checked(pay->GetChild(0)));
     EXPECT_TRUE(Checked(pay->GetChild(1)));
     pay->ShowValue("3");
@@ -144,7 +145,7 @@ TEST_F(ItemWindows, RadioValuesAreShownAndCollectedThroughTheButtons)
 TEST_F(ItemWindows, AnEmptyValueUnchecksEveryChoiceAndIsLeftOut)
 {
     pay->value = "2";
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     pay->ShowValue("");
     if (Checked(pay->GetChild(1)))
         GTEST_SKIP() << "the window layer keeps the last radio button of its parent checked";
@@ -157,13 +158,13 @@ TEST_F(ItemWindows, AnEmptyValueUnchecksEveryChoiceAndIsLeftOut)
 
 TEST_F(ItemWindows, DestroyingKeepsTheItemsAndEnablingMarksTheState)
 {
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     HWND button = pay->GetChild(0)->window->GetSafeHwnd();
-    form.Enable(FALSE);
+    item_windows::Enable(form, FALSE);
     EXPECT_EQ(pay->state & 0x4, 0u);
-    form.Enable(TRUE);
+    item_windows::Enable(form, TRUE);
     EXPECT_EQ(pay->GetChild(0)->state & 0x4, 0x4u);
-    form.DestroyControls();
+    item_windows::DestroyControls(form);
     EXPECT_FALSE(::IsWindow(button));
     EXPECT_EQ(pay->GetChild(0)->window, nullptr);
     EXPECT_EQ(pay->GetChildCount(), 3);
@@ -172,7 +173,7 @@ TEST_F(ItemWindows, DestroyingKeepsTheItemsAndEnablingMarksTheState)
 
 TEST_F(ItemWindows, DeletingAnItemReleasesItsWindows)
 {
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     HWND button = extra->GetChild(0)->window->GetSafeHwnd();
     form.RemoveChildrenByName("extra");
     EXPECT_FALSE(::IsWindow(button));
@@ -183,7 +184,7 @@ TEST_F(ItemWindows, TextItemsShowTheirValueAsCaption)
     CControlItem* text = form.AddItem("note", "旧", nullptr, nullptr, "text", 0);
     text->value = U8(u8"新说明");
     text->name_font_size = 9;
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     EXPECT_EQ(text->displayname, "新说明");
     ASSERT_NE(text->name_font, nullptr);
     EXPECT_EQ(FontOf(text->name_font).lfHeight, -12);
@@ -194,12 +195,12 @@ TEST_F(ItemWindows, FontsNeedAWindowForTheirDeviceContext)
 {
     CControlItem loose;
     loose.name_font_size = 10;
-    loose.CreateItemFont(nullptr, TRUE);
+    item_windows::CreateItemFont(loose, nullptr, TRUE);
     EXPECT_EQ(loose.name_font, nullptr);
     loose.value_font_size = 0;
-    loose.CreateItemFont(&host, FALSE);
+    item_windows::CreateItemFont(loose, &host, FALSE);
     EXPECT_EQ(loose.value_font, nullptr);
-    loose.CreateItemFont(&host, TRUE);
+    item_windows::CreateItemFont(loose, &host, TRUE);
     EXPECT_NE(loose.name_font, nullptr);
 }
 
@@ -215,7 +216,7 @@ TEST_F(ItemWindows, CheckBoxIsMadeCheckedFromItsDefaultAndReportsItOnce)
     insured->default_value = "1";
     insured->value_color = RGB(200, 0, 0);
     CControlItem* plain = form.AddItem("is_back", "返程", "0", "bool", "checkbox", 0);
-    form.CreateControls(&host, 0);
+    item_windows::CreateControls(form, &host, 0);
     platform::test::ProcessEvents();
 
     ASSERT_NE(insured->window, nullptr);
@@ -236,7 +237,7 @@ TEST_F(ItemWindows, CheckBoxIsMadeCheckedFromItsDefaultAndReportsItOnce)
     CAPPParamItem params;
     plain->CollectParams(&params, TRUE);
     EXPECT_EQ(params.GetChildValue("is_back"), "1");
-    form.ClearAll();
+    item_windows::ClearAll(form);
     EXPECT_EQ(plain->GetValue(), "0");
     EXPECT_TRUE(insured->value.IsEmpty());
 }

@@ -6,7 +6,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ApiEntryPoints.h"
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogMap.h"
 #include "Tavo/controls/ItemColors.h"

@@ -5,6 +5,7 @@
 #include "DialogHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/GoodsComputations.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/RZTable.h"
 
 #include <gtest/gtest.h>
@@ -436,7 +437,7 @@ TEST_F(FeeComputationsTest, PackageQuantityCellOnlyForGoodsWithAPackageFactor)
                           {"box", "package_box", "12", false},      {"piece", "package_piece", "0.00001", false}};
     for (const Case& c : cases) {
         const int rowId = AddRow({{"package_quantity", "3"}}, {{"stock_meter", c.meter}, {c.factorField, c.factor}});
-        column->Enable(!c.enabled);
+        item_windows::Enable(*column, !c.enabled);
         UpdatePackageQuantityColumn(grid, rowId);
         EXPECT_EQ((column->state & 0x4) != 0, c.enabled) << c.meter << ' ' << c.factor;
         EXPECT_EQ(Cell(rowId, "package_quantity"), c.enabled ? "3" : "") << c.meter << ' ' << c.factor;

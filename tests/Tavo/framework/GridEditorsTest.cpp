@@ -6,6 +6,7 @@
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/EditButton.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 
@@ -54,7 +55,7 @@ class GridEditors : public ::testing::Test
         AddColumn("send_date", "date", "date", 110);
         AddColumn("load_time", "datetime", "datetime", 160);
         AddColumn("driver", "string", "edit_button", 110);
-        list.CreateControls(&host, 0);
+        item_windows::CreateControls(list, &host, 0);
         ASSERT_NE(list.window, nullptr);
         list.window->MoveWindow(0, 0, 720, 300);
         auto* carriers = static_cast<CMyComboBox*>(Editor(kCarrier));
@@ -70,14 +71,14 @@ class GridEditors : public ::testing::Test
             const char* names[] = {"amount", "pay_type", "carrier", "send_date", "load_time", "driver"};
             for (int i = 0; i < 6; ++i)
                 record.SetValue(names[i], CString(platform::GbkToUtf8String(row[i])));
-            rows.push_back(list.InsertListRow(&record, -1));
+            rows.push_back(item_windows::InsertListRow(list, &record, -1));
         }
         ProcessEvents();
     }
     void TearDown() override
     {
         recorder.reset();
-        list.DestroyControls();
+        item_windows::DestroyControls(list);
         host.DestroyWindow();
         ProcessEvents();
         UseManualClock(false);
@@ -307,7 +308,7 @@ TEST(GridFilterEditors, FilterEditorsTakeOnlyTheCharactersOfTheirValueKind)
     list.owner = FakeOwner();
     list.fmt = 0x20000000;
     list.AddColumn("piece", "件数", "int", 100, 0);
-    list.CreateControls(&host, 0);
+    item_windows::CreateControls(list, &host, 0);
     list.window->MoveWindow(0, 0, 380, 280);
     auto& grid = *static_cast<CMyListCtrl*>(list.window);
     CControlItem* filter = grid.FindColumnByName("piece")->m_filterItem;
@@ -322,7 +323,7 @@ TEST(GridFilterEditors, FilterEditorsTakeOnlyTheCharactersOfTheirValueKind)
     CString shown;
     filter->window->GetWindowText(shown);
     EXPECT_EQ(shown, CString("12"));
-    list.DestroyControls();
+    item_windows::DestroyControls(list);
     host.DestroyWindow();
     ProcessEvents();
 }

@@ -2,7 +2,7 @@
 // Installs the program's item windows for one test and puts back what was there before, so a
 // later test in the same process meets the hooks it set up itself.
 
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
 

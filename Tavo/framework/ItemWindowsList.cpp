@@ -1,17 +1,17 @@
 // The grid half of the control items: request parameters read from the cells of a list.
 
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ItemWindows.h"
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
-#include "Tavo/schema/ControlItem.h"
 
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
-void CControlItem::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
+void item_windows::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
                                const CControlItem& columnItem)
 {
     if (target == nullptr)
@@ -41,24 +41,24 @@ void CControlItem::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPPar
     node->type = columnItem.db_type.str();
 }
 
-void CControlItem::CollectListRow(int rowId, CAPPParamItem* target) const
+void item_windows::CollectListRow(const CControlItem& list, int rowId, CAPPParamItem* target)
 {
-    if (type != "list" || window == nullptr || !::IsWindow(window->GetSafeHwnd()))
+    if (list.type != "list" || list.window == nullptr || !::IsWindow(list.window->GetSafeHwnd()))
         return;
-    auto& grid = *static_cast<CMyListCtrl*>(window);
+    auto& grid = *static_cast<CMyListCtrl*>(list.window);
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
         if (const ColumnInfo* info = grid.GetColumn(column); info != nullptr && info->m_item != nullptr)
             CellToParam(grid, rowId, column, target, *info->m_item);
     }
 }
 
-void CControlItem::CollectCheckedRecords(CRZTableContainer& records) const
+void item_windows::CollectCheckedRecords(const CControlItem& list, CRZTableContainer& records)
 {
     // The grid keeps owning its records; a container that owned them would free them twice.
-    if (type != "list" || !records.m_borrowsRecords || window == nullptr ||
-        !::IsWindow(window->GetSafeHwnd()))
+    if (list.type != "list" || !records.m_borrowsRecords || list.window == nullptr ||
+        !::IsWindow(list.window->GetSafeHwnd()))
         return;
-    auto& grid = *static_cast<CMyListCtrl*>(window);
+    auto& grid = *static_cast<CMyListCtrl*>(list.window);
     for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
         const int rowId = grid.GetRowId(pos);
         if (grid.GetCheck(rowId, 0) == 0)
@@ -79,7 +79,7 @@ BOOL CollectGridRows(const CControlItem& list, CAPPParamItem* node, BOOL filled)
             CAPPParamItem* row = node->AddChild("item", "", "");
             if (const std::string key = grid.GetItemKey(rowId); !key.empty())
                 row->AddChild("id", key, "id");
-            list.CollectListRow(rowId, row);
+            item_windows::CollectListRow(list, rowId, row);
             continue;
         }
         const CRZTable* record = grid.GetItemData(rowId);
@@ -96,7 +96,7 @@ BOOL CollectGridRows(const CControlItem& list, CAPPParamItem* node, BOOL filled)
             if (item->db_type == "table")
                 row->AddChild(item->name.str(), "", "");
             else
-                CControlItem::CellToParam(grid, rowId, column, row, *item);
+                item_windows::CellToParam(grid, rowId, column, row, *item);
         }
         if (CControlItem::IsEmptyRow(row))
             delete row;

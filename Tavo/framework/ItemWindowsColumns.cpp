@@ -1,7 +1,7 @@
 // The grid half of "list" items: the grid window, its columns built from the column items,
 // and rows written cell by cell in the form users see.
 
-#include "Tavo/framework/ControlItemWindowParts.h"
+#include "Tavo/framework/ItemWindowsParts.h"
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyComboBox.h"
@@ -9,11 +9,11 @@
 #include "Tavo/framework/ListFonts.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
-#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
+#include "Tavo/schema/RZTable.h"
 
 #include "platform/WinApp.h"
 #include "src/StrUtil.h"
@@ -116,13 +116,13 @@ void MakeCellEditor(CMyListCtrl& grid, CControlItem& item)
 {
     const CString& kind = item.type;
     if (kind == "combo") {
-        item.CreateCombo(&grid);
+        item_windows::CreateCombo(item, &grid);
         if (HasLiveWindow(item))
             static_cast<CMyComboBox*>(item.window)->SetFont(grid.GetCellFont());
     } else if (kind == "region") {
-        item.CreateRegion(&grid);
+        item_windows::CreateRegion(item, &grid);
     } else if (IsOneOf(kind, {"edit_button", "edit", "date", "datemin", "datetime"})) {
-        item.CreateControls(&grid, 0);
+        item_windows::CreateControls(item, &grid, 0);
     } else {
         return;
     }
@@ -160,7 +160,7 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
         filter->id = CControlItem::s_pServices->TakeNextControlId(*owner);
     column.m_filterItem = filter;
     if (filter->window == nullptr)
-        filter->CreateControls(&grid, 0);
+        item_windows::CreateControls(*filter, &grid, 0);
 }
 
 CString ToGbk(const CString& utf8)
@@ -170,24 +170,24 @@ CString ToGbk(const CString& utf8)
 
 } // namespace
 
-CWnd* CControlItem::CreateListWindow(CWnd* parentWnd)
+CWnd* item_windows::CreateListWindow(CControlItem& list, CWnd* parentWnd)
 {
     auto* grid = new CMyListCtrl;
-    window = grid;
-    grid->SetGridColor(grid_color);
-    grid->SetBkColor(bk_color);
-    ApplyGridOptions(*grid, *this);
-    if (!grid->Create(0x52030000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+    list.window = grid;
+    grid->SetGridColor(list.grid_color);
+    grid->SetBkColor(list.bk_color);
+    ApplyGridOptions(*grid, list);
+    if (!grid->Create(0x52030000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(list.id))) {
         delete grid;
-        window = nullptr;
+        list.window = nullptr;
         return nullptr;
     }
-    CreateItemFont(parentWnd, TRUE);
-    CFont* headerFont = name_font != nullptr ? ItemFontObject(name_font) : &theGridSecondFont;
+    CreateItemFont(list, parentWnd, TRUE);
+    CFont* headerFont = list.name_font != nullptr ? ItemFontObject(list.name_font) : &theGridSecondFont;
     if (headerFont->GetSafeHandle() != nullptr)
         grid->SetHeaderFont(headerFont);
-    CreateItemFont(parentWnd, FALSE);
-    CFont* cellFont = value_font != nullptr ? ItemFontObject(value_font) : &theGridMainFont;
+    CreateItemFont(list, parentWnd, FALSE);
+    CFont* cellFont = list.value_font != nullptr ? ItemFontObject(list.value_font) : &theGridMainFont;
     if (cellFont->GetSafeHandle() != nullptr)
         grid->SetCellFont(cellFont);
     if (HCURSOR cursor = ::LoadCursor(AfxGetResourceHandle(), "list_size_cursor"))
@@ -195,51 +195,51 @@ CWnd* CControlItem::CreateListWindow(CWnd* parentWnd)
     double sx = 1.0;
     double sy = 1.0;
     ListScale(parentWnd, sx, sy);
-    if (row_height > 0)
-        grid->SetRowHeight(static_cast<int>(row_height * sy));
+    if (list.row_height > 0)
+        grid->SetRowHeight(static_cast<int>(list.row_height * sy));
     grid->BeginUpdate();
-    SetupListColumns(sx);
+    SetupListColumns(list, sx);
     grid->EndUpdate();
     return grid;
 }
 
-void CControlItem::SetupListColumns(double scale)
+void item_windows::SetupListColumns(CControlItem& list, double scale)
 {
-    CMyListCtrl* grid = GridOf(*this);
+    CMyListCtrl* grid = GridOf(list);
     if (grid == nullptr)
         return;
-    const auto findChild = [this](const char* childName) -> CControlItem* {
-        for (CControlItem* child : m_children) {
+    const auto findChild = [&list](const char* childName) -> CControlItem* {
+        for (CControlItem* child : list.GetChildren()) {
             if (child->name == childName)
                 return child;
         }
         return nullptr;
     };
-    const auto putFirst = [this](CControlItem* child) {
-        if (!m_children.empty() && m_children.front() == child)
+    const auto putFirst = [&list](CControlItem* child) {
+        if (!list.GetChildren().empty() && list.GetChildren().front() == child)
             return;
-        (void)RemoveChild(child);
-        PrependChild(child);
+        (void)list.RemoveChild(child);
+        list.PrependChild(child);
     };
-    if ((fmt & 0x40000000) != 0) {
+    if ((list.fmt & 0x40000000) != 0) {
         if (CControlItem* seq = findChild("seq")) {
             // Renamed while unlinked, so a name index follows the new name.
-            (void)RemoveChild(seq);
+            (void)list.RemoveChild(seq);
             seq->name = "sequence";
-            PrependChild(seq);
+            list.PrependChild(seq);
         }
         CControlItem* sequence = findChild("sequence");
         if (sequence == nullptr) {
-            sequence = MakeSequenceItem(*this, "sequence");
-            PrependChild(sequence);
+            sequence = MakeSequenceItem(list, "sequence");
+            list.PrependChild(sequence);
         }
         putFirst(sequence);
         if (sequence->displayname.IsEmpty())
             sequence->displayname = "序号";
-    } else if ((fmt & 0x10000000) == 0) {
+    } else if ((list.fmt & 0x10000000) == 0) {
         CControlItem* seq = findChild("seq");
         if (seq == nullptr)
-            PrependChild(MakeSequenceItem(*this, "seq"));
+            list.PrependChild(MakeSequenceItem(list, "seq"));
         else
             putFirst(seq);
     }
@@ -247,12 +247,12 @@ void CControlItem::SetupListColumns(double scale)
     int position = 0;
     int headerHeight = 0;
     bool headerFixed = false;
-    const std::vector<CControlItem*> children = m_children;
+    const std::vector<CControlItem*> children = list.GetChildren();
     for (CControlItem* child : children) {
         child->default_value.Empty();
         child->namealign = (child->namealign & ~0x30000000u) | 0x40000000u;
-        ApplyColumnRules(*this, *child);
-        const bool leaf = child->m_children.empty();
+        ApplyColumnRules(list, *child);
+        const bool leaf = child->GetChildren().empty();
         if ((leaf && (child->displayname.IsEmpty() || child->type == "null")) ||
             child->name == "row_height") {
             child->name_rc.SetRectEmpty();
@@ -263,34 +263,34 @@ void CControlItem::SetupListColumns(double scale)
             headerFixed = true;
         }
         if (leaf || (child->fmt & 0x2) != 0) {
-            position = AddListColumn(grid, child, position, scale, nullptr) + 1;
+            position = AddListColumn(list, grid, child, position, scale, nullptr) + 1;
             continue;
         }
-        CControlItem* first = child->m_children.front();
+        CControlItem* first = child->GetChildren().front();
         first->default_value.Empty();
         first->namealign = 0x40000000;
         auto* group = new ColumnGroup;
         group->m_caption = child->displayname;
         group->m_name = child->name;
         grid->AddColumnGroup(group);
-        for (CControlItem* sub : child->m_children) {
-            ApplyColumnRules(*this, *sub);
+        for (CControlItem* sub : child->GetChildren()) {
+            ApplyColumnRules(list, *sub);
             if (sub->displayname.IsEmpty())
                 sub->name_rc.SetRectEmpty();
             else
-                position = AddListColumn(grid, sub, position, scale, group) + 1;
+                position = AddListColumn(list, grid, sub, position, scale, group) + 1;
         }
     }
     if (headerHeight > 0)
         grid->SetHeaderHeight(headerHeight);
-    if ((fmt & 0x10) != 0)
+    if ((list.fmt & 0x10) != 0)
         grid->SetColumnTotal(0, "合计");
-    if ((fmt & 0x20000) != 0)
+    if ((list.fmt & 0x20000) != 0)
         grid->SetColumnServerTotal(0, "总计");
 }
 
-int CControlItem::AddListColumn(CMyListCtrl* grid, CControlItem* columnItem, int position, double scale,
-                                ColumnGroup* group)
+int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlItem* columnItem, int position,
+                                double scale, ColumnGroup* group)
 {
     if (grid == nullptr || columnItem == nullptr)
         return -1;
@@ -318,14 +318,14 @@ int CControlItem::AddListColumn(CMyListCtrl* grid, CControlItem* columnItem, int
     column->m_item = columnItem;
     MakeCellEditor(*grid, item);
     if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & 0x8000000) == 0 && column->m_filterItem == nullptr)
-        MakeFilterItem(*grid, *column, item, owner);
+        MakeFilterItem(*grid, *column, item, list.owner);
     grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
     return index;
 }
 
-int CControlItem::InsertListRow(const CRZTable* record, int position)
+int item_windows::InsertListRow(CControlItem& list, const CRZTable* record, int position)
 {
-    CMyListCtrl* grid = GridOf(*this);
+    CMyListCtrl* grid = GridOf(list);
     if (grid == nullptr || record == nullptr)
         return 0;
     const int rowId = grid->InsertItem(position, "");
@@ -334,11 +334,12 @@ int CControlItem::InsertListRow(const CRZTable* record, int position)
     const CString key = record->GetValue("id");
     if (!key.IsEmpty())
         grid->SetItemKey(rowId, key.str());
-    FillRowCells(grid, rowId, record, TRUE);
+    FillRowCells(list, grid, rowId, record, TRUE);
     return rowId;
 }
 
-void CControlItem::FillRowCells(CMyListCtrl* grid, int rowId, const CRZTable* record, BOOL all) const
+void item_windows::FillRowCells(const CControlItem& list, CMyListCtrl* grid, int rowId,
+                                const CRZTable* record, BOOL all)
 {
     if (grid == nullptr || record == nullptr || !::IsWindow(grid->GetSafeHwnd()))
         return;
@@ -351,12 +352,12 @@ void CControlItem::FillRowCells(CMyListCtrl* grid, int rowId, const CRZTable* re
         if ((info->m_kindFlags & GRID_KIND_SEQUENCE) != 0 && !record->Has(item->name))
             continue;
         if (all || record->Has(item->name))
-            FillListCell(grid, rowId, column, record, item);
+            FillListCell(list, grid, rowId, column, record, item);
     }
 }
 
-void CControlItem::FillListCell(CMyListCtrl* grid, int rowId, int column, const CRZTable* record,
-                                const CControlItem* columnItem) const
+void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int rowId, int column,
+                                const CRZTable* record, const CControlItem* columnItem)
 {
     if (grid == nullptr || columnItem == nullptr || !::IsWindow(grid->GetSafeHwnd()))
         return;
@@ -414,10 +415,12 @@ void CControlItem::FillListCell(CMyListCtrl* grid, int rowId, int column, const 
             shown.Format("%d", n);
     } else if (item.db_type == "price" ||
                (item.name == "price" && (item.db_type == "float" || item.db_type == "money"))) {
-        shown = s_pServices != nullptr ? s_pServices->FormatPrice(ToGbk(text)) : ToGbk(text);
+        shown = CControlItem::s_pServices != nullptr ? CControlItem::s_pServices->FormatPrice(ToGbk(text))
+                                                     : ToGbk(text);
     } else if (item.db_type == "money") {
-        shown = owner != nullptr && s_pServices != nullptr ? s_pServices->PadFeeDecimals(*owner, ToGbk(text))
-                                                           : ToGbk(text);
+        shown = list.owner != nullptr && CControlItem::s_pServices != nullptr
+                    ? CControlItem::s_pServices->PadFeeDecimals(*list.owner, ToGbk(text))
+                    : ToGbk(text);
     } else if (IsOneOf(item.db_type, {"int", "float", "piece", "volume", "weight"})) {
         shown = TrimItemNumber(ToGbk(text), 30);
     } else {
@@ -426,9 +429,9 @@ void CControlItem::FillListCell(CMyListCtrl* grid, int rowId, int column, const 
     grid->SetItemText(rowId, column, shown);
 }
 
-CRZTable* CControlItem::CollectRowRecord()
+CRZTable* item_windows::CollectRowRecord(CControlItem& list)
 {
-    CMyListCtrl* grid = GridOf(*this);
+    CMyListCtrl* grid = GridOf(list);
     if (grid == nullptr)
         return nullptr;
     auto* record = new CRZTable;
@@ -437,7 +440,7 @@ CRZTable* CControlItem::CollectRowRecord()
         if (info != nullptr && info->m_item != nullptr && !info->m_item->name.IsEmpty())
             record->SetValue(info->m_item->name, info->m_item->value);
     }
-    const int rowId = InsertListRow(record, -1);
+    const int rowId = InsertListRow(list, record, -1);
     if (rowId == 0) {
         delete record;
         return nullptr;
@@ -446,9 +449,9 @@ CRZTable* CControlItem::CollectRowRecord()
     return record;
 }
 
-void CControlItem::ApplyColumnWidths()
+void item_windows::ApplyColumnWidths(CControlItem& list)
 {
-    CMyListCtrl* grid = GridOf(*this);
+    CMyListCtrl* grid = GridOf(list);
     if (grid == nullptr)
         return;
     grid->BeginUpdate();
@@ -459,9 +462,9 @@ void CControlItem::ApplyColumnWidths()
     grid->EndUpdate();
 }
 
-void CControlItem::ScaleColumnsToWidth(int width)
+void item_windows::ScaleColumnsToWidth(CControlItem& list, int width)
 {
-    CMyListCtrl* grid = GridOf(*this);
+    CMyListCtrl* grid = GridOf(list);
     if (grid == nullptr)
         return;
     const auto isSeq = [](const ColumnInfo* info) {

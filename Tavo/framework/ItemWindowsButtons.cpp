@@ -1,12 +1,12 @@
 // The windows of buttons, edit-buttons and web pictures, stored pictures of items, and the
 // title bars that builders place.
 
-#include "Tavo/framework/ControlItemWindowParts.h"
-#include "Tavo/framework/ControlItemWindows.h"
+#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/ItemWindowsParts.h"
 
-#include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 
@@ -50,7 +50,7 @@ CWnd* MakePicWindow(CControlItem& item, CWnd* parentWnd, BOOL captionFont)
         return nullptr;
     }
     item.window = box;
-    item.CreateItemFont(parentWnd, captionFont);
+    item_windows::CreateItemFont(item, parentWnd, captionFont);
     HFONT own = captionFont ? item.name_font : item.value_font;
     HFONT font = own != nullptr ? own : DialogFont(item, captionFont);
     if (font != nullptr)
@@ -73,78 +73,79 @@ CControlItem* MakeTitleBar(const char* itemName, const char* caption, int x, int
     return bar;
 }
 
-void CControlItem::CreateButton(CWnd* parentWnd)
+void item_windows::CreateButton(CControlItem& item, CWnd* parentWnd)
 {
     auto* button = new CMyButton;
-    button->m_style = namealign;
-    button->m_fontSize = name_font_size;
-    if (!name_font_name.IsEmpty())
-        button->m_fontName = name_font_name;
-    if (!button->Create(displayname, 0x5001000B, CRect(0, 0, name_rc.Width(), name_rc.Height()), parentWnd,
-                        static_cast<UINT>(id))) {
+    button->m_style = item.namealign;
+    button->m_fontSize = item.name_font_size;
+    if (!item.name_font_name.IsEmpty())
+        button->m_fontName = item.name_font_name;
+    if (!button->Create(item.displayname, 0x5001000B,
+                        CRect(0, 0, item.name_rc.Width(), item.name_rc.Height()), parentWnd,
+                        static_cast<UINT>(item.id))) {
         delete button;
         return;
     }
-    window = button;
-    button->m_squareFace = (fmt & 0x10000) != 0 ? TRUE : FALSE;
-    if (button_image != nullptr) {
+    item.window = button;
+    button->m_squareFace = (item.fmt & 0x10000) != 0 ? TRUE : FALSE;
+    if (item.button_image != nullptr) {
         // The button paints pictures from resources only; a builder's picture object keeps
         // just its circle colour here.
-        button->m_circleColor = image_color;
-    } else if ((fmt2 & 0x2) != 0) {
+        button->m_circleColor = item.image_color;
+    } else if ((item.fmt2 & 0x2) != 0) {
         for (int slot = 0; slot < 3; ++slot)
-            button->m_images[slot] = static_cast<UINT>(image_ids[slot]);
-    } else if (image_ids[0] != 0) {
-        button->SetBitmaps(static_cast<UINT>(image_ids[0]), static_cast<UINT>(image_ids[1]),
-                           static_cast<UINT>(image_ids[2]), static_cast<UINT>(image_ids[3]),
-                           static_cast<UINT>(image_ids[4]), static_cast<UINT>(image_ids[5]));
+            button->m_images[slot] = static_cast<UINT>(item.image_ids[slot]);
+    } else if (item.image_ids[0] != 0) {
+        button->SetBitmaps(static_cast<UINT>(item.image_ids[0]), static_cast<UINT>(item.image_ids[1]),
+                           static_cast<UINT>(item.image_ids[2]), static_cast<UINT>(item.image_ids[3]),
+                           static_cast<UINT>(item.image_ids[4]), static_cast<UINT>(item.image_ids[5]));
     }
-    button->m_backColor = line_color;
-    button->m_fontWeight = name_font_weight;
-    button->m_faceColors[0] = bk_color;
-    button->m_textColors[0] = text_color;
+    button->m_backColor = item.line_color;
+    button->m_fontWeight = item.name_font_weight;
+    button->m_faceColors[0] = item.bk_color;
+    button->m_textColors[0] = item.text_color;
     for (int entry = 1; entry <= 5; ++entry) {
-        button->m_faceColors[entry] = focus_bk_color;
-        button->m_textColors[entry] = focus_text_color;
+        button->m_faceColors[entry] = item.focus_bk_color;
+        button->m_textColors[entry] = item.focus_text_color;
     }
     for (int entry = 6; entry <= 8; ++entry) {
-        button->m_faceColors[entry] = alt_bk_color;
-        button->m_textColors[entry] = alt_text_color;
+        button->m_faceColors[entry] = item.alt_bk_color;
+        button->m_textColors[entry] = item.alt_text_color;
     }
-    button->m_caption = displayname;
+    button->m_caption = item.displayname;
 }
 
-void CControlItem::CreateEditButton(CWnd* parentWnd)
+void item_windows::CreateEditButton(CControlItem& item, CWnd* parentWnd)
 {
     auto* box = new CEditButton;
-    box->m_style = valuealign | fmt;
-    box->m_name = name;
-    if (length > 0)
-        box->m_limit = length;
-    if (!box->Create(0x50010000, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(id))) {
+    box->m_style = item.valuealign | item.fmt;
+    box->m_name = item.name;
+    if (item.length > 0)
+        box->m_limit = item.length;
+    if (!box->Create(0x50010000, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(item.id))) {
         delete box;
         return;
     }
-    window = box;
+    item.window = box;
     // A code shown through its lookup text is put in by the value step below instead.
-    if (table_name.IsEmpty() || (fmt & 0x2) == 0)
-        box->SetText(ItemTextToGbk(value.str()));
-    box->m_textColor = text_color;
-    box->m_backColor = bk_color;
-    box->m_focusBackColor = focus_bk_color;
-    box->m_focusTextColor = focus_text_color;
-    box->m_plainBackColor = alt_bk_color;
-    box->m_plainFocusBackColor = focus_alt_bk_color;
-    CreateItemFont(parentWnd, FALSE);
-    box->SetFont(ValueFontObject(*this));
-    box->m_transparent = (fmt & 0x80) != 0 ? 1 : 0;
+    if (item.table_name.IsEmpty() || (item.fmt & 0x2) == 0)
+        box->SetText(ItemTextToGbk(item.value.str()));
+    box->m_textColor = item.text_color;
+    box->m_backColor = item.bk_color;
+    box->m_focusBackColor = item.focus_bk_color;
+    box->m_focusTextColor = item.focus_text_color;
+    box->m_plainBackColor = item.alt_bk_color;
+    box->m_plainFocusBackColor = item.focus_alt_bk_color;
+    CreateItemFont(item, parentWnd, FALSE);
+    box->SetFont(ValueFontObject(item));
+    box->m_transparent = (item.fmt & 0x80) != 0 ? 1 : 0;
     // A code gets its lookup text here; a plain text is already there and reports nothing.
-    ShowValue(CString(value));
+    item.ShowValue(CString(item.value));
 }
 
-CWnd* CControlItem::CreatePicWindow(CWnd* parentWnd)
+CWnd* item_windows::CreatePicWindow(CControlItem& item, CWnd* parentWnd)
 {
-    return MakePicWindow(*this, parentWnd, FALSE);
+    return MakePicWindow(item, parentWnd, FALSE);
 }
 
 CWnd* CreatePicUrlWindow(CControlItem& item, CWnd* ownerWnd)
@@ -154,12 +155,12 @@ CWnd* CreatePicUrlWindow(CControlItem& item, CWnd* ownerWnd)
     return box;
 }
 
-void CControlItem::LoadPictureFile(const CString& path)
+void item_windows::LoadPictureFile(CControlItem& item, const CString& path)
 {
-    if (picture != nullptr)
-        ::DeleteObject(reinterpret_cast<HGDIOBJ>(picture));
-    picture = nullptr;
-    CWnd* ownerWnd = OwnerWindow(*this);
+    if (item.picture != nullptr)
+        ::DeleteObject(reinterpret_cast<HGDIOBJ>(item.picture));
+    item.picture = nullptr;
+    CWnd* ownerWnd = OwnerWindow(item);
     if (ownerWnd == nullptr || !::IsWindow(ownerWnd->GetSafeHwnd()))
         return;
     const std::vector<BYTE> bytes = ReadWholeFile(path);
@@ -193,6 +194,6 @@ void CControlItem::LoadPictureFile(const CString& path)
     if (dc == nullptr)
         return;
     ::SetStretchBltMode(dc, HALFTONE);
-    picture = ::CreateDIBitmap(dc, &info.bmiHeader, CBM_INIT, bits.data(), &info, DIB_RGB_COLORS);
+    item.picture = ::CreateDIBitmap(dc, &info.bmiHeader, CBM_INIT, bits.data(), &info, DIB_RGB_COLORS);
     ::ReleaseDC(ownerWnd->GetSafeHwnd(), dc);
 }

@@ -1,20 +1,20 @@
 // The window half of the control items: making the windows of an item tree, their fonts, and
 // the operations on the made windows as a whole.
-#include "Tavo/framework/ControlItemWindows.h"
-#include "Tavo/framework/ControlItemWindowParts.h"
+#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/ItemWindowsParts.h"
 
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyEdit.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/MyPicWnd.h"
 #include "Tavo/controls/MyPushButton.h"
-#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/controls/MyStatic.h"
-#include "Tavo/controls/EditButton.h"
-#include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
@@ -316,7 +316,7 @@ CItemWindowOps g_windowOps;
 
 void CreateDialogItemControls(CControlItem& item, CMyDialog& dialog, int mode)
 {
-    item.CreateControls(&dialog, mode);
+    item_windows::CreateControls(item, &dialog, mode);
 }
 
 } // namespace
@@ -347,69 +347,69 @@ void InstallItemWindows()
     CMyDialog::s_pfnCreateControls = &CreateDialogItemControls;
 }
 
-int CControlItem::CreateControls(CWnd* parentWnd, int mode)
+int item_windows::CreateControls(CControlItem& item, CWnd* parentWnd, int mode)
 {
-    const bool make = mode == 0 || (mode == 1 && tab_order != -1) || (mode == 2 && tab_order == -1);
+    const bool make = mode == 0 || (mode == 1 && item.tab_order != -1) || (mode == 2 && item.tab_order == -1);
     if (!make) {
-        for (CControlItem* child : m_children)
-            child->CreateControls(parentWnd, mode);
-        return id;
+        for (CControlItem* child : item.GetChildren())
+            item_windows::CreateControls(*child, parentWnd, mode);
+        return item.id;
     }
-    if (window != nullptr)
-        return id;
-    if (type == "radio") {
-        CreateRadioButtons(parentWnd);
-        ShowValue(CString(value));
-    } else if (type == "title_bar") {
-        CreateItemFont(OwnerWindow(*this), TRUE);
-    } else if (type == "text") {
-        CreateItemFont(parentWnd, TRUE);
-        if (!value.IsEmpty())
-            ShowValue(CString(value));
-    } else if (type == "info_bar") {
-        CreateItemFont(parentWnd, TRUE);
-        CreateItemFont(parentWnd, FALSE);
-    } else if (type == "pic") {
-        ShowValue(CString(value));
-    } else if (type == "checkbox") {
-        CreateCheckBox(parentWnd);
-    } else if (type == "edit" || type == "edit_r") {
-        CreateEdit(parentWnd);
-    } else if (type == "region") {
-        CreateRegion(parentWnd);
-    } else if (type == "static") {
-        CreateStatic(parentWnd);
-    } else if (IsComboKind(type)) {
-        CreateCombo(parentWnd);
-    } else if (IsDateKind(type)) {
-        CreateDateTime(parentWnd);
-    } else if (type == "push_button") {
-        CreatePushButton(parentWnd);
-    } else if (type == "list") {
-        CreateListWindow(parentWnd);
-    } else if (type == "button") {
-        CreateButton(parentWnd);
-    } else if (type == "edit_button") {
-        CreateEditButton(parentWnd);
-    } else if (type == "pic_url") {
-        CWnd* ownerWnd = OwnerWindow(*this);
-        CreatePicUrlWindow(*this, ownerWnd != nullptr ? ownerWnd : parentWnd);
+    if (item.window != nullptr)
+        return item.id;
+    if (item.type == "radio") {
+        CreateRadioButtons(item, parentWnd);
+        item.ShowValue(CString(item.value));
+    } else if (item.type == "title_bar") {
+        CreateItemFont(item, OwnerWindow(item), TRUE);
+    } else if (item.type == "text") {
+        CreateItemFont(item, parentWnd, TRUE);
+        if (!item.value.IsEmpty())
+            item.ShowValue(CString(item.value));
+    } else if (item.type == "info_bar") {
+        CreateItemFont(item, parentWnd, TRUE);
+        CreateItemFont(item, parentWnd, FALSE);
+    } else if (item.type == "pic") {
+        item.ShowValue(CString(item.value));
+    } else if (item.type == "checkbox") {
+        CreateCheckBox(item, parentWnd);
+    } else if (item.type == "edit" || item.type == "edit_r") {
+        CreateEdit(item, parentWnd);
+    } else if (item.type == "region") {
+        CreateRegion(item, parentWnd);
+    } else if (item.type == "static") {
+        CreateStatic(item, parentWnd);
+    } else if (IsComboKind(item.type)) {
+        CreateCombo(item, parentWnd);
+    } else if (IsDateKind(item.type)) {
+        CreateDateTime(item, parentWnd);
+    } else if (item.type == "push_button") {
+        CreatePushButton(item, parentWnd);
+    } else if (item.type == "list") {
+        CreateListWindow(item, parentWnd);
+    } else if (item.type == "button") {
+        CreateButton(item, parentWnd);
+    } else if (item.type == "edit_button") {
+        CreateEditButton(item, parentWnd);
+    } else if (item.type == "pic_url") {
+        CWnd* ownerWnd = OwnerWindow(item);
+        CreatePicUrlWindow(item, ownerWnd != nullptr ? ownerWnd : parentWnd);
     } else {
-        CreateItemFont(parentWnd, TRUE);
-        for (CControlItem* child : m_children)
-            child->CreateControls(parentWnd, mode);
+        CreateItemFont(item, parentWnd, TRUE);
+        for (CControlItem* child : item.GetChildren())
+            item_windows::CreateControls(*child, parentWnd, mode);
     }
-    return id;
+    return item.id;
 }
 
-void CControlItem::CreateItemFont(CWnd* wnd, BOOL caption)
+void item_windows::CreateItemFont(CControlItem& item, CWnd* wnd, BOOL caption)
 {
-    const int points = caption ? name_font_size : value_font_size;
+    const int points = caption ? item.name_font_size : item.value_font_size;
     if (points < 1)
         return;
-    HFONT& font = caption ? name_font : value_font;
+    HFONT& font = caption ? item.name_font : item.value_font;
     DeleteFontHandle(font);
-    CWnd* dcWindow = wnd != nullptr ? wnd : OwnerWindow(*this);
+    CWnd* dcWindow = wnd != nullptr ? wnd : OwnerWindow(item);
     if (dcWindow == nullptr || !::IsWindow(dcWindow->GetSafeHwnd()))
         return;
     HDC dc = ::GetDC(dcWindow->GetSafeHwnd());
@@ -417,17 +417,18 @@ void CControlItem::CreateItemFont(CWnd* wnd, BOOL caption)
         return;
     const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
     ::ReleaseDC(dcWindow->GetSafeHwnd(), dc);
-    const CString& face = caption ? name_font_name : value_font_name;
-    const UINT align = caption ? namealign : valuealign;
-    font = ::CreateFont(-MulDiv(points, dpi, 72), 0, 0, 0, caption ? name_font_weight : value_font_weight,
+    const CString& face = caption ? item.name_font_name : item.value_font_name;
+    const UINT align = caption ? item.namealign : item.valuealign;
+    font = ::CreateFont(-MulDiv(points, dpi, 72), 0, 0, 0,
+                        caption ? item.name_font_weight : item.value_font_weight,
                         (align & 0x200000) != 0 ? TRUE : FALSE, FALSE, FALSE, GB2312_CHARSET,
                         OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH,
                         face.IsEmpty() ? "微软雅黑" : face.GetString());
 }
 
-void CControlItem::CreateRadioButtons(CWnd* parentWnd)
+void item_windows::CreateRadioButtons(CControlItem& item, CWnd* parentWnd)
 {
-    for (CControlItem* choice : m_children) {
+    for (CControlItem* choice : item.GetChildren()) {
         if (choice->window != nullptr)
             continue;
         auto* button = new CButton;
@@ -437,172 +438,173 @@ void CControlItem::CreateRadioButtons(CWnd* parentWnd)
             continue;
         }
         choice->window = button;
-        choice->CreateItemFont(parentWnd, TRUE);
+        item_windows::CreateItemFont(*choice, parentWnd, TRUE);
         HFONT font = choice->name_font != nullptr ? choice->name_font : DialogFont(*choice, TRUE);
         if (font != nullptr)
             button->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
 }
 
-void CControlItem::CreateCheckBox(CWnd* parentWnd)
+void item_windows::CreateCheckBox(CControlItem& item, CWnd* parentWnd)
 {
-    if (!default_value.IsEmpty())
-        value = default_value;
+    if (!item.default_value.IsEmpty())
+        item.value = item.default_value;
     auto* box = new CMyCheckBox;
-    if (!box->Create(displayname, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+    if (!box->Create(item.displayname, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(item.id))) {
         delete box;
         return;
     }
-    window = box;
+    item.window = box;
     box->AddImages(148);
-    box->SetTransparent((fmt & 0x80) != 0 ? TRUE : FALSE);
-    box->SetTextColor(value_color);
-    CreateItemFont(parentWnd, TRUE);
-    HFONT font = name_font != nullptr ? name_font : DialogFont(*this, TRUE);
+    box->SetTransparent((item.fmt & 0x80) != 0 ? TRUE : FALSE);
+    box->SetTextColor(item.value_color);
+    CreateItemFont(item, parentWnd, TRUE);
+    HFONT font = item.name_font != nullptr ? item.name_font : DialogFont(item, TRUE);
     if (font != nullptr) {
         box->m_font = font;
         box->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     // A checked box tells the dialog at once, as a click would.
-    box->SetCheck(value == "1", TRUE);
+    box->SetCheck(item.value == "1", TRUE);
 }
 
-void CControlItem::CreateEdit(CWnd* parentWnd)
+void item_windows::CreateEdit(CControlItem& item, CWnd* parentWnd)
 {
-    if (!default_value.IsEmpty())
-        value = default_value;
-    if ((fmt & 0x40000) != 0) {
+    if (!item.default_value.IsEmpty())
+        item.value = item.default_value;
+    if ((item.fmt & 0x40000) != 0) {
         std::vector<std::string> pieces;
-        SplitString(default_value.str(), "|", pieces);
-        columns.assign(pieces.begin(), pieces.end());
-        default_value.Empty();
+        SplitString(item.default_value.str(), "|", pieces);
+        item.columns.assign(pieces.begin(), pieces.end());
+        item.default_value.Empty();
     }
     DWORD style = 0x50010000;
     static constexpr std::pair<UINT, DWORD> kFlagStyles[] = {{0x100, 0x20}, {0x200, 0x800}, {0x2000, 0x1000}};
     for (const auto& [flag, bits] : kFlagStyles) {
-        if ((fmt & flag) != 0)
+        if ((item.fmt & flag) != 0)
             style |= bits;
     }
-    if ((valuealign & 0x20000000) != 0)
+    if ((item.valuealign & 0x20000000) != 0)
         style |= 0x2;
-    else if ((valuealign & 0x40000000) != 0)
+    else if ((item.valuealign & 0x40000000) != 0)
         style |= 0x1;
-    style |= (valuealign & 0x8000000) != 0 ? 0x200044 : 0x80;
+    style |= (item.valuealign & 0x8000000) != 0 ? 0x200044 : 0x80;
     auto* edit = new CMyEdit;
-    if (!edit->Create(style, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(id))) {
+    if (!edit->Create(style, CRect(0, 0, 200, 24), parentWnd, static_cast<UINT>(item.id))) {
         delete edit;
         return;
     }
-    window = edit;
-    CreateItemFont(parentWnd, TRUE);
-    CreateItemFont(parentWnd, FALSE);
-    HFONT font = value_font != nullptr ? value_font : DialogFont(*this, FALSE);
+    item.window = edit;
+    CreateItemFont(item, parentWnd, TRUE);
+    CreateItemFont(item, parentWnd, FALSE);
+    HFONT font = item.value_font != nullptr ? item.value_font : DialogFont(item, FALSE);
     if (font != nullptr)
         edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    if (length > 0)
-        edit->SetLimitText(static_cast<UINT>(length));
-    edit->SetWindowText(!table_name.IsEmpty() && (fmt & 0x2) != 0
-                            ? GetDisplayText(value)
-                            : CString(platform::Utf8ToGbkString(value.str())));
+    if (item.length > 0)
+        edit->SetLimitText(static_cast<UINT>(item.length));
+    edit->SetWindowText(!item.table_name.IsEmpty() && (item.fmt & 0x2) != 0
+                            ? item.GetDisplayText(item.value)
+                            : CString(platform::Utf8ToGbkString(item.value.str())));
     // An edit with an attached button.
-    if (!m_children.empty() && IsOneOf(m_children.front()->type, {"button", "push_button"}))
-        m_children.front()->CreateControls(parentWnd, 0);
+    if (!item.GetChildren().empty() && IsOneOf(item.GetChildren().front()->type, {"button", "push_button"}))
+        item_windows::CreateControls(*item.GetChildren().front(), parentWnd, 0);
 }
 
-void CControlItem::CreateRegion(CWnd* parentWnd)
+void item_windows::CreateRegion(CControlItem& item, CWnd* parentWnd)
 {
     auto* region = new CMyRegionCtrl;
-    if (!region->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+    if (!region->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(item.id))) {
         delete region;
         return;
     }
-    window = region;
-    CreateItemFont(parentWnd, TRUE);
-    CreateItemFont(parentWnd, FALSE);
-    HFONT font = value_font != nullptr ? value_font : DialogFont(*this, FALSE);
+    item.window = region;
+    CreateItemFont(item, parentWnd, TRUE);
+    CreateItemFont(item, parentWnd, FALSE);
+    HFONT font = item.value_font != nullptr ? item.value_font : DialogFont(item, FALSE);
     if (font != nullptr)
         region->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    region->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
+    region->m_transparent = (item.fmt & 0x80) != 0 ? TRUE : FALSE;
 }
 
-CWnd* CControlItem::CreateStatic(CWnd* parentWnd)
+CWnd* item_windows::CreateStatic(CControlItem& item, CWnd* parentWnd)
 {
     DWORD style = 0x50000080;
-    if ((namealign & 0x20000000) != 0)
+    if ((item.namealign & 0x20000000) != 0)
         style |= 0x2;
-    else if ((namealign & 0x40000000) != 0)
+    else if ((item.namealign & 0x40000000) != 0)
         style |= 0x1;
     auto* label = new CMyStatic;
-    if (!label->Create(displayname, style, CRect(0, 0, 0, 0), parentWnd, 0xFFFF)) {
+    if (!label->Create(item.displayname, style, CRect(0, 0, 0, 0), parentWnd, 0xFFFF)) {
         delete label;
         return nullptr;
     }
-    window = label;
-    CreateItemFont(parentWnd, TRUE);
-    HFONT font = name_font != nullptr ? name_font : DialogFont(*this, TRUE);
+    item.window = label;
+    CreateItemFont(item, parentWnd, TRUE);
+    HFONT font = item.name_font != nullptr ? item.name_font : DialogFont(item, TRUE);
     if (font != nullptr)
         label->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     return label;
 }
 
-void CControlItem::CreateCombo(CWnd* parentWnd)
+void item_windows::CreateCombo(CControlItem& item, CWnd* parentWnd)
 {
     auto* box = new CMyComboBox;
-    box->m_textStyle = valuealign;
+    box->m_textStyle = item.valuealign;
     // The whole flag word: 0x40000 asks for columns, 0x40000000 for the delete mark.
-    box->m_style = fmt;
-    box->SetReadOnly((fmt & 0x200) != 0 ? TRUE : FALSE);
-    box->m_name = name;
-    if (length > 0)
-        box->m_maxLength = length;
+    box->m_style = item.fmt;
+    box->SetReadOnly((item.fmt & 0x200) != 0 ? TRUE : FALSE);
+    box->m_name = item.name;
+    if (item.length > 0)
+        box->m_maxLength = item.length;
     // Units such as m3 show their digits raised, in the box and in its list.
-    if ((namealign & 0x100000) != 0)
+    if ((item.namealign & 0x100000) != 0)
         box->m_superscripts = TRUE;
-    if ((fmt & 0x40000) != 0) {
-        box->GetDropWnd().SetColumns(default_value);
+    if ((item.fmt & 0x40000) != 0) {
+        box->GetDropWnd().SetColumns(item.default_value);
         std::vector<std::string> pieces;
-        SplitString(default_value.str(), "|", pieces);
-        columns.assign(pieces.begin(), pieces.end());
-        default_value.Empty();
+        SplitString(item.default_value.str(), "|", pieces);
+        item.columns.assign(pieces.begin(), pieces.end());
+        item.default_value.Empty();
     }
-    box->m_verifiedColumn = (fmt & 0x4) != 0 ? TRUE : FALSE;
-    if (!default_value.IsEmpty())
-        value = default_value;
-    if (!box->Create(0x50010000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+    box->m_verifiedColumn = (item.fmt & 0x4) != 0 ? TRUE : FALSE;
+    if (!item.default_value.IsEmpty())
+        item.value = item.default_value;
+    if (!box->Create(0x50010000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(item.id))) {
         delete box;
         return;
     }
-    window = box;
-    box->m_textColor = text_color;
-    box->m_backColor = bk_color;
+    item.window = box;
+    box->m_textColor = item.text_color;
+    box->m_backColor = item.bk_color;
     box->m_backBrush.DeleteObject();
-    box->m_backBrush.CreateSolidBrush(bk_color);
-    box->m_disabledBackColor = alt_bk_color;
-    box->m_disabledActiveBackColor = focus_alt_bk_color;
-    box->m_activeBackColor = focus_bk_color;
+    box->m_backBrush.CreateSolidBrush(item.bk_color);
+    box->m_disabledBackColor = item.alt_bk_color;
+    box->m_disabledActiveBackColor = item.focus_alt_bk_color;
+    box->m_activeBackColor = item.focus_bk_color;
     box->m_activeBackBrush.DeleteObject();
-    box->m_activeBackBrush.CreateSolidBrush(focus_bk_color);
-    box->m_activeTextColor = focus_text_color;
-    const bool upward = (fmt & 0x10000000) != 0 ||
-                        (s_pServices != nullptr && s_pServices->ComboOpensUpward() && (fmt & 0x200) == 0);
+    box->m_activeBackBrush.CreateSolidBrush(item.focus_bk_color);
+    box->m_activeTextColor = item.focus_text_color;
+    const bool upward = (item.fmt & 0x10000000) != 0 ||
+                        (CControlItem::s_pServices != nullptr &&
+                         CControlItem::s_pServices->ComboOpensUpward() && (item.fmt & 0x200) == 0);
     box->m_openUpward = upward ? TRUE : FALSE;
-    CreateItemFont(parentWnd, TRUE);
-    CreateItemFont(parentWnd, FALSE);
-    if (CFont* font = ValueFontObject(*this))
+    CreateItemFont(item, parentWnd, TRUE);
+    CreateItemFont(item, parentWnd, FALSE);
+    if (CFont* font = ValueFontObject(item))
         box->SetFont(font);
     box->AddImages(148);
-    box->m_transparent = (fmt & 0x80) != 0 ? TRUE : FALSE;
-    if (m_children.empty())
-        FillComboFromLookup();
-    for (const CControlItem* entry : m_children)
+    box->m_transparent = (item.fmt & 0x80) != 0 ? TRUE : FALSE;
+    if (item.GetChildren().empty())
+        FillComboFromLookup(item);
+    for (const CControlItem* entry : item.GetChildren())
         box->AddItem(entry->displayname, entry->name, nullptr, FALSE);
-    if ((fmt & 0x2) != 0)
-        box->SelectCode(value, FALSE);
+    if ((item.fmt & 0x2) != 0)
+        box->SelectCode(item.value, FALSE);
     else
-        box->SelectString(CString(platform::Utf8ToGbkString(value.str())), FALSE);
+        box->SelectString(CString(platform::Utf8ToGbkString(item.value.str())), FALSE);
 }
 
-void CControlItem::CreateDateTime(CWnd* parentWnd)
+void item_windows::CreateDateTime(CControlItem& item, CWnd* parentWnd)
 {
     static constexpr std::pair<std::string_view, int> kKinds[] = {
         {"date", CMyDateTimeCtrl::KIND_DATE},
@@ -611,114 +613,116 @@ void CControlItem::CreateDateTime(CWnd* parentWnd)
         {"time", CMyDateTimeCtrl::KIND_TIME}};
     auto* field = new CMyDateTimeCtrl;
     for (const auto& [kind, mode] : kKinds) {
-        if (type.str() == kind)
+        if (item.type.str() == kind)
             field->SetKind(mode);
     }
-    if (!field->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+    if (!field->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(item.id))) {
         delete field;
         return;
     }
-    window = field;
-    if (!default_value.IsEmpty())
-        value = default_value;
-    (void)field->SetText(CString(platform::Utf8ToGbkString(value.str())));
-    field->SetDisabledBackColor(alt_bk_color);
-    field->m_backColor = bk_color;
-    field->m_textColor = text_color;
-    field->SetDisabledFocusBackColor(focus_alt_bk_color);
-    field->SetHighlightBackColor(focus_bk_color);
-    field->SetHighlightTextColor(focus_text_color);
-    CreateItemFont(parentWnd, TRUE);
-    if (value_font_size > 0) {
+    item.window = field;
+    if (!item.default_value.IsEmpty())
+        item.value = item.default_value;
+    (void)field->SetText(CString(platform::Utf8ToGbkString(item.value.str())));
+    field->SetDisabledBackColor(item.alt_bk_color);
+    field->m_backColor = item.bk_color;
+    field->m_textColor = item.text_color;
+    field->SetDisabledFocusBackColor(item.focus_alt_bk_color);
+    field->SetHighlightBackColor(item.focus_bk_color);
+    field->SetHighlightTextColor(item.focus_text_color);
+    CreateItemFont(item, parentWnd, TRUE);
+    if (item.value_font_size > 0) {
         // The field draws its digits upright whatever the item says.
-        const UINT align = valuealign;
-        valuealign &= ~0x200000u;
-        CreateItemFont(parentWnd, FALSE);
-        valuealign = align;
+        const UINT align = item.valuealign;
+        item.valuealign &= ~0x200000u;
+        CreateItemFont(item, parentWnd, FALSE);
+        item.valuealign = align;
     }
-    if (CFont* font = ValueFontObject(*this))
+    if (CFont* font = ValueFontObject(item))
         field->SetFont(font);
 }
 
-void CControlItem::CreatePushButton(CWnd* parentWnd)
+void item_windows::CreatePushButton(CControlItem& item, CWnd* parentWnd)
 {
     auto* button = new CMyPushButton;
-    button->m_caption = displayname.str();
-    button->m_fontSize = name_font_size;
-    if (!button->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(id))) {
+    button->m_caption = item.displayname.str();
+    button->m_fontSize = item.name_font_size;
+    if (!button->Create(CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(item.id))) {
         delete button;
         return;
     }
-    window = button;
-    button->m_fontWeight = name_font_weight;
-    button->m_fillColor = bk_color;
-    button->m_textColor = text_color;
-    button->m_hoverFillColor = focus_bk_color;
-    button->m_hoverTextColor = focus_text_color;
-    button->m_selectedFillColor = pressed_bk_color;
-    button->m_selectedTextColor = pressed_text_color;
-    button->m_backColor = alt_bk_color;
-    if ((fmt2 & 0x200000) != 0) {
+    item.window = button;
+    button->m_fontWeight = item.name_font_weight;
+    button->m_fillColor = item.bk_color;
+    button->m_textColor = item.text_color;
+    button->m_hoverFillColor = item.focus_bk_color;
+    button->m_hoverTextColor = item.focus_text_color;
+    button->m_selectedFillColor = item.pressed_bk_color;
+    button->m_selectedTextColor = item.pressed_text_color;
+    button->m_backColor = item.alt_bk_color;
+    if ((item.fmt2 & 0x200000) != 0) {
         button->m_flat = TRUE;
         button->m_flatTop = TRUE;
     }
-    if (image_ids[0] != 0) {
-        button->SetBitmaps(static_cast<UINT>(image_ids[0]), static_cast<UINT>(image_ids[1]),
-                           static_cast<UINT>(image_ids[2]), static_cast<UINT>(image_ids[3]));
+    if (item.image_ids[0] != 0) {
+        button->SetBitmaps(static_cast<UINT>(item.image_ids[0]), static_cast<UINT>(item.image_ids[1]),
+                           static_cast<UINT>(item.image_ids[2]), static_cast<UINT>(item.image_ids[3]));
     }
 }
 
-CString CControlItem::GetComboCode() const
+CString item_windows::GetComboCode(const CControlItem& item)
 {
-    return type == "combo" && s_pWindowOps != nullptr ? s_pWindowOps->ReadComboCode(*this) : CString();
+    return item.type == "combo" && CControlItem::s_pWindowOps != nullptr
+               ? CControlItem::s_pWindowOps->ReadComboCode(item)
+               : CString();
 }
 
-void CControlItem::ClearCombo()
+void item_windows::ClearCombo(CControlItem& item)
 {
-    if (CMyComboBox* box = type == "combo" ? ComboOf(*this) : nullptr)
+    if (CMyComboBox* box = item.type == "combo" ? ComboOf(item) : nullptr)
         box->ResetContent();
 }
 
-void CControlItem::Enable(BOOL enable)
+void item_windows::Enable(CControlItem& item, BOOL enable)
 {
     if (enable)
-        state |= 0x4;
+        item.state |= 0x4;
     else
-        state &= ~0x4u;
-    if (HasLiveWindow(*this)) {
+        item.state &= ~0x4u;
+    if (HasLiveWindow(item)) {
         static constexpr std::string_view kEnabledByWindow[] = {"list",        "date",        "datemin",
                                                                 "datetime",    "time",        "button",
                                                                 "push_button", "edit_button", "checkbox"};
-        if (type == "edit") {
+        if (item.type == "edit") {
             // A read-only edit stays read-only.
-            if ((fmt & 0x200) == 0)
-                window->SendMessage(EM_SETREADONLY, enable ? FALSE : TRUE);
-        } else if (type == "combo") {
-            static_cast<CMyComboBox*>(window)->SetEnabled(enable);
-        } else if (IsDateKind(type)) {
-            static_cast<CMyDateTimeCtrl*>(window)->SetEnabled(enable != FALSE);
-            window->EnableWindow(enable);
+            if ((item.fmt & 0x200) == 0)
+                item.window->SendMessage(EM_SETREADONLY, enable ? FALSE : TRUE);
+        } else if (item.type == "combo") {
+            static_cast<CMyComboBox*>(item.window)->SetEnabled(enable);
+        } else if (IsDateKind(item.type)) {
+            static_cast<CMyDateTimeCtrl*>(item.window)->SetEnabled(enable != FALSE);
+            item.window->EnableWindow(enable);
         } else {
             for (std::string_view kind : kEnabledByWindow) {
-                if (type.str() == kind)
-                    window->EnableWindow(enable);
+                if (item.type.str() == kind)
+                    item.window->EnableWindow(enable);
             }
         }
-        RepaintItemWindow(*this);
+        RepaintItemWindow(item);
     }
-    for (CControlItem* child : m_children)
-        child->Enable(enable);
+    for (CControlItem* child : item.GetChildren())
+        item_windows::Enable(*child, enable);
 }
 
-void CControlItem::EnableItem(const CString& itemName, BOOL enable)
+void item_windows::EnableItem(CControlItem& item, const CString& itemName, BOOL enable)
 {
-    if (CControlItem* item = FindItem(itemName))
-        item->Enable(enable);
+    if (CControlItem* found = item.FindItem(itemName))
+        Enable(*found, enable);
 }
 
-void CControlItem::DestroyControls()
+void item_windows::DestroyControls(CControlItem& item)
 {
-    ReleaseOwnControls(*this);
-    for (CControlItem* child : m_children)
-        child->DestroyControls();
+    ReleaseOwnControls(item);
+    for (CControlItem* child : item.GetChildren())
+        item_windows::DestroyControls(*child);
 }

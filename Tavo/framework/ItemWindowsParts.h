@@ -2,7 +2,7 @@
 // What the files of the item windows share: live-window checks, the owner's window and fonts,
 // and font objects for the item fonts that owner-drawn controls borrow.
 
-#include "Tavo/controls/ItemWindow.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "platform/WinTypes.h"
 
 class CControlItem;

@@ -1,16 +1,16 @@
 // Records and lookups of item windows: the record behind a combo entry or grid row, forms
 // filled from a record, and combo entries refilled from the item's lookup source.
 
-#include "Tavo/framework/ControlItemWindowParts.h"
+#include "Tavo/framework/ItemWindowsParts.h"
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/MyDialogShared.h"
-#include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemServices.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
+#include "Tavo/schema/RZTable.h"
 
 #include "platform/CodePage.h"
 #include "src/Lock.h"
@@ -59,43 +59,43 @@ bool IsSkippedCustomer(const CControlItem& combo, const CAPPParamItem& row)
 
 } // namespace
 
-CRZTable* CControlItem::GetSelectedRecord() const
+CRZTable* item_windows::GetSelectedRecord(const CControlItem& item)
 {
-    if (!HasLiveWindow(*this))
+    if (!HasLiveWindow(item))
         return nullptr;
-    if (type == "combo") {
-        const auto* box = static_cast<const CMyComboBox*>(window);
+    if (item.type == "combo") {
+        const auto* box = static_cast<const CMyComboBox*>(item.window);
         const int index = box->GetCurSel();
         return index >= 0 ? static_cast<CRZTable*>(box->GetItemData(index)) : nullptr;
     }
-    if (type == "list") {
-        const auto* grid = static_cast<const CMyListCtrl*>(window);
+    if (item.type == "list") {
+        const auto* grid = static_cast<const CMyListCtrl*>(item.window);
         const int rowId = grid->GetSelectedItem();
         return rowId != 0 ? grid->GetItemData(rowId) : nullptr;
     }
     return nullptr;
 }
 
-void CControlItem::SetValuesFromRecord(const CRZTable* record)
+void item_windows::SetValuesFromRecord(CControlItem& item, const CRZTable* record)
 {
     if (record == nullptr)
         return;
-    for (CControlItem* child : m_children) {
+    for (CControlItem* child : item.GetChildren()) {
         if (record->Has(child->name)) {
             child->SetValue(record->GetValue(child->name));
             continue;
         }
         if (IsOneOf(child->type, {"container", "table", "group"}))
-            child->SetValuesFromRecord(record);
+            item_windows::SetValuesFromRecord(*child, record);
         child->ShowValue(CString(child->value));
     }
 }
 
-void CControlItem::FillComboFromLookup()
+void item_windows::FillComboFromLookup(CControlItem& item)
 {
-    if (type != "combo" || !HasLiveWindow(*this))
+    if (item.type != "combo" || !HasLiveWindow(item))
         return;
-    auto& box = *static_cast<CMyComboBox*>(window);
+    auto& box = *static_cast<CMyComboBox*>(item.window);
     CString rememberedCode;
     CString rememberedText;
     if (const int index = box.GetCurSel(); index >= 0) {
@@ -103,84 +103,85 @@ void CControlItem::FillComboFromLookup()
         const char* text = box.GetItemText(index);
         rememberedCode = code != nullptr ? code : "";
         rememberedText = text != nullptr ? text : "";
-    } else if ((fmt & 0x2) != 0) {
-        rememberedCode = value;
+    } else if ((item.fmt & 0x2) != 0) {
+        rememberedCode = item.value;
     } else {
-        rememberedText = ItemTextToGbk(value.str());
+        rememberedText = ItemTextToGbk(item.value.str());
     }
     rememberedText.Trim();
 
     box.ResetContent();
     int selection = -1;
-    if ((fmt & 0x201) == 0x201)
+    if ((item.fmt & 0x201) == 0x201)
         selection = box.AddItem("全部", "", nullptr, FALSE);
-    else if ((fmt & 0x8) != 0)
+    else if ((item.fmt & 0x8) != 0)
         selection = box.AddItem("", "", nullptr, FALSE);
 
-    CControlItemServices* services = s_pServices;
-    if (table_name == "RZ_CONSTANT" || table_name == "RZ_CUSTOMER") {
+    CControlItemServices* services = CControlItem::s_pServices;
+    if (item.table_name == "RZ_CONSTANT" || item.table_name == "RZ_CUSTOMER") {
         selection = -1;
         if (services != nullptr) {
             CLockGuard guard(services->GetConstantsLock());
-            const CAPPParamItem* rows = table_name == "RZ_CONSTANT"
-                                            ? services->FindConstantGroup(table_type_item_value)
+            const CAPPParamItem* rows = item.table_name == "RZ_CONSTANT"
+                                            ? services->FindConstantGroup(item.table_type_item_value)
                                             : services->GetCustomerRows();
             for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
-                if (table_name == "RZ_CUSTOMER" && IsSkippedCustomer(*this, *row))
+                if (item.table_name == "RZ_CUSTOMER" && IsSkippedCustomer(item, *row))
                     continue;
-                const std::string code = MemberOf(*row, table_code_item_name);
-                const CString text = TrimmedGbk(MemberOf(*row, table_descr_item_name));
+                const std::string code = MemberOf(*row, item.table_code_item_name);
+                const CString text = TrimmedGbk(MemberOf(*row, item.table_descr_item_name));
                 if (code.empty() && text.IsEmpty())
                     continue;
                 const int index = box.AddItem(text, code.c_str(), nullptr, FALSE);
                 // The last match wins, as the list is read in order.
-                if ((fmt & 0x2) == 0 ? text == rememberedText
-                                     : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
+                if ((item.fmt & 0x2) == 0 ? text == rememberedText
+                                          : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
                     selection = index;
             }
         }
-    } else if (table_name == "RZ_REGION") {
-        if (!table_type_item_value.IsEmpty() && owner != nullptr && services != nullptr) {
-            std::unique_ptr<CAPPParamItem> rows(services->QueryLookupRows(*this));
-            services->FillComboFromRows(*owner, *this, rows.get());
+    } else if (item.table_name == "RZ_REGION") {
+        if (!item.table_type_item_value.IsEmpty() && item.owner != nullptr && services != nullptr) {
+            std::unique_ptr<CAPPParamItem> rows(services->QueryLookupRows(item));
+            services->FillComboFromRows(*item.owner, item, rows.get());
         }
-    } else if (table_name == "VEHICLE_TYPE") {
-        if (owner != nullptr && services != nullptr)
-            services->FillComboFromRows(*owner, *this, services->GetVehicleTypes());
-    } else if (IsOneOf(table_name,
+    } else if (item.table_name == "VEHICLE_TYPE") {
+        if (item.owner != nullptr && services != nullptr)
+            services->FillComboFromRows(*item.owner, item, services->GetVehicleTypes());
+    } else if (IsOneOf(item.table_name,
                        {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_WAREHOUSE_NAME", "RZ_ORIGIN_STATION",
                         "RZ_VIA_STATION", "RZ_DEST_STATION", "RZ_REMARK_HISTORY"})) {
-        std::unique_ptr<CAPPParamItem> rows(services != nullptr ? services->QueryLookupRows(*this) : nullptr);
-        const char* member = table_name == "RZ_REMARK_HISTORY" ? "remark" : "name";
+        std::unique_ptr<CAPPParamItem> rows(services != nullptr ? services->QueryLookupRows(item) : nullptr);
+        const char* member = item.table_name == "RZ_REMARK_HISTORY" ? "remark" : "name";
         for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
             const CString text = TrimmedGbk(row->GetChildValue(member));
             if (!text.IsEmpty())
                 box.AddItem(text, nullptr, nullptr, FALSE);
         }
-    } else if (!table_name.IsEmpty()) {
+    } else if (!item.table_name.IsEmpty()) {
         selection = -1;
-    } else if (db_type == "bool") {
+    } else if (item.db_type == "bool") {
         for (const char* code : {"0", "1"}) {
-            const CString label = FormatFlagLabel(name, code);
+            const CString label = FormatFlagLabel(item.name, code);
             const int index = box.AddItem(label, code, nullptr, FALSE);
-            const bool chosen =
-                (fmt & 0x2) != 0 ? value == code : value.str() == platform::GbkToUtf8String(label.str());
+            const bool chosen = (item.fmt & 0x2) != 0
+                                    ? item.value == code
+                                    : item.value.str() == platform::GbkToUtf8String(label.str());
             if (chosen)
                 selection = index;
         }
     } else {
-        for (const CControlItem* choice : m_children) {
+        for (const CControlItem* choice : item.GetChildren()) {
             const CString text =
                 !choice->displayname.IsEmpty() ? choice->displayname : ItemTextToGbk(choice->value.str());
             const int index = box.AddItem(text, choice->name, nullptr, FALSE);
-            if ((fmt & 0x2) != 0 ? choice->name == value : choice->value == value)
+            if ((item.fmt & 0x2) != 0 ? choice->name == item.value : choice->value == item.value)
                 selection = index;
         }
     }
 
     if (selection >= 0)
         box.SetCurSel(selection, FALSE);
-    else if ((fmt & 0x200) != 0)
+    else if ((item.fmt & 0x200) != 0)
         box.SelectString(rememberedText, FALSE);
     else
         box.SetWindowText(rememberedText);
