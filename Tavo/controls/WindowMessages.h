@@ -83,3 +83,16 @@ inline constexpr WPARAM NOTIFY_QUERY_LIST = 72;
 inline constexpr WPARAM NOTIFY_SEARCH_PAGE = 73;
 // Forget the typed history of a combo.
 inline constexpr WPARAM NOTIFY_FORGET_HISTORY = 74;
+
+// ---- codes of WM_API_NOTIFY (wParam) kept outside the main dialog's own list ----
+
+// The session took the user information of a login reply; nothing waits for it.
+inline constexpr WPARAM API_NOTIFY_USER_INFO = 2;
+
+// ---- the form buttons: control ids, and codes of WM_MY_NOTIFY that act as they do ----
+
+inline constexpr UINT IDC_FORM_CLOSE = 1904;
+inline constexpr UINT IDC_FORM_CANCEL = 1905;
+inline constexpr UINT IDC_FORM_OK = 1911;
+// The close command of a form's caption.
+inline constexpr UINT IDC_FORM_EXIT = 1936;

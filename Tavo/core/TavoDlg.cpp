@@ -296,7 +296,7 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
 void CTavoDlg::ParseUserInfo(CAPPParamItem* userInfo)
 {
     if (m_session.ApplyUserInfo(userInfo, GetWallClockTime()))
-        PostMessage(WM_API_NOTIFY, 2, 0);
+        PostMessage(WM_API_NOTIFY, API_NOTIFY_USER_INFO, 0);
 }
 
 void CTavoDlg::CopyCredentials()

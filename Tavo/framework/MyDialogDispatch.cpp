@@ -96,13 +96,13 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1903:
         DeleteRecord(code, id);
         return 1;
-    case 1904:
+    case IDC_FORM_CLOSE:
         CloseForm(code, id);
         return 1;
-    case 1905:
+    case IDC_FORM_CANCEL:
         CancelForm(code, id);
         return 1;
-    case 1911:
+    case IDC_FORM_OK:
         ConfirmForm(code, id);
         return 1;
     case 1912:
@@ -111,7 +111,7 @@ int CMyDialog::OnCommandId(int code, int id)
     case 1918:
         ShowWindow(SW_MINIMIZE);
         return 1;
-    case 1936:
+    case IDC_FORM_EXIT:
         OnExit(code, id);
         return 1;
     case 1938:
@@ -219,15 +219,15 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
     case NOTIFY_QUERY_LIST:
         QueryList(0, 0, 1, "", "");
         break;
-    case 1904:
-    case 1936:
+    case IDC_FORM_CLOSE:
+    case IDC_FORM_EXIT:
         CloseForm(code, id);
         break;
-    case 1905:
-        CancelForm(1905, id);
+    case IDC_FORM_CANCEL:
+        CancelForm(IDC_FORM_CANCEL, id);
         break;
-    case 1911:
-        ConfirmForm(1911, id);
+    case IDC_FORM_OK:
+        ConfirmForm(IDC_FORM_OK, id);
         break;
     default:
         break;
