@@ -50,6 +50,7 @@ const ColumnSpec kOilCardOpColumns[] = {
     {"created_time", "创建时间", "datetime", 0, 140},
 };
 
+// The password is the card's PIN: it travels unchanged, and is shown only masked.
 const ColumnSpec kOilCardColumns[] = {
     {"number", "卡号", "string", 32, 120},
     {"bookin_date", "登记日期", "date", 0, 100},
@@ -58,7 +59,7 @@ const ColumnSpec kOilCardColumns[] = {
     {"state", "状态", "string", 16, 80, 0x2, "oil_card_state"},
     {"is_lost", "挂失", "bool", 0, 80},
     {"origin", "油卡来源", "string", 64, 80},
-    {"password", "密码", "string", 16, 80},
+    {.name = "password", .caption = "密码", .dbType = "string", .length = 16, .width = 80, .secret = true},
     {"deposit", "押金", "money", 12, 80},
     {"left_deposit", "下家押金", "money", 12, 80},
     {"amount", "初始金额", "money", 12, 80},

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-#include <utility>
 
 namespace
 {
@@ -51,31 +48,6 @@ TEST_F(MasterSchema, DrayageOrderIsFoundByItsExactName)
     EXPECT_EQ(order->fmt2, 0x80000004u);
     for (const char* near : {"rz_drayage_order", "RZ_DRAYAGE_ORDER ", "RZ_Drayage_Order"})
         EXPECT_EQ(registry.FindTable(near), nullptr) << near;
-}
-
-TEST_F(MasterSchema, OnlyTheInterfaceCredentialsAreSecret)
-{
-    std::set<std::pair<std::string, std::string>> secret;
-    for (const auto* list : {&registry.m_tables, &registry.m_localTables}) {
-        for (const CControlItem* table : *list) {
-            for (const CControlItem* column : table->GetChildren()) {
-                if (IsSecretColumn(column))
-                    secret.emplace(table->name.str(), column->name.str());
-            }
-        }
-    }
-    using Column = std::pair<std::string, std::string>;
-    EXPECT_EQ(secret, (std::set<Column>{{"RZ_CARRIER_IF", "if_passwd"},
-                                        {"RZ_CUSTOMER_IF", "if_appkey"},
-                                        {"RZ_CUSTOMER_IF", "if_passwd"}}));
-    // The interface layouts show the very columns, so grids built from them see the mark.
-    int secretInLayouts = 0;
-    for (const auto& [name, uiTable] : registry.m_uiTables) {
-        for (const CControlItem* column : uiTable->columns)
-            secretInLayouts += IsSecretColumn(column) ? 1 : 0;
-    }
-    EXPECT_EQ(secretInLayouts, 3);
-    EXPECT_TRUE(IsSecretColumn(registry.FindUITable("ui_table_rz_carrier_if")->FindColumn("if_passwd")));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -196,6 +198,41 @@ TEST(RegistrationOrder, ReloadRebuildsTheSameRegistry)
     EXPECT_EQ(registry.m_tables.size(), tables);
     EXPECT_EQ(registry.m_uiTables.size(), uiTables);
     EXPECT_EQ(registry.m_localTables.size(), localTables);
+}
+
+// Credentials of outside systems and the fuel card's PIN, and nothing else, carry the mark;
+// the layouts that show them hold the very column items, so grids built from them see it.
+TEST(RegistrationOrder, OnlyCredentialColumnsAreSecret)
+{
+    CTableContainer registry;
+    registry.LoadDefinitions();
+    using Column = std::pair<std::string, std::string>;
+    std::set<Column> secret;
+    for (const auto* list : {&registry.m_tables, &registry.m_localTables}) {
+        for (const CControlItem* table : *list) {
+            for (const CControlItem* column : table->GetChildren()) {
+                if (IsSecretColumn(column))
+                    secret.emplace(table->name.str(), column->name.str());
+            }
+        }
+    }
+    EXPECT_EQ(secret, (std::set<Column>{{"RZ_CARRIER_IF", "if_passwd"},
+                                        {"RZ_CUSTOMER_IF", "if_appkey"},
+                                        {"RZ_CUSTOMER_IF", "if_passwd"},
+                                        {"RZ_OIL_CARD", "password"}}));
+    std::set<Column> inLayouts;
+    for (const auto& [name, uiTable] : registry.m_uiTables) {
+        for (const CControlItem* column : uiTable->columns) {
+            if (IsSecretColumn(column)) {
+                EXPECT_EQ(column->parent, registry.FindTable(uiTable->table)) << name;
+                inLayouts.emplace(name, column->name.str());
+            }
+        }
+    }
+    EXPECT_EQ(inLayouts, (std::set<Column>{{"ui_table_rz_carrier_if", "if_passwd"},
+                                           {"ui_table_rz_customer_if", "if_appkey"},
+                                           {"ui_table_rz_customer_if", "if_passwd"},
+                                           {"ui_table_rz_oil_card", "password"}}));
 }
 
 } // namespace
