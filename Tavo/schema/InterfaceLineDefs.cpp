@@ -13,7 +13,7 @@ namespace
 const ColumnSpec kOrderIfColumns[] = {
     {"if_type", "接口类型", "string", 32, 80},
     {"appid", "appid", "string", 32, 140},
-    {"appkey", "appkey", "string", 32, 140},
+    {.name = "appkey", .caption = "appkey", .dbType = "string", .length = 32, .width = 140, .secret = true},
     {"callback", "callback", "string", 255, 250},
     {"is_disabled", "状态", "bool", 0, 80},
     {"is_back_express", "回传快递单号", "bool", 0, 80},

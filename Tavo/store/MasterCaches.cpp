@@ -206,9 +206,7 @@ void CLogisticsDB::SearchCities(const CString& kind, const CString& text, CAPPPa
     const CityKind* cityKind = FindCityKind(kind);
     CSqlText sql(std::string("select ") + (cityKind != nullptr ? kCitySixColumns : kCityAllColumns) + " from CITY");
     if (cityKind != nullptr) {
-        sql.Add(std::string(" where ") + cityKind->nameColumn + " like ")
-            .BindText(LikeContains(text.str()))
-            .Add(" escape '\\'");
+        sql.Add(" where ").AddContains(cityKind->nameColumn, text.str());
     }
     (void)ReadRows(sql, [&](CSqlStatement& row) { AppendSetColumns(result, row); });
 }

@@ -62,7 +62,7 @@ void AddIdFilter(CSqlConditions& where, const std::string& column, const std::st
 void AddContains(CSqlConditions& where, const std::string& column, const std::string& value)
 {
     if (!value.empty())
-        where.Next().Add(column + " like ").BindText(LikeContains(value)).Add(" escape '\\'");
+        where.Next().AddContains(column, value);
 }
 
 // The picker's name match: exact with "strict", else contained without regard to ASCII case.
@@ -74,10 +74,7 @@ void AddNameMatch(CSqlConditions& where, const std::string& column, const CAPPPa
     if (MemberValue(request, "strict") == "1")
         where.Next().Add(column + "=").BindText(name);
     else
-        where.Next()
-            .Add("LOWER(" + column + ") like ")
-            .BindText(LikeContains(AsciiLower(name)))
-            .Add(" escape '\\'");
+        where.Next().AddContains(column, name, true);
 }
 
 std::string NowSeconds()

@@ -162,10 +162,7 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     for (const char* key : {"consignor_name", "number", "global_number"}) {
         const std::string value = TakeKey(request, key);
         if (!value.empty()) {
-            where.Next()
-                .Add(std::string("s.") + key + " like ")
-                .BindText(LikeContains(value))
-                .Add(" escape '\\'");
+            where.Next().AddContains(std::string("s.") + key, value);
         }
     }
     if (request->FindChild("is_new") != nullptr) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Tavo/store/SqlText.h"
 #include "src/Log.h"
 
 namespace
@@ -14,6 +15,32 @@ namespace
 constexpr int kBusyTimeoutMs = 1000;
 // Enough for every statement shape the store composes; shapes beyond it are not kept.
 constexpr size_t kMaxKeptStatements = 256;
+
+// The text of an argument, or false for NULL.
+bool ArgumentText(sqlite3_value* value, std::string_view& text)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return false;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (bytes == nullptr)
+        return false;
+    text = std::string_view(bytes, static_cast<size_t>(sqlite3_value_bytes(value)));
+    return true;
+}
+
+// gbk_contains(text, part, fold): 1 when text holds part as GBK characters (ContainsGbkText);
+// NULL when either is NULL, which no condition takes. SQLite's LIKE reads stored text as UTF-8
+// and folds single bytes, so on GBK text it matches rows that do not hold the part.
+void ContainsFunction(sqlite3_context* context, int /*count*/, sqlite3_value** args)
+{
+    std::string_view part;
+    std::string_view text;
+    if (!ArgumentText(args[1], part) || !ArgumentText(args[0], text)) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_int(context, ContainsGbkText(text, part, sqlite3_value_int(args[2]) != 0) ? 1 : 0);
+}
 
 } // namespace
 
@@ -37,6 +64,13 @@ bool CSQLite::Open(const char* utf8Path)
         return false;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (sqlite3_create_function_v2(db, kContainsFunction, 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                   nullptr, &ContainsFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        m_lastError = sqlite3_errmsg(db);
+        theLog.Write(1, "%s,%d\n %s", "SQLite", __LINE__, m_lastError.GetString());
+        sqlite3_close(db);
+        return false;
+    }
     m_pDB = db;
     std::printf("%s\n", ConsoleText("数据库连接成功!", ConsoleLocaleName()).c_str());
     return true;

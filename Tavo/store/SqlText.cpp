@@ -1,5 +1,6 @@
 #include "Tavo/store/SqlText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -107,26 +108,42 @@ bool IsSqlIdentifier(std::string_view name)
     return true;
 }
 
-std::string LikeContains(std::string_view value)
+CSqlText& CSqlText::AddContains(std::string_view column, std::string_view value, bool foldAsciiCase)
 {
-    // SQLite reads the pattern character by character; a GBK trail byte 0x5C or 0x5F is a
-    // character of its own there, so escaping byte by byte keeps GBK text literal too.
-    std::string pattern = "%";
-    for (const char c : value) {
-        if (c == '\\' || c == '%' || c == '_')
-            pattern.push_back('\\');
-        pattern.push_back(c);
-    }
-    pattern.push_back('%');
-    return pattern;
+    Add(std::string(kContainsFunction) + "(").Add(column).Add(",").BindText(value);
+    return Add(foldAsciiCase ? ",1)" : ",0)");
 }
 
-std::string AsciiLower(std::string_view value)
+namespace
 {
-    std::string lowered(value);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+
+// The characters of a GBK text: a lead byte 0x81-0xFE with a trail byte 0x40-0xFE (not 0x7F)
+// makes one character, any other byte is one of its own. Single-byte letters are folded to
+// lower case when asked.
+std::vector<unsigned> GbkCharacters(std::string_view text, bool foldAsciiCase)
+{
+    std::vector<unsigned> characters;
+    characters.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0x81 && lead <= 0xFE && i + 1 < text.size()) {
+            const auto trail = static_cast<unsigned char>(text[i + 1]);
+            if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
+                characters.push_back((lead << 8) | trail);
+                ++i;
+                continue;
+            }
+        }
+        characters.push_back(foldAsciiCase && lead >= 'A' && lead <= 'Z' ? lead - 'A' + 'a' : lead);
     }
-    return lowered;
+    return characters;
+}
+
+} // namespace
+
+bool ContainsGbkText(std::string_view text, std::string_view part, bool foldAsciiCase)
+{
+    const std::vector<unsigned> haystack = GbkCharacters(text, foldAsciiCase);
+    const std::vector<unsigned> needle = GbkCharacters(part, foldAsciiCase);
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }

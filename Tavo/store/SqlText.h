@@ -43,6 +43,9 @@ class CSqlText
     CSqlText& BindNumber(std::string_view value) { return Bind(SqlValue::Number(value)); }
     // Appends another composed piece with its values.
     CSqlText& Append(const CSqlText& other);
+    // Appends a condition that the column's text contains the value, character by character as
+    // GBK (see ContainsGbkText); with foldAsciiCase, ASCII letters match either case.
+    CSqlText& AddContains(std::string_view column, std::string_view value, bool foldAsciiCase = false);
 
     bool IsEmpty() const { return m_text.empty(); }
     const std::string& Text() const { return m_text; }
@@ -76,7 +79,10 @@ class CSqlConditions
 
 // True for a plain identifier: a letter or '_' followed by letters, digits or '_'.
 bool IsSqlIdentifier(std::string_view name);
-// The value as a LIKE pattern that matches it literally inside "%...%", for ESCAPE '\'.
-std::string LikeContains(std::string_view value);
-// ASCII letters lowered byte by byte, as SQLite's LOWER() does.
-std::string AsciiLower(std::string_view value);
+// Name of the SQL function, registered on every connection, behind AddContains.
+inline constexpr const char* kContainsFunction = "gbk_contains";
+// True when text holds part, both read as GBK: a match starts only where a character of text
+// starts, so a trail byte never begins one, and wildcards mean nothing. With foldAsciiCase,
+// single-byte ASCII letters match either case; bytes of double-byte characters are compared
+// as they are. An empty part is contained in every text.
+bool ContainsGbkText(std::string_view text, std::string_view part, bool foldAsciiCase);

@@ -219,12 +219,14 @@ TEST(RegistrationOrder, OnlyCredentialColumnsAreSecret)
     EXPECT_EQ(secret, (std::set<Column>{{"RZ_CARRIER_IF", "if_passwd"},
                                         {"RZ_CUSTOMER_IF", "if_appkey"},
                                         {"RZ_CUSTOMER_IF", "if_passwd"},
-                                        {"RZ_OIL_CARD", "password"}}));
+                                        {"RZ_OIL_CARD", "password"},
+                                        {"RZ_ORDER_IF", "appkey"}}));
     std::set<Column> inLayouts;
     for (const auto& [name, uiTable] : registry.m_uiTables) {
         for (const CControlItem* column : uiTable->columns) {
             if (IsSecretColumn(column)) {
-                EXPECT_EQ(column->parent, registry.FindTable(uiTable->table)) << name;
+                ASSERT_NE(column->parent, nullptr) << name;
+                EXPECT_EQ(secret.count({column->parent->name.str(), column->name.str()}), 1u) << name;
                 inLayouts.emplace(name, column->name.str());
             }
         }
@@ -232,7 +234,8 @@ TEST(RegistrationOrder, OnlyCredentialColumnsAreSecret)
     EXPECT_EQ(inLayouts, (std::set<Column>{{"ui_table_rz_carrier_if", "if_passwd"},
                                            {"ui_table_rz_customer_if", "if_appkey"},
                                            {"ui_table_rz_customer_if", "if_passwd"},
-                                           {"ui_table_rz_oil_card", "password"}}));
+                                           {"ui_table_rz_oil_card", "password"},
+                                           {"ui_order_if", "appkey"}}));
 }
 
 } // namespace

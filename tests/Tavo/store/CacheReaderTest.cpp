@@ -103,6 +103,33 @@ TEST_F(CacheReaderTest, CitySearchTakesTheTextLiterally)
     EXPECT_EQ(six.children[0]->children.size(), 6u);
 }
 
+// A search matches whole GBK characters: never from a trail byte, never by folding a trail
+// byte that reads as an ASCII letter.
+TEST_F(CacheReaderTest, CitySearchComparesWholeGbkCharacters)
+{
+    ASSERT_TRUE(db.Execute("create table CITY(id integer,province_code text,province_name text,city_code text,"
+                           "city_name text,county_code text,county_name text,city_county_name text)"));
+    ASSERT_TRUE(db.Execute("insert into CITY(id,county_name) values(1,'成县'),(2,'沙区'),(3,'\x81\x41'),"
+                           "(4,'上城区'),(5,NULL)"));
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"上", {"上城区"}}, // "成县" holds its bytes from the middle of a character
+        {"城", {"上城区"}}, // and "沙区" those of "城"
+        {"县", {"成县"}},
+        {"\x81\x61", {}},
+        {"\x81\x41", {"\x81\x41"}},
+        {"", {"成县", "沙区", "\x81\x41", "上城区"}},
+    };
+    for (const Case& c : cases) {
+        CAPPParamItem result;
+        db.SearchCities("county", c.text, &result);
+        EXPECT_EQ(Values(result, "county_name"), c.values) << c.text;
+    }
+}
+
 TEST_F(CacheReaderTest, DeparturesDestinationsAndAddressesOfTheStoresScope)
 {
     ASSERT_TRUE(db.Execute("create table DEPARTURE(id integer,company_id integer,department_id integer,name text,"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <string>
 #include <thread>
 
 #include "Tavo/store/SQLite.h"
+#include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/SysTime.h"
 #include "tests/support/TempDir.h"
@@ -169,4 +171,53 @@ TEST_F(SQLiteTest, UnitOfWorkThatCannotBeginReportsItAndWritesNothing)
     EXPECT_FALSE(unit.Commit());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+}
+
+TEST(GbkContains, MatchesWholeCharactersOnly)
+{
+    struct Case {
+        std::string text;
+        std::string part;
+        bool fold;
+        bool contains;
+    };
+    const Case cases[] = {
+        {"上海市", "海", false, true},
+        {"成县", "上", false, false},            // b3c9 cfd8 holds c9cf across the characters
+        {"\x95\x5C\xB1\x5C", "\x5C", false, false}, // a trail byte is no backslash
+        {"a\\b", "\\", false, true},
+        {"\x81\x41", "\x81\x61", true, false},  // trail bytes are not folded
+        {"ABC", "abc", true, true},
+        {"ABC", "abc", false, false},
+        {"50%_off", "%_", false, true},             // no wildcards
+        {"50%_off", "5_", false, false},
+        {std::string("a\0b", 3), std::string("\0b", 2), false, true},
+        {"x\x81", "\x81", false, true},           // a lead byte at the end stands alone
+        {"上海", "", false, true},
+        {"", "上", false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContainsGbkText(c.text, c.part, c.fold), c.contains) << c.text << " / " << c.part;
+}
+
+TEST_F(SQLiteTest, EveryConnectionOffersTheGbkContainsFunction)
+{
+    ASSERT_TRUE(db.Exec("create table t(id integer, name text);"
+                        "insert into t values(1,'成县'),(2,'上海'),(3,NULL),(4,'ABC')"));
+    const auto ids = [&](const char* where) {
+        std::string found;
+        sqlite3_stmt* stmt = db.AcquireStatement(std::string("select id from t where ") + where + " order by id");
+        while (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW)
+            found += std::to_string(sqlite3_column_int(stmt, 0));
+        db.ReleaseStatement(stmt);
+        return found;
+    };
+    EXPECT_EQ(ids("gbk_contains(name,'上',0)"), "2");
+    EXPECT_EQ(ids("gbk_contains(name,'b',1)"), "4");
+    EXPECT_EQ(ids("gbk_contains(name,'',0)"), "124");
+    EXPECT_EQ(ids("gbk_contains(name,NULL,0)"), "");
+    // A second file opened on the same object has it too.
+    ASSERT_TRUE(db.Open(dir.File("other.db").c_str()));
+    ASSERT_TRUE(db.Exec("create table t(id integer, name text); insert into t values(7,'上')"));
+    EXPECT_EQ(ids("gbk_contains(name,'上',0)"), "7");
 }
