@@ -74,6 +74,7 @@ void CopyLookupAndKind(CControlItem& column, const CControlItem& registry)
     column.db_type = registry.db_type;
     column.bk_color = registry.bk_color;
     column.text_color = registry.text_color;
+    column.secret = registry.secret;
 }
 
 // The value alignment of a column by its lookup, kind and name (the first rule that matches).

@@ -280,6 +280,7 @@ CControlItem* CMyDialog::AddItemFromColumn(CControlItem* parent, const CControlI
     item->valuealign = column->valuealign;
     item->fmt = column->fmt;
     item->fmt2 = column->fmt2;
+    item->secret = column->secret;
     item->name_rc = width > 0 ? CRect(0, 0, width, 0) : column->name_rc;
     if (!parent->AddChild(item)) {
         delete item;

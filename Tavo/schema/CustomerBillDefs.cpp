@@ -1,3 +1,5 @@
+#include "Tavo/schema/TableContainer.h"
+
 #include "Tavo/schema/MasterSchema.h"
 #include "Tavo/schema/TableData.h"
 
@@ -55,6 +57,74 @@ const ColumnSpec kCustomerBillColumns[] = {
 const UIStep kCustomerBillSteps[] = {AllOf("RZ_CUSTOMER_BILL")};
 const UIStep kCustomerBillFeeSteps[] = {AllOf("CHARGE_LIST")};
 
+// clang-format off
+const UIStep kCustomerBillOrderSteps[] = {
+    ColumnOf("WMS_ORDER", "note_number"),
+    ColumnOf("WMS_ORDER", "making_time"),
+    ColumnOf("WMS_ORDER", "op_time"),
+    ColumnOf("WMS_ORDER", "order_type"),
+    ColumnOf("WMS_ORDER", "wms_type"),
+    ColumnOf("WMS_ORDER", "contract_number"),
+    ColumnOf("WMS_ORDER", "total_piece"),
+    ColumnOf("WMS_ORDER", "total_weight"),
+    ColumnOf("WMS_ORDER", "total_volume"),
+};
+
+// The goods lines also ask for columns their sources do not define (the goods list's name, the
+// charge list's period, free days and empty mark); out_stock and out_qty are the charge list's
+// own and become the layout's only when the charge list is missing.
+const UIStep kCustomerBillOrderGoodsSteps[] = {
+    ColumnOf("WMS_ORDER", "note_number"),
+    ColumnOf("WMS_ORDER", "contract_number"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "name"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
+    ColumnOf("CHARGE_LIST", "in_date"),
+    Own("total_quantity", "入库总数量", "float", 80),
+    Own("total_piece", "入库总件数", "float", 80),
+    Own("total_weight", "入库总重量(吨)", "float", 80),
+    Own("total_volume", "入库总体积", "float", 80),
+    Own("total_gross", "入库总毛重(吨)", "float", 80),
+    ColumnOf("CHARGE_LIST", "billing_date"),
+    ColumnOf("CHARGE_LIST", "start_date"),
+    ColumnOf("CHARGE_LIST", "end_date"),
+    ColumnOf("CHARGE_LIST", "charge_period"),
+    ColumnOf("CHARGE_LIST", "charge_free_days"),
+    ColumnOf("CHARGE_LIST", "qty"),
+    ColumnOf("CHARGE_LIST", "stock"),
+    ColumnOf("CHARGE_LIST", "out_qty"),
+    ColumnOf("CHARGE_LIST", "out_stock"),
+    ColumnOf("CHARGE_LIST", "rate"),
+    ColumnOf("CHARGE_LIST", "is_empty"),
+    Own("out_date", "出库日期", "date", 100),
+    Own("out_stock", "出库数量(件)", "float", 80),
+    Own("out_qty", "出库重量(吨)", "float", 80),
+    Own("out_price", "出库存储单价", "price", 80),
+    Own("out_amt", "出库存储费", "money", 80),
+    Own("in_stock", "在库数量(件)", "float", 80),
+    Own("in_qty", "在库重量(吨)", "float", 80),
+    Own("in_price", "在库存储单价", "price", 80),
+    Own("in_amt", "在库存储费", "money", 80),
+};
+// clang-format on
+
+const UITableRecipe kCustomerBillOrderUITable = {.name = "ui_customer_bill_item_wms_order",
+                                                 .table = "WMS_ORDER",
+                                                 .caption = "客户账单明细",
+                                                 .kind = "ui_table",
+                                                 .steps = kCustomerBillOrderSteps};
+// A table name that no registered table bears.
+const UITableRecipe kCustomerBillOrderGoodsUITable = {.name = "ui_customer_bill_item_wms_order_goods",
+                                                      .table = "WMS_ORDER_GOODS_ITEM",
+                                                      .caption = "客户账单明细",
+                                                      .kind = "ui_table",
+                                                      .steps = kCustomerBillOrderGoodsSteps};
+
+// A bill's charges are the fee names of fee types "3" and "2"; "subtotal" names the bill's own
+// total, so no fee may take it.
+constexpr const char* kBillFeeTypes[] = {"3", "2"};
+
 } // namespace
 
 const TableSpec kCustomerBillTable = {"RZ_CUSTOMER_BILL", "b", "客户账单", "table", "", kCustomerBillColumns};
@@ -68,3 +138,17 @@ const UITableRecipe kCustomerBillFeeUITable = {.name = "ui_customer_bill_item_wm
                                                .caption = "客户账单明细",
                                                .kind = "ui_table",
                                                .steps = kCustomerBillFeeSteps};
+
+void CTableContainer::DefineCustomerBillOrderUI()
+{
+    UITableDef* uiTable = BuildUITable(kCustomerBillOrderUITable);
+    AddFeeNameColumns(uiTable, kBillFeeTypes, "subtotal");
+    uiTable->AddColumn("subtotal", "小计", "money", 80);
+}
+
+void CTableContainer::DefineCustomerBillOrderGoodsUI()
+{
+    UITableDef* uiTable = BuildUITable(kCustomerBillOrderGoodsUITable);
+    AddFeeNameColumns(uiTable, kBillFeeTypes, "subtotal");
+    uiTable->AddColumn("subtotal", "小计", "money", 80);
+}

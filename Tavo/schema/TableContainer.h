@@ -208,6 +208,9 @@ class CTableContainer
     void DefineThirdPartyOrderDaySummaryUI();
     // The distribution-fee layout, which drops the names of the local waybill-finance table.
     void DefineDistributionFeeUI();
+    // The customer bill's order and goods detail layouts with the session's fee-name columns.
+    void DefineCustomerBillOrderUI();
+    void DefineCustomerBillOrderGoodsUI();
     // Short-alias waybill tables; not part of the load.
     void DefineShortShippingOrder();
     void DefineShortShippingOrderFee();
@@ -247,8 +250,11 @@ class CTableContainer
     void DefineDistributionFinance();
     void FillDistributionFinance();
     void ApplyFeeNames();
-    // A money and a price column per warehouse fee (fee type "3") of the session, in its order.
-    void AddWarehouseFeeColumns(UITableDef* uiTable);
+    // A money and a price column per fee name of the session whose fee type is one of
+    // feeTypes, in the session's order; a code that cannot name a column, or is reservedCode,
+    // is skipped with a WARNING.
+    void AddFeeNameColumns(UITableDef* uiTable, std::span<const char* const> feeTypes,
+                           const char* reservedCode = nullptr);
     void DeleteAll();
 };
 

@@ -1,14 +1,7 @@
 #include "Tavo/schema/TableContainer.h"
 
-#include "Tavo/schema/SessionInfo.h"
 #include "Tavo/schema/TableData.h"
 #include "Tavo/schema/WmsStockSchema.h"
-#include "src/Encoding.h"
-#include "src/Log.h"
-#include "src/ParamItem.h"
-
-#include <algorithm>
-#include <string>
 
 // The goods layouts of warehouse orders, the delivery note's goods rows, the fee lines of
 // stock-in and stock-out orders, and the stock-in and stock-out order layouts with a money and
@@ -141,27 +134,10 @@ const UIStep kWmsOrderOutSteps[] = {
 };
 // clang-format on
 
-// Fee codes become column names, which travel into layouts and queries: only plain names of
-// letters, digits and underscores up to 64 characters are taken.
-bool IsFeeColumnName(const CString& code)
-{
-    const std::string& text = code.str();
-    return !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
-// The code as the log may show it: at most 64 characters, control characters as '?'.
-std::string LoggableCode(const CString& code)
-{
-    std::string text = code.str().substr(0, 64);
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
-        '?');
-    return text;
-}
-
 } // namespace
+
+// Warehouse fees are the fee names of fee type "3".
+constexpr const char* kWarehouseFeeTypes[] = {"3"};
 
 const UITableRecipe kWmsOrderGoodsListUITable = {
     "ui_table_wms_order_goods_list", "WMS_ORDER_GOODS_LIST", "进出库单货物信息", "ui_table", "",
@@ -192,35 +168,12 @@ void CTableContainer::DefineWMSOrderInUITable()
 {
     UITableDef* uiTable = BuildUITable(kWmsOrderInUITable);
     uiTable->table_privilege_code = "kid_order_in_mg_table";
-    AddWarehouseFeeColumns(uiTable);
+    AddFeeNameColumns(uiTable, kWarehouseFeeTypes);
 }
 
 void CTableContainer::DefineWMSOrderOutUITable()
 {
     UITableDef* uiTable = BuildUITable(kWmsOrderOutUITable);
     uiTable->table_privilege_code = "kid_order_out_mg_table";
-    AddWarehouseFeeColumns(uiTable);
-}
-
-// The fee names present at this load only: nothing adds these columns when the names arrive
-// after it.
-void CTableContainer::AddWarehouseFeeColumns(UITableDef* uiTable)
-{
-    const CAPPParamItem* feeNames = m_pSession != nullptr ? m_pSession->GetFeeNames() : nullptr;
-    if (feeNames == nullptr)
-        return;
-    for (const auto& feeName : feeNames->children) {
-        if (GetParamValue(feeName.get(), "fee_type") != "3")
-            continue;
-        const CString code(GetParamValue(feeName.get(), "fee_code"));
-        if (!IsFeeColumnName(code)) {
-            theLog.Write(2, "%s,%d\nwarehouse fee skipped, its code is not a column name: \"%s\"",
-                         "TableContainer", __LINE__, LoggableCode(code).c_str());
-            continue;
-        }
-        CString caption(GetParamValue(feeName.get(), "fee_name"));
-        Utf8ToGbk(caption);
-        uiTable->AddColumn(code, caption, "money", 80);
-        uiTable->AddColumn(code + "_price", caption + "单价", "price", 80);
-    }
+    AddFeeNameColumns(uiTable, kWarehouseFeeTypes);
 }

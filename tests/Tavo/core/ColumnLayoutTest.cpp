@@ -182,6 +182,32 @@ TEST_F(ColumnLayoutTest, LayoutRebuiltOnALiveGridShowsTheRecordsAgain)
     dialog.DestroyWindow();
 }
 
+// A credential column stays marked in every copy the framework makes of it: the list's columns
+// from the registry, those of a user's layout, and a form item made from the column.
+TEST_F(ColumnLayoutTest, SecretColumnsStaySecretInTheirCopies)
+{
+    theTableContainer.FindUITable(kLayoutTable)->FindColumn("remark")->secret = true;
+    CMyDialog dialog(kTestTemplate, nullptr);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    CControlItem* list = CreateList(dialog);
+    ASSERT_NE(list->FindItem("remark"), nullptr);
+    EXPECT_TRUE(IsSecretColumn(list->FindItem("remark")));
+    EXPECT_FALSE(IsSecretColumn(list->FindItem("number")));
+
+    const auto nodes = Tree(R"([{"code":"number","width":"100"},{"code":"remark","width":"90"}])");
+    dialog.BuildColumnsFromLayout(list, nodes.get());
+    ASSERT_NE(list->FindItem("remark"), nullptr);
+    EXPECT_TRUE(IsSecretColumn(list->FindItem("remark")));
+    EXPECT_FALSE(IsSecretColumn(list->FindItem("number")));
+
+    CControlItem form;
+    form.EnableNameIndex(TRUE);
+    const UITableDef* table = theTableContainer.FindUITable(kLayoutTable);
+    EXPECT_TRUE(IsSecretColumn(dialog.AddItemFromColumn(&form, table->FindColumn("remark"), 0)));
+    EXPECT_FALSE(IsSecretColumn(dialog.AddItemFromColumn(&form, table->FindColumn("number"), 0)));
+    dialog.DestroyWindow();
+}
+
 TEST_F(ColumnLayoutTest, AmbiguousOrEmptyCacheFallsBackToTheRegistry)
 {
     const char* cases[] = {

@@ -526,6 +526,9 @@ const Listed kMasterSchema[] = {
     {"ui_customer_goods_name", 2},
     {"RZ_CUSTOMER_BILL", 40},
     {"ui_customer_bill", 40},
+    // Loaded without a session: no fee-name columns before the subtotal.
+    {"ui_customer_bill_item_wms_order", 10, {{{"WMS_ORDER", 9}}}},
+    {"ui_customer_bill_item_wms_order_goods", 27, {{{"WMS_ORDER", 2}, {"WMS_ORDER_GOODS_LIST", 3}, {"CHARGE_LIST", 9}}}},
     {"ui_customer_bill_item_wms_fee", 52, {{{"CHARGE_LIST", 52}}}},
     {"ui_table_rz_drayage_order", 209},
     {"ui_table_rz_drayage_order_goods_list", 266},

@@ -240,9 +240,10 @@ TEST_F(OrderLayoutFees, CodesThatAreNoColumnNamesAreSkippedWithAWarning)
     std::ostringstream text;
     text << log.rdbuf();
     int warnings = 0;
-    for (size_t at = text.str().find("/WARNING/"); at != std::string::npos;
-         at = text.str().find("/WARNING/", at + 1))
+    for (size_t at = text.str().find("fee column of ui_table_wms_order_"); at != std::string::npos;
+         at = text.str().find("fee column of ui_table_wms_order_", at + 1))
         ++warnings;
+    EXPECT_NE(text.str().find("/WARNING/"), std::string::npos);
     // Six bad codes, once for each of the two order layouts.
     EXPECT_EQ(warnings, 12) << text.str();
     EXPECT_NE(text.str().find("\"line?break\""), std::string::npos) << text.str();
