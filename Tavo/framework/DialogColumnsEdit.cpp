@@ -277,6 +277,37 @@ void CDialogColumns::OnApplyLayoutToUsers()
     m_dialog.PostSave("/api/setUITableUser", "set_ui_table", &request, 0);
 }
 
+void CMyDialog::FitColumnDefsToListWidth(CControlItem* list)
+{
+    CMyListCtrl* grid = ListGridOf(list);
+    if (!grid)
+        return;
+    int sum = 0;
+    for (int i = 0; i < grid->GetColumnCount(); ++i)
+        sum += grid->GetColumn(i)->Width();
+    const int listWidth = list->value_rc.Width();
+    const double scale = static_cast<double>(listWidth) / (sum > 0 ? sum : 1);
+    const auto setWidth = [](CControlItem* item, int width) {
+        item->name_rc = CRect(0, item->name_rc.top, width, item->name_rc.bottom);
+    };
+    int given = 0;
+    for (int i = 0; i < grid->GetColumnCount(); ++i) {
+        const ColumnInfo* column = grid->GetColumn(i);
+        CControlItem* item = column->m_item;
+        if (!item)
+            continue;
+        const bool last = item->parent && item->parent->GetChildren().back() == item;
+        const int width = last ? listWidth - given : static_cast<int>(column->Width() * scale);
+        setWidth(item, width);
+        given += width;
+        for (CControlItem* member : item->GetChildren()) {
+            const int memberWidth = static_cast<int>(member->name_rc.Width() * scale);
+            setWidth(member, memberWidth);
+            given += memberWidth;
+        }
+    }
+}
+
 void CDialogColumns::EnableLockLayoutButton(const CString& listName, BOOL enable)
 {
     if (CControlItem* button = m_dialog.FindToolItem("lock_adjust_ui", listName))

@@ -5,6 +5,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/GoodsComputations.h"
 #include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
@@ -214,6 +215,12 @@ void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, cons
             record->SetChildValue("op",
                                   platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
             record->SetChildValue("created_time", NowText());
+        }
+        // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
+        if (!SummarizeWaybillGoods(record)) {
+            m_dialog.ShowWarning(kAmountOverflowMessage);
+            m_dialog.UpdateButtons();
+            return;
         }
         result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
                         : theLogisticsDB.UpdateLocalShippingOrder(record);

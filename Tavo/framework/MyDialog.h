@@ -154,6 +154,9 @@ class CMyDialog : public CDialog, public CItemOwner
     void OnApplyLayoutToUsers();
     void SaveUITableUser(CControlItem* list, bool withWidths);
     void EnableLockLayoutButton(const CString& listName, BOOL enable);
+    // Scales the widths of the list's column items so that the grid's columns fill the list's
+    // width; the last column takes what the others leave.
+    void FitColumnDefsToListWidth(CControlItem* list);
     // The first top-level item of that name bound to that list; null when none.
     [[nodiscard]] CControlItem* FindToolItem(const CString& name, const CString& listName) const;
     // The first descendant with that control id, not looking inside lists; null when none.
@@ -338,6 +341,9 @@ class CMyDialog : public CDialog, public CItemOwner
     void OpenInvoiceDlg(int mode);
     // The cargo-damage list of the document at hand or of the selected row.
     void OpenDamageList();
+    // Takes the main list's new rows that have no text in any edit or combo cell out of the
+    // grid and out of the list's records; stored rows stay.
+    void RemoveBlankRows();
     // Hides the caption buttons that have windows.
     void HideCaptionButtons();
 

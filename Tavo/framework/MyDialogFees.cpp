@@ -17,7 +17,6 @@
 namespace
 {
 
-constexpr const char* kAmountOverflowMessage = "金额或数量过大，无法计算！";
 constexpr int kGoodsQuantityDecimals = 6;
 constexpr int kTransferFreightDecimals = 8;
 constexpr int kCentDecimals = 2;

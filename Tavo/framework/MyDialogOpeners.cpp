@@ -2,6 +2,7 @@
 // a document's change log and a waybill's equipment. All go through the dialog factory, so the
 // framework includes none of their headers.
 
+#include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"
@@ -9,7 +10,10 @@
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTableContainer.h"
 #include "src/StrUtil.h"
+
+#include <vector>
 
 namespace {
 
@@ -253,6 +257,38 @@ void CMyDialog::OpenDamageList()
     args.width = size.cx;
     args.height = size.cy;
     (void)OpenDialogModal("CRZDamagedListDlg", args);
+}
+
+void CMyDialog::RemoveBlankRows()
+{
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    CMyListCtrl* grid = ListGridOf(list);
+    if (!grid || grid->GetItemCount() == 0)
+        return;
+    std::vector<int> blank;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        if (record && IsPositiveIntString(record->GetValue("id").str()))
+            continue;
+        bool filled = false;
+        for (int column = 0; column < grid->GetColumnCount() && !filled; ++column) {
+            const CString& kind = grid->GetColumn(column)->EditorKind();
+            filled = (kind == "edit" || kind == "combo") && !grid->GetItemText(rowId, column).IsEmpty();
+        }
+        if (!filled)
+            blank.push_back(rowId);
+    }
+    CRZTableContainer* container = FindTableContainer(list->name);
+    for (const int rowId : blank) {
+        CRZTable* record = grid->GetItemData(rowId);
+        grid->SetItemData(rowId, nullptr);
+        grid->DeleteItem(rowId);
+        if (container)
+            container->RemoveTable(record);
+        else
+            delete record;
+    }
 }
 
 int CMyDialog::OnServiceCommand(int code, int id)

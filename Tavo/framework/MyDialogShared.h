@@ -22,6 +22,8 @@ inline constexpr UINT kAlignRight = 0x20000000;
 inline constexpr UINT kMultiLineFlag = 0x8000000;
 inline constexpr int kSecondsPerDay = 86400;
 inline constexpr const char* kWaybillTable = "RZ_SHIPPING_ORDER";
+// What a computation says instead of a number past 64 bits.
+inline constexpr const char* kAmountOverflowMessage = "金额或数量过大，无法计算！";
 
 // True when the text is one of the words.
 inline bool IsOneOf(const CString& text, std::initializer_list<const char*> words)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace
 {
 
@@ -205,6 +208,49 @@ TEST_F(ColumnLayoutTest, SecretColumnsStaySecretInTheirCopies)
     const UITableDef* table = theTableContainer.FindUITable(kLayoutTable);
     EXPECT_TRUE(IsSecretColumn(dialog.AddItemFromColumn(&form, table->FindColumn("remark"), 0)));
     EXPECT_FALSE(IsSecretColumn(dialog.AddItemFromColumn(&form, table->FindColumn("number"), 0)));
+    dialog.DestroyWindow();
+}
+
+// The column items take the grid's widths scaled to the list's width; the last column takes
+// what the others leave, and group members are scaled and counted too.
+TEST_F(ColumnLayoutTest, ColumnItemsAreFittedToTheListWidth)
+{
+    CMyDialog dialog(kTestTemplate, nullptr);
+    ASSERT_TRUE(dialog.Create(kTestTemplate));
+    CControlItem* list = CreateList(dialog);
+    CMyListCtrl* grid = dialog.GetMainListControl();
+    // The grid's columns as shown, by their items; a column without one shows nothing.
+    const auto show = [&](const std::map<std::string, int>& widths) {
+        for (int i = 0; i < grid->GetColumnCount(); ++i) {
+            const CControlItem* item = grid->GetColumn(i)->m_item;
+            const auto found = item ? widths.find(item->name.str()) : widths.end();
+            grid->SetColumnWidth(i, found != widths.end() ? found->second : 0);
+        }
+    };
+    // 500 in all, fitted to 600.
+    show({{"seq", 40}, {"number", 100}, {"order_state", 80}, {"fee", 90}, {"gross", 70}, {"remark", 120}});
+    dialog.FitColumnDefsToListWidth(list);
+    std::vector<int> widths;
+    for (const CControlItem* column : list->GetChildren()) {
+        widths.push_back(column->name_rc.Width());
+        EXPECT_EQ(column->name_rc.left, 0) << column->name.str();
+    }
+    EXPECT_EQ(widths, (std::vector<int>{48, 120, 96, 108, 84, 144}));
+
+    const auto nodes = Tree(R"([{"code":"fee","width":"100"},{"code":"gross","parent_code":"fee","width":"50"},)"
+                            R"({"code":"number","width":"100"}])");
+    dialog.BuildColumnsFromLayout(list, nodes.get());
+    show({{"seq", 40}, {"fee", 100}, {"number", 60}}); // 200 in all, three times over
+    dialog.FitColumnDefsToListWidth(list);
+    EXPECT_EQ(list->FindItem("fee")->name_rc.Width(), 300);
+    EXPECT_EQ(list->FindItem("fee")->FindItem("gross")->name_rc.Width(), 150);
+    EXPECT_EQ(list->FindItem("number")->name_rc.Width(), 600 - 120 - 300 - 150);
+
+    // Without a grid nothing changes.
+    CControlItem bare;
+    bare.type = "list";
+    bare.value_rc = CRect(0, 0, 300, 100);
+    dialog.FitColumnDefsToListWidth(&bare);
     dialog.DestroyWindow();
 }
 

@@ -520,6 +520,121 @@ TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
 namespace
 {
 
+// A waybill form whose goods list is the one the offline save summarises into the header.
+class CGoodsWaybillDlg : public CMyDialog
+{
+  public:
+    CGoodsWaybillDlg() : CMyDialog(kTestTemplate, nullptr)
+    {
+        SetDialogSize(600, 400);
+        m_tableName = "RZ_SHIPPING_ORDER";
+        m_mainListName = "RZ_SHIPPING_ORDER_GOODS_LIST";
+        m_apiPaths[2] = "/api/insertShippingOrder";
+        m_apiPaths[4] = "/api/updateShippingOrder";
+        form = new CControlItem;
+        form->name = "RZ_SHIPPING_ORDER";
+        form->type = "table";
+        form->db_type = "table";
+        form->AddItem("id", "编号", nullptr, "string", "edit", 0)->id = 2601;
+        form->AddItem("consignor_name", "发货人", nullptr, "string", "edit", 0)->id = 2602;
+        list = new CControlItem;
+        list->name = "RZ_SHIPPING_ORDER_GOODS_LIST";
+        list->type = "list";
+        list->db_type = "list";
+        list->value_rc = CRect(0, 100, 580, 300);
+        for (const char* column : {"goods_name", "package_name", "piece", "weight"})
+            list->AddItem(column, column, nullptr, "string", "edit", 0);
+        form->AddChild(list);
+        AddItem(form);
+    }
+    void AddLine(const char* name, const char* package, const char* piece, const char* weight)
+    {
+        auto* record = new CRZTable;
+        record->SetValue("goods_name", name);
+        record->SetValue("package_name", package);
+        record->SetValue("piece", piece);
+        record->SetValue("weight", weight);
+        AddRecordToList(record, list, -1);
+    }
+
+    CControlItem* form;
+    CControlItem* list;
+};
+
+class OfflineSummaryTest : public FormInputTest
+{
+  protected:
+    void SetUp() override
+    {
+        FormInputTest::SetUp();
+        theTableContainer.Clear();
+        theTableContainer.LoadDefinitions();
+        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
+        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        session.offline = true;
+        ASSERT_TRUE(waybill.Create(kTestTemplate));
+        waybill.GetOrAddTableContainer(*waybill.list);
+        waybill.form->FindItem("consignor_name")->window->SetWindowText("ACME");
+        waybill.m_editNew = 1;
+    }
+    void TearDown() override
+    {
+        waybill.DestroyWindow();
+        theLogisticsDB.Close();
+        FormInputTest::TearDown();
+    }
+    // The stored waybills, as the list of offline waybills reads them.
+    std::vector<const CAPPParamItem*> Stored()
+    {
+        CAPPParamItem query;
+        stored.children.clear();
+        EXPECT_EQ(theLogisticsDB.QueryLocalShippingOrders(&query, &stored), 0);
+        std::vector<const CAPPParamItem*> rows;
+        if (const CAPPParamItem* items = stored.FindChild("items")) {
+            for (const auto& item : items->children)
+                rows.push_back(item.get());
+        }
+        return rows;
+    }
+
+    TempDir temp;
+    CGoodsWaybillDlg waybill;
+    CAPPParamItem stored;
+};
+
+TEST_F(OfflineSummaryTest, TheStoredHeaderSummarisesTheGoodsLines)
+{
+    waybill.AddLine("cloth", "box", "3", "1.5");
+    waybill.AddLine("shoes", "bag", "2", "0.25");
+    waybill.AddLine("cloth", "box", "1", "");
+    waybill.SaveForm(30, 1901);
+    EXPECT_EQ(session.posts.load(), 0);
+    const auto rows = Stored();
+    ASSERT_EQ(rows.size(), 1u) << stored.ToJson();
+    EXPECT_EQ(rows[0]->GetChildValue("goods_name"), "cloth/shoes");
+    EXPECT_EQ(rows[0]->GetChildValue("package_name"), "box/bag");
+    EXPECT_EQ(rows[0]->GetChildValue("piece"), "6");
+    EXPECT_EQ(rows[0]->GetChildValue("weight"), "1.75");
+    ProcessEvents();
+    DestroyBusyPopup();
+}
+
+TEST_F(OfflineSummaryTest, ASumPastSixtyFourBitsIsSaidAndStoresNothing)
+{
+    waybill.AddLine("steel", "crate", "1", "9000000000000");
+    waybill.AddLine("steel", "crate", "1", "9000000000000");
+    std::string warning;
+    PushModalAction([&](HWND box) {
+        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    waybill.SaveForm(30, 1901);
+    EXPECT_EQ(warning, "金额或数量过大，无法计算！");
+    EXPECT_TRUE(Stored().empty()) << stored.ToJson();
+    EXPECT_EQ(waybill.m_editNew, 1); // the form stays as typed, to be saved again
+    EXPECT_TRUE(waybill.m_record.GetValue("id").IsEmpty());
+}
+
 TEST(DialogMenus, ContextMenuCommandIsGreyedAndEnabledAgain)
 {
     CMenu menu;

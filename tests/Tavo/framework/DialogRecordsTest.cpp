@@ -174,6 +174,46 @@ TEST_F(DialogRecordsTest, DeletedRowsLeaveGridAndContainer)
     EXPECT_TRUE(container->Records().empty());
 }
 
+// New rows with no text in an edit or combo cell go, from the grid and from the records; a
+// stored row stays even when all its cells are empty.
+TEST_F(DialogRecordsTest, BlankNewRowsAreRemovedAndStoredRowsStay)
+{
+    dialog.list->FindItem("state")->type = "combo";
+    dialog.list->FindItem("id")->type = "static";
+    struct Row {
+        const char* id;
+        const char* number;
+        const char* state;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"7", "", "", true},         // stored, all empty
+        {"", "", "", false},         // new, blank
+        {"", "", "open", true},      // new, only a combo holds a value
+        {"", "N2", "", true},        // new, an edit holds a value
+        {"0", "", "", false},        // an id that is no stored id
+        {"abc", "", "", false},      // a text in a cell that is neither edit nor combo
+    };
+    for (const Row& row : rows) {
+        CRZTable* record = Record(row.id, row.number);
+        if (*row.state)
+            record->SetValue("state", row.state);
+        ASSERT_NE(dialog.AddRecordToList(record, dialog.list, -1), 0);
+    }
+    dialog.RemoveBlankRows();
+    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"7", "", ""}));
+    ASSERT_EQ(container->Records().size(), 3u);
+    EXPECT_EQ(grid->GetItemTextByName(grid->GetRowId(1), "state"), "open");
+    EXPECT_EQ(grid->GetItemTextByName(grid->GetRowId(2), "number"), "N2");
+
+    // Nothing to do: no rows, or no main list.
+    dialog.RemoveBlankRows();
+    EXPECT_EQ(container->Records().size(), 3u);
+    dialog.m_mainListName = "nowhere";
+    dialog.RemoveBlankRows();
+    EXPECT_EQ(grid->GetItemCount(), 3);
+}
+
 TEST_F(DialogRecordsTest, SelectionQuestionsLookAtCheckedRowsFirst)
 {
     for (const char* id : {"1", "2", "3"}) {
