@@ -60,14 +60,18 @@ class CWaybillFormDlg : public CMyDialog
         if (select)
             Box(combo)->SetCurSel(index, FALSE);
     }
+    // Empties the combo and deletes the address-book rows its entries carry.
+    static void EmptyCombo(CMyComboBox* box)
+    {
+        for (int i = 0; i < box->GetCount(); ++i)
+            delete static_cast<CRZTable*>(box->GetItemData(i));
+        box->ResetContent();
+    }
     void EmptyCombos()
     {
         for (CControlItem* combo : FindItem(m_tableName)->GetChildren()) {
-            if (auto* box = dynamic_cast<CMyComboBox*>(combo->window)) {
-                for (int i = 0; i < box->GetCount(); ++i)
-                    delete static_cast<CRZTable*>(box->GetItemData(i));
-                box->ResetContent();
-            }
+            if (auto* box = dynamic_cast<CMyComboBox*>(combo->window))
+                EmptyCombo(box);
         }
     }
 };
@@ -285,7 +289,7 @@ TEST_F(AddressBookTest, PhoneForgottenIsBlankedInTheNameAndContactRows)
 
 TEST_F(AddressBookTest, ConsignorKnownOnlyByNameIsSentByNameAndNothingIsDeletedHere)
 {
-    dialog.Box("consignor_name")->ResetContent();
+    dialog.EmptyCombo(dialog.Box("consignor_name"));
     dialog.AddEntry("consignor_name", u8"新客户'A'", {{"id", u8"0"}, {"consignor_name", u8"新客户'A'"}}, true);
     Answer(true);
     Forget("consignor_phone");
