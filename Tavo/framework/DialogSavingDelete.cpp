@@ -73,12 +73,7 @@ void CDialogSaving::DeleteRecord(int /*code*/, int /*id*/)
         const CString id = record->GetValue("id");
         if (!IsSavedRecordId(id.str())) {
             // Never saved: it only lives in the grid and the container.
-            grid->SetItemData(rowId, nullptr);
-            grid->DeleteItem(rowId);
-            if (container)
-                container->RemoveTable(record);
-            else
-                delete record;
+            DropGridRow(*grid, rowId, container);
             return;
         }
         AddIdItem(items, id);

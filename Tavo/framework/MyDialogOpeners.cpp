@@ -280,15 +280,8 @@ void CMyDialog::RemoveBlankRows()
             blank.push_back(rowId);
     }
     CRZTableContainer* container = FindTableContainer(list->name);
-    for (const int rowId : blank) {
-        CRZTable* record = grid->GetItemData(rowId);
-        grid->SetItemData(rowId, nullptr);
-        grid->DeleteItem(rowId);
-        if (container)
-            container->RemoveTable(record);
-        else
-            delete record;
-    }
+    for (const int rowId : blank)
+        DropGridRow(*grid, rowId, container);
 }
 
 int CMyDialog::OnServiceCommand(int code, int id)

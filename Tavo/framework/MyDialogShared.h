@@ -10,6 +10,7 @@
 class CControlItem;
 class CDialogEnvironment;
 class CMyListCtrl;
+class CRZTableContainer;
 
 // The timers of the typed-value lookup, and of the busy notice and the wait for a reply.
 inline constexpr UINT_PTR kLookupTimer = 10;
@@ -48,3 +49,9 @@ inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view>
 [[nodiscard]] CMyListCtrl* ListGridOf(const CControlItem* item);
 // A text of the session; empty without one.
 [[nodiscard]] CString SessionValue(CString (CDialogEnvironment::*read)() const);
+// Takes the row out of the grid and frees its record: through the container that holds it, or
+// directly when no container does.
+void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container);
+// Registers the plain popup template (595 x 298, 微软雅黑 10) of a form dialog under the id,
+// once.
+void RegisterFormTemplate(UINT id);

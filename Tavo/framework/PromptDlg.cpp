@@ -1,30 +1,10 @@
 #include "Tavo/framework/PromptDlg.h"
 #include "Tavo/controls/WindowMessages.h"
-
-#include "platform/DialogTemplate.h"
-
-namespace
-{
-
-void RegisterPromptTemplate()
-{
-    if (FindDialogTemplate(CPromptDlg::IDD) != nullptr)
-        return;
-    DialogTemplate t;
-    t.id = CPromptDlg::IDD;
-    t.style = WS_POPUP | DS_CENTER;
-    t.cx = 595;
-    t.cy = 298;
-    t.fontFace = "微软雅黑";
-    t.pointSize = 10;
-    RegisterDialogTemplate(t);
-}
-
-} // namespace
+#include "Tavo/framework/MyDialogShared.h"
 
 CPromptDlg::CPromptDlg(CWnd* pParentWnd) : CMyDialog(IDD, pParentWnd)
 {
-    RegisterPromptTemplate();
+    RegisterFormTemplate(IDD);
     m_captionHeight = 30;
     m_buttonMargin[0] = 10;
     m_buttonMargin[1] = 10;

@@ -1,26 +1,12 @@
 #include "Tavo/framework/RZBaseDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
-#include "platform/DialogTemplate.h"
 #include "src/StrUtil.h"
 
 namespace
 {
-
-void RegisterEmptyTemplate()
-{
-    if (FindDialogTemplate(CRZBaseDlg::kEmptyTemplate) != nullptr)
-        return;
-    DialogTemplate t;
-    t.id = CRZBaseDlg::kEmptyTemplate;
-    t.style = WS_POPUP | DS_CENTER;
-    t.cx = 595;
-    t.cy = 298;
-    t.fontFace = "微软雅黑";
-    t.pointSize = 10;
-    RegisterDialogTemplate(t);
-}
 
 // The standard buttons a locked record disables.
 constexpr int kLockedButtons[] = {1912, 1901, 1466, 1905, 1937, 1938, 1903, 1374, 1929, 1930};
@@ -30,7 +16,7 @@ constexpr int kLockedButtons[] = {1912, 1901, 1466, 1905, 1937, 1938, 1903, 1374
 CRZBaseDlg::CRZBaseDlg(UINT nIDTemplate, CWnd* pParentWnd)
     : CMyOrderDlg(nIDTemplate, pParentWnd), m_pageBar(nullptr)
 {
-    RegisterEmptyTemplate();
+    RegisterFormTemplate(kEmptyTemplate);
     m_pagingMode = 0;
     m_captionHeight = 30;
     m_captionButtonFlags = 0x1;
