@@ -6,6 +6,8 @@
 #include "src/ParamItem.h"
 #include "tests/support/TempDir.h"
 
+#include "tests/Tavo/schema/FeeNameSession.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,25 +66,6 @@ TEST_F(MasterSchema, DrayageOrderIsFoundByItsExactName)
         EXPECT_EQ(registry.FindTable(near), nullptr) << near;
 }
 
-// A session holding the fee names a test gives it, fields as the service sends them.
-class BillSession : public CSessionInfo
-{
-  public:
-    CString GetCompanyIdText() const override { return "7"; }
-    const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const override { return feeItems; }
-    const CAPPParamItem* GetFeeNames() const override { return &feeNames; }
-
-    void AddFeeName(const char* type, const char* code, const char8_t* utf8Name)
-    {
-        CAPPParamItem* item = feeNames.AddChild("item", "");
-        item->AddChild("fee_type", type);
-        item->AddChild("fee_code", code);
-        item->AddChild("fee_name", reinterpret_cast<const char*>(utf8Name));
-    }
-
-    CAPPParamItem feeNames;
-    std::map<std::string, CAPPParamItem*> feeItems;
-};
 
 std::vector<std::string> BillColumnsFrom(const UITableDef* uiTable, size_t first)
 {
@@ -116,7 +99,7 @@ class CustomerBillFees : public testing::Test
     }
     CTableContainer bare, registry;
     size_t order = 0, goods = 0; // fixed columns before the subtotal
-    BillSession session;
+    FeeNameSession session;
 };
 
 TEST_F(CustomerBillFees, WithoutFeeNamesTheLayoutsHoldTheirFixedColumnsAndTheSubtotal)

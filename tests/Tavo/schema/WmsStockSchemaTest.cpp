@@ -6,6 +6,8 @@
 #include "src/ParamItem.h"
 #include "tests/support/TempDir.h"
 
+#include "tests/Tavo/schema/FeeNameSession.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,25 +16,6 @@
 namespace
 {
 
-// A session whose fee names arrived as the service sends them.
-class FeeNameSession : public CSessionInfo
-{
-  public:
-    CString GetCompanyIdText() const override { return "7"; }
-    const std::map<std::string, CAPPParamItem*>& GetOrderFeeItemMap() const override { return feeItems; }
-    const CAPPParamItem* GetFeeNames() const override { return &feeNames; }
-
-    void AddFeeName(const char* type, const char* code, const char* utf8Name)
-    {
-        CAPPParamItem* item = feeNames.AddChild("item", "");
-        item->AddChild("fee_type", type);
-        item->AddChild("fee_code", code);
-        item->AddChild("fee_name", utf8Name);
-    }
-
-    CAPPParamItem feeNames;
-    std::map<std::string, CAPPParamItem*> feeItems;
-};
 
 const char* Utf8(const char8_t* text)
 {
@@ -175,11 +158,11 @@ TEST_F(OrderLayoutFees, WithoutASessionTheOrderLayoutsHaveNoFeeColumns)
 
 TEST_F(OrderLayoutFees, OnlyWarehouseFeesAddAMoneyAndAPriceColumn)
 {
-    session.AddFeeName("1", "oil_fee", Utf8(u8"油费"));
-    session.AddFeeName("3", "wms_packing_fee", Utf8(u8"包装费"));
-    session.AddFeeName("30", "wms_rent_fee", Utf8(u8"仓租费"));
-    session.AddFeeName("", "blank_type_fee", Utf8(u8"空"));
-    session.AddFeeName("3", "wms_label_fee", Utf8(u8"贴标费"));
+    session.AddFeeName("1", "oil_fee", u8"油费");
+    session.AddFeeName("3", "wms_packing_fee", u8"包装费");
+    session.AddFeeName("30", "wms_rent_fee", u8"仓租费");
+    session.AddFeeName("", "blank_type_fee", u8"空");
+    session.AddFeeName("3", "wms_label_fee", u8"贴标费");
     CTableContainer registry;
     const UITableDef* orderIn = Load(registry, "ui_table_wms_order_in");
     const UITableDef* orderOut = registry.FindUITable("ui_table_wms_order_out");
@@ -217,15 +200,15 @@ TEST_F(OrderLayoutFees, CodesThatAreNoColumnNamesAreSkippedWithAWarning)
 
     const std::string tooLong(65, 'a');
     const std::string longest(64, 'b');
-    session.AddFeeName("3", "", Utf8(u8"空码"));
-    session.AddFeeName("3", "fee code", Utf8(u8"空格"));
-    session.AddFeeName("3", "x');DROP TABLE UI_TABLE_ITEM;--", Utf8(u8"注入"));
-    session.AddFeeName("3", "line\nbreak", Utf8(u8"换行"));
-    session.AddFeeName("3", tooLong.c_str(), Utf8(u8"太长"));
-    session.AddFeeName("3", Utf8(u8"费用"), Utf8(u8"中文"));
-    session.AddFeeName("3", longest.c_str(), Utf8(u8"最长"));
+    session.AddFeeName("3", "", u8"空码");
+    session.AddFeeName("3", "fee code", u8"空格");
+    session.AddFeeName("3", "x');DROP TABLE UI_TABLE_ITEM;--", u8"注入");
+    session.AddFeeName("3", "line\nbreak", u8"换行");
+    session.AddFeeName("3", tooLong.c_str(), u8"太长");
+    session.AddFeeName("3", Utf8(u8"费用"), u8"中文");
+    session.AddFeeName("3", longest.c_str(), u8"最长");
     // A code that names a column present already leaves that column as it is.
-    session.AddFeeName("3", "goods_name", Utf8(u8"商品费"));
+    session.AddFeeName("3", "goods_name", u8"商品费");
     CTableContainer registry;
     const UITableDef* orderIn = Load(registry, "ui_table_wms_order_in");
 
@@ -252,7 +235,7 @@ TEST_F(OrderLayoutFees, CodesThatAreNoColumnNamesAreSkippedWithAWarning)
 
 TEST_F(OrderLayoutFees, ReloadsBuildTheSameLayoutsAndFreeTheOldOnes)
 {
-    session.AddFeeName("3", "wms_packing_fee", Utf8(u8"包装费"));
+    session.AddFeeName("3", "wms_packing_fee", u8"包装费");
     CTableContainer registry;
     registry.m_pSession = &session;
     for (int round = 0; round < 3; ++round) {
@@ -262,7 +245,7 @@ TEST_F(OrderLayoutFees, ReloadsBuildTheSameLayoutsAndFreeTheOldOnes)
         EXPECT_EQ(registry.FindUITable("ui_table_wms_goods_stock_with_goods")->columns.back()->name, "sn");
     }
     // Names that arrive after a load reach the layouts only with the next load.
-    session.AddFeeName("3", "wms_label_fee", Utf8(u8"贴标费"));
+    session.AddFeeName("3", "wms_label_fee", u8"贴标费");
     EXPECT_EQ(registry.FindUITable("ui_table_wms_order_in")->columns.size(), in + 2);
     registry.Clear();
     registry.LoadDefinitions();
