@@ -2,7 +2,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 
 BEGIN_MESSAGE_MAP(CEditEx, CEdit)
 ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
@@ -31,7 +31,7 @@ void CEditEx::Notify(WPARAM code)
 void CEditEx::SelectForInput()
 {
     const bool handwriting =
-        CControlItem::s_pServices != nullptr && CControlItem::s_pServices->UseHandwriting();
+        ControlItemContext().UseHandwriting();
     if (handwriting) {
         const int end = GetWindowTextLength();
         SetSel(end, end);

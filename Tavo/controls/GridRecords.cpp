@@ -1,7 +1,7 @@
 #include "Tavo/controls/GridRecords.h"
 
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/Wnd.h"
 #include "src/Lock.h"
@@ -119,9 +119,10 @@ ColumnInfo::~ColumnInfo()
 {
     if (m_filterItem == nullptr)
         return;
-    // The filter item owns its editor window; the form framework's release hook frees it with
-    // the item, and without the hook it is freed here.
-    if (CControlItem::s_pfnReleaseControls == nullptr && m_filterItem->window != nullptr) {
+    // The filter item owns its editor window; the form framework's item context frees it with
+    // the item, and what no context freed is freed here.
+    ControlItemContext().ReleaseControls(*m_filterItem);
+    if (m_filterItem->window != nullptr) {
         if (m_filterItem->window->m_hWnd != nullptr)
             m_filterItem->window->DestroyWindow();
         delete m_filterItem->window;
@@ -157,13 +158,11 @@ void ColumnInfo::LoadConstantValues()
         m_values.clear();
         return;
     }
-    CControlItemServices* services = CControlItem::s_pServices;
-    if (services == nullptr)
-        return;
+    CControlItemContext& services = ControlItemContext();
     const CString type =
         m_item->table_type_item_value.IsEmpty() ? m_item->name : m_item->table_type_item_value;
-    CLockGuard guard(services->GetConstantsLock());
-    const CAPPParamItem* group = services->FindConstantGroup(type.GetString());
+    CLockGuard guard(services.GetConstantsLock());
+    const CAPPParamItem* group = services.FindConstantGroup(type.GetString());
     if (group == nullptr)
         return;
     for (const auto& node : group->children)

@@ -3,7 +3,7 @@
 
 #include "Tavo/controls/EditEx.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 
 BEGIN_MESSAGE_MAP(CMyEdit, CEdit)
 ON_WM_SETFOCUS()
@@ -16,7 +16,7 @@ END_MESSAGE_MAP()
 void CMyEdit::ApplyFocusRule()
 {
     const bool handwriting =
-        CControlItem::s_pServices != nullptr && CControlItem::s_pServices->UseHandwriting();
+        ControlItemContext().UseHandwriting();
     if (handwriting) {
         const int length = GetWindowTextLength();
         SetSel(length, length);
@@ -35,7 +35,7 @@ void CMyEdit::OnSetFocus(CWnd* pOldWnd)
 {
     CEdit::OnSetFocus(pOldWnd);
     ApplyFocusRule();
-    if (CControlItem::s_pServices != nullptr && CControlItem::s_pServices->UseHandwriting())
+    if (ControlItemContext().UseHandwriting())
         Invalidate(TRUE);
     NotifyParent(NOTIFY_FOCUS_GOT);
 }

@@ -4,7 +4,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
 #include "src/Encoding.h"
@@ -247,12 +247,10 @@ void CMyListCtrl::BuildFilterParams(CAPPParamItem* params) const
             if (value.IsEmpty())
                 freeText = true;
         } else if (lookup == "RZ_CONSTANT") {
-            CControlItemServices* services = CControlItem::s_pServices;
-            if (services == nullptr)
-                continue;
-            CLockGuard guard(services->GetConstantsLock());
+            CControlItemContext& services = ControlItemContext();
+            CLockGuard guard(services.GetConstantsLock());
             const CAPPParamItem* group =
-                services->FindConstantGroup(editor->table_type_item_value.GetString());
+                services.FindConstantGroup(editor->table_type_item_value.GetString());
             if (group == nullptr)
                 continue;
             std::string codes;

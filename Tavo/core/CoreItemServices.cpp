@@ -10,15 +10,14 @@
 #include <cstring>
 #include <string>
 
-CCoreItemServices::CCoreItemServices()
+CCoreItemServices::CCoreItemServices() : m_previous(InstallControlItemContext(this))
 {
-    CControlItem::s_pServices = this;
 }
 
 CCoreItemServices::~CCoreItemServices()
 {
-    if (CControlItem::s_pServices == this)
-        CControlItem::s_pServices = nullptr;
+    if (&ControlItemContext() == this)
+        (void)InstallControlItemContext(m_previous);
 }
 
 int CCoreItemServices::TakeNextControlId(CMyDialog& owner)

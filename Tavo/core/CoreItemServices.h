@@ -1,16 +1,17 @@
 #pragma once
 // What form items ask of their dialog, of the login session and of the local store, answered
-// by the application core. Installed in CControlItem::s_pServices for the program's run.
+// by the application core over the framework's item windows. Installed as the items' context for
+// the program's run.
 
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "src/Lock.h"
 
 #include <map>
 
-class CCoreItemServices : public CControlItemServices
+class CCoreItemServices : public CItemWindowsContext
 {
   public:
-    // Installs itself as the items' services; the destructor takes it out again.
+    // Installs itself as the items' context; the destructor puts back the one it replaced.
     CCoreItemServices();
     ~CCoreItemServices() override;
     CCoreItemServices(const CCoreItemServices&) = delete;
@@ -40,4 +41,5 @@ class CCoreItemServices : public CControlItemServices
     std::map<UINT, int> m_modifiedCounts;
     // Stands in for the session's lock while no one is logged in.
     CLock m_idleLock;
+    CControlItemContext* m_previous = nullptr;
 };

@@ -116,8 +116,7 @@ bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
     tm local{};
     localtime_r(&reference, &local);
     int fields[6] = {};
-    const bool read = CControlItem::s_pWindowOps != nullptr && dateItem->window != nullptr &&
-                      CControlItem::s_pWindowOps->ReadDateFields(*dateItem, fields);
+    const bool read = dateItem->window != nullptr && ControlItemContext().ReadDateFields(*dateItem, fields);
     if (!read) {
         // Without its control the stored "yyyy-mm-dd" is what the date is.
         std::sscanf(dateItem->GetValue().GetString(), "%d-%d-%d", &fields[0], &fields[1], &fields[2]);

@@ -17,7 +17,7 @@
 #include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/framework/WindowText.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 
 #include "platform/Button.h"
 #include "platform/CodePage.h"
@@ -38,16 +38,12 @@ namespace item_windows
 
 CWnd* OwnerWindow(const CControlItem& item)
 {
-    if (item.owner == nullptr || CControlItem::s_pServices == nullptr)
-        return nullptr;
-    return CControlItem::s_pServices->GetOwnerWindow(*item.owner);
+    return item.owner != nullptr ? ControlItemContext().GetOwnerWindow(*item.owner) : nullptr;
 }
 
 HFONT DialogFont(const CControlItem& item, BOOL label)
 {
-    if (item.owner == nullptr || CControlItem::s_pServices == nullptr)
-        return nullptr;
-    return CControlItem::s_pServices->GetDialogFont(*item.owner, label);
+    return item.owner != nullptr ? ControlItemContext().GetDialogFont(*item.owner, label) : nullptr;
 }
 
 } // namespace item_windows
@@ -124,125 +120,135 @@ void ReleaseOwnControls(CControlItem& item)
     item.picture_length = 0;
 }
 
-// Radio groups show and give their value through the buttons of their choices.
-class CItemWindowOps final : public CControlItem::CWindowOps
-{
-  public:
-    void ShowInWindow(CControlItem& item, const CString& text) override
-    {
-        if (item.type == "edit") {
-            if (!HasLiveWindow(item))
-                return;
-            // Writing only a changed text keeps the box's own change reports from looping.
-            const CString shown = item.FormatEditText(text);
-            CString current;
-            item.window->GetWindowText(current);
-            if (current != shown) {
-                item.window->SetWindowText(shown);
-                RepaintItemWindow(item);
-            }
-            return;
-        }
-        if (item.type == "edit_button") {
-            if (HasLiveWindow(item))
-                static_cast<CEditButton*>(item.window)->SetText(item.FormatEditText(text));
-            return;
-        }
-        if (item.type == "pic_url") {
-            if (!text.IsEmpty() && HasLiveWindow(item))
-                static_cast<CMyPicWnd*>(item.window)->LoadUrl(text.str());
-            return;
-        }
-        if (item.type == "checkbox") {
-            // The box tells the dialog when the shown value changes its state.
-            if (HasLiveWindow(item))
-                static_cast<CMyCheckBox*>(item.window)->SetCheck(AtoiClamp(text) != 0, TRUE);
-            return;
-        }
-        if (CMyComboBox* box = ComboOf(item)) {
-            ShowInCombo(item, *box, text);
-            return;
-        }
-        if (CMyDateTimeCtrl* field = DateOf(item)) {
-            // A text that is no date leaves the field as it is; "time" shows no value.
-            if (item.type != "time")
-                (void)field->SetText(platform::Utf8ToGbkString(text.str()));
-            return;
-        }
-        if (item.type != "radio")
-            return;
-        // The chosen button is checked before the others are cleared, so a button that keeps
-        // its group exclusive never refuses to let go of the old choice.
-        for (const bool chosen : {true, false}) {
-            for (CControlItem* choice : item.GetChildren()) {
-                if (!HasLiveWindow(*choice) || (choice->name == text) != chosen)
-                    continue;
-                choice->window->SendMessage(BM_SETCHECK, chosen ? BST_CHECKED : 0);
-                choice->window->Invalidate();
-            }
-        }
-    }
-    static void ShowInCombo(const CControlItem& item, CMyComboBox& box, const CString& text)
-    {
-        const CString shown(platform::Utf8ToGbkString(text.str()));
-        // The box keeps its old entry for a code it lacks, which would then be sent as if
-        // chosen: such a code leaves no entry selected.
-        if (item.type != "combo" || (!text.IsEmpty() && (item.fmt & 0x2) != 0)) {
-            if (box.SelectCode(text, FALSE) < 0)
-                box.SetCurSel(-1, FALSE);
-        } else if (!text.IsEmpty() && (item.fmt & 0x200) != 0)
-            box.SelectString(shown, FALSE);
-        else if (text.IsEmpty() && (item.fmt & 0x202) != 0)
-            box.SetCurSel(-1, FALSE);
-        else
-            box.SetWindowText(shown);
-    }
-    BOOL HasWindowHandle(const CControlItem& item) override { return HasLiveWindow(item) ? TRUE : FALSE; }
-    CString ReadValue(const CControlItem& item) override;
-    CString ReadComboValue(const CControlItem& item);
-    CString ReadShownText(const CControlItem& item) override;
-    CString ReadWindowTextUtf8(const CControlItem& item) override
-    {
-        CString text;
-        if (const CMyComboBox* box = ComboOf(item))
-            text = box->GetText();
-        else if (HasLiveWindow(item))
-            ReadWindowText(item.window->GetSafeHwnd(), text);
-        return CString(platform::GbkToUtf8String(text.str()));
-    }
-    CString ReadComboCode(const CControlItem& item) override
-    {
-        const CMyComboBox* box = ComboOf(item);
-        if (box == nullptr || box->GetCurSel() < 0)
-            return CString();
-        const char* code = box->GetItemCode(box->GetCurSel());
-        return CString(code != nullptr ? code : "");
-    }
-    BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) override
-    {
-        return CollectGridRows(list, node, filled);
-    }
-    BOOL ReadDateFields(const CControlItem& item, int fields[6]) override
-    {
-        const CMyDateTimeCtrl* field = DateOf(item);
-        if (field == nullptr)
-            return FALSE;
-        const int read[6] = {field->GetYear(), field->GetMonth(),  field->GetDay(),
-                             field->GetHour(), field->GetMinute(), field->GetSecond()};
-        std::copy(std::begin(read), std::end(read), fields);
-        return TRUE;
-    }
-    const CControlItem* FindCheckedChoice(const CControlItem& radio) override
-    {
-        for (const CControlItem* choice : radio.GetChildren()) {
-            if (HasLiveWindow(*choice) && choice->window->SendMessage(BM_GETCHECK) == BST_CHECKED)
-                return choice;
-        }
-        return nullptr;
-    }
-};
+} // namespace
 
-CString CItemWindowOps::ReadValue(const CControlItem& item)
+void CItemWindowsContext::ReleaseControls(CControlItem& item)
+{
+    ReleaseOwnControls(item);
+}
+
+void CItemWindowsContext::ShowInWindow(CControlItem& item, const CString& text)
+{
+    if (item.type == "edit") {
+        if (!HasLiveWindow(item))
+            return;
+        // Writing only a changed text keeps the box's own change reports from looping.
+        const CString shown = item.FormatEditText(text);
+        CString current;
+        item.window->GetWindowText(current);
+        if (current != shown) {
+            item.window->SetWindowText(shown);
+            RepaintItemWindow(item);
+        }
+        return;
+    }
+    if (item.type == "edit_button") {
+        if (HasLiveWindow(item))
+            static_cast<CEditButton*>(item.window)->SetText(item.FormatEditText(text));
+        return;
+    }
+    if (item.type == "pic_url") {
+        if (!text.IsEmpty() && HasLiveWindow(item))
+            static_cast<CMyPicWnd*>(item.window)->LoadUrl(text.str());
+        return;
+    }
+    if (item.type == "checkbox") {
+        // The box tells the dialog when the shown value changes its state.
+        if (HasLiveWindow(item))
+            static_cast<CMyCheckBox*>(item.window)->SetCheck(AtoiClamp(text) != 0, TRUE);
+        return;
+    }
+    if (CMyComboBox* box = ComboOf(item)) {
+        ShowInCombo(item, *box, text);
+        return;
+    }
+    if (CMyDateTimeCtrl* field = DateOf(item)) {
+        // A text that is no date leaves the field as it is; "time" shows no value.
+        if (item.type != "time")
+            (void)field->SetText(platform::Utf8ToGbkString(text.str()));
+        return;
+    }
+    if (item.type != "radio")
+        return;
+    // The chosen button is checked before the others are cleared, so a button that keeps
+    // its group exclusive never refuses to let go of the old choice.
+    for (const bool chosen : {true, false}) {
+        for (CControlItem* choice : item.GetChildren()) {
+            if (!HasLiveWindow(*choice) || (choice->name == text) != chosen)
+                continue;
+            choice->window->SendMessage(BM_SETCHECK, chosen ? BST_CHECKED : 0);
+            choice->window->Invalidate();
+        }
+    }
+}
+
+void CItemWindowsContext::ShowInCombo(const CControlItem& item, CMyComboBox& box, const CString& text)
+{
+    const CString shown(platform::Utf8ToGbkString(text.str()));
+    // The box keeps its old entry for a code it lacks, which would then be sent as if
+    // chosen: such a code leaves no entry selected.
+    if (item.type != "combo" || (!text.IsEmpty() && (item.fmt & 0x2) != 0)) {
+        if (box.SelectCode(text, FALSE) < 0)
+            box.SetCurSel(-1, FALSE);
+    } else if (!text.IsEmpty() && (item.fmt & 0x200) != 0)
+        box.SelectString(shown, FALSE);
+    else if (text.IsEmpty() && (item.fmt & 0x202) != 0)
+        box.SetCurSel(-1, FALSE);
+    else
+        box.SetWindowText(shown);
+}
+
+BOOL CItemWindowsContext::HasWindowHandle(const CControlItem& item)
+{
+    return HasLiveWindow(item) ? TRUE : FALSE;
+}
+
+CString CItemWindowsContext::ReadWindowTextUtf8(const CControlItem& item)
+{
+    CString text;
+    if (const CMyComboBox* box = ComboOf(item))
+        text = box->GetText();
+    else if (HasLiveWindow(item))
+        ReadWindowText(item.window->GetSafeHwnd(), text);
+    return CString(platform::GbkToUtf8String(text.str()));
+}
+
+CString CItemWindowsContext::ReadComboCode(const CControlItem& item)
+{
+    const CMyComboBox* box = ComboOf(item);
+    if (box == nullptr || box->GetCurSel() < 0)
+        return CString();
+    const char* code = box->GetItemCode(box->GetCurSel());
+    return CString(code != nullptr ? code : "");
+}
+
+BOOL CItemWindowsContext::CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled)
+{
+    return CollectGridRows(list, node, filled);
+}
+
+BOOL CItemWindowsContext::ReadDateFields(const CControlItem& item, int fields[6])
+{
+    const CMyDateTimeCtrl* field = DateOf(item);
+    if (field == nullptr)
+        return FALSE;
+    const int read[6] = {field->GetYear(), field->GetMonth(),  field->GetDay(),
+                         field->GetHour(), field->GetMinute(), field->GetSecond()};
+    std::copy(std::begin(read), std::end(read), fields);
+    return TRUE;
+}
+
+const CControlItem* CItemWindowsContext::FindCheckedChoice(const CControlItem& radio)
+{
+    for (const CControlItem* choice : radio.GetChildren()) {
+        if (HasLiveWindow(*choice) && choice->window->SendMessage(BM_GETCHECK) == BST_CHECKED)
+            return choice;
+    }
+    return nullptr;
+}
+
+
+CString CItemWindowsContext::ReadValue(const CControlItem& item)
 {
     if (!HasLiveWindow(item) || item.type.IsEmpty())
         return CString();
@@ -253,8 +259,8 @@ CString CItemWindowOps::ReadValue(const CControlItem& item)
         ReadWindowText(item.window->GetSafeHwnd(), text);
         if ((item.fmt & 0x1000000) != 0)
             text.MakeUpper();
-        if (item.db_type == "money" && item.owner != nullptr && CControlItem::s_pServices != nullptr)
-            text = CControlItem::s_pServices->PadFeeDecimals(*item.owner, text);
+        if (item.db_type == "money" && item.owner != nullptr)
+            text = ControlItemContext().PadFeeDecimals(*item.owner, text);
         return CString(platform::GbkToUtf8String(text.str()));
     }
     if (item.type == "checkbox")
@@ -268,7 +274,7 @@ CString CItemWindowOps::ReadValue(const CControlItem& item)
     return CString();
 }
 
-CString CItemWindowOps::ReadComboValue(const CControlItem& item)
+CString CItemWindowsContext::ReadComboValue(const CControlItem& item)
 {
     const CMyComboBox* box = ComboOf(item);
     CString text = box->GetText();
@@ -292,7 +298,7 @@ CString CItemWindowOps::ReadComboValue(const CControlItem& item)
     return all;
 }
 
-CString CItemWindowOps::ReadShownText(const CControlItem& item)
+CString CItemWindowsContext::ReadShownText(const CControlItem& item)
 {
     CString text;
     if (!HasLiveWindow(item))
@@ -312,7 +318,9 @@ CString CItemWindowOps::ReadShownText(const CControlItem& item)
     return text;
 }
 
-CItemWindowOps g_windowOps;
+namespace
+{
+
 
 void CreateDialogItemControls(CControlItem& item, CMyDialog& dialog, int mode)
 {
@@ -342,8 +350,8 @@ CFont* item_windows::ValueFontObject(const CControlItem& item)
 
 void InstallItemWindows()
 {
-    CControlItem::s_pfnReleaseControls = &ReleaseOwnControls;
-    CControlItem::s_pWindowOps = &g_windowOps;
+    static CItemWindowsContext windows;
+    (void)InstallControlItemContext(&windows);
     CMyDialog::s_pfnCreateControls = &CreateDialogItemControls;
 }
 
@@ -585,8 +593,7 @@ void item_windows::CreateCombo(CControlItem& item, CWnd* parentWnd)
     box->m_activeBackBrush.CreateSolidBrush(item.focus_bk_color);
     box->m_activeTextColor = item.focus_text_color;
     const bool upward = (item.fmt & 0x10000000) != 0 ||
-                        (CControlItem::s_pServices != nullptr &&
-                         CControlItem::s_pServices->ComboOpensUpward() && (item.fmt & 0x200) == 0);
+                        (ControlItemContext().ComboOpensUpward() && (item.fmt & 0x200) == 0);
     box->m_openUpward = upward ? TRUE : FALSE;
     CreateItemFont(item, parentWnd, TRUE);
     CreateItemFont(item, parentWnd, FALSE);
@@ -672,8 +679,7 @@ void item_windows::CreatePushButton(CControlItem& item, CWnd* parentWnd)
 
 CString item_windows::GetComboCode(const CControlItem& item)
 {
-    return item.type == "combo" && CControlItem::s_pWindowOps != nullptr
-               ? CControlItem::s_pWindowOps->ReadComboCode(item)
+    return item.type == "combo" ? ControlItemContext().ReadComboCode(item)
                : CString();
 }
 

@@ -4,20 +4,44 @@
 // the item as their first argument.
 
 #include "Tavo/controls/ItemWindow.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
 class CAPPParamItem;
 class CControlItem;
+class CMyComboBox;
 class CMyListCtrl;
 class CRZTable;
 class CRZTableContainer;
 class CWnd;
 struct ColumnGroup;
 
+// The item context of the form framework: items release the windows made for them when they
+// are deleted, and values are shown in and read from live windows (a radio group through the
+// buttons of its choices). The core's context adds the session and the store to it.
+class CItemWindowsContext : public CControlItemContext
+{
+  public:
+    void ReleaseControls(CControlItem& item) override;
+    void ShowInWindow(CControlItem& item, const CString& text) override;
+    const CControlItem* FindCheckedChoice(const CControlItem& radio) override;
+    BOOL HasWindowHandle(const CControlItem& item) override;
+    CString ReadValue(const CControlItem& item) override;
+    CString ReadShownText(const CControlItem& item) override;
+    CString ReadWindowTextUtf8(const CControlItem& item) override;
+    CString ReadComboCode(const CControlItem& item) override;
+    BOOL ReadDateFields(const CControlItem& item, int fields[6]) override;
+    BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) override;
+
+  private:
+    CString ReadComboValue(const CControlItem& item);
+    static void ShowInCombo(const CControlItem& item, CMyComboBox& box, const CString& text);
+};
+
 // Connects the item model to the windows of the form framework: dialogs make item windows
-// through it, items release their windows when deleted, and values are shown in and read from
-// live windows. Called once at start-up, before the first dialog is built.
+// through it and the framework's item context is installed. Called once at start-up, before the
+// first dialog is built.
 void InstallItemWindows();
 
 // One "item" node per visible row of a list item's grid into node, in the filled-fields form

@@ -10,7 +10,7 @@
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
 #include "Tavo/schema/RZTable.h"
@@ -156,8 +156,8 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
     filter->value_font_size = item.value_font_size != 0 ? item.value_font_size : 10;
     filter->value_font_weight = item.value_font_weight;
     filter->owner = owner;
-    if (owner != nullptr && CControlItem::s_pServices != nullptr)
-        filter->id = CControlItem::s_pServices->TakeNextControlId(*owner);
+    if (owner != nullptr)
+        filter->id = ControlItemContext().TakeNextControlId(*owner);
     column.m_filterItem = filter;
     if (filter->window == nullptr)
         item_windows::CreateControls(*filter, &grid, 0);
@@ -415,12 +415,10 @@ void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int
             shown.Format("%d", n);
     } else if (item.db_type == "price" ||
                (item.name == "price" && (item.db_type == "float" || item.db_type == "money"))) {
-        shown = CControlItem::s_pServices != nullptr ? CControlItem::s_pServices->FormatPrice(ToGbk(text))
-                                                     : ToGbk(text);
+        shown = ControlItemContext().FormatPrice(ToGbk(text));
     } else if (item.db_type == "money") {
-        shown = list.owner != nullptr && CControlItem::s_pServices != nullptr
-                    ? CControlItem::s_pServices->PadFeeDecimals(*list.owner, ToGbk(text))
-                    : ToGbk(text);
+        shown = list.owner != nullptr ? ControlItemContext().PadFeeDecimals(*list.owner, ToGbk(text))
+                                      : ToGbk(text);
     } else if (IsOneOf(item.db_type, {"int", "float", "piece", "volume", "weight"})) {
         shown = TrimItemNumber(ToGbk(text), 30);
     } else {

@@ -7,7 +7,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
 #include "Tavo/schema/RZTable.h"
@@ -117,40 +117,38 @@ void item_windows::FillComboFromLookup(CControlItem& item)
     else if ((item.fmt & 0x8) != 0)
         selection = box.AddItem("", "", nullptr, FALSE);
 
-    CControlItemServices* services = CControlItem::s_pServices;
+    CControlItemContext& services = ControlItemContext();
     if (item.table_name == "RZ_CONSTANT" || item.table_name == "RZ_CUSTOMER") {
         selection = -1;
-        if (services != nullptr) {
-            CLockGuard guard(services->GetConstantsLock());
-            const CAPPParamItem* rows = item.table_name == "RZ_CONSTANT"
-                                            ? services->FindConstantGroup(item.table_type_item_value)
-                                            : services->GetCustomerRows();
-            for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
-                if (item.table_name == "RZ_CUSTOMER" && IsSkippedCustomer(item, *row))
-                    continue;
-                const std::string code = MemberOf(*row, item.table_code_item_name);
-                const CString text = TrimmedGbk(MemberOf(*row, item.table_descr_item_name));
-                if (code.empty() && text.IsEmpty())
-                    continue;
-                const int index = box.AddItem(text, code.c_str(), nullptr, FALSE);
-                // The last match wins, as the list is read in order.
-                if ((item.fmt & 0x2) == 0 ? text == rememberedText
-                                          : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
-                    selection = index;
-            }
+        CLockGuard guard(services.GetConstantsLock());
+        const CAPPParamItem* rows = item.table_name == "RZ_CONSTANT"
+                                        ? services.FindConstantGroup(item.table_type_item_value)
+                                        : services.GetCustomerRows();
+        for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
+            if (item.table_name == "RZ_CUSTOMER" && IsSkippedCustomer(item, *row))
+                continue;
+            const std::string code = MemberOf(*row, item.table_code_item_name);
+            const CString text = TrimmedGbk(MemberOf(*row, item.table_descr_item_name));
+            if (code.empty() && text.IsEmpty())
+                continue;
+            const int index = box.AddItem(text, code.c_str(), nullptr, FALSE);
+            // The last match wins, as the list is read in order.
+            if ((item.fmt & 0x2) == 0 ? text == rememberedText
+                                      : !rememberedCode.IsEmpty() && rememberedCode == code.c_str())
+                selection = index;
         }
     } else if (item.table_name == "RZ_REGION") {
-        if (!item.table_type_item_value.IsEmpty() && item.owner != nullptr && services != nullptr) {
-            std::unique_ptr<CAPPParamItem> rows(services->QueryLookupRows(item));
-            services->FillComboFromRows(*item.owner, item, rows.get());
+        if (!item.table_type_item_value.IsEmpty() && item.owner != nullptr) {
+            std::unique_ptr<CAPPParamItem> rows(services.QueryLookupRows(item));
+            services.FillComboFromRows(*item.owner, item, rows.get());
         }
     } else if (item.table_name == "VEHICLE_TYPE") {
-        if (item.owner != nullptr && services != nullptr)
-            services->FillComboFromRows(*item.owner, item, services->GetVehicleTypes());
+        if (item.owner != nullptr)
+            services.FillComboFromRows(*item.owner, item, services.GetVehicleTypes());
     } else if (IsOneOf(item.table_name,
                        {"RZ_GOODS_NAME", "RZ_PACKAGE_NAME", "RZ_WAREHOUSE_NAME", "RZ_ORIGIN_STATION",
                         "RZ_VIA_STATION", "RZ_DEST_STATION", "RZ_REMARK_HISTORY"})) {
-        std::unique_ptr<CAPPParamItem> rows(services != nullptr ? services->QueryLookupRows(item) : nullptr);
+        std::unique_ptr<CAPPParamItem> rows(services.QueryLookupRows(item));
         const char* member = item.table_name == "RZ_REMARK_HISTORY" ? "remark" : "name";
         for (const auto& row : rows != nullptr ? rows->children : kNoRows) {
             const CString text = TrimmedGbk(row->GetChildValue(member));

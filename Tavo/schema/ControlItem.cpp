@@ -1,14 +1,11 @@
 #include "Tavo/schema/ControlItem.h"
 
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
 
-CControlItem::PFN_RELEASE_CONTROLS CControlItem::s_pfnReleaseControls = nullptr;
-CControlItemServices* CControlItem::s_pServices = nullptr;
-CControlItem::CWindowOps* CControlItem::s_pWindowOps = nullptr;
 
 namespace
 {
@@ -32,8 +29,7 @@ CControlItem::CControlItem() = default;
 
 CControlItem::~CControlItem()
 {
-    if (s_pfnReleaseControls != nullptr)
-        s_pfnReleaseControls(*this);
+    ControlItemContext().ReleaseControls(*this);
     delete[] picture_data;
     for (CControlItem* child : m_children)
         delete child;
@@ -59,8 +55,8 @@ bool CControlItem::AdmitChild(CControlItem* child)
     TakeIfUnset(child->value_font_name, value_font_name);
     TakeIfUnset(child->value_font_size, value_font_size);
     TakeIfUnset(child->value_font_weight, value_font_weight);
-    if (child->id == 0 && owner != nullptr && s_pServices != nullptr)
-        child->id = s_pServices->TakeNextControlId(*owner);
+    if (child->id == 0 && owner != nullptr)
+        child->id = ControlItemContext().TakeNextControlId(*owner);
     return true;
 }
 

@@ -10,54 +10,17 @@
 #include <vector>
 
 class CAPPParamItem;
-class CControlItemServices;
 class CWnd;
 class CMyDialog;
 
 // The node of every form control, list column, template element and schema column: a table
 // definition is a CControlItem whose children are its columns. This file holds the data half
 // (members, tree building, copying, searching by name, values); the form framework keeps the
-// window half in helpers that take the item (Tavo/framework/ItemWindows.h).
+// window half in helpers that take the item (Tavo/framework/ItemWindows.h). What an item asks of
+// its owner dialog, the session, the store and its windows goes through ControlItemContext().
 class CControlItem
 {
   public:
-    // Releases what the window half made for an item (window, fonts, picture). The form
-    // framework installs it; schema trees never make windows, so it may stay null.
-    using PFN_RELEASE_CONTROLS = void (*)(CControlItem& item);
-    static PFN_RELEASE_CONTROLS s_pfnReleaseControls;
-    // The owner dialog, the session and the local store as the model needs them; installed by
-    // the application at start-up (tests install their own). Null means none of them is there.
-    static CControlItemServices* s_pServices;
-    // What the value operations ask of live windows; the form framework installs it together
-    // with the windows it makes. Without it, items behave as items without windows.
-    class CWindowOps
-    {
-      public:
-        virtual ~CWindowOps() = default;
-        // Puts the text into the item's window(s) by control kind.
-        virtual void ShowInWindow(CControlItem& item, const CString& text) = 0;
-        // The choice of a radio group whose button is checked, or null.
-        virtual const CControlItem* FindCheckedChoice(const CControlItem& radio) = 0;
-        // TRUE while the item's window object has a live window.
-        virtual BOOL HasWindowHandle(const CControlItem& item) = 0;
-        // The live value (UTF-8, untrimmed) of an item with a window.
-        virtual CString ReadValue(const CControlItem& item) = 0;
-        // The text (GBK) that the item's window shows.
-        virtual CString ReadShownText(const CControlItem& item) = 0;
-        // The window's text as it stands, converted to UTF-8.
-        virtual CString ReadWindowTextUtf8(const CControlItem& item) = 0;
-        // The code of the selected entry of a combo-type window; empty when none is selected.
-        virtual CString ReadComboCode(const CControlItem& item) = 0;
-        // Year, month, day, hour, minute and second of a date or time window; FALSE (fields
-        // untouched) when the item has no such window.
-        virtual BOOL ReadDateFields(const CControlItem& item, int fields[6]) = 0;
-        // One "item" node per visible row of a list's grid into node: the filled-fields form
-        // (row key and every cell) when filled, else the full form (the row's record, its
-        // cells, empty rows left out). FALSE when the item has no live grid.
-        virtual BOOL CollectListRows(const CControlItem& list, CAPPParamItem* node, BOOL filled) = 0;
-    };
-    static CWindowOps* s_pWindowOps;
-
     CControlItem();
     virtual ~CControlItem();
     CControlItem(const CControlItem&) = delete;
@@ -142,6 +105,8 @@ class CControlItem
     CString GetItemValue(const CString& itemName) const;
     // The text the user sees, GBK.
     CString GetText() const;
+    // The text the stored value shows without a window (GBK).
+    CString GetStoredText() const;
     // Nearest ancestor whose kind and value kind are both "table".
     CControlItem* FindOwningTable() const;
     // The text an edit shows for a stored value (GBK), by value kind and flags.

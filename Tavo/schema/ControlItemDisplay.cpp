@@ -1,7 +1,7 @@
 // Stored codes to the texts users see and back: lookups in the customers, vehicle types and
 // constants, yes/no labels and the item's own choices.
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
 
@@ -54,23 +54,23 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
     for (const std::string& part : Split(storedValue.str(), "|")) {
         CString partText;
         if (table_name == "RZ_CUSTOMER") {
-            if (!part.empty() && s_pServices != nullptr) {
-                std::unique_ptr<CAPPParamItem> rows(s_pServices->QueryLocalCustomersById(CString(part)));
+            if (!part.empty()) {
+                std::unique_ptr<CAPPParamItem> rows(ControlItemContext().QueryLocalCustomersById(CString(part)));
                 const CAPPParamItem* row = FindRow(rows.get(), "id", part);
                 if (row != nullptr)
                     partText = ItemTextToGbk(row->GetChildValue("name"));
             }
         } else if (table_name == "VEHICLE_TYPE") {
-            const CAPPParamItem* types = s_pServices != nullptr ? s_pServices->GetVehicleTypes() : nullptr;
+            const CAPPParamItem* types = ControlItemContext().GetVehicleTypes();
             const CAPPParamItem* row = FindRow(types, "vehicle_type", storedValue.str());
             partText =
                 row != nullptr ? ItemTextToGbk(row->GetChildValue("name")) : ItemTextToGbk(storedValue.str());
         } else if (!table_name.IsEmpty()) {
             const CAPPParamItem* group = nullptr;
             std::unique_ptr<CLockGuard> guard;
-            if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0 && s_pServices != nullptr) {
-                guard = std::make_unique<CLockGuard>(s_pServices->GetConstantsLock());
-                group = s_pServices->FindConstantGroup(table_type_item_value);
+            if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0) {
+                guard = std::make_unique<CLockGuard>(ControlItemContext().GetConstantsLock());
+                group = ControlItemContext().FindConstantGroup(table_type_item_value);
             }
             if (group == nullptr) {
                 partText = ItemTextToGbk(part);
@@ -131,14 +131,14 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
     }
     CString result;
     if (table_name == "RZ_CUSTOMER") {
-        if (!shownText.IsEmpty() && s_pServices != nullptr) {
-            std::unique_ptr<CAPPParamItem> rows(s_pServices->QueryLocalCustomersByName(shownText));
+        if (!shownText.IsEmpty()) {
+            std::unique_ptr<CAPPParamItem> rows(ControlItemContext().QueryLocalCustomersByName(shownText));
             if (rows != nullptr && !rows->children.empty())
                 result = CString(rows->children.front()->GetChildValue("id"));
         }
     } else if (table_name == "VEHICLE_TYPE") {
         result = shownText;
-        const CAPPParamItem* types = s_pServices != nullptr ? s_pServices->GetVehicleTypes() : nullptr;
+        const CAPPParamItem* types = ControlItemContext().GetVehicleTypes();
         const std::string& text = shownText.str();
         auto pass = [&](bool exact) -> const CAPPParamItem* {
             if (types == nullptr)
@@ -162,9 +162,9 @@ CString CControlItem::ParseDisplayText(const CString& shownText) const
             result = CString(row->GetChildValue("vehicle_type"));
     } else if (!table_name.IsEmpty()) {
         result = shownText;
-        if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0 && s_pServices != nullptr) {
-            CLockGuard guard(s_pServices->GetConstantsLock());
-            const CAPPParamItem* group = s_pServices->FindConstantGroup(table_type_item_value);
+        if (table_name == "RZ_CONSTANT" && (fmt & 0x2) != 0) {
+            CLockGuard guard(ControlItemContext().GetConstantsLock());
+            const CAPPParamItem* group = ControlItemContext().FindConstantGroup(table_type_item_value);
             if (group != nullptr) {
                 std::vector<std::string> codes;
                 for (std::string piece : Split(shownText.str(), ",")) {

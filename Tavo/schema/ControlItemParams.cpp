@@ -1,6 +1,7 @@
 // Request parameters from a form: the whole form, its filled fields and its changed fields.
 // Without windows the values come from the items themselves.
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 
 #include "src/FixedPoint.h"
@@ -57,8 +58,7 @@ void AppendNode(CAPPParamItem* target, const CString& nodeName, const CString& d
 
 bool HasLiveWindow(const CControlItem& item)
 {
-    return item.window != nullptr && CControlItem::s_pWindowOps != nullptr &&
-           CControlItem::s_pWindowOps->HasWindowHandle(item);
+    return item.window != nullptr && ControlItemContext().HasWindowHandle(item);
 }
 
 bool IsWindowedKind(const CString& kind)
@@ -117,7 +117,7 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
             auto* node = new CAPPParamItem;
             node->name = (table_name.IsEmpty() ? name : table_name).str();
             node->type = "list";
-            s_pWindowOps->CollectListRows(*this, node, FALSE);
+            ControlItemContext().CollectListRows(*this, node, FALSE);
             target->AppendChild(node);
             return;
         }
@@ -129,28 +129,28 @@ void CControlItem::CollectParams(CAPPParamItem* target, BOOL live) const
             text = value;
         } else if (HasLiveWindow(*this)) {
             if ((fmt & 0x2) != 0) {
-                CString code = s_pWindowOps->ReadComboCode(*this);
+                CString code = ControlItemContext().ReadComboCode(*this);
                 code.Trim();
                 target->AddChild(name.str(), code.str(), db_type.str());
                 return;
             }
-            text = s_pWindowOps->ReadWindowTextUtf8(*this);
+            text = ControlItemContext().ReadWindowTextUtf8(*this);
         }
         text.Trim();
     } else if (live && IsDateType(type)) {
         int fields[6] = {};
-        if (!HasLiveWindow(*this) || !s_pWindowOps->ReadDateFields(*this, fields))
+        if (!HasLiveWindow(*this) || !ControlItemContext().ReadDateFields(*this, fields))
             return;
         text = type == "time" ? FormatTime(fields) : GetValue();
     } else if (type == "unit" && live) {
         // A unit's entries carry no nodes here, so its text is what it gives.
         if (HasLiveWindow(*this))
-            text = s_pWindowOps->ReadWindowTextUtf8(*this);
+            text = ControlItemContext().ReadWindowTextUtf8(*this);
         if (text.IsEmpty())
             return;
     } else if (type == "radio") {
         const CControlItem* choice =
-            s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
+            ControlItemContext().FindCheckedChoice(*this);
         if (choice != nullptr)
             target->AddChild(name.str(), choice->name.str(), db_type.str());
         return;
@@ -185,15 +185,15 @@ void CControlItem::AppendValueParam(CAPPParamItem* target) const
     if (target == nullptr)
         return;
     CString text;
-    if (window != nullptr && s_pWindowOps != nullptr && s_pWindowOps->HasWindowHandle(*this)) {
+    if (window != nullptr && ControlItemContext().HasWindowHandle(*this)) {
         // The other kinds are read through their own controls, which make their windows.
         int fields[6] = {};
         if (type == "edit")
-            text = (fmt & 0x202) == 0x202 ? value : s_pWindowOps->ReadWindowTextUtf8(*this);
+            text = (fmt & 0x202) == 0x202 ? value : ControlItemContext().ReadWindowTextUtf8(*this);
         else if (type == "combo")
-            text = (fmt & 0x2) != 0 ? s_pWindowOps->ReadComboCode(*this)
-                                    : s_pWindowOps->ReadWindowTextUtf8(*this);
-        else if (IsDateType(type) && s_pWindowOps->ReadDateFields(*this, fields))
+            text = (fmt & 0x2) != 0 ? ControlItemContext().ReadComboCode(*this)
+                                    : ControlItemContext().ReadWindowTextUtf8(*this);
+        else if (IsDateType(type) && ControlItemContext().ReadDateFields(*this, fields))
             text = FormatDateFields(type, fields);
         else if (type == "checkbox")
             text = GetValue();
@@ -213,7 +213,7 @@ void CControlItem::AppendListParam(CAPPParamItem* target) const
     auto* node = new CAPPParamItem;
     node->name = name.str();
     node->type = "table";
-    s_pWindowOps->CollectListRows(*this, node, TRUE);
+    ControlItemContext().CollectListRows(*this, node, TRUE);
     if (node->children.empty()) {
         delete node;
         return;
@@ -243,7 +243,7 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
     if (takesPart) {
         if (type == "radio") {
             const CControlItem* choice =
-                s_pWindowOps != nullptr ? s_pWindowOps->FindCheckedChoice(*this) : nullptr;
+                ControlItemContext().FindCheckedChoice(*this);
             if (choice != nullptr)
                 parentNode->AddChild(nodeName.str(), choice->name.str(), db_type.str());
             return;
@@ -256,8 +256,8 @@ void CControlItem::CollectModifiedParams(CAPPParamItem* parentNode) const
             text.Empty();
         } else if (IsWindowedKind(type)) {
             return;
-        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr && s_pWindowOps != nullptr) {
-            text = s_pWindowOps->ReadWindowTextUtf8(*this);
+        } else if (type == "edit" && (fmt & 0x2) == 0 && window != nullptr) {
+            text = ControlItemContext().ReadWindowTextUtf8(*this);
         } else {
             text = value;
         }

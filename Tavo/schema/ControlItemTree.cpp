@@ -1,6 +1,6 @@
 // Searching, unlinking and the modified marks of the item tree.
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 
 #include "src/Lock.h"
 #include "src/ParamItem.h"
@@ -70,10 +70,10 @@ CControlItem* CControlItem::FindChildByCaption(const CString& caption) const
 
 const CAPPParamItem* CControlItem::FindConstantRow(const CString& code) const
 {
-    if (table_name != "RZ_CONSTANT" || table_code_item_name.IsEmpty() || s_pServices == nullptr)
+    if (table_name != "RZ_CONSTANT" || table_code_item_name.IsEmpty())
         return nullptr;
-    CLockGuard guard(s_pServices->GetConstantsLock());
-    const CAPPParamItem* group = s_pServices->FindConstantGroup(table_type_item_value);
+    CLockGuard guard(ControlItemContext().GetConstantsLock());
+    const CAPPParamItem* group = ControlItemContext().FindConstantGroup(table_type_item_value);
     if (group == nullptr)
         return nullptr;
     for (const auto& row : group->children) {
@@ -199,8 +199,8 @@ void CControlItem::SetModified(BOOL flag)
         else if (item->modified_count > 0)
             --item->modified_count;
     }
-    if (owner != nullptr && s_pServices != nullptr)
-        s_pServices->ChangeModifiedCount(*owner, newFlag != 0 ? 1 : -1);
+    if (owner != nullptr)
+        ControlItemContext().ChangeModifiedCount(*owner, newFlag != 0 ? 1 : -1);
 }
 
 void CControlItem::ClearModified()

@@ -1,7 +1,7 @@
 // Values of items: storing, showing and reading them. The parts that need no window live here;
 // an item without a window keeps its value in `value` alone.
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FeeText.h"
 #include "Tavo/schema/FlagLabel.h"
@@ -16,8 +16,8 @@ namespace
 
 void InvalidateOwner(CMyDialog* owner, const CRect& rect)
 {
-    if (owner != nullptr && CControlItem::s_pServices != nullptr)
-        CControlItem::s_pServices->InvalidateOwnerRect(*owner, rect);
+    if (owner != nullptr)
+        ControlItemContext().InvalidateOwnerRect(*owner, rect);
 }
 
 } // namespace
@@ -34,8 +34,7 @@ void CControlItem::ShowValue(const CString& text)
 {
     CString shown = ItemTextToGbk(text.str());
     if (type == "radio") {
-        if (s_pWindowOps != nullptr)
-            s_pWindowOps->ShowInWindow(*this, text);
+        ControlItemContext().ShowInWindow(*this, text);
         return;
     }
     if (type == "text" || type == "static") {
@@ -72,8 +71,8 @@ void CControlItem::ShowValue(const CString& text)
         InvalidateOwner(owner, value_rect);
         return;
     }
-    if (window != nullptr && s_pWindowOps != nullptr)
-        s_pWindowOps->ShowInWindow(*this, text);
+    if (window != nullptr)
+        ControlItemContext().ShowInWindow(*this, text);
 }
 
 void CControlItem::ResetValues()
@@ -135,7 +134,7 @@ void CControlItem::ClearImages()
 
 CString CControlItem::GetValue() const
 {
-    CString result = window != nullptr && s_pWindowOps != nullptr ? s_pWindowOps->ReadValue(*this) : value;
+    CString result = window != nullptr ? ControlItemContext().ReadValue(*this) : value;
     return result.Trim();
 }
 
@@ -147,8 +146,11 @@ CString CControlItem::GetItemValue(const CString& itemName) const
 
 CString CControlItem::GetText() const
 {
-    if (window != nullptr && s_pWindowOps != nullptr)
-        return s_pWindowOps->ReadShownText(*this);
+    return window != nullptr ? ControlItemContext().ReadShownText(*this) : GetStoredText();
+}
+
+CString CControlItem::GetStoredText() const
+{
     if (db_type == "bool")
         return FormatFlagLabel(name, value);
     if ((fmt & 0x2) != 0)
@@ -175,13 +177,13 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
     if (db_type == "int")
         return TrimItemNumber(shown, 31);
     if (db_type == "price" || (name == "price" && (db_type == "float" || db_type == "money")))
-        return s_pServices != nullptr ? s_pServices->FormatPrice(shown) : shown;
+        return ControlItemContext().FormatPrice(shown);
     if (db_type == "money") {
         CString money = shown;
         if ((fmt2 & 0x400) != 0)
             money = FormatFixed2(shown);
-        else if (owner != nullptr && s_pServices != nullptr)
-            money = s_pServices->PadFeeDecimals(*owner, shown);
+        else if (owner != nullptr)
+            money = ControlItemContext().PadFeeDecimals(*owner, shown);
         if ((fmt2 & 0x200) != 0)
             money += suffix;
         return money;

@@ -9,6 +9,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "platform/Edit.h"
 #include "platform/TestSeams.h"
 
@@ -29,10 +30,9 @@ class GridTest : public ::testing::Test
             grid.DestroyWindow();
         // Items own their editor windows, as in the form model.
         for (auto& item : items) {
-            if (CControlItem::s_pfnReleaseControls == nullptr) {
-                delete item->window;
-                item->window = nullptr;
-            }
+            ControlItemContext().ReleaseControls(*item);
+            delete item->window;
+            item->window = nullptr;
         }
         items.clear();
         if (parent.m_hWnd != nullptr)

@@ -95,7 +95,7 @@ class CCountingDlg : public CMyDialog
 
 TEST_F(ItemServicesDialogTest, ItemsOfADialogCountTheirEditsAndTheDialogHearsTheTurns)
 {
-    EXPECT_EQ(CControlItem::s_pServices, &services);
+    EXPECT_EQ(&ControlItemContext(), &services);
     CCountingDlg dialog;
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     const int firstId = dialog.m_nextControlId;

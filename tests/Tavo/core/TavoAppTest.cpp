@@ -1,9 +1,11 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
@@ -143,7 +145,7 @@ TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
         std::string title;
     } seen;
     platform::test::PushModalAction([&](HWND window) {
-        seen.itemServices = CControlItem::s_pServices != nullptr;
+        seen.itemServices = dynamic_cast<CCoreItemServices*>(&ControlItemContext()) != nullptr;
         seen.regionSource = CMyRegionCtrl::s_pRegionSource != nullptr;
         seen.layoutCache = theTableContainer.m_pLayoutCache == &theLogisticsDB;
         char title[64] = {};
@@ -173,7 +175,7 @@ TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
     EXPECT_EQ(thePictureWorkersRunning.load(), 0);
     for (HANDLE worker : thePictureWorkers)
         EXPECT_EQ(worker, nullptr);
-    EXPECT_EQ(CControlItem::s_pServices, nullptr);
+    EXPECT_EQ(dynamic_cast<CCoreItemServices*>(&ControlItemContext()), nullptr);
     EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, nullptr);
     EXPECT_EQ(theTableContainer.m_pLayoutCache, nullptr);
     EXPECT_EQ(theMainDlg, nullptr);

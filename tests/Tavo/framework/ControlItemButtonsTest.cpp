@@ -67,7 +67,7 @@ class ItemButtons : public FrameworkWindowTest
         return codes;
     }
 
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     HFONT labelFont = nullptr;
     CControlItem form;
     std::unique_ptr<MessageRecorder> recorder;

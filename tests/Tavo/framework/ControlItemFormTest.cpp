@@ -56,7 +56,7 @@ class FilledLiveForm : public FrameworkWindowTest
         form.FindItem(itemName)->window->GetWindowText(text);
         return text;
     }
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     CControlItem form;
 };
 

@@ -75,7 +75,7 @@ class ItemKinds : public FrameworkWindowTest
     {
         return *static_cast<CMyDateTimeCtrl*>(item->window);
     }
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     HFONT labelFont = nullptr;
     HFONT controlFont = nullptr;
     CControlItem form;

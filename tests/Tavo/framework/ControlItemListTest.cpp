@@ -79,7 +79,7 @@ class ItemList : public FrameworkWindowTest
     }
     ColumnInfo* Column(const char* columnName) const { return Grid().FindColumnByName(columnName); }
 
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     CTableContainer registry;
     CControlItem* table = nullptr;
     CControlItem list;

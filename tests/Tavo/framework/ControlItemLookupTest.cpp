@@ -18,7 +18,7 @@ namespace
 {
 
 // The fake session and store with rows for the lookup sources.
-class LookupServices : public CFakeItemServices
+class LookupServices : public CFakeItemWindowServices
 {
   public:
     CAPPParamItem* QueryLookupRows(const CControlItem& combo) override

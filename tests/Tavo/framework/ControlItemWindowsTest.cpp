@@ -62,7 +62,7 @@ class ItemWindows : public FrameworkWindowTest
     {
         return choice->window->SendMessage(BM_GETCHECK) == BST_CHECKED;
     }
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     HFONT labelFont = nullptr;
     CControlItem form;
     CControlItem* pay = nullptr;

@@ -142,6 +142,17 @@ inline void CreateComboTestControls(CControlItem& item, CMyDialog& dialog, int m
     }
 }
 
+// Items release their windows through the framework, while their values are read from the
+// items rather than from the windows.
+class CReleasingItemContext final : public CControlItemContext
+{
+  public:
+    void ReleaseControls(CControlItem& item) override { m_windows.ReleaseControls(item); }
+
+  private:
+    CItemWindowsContext m_windows;
+};
+
 // Registers the template and installs the environment and the window maker; the item
 // model releases the windows made here with its items (a release left installed after the test
 // serves dialogs that outlive it too).
@@ -159,11 +170,12 @@ class DialogTestBase : public ::testing::Test
         RegisterDialogTemplate(t);
         InstallDialogEnvironment(&environment);
         m_savedCreateControls = CMyDialog::s_pfnCreateControls;
-        m_savedWindowOps = CControlItem::s_pWindowOps;
         // Items release the windows made for them as the program's items do; values stay in
-        // the items, which is what these tests read.
-        InstallItemWindows();
-        CControlItem::s_pWindowOps = m_savedWindowOps;
+        // the items, which is what these tests read. A context a test installed first that
+        // already serves the windows stays.
+        m_savedContext = &ControlItemContext();
+        if (dynamic_cast<CItemWindowsContext*>(m_savedContext) == nullptr)
+            (void)InstallControlItemContext(&m_releasing);
         CMyDialog::s_pfnCreateControls = &CreateTestControls;
     }
     void TearDown() override
@@ -171,9 +183,12 @@ class DialogTestBase : public ::testing::Test
         platform::test::ProcessEvents();
         InstallDialogEnvironment(nullptr);
         CMyDialog::s_pfnCreateControls = m_savedCreateControls;
+        if (&ControlItemContext() == &m_releasing)
+            (void)InstallControlItemContext(m_savedContext);
     }
 
     TestEnvironment environment;
     CMyDialog::PFN_CREATE_CONTROLS m_savedCreateControls = nullptr;
-    CControlItem::CWindowOps* m_savedWindowOps = nullptr;
+    CReleasingItemContext m_releasing;
+    CControlItemContext* m_savedContext = nullptr;
 };

@@ -122,7 +122,7 @@ class GridEditors : public ::testing::Test
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     CWnd host;
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     CControlItem list;
     std::vector<int> rows;
     std::unique_ptr<MessageRecorder> recorder;
@@ -301,7 +301,7 @@ TEST(GridFilterEditors, FilterEditorsTakeOnlyTheCharactersOfTheirValueKind)
     itemWindows.Install();
     CWnd host;
     ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
-    CFakeItemServices services;
+    CFakeItemWindowServices services;
     services.ownerWindow = &host;
     CControlItem list;
     list.type = "list";

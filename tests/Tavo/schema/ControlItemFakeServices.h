@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemServices.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/FeeText.h"
 
 #include "src/Lock.h"
@@ -17,14 +17,21 @@ inline CString U8(const char8_t* text)
     return CString(reinterpret_cast<const char*>(text));
 }
 
-// The dialog, session and store as the item model sees them, with data a test fills in.
-class CFakeItemServices : public CControlItemServices
+// The dialog, session and store as the item model sees them, with data a test fills in; over
+// the context of the layer under test (the framework's serves the windows too). Installed for
+// the fake's lifetime.
+template <class Context>
+class CFakeItemServicesOn : public Context
 {
   public:
-    CFakeItemServices() { CControlItem::s_pServices = this; }
-    ~CFakeItemServices() override { CControlItem::s_pServices = nullptr; }
-    CFakeItemServices(const CFakeItemServices&) = delete;
-    CFakeItemServices& operator=(const CFakeItemServices&) = delete;
+    CFakeItemServicesOn() : m_previous(InstallControlItemContext(this)) {}
+    ~CFakeItemServicesOn() override
+    {
+        if (&ControlItemContext() == this)
+            (void)InstallControlItemContext(m_previous);
+    }
+    CFakeItemServicesOn(const CFakeItemServicesOn&) = delete;
+    CFakeItemServicesOn& operator=(const CFakeItemServicesOn&) = delete;
 
     int TakeNextControlId(CMyDialog&) override { return nextId++; }
     void ChangeModifiedCount(CMyDialog&, int delta) override
@@ -100,6 +107,8 @@ class CFakeItemServices : public CControlItemServices
     std::map<std::string, std::string> customers; // id -> name (UTF-8), kept in name order by test
 
   private:
+    CControlItemContext* m_previous = nullptr;
+
     static void AddCustomer(CAPPParamItem& rows, const std::string& id, const std::string& name)
     {
         CAPPParamItem* row = rows.AddObject("row");
@@ -107,6 +116,8 @@ class CFakeItemServices : public CControlItemServices
         row->AddChild("name", name);
     }
 };
+
+using CFakeItemServices = CFakeItemServicesOn<CControlItemContext>;
 
 // "name=value:type" of every node, children in braces, for whole-tree comparisons.
 inline std::string DescribeParams(const CAPPParamItem& node)
