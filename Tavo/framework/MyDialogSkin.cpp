@@ -211,12 +211,12 @@ void CMyDialog::PaintBackground(CDC* dc, int mode)
     BITMAP picture{};
     if (!m_backgroundBitmap || !m_backgroundBitmap->GetSafeHandle() ||
         !m_backgroundBitmap->GetBitmap(&picture) || picture.bmWidth < 2 || picture.bmHeight < 2) {
-        dc->FillSolidRect(&client, kStaticBackground);
+        dc->FillSolidRect(&client, m_backgroundColor);
         return;
     }
     CDC memory;
     if (!memory.CreateCompatibleDC(dc)) {
-        dc->FillSolidRect(&client, kStaticBackground);
+        dc->FillSolidRect(&client, m_backgroundColor);
         return;
     }
     CBitmap* old = memory.SelectObject(m_backgroundBitmap.get());

@@ -1,0 +1,53 @@
+#include "Tavo/workspace/RZMenuPage.h"
+
+#include "Tavo/workspace/RZMenuSubDlg.h"
+
+#include <algorithm>
+
+CRZMenuPage::CRZMenuPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
+{
+    SetPageId(kMenuPageId);
+    m_hasFrame = 0;
+    m_backgroundColor = RGB(241, 242, 243);
+    // The tiled picture of the pages would hide the page's own colour.
+    m_backgroundBitmap.reset();
+}
+
+BOOL CRZMenuPage::OnInitDialog()
+{
+    CRZManageSubDlg::OnInitDialog();
+    CRect client;
+    GetClientRect(&client);
+    m_scrollView.SetDialogSize(client.Width(), client.Height());
+    m_scrollView.m_hasFrame = 0;
+
+    m_panel = new CRZMenuSubDlg;
+    m_panel->m_scrollView = &m_scrollView;
+    m_panel->m_backgroundColor = m_backgroundColor;
+    m_panel->m_ownerWindow = GetParent();
+    m_scrollView.SetContent(m_panel);
+    m_scrollView.m_backgroundColor = m_backgroundColor;
+
+    RegisterChildPageTemplate();
+    if (m_scrollView.Create(kChildPageTemplateId, this))
+        m_scrollView.ShowWindow(SW_SHOW);
+    MoveWindowOnMonitor(&m_scrollView, m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
+                        client.Height() - m_topMargin - m_bottomMargin, TRUE);
+    RecalcLayout();
+    return TRUE;
+}
+
+void CRZMenuPage::OnLayout()
+{
+    CRect client;
+    GetClientRect(&client);
+    const int visibleHeight = client.Height() - m_topMargin - m_bottomMargin;
+    const int width = client.Width() - 2 * m_sideMargin;
+    if (m_panel != nullptr && m_panel->GetSafeHwnd() != nullptr)
+        MoveWindowOnMonitor(m_panel, 0, 0, width, std::max(visibleHeight, m_panel->GetInitialHeight()), TRUE);
+    if (m_scrollView.GetSafeHwnd() != nullptr) {
+        MoveWindowOnMonitor(&m_scrollView, m_sideMargin, m_topMargin, width, visibleHeight, TRUE);
+        // The panel's content height follows its width: the bars take the new extent.
+        m_scrollView.SendMessage(WM_SCROLLVIEW_LAYOUT, 0, 0);
+    }
+}

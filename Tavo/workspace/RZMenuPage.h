@@ -1,0 +1,26 @@
+#pragma once
+// CRZMenuPage: the menu tab (page id 100). A scrolling host fills it and shows the tile panel.
+
+#include "Tavo/framework/RZManageSubDlg.h"
+#include "Tavo/framework/ScrollViewDlg.h"
+
+class CRZMenuSubDlg;
+
+inline constexpr UINT kMenuPageId = 100;
+
+class CRZMenuPage : public CRZManageSubDlg
+{
+  public:
+    explicit CRZMenuPage(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+
+    [[nodiscard]] CScrollViewDlg& GetScrollView() { return m_scrollView; }
+    [[nodiscard]] CRZMenuSubDlg* GetPanel() const { return m_panel; }
+
+  private:
+    CScrollViewDlg m_scrollView;
+    // Owned by the scroll view, which deletes it.
+    CRZMenuSubDlg* m_panel = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// A session with rights the test chooses, seen through the core's dialog environment, the
+// program's item windows and resources, a hand-driven clock, and a top-level window to put
+// pages on.
+
+#include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/ChildPageTemplate.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "platform/TestSeams.h"
+#include "platform/Wnd.h"
+#include "src/ParamItem.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class WorkspaceFixture : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        platform::test::EnsureApplication();
+        RegisterProgramResources();
+        RegisterChildPageTemplate();
+        itemWindows.Install();
+        platform::test::UseManualClock(true);
+        session = std::make_unique<CSession>();
+        session->userName = "demo";
+        theSession = session.get();
+        InstallDialogEnvironment(&environment);
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (host.GetSafeHwnd() != nullptr)
+            host.DestroyWindow();
+        platform::test::ProcessEvents();
+        InstallDialogEnvironment(nullptr);
+        theSession = nullptr;
+        session.reset();
+        platform::test::UseManualClock(false);
+    }
+    // The session holds exactly these rights.
+    void Grant(std::initializer_list<const char*> keys)
+    {
+        session->rightsList = std::make_unique<CAPPParamItem>();
+        for (const char* key : keys)
+            session->rightsList->AddChild("item", "")->AddChild("name", key);
+    }
+
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
+    CCoreEnvironment environment;
+    std::unique_ptr<CSession> session;
+    CWnd host;
+};
