@@ -3,6 +3,7 @@
 #include "Tavo/store/LogisticsDB.h"
 
 #include <ctime>
+#include <initializer_list>
 #include <string_view>
 
 #include "Tavo/schema/ControlItem.h"
@@ -68,6 +69,22 @@ constexpr MigratedTable kMigratedTables[] = {
     {"RZ_SHIPPING_ORDER_RECEIPT", true},
     {"RZ_SHIPPING_ORDER_GOODS_LIST", true},
     {"RZ_REGION", false},
+};
+
+struct LocalIndex {
+    const char* table;
+    const char* name;
+    std::initializer_list<const char*> columns;
+};
+
+// The offline waybill list finds a page in the first index without reading or sorting whole
+// rows (its usual filters are in it too), and each joined row by its waybill in the others.
+const LocalIndex kLocalIndexes[] = {
+    {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_by_accept_date",
+     {"accept_date", "id", "is_deleted", "is_invalid", "company_id", "department_id"}},
+    {"RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_FEE_by_waybill", {"shipping_order_id"}},
+    {"RZ_SHIPPING_ORDER_RECEIPT", "RZ_SHIPPING_ORDER_RECEIPT_by_waybill", {"shipping_order_id"}},
+    {"RZ_SHIPPING_ORDER_GOODS_LIST", "RZ_SHIPPING_ORDER_GOODS_LIST_by_waybill", {"shipping_order_id"}},
 };
 
 void AppendColumnDeclaration(std::string& sql, const CControlItem* column, bool keyFlag)
@@ -138,6 +155,31 @@ std::string CLogisticsDB::CreateTableStatement(const CControlItem* definition, b
     return sql;
 }
 
+bool CLogisticsDB::CreateLocalIndexes(const CControlItem* definition)
+{
+    const std::string stored = StoredTableName(definition);
+    for (const LocalIndex& index : kLocalIndexes) {
+        if (stored != index.table)
+            continue;
+        std::string columns;
+        bool defined = true;
+        for (const char* column : index.columns) {
+            // "id" is the row key, which every local table has.
+            defined = defined && (std::string_view(column) == "id" || FindLocalColumn(definition, column) != nullptr);
+            columns += (columns.empty() ? "" : ",") + std::string(column);
+        }
+        if (!defined)
+            continue;
+        const std::string create =
+            "create index if not exists " + std::string(index.name) + " on " + stored + "(" + columns + ")";
+        if (!Execute(create.c_str())) {
+            theLog.Write(1, "%s,%d\n %s", "LogisticsDB", __LINE__, create.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CLogisticsDB::BuildLocalTable(const CControlItem* definition, bool keyFlag)
 {
     m_idIsRowKey.clear();
@@ -199,7 +241,8 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
     }
     if (exists == 0) {
         CStoreTransaction unit(*this);
-        if (unit.IsOpen() && BuildLocalTable(definition, keyFlag) && unit.Commit())
+        if (unit.IsOpen() && BuildLocalTable(definition, keyFlag) && CreateLocalIndexes(definition) &&
+            unit.Commit())
             return 0;
         theLog.Write(1, "%s, %d\ncan't create table %s", "LogisticsDB", __LINE__, stored.c_str());
         return 500;
@@ -220,8 +263,13 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
                 changed = true;
         }
     }
-    if (!changed)
-        return 0;
+    if (!changed) {
+        // A file from before the indexes gets them at its next start.
+        if (CreateLocalIndexes(definition))
+            return 0;
+        theLog.Write(1, "%s, %d\ncan't index table %s", "LogisticsDB", __LINE__, stored.c_str());
+        return 500;
+    }
 
     // The rebuild is one unit: on any failure the old table stays exactly as it was.
     std::string copyList;
@@ -244,7 +292,9 @@ int CLogisticsDB::SyncLocalTable(const char* tableName, bool keyFlag)
         rebuilt = Execute(
             ("insert into " + stored + "(" + copyList + ") select " + copyList + " from " + aside).c_str());
     }
-    rebuilt = rebuilt && Execute(("drop table " + aside).c_str()) && unit.Commit();
+    // The indexes went with the renamed table: they are made again on the new one.
+    rebuilt = rebuilt && Execute(("drop table " + aside).c_str()) && CreateLocalIndexes(definition) &&
+              unit.Commit();
     if (rebuilt)
         return 0;
     unit.Rollback();

@@ -79,6 +79,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // Drops and creates the definition's table (RZ_SHIPPING_ORDER_GOODS_LIST for its _ALL
     // definition); false when the create failed.
     [[nodiscard]] bool BuildLocalTable(const CControlItem* definition, bool keyFlag);
+    // Creates the indexes the store's own queries need on the definition's table, where the
+    // definition has their columns; false when one could not be created.
+    [[nodiscard]] bool CreateLocalIndexes(const CControlItem* definition);
     // Brings one table into line with its definition, keeping every row: -1 no definition,
     // 0 in line, 500 the table could not be read or rebuilt (it then stays as it was).
     int SyncLocalTable(const char* tableName, bool keyFlag);

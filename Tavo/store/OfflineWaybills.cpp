@@ -174,12 +174,17 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         !BuildLimitClause(request, reply, page))
         return 500;
 
-    CSqlText sql("select " + select +
-                 " from RZ_SHIPPING_ORDER s"
-                 " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
-                 " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id");
-    where.AppendWhere(sql);
-    sql.Add(" order by s.accept_date desc,s.id desc").Append(page);
+    // The page's waybills are found first, on the waybill table alone (its index holds the order
+    // and the usual filters), so a late page does not join and read every row before it.
+    CSqlText pageIds("select s.id from RZ_SHIPPING_ORDER s");
+    where.AppendWhere(pageIds);
+    pageIds.Add(" order by s.accept_date desc,s.id desc").Append(page);
+    CSqlText sql("select " + select + " from (");
+    sql.Append(pageIds)
+        .Add(") p join RZ_SHIPPING_ORDER s on s.id=p.id"
+             " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
+             " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id"
+             " order by s.accept_date desc,s.id desc");
     theLog.Write(3, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
 
     // The offset was range-checked with the limit clause.

@@ -79,6 +79,33 @@ TEST_F(LocalSchemaTest, ASecondStartLeavesEveryTableUntouched)
     EXPECT_EQ(Raw("select name,sql from sqlite_master order by name"), before);
 }
 
+// The indexes of the waybill tables, as "index on table" lines in name order.
+std::string WaybillIndexes(const StoreFixture& file)
+{
+    std::string indexes;
+    for (const auto& row : file.Raw("select name,tbl_name from sqlite_master where type='index' and "
+                                    "tbl_name like 'RZ_SHIPPING_ORDER%' and sql is not null order by name"))
+        indexes += row[0] + " on " + row[1] + "\n";
+    return indexes;
+}
+
+constexpr const char kWaybillIndexes[] = "RZ_SHIPPING_ORDER_FEE_by_waybill on RZ_SHIPPING_ORDER_FEE\n"
+                                         "RZ_SHIPPING_ORDER_GOODS_LIST_by_waybill on RZ_SHIPPING_ORDER_GOODS_LIST\n"
+                                         "RZ_SHIPPING_ORDER_RECEIPT_by_waybill on RZ_SHIPPING_ORDER_RECEIPT\n"
+                                         "RZ_SHIPPING_ORDER_by_accept_date on RZ_SHIPPING_ORDER\n";
+
+TEST_F(LocalSchemaTest, TheWaybillTablesAreIndexedForPagingAndJoins)
+{
+    EXPECT_EQ(WaybillIndexes(*this), kWaybillIndexes);
+    // A file of an earlier version, with its tables in line but without the indexes, gets them.
+    for (const char* index : {"RZ_SHIPPING_ORDER_by_accept_date", "RZ_SHIPPING_ORDER_FEE_by_waybill"})
+        ASSERT_TRUE(db.Execute((std::string("drop index ") + index).c_str()));
+    db.Close();
+    ASSERT_TRUE(db.Open(path.c_str()));
+    EXPECT_EQ(db.MigrateLocalTables(), 0);
+    EXPECT_EQ(WaybillIndexes(*this), kWaybillIndexes);
+}
+
 TEST_F(LocalSchemaTest, AnUnknownTableIsRefused)
 {
     EXPECT_EQ(db.SyncLocalTable("NO_SUCH_LOCAL_TABLE", false), -1);
@@ -139,6 +166,8 @@ TEST_F(LegacyFileTest, ARebuildKeepsTheWaybillKeysAndBookkeepingMarks)
               0);
     EXPECT_EQ(Raw("select id,is_dirty,is_new,number,dirty,receipt_type from RZ_SHIPPING_ORDER"),
               (std::vector<std::vector<std::string>>{{"40", "1", "2", "A-1", "1", "receipt"}}));
+    // The indexes went with the old table and are made again on the rebuilt one.
+    EXPECT_EQ(WaybillIndexes(*this), kWaybillIndexes);
     // New waybills continue after the kept ids.
     ASSERT_TRUE(db.Execute("insert into RZ_SHIPPING_ORDER(number) values('A-2')"));
     EXPECT_EQ(RawValue("select id from RZ_SHIPPING_ORDER where number='A-2'"), "41");

@@ -190,6 +190,39 @@ TEST_F(OfflineWaybillTest, ListFiltersNarrowAndNeverWiden)
     EXPECT_EQ(page->FindChild("sum"), nullptr);
 }
 
+TEST_F(OfflineWaybillTest, PagesOfManyWaybillsComeNewestFirstEachOnceWithTheirFees)
+{
+    // Dates repeat, so the id decides the order within a day.
+    for (int i = 0; i < 23; ++i) {
+        auto waybill = Waybill("N" + std::to_string(i), 0);
+        waybill->SetChildValue("accept_date", "2024-05-0" + std::to_string(1 + i % 4));
+        waybill->SetChildValue("freight", std::to_string(100 + i));
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    }
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER set is_invalid=1 where number='N5'"));
+    std::vector<std::string> expected;
+    for (const auto& row : Raw("select number from RZ_SHIPPING_ORDER where is_invalid=0 "
+                               "order by accept_date desc,id desc"))
+        expected.push_back(row[0]);
+    ASSERT_EQ(expected.size(), 22u);
+
+    std::vector<std::string> paged;
+    for (int offset = 0; offset < 30; offset += 4) {
+        const auto reply = List({{"offset", std::to_string(offset).c_str()}, {"rows", "4"}});
+        const auto numbers = Numbers(*reply);
+        EXPECT_LE(numbers.size(), 4u);
+        paged.insert(paged.end(), numbers.begin(), numbers.end());
+        int seq = offset;
+        for (const auto& item : reply->FindChild("items")->children) {
+            // Each waybill's own fee row is joined, and "seq" counts on from the offset.
+            const int n = std::stoi(item->GetChildValue("number").substr(1));
+            EXPECT_EQ(item->GetChildValue("freight"), std::to_string(100 + n) + ".0");
+            EXPECT_EQ(item->GetChildValue("seq"), std::to_string(++seq));
+        }
+    }
+    EXPECT_EQ(paged, expected);
+}
+
 TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)
 {
     auto waybill = Waybill("A1", 0);

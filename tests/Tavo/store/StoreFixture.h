@@ -33,6 +33,7 @@ class StoreFixture : public ::testing::Test
         db.SetDepartmentId("3");
     }
 
+  public:
     // Runs SQL on a second connection to the same file, as a check that bypasses the store.
     std::vector<std::vector<std::string>> Raw(const std::string& sql) const
     {
@@ -65,6 +66,7 @@ class StoreFixture : public ::testing::Test
         return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0] : std::string("<none>");
     }
 
+  protected:
     TempDir dir;
     std::string path = dir.File("tavo.db");
     CLogisticsDB db;
