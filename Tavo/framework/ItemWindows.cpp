@@ -431,7 +431,7 @@ void item_windows::CreateItemFont(CControlItem& item, CWnd* wnd, BOOL caption)
                         caption ? item.name_font_weight : item.value_font_weight,
                         (align & 0x200000) != 0 ? TRUE : FALSE, FALSE, FALSE, GB2312_CHARSET,
                         OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH,
-                        face.IsEmpty() ? "微软雅黑" : face.GetString());
+                        face.IsEmpty() ? GetDefaultFontFace() : face.GetString());
 }
 
 void item_windows::CreateRadioButtons(CControlItem& item, CWnd* parentWnd)

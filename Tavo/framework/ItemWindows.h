@@ -136,4 +136,13 @@ void SetValuesFromRecord(CControlItem& item, const CRZTable* record);
 // Refills a combo's entries from its lookup source, keeping the current choice.
 void FillComboFromLookup(CControlItem& item);
 
+// ---- forms: visibility and captions ----
+// The face of an item that names none.
+[[nodiscard]] const char* GetDefaultFontFace();
+// Shows or hides the item's window and records the flag; its caption, when the owner paints
+// it, is shown or hidden with it (repainted 2 pixels wider on each side).
+void Show(CControlItem& item, BOOL visible);
+// Repaints the caption the owner paints for the item.
+void InvalidateFrame(CControlItem& item);
+
 } // namespace item_windows

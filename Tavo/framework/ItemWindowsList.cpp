@@ -5,11 +5,29 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/FlagLabel.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
 
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
+
+namespace
+{
+
+// The labels of several flags do not parse back to their value ("隐藏" reads as "0"), so a
+// cell that still shows the label of its stored value sends that value; only a text the user
+// typed over it is parsed.
+CString BoolCellValue(CMyListCtrl& grid, int rowId, int column, const CControlItem& columnItem)
+{
+    const CString shown = grid.GetItemText(rowId, column);
+    const CString stored = grid.GetItemValue(rowId, column);
+    if (!stored.IsEmpty() && shown == FormatFlagLabel(columnItem.name, stored))
+        return stored;
+    return columnItem.ParseDisplayText(CString(platform::GbkToUtf8String(shown.str())));
+}
+
+} // namespace
 
 void item_windows::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPParamItem* target,
                                const CControlItem& columnItem)
@@ -20,8 +38,7 @@ void item_windows::CellToParam(CMyListCtrl& grid, int rowId, int column, CAPPPar
     if ((columnItem.fmt & 0x20) != 0)
         text = grid.GetCheck(rowId, column) != 0 ? "1" : "0";
     else if (columnItem.db_type == "bool")
-        text = columnItem.ParseDisplayText(
-            CString(platform::GbkToUtf8String(grid.GetItemText(rowId, column).str())));
+        text = BoolCellValue(grid, rowId, column, columnItem);
     else if ((columnItem.fmt & 0x2) != 0)
         text = grid.GetItemValue(rowId, column);
     else

@@ -98,7 +98,8 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnQueryReply(CAPPParamItem* reply);
     virtual void OnSaveReply(CAPPParamItem* reply);
     virtual void OnDeleteReply(CAPPParamItem* reply);
-    virtual void OnHistoryReply(CAPPParamItem* /*reply*/) {}
+    // A history lookup's rows into the item its tag names; a failed one is reported.
+    virtual void OnHistoryReply(CAPPParamItem* reply);
     // A lookup's rows go into the item named by its tag; a failed one changes nothing.
     virtual void OnLookupReply(CAPPParamItem* reply);
     virtual void OnLookupData(CAPPParamItem* reply);
@@ -797,6 +798,78 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_stampPositions[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int m_dropDownHeight = 22;
     // ---- end of painting and record actions ----
+
+    // ---- forms: contract, rate, employee, fee and fleet lookups, record re-query, note
+    // templates and the query-bar accessors ----
+    // Each lookup is a quiet first page for the item its tag names; empty optional arguments
+    // stay out, ids go only when they are positive.
+    void QueryCarrierContractItemParams(const char* tag, const CString& itemName, const CString& projectName,
+                                        const CString& projectType, const CString& carrierName, const CString& bt,
+                                        const CString& originAddress, const CString& destAddress,
+                                        const CString& chargeType, const CString& priceType,
+                                        const CString& priceMode, const CString& vehicleType);
+    void QueryCustomerContractItemParams(const char* tag, const CString& itemName, const CString& projectName,
+                                         const CString& projectType, const CString& customerName,
+                                         const CString& bt, const CString& originAddress,
+                                         const CString& destAddress, const CString& chargeType,
+                                         const CString& priceType, const CString& priceMode,
+                                         const CString& vehicleType);
+    // Nothing is sent without a positive owner id or an owner name.
+    void QueryCustomerTMSRate(const char* tag, const CString& customerId, const CString& customerName,
+                              const CString& originStation, const CString& destStation,
+                              const CString& originAddress, const CString& destAddress);
+    void QuerySupplierTMSRate(const char* tag, const CString& supplierId, const CString& supplierName,
+                              const CString& originStation, const CString& destStation,
+                              const CString& originAddress, const CString& destAddress);
+    void QueryProjectTMSRate(const char* tag, const CString& projectId, const CString& originStation,
+                             const CString& destStation, const CString& originAddress, const CString& destAddress);
+    // The employee lookups send nothing offline.
+    void QueryDrivers(const CString& position, const char* tag);
+    void QueryEmployeesByPosition(const CString& position, const char* tag, bool withAccount);
+    void QueryFeeItems(const char* tag, const CString& expenseType, const CString& expenseTypeId);
+    void QueryFeeNamesByType(const char* tag, const CString& feeType, const CString& feeGroup);
+    void QueryFeeTypes(const char* tag);
+    void QueryVehicles(const char* tag, const CString& vehicleBusinessType, const CString& isTrailer,
+                       const CString& company);
+    void QueryVehicleDrivers(const CString& vehicleBusinessType, const char* tag);
+    void QueryVehicleBrands(const char* tag);
+    void QueryVehicleModels(const char* tag, const CString& brandId);
+    void QueryVehicleMaintenanceClassify(const char* tag);
+    void QueryVehicleMaintenanceItems(const char* tag);
+    void QueryVehicleParts(const char* tag, const CString& classifyId, const CString& classifyName);
+    void QueryVehiclePartsClassify(const char* tag);
+    // Asks the main query path again for the record shown (one row, tag the table name); nothing
+    // for a record without a positive id.
+    virtual void ReloadRecord(const CString& queryType);
+    // The local note template of that id as a "note" tree the caller owns; null when there is
+    // none or it cannot be read.
+    [[nodiscard]] CControlItem* LoadNoteTemplate(const CString& templateId);
+    // The same from a template's text.
+    [[nodiscard]] CControlItem* BuildNoteTemplate(const CString& content);
+    // The part after the last backslash (a network printer's own name).
+    [[nodiscard]] static CString GetFileNamePart(const CString& text);
+    // Draws the note template given as text with the dialog's item painting into a JPEG file;
+    // nonzero when the file was written.
+    int RenderNoteToJpeg(const CString& templateXml, const CString& path);
+    // The live value of the item in the container, empty when there is none.
+    [[nodiscard]] CString GetItemValue(const char* containerName, const char* itemName) const;
+    void EnableItem(const char* containerName, const char* itemName, BOOL enable);
+    // A "holder" item of that name with its table container, unless the dialog has the item.
+    void AddHolderItem(const char* itemName);
+    // Copies the UI table's column of the item's name into it and places caption and value side
+    // by side from (x, y); the next free x.
+    int ApplyColumnDef(CControlItem* item, const UITableDef* table, const char* kind, int x, int y,
+                       int captionWidth, int valueWidth, int height, bool colon);
+
+  private:
+    void SendFleetLookup(const char* api, const char* tag, CAPPParamItem& params, int rows);
+    void SendSessionCatalogueLookup(const char* api, const char* tag);
+    void QueryPartyTMSRate(const char* api, const char* tag, const char* idField, const CString& ownerId,
+                           const char* nameField, const CString& ownerName, const CString& originStation,
+                           const CString& destStation, const CString& originAddress, const CString& destAddress);
+
+  public:
+    // ---- end of forms ----
 
     // ---- members ----
     int m_nextControlId = 2500;

@@ -7,6 +7,7 @@
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/CustomerNameMemo.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
@@ -219,6 +220,8 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         for (const CRZTable* record : container->Records())
             listed.insert(record->GetValue("id").str());
     }
+    // Customer columns name the same few customers on many rows: one store query per id.
+    CCustomerNameMemo customerNames;
     grid->BeginUpdate();
     for (const auto& row : rows->children) {
         if (row->name != "item")

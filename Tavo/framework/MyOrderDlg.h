@@ -20,6 +20,11 @@ class CMyOrderDlg : public CMyDialog
     // One goods row again after a cell of the column changed; nothing here.
     virtual void RecalcGoodsRow(CMyListCtrl* /*grid*/, int /*rowId*/, int /*column*/) {}
 
+    // ---- forms: print templates ----
+    // The note tree of the template in use of the print type for the session's company and the
+    // record's department (the store's first such row); the caller owns it; null when none.
+    [[nodiscard]] CControlItem* LoadPrintTemplate(const CString& printType);
+
     // Stamps over the form when the record carries their flag ("对账", "审核", "结清").
     int m_reconciledStampOn = 0;
     int m_reconciledStampX = 0;

@@ -49,15 +49,20 @@ bool CControlItem::AdmitChild(CControlItem* child)
         child->length = 12;
     }
     child->parent = this;
+    InheritFonts(child);
+    if (child->id == 0 && owner != nullptr)
+        child->id = ControlItemContext().TakeNextControlId(*owner);
+    return true;
+}
+
+void CControlItem::InheritFonts(CControlItem* child) const
+{
     TakeIfUnset(child->name_font_name, name_font_name);
     TakeIfUnset(child->name_font_size, name_font_size);
     TakeIfUnset(child->name_font_weight, name_font_weight);
     TakeIfUnset(child->value_font_name, value_font_name);
     TakeIfUnset(child->value_font_size, value_font_size);
     TakeIfUnset(child->value_font_weight, value_font_weight);
-    if (child->id == 0 && owner != nullptr)
-        child->id = ControlItemContext().TakeNextControlId(*owner);
-    return true;
 }
 
 void CControlItem::InheritColors(CControlItem* child) const

@@ -77,6 +77,22 @@ class CControlItem
     // Appends under the name-index rule alone.
     int AppendChildPlain(CControlItem* child);
 
+    // ---- forms: tree edits, owners, fonts and template rectangles ----
+    // Links the child just before sibling (first when sibling is the first child); without a
+    // sibling, AddChild. Of AddChild's steps it takes only the numeric flag, the parent, the
+    // empty fonts and, with an owner, the owner's next control id.
+    void InsertChildBefore(CControlItem* child, CControlItem* sibling);
+    // The owner of this item and of every descendant.
+    void SetOwner(CMyDialog* dialog);
+    // The caption fonts (caption TRUE) or the value fonts, here and with recursive below.
+    void SetFontSpec(const CString& face, int size, int weight, BOOL caption, BOOL recursive);
+    // Moves the design rectangles of the children that lie at or below y down by distance;
+    // the items of tables, groups and notes move with them.
+    void ShiftRectsBelow(int y, int distance);
+    // The largest of start and every descendant's caption and value bottom edges.
+    [[nodiscard]] static int MaxBottom(const CControlItem* item, int start);
+    // ---- end of forms ----
+
     // Marks the item modified or not; the counts of the ancestors and of the owner follow.
     void SetModified(BOOL flag);
     void ClearModified();
@@ -220,6 +236,8 @@ class CControlItem
     // Steps of AddChild shared with PrependChild: the name index, the numeric rule and fonts.
     [[nodiscard]] bool AdmitChild(CControlItem* child);
     void InheritColors(CControlItem* child) const;
+    // The caption and value fonts this item has, where the child names none.
+    void InheritFonts(CControlItem* child) const;
 
     std::map<std::string, CControlItem*> m_nameIndex;
     std::vector<CControlItem*> m_children;

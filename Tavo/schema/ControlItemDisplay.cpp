@@ -2,6 +2,7 @@
 // constants, yes/no labels and the item's own choices.
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemContext.h"
+#include "Tavo/schema/CustomerNameMemo.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "Tavo/schema/FlagLabel.h"
 
@@ -54,11 +55,14 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
     for (const std::string& part : Split(storedValue.str(), "|")) {
         CString partText;
         if (table_name == "RZ_CUSTOMER") {
-            if (!part.empty()) {
+            CCustomerNameMemo* memo = CCustomerNameMemo::Current();
+            if (!part.empty() && (memo == nullptr || !memo->Find(part, partText))) {
                 std::unique_ptr<CAPPParamItem> rows(ControlItemContext().QueryLocalCustomersById(CString(part)));
                 const CAPPParamItem* row = FindRow(rows.get(), "id", part);
                 if (row != nullptr)
                     partText = ItemTextToGbk(row->GetChildValue("name"));
+                if (memo != nullptr)
+                    memo->Remember(part, partText);
             }
         } else if (table_name == "VEHICLE_TYPE") {
             const CAPPParamItem* types = ControlItemContext().GetVehicleTypes();

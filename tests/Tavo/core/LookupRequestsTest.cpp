@@ -66,12 +66,7 @@ class LookupRequestsTest : public DialogTestBase
         CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
         session.permissions.AddObject("item")->AddChild("name", "rz_carrier_query");
         InstallDialogEnvironment(&session);
-        fake.ServeFixtures();
-        PointAtFake(client, fake);
-        client.SetSessionId(FakeService::SessionId());
-        client.SetLoginState(kLoginDone);
-        client.SetReplyTargets(&targets);
-        client.Start();
+        StartClientOnFake(client, fake, targets);
         session.client = &client;
         ASSERT_TRUE(dialog.Create(kTestTemplate));
     }
@@ -81,19 +76,7 @@ class LookupRequestsTest : public DialogTestBase
         client.Stop();
         DialogTestBase::TearDown();
     }
-    // The parameters of the last request, as "name=value" in the order received.
-    std::vector<std::string> LastParams()
-    {
-        std::vector<std::string> out;
-        const auto calls = fake.Calls();
-        if (calls.empty())
-            return out;
-        CAPPParamItem params;
-        (void)ParseJsonText(&params, calls.back().json.c_str(), 0);
-        for (const auto& child : params.children)
-            out.push_back(child->name + "=" + child->value);
-        return out;
-    }
+    std::vector<std::string> LastParams() { return LastCallParams(fake); }
     CMyComboBox& Box(const char* name)
     {
         return *static_cast<CMyComboBox*>(dialog.FindFormItem(name)->window);

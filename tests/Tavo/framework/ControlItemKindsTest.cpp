@@ -11,6 +11,7 @@
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/FlagLabel.h"
 #include "src/ParamItem.h"
 
 #include "tests/Tavo/schema/ControlItemFakeServices.h"
@@ -514,6 +515,38 @@ TEST_F(ListRow, CheckedRowsLendTheirRecordsToABorrowingContainerOnly)
     item_windows::CollectCheckedRecords(list, lent);
     ASSERT_EQ(lent.Records().size(), 1u);
     EXPECT_EQ(*lent.Records().begin(), picked);
+}
+
+TEST_F(ListRow, AFlagCellStillShowingItsLabelSendsItsStoredValue)
+{
+    // Several labels parse back to "0"; a cell that shows the label of its stored value must
+    // send that value, and only a text typed over the label is parsed.
+    struct Case {
+        const char* field;
+        const char* stored;
+        const char* shown; // null: the label of the stored value
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"is_deleted", "1", nullptr, "1"},   {"is_stoped", "1", nullptr, "1"},
+        {"is_picked", "1", nullptr, "1"},    {"is_express", "2", nullptr, "2"},
+        {"is_unqualified", "1", nullptr, "1"}, {"is_deleted", "0", nullptr, "0"},
+        {"is_info_paid", "1", "未付", "2"}, // typed over: parsed
+        {"is_stoped", "", "", "0"},
+    };
+    auto* grid = static_cast<CMyListCtrl*>(list.window);
+    CControlItem* flag = list.FindItem("is_info_paid");
+    const int column = ColumnOf("is_info_paid");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.stored);
+        flag->name = c.field;
+        grid->SetItemValue(row, column, c.stored);
+        grid->SetItemText(row, column, c.shown ? CString(c.shown) : FormatFlagLabel(c.field, c.stored));
+        CAPPParamItem target;
+        item_windows::CollectListRow(list, row, &target);
+        EXPECT_EQ(target.GetChildValue(c.field), c.sent);
+    }
+    flag->name = "is_info_paid";
 }
 
 TEST_F(ListRow, NothingIsCollectedFromAnItemThatIsNoList)

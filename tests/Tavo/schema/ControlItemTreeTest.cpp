@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -170,6 +172,142 @@ TEST(ControlItemTree, ModifiedCountsFollowTheTreeAndTellTheOwnerOnTurns)
     EXPECT_EQ(a->modified, 0);
     EXPECT_EQ(group->modified_count, 0);
     EXPECT_EQ(services.ownerCount, 1); // the dialog resets its own count with its items
+}
+
+TEST(ControlItemTree, InsertingBeforeASiblingLinksThereAndTakesOnlyItsSteps)
+{
+    CFakeItemServices services;
+    CControlItem form;
+    form.owner = FakeOwner();
+    form.name_font_name = "黑体";
+    form.value_font_size = 12;
+    form.text_color = RGB(1, 2, 3);
+    CControlItem* first = form.AddItem("first", nullptr, nullptr, nullptr, "edit", 0);
+    CControlItem* last = form.AddItem("last", nullptr, nullptr, nullptr, "edit", 0);
+
+    auto* head = new CControlItem;
+    head->name = "head";
+    head->db_type = "money";
+    head->value_font_size = 9;
+    form.InsertChildBefore(head, first);
+    auto* middle = new CControlItem;
+    middle->name = "middle";
+    middle->db_type = "price"; // not one of the kinds this step marks numeric
+    form.InsertChildBefore(middle, last);
+    auto* tail = new CControlItem;
+    tail->name = "tail";
+    form.InsertChildBefore(tail, nullptr);
+
+    ASSERT_EQ(form.GetChildCount(), 5);
+    EXPECT_EQ(form.GetChild(0), head);
+    EXPECT_EQ(form.GetChild(2), middle);
+    EXPECT_EQ(form.GetChild(3), last);
+    EXPECT_EQ(form.GetChild(4), tail);
+    EXPECT_EQ(head->parent, &form);
+    EXPECT_EQ(head->owner, FakeOwner());
+    EXPECT_EQ(head->fmt & 0x10u, 0x10u);
+    EXPECT_EQ(head->length, 0); // AddChild's length 12 is not one of its steps
+    EXPECT_EQ(middle->fmt & 0x10u, 0u);
+    EXPECT_STREQ(head->name_font_name, "黑体");
+    EXPECT_EQ(head->value_font_size, 9); // a font of its own stays
+    EXPECT_EQ(middle->value_font_size, 12);
+    EXPECT_FALSE(head->text_color.IsSet()); // colours are not inherited here
+    // first 2500, last 2501, then the inserted ones in turn.
+    EXPECT_EQ(head->id, 2502);
+    EXPECT_EQ(middle->id, 2503);
+}
+
+TEST(ControlItemTree, RemovingTheLastChildLetsTheNextAdditionFollowThePreviousOne)
+{
+    CControlItem form;
+    CControlItem* a = form.AddItem("a", nullptr, nullptr, nullptr, "edit", 0);
+    CControlItem* b = form.AddItem("b", nullptr, nullptr, nullptr, "edit", 0);
+    ASSERT_TRUE(form.RemoveChild(b));
+    std::unique_ptr<CControlItem> owned(b);
+    CControlItem* c = form.AddItem("c", nullptr, nullptr, nullptr, "edit", 0);
+    ASSERT_EQ(form.GetChildCount(), 2);
+    EXPECT_EQ(form.GetChild(0), a);
+    EXPECT_EQ(form.GetChild(1), c);
+    EXPECT_FALSE(form.RemoveChild(nullptr));
+}
+
+TEST(ControlItemTree, OwnerAndFontsReachEveryDescendant)
+{
+    CControlItem form;
+    CControlItem* group = form.AddItem("g", nullptr, nullptr, nullptr, "group", 0);
+    CControlItem* inner = group->AddItem("i", nullptr, nullptr, nullptr, "edit", 0);
+    form.SetOwner(FakeOwner());
+    EXPECT_EQ(group->owner, FakeOwner());
+    EXPECT_EQ(inner->owner, FakeOwner());
+
+    form.SetFontSpec("宋体", 14, 700, TRUE, FALSE);
+    EXPECT_STREQ(form.name_font_name, "宋体");
+    EXPECT_TRUE(inner->name_font_name.IsEmpty());
+    form.SetFontSpec("黑体", 10, 400, FALSE, TRUE);
+    EXPECT_STREQ(inner->value_font_name, "黑体");
+    EXPECT_EQ(inner->value_font_size, 10);
+    EXPECT_EQ(inner->value_font_weight, 400);
+    EXPECT_STREQ(inner->name_font_name, ""); // the caption fonts are left alone
+    EXPECT_STREQ(form.name_font_name, "宋体");
+}
+
+TEST(ControlItemTree, ShiftingMovesTheRectanglesAtOrBelowThePointAndInsideGroups)
+{
+    struct Case {
+        const char* name;
+        CRect caption;
+        CRect value;
+        CRect captionAfter;
+        CRect valueAfter;
+    };
+    const Case cases[] = {
+        {"below", {0, 120, 50, 140}, {50, 120, 200, 140}, {0, 140, 50, 160}, {50, 140, 200, 160}},
+        {"above", {0, 80, 50, 95}, {50, 80, 200, 95}, {0, 80, 50, 95}, {50, 80, 200, 95}},
+        {"value starting at the point", {0, 0, 0, 0}, {50, 100, 200, 130}, {0, 0, 0, 0}, {50, 120, 200, 150}},
+        {"straddling the point", {0, 90, 50, 110}, {50, 90, 200, 110}, {0, 90, 50, 110}, {50, 90, 200, 110}},
+        {"caption only below, value above", {0, 100, 50, 120}, {50, 40, 200, 60}, {0, 120, 50, 140},
+         {50, 40, 200, 60}},
+    };
+    CControlItem form;
+    CControlItem* group = form.AddItem("g", nullptr, nullptr, nullptr, "group", 0);
+    group->name_rc.SetRect(0, 0, 0, 0);
+    CControlItem* list = form.AddItem("l", nullptr, nullptr, nullptr, "list", 0);
+    list->value_rc.SetRect(0, 10, 300, 20);
+    CControlItem* column = list->AddItem("c", nullptr, nullptr, nullptr, nullptr, 0);
+    column->name_rc.SetRect(0, 150, 60, 170);
+    std::vector<CControlItem*> top, nested;
+    for (const Case& c : cases) {
+        for (CControlItem* parent : {&form, group}) {
+            CControlItem* item = parent->AddItem(c.name, nullptr, nullptr, nullptr, "edit", 0);
+            item->name_rc = c.caption;
+            item->value_rc = c.value;
+            (parent == &form ? top : nested).push_back(item);
+        }
+    }
+    form.ShiftRectsBelow(100, 20);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        for (const CControlItem* item : {top[i], nested[i]}) {
+            EXPECT_EQ(item->name_rc, cases[i].captionAfter);
+            EXPECT_EQ(item->value_rc, cases[i].valueAfter);
+        }
+    }
+    // A list's columns are not template items: they stay where they are.
+    EXPECT_EQ(column->name_rc.top, 150);
+}
+
+TEST(ControlItemTree, MaxBottomIsTheLowestEdgeOfAnyDescendant)
+{
+    CControlItem form;
+    EXPECT_EQ(CControlItem::MaxBottom(&form, 37), 37);
+    EXPECT_EQ(CControlItem::MaxBottom(nullptr, 5), 5);
+    CControlItem* group = form.AddItem("g", nullptr, nullptr, nullptr, "group", 0);
+    group->name_rc.SetRect(0, 0, 10, 60);
+    CControlItem* deep = group->AddItem("d", nullptr, nullptr, nullptr, "edit", 0);
+    deep->value_rc.SetRect(0, 300, 10, 410);
+    form.AddItem("e", nullptr, nullptr, nullptr, "edit", 0)->name_rc.SetRect(0, 0, 10, 200);
+    EXPECT_EQ(CControlItem::MaxBottom(&form, 0), 410);
+    EXPECT_EQ(CControlItem::MaxBottom(&form, 500), 500);
 }
 
 } // namespace
