@@ -2,6 +2,7 @@
 
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelWriters.h"
+#include "Tavo/workspace/WorkspaceCreators.h"
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     if (AfxGetApp() != &theApp)
         return 1;
     InstallExcelWriters();
+    RegisterWorkspaceCreators();
     return AfxWinMain(argc, argv);
 }

@@ -288,6 +288,224 @@ def clear_icon():
     return image.resize((16, 16), Image.LANCZOS)
 
 
+# ---- the workspace: tile icons, tab marks, tool bar and home page pictures ----
+
+def supersampled(width, height, painter, scale=4, background=(0, 0, 0, 0)):
+    """Draws at scale x the size through painter(draw, s) and shrinks smoothly."""
+    big = Image.new("RGBA", (width * scale, height * scale), background)
+    painter(ImageDraw.Draw(big), scale)
+    return big.resize((width, height), Image.LANCZOS)
+
+
+def tile_glyph(shape, colour):
+    """A 36 x 36 tile icon: one of ten pictograms in the colour."""
+    def paint(d, s):
+        def box(x0, y0, x1, y1):
+            return [x0 * s, y0 * s, x1 * s, y1 * s]
+
+        def line(points, width):
+            d.line([(x * s, y * s) for x, y in points], fill=colour, width=round(width * s), joint="curve")
+
+        def poly(points):
+            d.polygon([(x * s, y * s) for x, y in points], fill=colour)
+
+        def ring(cx, cy, r, width):
+            d.ellipse(box(cx - r, cy - r, cx + r, cy + r), outline=colour, width=round(width * s))
+
+        if shape == 0:  # a sheet with lines
+            d.rounded_rectangle(box(9, 5, 27, 31), radius=2 * s, outline=colour, width=2 * s)
+            for y in (12, 17, 22):
+                d.rectangle(box(13, y, 23, y + 2), fill=colour)
+        elif shape == 1:  # a truck
+            d.rounded_rectangle(box(4, 10, 22, 24), radius=s, fill=colour)
+            poly([(23, 14), (29, 14), (33, 19), (33, 24), (23, 24)])
+            for x in (10, 27):
+                d.ellipse(box(x - 3.5, 23.5, x + 3.5, 30.5), fill=colour)
+        elif shape == 2:  # a parcel
+            poly([(18, 5), (31, 11), (18, 17), (5, 11)])
+            poly([(5, 13), (17, 19), (17, 32), (5, 26)])
+            poly([(19, 19), (31, 13), (31, 26), (19, 32)])
+        elif shape == 3:  # a coin
+            ring(18, 18, 12, 2.4)
+            line([(13, 11), (18, 18), (23, 11)], 2.2)
+            line([(18, 18), (18, 26)], 2.2)
+            line([(13, 19), (23, 19)], 2)
+            line([(13, 23), (23, 23)], 2)
+        elif shape == 4:  # bars
+            for i, h in enumerate((10, 18, 14, 24)):
+                d.rectangle(box(6 + i * 7, 30 - h, 11 + i * 7, 30), fill=colour)
+            d.rectangle(box(4, 30, 32, 32), fill=colour)
+        elif shape == 5:  # a person
+            d.ellipse(box(12, 6, 24, 18), fill=colour)
+            poly([(7, 32), (9, 22), (14, 19), (22, 19), (27, 22), (29, 32)])
+        elif shape == 6:  # a gear
+            for i in range(8):
+                a = i * math.pi / 4
+                line([(18 + 9 * math.cos(a), 18 + 9 * math.sin(a)), (18 + 14 * math.cos(a), 18 + 14 * math.sin(a))], 4.5)
+            ring(18, 18, 9, 5)
+        elif shape == 7:  # a list
+            for y in (9, 17, 25):
+                d.ellipse(box(6.7, y - 1.3, 11.3, y + 3.3), fill=colour)
+                d.rectangle(box(14, y, 30, y + 2.5), fill=colour)
+        elif shape == 8:  # a store house
+            poly([(3, 15), (18, 5), (33, 15)])
+            d.rectangle(box(5, 15, 8, 31), fill=colour)
+            d.rectangle(box(28, 15, 31, 31), fill=colour)
+            for y in (19, 23, 27):
+                d.rectangle(box(11, y, 25, y + 2.2), fill=colour)
+        else:  # a map pin
+            ring(18, 13, 7, 4)
+            poly([(11, 18), (25, 18), (18, 32)])
+    return supersampled(36, 36, paint)
+
+
+# The PNG ids of the menu's tiles; 182 is the question box's picture and stays as it is.
+TILE_ICONS = [187, 227, 249] + list(range(336, 342)) + list(range(343, 348)) + list(range(349, 410)) + [
+    415, 417, 419, 420, 448, 458, 459, 460, 461, 465, 467, 468, 469, 470, 475, 476, 480]
+# Tiles without a coloured circle show their icon in blue on the white face.
+PLAIN_TILE_ICONS = {187, 249}
+
+
+def close_mark(hover):
+    def paint(d, s):
+        if hover:
+            d.ellipse([0.5 * s, 0.5 * s, 15.5 * s, 15.5 * s], fill=(220, 60, 60))
+        ink = WHITE if hover else (230, 236, 245)
+        d.line([(5 * s, 5 * s), (11 * s, 11 * s)], fill=ink, width=round(1.8 * s))
+        d.line([(11 * s, 5 * s), (5 * s, 11 * s)], fill=ink, width=round(1.8 * s))
+    return supersampled(16, 16, paint)
+
+
+def menu_mark(colour):
+    def paint(d, s):
+        for y in (3, 7, 11):
+            d.rounded_rectangle([2 * s, y * s, 14 * s, (y + 2) * s], radius=s, fill=colour)
+    return supersampled(16, 16, paint)
+
+
+def bell(colour):
+    def paint(d, s):
+        d.polygon([(x * s, y * s) for x, y in [(9, 23), (10, 13), (13, 8), (19, 8), (22, 13), (23, 23), (26, 26), (6, 26)]],
+                  fill=colour)
+        d.ellipse([13.4 * s, 25.4 * s, 18.6 * s, 30.6 * s], fill=colour)
+        d.ellipse([14 * s, 4.5 * s, 18 * s, 8.5 * s], fill=colour)
+    return supersampled(32, 32, paint)
+
+
+def message_mark(colour):
+    def paint(d, s):
+        d.rounded_rectangle([1.5 * s, 2.5 * s, 14.5 * s, 11.5 * s], radius=2 * s, fill=colour)
+        d.polygon([(4 * s, 11 * s), (8 * s, 11 * s), (4 * s, 14.5 * s)], fill=colour)
+    return supersampled(16, 16, paint)
+
+
+def lens_mark(colour):
+    def paint(d, s):
+        d.ellipse([1.3 * s, 1.3 * s, 11.7 * s, 11.7 * s], outline=colour, width=round(1.8 * s))
+        d.line([(10 * s, 10 * s), (14.5 * s, 14.5 * s)], fill=colour, width=round(2.4 * s))
+    return supersampled(16, 16, paint)
+
+
+def home_background():
+    """Bitmap 307: the home page's field, tiled; a deep blue that lightens to the lower right."""
+    width, height = 480, 300
+    image = Image.new("RGB", (width, height))
+    pixels = image.load()
+    for y in range(height):
+        for x in range(width):
+            t = x / width * 0.6 + y / height * 0.4
+            pixels[x, y] = (round(38 + 30 * t), round(72 + 34 * t), round(112 + 40 * t))
+    return image
+
+
+def status_picture(colour, caption, painter):
+    """A 60 x 60 status picture: a disc with a pictogram and its caption below it."""
+    def paint(d, s):
+        d.ellipse([1 * s, 1 * s, 59 * s, 59 * s], fill=colour)
+        painter(d, s)
+    image = supersampled(60, 60, paint, background=(255, 255, 255, 255)).convert("RGB")
+    draw = ImageDraw.Draw(image)
+    centred_text(draw, (0, 38, 60, 56), caption, font(11 if len(caption) < 4 else 9, bold=True), WHITE)
+    return image
+
+
+def status_pictures():
+    white = WHITE
+
+    def parcel(d, s):
+        d.rounded_rectangle([19 * s, 12 * s, 41 * s, 32 * s], radius=2 * s, fill=white)
+
+    def truck(d, s):
+        d.rectangle([12 * s, 14 * s, 34 * s, 28 * s], fill=white)
+        d.polygon([(35 * s, 18 * s), (42 * s, 18 * s), (47 * s, 23 * s), (47 * s, 28 * s), (35 * s, 28 * s)], fill=white)
+        for x in (19, 40):
+            d.ellipse([(x - 3.5) * s, 27 * s, (x + 3.5) * s, 34 * s], fill=white)
+
+    def fleet(d, s):
+        for dx in (0, 8):
+            d.rectangle([(13 + dx) * s, (12 + dx / 2) * s, (33 + dx) * s, (24 + dx / 2) * s], outline=white,
+                        width=2 * s)
+
+    def sheet(d, s):
+        d.rounded_rectangle([21 * s, 9 * s, 39 * s, 34 * s], radius=2 * s, fill=white)
+        d.line([(25 * s, 23 * s), (29 * s, 28 * s), (36 * s, 17 * s)], fill=(0, 168, 158), width=3 * s)
+
+    def coin(d, s):
+        d.ellipse([19 * s, 9 * s, 41 * s, 31 * s], outline=white, width=3 * s)
+        d.line([(25 * s, 14 * s), (30 * s, 20 * s), (35 * s, 14 * s)], fill=white, width=2 * s)
+        d.line([(30 * s, 20 * s), (30 * s, 27 * s)], fill=white, width=2 * s)
+
+    return {
+        589: status_picture((255, 152, 0), "待运", parcel),
+        592: status_picture((58, 151, 254), "在途", truck),
+        666: status_picture((38, 166, 91), "在途车辆", fleet),
+        654: status_picture((0, 168, 158), "回单", sheet),
+        663: status_picture((210, 77, 87), "核销", coin),
+    }
+
+
+def slide_handle(height, pointing_right, hover):
+    """The home page's thin handles: a bar with a chevron, lighter under the pointer."""
+    def paint(d, s):
+        d.rounded_rectangle([0, 0, 12 * s - 1, height * s - 1], radius=5 * s,
+                            fill=(255, 255, 255, 110 if hover else 60))
+        m = height / 2
+        ink = (255, 255, 255, 255 if hover else 200)
+        a, b = (4, 8) if pointing_right else (8, 4)
+        d.line([(a * s, (m - 5) * s), (b * s, m * s), (a * s, (m + 5) * s)], fill=ink, width=round(1.8 * s))
+    return supersampled(12, height, paint, scale=2)
+
+
+def workspace_pictures():
+    pictures = {}
+    for icon in TILE_ICONS:
+        colour = (33, 150, 243, 255) if icon in PLAIN_TILE_ICONS else (255, 255, 255, 255)
+        pictures[icon] = tile_glyph((icon * 7) % 10, colour)
+    pictures.update({
+        202: close_mark(False),
+        199: close_mark(True),
+        203: menu_mark((255, 255, 255, 255)),
+        205: menu_mark((0, 255, 255, 255)),
+        304: bell((200, 200, 200, 255)),
+        303: bell((235, 40, 40, 255)),
+        306: message_mark((211, 211, 211, 255)),
+        305: message_mark((250, 0, 0, 255)),
+        333: lens_mark((255, 255, 255, 255)),
+        332: lens_mark((250, 0, 0, 255)),
+        307: home_background(),
+        650: slide_handle(380, True, False),
+        658: slide_handle(380, True, True),
+        662: slide_handle(380, False, False),
+        657: slide_handle(380, False, True),
+        649: slide_handle(110, True, False),
+        648: slide_handle(110, True, True),
+        660: slide_handle(110, False, False),
+        661: slide_handle(110, False, True),
+    })
+    pictures.update(status_pictures())
+    return pictures
+
+
 def main():
     bitmaps = {
         455: login_background(),
@@ -314,6 +532,7 @@ def main():
         183: query_button("否", (120, 126, 134)),
         444: clear_icon(),
     }
+    bitmaps.update(workspace_pictures())
     for resource_id, image in bitmaps.items():
         save(image, "bitmap", str(resource_id))
     save(program_icon(), "icon", "128")

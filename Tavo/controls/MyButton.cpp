@@ -6,6 +6,8 @@
 #include "platform/GdiDefs.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiPlus.h"
+#include "platform/GdiPlusStream.h"
+#include "platform/Resource.h"
 
 #include <memory>
 
@@ -343,10 +345,20 @@ void DrawPngResource(UINT id, CDC* dc, const RECT& rect, int width, int height)
 {
     if (!dc || !id)
         return;
-    HBITMAP decoded = LoadBitmapResource(id);
-    if (!decoded)
+    // Read through a stream, as the picture is stored, so that its transparency survives.
+    HRSRC found = FindResource(nullptr, MAKEINTRESOURCE(id), "PNG");
+    if (!found)
+        found = FindResource(nullptr, MAKEINTRESOURCE(id), RT_BITMAP);
+    HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+    const auto* bytes = static_cast<const BYTE*>(loaded ? LockResource(loaded) : nullptr);
+    const DWORD size = found ? SizeofResource(nullptr, found) : 0;
+    if (!bytes || size == 0)
         return;
-    std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromHBITMAP(decoded, nullptr));
+    IStream* stream = SHCreateMemStream(bytes, size);
+    if (!stream)
+        return;
+    std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromStream(stream));
+    stream->Release();
     if (image && image->GetWidth() > 0) {
         const int w = (width > 0 && height > 0) ? width : static_cast<int>(image->GetWidth());
         const int h = (width > 0 && height > 0) ? height : static_cast<int>(image->GetHeight());
@@ -361,5 +373,4 @@ void DrawPngResource(UINT id, CDC* dc, const RECT& rect, int width, int height)
         graphics.DrawImage(image.get(), dest, 0.0F, 0.0F, static_cast<Gdiplus::REAL>(image->GetWidth()),
                            static_cast<Gdiplus::REAL>(image->GetHeight()), Gdiplus::UnitPixel, &attributes);
     }
-    DeleteObject(decoded);
 }

@@ -112,6 +112,17 @@ CSession::~CSession()
     ClearOrderRFees();
 }
 
+void CSession::RememberUnlockPassword(const CString& typed)
+{
+    if (!CLogisticsDB::MakePasswordVerifier(typed, unlockVerifier))
+        unlockVerifier.clear();
+}
+
+bool CSession::IsLoginPassword(const CString& typed) const
+{
+    return !unlockVerifier.empty() && CLogisticsDB::VerifyAccountPassword(CString(unlockVerifier.c_str()), typed);
+}
+
 bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
 {
     const std::string privileges = GetParamValue(info, "privileges");
@@ -156,6 +167,7 @@ bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
     LocalAccount account;
     account.userName = userName;
     account.password = password;
+    RememberUnlockPassword(password);
     account.displayName = employeeName;
     account.companyId = companyId;
     account.departmentId = departmentId;

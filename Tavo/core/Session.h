@@ -106,6 +106,12 @@ class CSession : public CSessionInfo
     CString programFileName;
     CString userName; // as typed, code page 936
     CString password; // as typed; memory only, never logged
+    // ---- the screen cover's password check ----
+    // A salted slow hash of the login's password, made once the login succeeded.
+    std::string unlockVerifier;
+    void RememberUnlockPassword(const CString& typed);
+    // The typed text is the login's password, every byte alike; false before a login.
+    [[nodiscard]] bool IsLoginPassword(const CString& typed) const;
     CString serverHost;
     CString fallbackAddress;
     CString accountType;

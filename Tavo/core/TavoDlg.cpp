@@ -2,6 +2,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/framework/PrinterEnum.h"
+#include "Tavo/framework/ChildPageTemplate.h"
+#include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
@@ -129,6 +131,25 @@ ON_WM_TIMER()
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
+namespace
+{
+
+// The tab area lives in the workspace, which registers it with the dialog seam; without it the
+// main window keeps a plain, empty strip.
+std::unique_ptr<CRZTab> MakeTabArea()
+{
+    if (HasDialogCreator("CRZMainTabSubDlg")) {
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZMainTabSubDlg", {});
+        if (auto* area = dynamic_cast<CRZTab*>(made.get())) {
+            (void)made.release();
+            return std::unique_ptr<CRZTab>(area);
+        }
+    }
+    return std::make_unique<CRZTab>(kChildPageTemplateId, nullptr);
+}
+
+} // namespace
+
 CTavoDlg::CTavoDlg(CWnd* pParent)
     : CMyDialog(kMainTemplateId, pParent), m_loginDlg(nullptr),
       m_environment(std::make_unique<CCoreEnvironment>()), m_timeSource(&SystemNow)
@@ -166,6 +187,7 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_captionColor = kMainCaptionColor;
     m_backgroundColor = kMainCaptionColor;
     CRZProgressDlg::s_pfnStartDownload = &StartExportDownload;
+    m_tabArea = MakeTabArea();
 }
 
 CTavoDlg::~CTavoDlg()
@@ -455,6 +477,7 @@ bool CTavoDlg::OfflineLogin()
     m_session.employeeName = row->GetChildValue("displayname").c_str();
     m_session.userName = m_loginDlg.m_userName;
     m_session.password = m_loginDlg.m_password;
+    m_session.unlockVerifier = row->GetChildValue("md5_password");
 
     CAPPParamItem* department = ResetList(m_session.departmentList).AddObject("item");
     department->AddChild("name", m_session.departmentName.str());

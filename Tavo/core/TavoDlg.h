@@ -7,10 +7,10 @@
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
-#include "Tavo/core/RZMainTabSubDlg.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/RZTab.h"
 #include "platform/GdiRgn.h"
 #include "src/Lock.h"
 
@@ -98,7 +98,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // Completion callbacks of the download agents (on the agents' threads).
     static void OnFileDownloaded(int id, int result);
     static void OnUpdateDownloaded(int userValue, int result);
-    [[nodiscard]] CRZMainTabSubDlg& GetTabArea() { return m_tabArea; }
+    // The workspace's tab area, made through the dialog seam (a plain strip without it).
+    [[nodiscard]] CRZTab& GetTabArea() { return *m_tabArea; }
     [[nodiscard]] size_t GetDownloadCount();
     // The wall clock of the day change and the new-waybill poll; tests drive their own. The
     // current day is taken from the new clock.
@@ -239,7 +240,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     int m_lastDay = 0;
     int64_t m_nextNewWaybillPoll = 0;
     TimeSource m_timeSource;
-    CRZMainTabSubDlg m_tabArea;
+    std::unique_ptr<CRZTab> m_tabArea;
     CLock m_downloadLock;
     std::map<int, std::unique_ptr<CHTTPUA>> m_downloads;
 };

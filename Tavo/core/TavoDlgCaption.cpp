@@ -2,6 +2,7 @@
 // the working department and the caption band painted behind the selectors.
 
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/framework/ChildPageTemplate.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyButton.h"
@@ -141,9 +142,12 @@ void CTavoDlg::BuildMainUI()
         InitWarehouseSelector();
     }
 
-    if (m_tabArea.GetSafeHwnd() == nullptr) {
-        m_tabArea.SetTabFontSize(11);
-        (void)m_tabArea.CreateArea(this);
+    if (m_tabArea->GetSafeHwnd() == nullptr) {
+        m_tabArea->SetTabFontSize(11);
+        RegisterChildPageTemplate();
+        // Made hidden; the first tabs are built now, and the main window shows it later.
+        if (m_tabArea->Create(kChildPageTemplateId, this))
+            m_tabArea->InitTabs();
     }
 
     SetTimer(kDayChangeTimer, 20000);

@@ -370,10 +370,10 @@ void CTavoDlg::RecalcLayout()
         placePair(item);
 
     const int frame = IsShownMaximized() ? 0 : kMainFrameInset;
-    if (m_tabArea.GetSafeHwnd() != nullptr) {
+    if (m_tabArea->GetSafeHwnd() != nullptr) {
         CRect client;
         GetClientRect(&client);
-        MoveWindowOnMonitor(&m_tabArea, frame, m_captionHeight, client.Width() - 2 * frame,
+        MoveWindowOnMonitor(m_tabArea.get(), frame, m_captionHeight, client.Width() - 2 * frame,
                             client.Height() - frame - m_captionHeight, TRUE);
     }
     CMyDialog::RecalcLayout();
@@ -386,8 +386,8 @@ void CTavoDlg::ShowMainWindow()
     for (CMyButton* button : {m_closeButton.get(), m_minimizeButton.get(), m_restoreButton.get()})
         if (button != nullptr && button->GetSafeHwnd() != nullptr)
             button->ShowWindow(SW_SHOW);
-    if (m_tabArea.GetSafeHwnd() != nullptr)
-        m_tabArea.ShowWindow(SW_SHOW);
+    if (m_tabArea->GetSafeHwnd() != nullptr)
+        m_tabArea->ShowWindow(SW_SHOW);
     SetWindowPosOnMonitor(this, nullptr, 0, 0, workArea.Width(), workArea.Height(),
                           SWP_NOZORDER | SWP_SHOWWINDOW);
     m_maximized = 1;

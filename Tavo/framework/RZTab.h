@@ -24,6 +24,10 @@ class CRZTab : public CMyDialog
     void OnButtonUp(int code, int id) override;
     void RecalcLayout() override;
 
+    // ---- the main window's tab area ----
+    // Builds the first tabs after login; the plain strip has none to build.
+    virtual void InitTabs() {}
+
     void RemoveTabByPageId(UINT dialogId);
     [[nodiscard]] CRZTabItem* FindTabByPageId(UINT dialogId) const;
     [[nodiscard]] CRZTabItem* FindTab(int tabId) const;

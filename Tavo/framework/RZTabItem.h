@@ -26,4 +26,6 @@ class CRZTabItem
     int m_measuredWidth = 0;
     CRZTabItem* m_next = nullptr;
     CRZTabItem* m_prev = nullptr;
+    // The tab comes back at the next start (the tab area's openers set it).
+    int m_remember = 0;
 };

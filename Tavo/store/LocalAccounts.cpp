@@ -39,32 +39,42 @@ bool CLogisticsDB::VerifyAccountPassword(const CString& stored, const CString& t
                                     static_cast<unsigned long long>(typed.GetLength())) == 0;
 }
 
-bool CLogisticsDB::SaveAccount(const LocalAccount& account)
+bool CLogisticsDB::MakePasswordVerifier(const CString& password, std::string& verifier)
 {
+    verifier.clear();
     if (sodium_init() < 0)
         return false;
-    // The file sits beside the program and any local user can read it: it keeps a salted slow
-    // hash for the offline check, never the password or a fast digest of it.
-    char verifier[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(verifier, account.password.GetString(),
-                          static_cast<unsigned long long>(account.password.GetLength()),
+    char hashed[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hashed, password.GetString(), static_cast<unsigned long long>(password.GetLength()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         theLog.Write(1, "%s,%d\n password hash failed", "LogisticsDB", __LINE__);
         return false;
     }
+    verifier = hashed;
+    sodium_memzero(hashed, sizeof hashed);
+    return true;
+}
+
+bool CLogisticsDB::SaveAccount(const LocalAccount& account)
+{
+    // The file sits beside the program and any local user can read it: it keeps a salted slow
+    // hash for the offline check, never the password or a fast digest of it.
+    std::string verifier;
+    if (!MakePasswordVerifier(account.password, verifier))
+        return false;
     CSqlText remove("delete from ACCOUNT_INFO where username=");
     remove.BindText(account.userName);
     CSqlText insert("insert into ACCOUNT_INFO(username,password,md5_password,displayname,"
                     "company_id,department_id,company_code,company_name,department_name,"
                     "department_title,update_time) values(");
-    insert.BindText(account.userName).Add(",'',").BindText(verifier);
+    insert.BindText(account.userName).Add(",'',").BindText(verifier.c_str());
     insert.Add(",").BindText(account.displayName);
     insert.Add(",").BindNumber(account.companyId.str());
     insert.Add(",").BindNumber(account.departmentId.str());
     insert.Add(",").BindText(account.companyCode).Add(",").BindText(account.companyName);
     insert.Add(",").BindText(account.departmentName).Add(",").BindText(account.departmentTitle);
     insert.Add(",").BindText(GetDateTimeAfter(0, 0)).Add(")");
-    sodium_memzero(verifier, sizeof verifier);
+    sodium_memzero(verifier.data(), verifier.size());
     CLockGuard guard(m_lock);
     CStoreTransaction unit(*this);
     return unit.IsOpen() && RunStatement(remove) && RunStatement(insert) && unit.Commit();

@@ -233,6 +233,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // Whether the typed password matches a stored verifier: the salted slow hash, or the MD5
     // digest an older program stored.
     static bool VerifyAccountPassword(const CString& stored, const CString& typed);
+    // A salted slow hash of the password (libsodium's password hashing); false when it cannot
+    // be made.
+    [[nodiscard]] static bool MakePasswordVerifier(const CString& password, std::string& verifier);
 
     // --- Name histories and address book -----------------------------------------------------
     int QueryConsignorNames(const CAPPParamItem* request, CAPPParamItem* result);

@@ -53,6 +53,10 @@ const PathCase kPaths[] = {
     {"/api/setUserType", R"({"id":"1"})", ""},
     {"/api/v1/history/delete", R"({"id":"1"})", ""},
     {"/api/cancelLongTime", R"({"long_tag":"export-20261216-0001"})", ""},
+    {"/api/queryHomePage",
+     R"({"department_id":"7","rz_start_time":"2026-02-01 00:00:00","rz_stop_time":"2026-12-16 23:59:59"})",
+     "S_ORDER_MONTHLY"},
+    {"/api/queryOrderErr", R"({"err_status":"1"})", "items"},
 };
 
 TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)

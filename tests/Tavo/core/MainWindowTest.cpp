@@ -62,7 +62,7 @@ TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
     EXPECT_EQ(CallsTo(fake, "/api/switchDepartment"), 0);
 
     // The tab area: an empty strip filling the window below the band.
-    CRZMainTabSubDlg& tabs = dialog->GetTabArea();
+    CRZTab& tabs = dialog->GetTabArea();
     ASSERT_NE(tabs.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(tabs.IsWindowVisible());
     EXPECT_EQ(tabs.GetTabCount(), 0);

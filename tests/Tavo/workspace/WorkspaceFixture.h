@@ -8,6 +8,8 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/ChildPageTemplate.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "platform/TestSeams.h"
 #include "platform/Wnd.h"
 #include "src/ParamItem.h"
@@ -45,6 +47,14 @@ class WorkspaceFixture : public ::testing::Test
         theSession = nullptr;
         session.reset();
         platform::test::UseManualClock(false);
+    }
+    // A real tavo.db in the folder, its local tables made from the registry.
+    static void OpenStore(const std::string& path)
+    {
+        theTableContainer.Clear();
+        theTableContainer.LoadDefinitions();
+        ASSERT_TRUE(theLogisticsDB.Open(path.c_str()));
+        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
     }
     // The session holds exactly these rights.
     void Grant(std::initializer_list<const char*> keys)

@@ -1,0 +1,52 @@
+#include "Tavo/workspace/GetPasswordDlg.h"
+
+#include "Tavo/schema/ControlItem.h"
+
+#include <sodium.h>
+
+namespace
+{
+
+constexpr UINT kPasswordStyleFlag = 0x100;
+constexpr int kPromptMargin = 40;
+
+} // namespace
+
+CGetPasswordDlg::CGetPasswordDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "请输入密码";
+    m_tableName = "ACCOUNT";
+    m_buttonMargin[3] = 50;
+}
+
+CGetPasswordDlg::~CGetPasswordDlg()
+{
+    // The typed password lives no longer than the prompt's opener needs it.
+    if (!m_typedText.IsEmpty())
+        sodium_memzero(m_typedText.GetBuffer(), static_cast<size_t>(m_typedText.GetLength()));
+}
+
+BOOL CGetPasswordDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    m_buttonMargin[0] = kPromptMargin;
+    m_buttonMargin[1] = kPromptMargin;
+    auto* edit = new CControlItem;
+    edit->name = "password";
+    edit->type = "edit";
+    edit->db_type = "string";
+    edit->fmt |= kPasswordStyleFlag;
+    edit->value_rc = CRect(kPromptMargin, kPromptMargin, m_requestedWidth - kPromptMargin, 72);
+    AddItem(edit);
+    AddOkCancelButtons(false);
+    CRZBaseDlg::OnInitDialog();
+    if (edit->window != nullptr)
+        edit->window->SetFocus();
+    return FALSE;
+}
+
+BOOL CGetPasswordDlg::ValidateForm()
+{
+    m_typedText = GetItemText("password");
+    return TRUE;
+}

@@ -1,0 +1,333 @@
+#include "Tavo/workspace/RZMainTabSubDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/ChildPageTemplate.h"
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/Permissions.h"
+#include "Tavo/framework/RZManageSubDlg.h"
+#include "Tavo/schema/RZTable.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlText.h"
+#include "Tavo/store/StoreTransaction.h"
+#include "Tavo/workspace/DrayageTitles.h"
+#include "Tavo/workspace/PageCatalogue.h"
+#include "Tavo/workspace/RZHomePage.h"
+#include "Tavo/workspace/RZMenuPage.h"
+#include "Tavo/workspace/TileCatalogue.h"
+#include "platform/GdiDC.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+constexpr COLORREF kStripColor = RGB(59, 106, 153);
+constexpr COLORREF kHoverFaceColor = RGB(120, 135, 172);
+constexpr COLORREF kTitleColor = RGB(255, 255, 255);
+constexpr COLORREF kSelectedTitleColor = RGB(0, 255, 255);
+constexpr int kCloseMarkWidth = 20;
+constexpr UINT kCloseMark = 202;
+constexpr UINT kCloseMarkHover = 199;
+constexpr UINT kMenuIcon = 203;
+constexpr UINT kMenuIconSelected = 205;
+constexpr int kFirstBillDesignId = 330;
+constexpr int kLastBillDesignId = 340;
+
+bool Offline()
+{
+    return theSession != nullptr && theSession->offlineMark;
+}
+
+CString SessionUser()
+{
+    return theSession != nullptr ? theSession->userName : CString();
+}
+
+int DecimalOrZero(const CString& text)
+{
+    return std::atoi(text.GetString());
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRZMainTabSubDlg, CRZTab)
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CRZMainTabSubDlg::CRZMainTabSubDlg(CWnd* pParentWnd) : CRZTab(kChildPageTemplateId, pParentWnd)
+{
+    m_stripRect = CRect(0, 0, 0, kMainStripHeight);
+    m_firstTabX = 0;
+    m_rightReserve = kToolsColumnWidth;
+    m_closeIconSize = kCloseMarkWidth;
+    m_stripColor = kStripColor;
+    // Slots: normal, under the pointer, then pressed and selected, then disabled.
+    for (int slot = 0; slot < 9; ++slot) {
+        m_faceColors[slot] = slot == 1 ? kHoverFaceColor : kStripColor;
+        m_textColors[slot] = (slot >= 2 && slot <= 5) ? kSelectedTitleColor : kTitleColor;
+    }
+    for (int slot = 0; slot < 6; ++slot)
+        m_closeIcons[slot] = (slot % 3 == 0) ? kCloseMark : kCloseMarkHover;
+}
+
+CRZMainTabSubDlg::~CRZMainTabSubDlg() = default;
+
+BOOL CRZMainTabSubDlg::OnEraseBkgnd(CDC* /*pDC*/)
+{
+    // The strip, the tool bar and the pages paint the whole client area.
+    return TRUE;
+}
+
+void CRZMainTabSubDlg::RecalcLayout()
+{
+    CRect client;
+    GetClientRect(&client);
+    if (m_toolsBar.GetSafeHwnd() != nullptr) {
+        const int y = kMainStripHeight + m_captionHeight;
+        MoveWindowOnMonitor(&m_toolsBar, client.Width() - m_rightReserve, y, m_rightReserve,
+                            client.Height() - y, TRUE);
+    }
+    CRZTab::RecalcLayout();
+}
+
+CRZTabItem* CRZMainTabSubDlg::AddPageTab(CMyDialog* page, int width, const CString& title, int closable,
+                                         int returnTo, int tabId)
+{
+    RegisterChildPageTemplate();
+    if (!page->Create(kChildPageTemplateId, this)) {
+        delete page;
+        return nullptr;
+    }
+    page->ShowWindow(SW_HIDE);
+    return AddTab(width, title, page, closable, 0, returnTo, -1, tabId);
+}
+
+CMyDialog* CRZMainTabSubDlg::OpenMenuPage()
+{
+    auto* page = new CRZMenuPage;
+    CRZTabItem* tab = AddPageTab(page, 70, "三", 0, 0, kMenuTabId);
+    if (tab == nullptr)
+        return nullptr;
+    tab->m_face.m_images[0] = kMenuIcon;
+    tab->m_face.m_images[1] = kMenuIcon;
+    tab->m_face.m_images[2] = kMenuIconSelected;
+    return page;
+}
+
+CMyDialog* CRZMainTabSubDlg::OpenHomePage()
+{
+    if (!HasPermission("welcome"))
+        return nullptr;
+    auto* page = new CRZHomePage;
+    CRect desktop;
+    ::GetClientRect(::GetDesktopWindow(), &desktop);
+    page->SetDialogSize(desktop.Width(), desktop.Height() - kMainStripHeight - m_captionHeight);
+    return AddPageTab(page, 70, "首页", 0, 0, kHomeTabId) != nullptr ? page : nullptr;
+}
+
+CMyDialog* CRZMainTabSubDlg::OpenEntry(const PageEntry& entry)
+{
+    if (!PageAllowed(entry))
+        return nullptr;
+    if (!HasDialogCreator(entry.className)) {
+        // The page class comes with its subsystem; until then its command opens nothing.
+        theLog.Write(3, "%s,%d\n no page class %s for command %d", "RZMainTabSubDlg", __LINE__,
+                     entry.className, entry.id);
+        return nullptr;
+    }
+    DialogOpenArgs args;
+    if (entry.settingName != nullptr)
+        args.SetField(entry.settingName, entry.settingValue);
+    std::unique_ptr<CMyDialog> page = CreateDialogByName(entry.className, args);
+    if (!page)
+        return nullptr;
+    CMyDialog* window = nullptr;
+    if (entry.kind == PageKind::Hosted) {
+        auto* host = new CRZManageSubDlg;
+        host->m_hostedPage = page.release();
+        host->SetPageId(static_cast<UINT>(entry.id));
+        window = host;
+    } else {
+        auto* selfHosted = dynamic_cast<CRZManageSubDlg*>(page.get());
+        if (selfHosted == nullptr)
+            return nullptr;
+        selfHosted->SetPageId(static_cast<UINT>(entry.id));
+        window = page.release();
+    }
+    const CString title = entry.title != nullptr ? CString(entry.title) : SessionDrayageTitle(entry.id);
+    CRZTabItem* tab = AddPageTab(window, entry.width, title, 1, kMenuTabId, entry.id);
+    if (tab == nullptr)
+        return nullptr;
+    tab->m_remember = entry.remembered ? 1 : 0;
+    return window;
+}
+
+CMyDialog* CRZMainTabSubDlg::OpenBillDesign(int id)
+{
+    const PageEntry* entry = FindPageEntry(id);
+    if (entry == nullptr || !PageAllowed(*entry))
+        return nullptr;
+    // Each picker runs modally over the tab area at its own size; its choice is its record.
+    const auto pick = [this](const char* className, int width, int height, CRZTable& choice) {
+        DialogOpenArgs args;
+        args.owner = this;
+        args.width = width;
+        args.height = height;
+        return OpenDialogModal(className, args, &choice) == IDOK;
+    };
+    CRZTable chosen;
+    if (!pick("CRZSelectBillDesignTypeDlg", 520, 600, chosen))
+        return nullptr;
+    CString billType = chosen.GetValue("code");
+    const CString typeName = chosen.GetValue("name");
+    if (billType.IsEmpty())
+        return nullptr;
+    CString expressName;
+    if (billType == "wms_express_order") {
+        CRZTable company;
+        if (!pick("CSelectExpressCompanyDlg", 400, 350, company))
+            return nullptr;
+        expressName = company.GetValue("name");
+        billType = company.GetValue("code");
+    }
+    DialogOpenArgs designArgs;
+    designArgs.SetField("bill_type", billType);
+    designArgs.SetField("express_name", expressName);
+    designArgs.SetField("caption", typeName);
+    std::unique_ptr<CMyDialog> page = CreateDialogByName(entry->className, designArgs);
+    auto* designer = dynamic_cast<CRZManageSubDlg*>(page.get());
+    if (designer == nullptr)
+        return nullptr;
+    designer->SetPageId(static_cast<UINT>(id));
+    designer->SetCaptionText(typeName);
+    page.release();
+    return AddPageTab(designer, 90, "单据设计", 1, kMenuTabId, id) != nullptr ? designer : nullptr;
+}
+
+int CRZMainTabSubDlg::OnCommandId(int code, int id)
+{
+    if (const PageEntry* entry = FindPageEntry(id); entry != nullptr && FindTabByPageId(static_cast<UINT>(id)) == nullptr) {
+        if (id == kMenuTabId) {
+            (void)OpenMenuPage();
+        } else if (id == kHomeTabId) {
+            (void)OpenHomePage();
+        } else {
+            switch (entry->action) {
+            case PageAction::Open:
+                (void)OpenEntry(*entry);
+                break;
+            case PageAction::BillDesign:
+                (void)OpenBillDesign(id);
+                break;
+            case PageAction::RightOnly:
+                (void)PageAllowed(*entry);
+                break;
+            case PageAction::SelectOnly:
+                break;
+            }
+        }
+    }
+    return CRZTab::OnCommandId(code, id);
+}
+
+void CRZMainTabSubDlg::InitTabs()
+{
+    if (Offline()) {
+        InitOfflineTabs();
+        return;
+    }
+    if (m_toolsBar.GetSafeHwnd() == nullptr) {
+        RegisterChildPageTemplate();
+        if (m_toolsBar.Create(kChildPageTemplateId, this))
+            m_toolsBar.ShowWindow(SW_HIDE);
+    }
+    CAPPParamItem saved;
+    (void)theLogisticsDB.GetUserTabs(SessionUser(), &saved);
+    (void)OpenMenuPage();
+    if (theSession == nullptr || theSession->accountType != "custom")
+        (void)OpenHomePage();
+    for (const auto& row : saved.children) {
+        const int id = std::atoi(row->value.c_str());
+        if (id == 0 || (id >= kFirstBillDesignId && id <= kLastBillDesignId))
+            continue;
+        SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, id);
+    }
+    const int current = DecimalOrZero(theLogisticsDB.GetUserConfig(SessionUser(), "cur_tab"));
+    int choice = kMenuTabId;
+    if (current != 0 && FindTabByPageId(static_cast<UINT>(current)) != nullptr)
+        choice = current;
+    else if (FindTabByPageId(kHomeTabId) != nullptr)
+        choice = kHomeTabId;
+    SelectTabByPageId(static_cast<UINT>(choice));
+    RecalcLayout();
+    if (m_toolsBar.GetSafeHwnd() != nullptr)
+        m_toolsBar.ShowWindow(SW_SHOW);
+}
+
+void CRZMainTabSubDlg::InitOfflineTabs()
+{
+    m_rightReserve = 0;
+    (void)OpenMenuPage();
+    // The offline waybill list comes with the waybills; until then the menu is all there is.
+    int choice = kMenuTabId;
+    if (HasDialogCreator("CRZTMSOfflineShippingOrderMgPage")) {
+        std::unique_ptr<CMyDialog> page = CreateDialogByName("CRZTMSOfflineShippingOrderMgPage", {});
+        if (auto* list = dynamic_cast<CRZManageSubDlg*>(page.get())) {
+            list->SetPageId(kOfflineWaybillTabId);
+            page.release();
+            if (AddPageTab(list, 90, "运单管理", 0, kMenuTabId, kOfflineWaybillTabId) != nullptr)
+                choice = kOfflineWaybillTabId;
+        }
+    }
+    SelectTabByPageId(static_cast<UINT>(choice));
+    RecalcLayout();
+}
+
+void CRZMainTabSubDlg::SaveRememberedTabs()
+{
+    // Before any login there is nothing to remember; an offline session leaves the tabs of the
+    // user's last online session alone.
+    if (theSession == nullptr || !theSession->loggedInMark || theSession->offlineMark)
+        return;
+    const CString user = theSession->userName;
+    CStoreTransaction unit(theLogisticsDB);
+    if (!unit.IsOpen())
+        return;
+    CSqlText remove("delete from USER_TAB where username=");
+    remove.BindText(user);
+    bool written = theLogisticsDB.Execute(remove);
+    int seq = 1;
+    for (CRZTabItem* tab = GetFirstTab(); tab != nullptr && written && seq <= kRememberedTabLimit;
+         tab = tab->m_next) {
+        if (!tab->m_remember)
+            continue;
+        CString id;
+        id.Format("%u", static_cast<unsigned>(tab->m_tabId));
+        CSqlText insert("insert into USER_TAB(username,tab_id,seq) values(");
+        insert.BindText(user).Add(",").BindText(id).Add(",").BindNumber(std::to_string(seq)).Add(")");
+        written = theLogisticsDB.Execute(insert);
+        if (written && tab->m_selected)
+            written = theLogisticsDB.SetUserConfig(user, "cur_tab", id);
+        ++seq;
+    }
+    if (!written) {
+        // A half-written list would reopen the wrong tabs: the last saved one stays instead.
+        unit.Rollback();
+        theLog.Write(1, "%s,%d\n remembered tabs of %s not saved", "RZMainTabSubDlg", __LINE__, user.GetString());
+        return;
+    }
+    if (!unit.Commit())
+        theLog.Write(1, "%s,%d\n remembered tabs of %s not saved", "RZMainTabSubDlg", __LINE__, user.GetString());
+}
+
+void CRZMainTabSubDlg::OnDestroy()
+{
+    SaveRememberedTabs();
+    if (m_toolsBar.GetSafeHwnd() != nullptr)
+        m_toolsBar.DestroyWindow();
+    CRZTab::OnDestroy();
+}

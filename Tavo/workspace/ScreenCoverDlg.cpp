@@ -1,0 +1,80 @@
+#include "Tavo/workspace/ScreenCoverDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/workspace/Fractal.h"
+#include "Tavo/workspace/GetPasswordDlg.h"
+#include "platform/DialogTemplate.h"
+#include "platform/PaintDC.h"
+
+namespace
+{
+
+void RegisterCoverTemplate()
+{
+    if (FindDialogTemplate(kScreenCoverTemplate) != nullptr)
+        return;
+    DialogTemplate t;
+    t.id = kScreenCoverTemplate;
+    t.style = WS_POPUP;
+    t.cx = 187;
+    t.cy = 98;
+    RegisterDialogTemplate(t);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CScreenCoverDlg, CDialog)
+ON_WM_PAINT()
+ON_WM_KEYDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CScreenCoverDlg::CScreenCoverDlg(CWnd* pParentWnd) : CDialog(kScreenCoverTemplate, pParentWnd)
+{
+    RegisterCoverTemplate();
+}
+
+BOOL CScreenCoverDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CRect desktop;
+    ::GetClientRect(::GetDesktopWindow(), &desktop);
+    MoveWindow(0, 0, desktop.Width(), desktop.Height(), TRUE);
+    return TRUE;
+}
+
+void CScreenCoverDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    CFractal fractal;
+    fractal.Paint(&dc);
+}
+
+void CScreenCoverDlg::RunUnlockPrompt()
+{
+    CGetPasswordDlg prompt(this);
+    prompt.SetDialogSize(320, 240);
+    if (prompt.DoModal() != IDOK)
+        return;
+    // The session keeps a salted hash of the login's password, never the password itself.
+    if (theSession != nullptr && theSession->IsLoginPassword(prompt.GetTypedText()))
+        CDialog::OnOK();
+}
+
+void CScreenCoverDlg::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    RunUnlockPrompt();
+    CDialog::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CScreenCoverDlg::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    RunUnlockPrompt();
+    CDialog::OnLButtonUp(nFlags, point);
+}
+
+void CScreenCoverDlg::OnClose()
+{
+    // Closing the cover is not a way past it.
+}

@@ -1,0 +1,11 @@
+#include "Tavo/workspace/WorkspaceCreators.h"
+
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/workspace/RZMainTabSubDlg.h"
+
+void RegisterWorkspaceCreators()
+{
+    RegisterDialogCreator("CRZMainTabSubDlg", [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZMainTabSubDlg);
+    });
+}
