@@ -53,6 +53,17 @@ class CMyButton : public CButton
     UINT m_closeIcons[9] = {};
     UINT m_images[3] = {};
     CBitmap m_bitmaps[6];
+    // ---- the picture slot of a form builder ----
+    // A picture object prepared by a form builder (the builder owns it), with its two geometry
+    // words and its colour.
+    struct PictureSlot {
+        void* image = nullptr;
+        int cx = 0;
+        int cy = 0;
+        COLORREF color = 0;
+    };
+    PictureSlot m_pictureSlot;
+    // ---- end of the picture slot ----
     BOOL m_closable = FALSE;
     int m_closeIconSize = 16;
     int m_blinkCount = 0;

@@ -122,6 +122,15 @@ class CMyListCtrl : public CWnd
     void SetResizeCursor(HCURSOR cursor) { m_resizeCursor = cursor; }
     void SetRowHeight(int height);
     void SetHeaderHeight(int height);
+
+    // ---- paging settings of the owner ----
+    // The owner dialog's page size, and whether the owner pages this grid (its main list).
+    void SetPageSize(int rows) { m_pageSize = rows; }
+    [[nodiscard]] int GetPageSize() const { return m_pageSize; }
+    void SetPaged(BOOL paged) { m_paged = paged; }
+    [[nodiscard]] BOOL IsPaged() const { return m_paged; }
+    // ---- end of paging settings ----
+
     int SetColumnWidth(int column, int width);
     void SetColumnCaption(const CString& name, const CString& caption);
     void SetHeaderCaption(const CString& name, const char* caption);
@@ -396,6 +405,8 @@ class CMyListCtrl : public CWnd
     int m_gridLineWidth = 1;
     int m_scrollX = 0;
     int m_rowsPerPage = 0;
+    int m_pageSize = 0;
+    BOOL m_paged = FALSE;
     int m_clientWidth = 0;
     int m_bodyHeight = 0;
     CRect m_filterRect;

@@ -70,6 +70,16 @@ CString CCoreItemServices::PadFeeDecimals(CMyDialog& owner, const CString& text)
     return owner.PadFeeDecimals(text);
 }
 
+int CCoreItemServices::GetOwnerPageSize(CMyDialog& owner)
+{
+    return owner.GetPageSize();
+}
+
+bool CCoreItemServices::OwnerPagesList(CMyDialog& owner, const CString& listName)
+{
+    return owner.m_pagingMode != 0 && listName == owner.m_mainListName;
+}
+
 bool CCoreItemServices::UseHandwriting()
 {
     return theSession != nullptr && theSession->useHw;

@@ -23,6 +23,8 @@ class CCoreItemServices : public CItemWindowsContext
     CWnd* GetOwnerWindow(CMyDialog& owner) override;
     HFONT GetDialogFont(CMyDialog& owner, BOOL label) override;
     CString PadFeeDecimals(CMyDialog& owner, const CString& text) override;
+    int GetOwnerPageSize(CMyDialog& owner) override;
+    bool OwnerPagesList(CMyDialog& owner, const CString& listName) override;
 
     bool UseHandwriting() override;
     CString FormatPrice(const CString& text) override;

@@ -1,14 +1,16 @@
 #include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/framework/APPRequestIdentity.h"
 #include "Tavo/framework/ApiEntryPoints.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
-#include "platform/DialogTemplate.h"
 #include "platform/MessageMap.h"
 #include "src/Encoding.h"
 #include "src/Log.h"
@@ -23,19 +25,15 @@ namespace
 constexpr int kListChunk = 500;
 constexpr size_t kWaybillsPerRequest = 10;
 
-const DialogTemplate& SyncTemplate()
-{
-    static const DialogTemplate tmpl = [] {
-        DialogTemplate t;
-        t.id = kShippingOrderSyncTemplateId;
-        t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        t.cx = 600;
-        t.cy = 360;
-        t.caption = "离线运单同步";
-        return t;
-    }();
-    return tmpl;
-}
+constexpr const char* kTitle = "离线运单同步";
+constexpr int kListCaptionHeight = 20;
+
+// The grid's columns, in their order; a name the waybill list's layout lacks is left out.
+constexpr const char* kGridColumns[] = {
+    "number",     "accept_date",  "origin_station",  "dest_station",   "consignor_name", "consignor_contact",
+    "goods_name", "package_name", "piece",           "weight",         "volume",         "settlement_type",
+    "total_fee",  "prepay",       "receipt_pay",     "collect",        "monthly",        "card",
+    "rebate",     "freight",      "consignor_phone", "consignee_name", "remark",         "error_msg"};
 
 // The filter of the list and of the pending query: the session's company and department.
 void AddScope(CAPPParamItem& params)
@@ -64,24 +62,62 @@ void PrepareForUpload(CAPPParamItem& row)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CRZTMSShippingOrderSyncDlg, CMyDialog)
+BEGIN_MESSAGE_MAP(CRZTMSShippingOrderSyncDlg, CRZBaseDlg)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CRZTMSShippingOrderSyncDlg::CRZTMSShippingOrderSyncDlg() : CMyDialog(kShippingOrderSyncTemplateId, nullptr)
+CRZTMSShippingOrderSyncDlg::CRZTMSShippingOrderSyncDlg() : CRZBaseDlg(kShippingOrderSyncTemplateId, nullptr)
 {
-    RegisterDialogTemplate(SyncTemplate());
+    m_captionText = kTitle;
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = "SYNC_RZ_SHIPPING_ORDER_LIST";
     m_pageSize = kListChunk;
+    m_buttonMargin[2] = 8;
 }
 
 CRZTMSShippingOrderSyncDlg::~CRZTMSShippingOrderSyncDlg() = default;
 
 BOOL CRZTMSShippingOrderSyncDlg::OnInitDialog()
 {
-    CMyDialog::OnInitDialog();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     return TRUE;
+}
+
+void CRZTMSShippingOrderSyncDlg::OnLayout()
+{
+    UseRequestedSizeForLayout();
+    // Item places are below the caption band.
+    m_designRect.bottom -= m_captionHeight;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->table_name = m_tableName;
+        list->ui_table = "ui_table_rz_shipping_order";
+        list->displayname = "运单列表:";
+        // The dialog builds the columns itself.
+        list->fmt |= 0x100;
+        list->name_rc.SetRect(left, top, left + 100, top + kListCaptionHeight);
+        AddItem(list, 0);
+        if (GetSafeHwnd())
+            CreateItem(list);
+    }
+    StretchToClient(list, left, top + kListCaptionHeight);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1949, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZBaseDlg::OnLayout();
+}
+
+void CRZTMSShippingOrderSyncDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    for (const char* column : kGridColumns)
+        (void)AddTableItem(list, layout, column);
 }
 
 void CRZTMSShippingOrderSyncDlg::LoadRows()
@@ -94,14 +130,15 @@ void CRZTMSShippingOrderSyncDlg::LoadRows()
         params.AddChild("rows", std::to_string(kListChunk));
         CAPPParamItem answer;
         if (theLogisticsDB.QueryLocalShippingOrders(&params, &answer) != 0)
-            return;
+            break;
         CAPPParamItem* items = answer.FindChild("items");
         const size_t count = items ? items->children.size() : 0;
         while (items && !items->children.empty())
             m_rows.AppendChild(items->PopFirstChild());
         if (count < static_cast<size_t>(kListChunk))
-            return;
+            break;
     }
+    FillListFromReply(FindItem(m_mainListName), &m_rows, 0);
 }
 
 void CRZTMSShippingOrderSyncDlg::StartUpload()
@@ -142,14 +179,35 @@ bool CRZTMSShippingOrderSyncDlg::UploadNext()
     return true;
 }
 
+int CRZTMSShippingOrderSyncDlg::GridRowOf(const std::string& id) const
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return 0;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        if (const int rowId = grid->GetRowId(pos); grid->GetItemKey(rowId) == id)
+            return rowId;
+    }
+    return 0;
+}
+
 void CRZTMSShippingOrderSyncDlg::RemoveRow(const std::string& id)
 {
+    if (const int rowId = GridRowOf(id))
+        GetMainListControl()->DeleteItem(rowId);
     for (auto it = m_rows.children.begin(); it != m_rows.children.end(); ++it) {
         if ((*it)->GetChildValue("id") == id) {
             m_rows.children.erase(it);
             return;
         }
     }
+}
+
+void CRZTMSShippingOrderSyncDlg::ShowRefusal(CAPPParamItem& row, const CString& message)
+{
+    row.SetChildValue("error_msg", message.str());
+    if (const int rowId = GridRowOf(row.GetChildValue("id")))
+        GetMainListControl()->SetItemTextByName(rowId, "error_msg", message);
 }
 
 void CRZTMSShippingOrderSyncDlg::OnSaveReply(CAPPParamItem* reply)
@@ -182,7 +240,7 @@ void CRZTMSShippingOrderSyncDlg::OnSaveReply(CAPPParamItem* reply)
             if (!IsPositiveIntString(iseq) || sent.count(iseq) == 0)
                 continue;
             if (CAPPParamItem* row = m_rows.FindChildById(iseq))
-                row->SetChildValue("error_msg", message.str());
+                ShowRefusal(*row, message);
             CSqlText refuse("update RZ_SHIPPING_ORDER set is_new=2 where id=");
             refuse.BindNumber(iseq);
             (void)theLogisticsDB.Execute(refuse);
@@ -207,8 +265,15 @@ void CRZTMSShippingOrderSyncDlg::TellMainToGoOn()
         theApiClient->NotifyMain(WM_API_NOTIFY, kSyncPrepareMainUI, 0);
 }
 
+void CRZTMSShippingOrderSyncDlg::CancelForm(int /*code*/, int /*id*/)
+{
+    // Ending the dialog quietly would leave the user with no window: the main one is hidden
+    // until the upload reports back.
+    PostMessage(WM_CLOSE);
+}
+
 void CRZTMSShippingOrderSyncDlg::OnClose()
 {
     TellMainToGoOn();
-    CMyDialog::OnClose();
+    CRZBaseDlg::OnClose();
 }

@@ -4,8 +4,9 @@
 #include "Tavo/schema/ControlItem.h"
 #include "src/DateTime.h"
 
-CInputDateDlg::CInputDateDlg(CWnd* pParentWnd) : CPromptDlg(pParentWnd)
+CInputDateDlg::CInputDateDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
+    m_buttonMargin[2] = 10;
     m_buttonMargin[3] = 80;
     m_record.SetValue("input_date", GetDateTimeAfter(0, 0).c_str());
 }
@@ -30,7 +31,7 @@ BOOL CInputDateDlg::OnInitDialog()
     item->value_rc = CRect(x + 80, 40, x + 80 + valueWidth, 72);
     AddItem(item, 0);
     AddOkCancelButtons(true);
-    CPromptDlg::OnInitDialog();
+    CRZBaseDlg::OnInitDialog();
     SetWindowText(title);
     return TRUE;
 }

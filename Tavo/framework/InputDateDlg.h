@@ -1,11 +1,11 @@
 #pragma once
 // Asks for one date, or date and time; the confirmed text is in m_result.
 
-#include "Tavo/framework/PromptDlg.h"
+#include "Tavo/framework/RZBaseDlg.h"
 
 #include <string>
 
-class CInputDateDlg : public CPromptDlg
+class CInputDateDlg : public CRZBaseDlg
 {
   public:
     explicit CInputDateDlg(CWnd* pParentWnd);

@@ -14,7 +14,7 @@ constexpr int kNoticeHeight = 56;
 
 } // namespace
 
-CInputNameDlg::CInputNameDlg(CWnd* pParentWnd) : CPromptDlg(pParentWnd)
+CInputNameDlg::CInputNameDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 20;
@@ -24,7 +24,7 @@ CInputNameDlg::CInputNameDlg(CWnd* pParentWnd) : CPromptDlg(pParentWnd)
 
 BOOL CInputNameDlg::OnInitDialog()
 {
-    CPromptDlg::OnInitDialog();
+    CRZBaseDlg::OnInitDialog();
     CControlItem* item = FindItem("input_value");
     if (m_comboMode != 0 && item != nullptr && item->window != nullptr) {
         auto* combo = static_cast<CMyComboBox*>(item->window);

@@ -2,11 +2,11 @@
 // Asks for one line of text, or for one of the four damage kinds from a drop list; the value is
 // the initial text on entry and the confirmed text on exit.
 
-#include "Tavo/framework/PromptDlg.h"
+#include "Tavo/framework/RZBaseDlg.h"
 
 #include <string>
 
-class CInputNameDlg : public CPromptDlg
+class CInputNameDlg : public CRZBaseDlg
 {
   public:
     explicit CInputNameDlg(CWnd* pParentWnd);

@@ -89,8 +89,9 @@ void item_windows::CreateButton(CControlItem& item, CWnd* parentWnd)
     item.window = button;
     button->m_squareFace = (item.fmt & 0x10000) != 0 ? TRUE : FALSE;
     if (item.button_image != nullptr) {
-        // The button paints pictures from resources only; a builder's picture object keeps
-        // just its circle colour here.
+        button->m_pictureSlot = {item.button_image, item.button_image_cx, item.button_image_cy,
+                                 item.image_color};
+        // The colour also rings the icon of a button that shows it in a circle.
         button->m_circleColor = item.image_color;
     } else if ((item.fmt2 & 0x2) != 0) {
         for (int slot = 0; slot < 3; ++slot)

@@ -163,6 +163,23 @@ void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& i
         item_windows::CreateControls(*filter, &grid, 0);
 }
 
+// fmt2 bit: the grid is made with the program's own list window class instead of the grid's.
+constexpr UINT kOwnClassFlag = 0x40000;
+constexpr const char* kListWindowClass = "RZListWnd";
+
+// The list window class, registered by the first grid that asks for it.
+LPCTSTR ListWindowClass()
+{
+    WNDCLASS wc;
+    if (!GetClassInfo(AfxGetInstanceHandle(), kListWindowClass, &wc)) {
+        wc = WNDCLASS();
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpszClassName = kListWindowClass;
+        (void)RegisterClass(&wc);
+    }
+    return kListWindowClass;
+}
+
 CString ToGbk(const CString& utf8)
 {
     return ItemTextToGbk(utf8.str());
@@ -177,10 +194,19 @@ CWnd* item_windows::CreateListWindow(CControlItem& list, CWnd* parentWnd)
     grid->SetGridColor(list.grid_color);
     grid->SetBkColor(list.bk_color);
     ApplyGridOptions(*grid, list);
-    if (!grid->Create(0x52030000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(list.id))) {
+    const BOOL created =
+        (list.fmt2 & kOwnClassFlag) != 0
+            ? grid->CreateEx(0, ListWindowClass(), nullptr, 0x52030000, CRect(0, 0, 0, 0), parentWnd,
+                             static_cast<UINT>(list.id))
+            : grid->Create(0x52030000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(list.id));
+    if (!created) {
         delete grid;
         list.window = nullptr;
         return nullptr;
+    }
+    if (list.owner != nullptr) {
+        grid->SetPageSize(ControlItemContext().GetOwnerPageSize(*list.owner));
+        grid->SetPaged(ControlItemContext().OwnerPagesList(*list.owner, list.name) ? TRUE : FALSE);
     }
     CreateItemFont(list, parentWnd, TRUE);
     CFont* headerFont = list.name_font != nullptr ? ItemFontObject(list.name_font) : &theGridSecondFont;

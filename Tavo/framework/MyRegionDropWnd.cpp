@@ -3,7 +3,7 @@
 #include "Tavo/framework/MyRegionCtrl.h"
 
 CMyRegionDropWnd::CMyRegionDropWnd(CMyRegionCtrl* owner)
-    : CMyDialog(IDD, owner), m_owner(owner), m_sheet(this)
+    : CRZBaseDlg(IDD, owner), m_owner(owner), m_sheet(this)
 {
 }
 
@@ -11,7 +11,7 @@ CMyRegionDropWnd::~CMyRegionDropWnd() = default;
 
 BOOL CMyRegionDropWnd::OnInitDialog()
 {
-    CMyDialog::OnInitDialog();
+    CRZBaseDlg::OnInitDialog();
     m_sheet.Create(CRZSheet::kTemplate, this);
     m_sheet.ShowWindow(SW_SHOW);
     const char* titles[3] = {"省份", "城市", "区县"};
@@ -33,12 +33,18 @@ BOOL CMyRegionDropWnd::OnInitDialog()
 
 void CMyRegionDropWnd::RecalcLayout()
 {
-    if (m_hWnd != nullptr && m_sheet.m_hWnd != nullptr) {
-        CRect client;
-        GetClientRect(&client);
-        m_sheet.MoveWindow(&client);
-    }
-    CMyDialog::RecalcLayout();
+    if (m_hWnd != nullptr && m_sheet.m_hWnd != nullptr)
+        m_sheet.MoveWindow(SheetRect());
+    CRZBaseDlg::RecalcLayout();
+}
+
+CRect CMyRegionDropWnd::SheetRect() const
+{
+    CRect client;
+    GetClientRect(&client);
+    // The horizontal margin applies on both sides.
+    return CRect(client.left + m_buttonMargin[0], client.top + m_captionHeight + m_buttonMargin[1],
+                 client.right - m_buttonMargin[0], client.bottom - m_buttonMargin[2]);
 }
 
 void CMyRegionDropWnd::LoadProvinces()

@@ -4,14 +4,15 @@
 // county (or a region without children) writes the whole name into the picker.
 
 #include "Tavo/framework/MyRegionPages.h"
+#include "Tavo/framework/RZBaseDlg.h"
 #include "Tavo/framework/RZSubSheet.h"
 
 class CMyRegionCtrl;
 
-class CMyRegionDropWnd : public CMyDialog
+class CMyRegionDropWnd : public CRZBaseDlg
 {
   public:
-    static constexpr UINT IDD = 209;
+    static constexpr UINT IDD = kEmptyTemplate;
     static constexpr UINT kProvincePageId = 101;
     static constexpr UINT kCityPageId = 102;
     static constexpr UINT kCountyPageId = 103;
@@ -21,6 +22,8 @@ class CMyRegionDropWnd : public CMyDialog
 
     BOOL OnInitDialog() override;
     void RecalcLayout() override;
+    // Where the sheet lies: the client area inside the margins, below the caption band.
+    [[nodiscard]] CRect SheetRect() const;
     // Fills the province page from the region source.
     void LoadProvinces();
     void OnRegionChosen(int level, const RegionEntry& region);

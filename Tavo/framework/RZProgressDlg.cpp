@@ -36,12 +36,12 @@ void RegisterProgressTemplate()
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CRZProgressDlg, CMyDialog)
+BEGIN_MESSAGE_MAP(CRZProgressDlg, CRZBaseDlg)
 ON_WM_TIMER()
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-CRZProgressDlg::CRZProgressDlg(CWnd* pParentWnd) : CMyDialog(IDD, pParentWnd)
+CRZProgressDlg::CRZProgressDlg(CWnd* pParentWnd) : CRZBaseDlg(IDD, pParentWnd)
 {
     m_tableName = "Progress";
     RegisterProgressTemplate();
@@ -67,7 +67,7 @@ void CRZProgressDlg::SetPostRequest(const char* path, const CAPPParamItem* param
 
 BOOL CRZProgressDlg::OnInitDialog()
 {
-    CMyDialog::OnInitDialog();
+    CRZBaseDlg::OnInitDialog();
     m_progress.SubclassDlgItem(kProgressId, this);
     m_progress.SetRange(0, 100);
     m_progress.SetPos(0);
@@ -214,6 +214,6 @@ void CRZProgressDlg::OnClose()
         SendCancel();
     NotifyOwner();
     StopPolling();
-    CMyDialog::OnClose();
+    CRZBaseDlg::OnClose();
     EndDialog(IDCANCEL);
 }

@@ -4,10 +4,10 @@
 // "/api/cancelLongTime", hands the produced file to the download and tells the page by
 // WM_ENABLE_ITEM when it is done.
 
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/RZBaseDlg.h"
 #include "platform/ProgressCtrl.h"
 
-class CRZProgressDlg : public CMyDialog
+class CRZProgressDlg : public CRZBaseDlg
 {
   public:
     static constexpr UINT IDD = 862;
@@ -34,7 +34,6 @@ class CRZProgressDlg : public CMyDialog
 
     CWnd* m_owner = nullptr;
     int m_notifyId = 0;
-    CString m_captionText;
     CString m_exportFilePath;
 
   protected:

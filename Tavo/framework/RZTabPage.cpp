@@ -9,7 +9,7 @@ constexpr UINT kPageBackgroundBitmap = 463;
 
 } // namespace
 
-CRZTabPage::CRZTabPage(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd)
+CRZTabPage::CRZTabPage(UINT nIDTemplate, CWnd* pParentWnd) : CMyOrderDlg(nIDTemplate, pParentWnd)
 {
     auto picture = std::make_unique<CBitmap>();
     // Without the picture the page keeps the plain background.

@@ -1,9 +1,9 @@
 #pragma once
-// The base of dialogs shown as pages of a tab strip.
+// The base of dialogs shown as pages of a tab strip: an entry form embedded in a page.
 
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyOrderDlg.h"
 
-class CRZTabPage : public CMyDialog
+class CRZTabPage : public CMyOrderDlg
 {
   public:
     // Loads the pages' background picture (bitmap 463), tiled behind the page.

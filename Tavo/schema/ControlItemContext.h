@@ -35,6 +35,13 @@ class CControlItemContext
     virtual HFONT GetDialogFont(CMyDialog& /*owner*/, BOOL /*label*/) { return nullptr; }
     // A fee amount with the owner's number of fee decimals (GBK in, GBK out).
     virtual CString PadFeeDecimals(CMyDialog& /*owner*/, const CString& text) { return text; }
+    // ---- paging of the owner's lists ----
+    // The owner's page size, which every grid of its lists takes; 0 without a dialog.
+    virtual int GetOwnerPageSize(CMyDialog& /*owner*/) { return 0; }
+    // Whether the owner pages the list of that name: only its main list, and only while the
+    // owner is paged.
+    virtual bool OwnerPagesList(CMyDialog& /*owner*/, const CString& /*listName*/) { return false; }
+    // ---- end of paging ----
 
     // ---- the session and the local store ----
     // The business option "use_hw" (handwriting-tablet mode): edits put the caret at the end

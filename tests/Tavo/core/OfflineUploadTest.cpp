@@ -3,7 +3,11 @@
 // resumes at the next login without sending any waybill twice.
 #include "SyncFixture.h"
 
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
+#include "platform/DialogTemplate.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 #include <algorithm>
 
@@ -31,6 +35,9 @@ class OfflineUpload : public SyncFixture
     void SetUp() override
     {
         SyncFixture::SetUp();
+        // The program's item windows, so that the upload dialog shows its grid as it does in
+        // the program.
+        itemWindows.Install();
         for (const LocalWaybill& waybill : kWaybills) {
             CAPPParamItem record;
             record.AddChild("company_id", waybill.companyId);
@@ -49,6 +56,12 @@ class OfflineUpload : public SyncFixture
             line->AddChild("piece", "4");
             ASSERT_EQ(theLogisticsDB.SaveLocalShippingOrder(&record), 0);
         }
+    }
+
+    void TearDown() override
+    {
+        SyncFixture::TearDown();
+        itemWindows.Restore();
     }
 
     static int Pending() { return Count("select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and department_id=7"); }
@@ -71,6 +84,21 @@ class OfflineUpload : public SyncFixture
         ASSERT_NE(dialog->GetUploadDialog(), nullptr);
         dialog->GetUploadDialog()->SendMessage(WM_CLOSE, 0, 0);
     }
+
+    // The grid's rows as "number|error_msg", top to bottom.
+    static std::vector<std::string> GridRows(CMyListCtrl& grid)
+    {
+        std::vector<std::string> rows;
+        for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+            const int rowId = grid.GetRowId(pos);
+            rows.push_back(std::string(grid.GetItemTextByName(rowId, "number").GetString()) + "|" +
+                           grid.GetItemTextByName(rowId, "error_msg").GetString());
+        }
+        return rows;
+    }
+
+    CCoreItemServices services;
+    ItemWindowsScope itemWindows;
 };
 
 } // namespace
@@ -121,6 +149,9 @@ TEST_F(OfflineUpload, AnUploadCutInTheMiddleResumesAtTheNextLoginWithoutDuplicat
     EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 0);
     EXPECT_EQ(dialog->GetUploadDialog()->GetStopText(), "网络错误，请检查网络");
     EXPECT_EQ(dialog->GetUploadDialog()->GetRows().children.size(), 2u);
+    CMyListCtrl* grid = dialog->GetUploadDialog()->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"HZ2612002|", "HZ2612001|"}));
 
     // Closing it lets the start-up go on.
     CloseUploadDialog();
@@ -165,6 +196,56 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsRowWithTheMessageAndIsNotSentAgain)
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
     WaitForBackground(fake);
     EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
+}
+
+TEST_F(OfflineUpload, TheGridShowsTheListedFieldsAndKeepsOnlyTheRefusedWaybillWithItsMessage)
+{
+    FakeService fake;
+    fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+    fake.ServeFixtures();
+    OpenDialog(fake.Port());
+    Press("demo", "demo123");
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
+    platform::test::PumpUntil([] { return false; }, 300);
+
+    CRZTMSShippingOrderSyncDlg* upload = dialog->GetUploadDialog();
+    ASSERT_NE(upload, nullptr);
+    CString title;
+    upload->GetWindowText(title);
+    EXPECT_EQ(title, "离线运单同步");
+    CRect client;
+    upload->GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(1200, 720));
+    // Its own caption band: the shared empty template keeps no system caption.
+    const DialogTemplate* shared = FindDialogTemplate(kShippingOrderSyncTemplateId);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->style & WS_CAPTION, 0u);
+
+    CMyListCtrl* grid = upload->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> columns;
+    for (int i = 0; i < grid->GetColumnCount(); ++i)
+        columns.push_back(grid->GetColumn(i)->Name().str());
+    EXPECT_EQ(columns, (std::vector<std::string>{
+                           "seq",          "number",         "accept_date",    "origin_station", "dest_station",
+                           "consignor_name", "consignor_contact", "goods_name", "package_name",   "piece",
+                           "weight",       "volume",         "settlement_type", "total_fee",     "prepay",
+                           "receipt_pay",  "collect",        "monthly",        "card",           "rebate",
+                           "freight",      "consignor_phone", "consignee_name", "remark",        "error_msg"}));
+    // One page of 500, never paged: the dialog has no page bar.
+    EXPECT_EQ(grid->GetPageSize(), 500);
+    EXPECT_FALSE(grid->IsPaged());
+    // The two taken waybills left the grid; the refused one shows the service's message.
+    EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"HZ2612002|到站不在服务范围内"}));
+    // The grid fills the dialog from under the caption band and the list's caption to the
+    // margins (10 at the sides, 8 at the bottom), inside its one-pixel item frame.
+    CRect gridRect;
+    grid->GetWindowRect(&gridRect);
+    upload->ScreenToClient(&gridRect);
+    EXPECT_EQ(gridRect, CRect(10 + 1, 30 + 10 + 20 + 1, 1200 - 10 - 4 - 1, 720 - 8 - 1));
+    CloseUploadDialog();
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+    WaitForBackground(fake);
 }
 
 TEST_F(OfflineUpload, AnOfflineLoginNeverOpensTheUploadDialog)

@@ -122,6 +122,36 @@ TEST_F(ItemButtons, ButtonTakesCaptionSizeColoursAndBitmapsOfItsItem)
     EXPECT_FALSE(iconButton->m_squareFace);
 }
 
+TEST_F(ItemButtons, BuilderPictureFillsTheFirstPictureSlotAheadOfTheImageIds)
+{
+    int picture = 0; // any object of the builder's; the button only keeps its address
+    const struct {
+        void* image;
+        UINT firstPng;
+    } cases[] = {{&picture, 0}, {nullptr, 501}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstPng);
+        CControlItem* tile = Add("tile", "button", 1903);
+        tile->name_rc = CRect(0, 0, 120, 80);
+        tile->button_image = c.image;
+        tile->button_image_cx = 48;
+        tile->button_image_cy = 40;
+        tile->image_color = RGB(30, 144, 255);
+        tile->fmt2 = 0x2;
+        tile->image_ids[0] = 501;
+        item_windows::CreateControls(form, &host, 0);
+        auto* button = dynamic_cast<CMyButton*>(tile->window);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->m_images[0], c.firstPng);
+        EXPECT_EQ(button->m_pictureSlot.image, c.image);
+        EXPECT_EQ(button->m_pictureSlot.cx, c.image ? 48 : 0);
+        EXPECT_EQ(button->m_pictureSlot.cy, c.image ? 40 : 0);
+        EXPECT_EQ(button->m_pictureSlot.color, c.image ? RGB(30, 144, 255) : 0u);
+        item_windows::DestroyControls(form);
+        form.DeleteChildren();
+    }
+}
+
 TEST_F(ItemButtons, EditButtonShowsItsValueAndReportsItOnceUnderItsOwnId)
 {
     CControlItem* driver = Add("driver", "edit_button", 2600);

@@ -123,6 +123,52 @@ TEST_F(ItemList, ListFromTableDefinitionGetsItsColumnsInOrderWithGroupAndEditors
     EXPECT_EQ(list.FindItem("freight")->window, nullptr);
 }
 
+TEST_F(ItemList, GridTakesTheOwnersPageSizeAndIsPagedOnlyAsTheOwnersPagedList)
+{
+    const struct {
+        const char* pagedList;
+        BOOL paged;
+    } cases[] = {{"waybills", TRUE}, {"other_list", FALSE}, {"", FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pagedList);
+        services.ownerPageSize = 120;
+        services.ownerPagedList = c.pagedList;
+        BuildList(0);
+        ASSERT_NE(item_windows::CreateControls(list, &host, 0), 0);
+        EXPECT_EQ(Grid().GetPageSize(), 120);
+        EXPECT_EQ(Grid().IsPaged(), c.paged);
+        item_windows::DestroyControls(list);
+        list.DeleteChildren();
+    }
+}
+
+TEST_F(ItemList, OwnClassFlagMakesEveryGridWithTheOneRegisteredListClass)
+{
+    const auto className = [this] {
+        char text[64] = {};
+        ::GetClassName(list.window->m_hWnd, text, sizeof text);
+        return std::string(text);
+    };
+    std::vector<std::string> classes;
+    for (const UINT fmt2 : {0x40000u, 0x40000u, 0u}) {
+        BuildList(0);
+        list.fmt2 = fmt2;
+        ASSERT_NE(item_windows::CreateControls(list, &host, 0), 0) << fmt2;
+        ASSERT_NE(list.window, nullptr);
+        EXPECT_EQ(list.window->GetStyle(), 0x52030000u);
+        EXPECT_EQ(Grid().GetColumnCount(), 11);
+        classes.push_back(className());
+        item_windows::DestroyControls(list);
+        list.DeleteChildren();
+    }
+    // The second grid reuses the class the first one registered.
+    EXPECT_EQ(classes[0], classes[1]);
+    EXPECT_NE(classes[0], classes[2]);
+    WNDCLASS info;
+    ASSERT_TRUE(::GetClassInfo(nullptr, classes[0].c_str(), &info));
+    EXPECT_EQ(info.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+}
+
 TEST_F(ItemList, TotalsCoverNumbersButNotCollectedFeesOrPrices)
 {
     BuildList(0x10 | 0x20000);

@@ -94,6 +94,21 @@ TEST_F(RegionPickerTest, CascadeFromProvinceToCounty)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(RegionPickerTest, SheetSitsInsideTheMarginsBelowTheCaptionBand)
+{
+    Create();
+    picker.SetFocus();
+    ProcessEvents();
+    CMyRegionDropWnd& drop = picker.GetDropWnd();
+    CRect client;
+    drop.GetClientRect(&client);
+    CRect sheet;
+    drop.GetSheet().GetWindowRect(&sheet);
+    drop.ScreenToClient(&sheet);
+    // Margins of 10 at the sides and on top of the 30-pixel caption band, none at the bottom.
+    EXPECT_EQ(sheet, CRect(10, 40, client.right - 10, client.bottom));
+}
+
 TEST_F(RegionPickerTest, ARegionWithoutChildrenIsTakenAtOnce)
 {
     Create();

@@ -47,6 +47,8 @@ class CFakeItemServicesOn : public Context
     CWnd* GetOwnerWindow(CMyDialog&) override { return ownerWindow; }
     HFONT GetDialogFont(CMyDialog&, BOOL label) override { return label ? labelFont : controlFont; }
     CString PadFeeDecimals(CMyDialog&, const CString& text) override { return FormatFixed2(text); }
+    int GetOwnerPageSize(CMyDialog&) override { return ownerPageSize; }
+    bool OwnerPagesList(CMyDialog&, const CString& listName) override { return listName == ownerPagedList; }
     bool UseHandwriting() override { return useHandwriting; }
     CString FormatPrice(const CString& text) override
     {
@@ -98,6 +100,8 @@ class CFakeItemServicesOn : public Context
     HFONT labelFont = nullptr;
     HFONT controlFont = nullptr;
     int nextId = 2500;
+    int ownerPageSize = 0;
+    CString ownerPagedList; // the one list the owner pages
     int ownerCount = 0;
     int code38Posts = 0;
     std::vector<CRect> invalidated;
