@@ -2,7 +2,7 @@
 // every request from its sample data on 127.0.0.1, so that the client can be run and looked at
 // on this machine without the hosted service. It is test code, not the service.
 //
-//   tavo_fake_service [--port-file FILE]
+//   tavo_fake_service [--port-file FILE] [--refuse-waybill NUMBER MESSAGE]...
 //
 // Prints the port it listens on (and writes it to FILE once it answers), logs one line per
 // request, and runs until interrupted.
@@ -15,6 +15,8 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -35,11 +37,16 @@ void PrintNewCalls(const FakeService& fake, size_t& printed)
 int main(int argc, char** argv)
 {
     std::string portFile;
+    std::vector<std::pair<std::string, std::string>> refused;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port-file") == 0 && i + 1 < argc) {
             portFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--refuse-waybill") == 0 && i + 2 < argc) {
+            refused.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
         } else {
-            std::fprintf(stderr, "usage: %s [--port-file FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--port-file FILE] [--refuse-waybill NUMBER MESSAGE]...\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -53,6 +60,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     FakeService fake;
+    // An upload of such a waybill is answered with the message (UTF-8) instead of being taken.
+    for (const auto& [number, message] : refused)
+        fake.RefuseWaybill(number, message);
     fake.ServeFixtures();
 
     std::printf("The service's stand-in (test data only) listens on 127.0.0.1:%u\n", fake.Port());

@@ -85,6 +85,18 @@ class OfflineUpload : public SyncFixture
         dialog->GetUploadDialog()->SendMessage(WM_CLOSE, 0, 0);
     }
 
+    // Logs in while the service refuses the second of the three waiting waybills, and waits
+    // until all three went up.
+    void LogInWithOneRefused(FakeService& fake)
+    {
+        fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+        fake.ServeFixtures();
+        OpenDialog(fake.Port());
+        Press("demo", "demo123");
+        ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
+        platform::test::PumpUntil([] { return false; }, 300);
+    }
+
     // The grid's rows as "number|error_msg", top to bottom.
     static std::vector<std::string> GridRows(CMyListCtrl& grid)
     {
@@ -174,12 +186,7 @@ TEST_F(OfflineUpload, AnUploadCutInTheMiddleResumesAtTheNextLoginWithoutDuplicat
 TEST_F(OfflineUpload, ARefusedWaybillKeepsItsRowWithTheMessageAndIsNotSentAgain)
 {
     FakeService fake;
-    fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
-    fake.ServeFixtures();
-    OpenDialog(fake.Port());
-    Press("demo", "demo123");
-    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    LogInWithOneRefused(fake);
 
     CRZTMSShippingOrderSyncDlg* upload = dialog->GetUploadDialog();
     ASSERT_NE(upload, nullptr);
@@ -201,12 +208,7 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsRowWithTheMessageAndIsNotSentAgain)
 TEST_F(OfflineUpload, TheGridShowsTheListedFieldsAndKeepsOnlyTheRefusedWaybillWithItsMessage)
 {
     FakeService fake;
-    fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
-    fake.ServeFixtures();
-    OpenDialog(fake.Port());
-    Press("demo", "demo123");
-    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    LogInWithOneRefused(fake);
 
     CRZTMSShippingOrderSyncDlg* upload = dialog->GetUploadDialog();
     ASSERT_NE(upload, nullptr);
