@@ -9,6 +9,7 @@
 #include "src/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,3 +52,69 @@ inline std::vector<std::string> LastCallParams(const FakeService& fake)
         out.push_back(child->name + "=" + child->value);
     return out;
 }
+
+// A record form of combos, one per name, that counts the query replies it gets. The combos
+// show the rows' "name" (else their own field) and keep their "id".
+class CComboFormDlg : public CMyDialog
+{
+  public:
+    CComboFormDlg(const char* tableName, std::initializer_list<const char*> comboNames)
+        : CMyDialog(kTestTemplate, nullptr)
+    {
+        m_tableName = tableName;
+        form = new CControlItem;
+        form->name = tableName;
+        form->type = "container";
+        form->db_type = "table";
+        int y = 0;
+        for (const char* comboName : comboNames) {
+            auto* combo = new CControlItem;
+            combo->name = comboName;
+            combo->type = "combo";
+            combo->value_rc.SetRect(0, y, 200, y + 22);
+            combo->table_descr_item_name = "name";
+            combo->table_code_item_name = "id";
+            y += 24;
+            form->AddChild(combo);
+        }
+        AddItem(form);
+    }
+    void OnQueryReply(CAPPParamItem* reply) override
+    {
+        ++replies;
+        CMyDialog::OnQueryReply(reply);
+    }
+    CControlItem* form;
+    int replies = 0;
+};
+
+// A form dialog over the real client, which the fake service answers from its fixtures; the
+// session is the harness's environment unless a test gives its own.
+template <class Dialog>
+class DialogClientTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
+        InstallDialogEnvironment(&Session());
+        StartClientOnFake(client, fake, targets);
+        Session().client = &client;
+        ASSERT_TRUE(dialog.Create(kTestTemplate));
+    }
+    void TearDown() override
+    {
+        dialog.DestroyWindow();
+        client.Stop();
+        DialogTestBase::TearDown();
+    }
+    virtual TestEnvironment& Session() { return environment; }
+    std::vector<std::string> LastParams() { return LastCallParams(fake); }
+    CMyComboBox& Box(const char* name) { return *static_cast<CMyComboBox*>(dialog.FindFormItem(name)->window); }
+
+    FakeService fake;
+    DialogMapTargets targets;
+    CRZAPIClient client;
+    Dialog dialog;
+};

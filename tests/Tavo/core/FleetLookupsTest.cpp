@@ -16,75 +16,29 @@
 namespace
 {
 
-// A transport editor's record form with the combos these lookups fill.
-class CFleetFormDlg : public CMyDialog
+// A transport editor's record form with the combos these lookups fill and the driver's phone.
+class CFleetFormDlg : public CComboFormDlg
 {
   public:
-    CFleetFormDlg() : CMyDialog(kTestTemplate, nullptr)
+    CFleetFormDlg()
+        : CComboFormDlg("RZ_VEHICLE", {"vehicle_number", "driver_name", "rate_id", "brand_name", "classify_name"})
     {
-        m_tableName = "RZ_VEHICLE";
         m_apiPaths[0] = "/api/queryVehicle";
-        form = new CControlItem;
-        form->name = "RZ_VEHICLE";
-        form->type = "container";
-        form->db_type = "table";
-        int y = 0;
-        for (const char* name : {"vehicle_number", "driver_name", "rate_id", "brand_name", "classify_name"}) {
-            auto* combo = new CControlItem;
-            combo->name = name;
-            combo->type = "combo";
-            combo->value_rc.SetRect(0, y, 200, y + 22);
-            combo->table_code_item_name = "id";
-            y += 24;
-            form->AddChild(combo);
-        }
         auto* phone = new CControlItem;
         phone->name = "driver_phone";
         phone->type = "edit";
-        phone->value_rc.SetRect(0, y, 200, y + 22);
+        phone->value_rc.SetRect(0, 130, 200, 152);
         form->AddChild(phone);
-        AddItem(form);
     }
-    void OnQueryReply(CAPPParamItem* reply) override
-    {
-        ++replies;
-        CMyDialog::OnQueryReply(reply);
-    }
-    CControlItem* form;
-    int replies = 0;
 };
 
-class FleetLookupsTest : public DialogTestBase
+class FleetLookupsTest : public DialogClientTest<CFleetFormDlg>
 {
   protected:
-    void SetUp() override
-    {
-        DialogTestBase::SetUp();
-        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
-        StartClientOnFake(client, fake, targets);
-        environment.client = &client;
-        ASSERT_TRUE(dialog.Create(kTestTemplate));
-    }
-    void TearDown() override
-    {
-        dialog.DestroyWindow();
-        client.Stop();
-        DialogTestBase::TearDown();
-    }
-    std::vector<std::string> LastParams() { return LastCallParams(fake); }
     void WaitForReplies(int count)
     {
         ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.replies == count; }, 10000));
     }
-    CMyComboBox& Box(const char* name)
-    {
-        return *static_cast<CMyComboBox*>(dialog.FindFormItem(name)->window);
-    }
-
-    FakeService fake;
-    DialogMapTargets targets;
-    CRZAPIClient client;
-    CFleetFormDlg dialog;
 };
 
 using Call = std::function<void(CFleetFormDlg&)>;

@@ -24,69 +24,27 @@ class LookupSession : public TestEnvironment
 };
 
 // A stock-in form with the combos the lookups fill.
-class CLookupFormDlg : public CMyDialog
+class CLookupFormDlg : public CComboFormDlg
 {
   public:
-    CLookupFormDlg() : CMyDialog(kTestTemplate, nullptr)
+    CLookupFormDlg()
+        : CComboFormDlg("WMS_IN_ORDER", {"customer_name", "carrier_name", "supplier_name", "fee_name", "order_name",
+                                         "order_fee", "project_name", "salesman", "warehouse_name", "vehicle_type"})
     {
-        m_tableName = "WMS_IN_ORDER";
-        form = new CControlItem;
-        form->name = "WMS_IN_ORDER";
-        form->type = "container";
-        form->db_type = "table";
-        int y = 0;
-        for (const char* name : {"customer_name", "carrier_name", "supplier_name", "fee_name", "order_name",
-                                 "order_fee", "project_name", "salesman", "warehouse_name", "vehicle_type"}) {
-            auto* combo = new CControlItem;
-            combo->name = name;
-            combo->type = "combo";
-            combo->value_rc.SetRect(0, y, 200, y + 22);
-            combo->table_descr_item_name = "name"; // the service's rows name their records "name"
-            combo->table_code_item_name = "id";
-            y += 24;
-            form->AddChild(combo);
-        }
-        AddItem(form);
     }
-    void OnQueryReply(CAPPParamItem* reply) override
-    {
-        ++replies;
-        CMyDialog::OnQueryReply(reply);
-    }
-    CControlItem* form;
-    int replies = 0;
 };
 
-class LookupRequestsTest : public DialogTestBase
+class LookupRequestsTest : public DialogClientTest<CLookupFormDlg>
 {
   protected:
     void SetUp() override
     {
-        DialogTestBase::SetUp();
-        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
         session.permissions.AddObject("item")->AddChild("name", "rz_carrier_query");
-        InstallDialogEnvironment(&session);
-        StartClientOnFake(client, fake, targets);
-        session.client = &client;
-        ASSERT_TRUE(dialog.Create(kTestTemplate));
+        DialogClientTest::SetUp();
     }
-    void TearDown() override
-    {
-        dialog.DestroyWindow();
-        client.Stop();
-        DialogTestBase::TearDown();
-    }
-    std::vector<std::string> LastParams() { return LastCallParams(fake); }
-    CMyComboBox& Box(const char* name)
-    {
-        return *static_cast<CMyComboBox*>(dialog.FindFormItem(name)->window);
-    }
+    TestEnvironment& Session() override { return session; }
 
-    FakeService fake;
-    DialogMapTargets targets;
-    CRZAPIClient client;
     LookupSession session;
-    CLookupFormDlg dialog;
 };
 
 TEST_F(LookupRequestsTest, EachLookupSendsItsPathParametersRowsAndFlags)
