@@ -55,6 +55,11 @@ const CAPPParamItem* CCoreEnvironment::GetDepartmentList() const
     return theSession ? theSession->departmentList.get() : nullptr;
 }
 
+UINT CCoreEnvironment::GetPrivilegeMask() const
+{
+    return theSession ? theSession->privilegeMask : 0;
+}
+
 CAPPParamItem* CCoreEnvironment::GetWarehouseList() const
 {
     return theSession ? theSession->warehouseList.get() : nullptr;

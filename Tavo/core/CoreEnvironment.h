@@ -12,6 +12,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetCurrentDepartmentId() const override;
     [[nodiscard]] bool IsOffline() const override;
     [[nodiscard]] const CAPPParamItem* GetDepartmentList() const override;
+    [[nodiscard]] UINT GetPrivilegeMask() const override;
     [[nodiscard]] CAPPParamItem* GetWarehouseList() const override;
     [[nodiscard]] CString GetCurrentWarehouseId() const override;
     [[nodiscard]] CString GetLoginName() const override;

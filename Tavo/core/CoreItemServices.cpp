@@ -4,10 +4,12 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 CCoreItemServices::CCoreItemServices() : m_previous(InstallControlItemContext(this))
@@ -117,4 +119,49 @@ CAPPParamItem* CCoreItemServices::QueryLocalCustomersById(const CString&)
 CAPPParamItem* CCoreItemServices::QueryLocalCustomersByName(const CString&)
 {
     return new CAPPParamItem;
+}
+
+// ---- combo sources ----
+
+CAPPParamItem* CCoreItemServices::QueryLookupRows(const CControlItem& combo)
+{
+    const CString company = theSession != nullptr ? theSession->companyId : CString();
+    const CString department = theSession != nullptr ? theSession->workingDepartmentId : CString();
+    const CString& table = combo.table_name;
+    auto rows = std::make_unique<CAPPParamItem>();
+    if (table == "RZ_GOODS_NAME") {
+        (void)theLogisticsDB.QueryGoodsNames(company, department, rows.get());
+    } else if (table == "RZ_PACKAGE_NAME") {
+        (void)theLogisticsDB.QueryPackageNames(company, department, rows.get());
+    } else if (table == "RZ_WAREHOUSE_NAME") {
+        (void)theLogisticsDB.QueryWarehouseNames(company, department, rows.get());
+    } else if (table == "RZ_ORIGIN_STATION" || table == "RZ_VIA_STATION" || table == "RZ_DEST_STATION") {
+        CAPPParamItem reply;
+        if (theLogisticsDB.QueryLocalRows(table, &reply, nullptr, CString()) != 0)
+            return nullptr;
+        if (const CAPPParamItem* items = reply.FindChild("items"))
+            rows->CopyFrom(items);
+    } else if (table == "RZ_REMARK_HISTORY") {
+        theLogisticsDB.QueryRemarkHistory(combo.table_type_item_value, rows.get());
+    } else if (table == "RZ_REGION") {
+        // A filter the region table does not have lists nothing rather than every region.
+        const bool byParent = combo.table_type_item_name == "pid";
+        if (!byParent && combo.table_type_item_name != "level")
+            return nullptr;
+        (void)theLogisticsDB.QueryRegions(byParent ? combo.table_type_item_value : CString(),
+                                          byParent ? CString() : combo.table_type_item_value, TRUE, rows.get());
+    } else {
+        return nullptr;
+    }
+    return rows->children.empty() ? nullptr : rows.release();
+}
+
+void CCoreItemServices::FillComboFromRows(CMyDialog& owner, CControlItem& combo, const CAPPParamItem* rows)
+{
+    if (rows == nullptr)
+        return;
+    // The fill takes rows it may annotate; the session's own trees stay as they are.
+    CAPPParamItem copy;
+    copy.CopyFrom(rows);
+    owner.FillComboFromRows(&combo, &copy, 0);
 }

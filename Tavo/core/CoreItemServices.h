@@ -33,6 +33,10 @@ class CCoreItemServices : public CItemWindowsContext
     const CAPPParamItem* GetVehicleTypes() override;
     CAPPParamItem* QueryLocalCustomersById(const CString& customerId) override;
     CAPPParamItem* QueryLocalCustomersByName(const CString& nameText) override;
+    // ---- combo sources: the local store's name lists, stations, remarks and regions ----
+    CAPPParamItem* QueryLookupRows(const CControlItem& combo) override;
+    void FillComboFromRows(CMyDialog& owner, CControlItem& combo, const CAPPParamItem* rows) override;
+    // ---- end of combo sources ----
 
     // The modified count of the dialog with that id (0 when it has none).
     [[nodiscard]] int GetModifiedCount(UINT dialogId) const;

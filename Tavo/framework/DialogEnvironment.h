@@ -29,6 +29,8 @@ class CDialogEnvironment
     // The session's warehouses ("item" nodes with "id" and "name", UTF-8); null for none.
     [[nodiscard]] virtual CAPPParamItem* GetWarehouseList() const { return nullptr; }
     [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return CString(); }
+    // The user's privilege mask (bit 31: may see every department at once).
+    [[nodiscard]] virtual UINT GetPrivilegeMask() const { return 0; }
     // The login name, as typed.
     [[nodiscard]] virtual CString GetLoginName() const { return CString(); }
     // The session's permission entries ("name"); null without them.

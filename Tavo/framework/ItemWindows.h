@@ -145,4 +145,23 @@ void Show(CControlItem& item, BOOL visible);
 // Repaints the caption the owner paints for the item.
 void InvalidateFrame(CControlItem& item);
 
+// ---- Combo sources ----
+// Refills the combo from the "items" child of rows: one entry per row whose field (else "name")
+// is not blank, as GBK without surrounding blanks. With a container, the container is emptied
+// first and each entry gets its row as a record that the container owns.
+void LoadComboRows(const CAPPParamItem* rows, CMyComboBox& box, const char* fieldName,
+                   CRZTableContainer* container);
+// LoadComboRows with the rows of a local table the registry knows; nothing for any other name.
+void FillComboFromLocalTable(CMyComboBox& box, const char* tableName, const char* fieldName,
+                             CRZTableContainer* container);
+// Appends one entry per session warehouse (its name, its id, the session's row as data).
+void FillWarehouseCombo(CControlItem& item);
+// "40GP", "20GP" and "40HQ", each its own code.
+void FillContainerSizeCombo(CControlItem& item);
+// The names of the local cities (level-2 regions with a city code) in pinyin order.
+void FillCityCombo(CControlItem& item);
+// Takes the delete mark out of a combo and lays its window out again.
+void HideDeleteMark(CControlItem& item);
+// ---- end of combo sources ----
+
 } // namespace item_windows

@@ -26,6 +26,7 @@ class CDialogSaving;
 class CBitmap;
 class CMenu;
 class CMyButton;
+class CMyComboBox;
 class CImageList;
 class CMyListCtrl;
 class CRZTableContainer;
@@ -667,6 +668,58 @@ class CMyDialog : public CDialog, public CItemOwner
     // Takes an entry out of a combo with its record (from the combo's container, else deleted).
     void RemoveComboEntry(CControlItem* combo, int index);
     // ---- end of address-book memory ----
+
+    // ---- combo sources: address book, stations, remarks, printers and query-bar conditions ----
+    // Fills the combo the field names: online by a history query (command 8, 500 rows) to the
+    // history path, offline from the local address book for the order type "shipping" only.
+    void FillAddressBookCombo(const char* tag, const char* orderType, const char* fieldName,
+                              const char* filterKey, const CString& filterValue, int flags);
+    void FillDestStationCombo();
+    void FillOriginStationCombo();
+    void FillViaStationCombo();
+    // The "spec_request" combo with the special-request remarks.
+    void FillRemarkCombo();
+    // Posts the printer settings of the form item named m_printType; nothing without it.
+    void SaveSetupPrinter(const CString& printTemplateId);
+    // Marks the combo modified when it differs from the record's value of its name.
+    void UpdateComboModified(CControlItem* combo);
+    // The query bar's "department_id" combo, made once and placed; null when the session has
+    // one department, there is no query bar, or all departments are asked for without the right.
+    CControlItem* AddDepartmentCombo(int x, int y, int captionWidth, int valueWidth, int height, BOOL required,
+                                     BOOL allDepartments);
+    // The name lookups of the query bar, restricted to its period and department.
+    void QueryConsignorNameCondition();
+    void QueryCustomerNameCondition();
+    void QueryCarrierNameCondition();
+    void QuerySupplierNameCondition();
+    void QueryDriverNameCondition();
+    void QueryVehicleNumberCondition();
+    void QueryClaimantCondition(const char* tag);
+    // "department_id": the query bar's department, else the session's.
+    void AddDepartmentParam(CAPPParamItem* params);
+    // The record form's statement period as "rz_start_date" and "rz_stop_date" (appended);
+    // false, with nothing added, when the period is reversed or not dates.
+    [[nodiscard]] bool AddStatementDateParams(CAPPParamItem* params);
+    // Sends again the name lookups of the query bar that holds the item.
+    void ReloadConditionCombos(CControlItem* item);
+    // The name of the dialog's print type, and of the form item holding its printer settings.
+    CString m_printType;
+
+  private:
+    // The pick notice of a combo's own refill: counted when posted, taken when it arrives, so
+    // that the reactions of derived forms never fill companion fields from an emptied combo.
+    void NoteRefillNotice(CMyComboBox& box);
+    [[nodiscard]] bool TakeRefillNotice(int controlId);
+    // One name lookup of the query bar: its time type, dates, department and extra parameters.
+    void SendConditionLookup(const CString& path, const CString& tag, int rows, const char* extraName,
+                             const CString& extraValue, bool replaceExtra);
+    // The query bar's name combo of that name; null when absent or not a combo.
+    [[nodiscard]] CControlItem* FindConditionCombo(const char* itemName) const;
+    void FillStationCombo(const char* fieldName);
+    std::map<int, int> m_refillNotices;
+
+  public:
+    // ---- end of combo sources ----
 
     // ---- column layouts of lists ----
     // Gives a list item its columns: the user's cached layout, else the registry's UI table.

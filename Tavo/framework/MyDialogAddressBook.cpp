@@ -421,14 +421,8 @@ void CMyDialog::SetupAddressBookCombos()
     for (CControlItem* child : form->GetChildren()) {
         if (child->type != "combo" || !IsAddressBookCombo(child->name))
             continue;
-        if (!(child->fmt & kClearIconFlag))
-            continue;
-        child->fmt &= ~kClearIconFlag;
-        if (CMyComboBox* box = ComboBoxOf(child)) {
-            box->m_style &= ~kClearIconFlag;
-            box->RecalcLayout();
-            box->Invalidate();
-        }
+        if (child->fmt & kClearIconFlag)
+            item_windows::HideDeleteMark(*child);
     }
 }
 

@@ -175,7 +175,12 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         OnCommandId(code, id);
         break;
     case NOTIFY_ITEM_CHANGED:
-        OnItemChanged(code, id);
+        // A combo emptied by its own refill keeps the base's change mark but never reaches the
+        // reactions of derived forms, which would fill companion fields from no entry.
+        if (TakeRefillNotice(id))
+            CMyDialog::OnItemChanged(code, id);
+        else
+            OnItemChanged(code, id);
         break;
     case NOTIFY_FOCUS_LOST:
         OnItemKillFocus(code, id);

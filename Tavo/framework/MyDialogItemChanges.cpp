@@ -10,6 +10,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
 #include "platform/Menu.h"
+#include "src/DateTime.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +41,25 @@ CString ToUtf8(const CString& gbk)
 bool IsDateItemKind(const CString& kind)
 {
     return kind == "date" || kind == "datemin" || kind == "datetime" || kind == "time";
+}
+
+bool IsQueryRangeDate(const CString& name)
+{
+    return name == "rz_start_date" || name == "rz_start_date_time" || name == "rz_stop_date" ||
+           name == "rz_stop_date_time";
+}
+
+// The time of the bar's first non-empty date of the two names; -1 when neither is a date.
+time_t QueryBarTime(const CControlItem& bar, const char* dateName, const char* dateTimeName)
+{
+    CString text;
+    if (const CControlItem* date = bar.FindItemSz(dateName))
+        text = date->GetValue();
+    if (text.IsEmpty()) {
+        if (const CControlItem* dateTime = bar.FindItemSz(dateTimeName))
+            text = dateTime->GetValue();
+    }
+    return text.IsEmpty() ? -1 : StringToTime(text.str());
 }
 
 // Cuts a pasted or typed text at the first character the field's filter refuses.
@@ -131,15 +151,21 @@ void CMyDialog::HandleItemChange(CControlItem* item)
         if (name == "customer_name" && inQueryBar)
             m_lookupPending = 1;
         if (!inQueryBar)
-            item->SetModified(ToUtf8(WindowText(*item)) != item->value ? TRUE : FALSE);
+            UpdateComboModified(item);
     } else if (kind == "unit") {
         const CString shown = WindowText(*item);
         if (!shown.IsEmpty())
             item->SetModified(ToUtf8(shown) != m_record.GetValue(name) ? TRUE : FALSE);
     } else if (IsDateItemKind(kind)) {
-        // Query-bar dates reload the history conditions (the lookups' part), never count.
-        if (!inQueryBar)
+        if (inQueryBar && IsQueryRangeDate(name)) {
+            // A complete, forward period offers the names of that period; query-bar dates never count.
+            const time_t start = QueryBarTime(*item->parent, "rz_start_date", "rz_start_date_time");
+            const time_t stop = QueryBarTime(*item->parent, "rz_stop_date", "rz_stop_date_time");
+            if (start > 0 && stop > 0 && stop > start)
+                ReloadConditionCombos(item);
+        } else if (!inQueryBar) {
             item->SetModified(ToUtf8(WindowText(*item)) != m_record.GetValue(name) ? TRUE : FALSE);
+        }
     } else if (kind == "checkbox") {
         CControlItem* formItem = m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, name);
         if (formItem) {
@@ -159,6 +185,12 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
     if (!item || !item->window || !item->window->GetSafeHwnd())
         return;
     const CString& name = item->name;
+    // The query bar's period kind and department choose which names its combos offer.
+    if ((name == "time_type" || name == "department_id") && item->parent &&
+        item->parent->name == m_queryContainerName) {
+        ReloadConditionCombos(item);
+        return;
+    }
     if (name == "current_account_set") {
         if (const CString chosen = item->GetValue(); !chosen.IsEmpty())
             (void)SetConfigValue(name, chosen);

@@ -110,6 +110,8 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
     if (consignee)
         m_consigneeTotal = 100000;
     // The entries point at the container's records: empty the combo before its records go.
+    // The pick notice this posts is the refill's own, not the user's (see TakeRefillNotice).
+    NoteRefillNotice(*box);
     box->ResetContentNotify();
     if (container)
         container->Clear();

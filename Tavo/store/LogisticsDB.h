@@ -248,6 +248,7 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     int QueryConsigneeNamesOfConsignor(const CString& consignorId, CAPPParamItem* result);
     int QueryGoodsNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
     int QueryPackageNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
+    int QueryWarehouseNames(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
     void QueryRemarkHistory(const CString& remarkType, CAPPParamItem* result);
     // The point the service synchronisation of a history table resumes from: "id" and
     // "update_time" as the service last sent them; nothing before the first page arrived.
@@ -338,6 +339,10 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     CLock& GetLock() { return m_lock; }
 
   protected:
+    // The hundred names of a name-history table (a fixed table name) used last in the
+    // company's department.
+    int QueryLatestNames(const char* table, const CString& companyId, const CString& departmentId,
+                         CAPPParamItem* result);
     // Runs a bound statement; the caller holds the statement lock.
     bool RunStatement(const CSqlText& sql);
     // CountRows for a caller that holds the statement lock.

@@ -209,7 +209,20 @@ int CLogisticsDB::QueryGoodsNames(const CString& companyId, const CString& depar
 int CLogisticsDB::QueryPackageNames(const CString& companyId, const CString& departmentId,
                                     CAPPParamItem* result)
 {
-    CSqlText sql("select id,name from RZ_PACKAGE_NAME where company_id=");
+    return QueryLatestNames("RZ_PACKAGE_NAME", companyId, departmentId, result);
+}
+
+int CLogisticsDB::QueryWarehouseNames(const CString& companyId, const CString& departmentId,
+                                      CAPPParamItem* result)
+{
+    return QueryLatestNames("RZ_WAREHOUSE_NAME", companyId, departmentId, result);
+}
+
+int CLogisticsDB::QueryLatestNames(const char* table, const CString& companyId, const CString& departmentId,
+                                   CAPPParamItem* result)
+{
+    // The drop lists stay short: the hundred names used last.
+    CSqlText sql(std::string("select id,name from ") + table + " where company_id=");
     sql.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
     sql.Add(" order by update_time desc limit 100");
     return ReadItems(sql, result, {{"id", "id"}, {"name", "string"}}, true) ? 0 : -1;
