@@ -4,11 +4,8 @@
 // refill that leaves the fields filled from the picked entry alone.
 
 #include "tests/Tavo/core/ComboTestSupport.h"
-#include "tests/Tavo/core/ListPageHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "platform/CodePage.h"
@@ -162,16 +159,12 @@ class WarehouseSession : public ListEnvironment
     std::unique_ptr<CAPPParamItem> warehouses;
 };
 
-class ComboSourcesTest : public ListPageTestBase
+class ComboSourcesTest : public ComboTestBase<WarehouseSession>
 {
   protected:
     void SetUp() override
     {
-        ListPageTestBase::SetUp();
-        InstallDialogEnvironment(&session);
-        session.client = &client;
-        windows.Install();
-        fake.ServeFixtures();
+        ComboTestBase::SetUp();
         theLogisticsDB.SetDepartmentId("12");
         for (const char* sql : kAddressBookSeed)
             ASSERT_TRUE(theLogisticsDB.Execute(platform::GbkToUtf8String(sql).c_str())) << sql;
@@ -180,14 +173,10 @@ class ComboSourcesTest : public ListPageTestBase
     void TearDown() override
     {
         dialog.DestroyWindow();
-        windows.Restore();
-        ListPageTestBase::TearDown();
+        ComboTestBase::TearDown();
     }
     void Offline(bool offline) { session.offline = offline; }
 
-    CCoreItemServices services;
-    WarehouseSession session;
-    ItemWindowsScope windows;
     CWaybillComboDlg dialog;
 };
 

@@ -2,7 +2,10 @@
 // What the combo tests read back: the texts a combo offers and the parameters a request carried,
 // both in UTF-8 as the tests write their expectations.
 
+#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/core/CoreItemServices.h"
 #include "platform/CodePage.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -39,3 +42,28 @@ inline std::vector<std::string> RequestParams(const FakeCall& call)
     FlattenParams(params, "", out);
     return out;
 }
+
+// A list page's world for combo tests: the fake service answering from its samples, the core's
+// item services over the program's item windows, and the test's own session.
+template <class Session> class ComboTestBase : public ListPageTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        ListPageTestBase::SetUp();
+        InstallDialogEnvironment(&session);
+        session.client = &client;
+        windows.Install();
+        fake.ServeFixtures();
+    }
+    // Derived fixtures destroy their dialogs first.
+    void TearDown() override
+    {
+        windows.Restore();
+        ListPageTestBase::TearDown();
+    }
+
+    CCoreItemServices services;
+    Session session;
+    ItemWindowsScope windows;
+};

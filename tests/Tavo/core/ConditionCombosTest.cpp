@@ -3,12 +3,9 @@
 // the replies put into the combos, the statement period as query dates and the department combo.
 
 #include "tests/Tavo/core/ComboTestSupport.h"
-#include "tests/Tavo/core/ListPageHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/core/CoreItemServices.h"
 
 #include <gtest/gtest.h>
 
@@ -123,24 +120,15 @@ class CQueryBarDlg : public CMyDialog
     int replies = 0;
 };
 
-class ConditionCombosTest : public ListPageTestBase
+class ConditionCombosTest : public ComboTestBase<TwoDepartmentSession>
 {
   protected:
-    void SetUp() override
-    {
-        ListPageTestBase::SetUp();
-        InstallDialogEnvironment(&session);
-        session.client = &client;
-        windows.Install();
-        fake.ServeFixtures();
-    }
     void TearDown() override
     {
         if (dialog)
             dialog->DestroyWindow();
         dialog.reset();
-        windows.Restore();
-        ListPageTestBase::TearDown();
+        ComboTestBase::TearDown();
     }
     CQueryBarDlg& Open(const CQueryBarDlg::Bar& bar)
     {
@@ -178,9 +166,6 @@ class ConditionCombosTest : public ListPageTestBase
         return paths;
     }
 
-    CCoreItemServices services;
-    TwoDepartmentSession session;
-    ItemWindowsScope windows;
     std::unique_ptr<CQueryBarDlg> dialog;
     size_t m_callsAtOpen = 0;
 };
