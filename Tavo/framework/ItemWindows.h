@@ -146,6 +146,8 @@ void Show(CControlItem& item, BOOL visible);
 void InvalidateFrame(CControlItem& item);
 
 // ---- Combo sources ----
+// The box of a "combo" item whose window is alive; null for anything else.
+CMyComboBox* LiveComboOf(CControlItem* item);
 // Refills the combo from the "items" child of rows: one entry per row whose field (else "name")
 // is not blank, as GBK without surrounding blanks. With a container, the container is emptied
 // first and each entry gets its row as a record that the container owns.

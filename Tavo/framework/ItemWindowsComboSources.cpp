@@ -16,14 +16,15 @@ namespace
 {
 
 // The delete mark in the box; clicking it asks to forget the shown value.
-constexpr UINT kDeleteMarkFlag = 0x40000000;
-
-CMyComboBox* LiveCombo(CControlItem& item)
-{
-    return item.type == "combo" && HasLiveWindow(item) ? static_cast<CMyComboBox*>(item.window) : nullptr;
-}
+constexpr UINT kComboDeleteMarkFlag = 0x40000000;
 
 } // namespace
+
+CMyComboBox* item_windows::LiveComboOf(CControlItem* item)
+{
+    return item != nullptr && item->type == "combo" && HasLiveWindow(*item) ? static_cast<CMyComboBox*>(item->window)
+                                                                             : nullptr;
+}
 
 void item_windows::LoadComboRows(const CAPPParamItem* rows, CMyComboBox& box, const char* fieldName,
                                  CRZTableContainer* container)
@@ -66,7 +67,7 @@ void item_windows::FillComboFromLocalTable(CMyComboBox& box, const char* tableNa
 
 void item_windows::FillWarehouseCombo(CControlItem& item)
 {
-    CMyComboBox* box = LiveCombo(item);
+    CMyComboBox* box = LiveComboOf(&item);
     const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList();
     if (box == nullptr || warehouses == nullptr)
         return;
@@ -79,7 +80,7 @@ void item_windows::FillWarehouseCombo(CControlItem& item)
 
 void item_windows::FillContainerSizeCombo(CControlItem& item)
 {
-    CMyComboBox* box = LiveCombo(item);
+    CMyComboBox* box = LiveComboOf(&item);
     if (box == nullptr)
         return;
     box->ResetContent();
@@ -89,7 +90,7 @@ void item_windows::FillContainerSizeCombo(CControlItem& item)
 
 void item_windows::FillCityCombo(CControlItem& item)
 {
-    CMyComboBox* box = LiveCombo(item);
+    CMyComboBox* box = LiveComboOf(&item);
     if (box == nullptr)
         return;
     box->ResetContent();
@@ -104,8 +105,8 @@ void item_windows::HideDeleteMark(CControlItem& item)
 {
     if (item.type != "combo")
         return;
-    item.fmt &= ~kDeleteMarkFlag;
-    if (CMyComboBox* box = LiveCombo(item)) {
+    item.fmt &= ~kComboDeleteMarkFlag;
+    if (CMyComboBox* box = LiveComboOf(&item)) {
         box->m_style = item.fmt;
         box->RecalcLayout();
         box->Invalidate();

@@ -21,13 +21,14 @@
 namespace
 {
 
-constexpr UINT kCodeFlag = 0x2;
+// A combo whose entries carry codes.
+constexpr UINT kComboCodesFlag = 0x2;
 // The caption of a query-bar item ends in ":" and stands left of its value.
 constexpr UINT kQueryCaptionAlign = 0x20000000 | 32;
 // A query-bar department combo: codes, a list to choose from; a required choice offers "全部"
 // (every department) first.
 constexpr UINT kDepartmentComboFlags = 0x1202;
-constexpr UINT kAllEntryFlag = 0x1;
+constexpr UINT kAllDepartmentsEntryFlag = 0x1;
 constexpr UINT kAllDepartmentsRight = 0x80000000U;
 
 // How one field of the offline address book is read.
@@ -77,13 +78,7 @@ const char* ShownColumn(const AddressBookField& entry, const CString& combo)
     return combo.GetString();
 }
 
-CMyComboBox* LiveCombo(CControlItem* item)
-{
-    return item != nullptr && item->type == "combo" && HasLiveWindow(*item) ? static_cast<CMyComboBox*>(item->window)
-                                                                             : nullptr;
-}
-
-bool HasFocusIn(CMyComboBox& box)
+bool HasFocusInCombo(CMyComboBox& box)
 {
     const CWnd* focus = CWnd::GetFocus();
     return focus != nullptr && (focus->GetSafeHwnd() == box.GetSafeHwnd() ||
@@ -115,7 +110,7 @@ void CMyDialog::FillAddressBookCombo(const char* tag, const char* orderType, con
         return;
     const CString comboName = entry->combo != nullptr ? CString(entry->combo) : field;
     CControlItem* combo = FindItemIn(m_tableName, comboName);
-    CMyComboBox* box = LiveCombo(combo);
+    CMyComboBox* box = item_windows::LiveComboOf(combo);
     if (box == nullptr)
         return;
     CRZTableContainer* container = FindTableContainer(comboName);
@@ -144,7 +139,7 @@ void CMyDialog::FillAddressBookCombo(const char* tag, const char* orderType, con
         break;
     }
     item_windows::LoadComboRows(&rows, *box, ShownColumn(*entry, comboName), container);
-    if (entry->opensDropList && box->GetCount() > 1 && HasFocusIn(*box))
+    if (entry->opensDropList && box->GetCount() > 1 && HasFocusInCombo(*box))
         box->ShowDropDown();
 }
 
@@ -157,7 +152,7 @@ void CMyDialog::FillStationCombo(const char* fieldName)
     CControlItem* combo = FindItem(fieldName);
     if (combo == nullptr && !m_tableName.IsEmpty())
         combo = FindItemIn(m_tableName, fieldName);
-    if (LiveCombo(combo) != nullptr)
+    if (item_windows::LiveComboOf(combo) != nullptr)
         item_windows::FillComboFromLookup(*combo);
 }
 
@@ -185,7 +180,7 @@ void CMyDialog::FillRemarkCombo()
         (void)SendQuery("/api/queryRemarkHistory", "spec_request", &params, 0, 100, kFlagQuiet);
         return;
     }
-    CMyComboBox* box = LiveCombo(FindItemIn(m_tableName, "spec_request"));
+    CMyComboBox* box = item_windows::LiveComboOf(FindItemIn(m_tableName, "spec_request"));
     if (box == nullptr)
         return;
     box->ResetContent();
@@ -218,9 +213,9 @@ void CMyDialog::UpdateComboModified(CControlItem* combo)
         return;
     const CString stored = m_record.GetValue(combo->name);
     CString current;
-    if ((combo->fmt & kCodeFlag) != 0) {
+    if ((combo->fmt & kComboCodesFlag) != 0) {
         current = item_windows::GetComboCode(*combo);
-    } else if (HasLiveWindow(*combo)) {
+    } else if (item_windows::HasLiveWindow(*combo)) {
         current = ControlItemContext().ReadWindowTextUtf8(*combo);
     }
     combo->SetModified(current.str() != stored.str() ? TRUE : FALSE);
@@ -245,7 +240,7 @@ CControlItem* CMyDialog::AddDepartmentCombo(int x, int y, int captionWidth, int 
         combo->table_descr_item_name = "name";
         combo->table_code_item_name = "id";
         combo->namealign = kQueryCaptionAlign;
-        combo->fmt = kDepartmentComboFlags | (required ? kAllEntryFlag : 0U);
+        combo->fmt = kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U);
         combo->value = DialogEnvironment().GetCurrentDepartmentId();
         if (!bar->AddChild(combo)) {
             delete combo;

@@ -17,7 +17,7 @@
 namespace
 {
 
-using Entries = std::vector<std::pair<const char*, const char*>>; // code, caption (GBK)
+using TimeTypeEntries = std::vector<std::pair<const char*, const char*>>; // code, caption (GBK)
 
 // The session of a user who works in two departments.
 class TwoDepartmentSession : public ListEnvironment
@@ -42,7 +42,7 @@ class CQueryBarDlg : public CMyDialog
 {
   public:
     struct Bar {
-        Entries timeTypes;                             // none: no "time_type" item
+        TimeTypeEntries timeTypes;                             // none: no "time_type" item
         bool dates = true;                             // "rz_start_date" and "rz_stop_date"
         std::vector<std::pair<const char*, const char*>> names; // name combos: item name, kind
     };
@@ -174,7 +174,7 @@ TEST_F(ConditionCombosTest, PickingEachTimeTypeAsksForTheConsignorsOfThatDateFie
 {
     struct Page {
         const char* name;
-        Entries timeTypes;
+        TimeTypeEntries timeTypes;
     };
     const Page pages[] = {
         {"T orders", {{"po_time", "下单时间从:"}, {"pickup_date", "提货时间从:"}}},
