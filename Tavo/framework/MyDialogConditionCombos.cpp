@@ -23,11 +23,6 @@ constexpr int kClaimantPath = 32;
 constexpr int kConsignorRows = 500;
 constexpr int kNameRows = 200;
 
-CString LiveValueOf(const CControlItem* item)
-{
-    return item != nullptr ? item->GetValue() : CString();
-}
-
 } // namespace
 
 CControlItem* CMyDialog::FindConditionCombo(const char* itemName) const
@@ -40,7 +35,7 @@ void CMyDialog::SendConditionLookup(const CString& path, const CString& tag, int
                                     const CString& extraValue, bool replaceExtra)
 {
     CAPPParamItem params;
-    if (const CString timeType = LiveValueOf(FindItemIn(m_queryContainerName, "time_type")); !timeType.IsEmpty())
+    if (const CString timeType = GetItemValue(m_queryContainerName, "time_type"); !timeType.IsEmpty())
         params.AddChild("time_type", timeType.str());
     // A bar without a complete period still asks, for every name.
     (void)AddDateConditions(&params, m_queryContainerName);
@@ -122,7 +117,7 @@ void CMyDialog::AddDepartmentParam(CAPPParamItem* params)
         return;
     CString department;
     if (!m_queryContainerName.IsEmpty())
-        department = LiveValueOf(FindItemIn(m_queryContainerName, "department_id"));
+        department = GetItemValue(m_queryContainerName, "department_id");
     if (department.IsEmpty())
         department = SessionValue(&CDialogEnvironment::GetCurrentDepartmentId);
     params->SetChildValue("department_id", department.str());
@@ -130,8 +125,8 @@ void CMyDialog::AddDepartmentParam(CAPPParamItem* params)
 
 bool CMyDialog::AddStatementDateParams(CAPPParamItem* params)
 {
-    const CString start = LiveValueOf(FindItemIn(m_tableName, "statement_start_date"));
-    const CString stop = LiveValueOf(FindItemIn(m_tableName, "statement_date"));
+    const CString start = GetItemValue(m_tableName, "statement_start_date");
+    const CString stop = GetItemValue(m_tableName, "statement_date");
     if (start.IsEmpty() || stop.IsEmpty())
         return true;
     if (CompareDateStrings(start.str(), stop.str()) != 0)

@@ -329,7 +329,9 @@ TEST_F(ComboSourcesTest, OnlineTheCombosAskTheServicesHistoryInTheOrderItReadsTh
         EXPECT_EQ(RequestParams(fake.Calls().back()), c.params);
         EXPECT_EQ(session.lastFlags & 1, 1); // quiet
     }
-    // The remark reply comes back by its tag into the form's combo.
+    // The history reply comes back by its tag into the form's combo, as does the remark reply.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.Entries("consignor_name").size() == 2; }, 10000));
+    EXPECT_EQ(dialog.Entries("consignor_name"), U8({u8"杭州天禾电器有限公司", u8"宁波港城五金制品厂"}));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog.Entries("spec_request").size() == 3; }, 10000));
     EXPECT_EQ(dialog.Entries("spec_request"),
               U8({u8"易碎品，轻拿轻放", u8"送货前请电话联系收货人", u8"禁止倒置，防潮"}));
