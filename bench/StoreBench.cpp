@@ -192,6 +192,34 @@ void BM_WaybillRead_Store(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// One page of the 100,000 waybills through the store: the first or the last, of range(0) rows.
+void ReadOnePage(benchmark::State& state, bool last)
+{
+    CLogisticsDB& db = WaybillFile().db;
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        CAPPParamItem request;
+        request.AddChild("company_id", "7");
+        request.AddChild("offset", std::to_string(last ? kRows - rows : 0));
+        request.AddChild("rows", std::to_string(rows));
+        CAPPParamItem reply;
+        (void)db.QueryLocalShippingOrders(&request, &reply);
+        if (reply.FindChild("items") == nullptr ||
+            reply.FindChild("items")->children.size() != static_cast<size_t>(rows))
+            state.SkipWithError("rows missing");
+    }
+}
+
+void BM_WaybillFirstPage_Store(benchmark::State& state)
+{
+    ReadOnePage(state, false);
+}
+
+void BM_WaybillLastPage_Store(benchmark::State& state)
+{
+    ReadOnePage(state, true);
+}
+
 // The list statement the store composes, with the names of its result children.
 std::string WaybillListText(std::vector<std::string>& names, bool count)
 {
@@ -386,6 +414,8 @@ BENCHMARK(BM_WaybillWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaybillFirstPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaybillLastPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NameHistoryWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NameHistoryWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NameHistoryRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
