@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "Tavo/store/SqlText.h"
@@ -79,8 +80,9 @@ bool CSQLite::Open(const char* utf8Path)
 void CSQLite::Close()
 {
     for (auto& entry : m_statements)
-        sqlite3_finalize(entry.second);
+        sqlite3_finalize(entry.second.stmt);
     m_statements.clear();
+    m_lent.clear();
     if (m_pDB == nullptr)
         return;
     sqlite3_close_v2(m_pDB);
@@ -155,17 +157,25 @@ sqlite3_stmt* CSQLite::AcquireStatement(const std::string& sql)
 {
     if (m_pDB == nullptr)
         return nullptr;
+    // A kept statement stays in the table while it is out, so that handing it back costs
+    // neither a copy of its text nor a new entry.
     auto found = m_statements.find(sql);
-    if (found != m_statements.end()) {
-        sqlite3_stmt* stmt = found->second;
-        m_statements.erase(found);
-        return stmt;
+    if (found != m_statements.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        m_lent.push_back(&found->second);
+        return found->second.stmt;
     }
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v3(m_pDB, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                            nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return nullptr;
+    }
+    // The same text already out (a statement run inside another's rows) gets a copy of its own.
+    if (found == m_statements.end() && m_statements.size() < kMaxKeptStatements) {
+        KeptStatement& kept = m_statements[sql];
+        kept = KeptStatement{stmt, true};
+        m_lent.push_back(&kept);
     }
     return stmt;
 }
@@ -176,12 +186,12 @@ void CSQLite::ReleaseStatement(sqlite3_stmt* stmt)
         return;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (m_pDB == nullptr || m_statements.size() >= kMaxKeptStatements) {
-        sqlite3_finalize(stmt);
-        return;
+    for (auto lent = m_lent.rbegin(); lent != m_lent.rend(); ++lent) {
+        if ((*lent)->stmt == stmt) {
+            (*lent)->inUse = false;
+            m_lent.erase(std::next(lent).base());
+            return;
+        }
     }
-    const char* text = sqlite3_sql(stmt);
-    auto inserted = m_statements.emplace(text != nullptr ? text : "", stmt);
-    if (!inserted.second)
-        sqlite3_finalize(stmt);
+    sqlite3_finalize(stmt);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/CString.h"
 
@@ -48,7 +49,15 @@ class CSQLite
   private:
     bool RunTransactionStep(const char* sql);
 
+    // A prepared statement kept by its text; in use while a caller holds it.
+    struct KeptStatement {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+
     sqlite3* m_pDB = nullptr;
     CString m_lastError;
-    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
+    std::unordered_map<std::string, KeptStatement> m_statements;
+    // The kept statements callers hold now: a handful at most, so a short list serves.
+    std::vector<KeptStatement*> m_lent;
 };
