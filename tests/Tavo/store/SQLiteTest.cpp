@@ -221,3 +221,37 @@ TEST_F(SQLiteTest, EveryConnectionOffersTheGbkContainsFunction)
     ASSERT_TRUE(db.Exec("create table t(id integer, name text); insert into t values(7,'上')"));
     EXPECT_EQ(ids("gbk_contains(name,'上',0)"), "7");
 }
+
+TEST_F(SQLiteTest, AStatementRunInsideTheRowsOfTheSameTextGetsItsOwnAndBothAreKeptApart)
+{
+    ASSERT_TRUE(db.Exec("create table t(a); insert into t values(1); insert into t values(2)"));
+    const std::string text = "select a from t where a>=? order by a";
+    sqlite3_stmt* outer = db.AcquireStatement(text);
+    ASSERT_NE(outer, nullptr);
+    sqlite3_bind_int(outer, 1, 1);
+    ASSERT_EQ(sqlite3_step(outer), SQLITE_ROW);
+    // The same text again while the first is mid-rows: a second statement, its rows its own.
+    sqlite3_stmt* inner = db.AcquireStatement(text);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NE(inner, outer);
+    sqlite3_bind_int(inner, 1, 2);
+    ASSERT_EQ(sqlite3_step(inner), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(inner, 0), 2);
+    db.ReleaseStatement(inner);
+    ASSERT_EQ(sqlite3_step(outer), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(outer, 0), 2);
+    db.ReleaseStatement(outer);
+    // The kept one comes back reset and unbound for the next caller; handed back out of order
+    // as well, each goes to the right place.
+    sqlite3_stmt* again = db.AcquireStatement(text);
+    EXPECT_EQ(again, outer);
+    EXPECT_EQ(sqlite3_bind_parameter_count(again), 1);
+    EXPECT_EQ(sqlite3_step(again), SQLITE_DONE); // NULL bound: no row
+    sqlite3_stmt* other = db.AcquireStatement("select count(*) from t");
+    db.ReleaseStatement(again);
+    db.ReleaseStatement(other);
+    EXPECT_EQ(db.AcquireStatement(text), outer);
+    db.ReleaseStatement(outer);
+    EXPECT_EQ(db.AcquireStatement("select count(*) from t"), other);
+    db.ReleaseStatement(other);
+}
