@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::gdi
 {
@@ -136,6 +137,9 @@ struct WrapperMaps {
     std::mutex lock;
     std::unordered_map<HGDIOBJ, CGdiObject*> permanent;
     std::unordered_map<HGDIOBJ, CGdiObject*> temporary;
+    // Temporaries replaced by one of another class for the same handle; callers may still hold
+    // them until the temporaries go.
+    std::vector<CGdiObject*> replaced;
 };
 
 WrapperMaps& Maps()
@@ -224,8 +228,13 @@ CGdiObject* CGdiObject::FindPermanent(HGDIOBJ hObject)
     WrapperMaps& m = Maps();
     std::lock_guard<std::mutex> guard(m.lock);
     auto it = m.permanent.find(hObject);
-    if (it != m.permanent.end())
-        return it->second;
+    return it != m.permanent.end() ? it->second : nullptr;
+}
+
+CGdiObject* CGdiObject::FindTemporary(HGDIOBJ hObject)
+{
+    WrapperMaps& m = Maps();
+    std::lock_guard<std::mutex> guard(m.lock);
     auto tmp = m.temporary.find(hObject);
     return tmp != m.temporary.end() ? tmp->second : nullptr;
 }
@@ -234,18 +243,25 @@ void CGdiObject::AddTemporary(HGDIOBJ hObject, CGdiObject* wrapper)
 {
     WrapperMaps& m = Maps();
     std::lock_guard<std::mutex> guard(m.lock);
-    m.temporary[hObject] = wrapper;
+    CGdiObject*& slot = m.temporary[hObject];
+    if (slot != nullptr)
+        m.replaced.push_back(slot);
+    slot = wrapper;
 }
 
 void CGdiObject::DeleteTempMap()
 {
     std::unordered_map<HGDIOBJ, CGdiObject*> doomed;
+    std::vector<CGdiObject*> replaced;
     {
         WrapperMaps& m = Maps();
         std::lock_guard<std::mutex> guard(m.lock);
         doomed.swap(m.temporary);
+        replaced.swap(m.replaced);
     }
-    for (auto& [h, wrapper] : doomed) {
+    for (auto& entry : doomed)
+        replaced.push_back(entry.second);
+    for (CGdiObject* wrapper : replaced) {
         wrapper->m_hObject = nullptr; // a temporary never owns its handle
         delete wrapper;
     }

@@ -34,6 +34,7 @@ class CGdiObject
     // Wrapper lookup shared by the typed FromHandle functions of the derived classes.
     template <class T> static T* FromHandleOf(HGDIOBJ hObject);
     static CGdiObject* FindPermanent(HGDIOBJ hObject);
+    static CGdiObject* FindTemporary(HGDIOBJ hObject);
     static void AddTemporary(HGDIOBJ hObject, CGdiObject* wrapper);
 };
 
@@ -41,8 +42,12 @@ template <class T> T* CGdiObject::FromHandleOf(HGDIOBJ hObject)
 {
     if (hObject == nullptr)
         return nullptr;
-    if (CGdiObject* known = FindPermanent(hObject))
-        return static_cast<T*>(known);
+    // A wrapper of another class for the handle (a plain CGdiObject made by FromHandle, say) is
+    // never handed out as a T: the caller gets a temporary T of its own.
+    if (T* known = dynamic_cast<T*>(FindPermanent(hObject)))
+        return known;
+    if (T* known = dynamic_cast<T*>(FindTemporary(hObject)))
+        return known;
     T* wrapper = new T;
     wrapper->m_hObject = hObject;
     AddTemporary(hObject, wrapper);

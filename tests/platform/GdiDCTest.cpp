@@ -298,3 +298,23 @@ TEST(GdiDC, Draw3dRectPutsTheDarkEdgesOnTheRightAndBottom)
     EXPECT_EQ(s.Pixel(10, 14), 0x0000FFu);
     EXPECT_EQ(s.Pixel(12, 12), kWhite);
 }
+
+TEST(GdiWrappers, AHandleFirstWrappedPlainIsLaterHandedOutAsItsOwnClass)
+{
+    CBrush owned(RGB(1, 2, 3));
+    const HGDIOBJ handle = owned.Detach();
+    // Wrapped first as a plain object (as a DC's generic selection hands it back) ...
+    CGdiObject* plain = CGdiObject::FromHandle(handle);
+    ASSERT_NE(plain, nullptr);
+    // ... and asked for later as a brush: the caller gets a real brush, the plain one stays valid
+    // until the temporaries go.
+    CBrush* brush = CBrush::FromHandle(reinterpret_cast<HBRUSH>(handle));
+    ASSERT_NE(brush, nullptr);
+    EXPECT_NE(dynamic_cast<CBrush*>(static_cast<CGdiObject*>(brush)), nullptr);
+    EXPECT_EQ(brush->GetSafeHandle(), handle);
+    EXPECT_EQ(plain->GetSafeHandle(), handle);
+    EXPECT_EQ(CBrush::FromHandle(reinterpret_cast<HBRUSH>(handle)), brush);
+    EXPECT_EQ(CGdiObject::FromHandle(handle), brush);
+    CGdiObject::DeleteTempMap();
+    EXPECT_TRUE(::DeleteObject(handle));
+}

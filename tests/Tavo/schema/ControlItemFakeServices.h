@@ -7,6 +7,7 @@
 #include "src/Lock.h"
 #include "src/ParamItem.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,6 +141,7 @@ inline std::string DescribeParams(const CAPPParamItem& node)
 // Stands for the dialog that owns a form; the item model only passes its address on.
 inline CMyDialog* FakeOwner()
 {
-    static char storage;
-    return reinterpret_cast<CMyDialog*>(&storage);
+    // Aligned as a dialog would be, so that binding a reference to it is sound.
+    alignas(std::max_align_t) static unsigned char storage[64];
+    return reinterpret_cast<CMyDialog*>(storage);
 }
