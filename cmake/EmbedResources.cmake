@@ -1,7 +1,8 @@
 # cmake -DRES_DIR=<dir> -DOUTPUT=<file.cpp> -P EmbedResources.cmake
 # Writes the program's pictures and sounds (RES_DIR/<kind>/<name>.<ext>) into one C++ table of
-# bytes, read by RegisterProgramResources. The kind is the folder: bitmap, icon or wave.
-file(GLOB_RECURSE files RELATIVE ${RES_DIR} ${RES_DIR}/bitmap/* ${RES_DIR}/icon/* ${RES_DIR}/wave/*)
+# bytes, read by RegisterProgramResources. The kind is the folder: bitmap, png, icon or wave.
+file(GLOB_RECURSE files RELATIVE ${RES_DIR} ${RES_DIR}/bitmap/* ${RES_DIR}/png/* ${RES_DIR}/icon/*
+     ${RES_DIR}/wave/*)
 list(SORT files)
 set(arrays "")
 set(entries "")

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the program's own pictures into Tavo/res (bitmaps by resource id, the program icon).
+"""Draws the program's own pictures into Tavo/res (bitmaps and PNGs by resource id, the icon).
 
     scripts/gen-art.py          rewrites every picture; commit the files it changes
 
@@ -506,6 +506,30 @@ def workspace_pictures():
     return pictures
 
 
+def move_button(direction, twice, state):
+    """Bitmaps 348..353 and 771..776: the two-list picker's move buttons, 48 x 30: one arrow
+    (add, remove) or two (add all, remove all), down or up, in the normal, hover and disabled
+    states."""
+    face, ink = {"normal": ((236, 242, 249), CAPTION_BLUE), "hover": (CAPTION_BLUE, WHITE),
+                 "disabled": ((226, 228, 231), (168, 172, 178))}[state]
+    scale = 4
+    w, h = 48 * scale, 30 * scale
+    image = Image.new("RGB", (w, h), WHITE)
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), radius=5 * scale, fill=face,
+                           outline=(176, 190, 206) if state != "hover" else CAPTION_BLUE, width=scale)
+    centres = [18, 30] if twice else [24]
+    for cx in centres:
+        x = cx * scale
+        if direction == "down":
+            shaft, head = (7, 15), [(x - 6 * scale, 15 * scale), (x + 6 * scale, 15 * scale), (x, 23 * scale)]
+        else:
+            shaft, head = (15, 23), [(x - 6 * scale, 15 * scale), (x + 6 * scale, 15 * scale), (x, 7 * scale)]
+        draw.rectangle((x - int(1.5 * scale), shaft[0] * scale, x + int(1.5 * scale), shaft[1] * scale), fill=ink)
+        draw.polygon(head, fill=ink)
+    return image.resize((48, 30), Image.LANCZOS)
+
+
 def main():
     bitmaps = {
         455: login_background(),
@@ -532,9 +556,20 @@ def main():
         183: query_button("否", (120, 126, 134)),
         444: clear_icon(),
     }
-    bitmaps.update(workspace_pictures())
+    pictures = workspace_pictures()
+    # The menu's tile icons are PNG resources, an id space apart from the bitmaps' (the move
+    # buttons' bitmaps 348..353 share their numbers).
+    pngs = {icon: pictures.pop(icon) for icon in TILE_ICONS}
+    bitmaps.update(pictures)
+    moves = {"add": ("down", False, (352, 353, 351)), "add_all": ("down", True, (776, 771, 775)),
+             "remove": ("up", False, (349, 350, 348)), "remove_all": ("up", True, (773, 774, 772))}
+    for direction, twice, ids in moves.values():
+        for state, resource_id in zip(("normal", "hover", "disabled"), ids):
+            bitmaps[resource_id] = move_button(direction, twice, state)
     for resource_id, image in bitmaps.items():
         save(image, "bitmap", str(resource_id))
+    for resource_id, image in pngs.items():
+        save(image, "png", str(resource_id))
     save(program_icon(), "icon", "128")
     return 0
 

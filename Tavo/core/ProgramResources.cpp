@@ -36,6 +36,8 @@ void RegisterArt(const ProgramArtEntry& entry)
         platform::RegisterIconResource(name, entry.data, entry.size);
     else if (std::strcmp(entry.kind, "wave") == 0)
         platform::RegisterResource(name, "WAVE", entry.data, entry.size);
+    else if (std::strcmp(entry.kind, "png") == 0) // an id space apart from the bitmaps'
+        platform::RegisterResource(name, "PNG", entry.data, entry.size);
     else
         platform::RegisterResource(name, RT_BITMAP, entry.data, entry.size);
 }

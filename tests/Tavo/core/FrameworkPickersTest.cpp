@@ -147,12 +147,7 @@ class ExpTempPickerTest : public FrameworkPickersTest
     void SetUp() override
     {
         FrameworkPickersTest::SetUp();
-        fake.ServeFixtures();
-        PointAtFake(client, fake);
-        client.SetSessionId(FakeService::SessionId());
-        client.SetLoginState(kLoginDone);
-        client.SetReplyTargets(&targets);
-        client.Start();
+        StartClientOnFake(client, fake, targets);
         environment.client = &client;
     }
     void TearDown() override

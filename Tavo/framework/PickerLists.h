@@ -1,0 +1,16 @@
+#pragma once
+// The list items of the pickers: every picker's list holds records, takes its caption on the
+// left and draws its grid lines in the dialog's colour.
+
+#include "platform/WinTypes.h"
+
+class CControlItem;
+class CMyDialog;
+
+// A new list item (the caller adds it): name, caption, column layout, lookup table and the
+// picker's format flags.
+[[nodiscard]] CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable,
+                                           const char* tableName, UINT fmt, COLORREF gridColor);
+// Adds the list to the dialog, makes its grid, aligns its columns and gives it its record
+// container.
+void AddPickerList(CMyDialog& dialog, CControlItem* list);
