@@ -350,8 +350,9 @@ CFont* item_windows::ValueFontObject(const CControlItem& item)
 
 void InstallItemWindows()
 {
-    static CItemWindowsContext windows;
-    (void)InstallControlItemContext(&windows);
+    // Never destroyed, like the default context: items of static registries reach it at exit.
+    static CItemWindowsContext* const windows = new CItemWindowsContext;
+    (void)InstallControlItemContext(windows);
     CMyDialog::s_pfnCreateControls = &CreateDialogItemControls;
 }
 

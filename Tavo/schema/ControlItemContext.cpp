@@ -6,8 +6,16 @@
 namespace
 {
 
-CControlItemContext theDefaultItemContext;
-CControlItemContext* theInstalledItemContext = &theDefaultItemContext;
+// Never destroyed: registries held in other statics delete their items at exit, and those
+// items still reach the context then, whatever the order of static destruction.
+CControlItemContext& DefaultItemContext()
+{
+    static CControlItemContext* const context = new CControlItemContext;
+    return *context;
+}
+
+// Null while the default serves.
+CControlItemContext* theInstalledItemContext = nullptr;
 
 } // namespace
 
@@ -35,12 +43,12 @@ CString CControlItemContext::ReadWindowTextUtf8(const CControlItem& item)
 
 CControlItemContext& ControlItemContext()
 {
-    return *theInstalledItemContext;
+    return theInstalledItemContext != nullptr ? *theInstalledItemContext : DefaultItemContext();
 }
 
 CControlItemContext* InstallControlItemContext(CControlItemContext* context)
 {
-    CControlItemContext* const previous = theInstalledItemContext;
-    theInstalledItemContext = context != nullptr ? context : &theDefaultItemContext;
+    CControlItemContext* const previous = &ControlItemContext();
+    theInstalledItemContext = context != &DefaultItemContext() ? context : nullptr;
     return previous;
 }
