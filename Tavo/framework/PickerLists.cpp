@@ -1,6 +1,9 @@
 #include "Tavo/framework/PickerLists.h"
 
+#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 
 CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable, const char* tableName,
@@ -25,4 +28,21 @@ void AddPickerList(CMyDialog& dialog, CControlItem* list)
     dialog.CreateItem(list);
     dialog.AlignListColumns(list);
     dialog.GetOrAddTableContainer(*list);
+}
+
+void DeleteListColumn(CControlItem& list, const char* columnName)
+{
+    CControlItem* column = list.FindItemSz(columnName);
+    if (column == nullptr)
+        return;
+    if (CMyListCtrl* grid = ListGridOf(&list)) {
+        for (int index = 0; index < grid->GetColumnCount(); ++index) {
+            if (grid->GetColumn(index)->m_item == column) {
+                grid->DeleteColumn(index);
+                break;
+            }
+        }
+    }
+    (void)list.RemoveChild(column);
+    delete column;
 }

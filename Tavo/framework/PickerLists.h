@@ -14,3 +14,7 @@ class CMyDialog;
 // Adds the list to the dialog, makes its grid, aligns its columns and gives it its record
 // container.
 void AddPickerList(CMyDialog& dialog, CControlItem* list);
+// Takes the column item of that name out of the list and deletes it, together with the grid
+// column that shows it, so that no grid column is left pointing at it; nothing when the list
+// has no such column.
+void DeleteListColumn(CControlItem& list, const char* columnName);

@@ -18,24 +18,6 @@ namespace
 
 constexpr const char* kAccountingPickerList = "ui_table_select_accounting_item_list";
 
-// Removes a column item from the list and from its live grid, so no grid column keeps it.
-void DropAccountingPickerColumn(CControlItem& list, CMyListCtrl* grid, const char* columnName)
-{
-    CControlItem* column = list.FindItemSz(columnName);
-    if (column == nullptr)
-        return;
-    if (grid != nullptr) {
-        for (int index = 0; index < grid->GetColumnCount(); ++index) {
-            if (grid->GetColumn(index)->m_item == column) {
-                grid->DeleteColumn(index);
-                break;
-            }
-        }
-    }
-    (void)list.RemoveChild(column);
-    delete column;
-}
-
 } // namespace
 
 CSelectAccountingItemDlg::CSelectAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -66,9 +48,8 @@ BOOL CSelectAccountingItemDlg::OnInitDialog()
     AddItem(list);
     CreateItem(list);
 
-    CMyListCtrl* grid = ListGridOf(list);
-    DropAccountingPickerColumn(*list, grid, "sequence");
-    DropAccountingPickerColumn(*list, grid, "account_set_name");
+    DeleteListColumn(*list, "sequence");
+    DeleteListColumn(*list, "account_set_name");
     if (CControlItem* seq = list->FindItemSz("seq"))
         seq->name_rc.right = seq->name_rc.left + 100;
     if (CControlItem* name = list->FindItemSz("name"))

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/PickerLists.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "src/ParamItem.h"
@@ -333,10 +334,7 @@ void CSelectOrderDlg::RemoveFeeColumns(CControlItem* list, const char* feeName)
     } else if (fee == "rebate") {
         names.emplace_back("is_rebate_paid");
     }
-    for (const CString& name : names) {
-        if (CControlItem* column = list->FindItemSz(name)) {
-            list->RemoveChild(column);
-            delete column;
-        }
-    }
+    // A live grid loses the columns too, so none of them keeps pointing at a deleted item.
+    for (const CString& name : names)
+        DeleteListColumn(*list, name);
 }
