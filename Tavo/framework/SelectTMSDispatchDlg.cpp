@@ -71,7 +71,9 @@ void CSelectTMSDispatchDlg::BuildUI()
     AddItem(bar);
 
     const int dateEnd = m + AddDateRange(bar, "派车时间从:", 80, 120, m, 10, 30, false);
-    const int x = dateEnd + 8;
+    // Only users with more than one department get the department combo.
+    const CControlItem* department = AddDepartmentCombo(dateEnd + 8, 10, 60, 160, 30, FALSE, FALSE);
+    const int x = dateEnd + (department != nullptr ? 228 : 8);
     CControlItem* vehicle = bar->AddItem("vehicle_number", "车牌:", "", "string", "edit", 16);
     vehicle->name_rc.SetRect(x, 10, x + 40, 40);
     vehicle->value_rc.SetRect(x + 40, 10, x + 160, 40);

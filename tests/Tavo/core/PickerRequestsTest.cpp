@@ -194,6 +194,11 @@ TEST_F(PickerRequestsTest, DispatchPickerAsksOnlyWhenQueriedAndLeavesOutTheClaim
     ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate, &owner));
     platform::test::PumpUntil([] { return false; }, 100);
     EXPECT_TRUE(fake.Calls().empty());
+    // Three departments: the bar offers them, showing the current one, before the vehicle field.
+    const CControlItem* department = dlg.FindItemIn(dlg.m_queryContainerName, "department_id");
+    ASSERT_NE(department, nullptr);
+    EXPECT_EQ(department->GetValue(), "12");
+    EXPECT_EQ(dlg.FindItemIn(dlg.m_queryContainerName, "vehicle_number")->name_rc.left, 10 + 340 + 228);
     dlg.FindItemIn(dlg.m_queryContainerName, "vehicle_number")->SetValue(Utf8(u8"浙A"));
     dlg.OnCommandId(0, 1978);
     CMyListCtrl* source = Grid(dlg, "FLEET_SOURCE_DISPATCH_LIST");

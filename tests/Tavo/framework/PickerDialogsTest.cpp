@@ -427,6 +427,9 @@ TEST_F(DispatchPickerTest, BuildsTwoListsOfOneLayoutAndAsksNothingUntilQueried)
     EXPECT_EQ(chosen->value_rc.Height(), L);
     for (const int id : {1912, 1946, 1947, 1948})
         EXPECT_NE(dlg.FindItemById(id), nullptr) << id;
+    // One department: no department combo, the vehicle field follows the date range.
+    EXPECT_EQ(dlg.FindItemIn(dlg.m_queryContainerName, "department_id"), nullptr);
+    EXPECT_EQ(dlg.FindItemIn(dlg.m_queryContainerName, "vehicle_number")->name_rc.left, 10 + 340 + 8);
     // 查询 sends the dispatch query with the bar's conditions and the query type.
     dlg.FindItemIn(dlg.m_queryContainerName, "vehicle_number")->SetValue(Utf8(u8"浙A3K281"));
     dlg.OnCommandId(0, 1978);
