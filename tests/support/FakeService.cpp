@@ -149,6 +149,13 @@ std::vector<FakeCall> FakeService::Calls() const
     return calls;
 }
 
+std::vector<FakeCall> FakeService::CallsTo(const std::string& path) const
+{
+    std::vector<FakeCall> calls = Calls();
+    std::erase_if(calls, [&path](const FakeCall& call) { return call.path != path; });
+    return calls;
+}
+
 FakeCall FakeService::Read(const HttpRecorded& request) const
 {
     FakeCall call;

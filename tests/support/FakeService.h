@@ -68,6 +68,8 @@ class FakeService
 
     // Every request received so far, read and checked as the service would.
     [[nodiscard]] std::vector<FakeCall> Calls() const;
+    // Those of them sent to the path, in order.
+    [[nodiscard]] std::vector<FakeCall> CallsTo(const std::string& path) const;
     // Reads one recorded request; the signature is checked against the accounts.
     [[nodiscard]] FakeCall Read(const HttpRecorded& request) const;
 

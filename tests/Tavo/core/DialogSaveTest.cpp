@@ -190,15 +190,7 @@ class SaveTest : public DialogTestBase
         ClearModalScript();
         return warning;
     }
-    std::vector<FakeCall> SavesSent(const char* path)
-    {
-        std::vector<FakeCall> found;
-        for (const FakeCall& call : fake.Calls()) {
-            if (call.path == path)
-                found.push_back(call);
-        }
-        return found;
-    }
+    std::vector<FakeCall> SavesSent(const char* path) { return fake.CallsTo(path); }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     BusEnvironment busEnvironment;

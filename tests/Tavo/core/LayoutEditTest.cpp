@@ -139,11 +139,8 @@ class LayoutEditTest : public ListPageTestBase
     // The body of the last request to the path, or "" when none went there.
     std::string LastBody(const char* path)
     {
-        std::string body;
-        for (const FakeCall& call : fake.Calls())
-            if (call.path == path)
-                body = call.json;
-        return body;
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        return calls.empty() ? std::string() : calls.back().json;
     }
     bool WaitForPath(const char* path)
     {

@@ -94,10 +94,7 @@ class LoginFixture : public ::testing::Test
 
     int LoginCalls(const FakeService& fake) const
     {
-        int count = 0;
-        for (const FakeCall& call : fake.Calls())
-            count += call.path == "/api/login" ? 1 : 0;
-        return count;
+        return static_cast<int>(fake.CallsTo("/api/login").size());
     }
 
     std::string TempUserPassword(const char* user)

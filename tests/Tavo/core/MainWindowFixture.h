@@ -106,20 +106,14 @@ class MainWindowFixture : public LoginFixture
 
     int CallsTo(const FakeService& fake, const char* path) const
     {
-        int count = 0;
-        for (const FakeCall& call : fake.Calls())
-            count += call.path == path ? 1 : 0;
-        return count;
+        return static_cast<int>(fake.CallsTo(path).size());
     }
 
     // The last request to the path; an empty call when there is none.
     FakeCall LastCallTo(const FakeService& fake, const char* path) const
     {
-        FakeCall last;
-        for (const FakeCall& call : fake.Calls())
-            if (call.path == path)
-                last = call;
-        return last;
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        return calls.empty() ? FakeCall{} : calls.back();
     }
 
     inline static time_t s_now = 0;

@@ -63,10 +63,7 @@ class SyncFixture : public LoginFixture
 
     static int CallsTo(const FakeService& fake, const char* path)
     {
-        int count = 0;
-        for (const FakeCall& call : fake.Calls())
-            count += call.path == path ? 1 : 0;
-        return count;
+        return static_cast<int>(fake.CallsTo(path).size());
     }
 
     // The parameters of each call to the path (of that "type" when given), in order.

@@ -112,15 +112,7 @@ class HomePageTest : public WorkspaceFixture
         ASSERT_NE(page->GetStatistics(), nullptr);
         page->GetStatistics()->m_animate = false;
     }
-    std::vector<FakeCall> Queries()
-    {
-        std::vector<FakeCall> found;
-        for (const FakeCall& call : fake.Calls()) {
-            if (call.path == kHomeQueryPath)
-                found.push_back(call);
-        }
-        return found;
-    }
+    std::vector<FakeCall> Queries() { return fake.CallsTo(kHomeQueryPath); }
     bool WaitForQueries(size_t count)
     {
         return PumpUntil([&] { return Queries().size() >= count; }, 10000);

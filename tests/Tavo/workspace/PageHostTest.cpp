@@ -36,13 +36,6 @@ class PageHostTest : public WorkspaceFixture
         pageHost.reset();
         WorkspaceFixture::TearDown();
     }
-    static CRect Placed(CWnd& child)
-    {
-        CRect rect;
-        child.GetWindowRect(&rect);
-        child.GetParent()->ScreenToClient(&rect);
-        return rect;
-    }
     std::unique_ptr<CRZManageSubDlg> pageHost;
 };
 
@@ -166,15 +159,7 @@ class PageHostDeleteTest : public DialogTestBase
         ClearModalScript();
         return question;
     }
-    std::vector<FakeCall> DeletesSent()
-    {
-        std::vector<FakeCall> found;
-        for (const FakeCall& call : fake.Calls()) {
-            if (call.path == kDeletePath)
-                found.push_back(call);
-        }
-        return found;
-    }
+    std::vector<FakeCall> DeletesSent() { return fake.CallsTo(kDeletePath); }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     FakeService fake;

@@ -33,14 +33,6 @@ class ScrollViewTest : public WorkspaceFixture
         view.reset();
         WorkspaceFixture::TearDown();
     }
-    // A child's rectangle in its parent's client coordinates.
-    static CRect Placed(CWnd& child)
-    {
-        CRect rect;
-        child.GetWindowRect(&rect);
-        child.GetParent()->ScreenToClient(&rect);
-        return rect;
-    }
     [[nodiscard]] bool Shown(CWnd& child) const { return (child.GetStyle() & WS_VISIBLE) != 0; }
 
     std::unique_ptr<CScrollViewDlg> view;

@@ -89,13 +89,7 @@ class ToolsBarTest : public WorkspaceFixture
         AdvanceClock(kAlarmTimerPeriod);
         ProcessEvents();
     }
-    size_t AlarmQueries()
-    {
-        size_t n = 0;
-        for (const FakeCall& call : fake.Calls())
-            n += call.path == kAlarmQueryPath ? 1 : 0;
-        return n;
-    }
+    size_t AlarmQueries() { return fake.CallsTo(kAlarmQueryPath).size(); }
     // The first tick asks; the answer holds the rows given.
     void FirstTickAnswers(const char* json)
     {

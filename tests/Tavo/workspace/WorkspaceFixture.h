@@ -48,6 +48,14 @@ class WorkspaceFixture : public ::testing::Test
         session.reset();
         platform::test::UseManualClock(false);
     }
+    // A child's rectangle in its parent's client coordinates.
+    static CRect Placed(CWnd& child)
+    {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        child.GetParent()->ScreenToClient(&rect);
+        return rect;
+    }
     // A real tavo.db in the folder, its local tables made from the registry.
     static void OpenStore(const std::string& path)
     {
