@@ -119,6 +119,21 @@ TEST_F(ControlsTest, CloseIconReleaseTellsTheParentWithoutAClick)
     EXPECT_EQ(host.clicks, 2); // the second click of a double click does nothing
 }
 
+TEST_F(ControlsTest, AButtonShowsItsHoverFaceOnlyWhileTheMouseIsOverIt)
+{
+    CMyButton button;
+    ASSERT_TRUE(button.Create("最小化", 0x5001000B, CRect(10, 10, 40, 34), &host, 2701));
+    for (int pass = 0; pass < 2; ++pass) {
+        platform::test::MouseMove(button.GetSafeHwnd(), POINT{5, 5});
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return button.m_hover != FALSE; }, 2000)) << pass;
+        // Leaving ends the hover face and the tracking, so the next visit starts both again.
+        platform::test::MouseLeave(button.GetSafeHwnd());
+        platform::test::ProcessEvents();
+        EXPECT_FALSE(button.m_hover) << pass;
+        EXPECT_FALSE(button.m_tracking) << pass;
+    }
+}
+
 TEST(MyButton, StateChoiceFollowsTheTable)
 {
     CMyButton button;
