@@ -32,6 +32,18 @@ const DialogTemplate* FindDialogTemplate(UINT id)
     return it == g_templates.end() ? nullptr : &it->second;
 }
 
+void RegisterPlainTemplate(UINT id, DWORD style, short cx, short cy)
+{
+    if (FindDialogTemplate(id) != nullptr)
+        return;
+    DialogTemplate t;
+    t.id = id;
+    t.style = style;
+    t.cx = cx;
+    t.cy = cy;
+    RegisterDialogTemplate(t);
+}
+
 SIZE GetDialogBaseUnits(LPCTSTR fontFace, WORD pointSize)
 {
     platform::detail::EnsureApplication();

@@ -28,6 +28,8 @@ struct DialogTemplate {
 // The resource table registers the program's templates; a later registration of an id wins.
 void RegisterDialogTemplate(const DialogTemplate& dialogTemplate);
 const DialogTemplate* FindDialogTemplate(UINT id);
+// Registers a template without controls, caption or font under the id, unless one is there.
+void RegisterPlainTemplate(UINT id, DWORD style, short cx, short cy);
 
 // Dialog base units of a font at 96 logical DPI: average character width and line height in
 // pixels. One horizontal dialog unit is a quarter of the width, one vertical an eighth of the

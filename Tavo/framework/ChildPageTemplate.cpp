@@ -4,12 +4,5 @@
 
 void RegisterChildPageTemplate()
 {
-    if (FindDialogTemplate(kChildPageTemplateId) != nullptr)
-        return;
-    DialogTemplate t;
-    t.id = kChildPageTemplateId;
-    t.style = WS_CHILD | WS_CLIPCHILDREN;
-    t.cx = 200;
-    t.cy = 150;
-    RegisterDialogTemplate(t);
+    RegisterPlainTemplate(kChildPageTemplateId, WS_CHILD | WS_CLIPCHILDREN, 200, 150);
 }

@@ -53,6 +53,22 @@ using namespace item_windows;
 namespace
 {
 
+// Makes the item's caption and value fonts and gives its window the value font (the dialog's
+// control font when the item has none of its own).
+void GiveItemFonts(CControlItem& item, CWnd* parentWnd, CWnd& window)
+{
+    CreateItemFont(item, parentWnd, TRUE);
+    CreateItemFont(item, parentWnd, FALSE);
+    HFONT font = item.value_font != nullptr ? item.value_font : DialogFont(item, FALSE);
+    if (font != nullptr)
+        window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+} // namespace
+
+namespace
+{
+
 bool IsComboKind(const CString& kind)
 {
     return IsOneOf(kind, {"combo", "unit", "operator"});
@@ -504,11 +520,7 @@ void item_windows::CreateEdit(CControlItem& item, CWnd* parentWnd)
         return;
     }
     item.window = edit;
-    CreateItemFont(item, parentWnd, TRUE);
-    CreateItemFont(item, parentWnd, FALSE);
-    HFONT font = item.value_font != nullptr ? item.value_font : DialogFont(item, FALSE);
-    if (font != nullptr)
-        edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    GiveItemFonts(item, parentWnd, *edit);
     if (item.length > 0)
         edit->SetLimitText(static_cast<UINT>(item.length));
     edit->SetWindowText(!item.table_name.IsEmpty() && (item.fmt & 0x2) != 0
@@ -527,11 +539,7 @@ void item_windows::CreateRegion(CControlItem& item, CWnd* parentWnd)
         return;
     }
     item.window = region;
-    CreateItemFont(item, parentWnd, TRUE);
-    CreateItemFont(item, parentWnd, FALSE);
-    HFONT font = item.value_font != nullptr ? item.value_font : DialogFont(item, FALSE);
-    if (font != nullptr)
-        region->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    GiveItemFonts(item, parentWnd, *region);
     region->m_transparent = (item.fmt & 0x80) != 0 ? TRUE : FALSE;
 }
 

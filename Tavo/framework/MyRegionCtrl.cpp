@@ -20,16 +20,8 @@ void RegisterRegionTemplates()
 {
     const std::pair<UINT, DWORD> templates[] = {{CMyRegionDropWnd::IDD, WS_POPUP},
                                                 {CRZSheet::kTemplate, WS_CHILD}};
-    for (auto [id, style] : templates) {
-        if (FindDialogTemplate(id) != nullptr)
-            continue;
-        DialogTemplate t;
-        t.id = id;
-        t.style = style;
-        t.cx = 200;
-        t.cy = 150;
-        RegisterDialogTemplate(t);
-    }
+    for (auto [id, style] : templates)
+        RegisterPlainTemplate(id, style, 200, 150);
 }
 
 } // namespace

@@ -39,14 +39,7 @@ void RegisterBarResources()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (FindDialogTemplate(CRZPaginationSubDlg::kTemplate) == nullptr) {
-            DialogTemplate t;
-            t.id = CRZPaginationSubDlg::kTemplate;
-            t.style = WS_CHILD;
-            t.cx = 200;
-            t.cy = 20;
-            RegisterDialogTemplate(t);
-        }
+        RegisterPlainTemplate(CRZPaginationSubDlg::kTemplate, WS_CHILD, 200, 20);
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "page";

@@ -11,14 +11,7 @@ namespace
 
 void RegisterCoverTemplate()
 {
-    if (FindDialogTemplate(kScreenCoverTemplate) != nullptr)
-        return;
-    DialogTemplate t;
-    t.id = kScreenCoverTemplate;
-    t.style = WS_POPUP;
-    t.cx = 187;
-    t.cy = 98;
-    RegisterDialogTemplate(t);
+    RegisterPlainTemplate(kScreenCoverTemplate, WS_POPUP, 187, 98);
 }
 
 } // namespace
