@@ -532,6 +532,8 @@ int GetDeviceCaps(HDC hdc, int index)
     std::shared_ptr<DCObj> dc = DCOf(hdc);
     if (!dc)
         return 0;
+    if (int value = 0; dc->print && PrinterCaps(*dc, index, &value))
+        return value;
     QSize screen;
     if (QGuiApplication::primaryScreen() != nullptr)
         screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -715,6 +717,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
         return 0;
     if (rect->right <= rect->left || rect->bottom <= rect->top || b->style != BS_SOLID)
         return 1;
+    if (dc->print)
+        RecordFill(*dc, *rect, b->color);
     if (QPainter* p = BeginPaint(*dc))
         p->fillRect(ToQRect(rect->left, rect->top, rect->right, rect->bottom), ToQColor(b->color));
     return 1;
@@ -763,6 +767,8 @@ QRectF ShapeBox(int left, int top, int right, int bottom)
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
 {
     return DrawShape(hdc, true, [&](QPainter& p, DCObj& dc) {
+        if (dc.print && dc.st.brush->style == BS_SOLID)
+            RecordFill(dc, RECT{left, top, right, bottom}, dc.st.brush->color);
         if (dc.st.pen->style == PS_NULL) {
             if (dc.st.brush->style == BS_SOLID)
                 p.fillRect(ToQRect(left, top, right - 1, bottom - 1), ToQColor(dc.st.brush->color));
@@ -829,6 +835,8 @@ BOOL LineTo(HDC hdc, int x, int y)
     dc->st.pos = POINT{x, y};
     if (from.x == x && from.y == y)
         return TRUE;
+    if (dc->print)
+        RecordLine(*dc, from, POINT{x, y});
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr)
         return TRUE;

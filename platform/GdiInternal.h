@@ -66,6 +66,7 @@ struct RegionObj final : Object {
 };
 
 struct SurfacePainter;
+struct PrintJob; // a printer DC's document and page (Printer.cpp)
 
 // The drawing state that SaveDC/RestoreDC keep.
 struct DCState {
@@ -99,6 +100,7 @@ struct DCObj final : Object {
     std::vector<DCState> saved;
     unsigned serial = 1; // bumped when origin or clipping changes
     SurfacePainter* painter = nullptr;
+    std::shared_ptr<PrintJob> print; // printer DCs only
 };
 
 // A DC with the default pen, brush and font and nothing to draw on.
@@ -165,6 +167,13 @@ HBITMAP DefaultBitmap();
 void ReleasePainter(DCObj& dc);
 // Ends the painter of a surface (see platform::EndSurfacePainting).
 void EndPainting(QImage* surface);
+
+// A printer DC's drawing calls report here when its jobs are recorded (see Printer.h).
+void RecordText(DCObj& dc, const RECT& box, std::string_view gbk);
+void RecordLine(DCObj& dc, POINT from, POINT to);
+void RecordFill(DCObj& dc, const RECT& rect, COLORREF color);
+// The capabilities of a printer DC: false for other DCs.
+bool PrinterCaps(const DCObj& dc, int index, int* value);
 
 // Code page 936 text to Qt text; len < 0 means up to the terminating zero.
 QString ToQString(const char* gbk, int len);

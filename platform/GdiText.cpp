@@ -160,6 +160,8 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     else if (singleLine && (format & DT_BOTTOM))
         top = rect->bottom - lineHeight;
     int result = (singleLine && (format & (DT_VCENTER | DT_BOTTOM))) ? top + height - rect->top : height;
+    if (dc->print && lines > 0)
+        RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count));
 
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)
@@ -229,12 +231,19 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
                     QPoint(std::max(rect->left, rect->right) - 1, std::max(rect->top, rect->bottom) - 1));
     COLORREF bkRef = dc->st.bkColor;
     QColor bk(GetRValue(bkRef), GetGValue(bkRef), GetBValue(bkRef));
-    if ((options & ETO_OPAQUE) && !box.isEmpty())
+    if ((options & ETO_OPAQUE) && !box.isEmpty()) {
+        if (dc->print)
+            RecordFill(*dc, *rect, bkRef);
         p->fillRect(box, bk);
+    }
     if (text == nullptr || count == 0)
         return TRUE;
     QString s = ToQString(text, static_cast<int>(count));
     const FontObj& font = *dc->st.font;
+    if (dc->print) {
+        const int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
+        RecordText(*dc, RECT{x, y, x + w, y + font.tm.tmHeight}, std::string_view(text, count));
+    }
     UseTextStyle(*dc);
     bool clip = (options & ETO_CLIPPED) && rect != nullptr;
     if (clip) {

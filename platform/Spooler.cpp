@@ -1,6 +1,7 @@
 #include "platform/Spooler.h"
 
 #include "platform/CodePage.h"
+#include "platform/Printer.h"
 #include "platform/Sync.h"
 
 #include <QPrinterInfo>
@@ -29,6 +30,9 @@ bool SystemPrinterNames(std::vector<std::string>& names)
                                    static_cast<size_t>(name.size()));
         names.push_back(platform::Utf16ToGbkString(utf16));
     }
+    // The file printers are always there, so a machine without printers can still print.
+    names.emplace_back(kPdfPrinterName);
+    names.emplace_back(kImagePrinterName);
     return true;
 }
 
