@@ -904,6 +904,22 @@ class CMyDialog : public CDialog, public CItemOwner
     // Draws the note template given as text with the dialog's item painting into a JPEG file;
     // nonzero when the file was written.
     int RenderNoteToJpeg(const CString& templateXml, const CString& path);
+    // Print engine: bar codes, QR symbols and amounts in capitals, drawn in device units.
+    // A Code 128 (set A) bar code of the upper-cased text, on white filling the rectangle; nothing
+    // for a text it cannot encode or with any byte of 128 and above. Always 0.
+    static int DrawCode128(const char* text, CDC* dc, int x, int y, int width, int height);
+    // A Code 39 bar code of the upper-cased text on what is there; nothing when it cannot encode.
+    static int DrawCode39(const char* text, CDC* dc, int x, int y, int width, int height);
+    // The QR symbol of the bytes as they are (8-bit mode, the lowest version that holds them) at
+    // (x, y), every module an m x m square (m = side / modules, at least 1); nothing when the
+    // bytes cannot be encoded.
+    static void DrawQRCode(int x, int y, int side, const char* text, int length, CDC* dc, int level = 0);
+    // The amount in capital cells across the rectangle, as the item's kind asks ("capital",
+    // "capital_unit", "capital_dec", "capital_dec_unit"); a leading zero cell shows "/" on overlay
+    // prints without units. An empty amount text prints nothing.
+    void PaintCapitalAmount(CDC* dc, const CControlItem* item, const CString& amountText, const CRect& rect,
+                            BOOL overlay);
+
     // The live value of the item in the container, empty when there is none.
     [[nodiscard]] CString GetItemValue(const char* containerName, const char* itemName) const;
     void EnableItem(const char* containerName, const char* itemName, BOOL enable);
