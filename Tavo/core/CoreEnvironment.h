@@ -44,4 +44,8 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetCurrentWarehouseName() const override;
     [[nodiscard]] CString GetWmsOrderUi() const override;
     [[nodiscard]] CString GetServerAddress() const override;
+
+    // ---- list pages: business options of the list-page base (CoreEnvironmentLists.cpp) ----
+    [[nodiscard]] bool IsMarkNotVerification() const override;
+    [[nodiscard]] CString GetDispatchUi() const override;
 };

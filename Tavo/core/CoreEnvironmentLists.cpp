@@ -59,3 +59,14 @@ int CCoreEnvironment::GetPriceDecimals() const
 {
     return theSession ? theSession->priceDecimal : 3;
 }
+
+// ---- list pages: business options of the list-page base ----
+bool CCoreEnvironment::IsMarkNotVerification() const
+{
+    return theSession && theSession->markNotVerification;
+}
+
+CString CCoreEnvironment::GetDispatchUi() const
+{
+    return theSession ? theSession->dispatchUi : CString();
+}

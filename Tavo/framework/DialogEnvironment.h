@@ -94,6 +94,15 @@ class CDialogEnvironment
         return false;
     }
 
+    // ---- list pages: business options the list-page base reads ----
+    // "mark_not_verification": fees not yet written off are marked on list rows.
+    [[nodiscard]] virtual bool IsMarkNotVerification() const { return false; }
+    // "dispatch_ui": the layout of the fleet dispatch editor ("d1" is the taller one).
+    [[nodiscard]] virtual CString GetDispatchUi() const { return {}; }
+    // The state of a vehicle-location service ("BDS", "LBS"); "enabled" when it is on.
+    [[nodiscard]] virtual CString GetLocationServiceState(const char* /*service*/) const { return {}; }
+    // ---- end of list pages ----
+
     // ---- the API client behind ApiQuery and ApiPost; null when there is none ----
     [[nodiscard]] virtual CApiGateway* GetApiClient() const { return nullptr; }
 };

@@ -157,6 +157,17 @@ const CAPPParamItem* CDialogRequests::FindRememberedRequest(const char* tag)
     return found == m_lastRequests.end() ? nullptr : found->second.get();
 }
 
+bool CDialogRequests::CopyRememberedParams(const char* tag, CAPPParamItem* out)
+{
+    CLockGuard guard(m_requestLock);
+    auto found = m_lastRequests.find(tag ? tag : "");
+    const CAPPParamItem* params = found == m_lastRequests.end() ? nullptr : found->second->FindChild("params");
+    if (!params)
+        return false;
+    out->CopyFrom(params);
+    return true;
+}
+
 void CDialogRequests::DrainReplies()
 {
     CMyDialog::HandlerScope scope(m_dialog);

@@ -36,6 +36,9 @@ class CDialogRequests
     BOOL PostReply(CAPPParamItem* reply);
     [[nodiscard]] size_t PendingReplyCount();
     [[nodiscard]] const CAPPParamItem* FindRememberedRequest(const char* tag);
+    // Copies the "params" of the request remembered for the tag, under the request lock; false
+    // when there is none.
+    bool CopyRememberedParams(const char* tag, CAPPParamItem* out);
     void DrainReplies();
     int OnReply(CAPPParamItem* reply);
     [[nodiscard]] bool CheckDataReply(CAPPParamItem* reply);

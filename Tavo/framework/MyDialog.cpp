@@ -215,6 +215,19 @@ void CMyDialog::PostNcDestroy()
         delete this;
 }
 
+void CMyDialog::DeleteWhenIdle()
+{
+    m_autoDelete = true;
+    if (GetSafeHwnd()) {
+        DestroyWindow(); // PostNcDestroy deletes, or leaves it to the last handler scope
+        return;
+    }
+    if (m_handlerDepth > 0)
+        m_deletePending = true;
+    else
+        delete this;
+}
+
 BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN) {

@@ -461,6 +461,18 @@ class CMyDialog : public CDialog, public CItemOwner
     // Modeless dialogs that own themselves: deleted when their window is gone, but only
     // after the outermost handler of the dialog that is still running has returned.
     void SetAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
+    // ---- list pages: editors a page owns ----
+    // Deletes the dialog now, or once its outermost running handler (a modal box it shows
+    // included) has returned; its window goes first.
+    void DeleteWhenIdle();
+    // An editor opened from a list row: the list's last query and the row's "seq", through
+    // which it moves to the previous and next rows.
+    CAPPParamItem m_browseParams;
+    int m_browsePosition = 0;
+    // The "params" of the request last sent for the tag, copied under the request lock; false
+    // when there is none.
+    bool CopyRememberedParams(const char* tag, CAPPParamItem* out);
+    // ---- end of list pages ----
     [[nodiscard]] UINT GetDialogId() const { return m_dialogId; }
     void ForgetRequest(const char* tag);
     // The user text of a reply or HTTP status code.

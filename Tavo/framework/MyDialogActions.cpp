@@ -1,7 +1,7 @@
 // Record actions over the checked rows of the main list (freeze, enable, verify, invalidate
 // and their reversals), and the paged search of notification code 73.
 
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ActingRows.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/ControlItem.h"
@@ -126,23 +126,11 @@ void RunRecordAction(CMyDialog& dialog, const RecordAction& action)
     const CString& path = dialog.m_apiPaths[action.path];
     if (path.IsEmpty() || dialog.m_mainListName.IsEmpty())
         return;
-    CControlItem* list = dialog.FindItem(dialog.m_mainListName);
-    auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
-    if (!grid || !grid->GetSafeHwnd())
-        return;
     CAPPParamItem request;
     CAPPParamItem* items = request.AddChild("items", "");
-    if (grid->GetCheckedCount() > 0) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            if (rowId == 0 || !grid->GetCheck(rowId, 0))
-                continue;
-            if (const CRZTable* record = grid->GetItemData(rowId))
-                AddRowItem(dialog, action.rule, *record, items);
-        }
-    } else if (const CRZTable* current = dialog.GetCurrentRecord(list)) {
-        AddRowItem(dialog, action.rule, *current, items);
-    }
+    if (!ForEachActingRow(dialog, dialog.FindItem(dialog.m_mainListName),
+                          [&](const CRZTable& record, bool) { AddRowItem(dialog, action.rule, record, items); }))
+        return;
     if (items->children.empty())
         return;
     const char* wording = action.question;

@@ -58,6 +58,11 @@ const CAPPParamItem* CMyDialog::FindRememberedRequest(const char* tag)
     return m_requests->FindRememberedRequest(tag);
 }
 
+bool CMyDialog::CopyRememberedParams(const char* tag, CAPPParamItem* out)
+{
+    return m_requests->CopyRememberedParams(tag, out);
+}
+
 void CMyDialog::DrainReplies()
 {
     m_requests->DrainReplies();

@@ -114,6 +114,11 @@ class FakeService
     [[nodiscard]] std::string StartExportJob(const CAPPParamItem& params);
     [[nodiscard]] std::string PollExportJob(const std::string& tag);
     [[nodiscard]] std::optional<HttpReply> ServeExportFile(const std::string& head);
+    // ---- list pages (FakeServiceListPages.cpp) ----
+    // The statement actions of the list pages: each posted item comes back with the state the
+    // service gave it; empty when the path is not one of them.
+    [[nodiscard]] static std::string ListPageAction(const std::string& path, const CAPPParamItem& params);
+    // ---- end of list pages ----
 
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)

@@ -134,6 +134,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return SaveUserLayout(params, call.userName);
     if (IsActionPath(call.path))
         return R"({"code":"0","msg":"ok"})";
+    if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
+        return listAction;
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {

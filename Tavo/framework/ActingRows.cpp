@@ -1,0 +1,34 @@
+#include "Tavo/framework/ActingRows.h"
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/MyDialog.h"
+#include "Tavo/schema/ControlItem.h"
+
+CMyListCtrl* GridOfList(const CControlItem* list)
+{
+    auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    return grid && grid->GetSafeHwnd() ? grid : nullptr;
+}
+
+bool ForEachActingRow(const CMyDialog& dialog, CControlItem* list,
+                      const std::function<void(const CRZTable& record, bool current)>& visit)
+{
+    CMyListCtrl* grid = GridOfList(list);
+    if (!grid)
+        return false;
+    if (grid->GetCheckedCount() < 1) {
+        if (const CRZTable* current = dialog.GetCurrentRecord(list))
+            visit(*current, true);
+        return true;
+    }
+    const int shown = grid->GetItemCount();
+    for (int pos = 0; pos < shown; ++pos) {
+        const RowInfo* row = grid->GetRowAt(pos);
+        // A row without any ticked cell cannot have its check cell ticked.
+        if (!row || row->m_checkedCount < 1 || !grid->GetCheck(row->m_id, 0))
+            continue;
+        if (const CRZTable* record = grid->GetItemData(row->m_id))
+            visit(*record, false);
+    }
+    return true;
+}

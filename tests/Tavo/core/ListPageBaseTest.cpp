@@ -1,0 +1,718 @@
+// The list-page base with a sample statement page against the fake service: the first query
+// and paging, buttons by the states of the ticked rows, row and fee-cell colours, the batch and
+// workflow actions with their questions and prompts, and the editors a page opens from rows.
+
+#include "tests/Tavo/core/ListPageHarness.h"
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/InputNameDlg.h"
+#include "Tavo/framework/RZMainClientSubDlg.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace
+{
+
+constexpr const char* kListName = "ui_table_shipping_order_statement_mg_table";
+constexpr UINT kHostTemplate = 7002;
+
+// The buttons whose enabling the base rules.
+constexpr int kRuledButtons[] = {1446, 1447, 1977, 1903, 1548, 1544, 1357, 1358, 1671, 1670};
+
+// The shipping-order statement page as its constructor configures it.
+class CSampleStatementPage : public CRZMainClientSubDlg
+{
+  public:
+    explicit CSampleStatementPage(CWnd* parent) : CRZMainClientSubDlg(parent)
+    {
+        m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
+        m_mainListName = kListName;
+        m_stateField = "statement_state";
+        m_keyColumn = "number";
+        m_apiPaths[0] = "/api/queryRZSOrderStatement";
+        m_apiPaths[2] = "/api/insertRZSOrderStatement";
+        m_apiPaths[5] = "/api/invalidRZSOrderStatement";
+        m_apiPaths[9] = "/api/deleteRZSOrderStatement";
+        m_apiPaths[10] = "/api/verifyRZSOrderStatement";
+        m_apiPaths[11] = "/api/unverifyRZSOrderStatement";
+        m_apiPaths[12] = "/api/doneRZSOrderStatement";
+        m_apiPaths[13] = "/api/undoneRZSOrderStatement";
+        m_apiPaths[16] = "/api/submitRZSOrderStatement";
+        m_apiPaths[17] = "/api/unsubmitRZSOrderStatement";
+        m_apiPaths[18] = "/api/approveRZSOrderStatement";
+        m_apiPaths[19] = "/api/unapproveRZSOrderStatement";
+        m_apiPaths[20] = "/api/rejectRZSOrderStatement";
+        m_apiPaths[21] = "/api/closeRZSOrderStatement";
+        m_apiPaths[22] = "/api/uncloseRZSOrderStatement";
+        m_apiPaths[27] = "/api/queryRZShippingOrderStatementCustomer";
+
+        auto* bar = new CControlItem;
+        bar->name = "query_condition";
+        bar->type = "container";
+        auto* department = new CControlItem;
+        department->name = "department_id";
+        department->type = "combo";
+        department->db_type = "string";
+        department->value_rc = CRect(60, 8, 220, 30);
+        bar->AddChild(department);
+        AddItem(bar);
+        int x = 240;
+        for (const int id : kRuledButtons) {
+            CControlItem* button = AddButtonItem("", "", id, x, 8, 40, 24);
+            button->name = "button_" + std::to_string(id);
+            x += 44;
+        }
+        list = new CControlItem;
+        list->type = "list";
+        list->name = kListName;
+        list->fmt |= 0x20000; // paged
+        for (const char* column : {"number", "customer_name", "statement_state", "collect", "c_collect",
+                                   "total_fee", "department_name", "days_timeout", "p_total_fee"}) {
+            auto* item = new CControlItem;
+            item->name = column;
+            item->displayname = column;
+            item->db_type = "string";
+            list->AddChild(item);
+        }
+        AddItem(list);
+    }
+    void OnLayout() override
+    {
+        PlaceQueryItem(list, 4, 40);
+        CRZMainClientSubDlg::OnLayout();
+    }
+    BOOL OnInitDialog() override
+    {
+        GetOrAddTableContainer(*list);
+        return CRZMainClientSubDlg::OnInitDialog();
+    }
+    void ShowContextMenu(int x, int y) override { menuAt.emplace_back(x, y); }
+
+    CMyListCtrl* Grid() { return GetMainListControl(); }
+    // The grid's row id of the statement with that number; 0 when it is not shown.
+    int RowOf(const char* number)
+    {
+        CMyListCtrl* grid = Grid();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            if (grid->GetItemValueByName(grid->GetRowId(pos), "number") == number)
+                return grid->GetRowId(pos);
+        }
+        return 0;
+    }
+    CRZTable* RecordOf(const char* number) { return Grid()->GetItemData(RowOf(number)); }
+    BOOL IsButtonEnabled(int id)
+    {
+        CControlItem* button = FindItemById(id);
+        return button && button->window ? button->window->IsWindowEnabled() : FALSE;
+    }
+
+    CControlItem* list;
+    std::vector<std::pair<int, int>> menuAt;
+};
+
+// The session of these tests: two departments, the options the list pages read.
+class StatementEnvironment : public ListEnvironment
+{
+  public:
+    StatementEnvironment()
+    {
+        for (const auto& [id, name] : {std::pair{"12", u8"杭州分公司"}, std::pair{"15", u8"宁波分公司"}}) {
+            CAPPParamItem* department = departments.AddObject("department");
+            department->AddChild("id", id);
+            department->AddChild("name", Utf8Text(name));
+        }
+    }
+    const CAPPParamItem* GetDepartmentList() const override { return &departments; }
+    bool IsMarkNotVerification() const override { return markNotVerification; }
+    CString GetDispatchUi() const override { return dispatchUi; }
+
+    CAPPParamItem departments;
+    bool markNotVerification = false;
+    CString dispatchUi;
+};
+
+// Test controls with the program's combo for the query bar.
+void CreatePageControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "combo") {
+        if (!item.window) {
+            auto* combo = new CMyComboBox;
+            combo->Create(WS_CHILD | WS_VISIBLE, item.value_rc, &dialog, item.id);
+            item.window = combo;
+        }
+        return;
+    }
+    if (item.type == "container") {
+        for (CControlItem* child : item.GetChildren())
+            CreatePageControls(*child, dialog, mode);
+        return;
+    }
+    CreateListTestControls(item, dialog, mode);
+}
+
+// Every item of the last request to the path, its children as "name=value" in order.
+using SentItems = std::vector<std::vector<std::string>>;
+
+class ListPageBaseTest : public ListPageTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        ListPageTestBase::SetUp();
+        InstallDialogEnvironment(&session);
+        session.client = &client;
+        CMyDialog::s_pfnCreateControls = &CreatePageControls;
+        fake.ServeFixtures();
+        DialogTemplate t;
+        t.id = kHostTemplate;
+        t.style = WS_POPUP;
+        t.cx = 900;
+        t.cy = 560;
+        RegisterDialogTemplate(t);
+        ASSERT_TRUE(host.Create(kHostTemplate));
+        host.MoveWindow(0, 0, 1200, 640);
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        host.DestroyWindow();
+        ListPageTestBase::TearDown();
+    }
+
+    // Makes the page inside the host, waiting for its first page of rows when it queries.
+    std::unique_ptr<CSampleStatementPage> OpenPage(bool autoQuery = true)
+    {
+        auto page = std::make_unique<CSampleStatementPage>(&host);
+        page->m_autoQuery = autoQuery ? 1 : 0;
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        if (autoQuery)
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 40; }, 10000));
+        return page;
+    }
+    // Ticks exactly the rows of these numbers.
+    static void Tick(CSampleStatementPage& page, std::initializer_list<const char*> numbers)
+    {
+        CMyListCtrl* grid = page.Grid();
+        grid->UncheckAll();
+        for (const char* number : numbers)
+            grid->SetCheck(page.RowOf(number), 0, 1);
+        page.UpdateButtons();
+    }
+    static void MakeCurrent(CSampleStatementPage& page, const char* number)
+    {
+        CMyListCtrl* grid = page.Grid();
+        grid->SetCurSel(grid->GetRowIndex(page.RowOf(number)));
+        platform::test::ProcessEvents();
+    }
+    SentItems ItemsSentTo(const std::string& path)
+    {
+        SentItems sent;
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return sent;
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                std::vector<std::string> fields;
+                for (const auto& field : item->children)
+                    fields.push_back(field->name + "=" + field->value);
+                sent.push_back(fields);
+            }
+        }
+        return sent;
+    }
+    // Waits until the service has answered a post to the path and the page took the answer.
+    bool AwaitPost(const std::string& path, size_t count = 1)
+    {
+        return platform::test::PumpUntil([&] { return fake.CallsTo(path).size() >= count; }, 10000) &&
+               platform::test::PumpUntil([] { return false; }, 150) == false;
+    }
+    // Answers the next question and keeps its text (GBK).
+    void AnswerQuestion(bool yes)
+    {
+        platform::test::PushModalAction([this, yes](HWND box) {
+            auto* query = static_cast<CQueryDlg*>(CWnd::FromHandle(box));
+            questions.push_back(query->m_text.str());
+            query->EndDialog(yes ? IDOK : IDCANCEL);
+        });
+    }
+    // Types the remark (GBK) into the next prompt and confirms it, keeping its title.
+    void AnswerPrompt(const char* remark)
+    {
+        platform::test::PushModalAction([this, remark](HWND box) {
+            auto* prompt = static_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+            prompts.push_back(prompt->m_captionText.str());
+            CControlItem* input = prompt->FindItem("input_value");
+            input->value = platform::GbkToUtf8String(remark);
+            prompt->ConfirmForm(0, 0);
+        });
+    }
+
+    StatementEnvironment session;
+    CMyDialog host{kHostTemplate, nullptr};
+    std::vector<std::string> questions;
+    std::vector<std::string> prompts;
+};
+
+TEST_F(ListPageBaseTest, FirstQueryFillsThePageAndThePageBarStepsThroughIt)
+{
+    auto page = OpenPage();
+    CRZPaginationSubDlg& bar = page->m_pageBar;
+    ASSERT_TRUE(bar.GetSafeHwnd());
+    const auto queries = fake.CallsTo("/api/queryRZSOrderStatement");
+    ASSERT_EQ(queries.size(), 1u);
+    CAPPParamItem params;
+    (void)ParseJsonText(&params, queries[0].json.c_str(), 0);
+    EXPECT_EQ(params.GetChildValue("offset"), "0");
+    EXPECT_EQ(params.GetChildValue("rows"), "40");
+    EXPECT_EQ(params.GetChildValue("department_id"), "12"); // the query bar shows the session's
+    EXPECT_EQ(ItemText(bar, "total_rows"), Utf8Text(u8"共45条记录"));
+    EXPECT_EQ(page->GetPageSize(), 40);
+
+    // The bar sits along the bottom edge; the list stretches down to it.
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    page->ScreenToClient(&barRect);
+    EXPECT_EQ(barRect.top, 620 - 32);
+    EXPECT_EQ(barRect.Height(), 32);
+    const CRect listRect = page->list->value_rc;
+    EXPECT_EQ(std::vector<LONG>({listRect.left, listRect.top, listRect.right, listRect.bottom}),
+              std::vector<LONG>({4, 40, 1180 - 4, 620 - 32}));
+
+    bar.OnCommandId(30, CRZPaginationSubDlg::kNextButton);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 5; }, 10000));
+    EXPECT_EQ(ItemText(bar, "cur_page"), "2");
+    EXPECT_NE(page->RowOf("DZ2026120045"), 0);
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, WithoutAutoQueryOrPagingThePageWaitsAndUsesItsOwnRows)
+{
+    auto page = std::make_unique<CSampleStatementPage>(&host);
+    page->m_autoQuery = 0;
+    page->m_pagingMode = 0;
+    page->m_pageSize = 400;
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.CallsTo("/api/queryRZSOrderStatement").empty());
+    EXPECT_FALSE(page->m_pageBar.GetSafeHwnd());
+    EXPECT_EQ(page->GetPageSize(), 400);
+    EXPECT_EQ(page->Grid()->GetItemCount(), 0);
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, ButtonsFollowTheStatesOfTheTickedRows)
+{
+    auto page = OpenPage();
+    // Rows whose flags each case sets: A to D.
+    const char* rows[] = {"DZ2026120001", "DZ2026120002", "DZ2026120004", "DZ2026120005"};
+    struct Case {
+        const char* name;
+        std::vector<std::map<std::string, std::string>> flags; // per ticked row
+        bool deleteOnlyInvalid;
+        const char* stateField;
+        std::set<int> enabled;
+    };
+    const Case cases[] = {
+        {"invalid and verified",
+         {{{"is_invalid", "1"}}, {{"is_verified", "1"}}},
+         true,
+         "statement_state",
+         {1903, 1544, 1357, 1670}},
+        {"invalid and done counts only as invalid",
+         {{{"is_invalid", "1"}, {"is_done", "1"}}},
+         true,
+         "statement_state",
+         {1903}},
+        {"two open rows, one done",
+         {{{"is_done", "1"}}, {}},
+         false,
+         "statement_state",
+         {1977, 1903, 1548, 1357, 1358, 1670}},
+        {"disabled page: delete needs a disabled row",
+         {{{"is_disabled", "0"}}, {}},
+         false,
+         "is_disabled",
+         {1977, 1548, 1357, 1670}},
+        {"disabled page with a disabled row",
+         {{{"is_disabled", "1"}}, {}},
+         false,
+         "is_disabled",
+         {1977, 1903, 1548, 1357, 1671, 1670}},
+        {"all verified: delete off when not only invalid",
+         {{{"is_verified", "1"}}, {{"is_verified", "1"}}},
+         false,
+         "statement_state",
+         {1544, 1357, 1670}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->m_deleteInvalidOnly = c.deleteOnlyInvalid;
+        page->m_stateField = c.stateField;
+        std::vector<const char*> ticked;
+        for (size_t i = 0; i < c.flags.size(); ++i) {
+            CRZTable* record = page->RecordOf(rows[i]);
+            for (const char* flag : {"is_invalid", "is_verified", "is_done", "is_disabled"})
+                record->SetValue(flag, "0");
+            for (const auto& [flag, value] : c.flags[i])
+                record->SetValue(flag.c_str(), value.c_str());
+            ticked.push_back(rows[i]);
+        }
+        CMyListCtrl* grid = page->Grid();
+        grid->UncheckAll();
+        for (const char* number : ticked)
+            grid->SetCheck(page->RowOf(number), 0, 1);
+        page->UpdateButtons();
+        for (const int id : kRuledButtons) {
+            if (id == 1446 || id == 1447)
+                continue;
+            EXPECT_EQ(page->IsButtonEnabled(id) != FALSE, c.enabled.count(id) == 1) << "button " << id;
+        }
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, NoTickAndNoCurrentRowDisablesTheRowButtons)
+{
+    auto page = OpenPage();
+    page->Grid()->UncheckAll();
+    page->Grid()->SetCurSel(-1);
+    page->UpdateButtons();
+    for (const int id : {1357, 1670, 1548, 1544, 1358, 1671, 1446, 1447, 1977})
+        EXPECT_FALSE(page->IsButtonEnabled(id)) << "button " << id;
+    MakeCurrent(*page, "DZ2026120001"); // waiting, open
+    page->UpdateButtons();
+    for (const int id : {1446, 1447, 1977, 1548, 1357, 1670})
+        EXPECT_TRUE(page->IsButtonEnabled(id)) << "button " << id;
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, RowsAndFeeCellsTakeTheirColours)
+{
+    auto page = OpenPage();
+    CMyListCtrl* grid = page->Grid();
+    auto cellOf = [&](const char* number, const char* column) {
+        return grid->FindRow(page->RowOf(number))->Cell(grid->FindColumnByName(column)->m_index);
+    };
+    auto format = [&](const char* number) {
+        page->FormatRow(grid, page->RowOf(number), page->RecordOf(number));
+    };
+    // DZ...03 is closed with a positive "c_collect"; DZ...19 is closed and invalid.
+    page->RecordOf("DZ2026120003")->SetValue("c_collect", "83.00");
+    format("DZ2026120003");
+    EXPECT_EQ(cellOf("DZ2026120003", "number")->m_bkColor, RGB(204, 204, 204));
+    EXPECT_EQ(cellOf("DZ2026120003", "c_collect")->m_bkColor, RGB(132, 66, 0));
+    EXPECT_EQ(cellOf("DZ2026120003", "c_collect")->m_textColor, RGB(255, 255, 255));
+    EXPECT_EQ(cellOf("DZ2026120003", "department_name")->m_bkColor, RGB(220, 226, 241));
+    format("DZ2026120019");
+    EXPECT_EQ(cellOf("DZ2026120019", "number")->m_bkColor, RGB(250, 250, 250));
+    EXPECT_EQ(cellOf("DZ2026120019", "number")->m_textColor, RGB(128, 128, 128));
+
+    // A closed row whose fee is zero keeps the row's colours in that cell.
+    page->RecordOf("DZ2026120003")->SetValue("c_collect", "0.00");
+    format("DZ2026120003");
+    EXPECT_EQ(cellOf("DZ2026120003", "c_collect")->m_bkColor, RGB(204, 204, 204));
+
+    // An open fee: its table colour, or red while fees not written off are marked.
+    format("DZ2026120001");
+    EXPECT_EQ(cellOf("DZ2026120001", "c_collect")->m_bkColor, RGB(224, 255, 234));
+    session.markNotVerification = true;
+    format("DZ2026120001");
+    EXPECT_EQ(cellOf("DZ2026120001", "c_collect")->m_bkColor, RGB(200, 20, 20));
+    EXPECT_EQ(cellOf("DZ2026120001", "c_collect")->m_textColor, RGB(240, 250, 250));
+    // Its own closing flag closes one fee of an open row.
+    page->RecordOf("DZ2026120001")->SetValue("is_collect_closed", "1");
+    page->RecordOf("DZ2026120001")->SetValue("collect", "101.50");
+    format("DZ2026120001");
+    EXPECT_NE(grid->FindColumnByName("collect"), nullptr);
+    EXPECT_EQ(cellOf("DZ2026120001", "collect")->m_bkColor, RGB(132, 66, 0));
+
+    // Without background colours and without marks only the row colours of state remain.
+    session.markNotVerification = false;
+    session.rowColoringOff = true;
+    grid->SetRowBkColor(page->RowOf("DZ2026120002"), RGB(1, 2, 3));
+    format("DZ2026120002");
+    EXPECT_EQ(cellOf("DZ2026120002", "department_name")->m_bkColor, RGB(1, 2, 3));
+    EXPECT_EQ(cellOf("DZ2026120002", "c_collect")->m_bkColor, RGB(1, 2, 3));
+
+    // The T-order pages paint the cost total plainly and leave "total_fee" to the fee rules.
+    session.rowColoringOff = false;
+    page->m_tableName = "RZ_T_ORDER";
+    page->RecordOf("DZ2026120002")->SetValue("p_total_fee", "10");
+    format("DZ2026120002");
+    EXPECT_EQ(cellOf("DZ2026120002", "p_total_fee")->m_bkColor, RGB(204, 204, 255));
+    EXPECT_EQ(cellOf("DZ2026120002", "total_fee")->m_bkColor, RGB(220, 240, 255));
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, BatchActionAsksWithTheCountAndPostsRowsInTheState)
+{
+    auto page = OpenPage();
+    // 01 waiting (department 12), 06 reject, 13 waiting; 06 is of department 15.
+    page->RecordOf("DZ2026120013")->SetValue("department_id", "15");
+    Tick(*page, {"DZ2026120001", "DZ2026120006", "DZ2026120013"});
+    AnswerQuestion(false);
+    page->RunBatchAction("waiting", "/api/verifyRZSOrderStatement", "审核");
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/verifyRZSOrderStatement").empty());
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "您确认要对所选择的2条记录进行【审核】操作吗?");
+
+    AnswerQuestion(true);
+    page->RunBatchAction("waiting", "/api/verifyRZSOrderStatement", "审核");
+    ASSERT_TRUE(AwaitPost("/api/verifyRZSOrderStatement"));
+    EXPECT_EQ(ItemsSentTo("/api/verifyRZSOrderStatement"),
+              (SentItems{{"id=61001", "department_id=12"}, {"id=61013", "department_id=12"}}));
+    // The service's answer updates the rows.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->RecordOf("DZ2026120013")->GetValue("statement_state") == "verified"; }, 5000));
+
+    // Nothing ticked and the current row in another state: no question, nothing sent.
+    page->Grid()->UncheckAll();
+    MakeCurrent(*page, "DZ2026120002");
+    page->RunBatchAction("Waiting", "/api/verifyRZSOrderStatement", "");
+    EXPECT_EQ(questions.size(), 2u);
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, RowsMatchingConditionsArePostedWithTheirExtraFields)
+{
+    auto page = OpenPage();
+    struct Case {
+        const char* name;
+        const char* field;
+        const char* value;
+        const char* type;
+        const char* op;
+        std::vector<const char*> expected; // ids posted from rows 01..04
+    };
+    // fleet_id of rows 01..04: "0", "5", "", "x".
+    const Case cases[] = {
+        {"text equal", "fleet_id", "5", "", "", {"61002"}},
+        {"number equal to 0 takes an empty field", "fleet_id", "0", "id", "", {"61001", "61003"}},
+        {"number greater than 0", "fleet_id", "0", "id", ">", {"61002"}},
+    };
+    const char* numbers[] = {"DZ2026120001", "DZ2026120002", "DZ2026120003", "DZ2026120004"};
+    const char* fleets[] = {"0", "5", "", "x"};
+    for (int i = 0; i < 4; ++i)
+        page->RecordOf(numbers[i])->SetValue("fleet_id", fleets[i]);
+    int posts = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tick(*page, {numbers[0], numbers[1], numbers[2], numbers[3]});
+        CAPPParamItem conditions;
+        CAPPParamItem* condition = conditions.AddChild(c.field, c.value, c.type);
+        if (*c.op)
+            condition->AddChild("op", c.op);
+        CAPPParamItem extra;
+        extra.AddChild("fleet_id", "88");
+        AnswerQuestion(true);
+        page->PostRowsMatching("/api/closeRZSOrderStatement", &conditions, &extra,
+                               "您确认要对%d条订单进行【订单分配】操作吗？");
+        ASSERT_TRUE(AwaitPost("/api/closeRZSOrderStatement", ++posts));
+        SentItems expected;
+        for (const char* id : c.expected)
+            expected.push_back({std::string("id=") + id, "fleet_id=88"});
+        EXPECT_EQ(ItemsSentTo("/api/closeRZSOrderStatement"), expected);
+        EXPECT_EQ(questions.back(), "您确认要对" + std::to_string(c.expected.size()) + "条订单进行【订单分配】操作吗？");
+    }
+    // With no question the rows go at once; with no qualifying row nothing happens.
+    Tick(*page, {numbers[3]});
+    page->PostRowsMatching("/api/closeRZSOrderStatement", nullptr, nullptr, "");
+    ASSERT_TRUE(AwaitPost("/api/closeRZSOrderStatement", ++posts));
+    EXPECT_EQ(ItemsSentTo("/api/closeRZSOrderStatement"), (SentItems{{"id=61004"}}));
+    CAPPParamItem none;
+    none.AddChild("fleet_id", "1", "id");
+    page->PostRowsMatching("/api/closeRZSOrderStatement", &none, nullptr, "%d");
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/closeRZSOrderStatement").size(), static_cast<size_t>(posts));
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, WorkflowActionsTakeTheirStatesAndRemarks)
+{
+    auto page = OpenPage();
+    // Fixture states: 01 waiting, 02 verified, 03 done, 04 reject, 05 approved, 06 w_approve.
+    page->RecordOf("DZ2026120004")->SetValue("statement_state", "1");
+    struct Case {
+        const char* name;
+        int command;
+        const char* path;
+        const char* remark; // typed into the prompt; null: no prompt
+        SentItems expected;
+    };
+    const Case cases[] = {
+        {"approve takes waiting and 1", 1382, "/api/approveRZSOrderStatement", "同意",
+         {{"id=61001", "approve_remark=同意", "department_id=12"},
+          {"id=61004", "approve_remark=同意", "department_id=12"}}},
+        {"reject takes waiting only", 1384, "/api/rejectRZSOrderStatement", "",
+         {{"id=61001", "department_id=12"}}},
+        {"done takes verified", 1357, "/api/doneRZSOrderStatement", nullptr, {{"id=61002", "department_id=12"}}},
+        {"undone takes done", 1358, "/api/undoneRZSOrderStatement", nullptr, {{"id=61003", "department_id=12"}}},
+        {"take back the approval", 1383, "/api/unapproveRZSOrderStatement", nullptr,
+         {{"id=61005", "department_id=12"}}},
+        {"take back the submission", 1631, "/api/unsubmitRZSOrderStatement", nullptr,
+         {{"id=61004", "department_id=12"}, {"id=61006", "department_id=12"}}},
+        {"submit with a remark", 1630, "/api/submitRZSOrderStatement", "请审批",
+         {{"id=61002", "remark=请审批", "department_id=12"}}},
+        {"verify on a statement page goes by state", 1548, "/api/verifyRZSOrderStatement", nullptr,
+         {{"id=61001", "department_id=12"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tick(*page, {"DZ2026120001", "DZ2026120002", "DZ2026120003", "DZ2026120004", "DZ2026120005",
+                     "DZ2026120006"});
+        if (c.remark)
+            AnswerPrompt(c.remark);
+        const size_t before = fake.CallsTo(c.path).size();
+        page->OnCommandId(0, c.command);
+        ASSERT_TRUE(AwaitPost(c.path, before + 1));
+        // Typed remarks reach the service as UTF-8.
+        SentItems expected = c.expected;
+        for (auto& item : expected) {
+            for (auto& field : item)
+                field = platform::GbkToUtf8String(field);
+        }
+        EXPECT_EQ(ItemsSentTo(c.path), expected);
+        // The service changed the states; put them back for the next case.
+        const char* states[] = {"waiting", "verified", "done", "1", "approved", "w_approve"};
+        for (int i = 0; i < 6; ++i) {
+            const std::string number = "DZ202612000" + std::to_string(i + 1);
+            page->RecordOf(number.c_str())->SetValue("statement_state", states[i]);
+        }
+    }
+    EXPECT_EQ(prompts, (std::vector<std::string>{"审批意见", "审批意见", "申请说明"}));
+    EXPECT_TRUE(questions.empty());
+
+    // Nothing ticked: done takes the current row whatever its state, undone only when done.
+    page->Grid()->UncheckAll();
+    MakeCurrent(*page, "DZ2026120005");
+    const size_t undone = fake.CallsTo("/api/undoneRZSOrderStatement").size();
+    page->OnCommandId(0, 1358);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/undoneRZSOrderStatement").size(), undone);
+    page->OnCommandId(0, 1357);
+    ASSERT_TRUE(AwaitPost("/api/doneRZSOrderStatement", 2));
+    EXPECT_EQ(ItemsSentTo("/api/doneRZSOrderStatement"), (SentItems{{"id=61005", "department_id=12"}}));
+    // A prompt that is cancelled sends nothing.
+    platform::test::PushModalAnswer(IDCANCEL);
+    const size_t approvals = fake.CallsTo("/api/approveRZSOrderStatement").size();
+    page->OnCommandId(0, 1382);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/approveRZSOrderStatement").size(), approvals);
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageBaseTest, VerificationGoesByTheFlagOutsideStatementTables)
+{
+    auto page = OpenPage();
+    page->m_tableName = "RZ_SHIPPING_ORDER";
+    page->RecordOf("DZ2026120001")->SetValue("is_verified", "1");
+    page->RecordOf("DZ2026120002")->SetValue("is_verified", "0");
+    page->RecordOf("DZ2026120003")->SetValue("is_verified", "");
+    Tick(*page, {"DZ2026120001", "DZ2026120002", "DZ2026120003"});
+    page->OnCommandId(0, 32929);
+    ASSERT_TRUE(AwaitPost("/api/verifyRZSOrderStatement"));
+    EXPECT_EQ(ItemsSentTo("/api/verifyRZSOrderStatement"),
+              (SentItems{{"id=61002", "department_id=12"}, {"id=61003", "department_id=12"}}));
+    // The service verified them; take its answer, then put the flags back.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->RecordOf("DZ2026120003")->GetValue("is_verified") == "1"; }, 5000));
+    page->RecordOf("DZ2026120002")->SetValue("is_verified", "0");
+    page->RecordOf("DZ2026120003")->SetValue("is_verified", "");
+    Tick(*page, {"DZ2026120001", "DZ2026120002", "DZ2026120003"});
+    page->OnCommandId(0, 32930);
+    ASSERT_TRUE(AwaitPost("/api/unverifyRZSOrderStatement"));
+    EXPECT_EQ(ItemsSentTo("/api/unverifyRZSOrderStatement"), (SentItems{{"id=61001", "department_id=12"}}));
+    // An empty verify path sends nothing.
+    page->m_apiPaths[10] = "";
+    page->OnCommandId(0, 1548);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/verifyRZSOrderStatement").size(), 1u);
+    page->DestroyWindow();
+}
+
+// The fleet dispatch editor as the business folder would register it: a plain pop-up that
+// remembers what the opener handed over.
+class CRecordingEditor : public CMyDialog
+{
+  public:
+    CRecordingEditor() : CMyDialog(CRZMainClientSubDlg::kEditorTemplate, nullptr) {}
+};
+
+TEST_F(ListPageBaseTest, FleetDispatchEditorsAreKeptPerRowAndTheOldestCloses)
+{
+    std::vector<DialogOpenArgs> opened;
+    RegisterDialogCreator("CRZFleetDispatchDlg", [&](const DialogOpenArgs& args) {
+        opened.push_back(args);
+        auto editor = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*editor, args);
+        return std::unique_ptr<CMyDialog>(std::move(editor));
+    });
+    session.dispatchUi = "d1";
+    auto page = OpenPage();
+    const auto& editors = page->GetEditors(CRZMainClientSubDlg::kFleetDispatchEditors);
+
+    page->OpenFleetDispatchDlg(1);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_TRUE(opened[0].newRecord);
+    EXPECT_EQ(opened[0].height, 740);
+    // A second new order brings the first back.
+    page->OpenFleetDispatchDlg(1);
+    EXPECT_EQ(editors.size(), 1u);
+    EXPECT_EQ(opened.size(), 1u);
+
+    MakeCurrent(*page, "DZ2026120002");
+    page->OpenFleetDispatchDlg(2);
+    ASSERT_EQ(editors.size(), 2u);
+    EXPECT_EQ(editors.back()->m_record.GetValue("id"), "61002");
+    // The editor browses the page's last query from the row's position.
+    EXPECT_EQ(editors.back()->m_browsePosition, 2);
+    EXPECT_EQ(editors.back()->m_browseParams.GetChildValue("department_id"), "12");
+    // The same row again replaces its unchanged editor; one with unsaved input stays.
+    page->OpenFleetDispatchDlg(2);
+    EXPECT_EQ(editors.size(), 2u);
+    EXPECT_EQ(opened.size(), 3u);
+    editors.back()->m_dirty = 1;
+    page->OpenFleetDispatchDlg(2);
+    EXPECT_EQ(opened.size(), 3u);
+    editors.back()->m_dirty = 0;
+
+    // A fourth editor makes the oldest close through its own close path.
+    MakeCurrent(*page, "DZ2026120003");
+    page->OpenFleetDispatchDlg(2);
+    MakeCurrent(*page, "DZ2026120004");
+    page->OpenFleetDispatchDlg(2);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editors.size() == 3; }, 5000));
+    EXPECT_EQ(editors.front()->m_record.GetValue("id"), "61002");
+
+    // A close of an editor no list holds changes nothing; a held one leaves its list.
+    page->OnEditorClosed(999999, 0);
+    EXPECT_EQ(editors.size(), 3u);
+    page->OnEditorClosed(editors.front()->GetDialogId(), 0);
+    EXPECT_EQ(editors.size(), 2u);
+    // Rows without a positive id open nothing.
+    page->RecordOf("DZ2026120005")->SetValue("id", "0");
+    MakeCurrent(*page, "DZ2026120005");
+    page->OpenFleetDispatchDlg(2);
+    EXPECT_EQ(editors.size(), 2u);
+    page->DestroyWindow();
+    RegisterDialogCreator("CRZFleetDispatchDlg", {});
+}
+
+TEST_F(ListPageBaseTest, RightClickShowsThePageMenuAtTheCursor)
+{
+    auto page = OpenPage(false);
+    page->OnNotify111(48, 0);
+    EXPECT_EQ(page->menuAt.size(), 1u);
+    page->DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// The service's answers to the actions of the list pages on shipping-order statements.
+
+#include "tests/support/FakeService.h"
+
+#include "src/ParamItem.h"
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+struct StatementAction {
+    const char* path;
+    std::vector<std::pair<const char*, const char*>> fields; // what the action sets
+};
+
+const StatementAction kStatementActions[] = {
+    {"/api/verifyRZSOrderStatement", {{"statement_state", "verified"}, {"is_verified", "1"}}},
+    {"/api/unverifyRZSOrderStatement", {{"statement_state", "waiting"}, {"is_verified", "0"}}},
+    {"/api/doneRZSOrderStatement", {{"statement_state", "done"}, {"is_done", "1"}}},
+    {"/api/undoneRZSOrderStatement", {{"statement_state", "verified"}, {"is_done", "0"}}},
+    {"/api/submitRZSOrderStatement", {{"statement_state", "w_approve"}}},
+    {"/api/unsubmitRZSOrderStatement", {{"statement_state", "verified"}}},
+    {"/api/approveRZSOrderStatement", {{"statement_state", "approved"}}},
+    {"/api/unapproveRZSOrderStatement", {{"statement_state", "waiting"}}},
+    {"/api/rejectRZSOrderStatement", {{"statement_state", "reject"}}},
+    {"/api/invalidRZSOrderStatement", {{"is_invalid", "1"}}},
+    {"/api/uninvalidRZSOrderStatement", {{"is_invalid", "0"}}},
+    {"/api/closeRZSOrderStatement", {{"is_closed", "1"}}},
+    {"/api/uncloseRZSOrderStatement", {{"is_closed", "0"}}},
+};
+
+} // namespace
+
+std::string FakeService::ListPageAction(const std::string& path, const CAPPParamItem& params)
+{
+    for (const StatementAction& action : kStatementActions) {
+        if (path != action.path)
+            continue;
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return R"({"code":"400","msg":"no statement"})";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* changed = reply.AddArray("items");
+        for (const auto& item : items->children) {
+            CAPPParamItem* row = changed->AddObject("item");
+            row->AddChild("id", item->GetChildValue("id"));
+            for (const auto& [field, value] : action.fields)
+                row->AddChild(field, value);
+        }
+        return reply.ToJson();
+    }
+    return {};
+}
