@@ -21,7 +21,7 @@ void RepaintOwnerCaption(const CControlItem& item, int widen)
         return;
     if (item.name_rect.Width() <= 0 || item.name_rect.Height() <= 0)
         return;
-    if (HasLiveWindow(item) && item.window->GetParent() != ownerWnd)
+    if (item_windows::HasLiveWindow(item) && item.window->GetParent() != ownerWnd)
         return;
     CRect caption = item.name_rect;
     caption.left -= widen;

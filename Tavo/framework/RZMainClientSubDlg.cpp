@@ -12,12 +12,8 @@
 
 #include <cstdlib>
 
-namespace
-{
-
-constexpr UINT kPageBackgroundBitmap = 463;
-
-} // namespace
+// The page background picture (130 x 130).
+static constexpr UINT kListPageBackground = 463;
 
 CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd), m_pageBar(nullptr)
 {
@@ -27,7 +23,7 @@ CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate
     m_backgroundBitmap.reset();
     auto picture = std::make_unique<CBitmap>();
     // Without the picture the page keeps the plain background.
-    if (picture->LoadBitmap(kPageBackgroundBitmap))
+    if (picture->LoadBitmap(kListPageBackground))
         m_backgroundBitmap = std::move(picture);
 }
 
