@@ -180,6 +180,78 @@ std::string CBigInteger::ToString() const
     return text;
 }
 
+bool CBigInteger::IsGreaterThan(int n) const
+{
+    const bool otherNegative = n < 0;
+    if (m_negative != otherNegative)
+        return otherNegative;
+    const int magnitude = CompareMagnitude(CBigInteger(n));
+    return m_negative ? magnitude < 0 : magnitude > 0;
+}
+
+void CBigInteger::Add(const CBigInteger& other)
+{
+    if (m_negative == other.m_negative) {
+        *this = AddMagnitude(other);
+        return;
+    }
+    if (CompareMagnitude(other) >= 0) {
+        SubtractMagnitudes(*this, other);
+    } else {
+        SubtractMagnitudes(other, *this);
+        m_negative = other.m_negative;
+    }
+    Normalize();
+}
+
+void CBigInteger::SubtractMagnitudes(const CBigInteger& a, const CBigInteger& b)
+{
+    // Built aside: either operand may be this value itself.
+    std::vector<uint32_t> limbs(a.m_limbs.size(), 0);
+    int64_t borrow = 0;
+    for (size_t i = 0; i < limbs.size(); ++i) {
+        int64_t current = static_cast<int64_t>(a.m_limbs[i]) - borrow;
+        if (i < b.m_limbs.size())
+            current -= b.m_limbs[i];
+        borrow = current < 0 ? 1 : 0;
+        limbs[i] = static_cast<uint32_t>(current + borrow * static_cast<int64_t>(kBase));
+    }
+    m_limbs = std::move(limbs);
+    Normalize();
+}
+
+std::string CBigInteger::ToDecimalText(int d) const
+{
+    std::string text = ToString();
+    if (m_negative)
+        text.erase(0, 1);
+    if (d > 0 && static_cast<size_t>(d) >= text.size())
+        text.insert(0, static_cast<size_t>(d) - text.size() + 1, '0');
+    if (d <= 0)
+        text += ".0";
+    else
+        text.insert(text.size() - static_cast<size_t>(d), ".");
+    const size_t point = text.find('.');
+    while (text.size() > point + 2 && text.back() == '0')
+        text.pop_back();
+    while (text.size() > 2 && text[0] == '0' && text[1] != '.')
+        text.erase(0, 1);
+    if (text == "0.0" || !m_negative)
+        return text;
+    return "-" + text;
+}
+
+int CBigInteger::CompareMagnitude(const CBigInteger& other) const
+{
+    if (m_limbs.size() != other.m_limbs.size())
+        return m_limbs.size() < other.m_limbs.size() ? -1 : 1;
+    for (size_t i = m_limbs.size(); i > 0; --i) {
+        if (m_limbs[i - 1] != other.m_limbs[i - 1])
+            return m_limbs[i - 1] < other.m_limbs[i - 1] ? -1 : 1;
+    }
+    return 0;
+}
+
 void CBigInteger::Normalize()
 {
     while (m_limbs.size() > 1 && m_limbs.back() == 0)

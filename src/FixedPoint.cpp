@@ -1,31 +1,41 @@
 #include "src/FixedPoint.h"
 
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "src/StrUtil.h"
 
-INT64 ParseFixedPoint(const char* text, int decimals)
+namespace
 {
+
+// Reads the magnitude and sign of a decimal text the way ParseFixedPoint does; the magnitude
+// wraps beyond 64 bits, and the result tells whether it stayed exact.
+bool ScanFixedPoint(const char* text, int decimals, UINT64& magnitude, bool& negative)
+{
+    magnitude = 0;
+    negative = false;
     if (text == nullptr)
-        return 0;
+        return true;
     if (decimals < 0)
         decimals = 0;
-    // Unsigned arithmetic: beyond 18 digits the value wraps instead of being undefined.
-    UINT64 magnitude = 0;
-    bool negative = false;
+    bool exact = true;
+    const auto push = [&magnitude, &exact](UINT64 digit) {
+        exact = !__builtin_mul_overflow(magnitude, UINT64{10}, &magnitude) && exact;
+        exact = !__builtin_add_overflow(magnitude, digit, &magnitude) && exact;
+    };
     bool inFraction = false;
     int kept = 0;
     for (const char* p = text; *p != '\0'; ++p) {
         const char c = *p;
         if (inFraction && kept == decimals) {
             if (c >= '5' && c <= '9')
-                magnitude += 1;
+                exact = !__builtin_add_overflow(magnitude, UINT64{1}, &magnitude) && exact;
             break;
         }
         if (IsDigitChar(c)) {
-            magnitude = magnitude * 10 + static_cast<UINT64>(c - '0');
+            push(static_cast<UINT64>(c - '0'));
             if (inFraction)
                 ++kept;
         } else if (c == '.') {
@@ -41,7 +51,18 @@ INT64 ParseFixedPoint(const char* text, int decimals)
         }
     }
     for (; kept < decimals; ++kept)
-        magnitude *= 10;
+        push(0);
+    return exact;
+}
+
+} // namespace
+
+INT64 ParseFixedPoint(const char* text, int decimals)
+{
+    // Unsigned arithmetic: beyond 18 digits the value wraps instead of being undefined.
+    UINT64 magnitude = 0;
+    bool negative = false;
+    (void)ScanFixedPoint(text, decimals, magnitude, negative);
     return negative ? static_cast<INT64>(0 - magnitude) : static_cast<INT64>(magnitude);
 }
 
@@ -94,6 +115,60 @@ bool FixedCheckedScaleUp(INT64 value, int n, INT64& result)
             return false;
     }
     result = scaled;
+    return true;
+}
+
+// ---- goods-line arithmetic: 128-bit intermediates ----
+
+bool ParseFixedPointChecked(const char* text, int decimals, INT64& result)
+{
+    UINT64 magnitude = 0;
+    bool negative = false;
+    if (!ScanFixedPoint(text, decimals, magnitude, negative) ||
+        magnitude > static_cast<UINT64>(INT64_MAX) + (negative ? 1u : 0u))
+        return false;
+    result = negative ? static_cast<INT64>(0 - magnitude) : static_cast<INT64>(magnitude);
+    return true;
+}
+
+namespace
+{
+
+bool FitsInt64(__int128 value)
+{
+    return value >= static_cast<__int128>(INT64_MIN) && value <= static_cast<__int128>(INT64_MAX);
+}
+
+} // namespace
+
+bool FixedCheckedMulDiv(INT64 a, INT64 b, INT64 divisor, INT64& result)
+{
+    if (divisor == 0)
+        return false;
+    // |a * b| < 2^126, so the product and the quotient stay inside 128 bits.
+    const __int128 quotient = static_cast<__int128>(a) * b / divisor;
+    if (!FitsInt64(quotient))
+        return false;
+    result = static_cast<INT64>(quotient);
+    return true;
+}
+
+bool FixedCheckedMulScaleDown(INT64 a, INT64 b, int n, INT64& result)
+{
+    __int128 value = static_cast<__int128>(a) * b;
+    if (n > 38) {
+        value = 0; // |a * b| < 2^126, below half of 10^39
+    } else if (n > 0 && value != 0) {
+        __int128 divisor = 1;
+        for (int i = 0; i < n; ++i)
+            divisor *= 10;
+        const __int128 half = divisor / 2;
+        // Rounded half away from zero, as FixedScaleDown does.
+        value = (value + (value < 0 ? -half : half)) / divisor;
+    }
+    if (!FitsInt64(value))
+        return false;
+    result = static_cast<INT64>(value);
     return true;
 }
 

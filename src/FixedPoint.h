@@ -22,6 +22,14 @@ INT64 FixedScaleUp(INT64 value, int n);
 [[nodiscard]] bool FixedCheckedMul(INT64 a, INT64 b, INT64& result);
 [[nodiscard]] bool FixedCheckedAdd(INT64 a, INT64 b, INT64& result);
 [[nodiscard]] bool FixedCheckedScaleUp(INT64 value, int n, INT64& result);
+// ---- goods-line arithmetic: 128-bit intermediates ----
+// ParseFixedPoint that reports, instead of wrapping, a value that does not fit in 64 bits.
+[[nodiscard]] bool ParseFixedPointChecked(const char* text, int decimals, INT64& result);
+// a * b / divisor truncated toward zero; false for a zero divisor or a quotient beyond 64 bits.
+[[nodiscard]] bool FixedCheckedMulDiv(INT64 a, INT64 b, INT64 divisor, INT64& result);
+// a * b / 10^n rounded half away from zero; false when that does not fit in 64 bits.
+[[nodiscard]] bool FixedCheckedMulScaleDown(INT64 a, INT64 b, int n, INT64& result);
+// ---- end of goods-line arithmetic ----
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
 std::string FixedToStringN(int decimals, INT64 value);

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "src/ExactUnits.h"
+#include "tests/support/DecimalReference.h"
+
+#include <vector>
 
 TEST(BigInteger, ReadsDecimalTextsAtAScale)
 {
@@ -153,4 +156,110 @@ TEST(ExactUnits, FormatsFixedText)
     EXPECT_EQ(FormatFixed(1.5, 6), "1.500000");
     EXPECT_EQ(FormatFixed(-2.25, 1), "-2.2");
     EXPECT_EQ(FormatFixed(1e20, 2), "100000000000000000000.00");
+}
+
+namespace
+{
+
+using decimal_reference::Wide;
+
+// Values at and around the limb boundaries (10^9, 10^18, 10^27), both signs.
+std::vector<Wide> LimbBoundaryValues()
+{
+    const Wide e9 = decimal_reference::Pow10(9);
+    const Wide bases[] = {0, 1, 7, e9 - 1, e9, e9 + 1, e9 * e9 - 1, e9 * e9, e9 * e9 + e9 - 1, e9 * e9 * e9 - 1,
+                          e9 * e9 * e9 + 1};
+    std::vector<Wide> values;
+    for (Wide base : bases) {
+        values.push_back(base);
+        if (base != 0)
+            values.push_back(-base);
+    }
+    return values;
+}
+
+std::string WideText(Wide v)
+{
+    return (v < 0 ? "-" : "") + decimal_reference::Digits(v);
+}
+
+CBigInteger Big(Wide v)
+{
+    CBigInteger value;
+    value.Parse(WideText(v));
+    return value;
+}
+
+} // namespace
+
+TEST(BigInteger, ComparesWithASmallIntegerByValue)
+{
+    const int smalls[] = {0, 1, -1, 999999999, -999999999, 2147483647, -2147483647 - 1};
+    for (Wide v : LimbBoundaryValues()) {
+        for (int n : smalls)
+            EXPECT_EQ(Big(v).IsGreaterThan(n), v > n) << WideText(v) << " > " << n;
+    }
+}
+
+TEST(BigInteger, AddsWithSignsAcrossLimbBoundaries)
+{
+    const std::vector<Wide> values = LimbBoundaryValues();
+    for (Wide a : values) {
+        for (Wide b : values) {
+            CBigInteger sum = Big(a);
+            sum.Add(Big(b));
+            ASSERT_EQ(sum.ToString(), WideText(a + b)) << WideText(a) << " + " << WideText(b);
+            EXPECT_EQ(sum.IsNegative(), a + b < 0) << "zero is never negative";
+        }
+    }
+    // A value added to itself: both operands are the receiver.
+    CBigInteger twice = Big(-999999999);
+    twice.Add(twice);
+    EXPECT_EQ(twice.ToString(), "-1999999998");
+}
+
+TEST(BigInteger, SubtractsMagnitudesKeepingTheReceiversSign)
+{
+    struct Case {
+        Wide receiver, a, b;
+        const char* result;
+    };
+    const Wide e9 = decimal_reference::Pow10(9);
+    const Case cases[] = {
+        {-1, e9, 1, "-999999999"},             // one borrow, the leading limb goes
+        {5, -e9 * e9, 1, "999999999999999999"}, // borrows through a whole limb
+        {1, 12, -12, "0"},
+        {-1, e9 * e9 + 5, e9, "-999999999000000005"},
+    };
+    for (const Case& c : cases) {
+        CBigInteger value = Big(c.receiver);
+        value.SubtractMagnitudes(Big(c.a), Big(c.b));
+        EXPECT_EQ(value.ToString(), c.result);
+    }
+    CBigInteger self = Big(e9 + 3);
+    self.SubtractMagnitudes(self, Big(4));
+    EXPECT_EQ(self.ToString(), "999999999");
+}
+
+TEST(BigInteger, WritesScaledDecimalTexts)
+{
+    struct Case {
+        Wide value;
+        int d;
+        const char* text;
+    };
+    const Case cases[] = {
+        {125, 2, "1.25"}, {300, 2, "3.0"},  {5, 6, "0.000005"},          {12, 0, "12.0"},
+        {-250, 2, "-2.5"}, {100, 2, "1.0"}, {1, 12, "0.000000000001"}, {105, 2, "1.05"},
+        {0, 9, "0.0"},    {-5, 0, "-5.0"},  {1000000000, 9, "1.0"},      {-1000000001, 9, "-1.000000001"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Big(c.value).ToDecimalText(c.d), c.text) << WideText(c.value) << " @" << c.d;
+    for (Wide v : LimbBoundaryValues()) {
+        for (int d : {0, 1, 3, 6, 9, 12, 18, 27}) {
+            EXPECT_EQ(Big(v).ToDecimalText(d), decimal_reference::ExactText({v, d})) << WideText(v) << " @" << d;
+        }
+    }
+    // A quotient that truncated to zero keeps no sign.
+    EXPECT_EQ(Big(-5).ShiftRightDecimal(3).ToDecimalText(6), "0.0");
 }

@@ -1,4 +1,5 @@
 #include "src/FixedPoint.h"
+#include "tests/support/DecimalReference.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,83 @@ TEST(FixedPoint, CheckedArithmeticRefusesWhatWouldWrapAndLeavesTheResult)
         EXPECT_EQ(fits, c.fits) << c.op << ' ' << c.a << ' ' << c.b;
         EXPECT_EQ(result, c.fits ? c.result : 77) << c.op << ' ' << c.a << ' ' << c.b;
     }
+}
+
+TEST(FixedPoint, CheckedParseReadsWhatFitsAndRefusesTheRest)
+{
+    struct Case {
+        const char* text;
+        int decimals;
+        bool fits;
+        INT64 value;
+    };
+    const Case cases[] = {
+        {"9223372036854.775807", 6, true, INT64_MAX},
+        {"-9223372036854.775808", 6, true, INT64_MIN},
+        {"9223372036854.775808", 6, false, 0},
+        {"9223372036854.7758074", 6, true, INT64_MAX}, // the dropped digit rounds down
+        {"9223372036854.7758075", 6, false, 0},        // and here it rounds past the limit
+        {"123456789012345678901234567890", 0, false, 0},
+        {"1.5", 18, true, 1500000000000000000},
+        {"10", 18, false, 0},
+        {"12.5abc", 2, true, 1250},
+        {"abc", 6, true, 0},
+        {"1.2.3", 2, true, 120},
+        {"", 6, true, 0},
+    };
+    for (const Case& c : cases) {
+        INT64 value = 42;
+        ASSERT_EQ(ParseFixedPointChecked(c.text, c.decimals, value), c.fits) << c.text;
+        EXPECT_EQ(value, c.fits ? c.value : 42) << c.text << ": a refused text leaves the result";
+        if (c.fits)
+            EXPECT_EQ(ParseFixedPoint(c.text, c.decimals), c.value) << "same reading as the plain parse";
+    }
+}
+
+TEST(FixedPoint, ProductsAndQuotientsGoThroughOneHundredTwentyEightBits)
+{
+    using decimal_reference::Wide;
+    struct Case {
+        INT64 a, b, divisor;
+    };
+    // Products far beyond 64 bits whose quotient fits, and quotients that do not fit.
+    const Case cases[] = {
+        {9000000000000, 1000000, 2500000},   {-9000000000000, 1000000, 3000001}, {7, 3, 2},
+        {INT64_MAX, INT64_MAX, INT64_MAX},   {INT64_MIN, 1, -1},                 {INT64_MAX, 2, 1},
+        {123456789012345, 987654321, 1000}, {-1, -1, 3},
+    };
+    for (const Case& c : cases) {
+        const Wide exact = static_cast<Wide>(c.a) * c.b / c.divisor;
+        const bool fits = exact >= INT64_MIN && exact <= INT64_MAX;
+        INT64 result = 42;
+        ASSERT_EQ(FixedCheckedMulDiv(c.a, c.b, c.divisor, result), fits) << c.a << " * " << c.b << " / " << c.divisor;
+        EXPECT_EQ(result, fits ? static_cast<INT64>(exact) : 42);
+    }
+    INT64 untouched = 42;
+    EXPECT_FALSE(FixedCheckedMulDiv(5, 5, 0, untouched));
+    EXPECT_EQ(untouched, 42);
+
+    struct ScaleCase {
+        INT64 a, b;
+        int n;
+    };
+    const ScaleCase scaled[] = {
+        {1500000, 2500000, 6}, {-1500000, 2500000, 6}, {5, 1, 1},   {-5, 1, 1},  {4, 1, 1},
+        {INT64_MAX, 1000000, 6}, {INT64_MAX, 1000000, 5}, {3, 3, 0}, {INT64_MAX, INT64_MAX, 38},
+        {INT64_MIN, INT64_MIN, 37},
+    };
+    for (const ScaleCase& c : scaled) {
+        const decimal_reference::Decimal exact =
+            decimal_reference::Rescale({static_cast<Wide>(c.a) * c.b, c.n}, 0, true);
+        const bool fits = exact.units >= INT64_MIN && exact.units <= INT64_MAX;
+        INT64 result = 42;
+        ASSERT_EQ(FixedCheckedMulScaleDown(c.a, c.b, c.n, result), fits) << c.a << " * " << c.b << " >> " << c.n;
+        EXPECT_EQ(result, fits ? static_cast<INT64>(exact.units) : 42);
+    }
+    // 2^126 against the largest and the first too large power of ten.
+    INT64 rounded = 42;
+    ASSERT_TRUE(FixedCheckedMulScaleDown(INT64_MIN, INT64_MIN, 38, rounded));
+    EXPECT_EQ(rounded, 1);
+    ASSERT_TRUE(FixedCheckedMulScaleDown(INT64_MIN, INT64_MIN, 40, rounded));
+    EXPECT_EQ(rounded, 0);
 }
