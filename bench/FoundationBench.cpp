@@ -54,9 +54,24 @@ void SetBytes(benchmark::State& state, size_t bytes)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 
+// Bytes the allocator has handed out and not taken back.
+size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 void BM_JsonRead_Tavo(benchmark::State& state)
 {
     const std::string& text = ReplyText();
+    {
+        const size_t before = HeapInUse();
+        CAPPParamItem tree;
+        (void)ParseJsonText(&tree, text.c_str(), static_cast<int>(text.size()));
+        // The tree's memory as a multiple of the text it was read from.
+        state.counters["tree_per_text"] =
+            static_cast<double>(HeapInUse() - before) / static_cast<double>(text.size());
+    }
     for (auto _ : state) {
         CAPPParamItem tree;
         if (ParseJsonText(&tree, text.c_str(), static_cast<int>(text.size())) == nullptr)
@@ -346,19 +361,6 @@ class CRatioReporter : public benchmark::ConsoleReporter
 
 int main(int argc, char** argv)
 {
-    // --keep_freed_memory: glibc otherwise hands the freed tree back to the system after every
-    // run and faults it in again on the next; nodes above the fast-bin size trigger that, small
-    // map nodes do not. A long-running client can set the same threshold at start-up.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--keep_freed_memory") == 0) {
-            mallopt(M_TRIM_THRESHOLD, 1 << 30);
-            mallopt(M_MMAP_THRESHOLD, 32 << 20); // fixing one threshold freezes the other
-            for (int k = i; k + 1 < argc; ++k)
-                argv[k] = argv[k + 1];
-            --argc;
-            break;
-        }
-    }
     benchmark::Initialize(&argc, argv);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

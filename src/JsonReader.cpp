@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "src/Log.h"
+#include "src/ParamArena.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -428,6 +429,7 @@ const char* ReadWithRollback(CAPPParamItem* node, const char* text, Read read)
         return nullptr;
     const size_t oldCount = node->children.size();
     const std::string oldType = node->type;
+    const CParamArena arena;
     CJsonReader reader(text);
     if (read(reader, *node))
         return reader.Position();

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -68,36 +71,111 @@ bool IsJsonNumber(std::string_view text)
 
 bool IsNumericType(const std::string& type)
 {
-    return type == "int" || type == "float" || type == "decimal" || type == "number";
+    return type == "int"sv || type == "float"sv || type == "decimal"sv || type == "number"sv;
 }
 
-void AppendQuoted(std::string& out, const std::string& text)
+// Text written straight into a string's buffer, with one room check per piece instead of one
+// per character; Finish cuts the string to what was written.
+class CTextSink
 {
-    out += '"';
-    AppendJsonEscaped(out, text.data(), text.size());
-    out += '"';
+  public:
+    explicit CTextSink(std::string& target) : out(target), used(target.size()) {}
+    CTextSink(const CTextSink&) = delete;
+    CTextSink& operator=(const CTextSink&) = delete;
+
+    // Makes room for n more bytes.
+    void Room(size_t n)
+    {
+        if (out.size() - used < n)
+            out.resize(std::max(out.size() * 2, used + n + 256));
+    }
+    void Put(char c) { out[used++] = c; }
+    void Add(char c)
+    {
+        Room(1);
+        Put(c);
+    }
+    void Add(std::string_view text)
+    {
+        Room(text.size());
+        Put(text);
+    }
+    void Put(std::string_view text)
+    {
+        std::memcpy(out.data() + used, text.data(), text.size());
+        used += text.size();
+    }
+    // The escaped form of bytes; needs room for six bytes per input byte.
+    void PutEscaped(const char* bytes, size_t length);
+    void Finish() { out.resize(used); }
+
+  private:
+    std::string& out;
+    size_t used;
+};
+
+void CTextSink::PutEscaped(const char* bytes, size_t length)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char* at = out.data() + used;
+    for (size_t i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const char escape = kEscapes[byte];
+        if (escape == 0) {
+            *at++ = static_cast<char>(byte);
+        } else if (escape == 'u') {
+            const char code[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
+            std::memcpy(at, code, sizeof code);
+            at += sizeof code;
+        } else {
+            *at++ = '\\';
+            *at++ = escape;
+        }
+    }
+    used = static_cast<size_t>(at - out.data());
 }
 
-void AppendScalar(std::string& out, const CAPPParamItem& node)
+// Room for text quoted and escaped at worst, plus a few bytes of punctuation.
+size_t QuotedRoom(const std::string& text)
+{
+    return text.size() * 6 + 8;
+}
+
+void AppendQuoted(CTextSink& out, const std::string& text)
+{
+    out.Room(QuotedRoom(text));
+    out.Put('"');
+    out.PutEscaped(text.data(), text.size());
+    out.Put('"');
+}
+
+void AppendScalar(CTextSink& out, const CAPPParamItem& node)
 {
     if (IsNumericType(node.type)) {
-        if (node.value.empty())
-            out += '0';
-        else if (IsJsonNumber(node.value))
-            out += node.value;
-        else
+        if (node.value.empty()) {
+            out.Room(1);
+            out.Put('0');
+        } else if (IsJsonNumber(node.value)) {
+            out.Room(node.value.size());
+            out.Put(node.value);
+        } else {
             AppendQuoted(out, node.value);
-    } else if (node.type == "bool") {
-        out += AtoiClamp(node.value.c_str()) != 0 ? "true" : "false";
+        }
+    } else if (node.type == "bool"sv) {
+        out.Room(5);
+        out.Put(AtoiClamp(node.value.c_str()) != 0 ? "true"sv : "false"sv);
     } else {
         AppendQuoted(out, node.value);
     }
 }
 
-void AppendName(std::string& out, const std::string& name)
+void AppendName(CTextSink& out, const std::string& name)
 {
-    AppendQuoted(out, name);
-    out += ':';
+    out.Room(QuotedRoom(name) + 1);
+    out.Put('"');
+    out.PutEscaped(name.data(), name.size());
+    out.Put('"');
+    out.Put(':');
 }
 
 // Writes a tree so that the reader gives the same tree back, or refuses it. The text holds
@@ -107,7 +185,7 @@ class CJsonWriter
 {
   public:
     // plain: the second form, without the display texts of records.
-    CJsonWriter(std::string& output, bool plainForm) : out(output), plain(plainForm) {}
+    CJsonWriter(CTextSink& output, bool plainForm) : out(output), plain(plainForm) {}
 
     // The top of the text is always an object or an array, as the reader needs.
     [[nodiscard]] bool WriteTop(const CAPPParamItem& node);
@@ -119,23 +197,23 @@ class CJsonWriter
     [[nodiscard]] bool WriteMembers(const CAPPParamItem& node, int depth, bool record);
     [[nodiscard]] char EmptyForm(const CAPPParamItem& node) const;
 
-    std::string& out;
+    CTextSink& out;
     bool plain;
 };
 
 // An element of a list written as an array: a node named "item" that is not an object.
 bool IsElement(const CAPPParamItem& node)
 {
-    return node.name == "item" && node.type != "object" && node.type != "array";
+    return node.name == "item"sv && node.type != "object"sv && node.type != "array"sv;
 }
 
 // An untyped node is written as an array only when every child is an element; one named
 // child among them makes it an object whose "item" children are members like the others.
 bool WritesAsArray(const CAPPParamItem& node)
 {
-    if (node.type == "array")
+    if (node.type == "array"sv)
         return true;
-    if (node.type == "object" || node.name == "item")
+    if (node.type == "object"sv || node.name == "item"sv)
         return false;
     return std::all_of(node.children.begin(), node.children.end(),
                        [](const auto& child) { return IsElement(*child); });
@@ -144,7 +222,7 @@ bool WritesAsArray(const CAPPParamItem& node)
 bool CJsonWriter::WriteTop(const CAPPParamItem& node)
 {
     if (node.children.empty()) {
-        out += EmptyForm(node) == '[' ? "[]" : "{}";
+        out.Add(EmptyForm(node) == '[' ? "[]"sv : "{}"sv);
         return true;
     }
     return WriteContainer(node, 1);
@@ -155,9 +233,9 @@ bool CJsonWriter::WriteTop(const CAPPParamItem& node)
 // a value of its own, which is kept.
 char CJsonWriter::EmptyForm(const CAPPParamItem& node) const
 {
-    if (node.type == "array" || (node.name == "items" && node.value.empty()))
+    if (node.type == "array"sv || (node.name == "items"sv && node.value.empty()))
         return '[';
-    if (node.type == "object" || (plain && node.name == "item" && node.type.empty()))
+    if (node.type == "object"sv || (plain && node.name == "item"sv && node.type.empty()))
         return '{';
     return 0;
 }
@@ -173,7 +251,7 @@ bool CJsonWriter::WriteValue(const CAPPParamItem& node, int depth)
     }
     if (depth > kMaxJsonDepth)
         return false;
-    out += form == '[' ? "[]" : "{}";
+    out.Add(form == '[' ? "[]"sv : "{}"sv);
     return true;
 }
 
@@ -183,28 +261,28 @@ bool CJsonWriter::WriteContainer(const CAPPParamItem& node, int depth)
     if (depth > kMaxJsonDepth)
         return false;
     // A string item is a scalar by its type; children besides its value have no place.
-    if (node.name == "item" && node.type == "string")
+    if (node.name == "item"sv && node.type == "string"sv)
         return false;
     if (WritesAsArray(node))
         return WriteElements(node, depth);
-    return WriteMembers(node, depth, node.name == "item" && node.type.empty());
+    return WriteMembers(node, depth, node.name == "item"sv && node.type.empty());
 }
 
 // Array elements carry no names, so a named child cannot be written inside an array.
 bool CJsonWriter::WriteElements(const CAPPParamItem& node, int depth)
 {
-    out += '[';
+    out.Add('[');
     bool first = true;
     for (const auto& child : node.children) {
-        if (!child->name.empty() && child->name != "item")
+        if (!child->name.empty() && child->name != "item"sv)
             return false;
         if (!first)
-            out += ',';
+            out.Add(',');
         first = false;
         if (!WriteValue(*child, depth + 1))
             return false;
     }
-    out += ']';
+    out.Add(']');
     return true;
 }
 
@@ -212,24 +290,24 @@ bool CJsonWriter::WriteElements(const CAPPParamItem& node, int depth)
 // display text with a "display_name" member.
 bool CJsonWriter::WriteMembers(const CAPPParamItem& node, int depth, bool record)
 {
-    out += '{';
+    out.Add('{');
     bool first = true;
     for (const auto& child : node.children) {
         const CAPPParamItem& m = *child;
         if (record && m.name.empty())
             continue;
         if (!first)
-            out += ',';
+            out.Add(',');
         first = false;
         AppendName(out, m.name);
         if (!WriteValue(m, depth + 1))
             return false;
         if (record && !plain && !m.displayText.empty()) {
-            out += ",\"display_name\":";
+            out.Add(",\"display_name\":"sv);
             AppendQuoted(out, m.displayText);
         }
     }
-    out += '}';
+    out.Add('}');
     return true;
 }
 
@@ -248,9 +326,12 @@ size_t EstimateJsonSize(const CAPPParamItem& node, int depth = 0)
 bool WriteTree(const CAPPParamItem& node, bool plain, size_t reserve, std::string& out)
 {
     out.clear();
-    out.reserve(std::max<size_t>(reserve, EstimateJsonSize(node) / 8 * 9));
-    if (CJsonWriter(out, plain).WriteTop(node))
+    CTextSink sink(out);
+    sink.Room(std::max<size_t>(reserve, EstimateJsonSize(node) / 8 * 9));
+    if (CJsonWriter(sink, plain).WriteTop(node)) {
+        sink.Finish();
         return true;
+    }
     out.clear();
     return false;
 }
@@ -259,24 +340,10 @@ bool WriteTree(const CAPPParamItem& node, bool plain, size_t reserve, std::strin
 
 void AppendJsonEscaped(std::string& out, const char* bytes, size_t length)
 {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    size_t runStart = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        const char escape = kEscapes[byte];
-        if (escape == 0)
-            continue;
-        out.append(bytes + runStart, i - runStart);
-        runStart = i + 1;
-        if (escape == 'u') {
-            const char code[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
-            out.append(code, sizeof code);
-        } else {
-            out += '\\';
-            out += escape;
-        }
-    }
-    out.append(bytes + runStart, length - runStart);
+    CTextSink sink(out);
+    sink.Room(length * 6);
+    sink.PutEscaped(bytes, length);
+    sink.Finish();
 }
 
 std::string JsonEscape(const char* bytes, int length)
@@ -290,7 +357,9 @@ std::string JsonEscape(const char* bytes, int length)
 std::string JsonScalarText(const CAPPParamItem& node)
 {
     std::string out;
-    AppendScalar(out, node);
+    CTextSink sink(out);
+    AppendScalar(sink, node);
+    sink.Finish();
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "src/ParamItem.h"
 
+#include "src/ParamArena.h"
 #include "src/StrUtil.h"
 
 #include <algorithm>
@@ -45,6 +46,18 @@ template <typename Pred> void EraseChildrenIf(CAPPParamItem::ItemList& list, Pre
 }
 
 } // namespace
+
+static_assert(alignof(CAPPParamItem) <= alignof(void*), "the arena aligns nodes for pointers");
+
+void* CAPPParamItem::operator new(std::size_t size)
+{
+    return CParamArena::AllocateNode(size);
+}
+
+void CAPPParamItem::operator delete(void* node) noexcept
+{
+    CParamArena::FreeNode(node);
+}
 
 CAPPParamItem::~CAPPParamItem()
 {

@@ -2,6 +2,7 @@
 // The parameter tree: every request, reply and local-store result travels as a tree of
 // these nodes. Values are byte strings stored as given; no code page is converted here.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +14,13 @@ class CAPPParamItem
     using ItemList = std::vector<std::unique_ptr<CAPPParamItem>>;
 
     CAPPParamItem() = default;
-    virtual ~CAPPParamItem();
+    ~CAPPParamItem();
     CAPPParamItem(const CAPPParamItem&) = delete;
     CAPPParamItem& operator=(const CAPPParamItem&) = delete;
+
+    // Nodes made while a CParamArena is open on the thread come from its blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node) noexcept;
 
     // Construction and clearing.
     void Clear();

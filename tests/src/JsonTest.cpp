@@ -24,6 +24,14 @@ void BuildExampleRequest(CAPPParamItem& root)
     item->AddChild("descr", "x", "string");
 }
 
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 std::string Read(CAPPParamItem& node, const std::string& text, bool* ok = nullptr)
 {
     const char* end = ParseJsonText(&node, text.c_str(), static_cast<int>(text.size()));
@@ -68,6 +76,8 @@ TEST(JsonWriter, Escapes)
         {"t\tl\nr\rb\bf\f", R"("t\tl\nr\rb\bf\f")"},
         {std::string("\x01\x1f", 2), R"("\u0001\u001F")"},
         {"\xD6\xD0\xE4\xB8\xAD", "\"\xD6\xD0\xE4\xB8\xAD\""},
+        // Six bytes written for each one read: far more than the writer sets aside at first.
+        {std::string(5000, '\x01') + "/", "\"" + Repeated("\\u0001", 5000) + "\\/\""},
     };
     for (const Case& c : cases) {
         CAPPParamItem root;
