@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Tavo/controls/GridRowAppender.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/CodePage.h"
@@ -113,7 +114,20 @@ class GridSide
         m_parent.DestroyWindow();
     }
 
+    // Through the bulk path a reply fill takes.
     void Fill(const Texts& texts)
+    {
+        m_grid.BeginUpdate();
+        CGridRowAppender rows(m_grid);
+        for (const auto& row : texts.gbk) {
+            rows.AddRow();
+            for (int c = 1; c < kColumns; ++c)
+                rows.SetText(c, row[static_cast<size_t>(c)]);
+        }
+        m_grid.EndUpdate();
+    }
+    // One cell at a time, as code that edits a few rows does.
+    void FillByCell(const Texts& texts)
     {
         m_grid.BeginUpdate();
         for (const auto& row : texts.gbk) {
@@ -276,6 +290,22 @@ void BM_GridFill(benchmark::State& state)
     g_gridRows = 0;
 }
 
+void BM_GridFillByCell(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    g_gridRows = -1;
+    Grid().Clear();
+    Grid().FillByCell(texts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Grid().Clear();
+        state.ResumeTiming();
+        Grid().FillByCell(texts);
+    }
+    Grid().Clear();
+    g_gridRows = 0;
+}
+
 void BM_QtFill(benchmark::State& state)
 {
     const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
@@ -414,6 +444,7 @@ void BM_QtScroll1000(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFillByCell)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);

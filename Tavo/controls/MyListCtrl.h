@@ -374,6 +374,17 @@ class CMyListCtrl : public CWnd
     ColumnInfo* FilterColumnOfId(UINT id) const;
     ColumnInfo* FilterColumnOfWindow(HWND hwnd) const;
     CString FilterEditorText(const ColumnInfo* column) const;
+    // ---- cell writes shared by the per-cell setters and CGridRowAppender ----
+    friend class CGridRowAppender;
+    // The column's filter editor hides rows whose text lacks its text.
+    bool FiltersByText(const ColumnInfo* column) const;
+    // The column's texts feed its value menu.
+    bool CollectsValues(const ColumnInfo* column) const;
+    // Hides a row its filter text rejects, taking its amounts out of the totals.
+    void HideFilteredRow(RowInfo* row);
+    // SetItemValue's change of one cell without repainting; false when the value was there already.
+    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value);
+    // ---- end of shared cell writes ----
     void SetFilterEditorText(ColumnInfo* column, const CString& text);
     void NavigateEditor(int code);
     void MoveSelection(int delta);

@@ -437,6 +437,31 @@ void CMyListCtrl::SetColumnFilterText(const CString& name, const CString& text)
         column->m_filterItem->window->SetWindowText(text);
 }
 
+bool CMyListCtrl::FiltersByText(const ColumnInfo* column) const
+{
+    const CControlItem* filter = column->m_filterItem;
+    return HasFilterRow() && filter != nullptr && column->m_index > 0 && (filter->fmt2 & 0x80000) == 0;
+}
+
+bool CMyListCtrl::CollectsValues(const ColumnInfo* column) const
+{
+    return m_collectValues && column->m_item != nullptr && column->m_item->table_name != "RZ_CONSTANT" &&
+           column->ValueKind() == "string";
+}
+
+void CMyListCtrl::HideFilteredRow(RowInfo* row)
+{
+    // Hiding a row takes its amounts out of the totals first.
+    for (RowItem& other : row->m_cells)
+        SubtractFromTotal(&other);
+    row->m_visible = 0;
+    m_model.InvalidatePositions();
+    if (m_selectedRow == row)
+        m_selectedRow = nullptr;
+    if (m_topRow == row)
+        m_topRow = nullptr;
+}
+
 void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int notify, int deadlineOffset,
                               int cellFlags)
 {
@@ -448,25 +473,12 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
     if (notify == 0)
         m_suppressEditNotify = 1;
     ColumnInfo* info = cell->m_column;
-    CControlItem* filter = info->m_filterItem;
-    const bool filtered =
-        HasFilterRow() && filter != nullptr && info->m_index > 0 && (filter->fmt2 & 0x80000) == 0;
-    if (filtered) {
+    if (FiltersByText(info)) {
         const CString needle = FilterEditorText(info);
         if (!needle.IsEmpty() && row->m_visible &&
-            !CGridModel::ContainsFolded(text.str(), CGridModel::FoldCase(needle.str()))) {
-            // Hiding a row takes its amounts out of the totals first.
-            for (RowItem& other : row->m_cells)
-                SubtractFromTotal(&other);
-            row->m_visible = 0;
-            m_model.InvalidatePositions();
-            if (m_selectedRow == row)
-                m_selectedRow = nullptr;
-            if (m_topRow == row)
-                m_topRow = nullptr;
-        }
-        if (m_collectValues && info->m_item != nullptr && info->m_item->table_name != "RZ_CONSTANT" &&
-            info->ValueKind() == "string")
+            !CGridModel::ContainsFolded(text.str(), CGridModel::FoldCase(needle.str())))
+            HideFilteredRow(row);
+        if (CollectsValues(info))
             info->AddValue(text);
     }
     cell->SetFlags(cellFlags);
@@ -498,22 +510,27 @@ int CMyListCtrl::SetItemTextByName(int rowId, const char* name, const CString& t
     return column->m_index;
 }
 
-void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int notify)
+bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& value)
 {
-    RowInfo* row = m_model.FindRow(rowId);
-    RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
-    if (cell == nullptr || value == cell->Value())
-        return;
+    if (value == cell->Value())
+        return false;
     cell->SetValue(value);
     if (cell->m_isCheckBox) {
         cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
     } else if (cell->m_column->m_item != nullptr) {
-        const CString shown = cell->m_column->m_item->GetDisplayText(value);
+        CString shown = cell->m_column->m_item->GetDisplayText(value);
         if (row->m_visible && shown != cell->m_text)
             AdjustColumnTotal(cell, shown, cell->m_text, !Suspended());
-        cell->m_text = shown;
+        cell->m_text = std::move(shown);
     }
-    if (Suspended())
+    return true;
+}
+
+void CMyListCtrl::SetItemValue(int rowId, int column, const CString& value, int notify)
+{
+    RowInfo* row = m_model.FindRow(rowId);
+    RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
+    if (cell == nullptr || !StoreCellValue(row, cell, value) || Suspended())
         return;
     RepaintRow(row);
     if (notify) {

@@ -3,14 +3,30 @@
 // field of its name.
 
 #include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/GridRowAppender.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/schema/RZTable.h"
 
-inline void ShowRecordInRow(CMyListCtrl& grid, int rowId, const CRZTable& record)
+// Calls set(column, value) for each column with a definition, with the record's field of its name.
+template <typename SetValue>
+void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetValue set)
 {
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
         const ColumnInfo* info = grid.GetColumn(column);
         if (info && info->m_item && !info->Name().IsEmpty())
-            grid.SetItemValue(rowId, column, record.GetValue(info->Name()));
+            set(column, record.GetValue(info->Name()));
     }
+}
+
+inline void ShowRecordInRow(CMyListCtrl& grid, int rowId, const CRZTable& record)
+{
+    ForEachRecordColumn(grid, record, [&](int column, const CString& value) {
+        grid.SetItemValue(rowId, column, value);
+    });
+}
+
+// The same for the current row of a bulk fill.
+inline void ShowRecordInRow(CGridRowAppender& rows, const CMyListCtrl& grid, const CRZTable& record)
+{
+    ForEachRecordColumn(grid, record, [&](int column, const CString& value) { rows.SetValue(column, value); });
 }

@@ -225,6 +225,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     // Customer columns name the same few customers on many rows: one store query per id.
     CCustomerNameMemo customerNames;
     grid->BeginUpdate();
+    CGridRowAppender appender(*grid);
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;
@@ -238,12 +239,12 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
             AddRecordToList(record.release(), list, -1);
             continue;
         }
-        const int rowId = grid->InsertItem(-1, "");
+        const int rowId = appender.AddRow("");
         if (rowId == 0)
             continue;
         if (!id.empty())
             grid->SetItemKey(rowId, id);
-        ShowRecordInRow(*grid, rowId, *record);
+        ShowRecordInRow(appender, *grid, *record);
         FormatRow(grid, rowId, record.get());
     }
     grid->EndUpdate();

@@ -1,0 +1,40 @@
+#pragma once
+// Rows appended to a grid in bulk, as a reply fills it: what SetItemText and SetItemValue
+// would look up or work out for every cell (the row by id, the column's filter text, whether
+// it feeds the value menu) is done once per row or once per fill. Use it between the grid's
+// BeginUpdate and EndUpdate; the cells end up as the per-cell setters would leave them.
+
+#include <string>
+#include <vector>
+
+class CMyListCtrl;
+class CString;
+class RowInfo;
+
+class CGridRowAppender
+{
+  public:
+    // Reads the grid's filter texts; they must not change while rows are appended.
+    explicit CGridRowAppender(CMyListCtrl& grid);
+    CGridRowAppender(const CGridRowAppender&) = delete;
+    CGridRowAppender& operator=(const CGridRowAppender&) = delete;
+
+    // Appends a row at the end, as InsertItem(-1, firstText) does, and makes it the row the
+    // setters below write; returns its id.
+    int AddRow(const char* firstText = nullptr);
+    // The current row's cell in column takes text, as SetItemText(id, column, text) would.
+    void SetText(int column, CString text);
+    // The current row's cell in column takes value, as SetItemValue(id, column, value) would.
+    void SetValue(int column, const CString& value);
+
+  private:
+    struct ColumnFilter {
+        bool filtered = false;
+        bool collects = false;
+        std::string needle; // folded; empty when the column's filter is blank
+    };
+
+    CMyListCtrl& m_grid;
+    std::vector<ColumnFilter> m_filters;
+    RowInfo* m_row = nullptr;
+};
