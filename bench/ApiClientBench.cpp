@@ -1,10 +1,11 @@
-// 10,000 signed queries through the API client to the fake service on loopback, and the
-// client's own share of each request (signing, encoding, queueing, routing) measured apart
-// from the network.
+// 10,000 signed queries through the started API client to the fake service on loopback, each
+// counted from the call until its reply reaches the dialog, with the log at its running
+// threshold. The client's own share is the latency less the bare round trip of bench_http.
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeService.h"
 
@@ -41,6 +42,8 @@ const char* const kReplyBody =
 
 void Configure(CRZAPIClient& client, CountingTargets& targets, uint16_t port)
 {
+    LogThreshold = 1; // as after start-up: requests are not traced
+
     client.m_host = "127.0.0.1";
     client.m_port = port;
     client.m_passwordDigest = "0123456789abcdef0123456789abcdef";
@@ -96,26 +99,5 @@ void BM_SignedQueryLatency(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SignedQueryLatency)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(kQueries);
-
-// The client's own work per request without the network: signing and queueing a query, then
-// parsing, stamping and routing its reply and draining it.
-void BM_ClientCostPerRequest(benchmark::State& state)
-{
-    CountingTargets targets;
-    CRZAPIClient client; // not started: the queue only fills
-    Configure(client, targets, 80);
-    int i = 0;
-    for (auto _ : state) {
-        CAPPParamItem params;
-        FillParams(params, i);
-        client.Query({0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0}, &params, 0, 20);
-        client.OnApiResult({0, 0, static_cast<UINT>(i), "/api/queryRegion", "get_region", 0}, 0, kReplyBody,
-                           static_cast<int>(std::char_traits<char>::length(kReplyBody)));
-        benchmark::DoNotOptimize(client.PopMainReply());
-        ++i;
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_ClientCostPerRequest)->Unit(benchmark::kMicrosecond);
 
 } // namespace

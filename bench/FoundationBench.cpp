@@ -1,12 +1,15 @@
-// Hot paths of the foundation: reading and writing a 10 MB reply, Base64 and MD5 of 8 MB.
+// Hot paths of the foundation: reading and writing a 10 MB reply, Base64 and MD5 of 8 MB, and
+// 10 MB of text converted between UTF-8 and GBK.
 // Each of ours runs beside a reference doing the same work; the ratios are printed at the end.
 
+#include "platform/CodePage.h"
 #include "src/Base64.h"
 #include "src/Json.h"
 #include "src/MD5.h"
 #include "src/ParamItem.h"
 
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
@@ -303,6 +306,75 @@ void BM_Md5_Reference(benchmark::State& state)
     SetBytes(state, data.size());
 }
 
+// About 10 MB of the texts replies carry: Chinese names and addresses among ASCII fields.
+const std::string& Utf8Text()
+{
+    static const std::string text = [] {
+        const std::string piece = reinterpret_cast<const char*>(
+            u8"上海市浦东新区张江路88号 电子配件/易碎 SO20240001 联系人王先生 13800000000; ");
+        std::string s;
+        while (s.size() < 10 * 1024 * 1024)
+            s += piece;
+        return s;
+    }();
+    return text;
+}
+
+// iconv called directly, the way a program without our layer would convert a whole text.
+std::string IconvConvert(iconv_t cd, const std::string& in)
+{
+    std::string out(in.size() * 2 + 16, '\0');
+    char* source = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char* target = out.data();
+    size_t room = out.size();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &source, &left, &target, &room) == static_cast<size_t>(-1))
+        return {};
+    out.resize(out.size() - room);
+    return out;
+}
+
+void BM_Utf8ToGbk_Tavo(benchmark::State& state)
+{
+    const std::string& text = Utf8Text();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::Utf8ToGbkString(text).data());
+    SetBytes(state, text.size());
+}
+
+void BM_Utf8ToGbk_Iconv(benchmark::State& state)
+{
+    const std::string& text = Utf8Text();
+    iconv_t cd = iconv_open("GBK", "UTF-8");
+    if (IconvConvert(cd, text) != platform::Utf8ToGbkString(text))
+        state.SkipWithError("the two conversions differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IconvConvert(cd, text).data());
+    iconv_close(cd);
+    SetBytes(state, text.size());
+}
+
+void BM_GbkToUtf8_Tavo(benchmark::State& state)
+{
+    const std::string gbk = platform::Utf8ToGbkString(Utf8Text());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::GbkToUtf8String(gbk).data());
+    SetBytes(state, gbk.size());
+}
+
+void BM_GbkToUtf8_Iconv(benchmark::State& state)
+{
+    const std::string gbk = platform::Utf8ToGbkString(Utf8Text());
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (IconvConvert(cd, gbk) != Utf8Text())
+        state.SkipWithError("the conversion does not give the text back");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IconvConvert(cd, gbk).data());
+    iconv_close(cd);
+    SetBytes(state, gbk.size());
+}
+
 BENCHMARK(BM_JsonRead_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonRead_Nlohmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite_Tavo)->Unit(benchmark::kMillisecond);
@@ -313,6 +385,10 @@ BENCHMARK(BM_Base64Decode_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Base64Decode_Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Md5_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Md5_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8ToGbk_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8ToGbk_Iconv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GbkToUtf8_Tavo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GbkToUtf8_Iconv)->Unit(benchmark::kMillisecond);
 
 // Keeps the time per iteration of every run, so the ratios can be printed after the table.
 class CRatioReporter : public benchmark::ConsoleReporter
@@ -341,6 +417,8 @@ class CRatioReporter : public benchmark::ConsoleReporter
             {"BM_Base64Encode_Tavo", "BM_Base64Encode_Reference"},
             {"BM_Base64Decode_Tavo", "BM_Base64Decode_Reference"},
             {"BM_Md5_Tavo", "BM_Md5_Reference"},
+            {"BM_Utf8ToGbk_Tavo", "BM_Utf8ToGbk_Iconv"},
+            {"BM_GbkToUtf8_Tavo", "BM_GbkToUtf8_Iconv"},
         };
         for (const auto& pair : kPairs) {
             const auto ours = times.find(pair[0]);

@@ -1,6 +1,7 @@
 // The data grid and a plain QTableView over a QAbstractTableModel doing the same work on the
-// same texts: fill 30 columns in one batch, read every row by position, sort by a money column,
-// filter by text, paint one 1600 x 900 screen and scroll one row 1,000 times.
+// same texts: fill 30 columns in one batch, empty the list, read every row by position, sort by a
+// money column and a text column, filter by text, paint one 1600 x 900 screen and scroll one row
+// 1,000 times.
 // Run with QT_QPA_PLATFORM=offscreen. Literals here are UTF-8 and converted for the grid.
 
 #include <benchmark/benchmark.h>
@@ -190,19 +191,32 @@ class PlainModel : public QAbstractTableModel
             return QVariant();
         return QStringLiteral("c%1").arg(section);
     }
+    // Money by its number, other columns by their text.
     void sort(int column, Qt::SortOrder order) override
     {
         emit layoutAboutToBeChanged();
-        std::vector<std::pair<double, size_t>> keys(m_rows.size());
-        for (size_t i = 0; i < m_rows.size(); ++i)
-            keys[i] = {m_rows[i][static_cast<size_t>(column)].toDouble(), i};
-        std::stable_sort(keys.begin(), keys.end(), [order](const auto& a, const auto& b) {
-            return order == Qt::DescendingOrder ? a.first > b.first : a.first < b.first;
-        });
+        std::vector<size_t> positions(m_rows.size());
+        for (size_t i = 0; i < positions.size(); ++i)
+            positions[i] = i;
+        const auto col = static_cast<size_t>(column);
+        const bool descending = order == Qt::DescendingOrder;
+        if (column == kMoneyColumn) {
+            std::vector<double> keys(m_rows.size());
+            for (size_t i = 0; i < m_rows.size(); ++i)
+                keys[i] = m_rows[i][col].toDouble();
+            std::stable_sort(positions.begin(), positions.end(), [&](size_t a, size_t b) {
+                return descending ? keys[a] > keys[b] : keys[a] < keys[b];
+            });
+        } else {
+            std::stable_sort(positions.begin(), positions.end(), [&](size_t a, size_t b) {
+                const int c = QString::compare(m_rows[a][col], m_rows[b][col]);
+                return descending ? c > 0 : c < 0;
+            });
+        }
         std::vector<std::vector<QString>> sorted;
         sorted.reserve(m_rows.size());
-        for (const auto& key : keys)
-            sorted.push_back(std::move(m_rows[key.second]));
+        for (size_t position : positions)
+            sorted.push_back(std::move(m_rows[position]));
         m_rows.swap(sorted);
         emit layoutChanged();
     }
@@ -323,6 +337,35 @@ void BM_QtFill(benchmark::State& state)
     g_qtRows = 0;
 }
 
+// Emptying a full list before it is filled again.
+void BM_GridClear(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    Grid().Clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Grid().Fill(texts);
+        state.ResumeTiming();
+        Grid().Clear();
+    }
+    g_gridRows = 0;
+}
+
+void BM_QtClear(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    Qt().m_model.Clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Qt().m_model.Fill(texts);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Qt().m_model.Clear();
+        QCoreApplication::processEvents();
+    }
+    g_qtRows = 0;
+}
+
 void BM_GridIterate(benchmark::State& state)
 {
     GridLoaded(static_cast<int>(state.range(0)));
@@ -349,27 +392,54 @@ void BM_QtIterate(benchmark::State& state)
     }
 }
 
-void BM_GridSortMoney(benchmark::State& state)
+// Each side sorts by its own rule for the column: the grid by its value kind, the model by the
+// numbers (the proxy's default would compare the texts). What a sort posts is handled inside.
+void SortGrid(benchmark::State& state, int column)
 {
     GridLoaded(static_cast<int>(state.range(0)));
     CMyListCtrl& grid = Grid().m_grid;
-    for (auto _ : state)
-        grid.SortByColumn(grid.GetColumn(kMoneyColumn));
+    for (auto _ : state) {
+        grid.SortByColumn(grid.GetColumn(column));
+        platform::test::ProcessEvents();
+    }
 }
 
-void BM_QtSortMoney(benchmark::State& state)
+void SortQt(benchmark::State& state, int column)
 {
     QtLoaded(static_cast<int>(state.range(0)));
     bool descending = true;
     for (auto _ : state) {
-        Qt().m_view.sortByColumn(kMoneyColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        Qt().m_model.sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
         descending = !descending;
         QCoreApplication::processEvents();
     }
 }
 
+void BM_GridSortMoney(benchmark::State& state)
+{
+    SortGrid(state, kMoneyColumn);
+}
+
+void BM_QtSortMoney(benchmark::State& state)
+{
+    SortQt(state, kMoneyColumn);
+}
+
+// Texts with Chinese characters: the grid collates GBK bytes, Qt compares its strings.
+void BM_GridSortText(benchmark::State& state)
+{
+    SortGrid(state, kTextColumn);
+}
+
+void BM_QtSortText(benchmark::State& state)
+{
+    SortQt(state, kTextColumn);
+}
+
+// Both sides filter rows in the order they were filled, whatever an earlier sort left.
 void BM_GridFilterText(benchmark::State& state)
 {
+    g_gridRows = -1;
     GridLoaded(static_cast<int>(state.range(0)));
     CMyListCtrl& grid = Grid().m_grid;
     CControlItem* filter = grid.GetColumn(kTextColumn)->m_filterItem;
@@ -385,6 +455,7 @@ void BM_GridFilterText(benchmark::State& state)
 
 void BM_QtFilterText(benchmark::State& state)
 {
+    g_qtRows = -1;
     QtLoaded(static_cast<int>(state.range(0)));
     const QString needles[] = {QStringLiteral("0042"), QStringLiteral("12")};
     int i = 0;
@@ -434,9 +505,10 @@ void BM_QtScroll1000(benchmark::State& state)
         bar->setValue(0);
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        // Qt scrolls its own way: the view moves what it showed and paints the row that came in.
         for (int i = 1; i <= 1000; ++i) {
             bar->setValue(i);
-            Qt().m_view.viewport()->repaint();
+            QCoreApplication::processEvents();
         }
     }
 }
@@ -446,10 +518,14 @@ void BM_QtScroll1000(benchmark::State& state)
 BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridFillByCell)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridClear)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtClear)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSortMoney)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtSortMoney)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSortText)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtSortText)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridFilterText)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFilterText)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridPaintScreen)->Unit(benchmark::kMillisecond);

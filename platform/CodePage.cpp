@@ -88,6 +88,21 @@ size_t SkipLength(Charset from, const unsigned char* p, size_t left)
     return 1;
 }
 
+// The output size of a text that converts cleanly: GBK takes at most as many bytes as UTF-8 or
+// UTF-16; UTF-8 at most half as many again as GBK or UTF-16; UTF-16 at most twice as many.
+size_t InitialRoom(Charset to, size_t length)
+{
+    switch (to) {
+    case Charset::Gbk:
+        return length + 16;
+    case Charset::Utf8:
+        return length + length / 2 + 16;
+    case Charset::Utf16:
+        return length * 2 + 16;
+    }
+    return length * 4 + 16;
+}
+
 // Converts the whole input; each invalid or unmappable source unit yields one replacement.
 std::string Convert(Charset from, Charset to, const char* data, size_t length)
 {
@@ -98,7 +113,9 @@ std::string Convert(Charset from, Charset to, const char* data, size_t length)
     if (cd == reinterpret_cast<iconv_t>(-1))
         return out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    out.resize(length * 4 + 16);
+    // Room for text that converts cleanly; more is made only when it runs out, since a room four
+    // times the input costs more to clear and map than the conversion itself.
+    out.resize(InitialRoom(to, length));
     char* in = const_cast<char*>(data);
     size_t inLeft = length;
     size_t written = 0;

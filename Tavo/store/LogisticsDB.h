@@ -357,8 +357,8 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     void DeleteLayout(const char* table, const char* itemTable, const char* itemKey, const CString& layoutId);
     // Inserts the values under the lock and returns the row's id column (or rowid without one),
     // giving a row without an id the next free one; empty on failure.
-    CString InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,
-                           const CSqlText& columns, const CSqlText& values);
+    CString InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven, CSqlText columns,
+                           CSqlText values);
     int InsertRecordTree(CAPPParamItem* record, bool keepId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 

@@ -14,26 +14,28 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+using namespace std::string_view_literals;
+
 SqlValue CLogisticsDB::FormatValue(const CAPPParamItem* node)
 {
     const std::string& type = node->type;
     const std::string& value = node->value;
-    if (type == "string" || type == "char")
+    if (type == "string"sv || type == "char"sv)
         return SqlValue::Text(value);
-    if (type == "date" || type == "datetime")
+    if (type == "date"sv || type == "datetime"sv)
         return value.empty() ? SqlValue::Null() : SqlValue::Text(value);
-    if (type == "id")
+    if (type == "id"sv)
         return SqlValue::Number(value);
-    if (type == "float" || type == "int" || type == "bool" || type == "money")
-        return value.empty() || value == "." ? SqlValue::Int(0) : SqlValue::Number(value);
+    if (type == "float"sv || type == "int"sv || type == "bool"sv || type == "money"sv)
+        return value.empty() || value == "."sv ? SqlValue::Int(0) : SqlValue::Number(value);
     return SqlValue::Text(value);
 }
 
 CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,
-                                     const CSqlText& columns, const CSqlText& values)
+                                     CSqlText columns, CSqlText values)
 {
     CSqlText insert("insert into " + storedTable + "(");
-    insert.Append(columns).Add(") values(").Append(values).Add(")");
+    insert.Append(std::move(columns)).Add(") values(").Append(std::move(values)).Add(")");
     const bool rowKey = hasIdColumn && IdIsRowKey(storedTable);
     CLockGuard guard(m_lock);
     if (!RunStatement(insert))
@@ -88,20 +90,22 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
     bool hasId = false;
     bool idGiven = false;
     for (const CControlItem* column : LocalColumns(definition)) {
-        if (column->name == "id")
-            hasId = true;
-        CAPPParamItem* child = node->FindChild(column->name.str());
+        const std::string& name = column->name.str();
+        const bool isId = name == std::string_view("id");
+        hasId = hasId || isId;
+        CAPPParamItem* child = node->FindChild(name);
         if (child == nullptr)
             continue;
         child->type = column->db_type.str();
-        if (column->name == "id")
+        if (isId)
             idGiven = !child->value.empty();
-        columns.Add(columns.IsEmpty() ? "" : ",").Add(column->name.str());
+        columns.Add(columns.IsEmpty() ? "" : ",").Add(name);
         values.Add(values.IsEmpty() ? "" : ",").Bind(FormatValue(child));
     }
     if (columns.IsEmpty())
         return 0;
-    const CString id = InsertAndGetId(StoredTableName(definition), hasId, idGiven, columns, values);
+    const CString id =
+        InsertAndGetId(StoredTableName(definition), hasId, idGiven, std::move(columns), std::move(values));
     if (id.IsEmpty())
         return -1;
     SetNodeValue(node, "id", id.str());

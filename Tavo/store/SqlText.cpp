@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/CString.h"
 
@@ -72,6 +73,17 @@ CSqlText& CSqlText::Append(const CSqlText& other)
 {
     m_text.append(other.m_text);
     m_values.insert(m_values.end(), other.m_values.begin(), other.m_values.end());
+    return *this;
+}
+
+CSqlText& CSqlText::Append(CSqlText&& other)
+{
+    m_text.append(other.m_text);
+    if (m_values.empty())
+        m_values = std::move(other.m_values);
+    else
+        m_values.insert(m_values.end(), std::make_move_iterator(other.m_values.begin()),
+                        std::make_move_iterator(other.m_values.end()));
     return *this;
 }
 

@@ -43,6 +43,7 @@ class CSqlText
     CSqlText& BindNumber(std::string_view value) { return Bind(SqlValue::Number(value)); }
     // Appends another composed piece with its values.
     CSqlText& Append(const CSqlText& other);
+    CSqlText& Append(CSqlText&& other);
     // Appends a condition that the column's text contains the value, character by character as
     // GBK (see ContainsGbkText); with foldAsciiCase, ASCII letters match either case.
     CSqlText& AddContains(std::string_view column, std::string_view value, bool foldAsciiCase = false);

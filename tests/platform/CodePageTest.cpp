@@ -27,6 +27,31 @@ TEST(CodePage, InvalidInputBecomesReplacementAndTheRestSurvives)
     EXPECT_EQ(platform::Utf8ToGbkString("\xf0\x9f\x98\x80!"), std::string("?!"));
 }
 
+TEST(CodePage, OutputsLongerThanACleanTextNeedStillComeWhole)
+{
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        std::string gbk;
+        std::string utf8;
+        size_t utf16Units;
+    };
+    // One GBK byte becomes three UTF-8 bytes: the euro sign, and a byte no character starts with.
+    const Case cases[] = {
+        {repeated("\x80", 5000), repeated("\xe2\x82\xac", 5000), 5000},
+        {repeated("\xff", 5000), repeated("\xef\xbf\xbd", 5000), 5000},
+        {repeated("a\x80", 3000) + "\xd6\xd0", repeated("a\xe2\x82\xac", 3000) + "\xe4\xb8\xad", 6001},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::GbkToUtf8String(c.gbk), c.utf8) << c.gbk.size();
+        EXPECT_EQ(platform::GbkToUtf16String(c.gbk).size(), c.utf16Units);
+    }
+}
+
 TEST(CodePage, WindowsEntryPointsQuerySizeAndCountTheTerminator)
 {
     const char* gbk = "运单";
