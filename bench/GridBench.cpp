@@ -287,37 +287,31 @@ void QtLoaded(int rows)
 
 // ---- benchmarks ----
 
-void BM_GridFill(benchmark::State& state)
+void FillGrid(benchmark::State& state, void (GridSide::*fill)(const Texts&))
 {
     const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
     g_gridRows = -1;
     // One untimed fill first on both sides, so that neither pays for fresh pages.
     Grid().Clear();
-    Grid().Fill(texts);
+    (Grid().*fill)(texts);
     for (auto _ : state) {
         state.PauseTiming();
         Grid().Clear();
         state.ResumeTiming();
-        Grid().Fill(texts);
+        (Grid().*fill)(texts);
     }
     Grid().Clear();
     g_gridRows = 0;
 }
 
+void BM_GridFill(benchmark::State& state)
+{
+    FillGrid(state, &GridSide::Fill);
+}
+
 void BM_GridFillByCell(benchmark::State& state)
 {
-    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
-    g_gridRows = -1;
-    Grid().Clear();
-    Grid().FillByCell(texts);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Grid().Clear();
-        state.ResumeTiming();
-        Grid().FillByCell(texts);
-    }
-    Grid().Clear();
-    g_gridRows = 0;
+    FillGrid(state, &GridSide::FillByCell);
 }
 
 void BM_QtFill(benchmark::State& state)
