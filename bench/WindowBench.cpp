@@ -1,6 +1,7 @@
 // Literals here are UTF-8 and converted where the layer wants GBK.
-// 1,000,000 posted and dispatched messages, and a 1920 x 1080 window painted with 2,000 text
-// cells, each once through the window layer and once with plain Qt in the same binary.
+// 1,000,000 posted and dispatched messages, 1,000,000 sent ones, 200,000 posted from a worker
+// thread, 1,000 child windows made and destroyed, and a 1920 x 1080 window painted with 2,000
+// text cells, each once through the window layer and once with plain Qt in the same binary.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -88,6 +91,127 @@ void QtPostAndDispatch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 BENCHMARK(QtPostAndDispatch)->Unit(benchmark::kMillisecond);
+
+// Handlers run at once: the layer's SendMessage beside Qt's sendEvent.
+void LayerSendMessage(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CCounterWnd wnd;
+    wnd.CreateEx(0, nullptr, "bench", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    for (auto _ : state) {
+        for (int i = 0; i < kMessages; ++i)
+            wnd.SendMessage(kNotify, static_cast<WPARAM>(i), 0);
+    }
+    benchmark::DoNotOptimize(wnd.count);
+    state.SetItemsProcessed(state.iterations() * kMessages);
+    wnd.DestroyWindow();
+}
+BENCHMARK(LayerSendMessage)->Unit(benchmark::kMillisecond);
+
+void QtSendEvent(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CountingObject object;
+    for (auto _ : state) {
+        for (int i = 0; i < kMessages; ++i) {
+            QEvent event(CountingObject::kType);
+            QCoreApplication::sendEvent(&object, &event);
+        }
+    }
+    benchmark::DoNotOptimize(object.count);
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+BENCHMARK(QtSendEvent)->Unit(benchmark::kMillisecond);
+
+// A worker thread posts while the UI thread dispatches, as replies arrive from the API client.
+constexpr int kWorkerMessages = 200000;
+
+void LayerPostFromWorker(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CCounterWnd wnd;
+    wnd.CreateEx(0, nullptr, "bench", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+    for (auto _ : state) {
+        wnd.count = 0;
+        std::thread worker([&wnd] {
+            for (int i = 0; i < kWorkerMessages; ++i)
+                wnd.PostMessage(kNotify, static_cast<WPARAM>(i), 0);
+        });
+        while (wnd.count < kWorkerMessages)
+            QCoreApplication::sendPostedEvents();
+        worker.join();
+    }
+    state.SetItemsProcessed(state.iterations() * kWorkerMessages);
+    wnd.DestroyWindow();
+}
+BENCHMARK(LayerPostFromWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void QtPostFromWorker(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CountingObject object;
+    for (auto _ : state) {
+        object.count = 0;
+        std::thread worker([&object] {
+            for (int i = 0; i < kWorkerMessages; ++i)
+                QCoreApplication::postEvent(&object, new QEvent(CountingObject::kType));
+        });
+        while (object.count < kWorkerMessages)
+            QCoreApplication::sendPostedEvents(&object);
+        worker.join();
+    }
+    state.SetItemsProcessed(state.iterations() * kWorkerMessages);
+}
+BENCHMARK(QtPostFromWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1,000 child windows made under one parent and destroyed again.
+constexpr int kWindows = 1000;
+
+void LayerCreateDestroyWindows(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    CWnd parent;
+    parent.CreateEx(0, nullptr, "bench", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
+    std::vector<std::unique_ptr<CWnd>> children(kWindows);
+    for (auto _ : state) {
+        for (int i = 0; i < kWindows; ++i) {
+            children[static_cast<size_t>(i)] = std::make_unique<CWnd>();
+            children[static_cast<size_t>(i)]->Create(nullptr, "child", WS_CHILD | WS_VISIBLE,
+                                                     CRect(i % 40 * 20, i / 40 * 20, i % 40 * 20 + 18,
+                                                           i / 40 * 20 + 18),
+                                                     &parent, static_cast<UINT>(1000 + i));
+        }
+        for (auto& child : children) {
+            child->DestroyWindow();
+            child.reset();
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kWindows);
+    parent.DestroyWindow();
+}
+BENCHMARK(LayerCreateDestroyWindows)->Unit(benchmark::kMillisecond);
+
+void QtCreateDestroyWidgets(benchmark::State& state)
+{
+    platform::test::EnsureApplication();
+    QWidget parent;
+    parent.resize(800, 600);
+    std::vector<std::unique_ptr<QWidget>> children(kWindows);
+    for (auto _ : state) {
+        for (int i = 0; i < kWindows; ++i) {
+            auto child = std::make_unique<QWidget>(&parent);
+            child->setGeometry(i % 40 * 20, i / 40 * 20, 18, 18);
+            child->show();
+            children[static_cast<size_t>(i)] = std::move(child);
+        }
+        for (auto& child : children)
+            child.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kWindows);
+}
+BENCHMARK(QtCreateDestroyWidgets)->Unit(benchmark::kMillisecond);
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
