@@ -136,6 +136,7 @@ void BM_EndToEnd_Tavo(benchmark::State& state)
     static GridSide side;
     const std::string url = Server().Url("/api/queryShippingOrder");
     CHTTPClient client;
+    client.m_largeBody = 1; // as the program's agent for list downloads
     size_t rows = 0;
     for (auto _ : state) {
         if (client.Open(url) != 0 || client.Request("GET", {}, "application/json", "", "") != 0) {
