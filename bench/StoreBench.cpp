@@ -1,5 +1,6 @@
 // 100,000 offline waybills and 100,000 name-history rows written and read back through the store,
-// beside the same statements run on the raw SQLite interface producing the same result trees.
+// and single waybills saved and deleted one at a time, beside the same statements run on the raw
+// SQLite interface producing the same result trees.
 // Run: build/bench/store_bench --benchmark_repetitions=3
 
 #include <benchmark/benchmark.h>
@@ -294,6 +295,90 @@ void BM_WaybillRead_Raw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Single rows as a form saves them, each in its own transaction, into a file that already holds
+// the 100,000 waybills: kOneByOne saves, then the same rows deleted by id.
+constexpr int kOneByOne = 200;
+
+void BM_SingleSave_Store(benchmark::State& state)
+{
+    CLogisticsDB& db = WaybillFile().db;
+    int i = kRows;
+    for (auto _ : state) {
+        for (int k = 0; k < kOneByOne; ++k) {
+            auto node = WaybillNode(i++);
+            if (db.InsertLocalRow("RZ_SHIPPING_ORDER", node.get()) != 0)
+                state.SkipWithError("not saved");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kOneByOne);
+}
+
+void BM_SingleSave_Raw(benchmark::State& state)
+{
+    sqlite3* db = WaybillFile().db.GetHandle();
+    const std::string insert = WaybillInsertText();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
+    int i = 2 * kRows;
+    for (auto _ : state) {
+        for (int k = 0; k < kOneByOne; ++k) {
+            auto node = WaybillNode(i++);
+            BindWaybill(stmt, node.get());
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                state.SkipWithError("not saved");
+            sqlite3_reset(stmt);
+            node->SetChildValue("id", std::to_string(sqlite3_last_insert_rowid(db)));
+        }
+    }
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kOneByOne);
+}
+
+// The ids of the newest kOneByOne waybills, to delete.
+std::vector<long long> NewestIds(sqlite3* db)
+{
+    std::vector<long long> ids;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "select id from RZ_SHIPPING_ORDER order by id desc limit ?", -1, &stmt, nullptr);
+    sqlite3_bind_int(stmt, 1, kOneByOne);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int64(stmt, 0));
+    sqlite3_finalize(stmt);
+    return ids;
+}
+
+void BM_SingleDelete_Store(benchmark::State& state)
+{
+    CLogisticsDB& db = WaybillFile().db;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<long long> ids = NewestIds(db.GetHandle());
+        state.ResumeTiming();
+        for (long long id : ids)
+            (void)db.DeleteById("RZ_SHIPPING_ORDER", CString(std::to_string(id)));
+    }
+    state.SetItemsProcessed(state.iterations() * kOneByOne);
+}
+
+void BM_SingleDelete_Raw(benchmark::State& state)
+{
+    sqlite3* db = WaybillFile().db.GetHandle();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "delete from RZ_SHIPPING_ORDER where id=?", -1, &stmt, nullptr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<long long> ids = NewestIds(db);
+        state.ResumeTiming();
+        for (long long id : ids) {
+            sqlite3_bind_int64(stmt, 1, id);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+    }
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kOneByOne);
+}
+
 std::string StationName(int i)
 {
     return "站" + std::to_string(i);
@@ -416,6 +501,10 @@ BENCHMARK(BM_WaybillRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillFirstPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaybillLastPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SingleSave_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SingleSave_Store)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SingleDelete_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SingleDelete_Store)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NameHistoryWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NameHistoryWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NameHistoryRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
