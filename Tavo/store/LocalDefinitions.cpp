@@ -23,11 +23,16 @@ std::string StoredTableName(const CControlItem* definition)
     return definition->name == kGoodsDefinition.data() ? std::string(kGoodsTable) : definition->name.str();
 }
 
+bool IsLocalColumn(const CControlItem* column)
+{
+    return (column->fmt & kNotLocal) == 0;
+}
+
 std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
 {
     std::vector<const CControlItem*> columns;
     for (const CControlItem* column : definition->GetChildren()) {
-        if ((column->fmt & kNotLocal) == 0)
+        if (IsLocalColumn(column))
             columns.push_back(column);
     }
     return columns;
@@ -36,7 +41,7 @@ std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
 const CControlItem* FindLocalColumn(const CControlItem* definition, std::string_view name)
 {
     for (const CControlItem* column : definition->GetChildren()) {
-        if ((column->fmt & kNotLocal) == 0 && column->name.str() == name)
+        if (IsLocalColumn(column) && column->name.str() == name)
             return column;
     }
     return nullptr;

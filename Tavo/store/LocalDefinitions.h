@@ -13,6 +13,8 @@ class CControlItem;
 const CControlItem* FindLocalDefinition(std::string_view table);
 // The table a definition is stored in (the _ALL definition writes the goods-line table).
 std::string StoredTableName(const CControlItem* definition);
+// The local table holds this column of its definition.
+bool IsLocalColumn(const CControlItem* column);
 // The definition's columns that the local table holds, in order.
 std::vector<const CControlItem*> LocalColumns(const CControlItem* definition);
 // The column of that exact name, or null.

@@ -89,7 +89,10 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
     CSqlText values;
     bool hasId = false;
     bool idGiven = false;
-    for (const CControlItem* column : LocalColumns(definition)) {
+    // Walked in place: a row written among thousands should not copy the column list.
+    for (const CControlItem* column : definition->GetChildren()) {
+        if (!IsLocalColumn(column))
+            continue;
         const std::string& name = column->name.str();
         const bool isId = name == std::string_view("id");
         hasId = hasId || isId;
