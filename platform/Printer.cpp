@@ -261,6 +261,8 @@ bool EmitPage(PrintJob& job)
             job.painter = std::make_unique<QPainter>();
             if (!job.painter->begin(job.pdf.get()))
                 return false;
+            // Bars and modules keep their edges: the page goes in without lossy compression.
+            job.painter->setRenderHint(QPainter::LosslessImageRendering);
         } else if (!job.pdf->newPage()) {
             return false;
         }
@@ -357,8 +359,9 @@ HDC CreateDC(LPCTSTR /*driver*/, LPCTSTR device, LPCTSTR /*output*/, const DEVMO
         job->dpi = std::clamp<int>(job->devMode.dmPrintQuality, 72, 1200);
     if (!GetPaperSize(&job->devMode, &job->paperWidth, &job->paperHeight))
         return nullptr;
-    job->pageWidth = std::max(1, static_cast<int>(job->paperWidth * static_cast<qint64>(job->dpi) / 254));
-    job->pageHeight = std::max(1, static_cast<int>(job->paperHeight * static_cast<qint64>(job->dpi) / 254));
+    // Rounded, so that the page image covers the paper and a PDF viewer maps it pixel for pixel.
+    job->pageWidth = std::max(1, static_cast<int>((job->paperWidth * static_cast<qint64>(job->dpi) + 127) / 254));
+    job->pageHeight = std::max(1, static_cast<int>((job->paperHeight * static_cast<qint64>(job->dpi) + 127) / 254));
     std::shared_ptr<DCObj> dc = platform::gdi::NewDC();
     dc->print = std::move(job);
     return static_cast<HDC>(platform::gdi::Register(std::move(dc)));

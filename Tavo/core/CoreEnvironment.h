@@ -48,4 +48,7 @@ class CCoreEnvironment : public CDialogEnvironment
     // ---- list pages: business options of the list-page base (CoreEnvironmentLists.cpp) ----
     [[nodiscard]] bool IsMarkNotVerification() const override;
     [[nodiscard]] CString GetDispatchUi() const override;
+
+    // ---- print engine ----
+    [[nodiscard]] bool IsMultiTemplate() const override;
 };

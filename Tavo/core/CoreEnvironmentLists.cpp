@@ -55,6 +55,11 @@ bool CCoreEnvironment::IsFeeFillZero() const
     return theSession && theSession->feeFillZero;
 }
 
+bool CCoreEnvironment::IsMultiTemplate() const
+{
+    return theSession && theSession->multiTemp;
+}
+
 int CCoreEnvironment::GetPriceDecimals() const
 {
     return theSession ? theSession->priceDecimal : 3;

@@ -87,6 +87,10 @@ class CDialogEnvironment
     // "http://" + server host + ":" + port; empty without a session.
     [[nodiscard]] virtual CString GetServerAddress() const { return {}; }
 
+    // ---- print engine ----
+    // The business option "multi_temp": printer bindings and offsets per template.
+    [[nodiscard]] virtual bool IsMultiTemplate() const { return false; }
+
     // ---- the data-change bus: false when there is none or the name is not registered ----
     virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,
                                   CAPPParamItem* /*params*/)

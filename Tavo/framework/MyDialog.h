@@ -926,6 +926,38 @@ class CMyDialog : public CDialog, public CItemOwner
     // (x, y), every module an m x m square (m = side / modules, at least 1); nothing when the
     // bytes cannot be encoded.
     static void DrawQRCode(int x, int y, int side, const char* text, int length, CDC* dc, int level = 0);
+    // Prints the layout filled with the dialog's data on the printer bound to the print type
+    // (the process default when there is none), count copies in the page loop of the type's
+    // group; 1 when the document reached the printer, 0 when it did not or was abandoned.
+    int PrintForm(const CString& printType, const CString& templateId, CControlItem* layout, int count,
+                  int onePagePerCopy, int overlay, int startPosition, int width, int height,
+                  CControlItem* dataItems, CControlItem* extraItems, const CString& printerName);
+    // Draws one page of the layout; the list rows the page took when more remain, 0 when the
+    // layout is complete, or a negative code the next page gets back as its first row.
+    virtual int PrintTemplatePage(CDC* dc, const CString& printType, int sequence, int originX, int originY,
+                                  CControlItem* layout, int firstRow, int overlay, int output,
+                                  CControlItem* dataRoot, CControlItem* listItem, int scaleOn, int pageNumber);
+    // The elements of a table element, with the table's data; -1 for an overlay print without data.
+    int PrintTableElement(CDC* dc, const CString& printType, int originX, int originY, double sx, double sy,
+                          CControlItem* layout, CControlItem* table, CControlItem* dataRoot, int firstRow,
+                          int overlay, int output, int pageNumber);
+    // "第 n 页" where the layout's "page_type" puts it; nothing without one.
+    int PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY, double sx, double sy,
+                        CControlItem* layout, CControlItem* dataRoot, int output);
+    // One element: its caption by the caption rules and its value by its kind.
+    int PrintTemplateElement(CDC* dc, int originX, int originY, double sx, double sy, CControlItem* layout,
+                             CControlItem* element, CControlItem* dataRoot, int overlay, int output);
+    // The QR symbol of a "qr_code" element: a tracking page or a stored value, in the largest
+    // square at the top left of its value rectangle.
+    void PrintQRCodeItem(CControlItem* element, CControlItem* dataRoot, int originX, int originY, double sx,
+                         double sy, CDC* dc);
+    // The element's picture bytes stretched into the rectangle (tenths of a millimetre turned into
+    // device units with scale 1); nothing when there is no picture or it does not decode.
+    void DrawItemImage(CDC* dc, const CRect& rect, CControlItem* element, int scale);
+    // A text whose part after "^" stands raised ("m^3"), aligned in the box by the format.
+    static void DrawSuperscriptText(CDC* dc, const CString& text, CRect box, UINT format);
+    // The form item a dialog prints instead of its table item; empty in most dialogs.
+    CString m_printItemName;
     // The amount in capital cells across the rectangle, as the item's kind asks ("capital",
     // "capital_unit", "capital_dec", "capital_dec_unit"); a leading zero cell shows "/" on overlay
     // prints without units. An empty amount text prints nothing.

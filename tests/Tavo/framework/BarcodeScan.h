@@ -4,9 +4,15 @@
 
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"
+#include "platform/GdiPlus.h"
+#include "platform/GdiPlusImage.h"
+#include "platform/GdiPlusStream.h"
 
 #include <zbar.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,13 +44,15 @@ inline std::vector<ScannedCode> ScanGray(const std::vector<unsigned char>& gray,
     return found;
 }
 
-// The codes of a 32-bit bitmap (as a memory DC holds it).
-inline std::vector<ScannedCode> ScanBitmap(CBitmap& bitmap)
+// Gray pixels of a 32-bit bitmap (as a memory DC holds it).
+inline std::vector<unsigned char> GrayPixels(HBITMAP handle, int* width, int* height)
 {
     BITMAP info{};
-    bitmap.GetBitmap(&info);
+    ::GetObject(ToGdiObj(handle), sizeof(info), &info);
+    *width = info.bmWidth;
+    *height = info.bmHeight;
     std::vector<unsigned char> bits(static_cast<size_t>(info.bmWidthBytes) * info.bmHeight);
-    bitmap.GetBitmapBits(static_cast<DWORD>(bits.size()), bits.data());
+    ::GetBitmapBits(handle, static_cast<LONG>(bits.size()), bits.data());
     std::vector<unsigned char> gray(static_cast<size_t>(info.bmWidth) * info.bmHeight);
     for (int y = 0; y < info.bmHeight; ++y) {
         const unsigned char* row = bits.data() + static_cast<size_t>(y) * info.bmWidthBytes;
@@ -54,5 +62,30 @@ inline std::vector<ScannedCode> ScanBitmap(CBitmap& bitmap)
                 static_cast<unsigned char>((p[0] * 11 + p[1] * 59 + p[2] * 30) / 100);
         }
     }
-    return ScanGray(gray, info.bmWidth, info.bmHeight);
+    return gray;
+}
+
+inline std::vector<ScannedCode> ScanBitmap(CBitmap& bitmap)
+{
+    int width = 0;
+    int height = 0;
+    const std::vector<unsigned char> gray = GrayPixels(bitmap, &width, &height);
+    return ScanGray(gray, width, height);
+}
+
+// The gray pixels of a PNG file; empty when it does not load.
+inline std::vector<unsigned char> LoadGrayPng(const std::string& path, int* width, int* height)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    Gdiplus::Bitmap picture(stream);
+    stream->Release();
+    HBITMAP handle = nullptr;
+    if (bytes.empty() || picture.GetLastStatus() != Gdiplus::Ok ||
+        picture.GetHBITMAP(Gdiplus::Color(255, 255, 255), &handle) != Gdiplus::Ok)
+        return {};
+    std::vector<unsigned char> gray = GrayPixels(handle, width, height);
+    ::DeleteObject(ToGdiObj(handle));
+    return gray;
 }
