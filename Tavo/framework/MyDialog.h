@@ -932,6 +932,9 @@ class CMyDialog : public CDialog, public CItemOwner
     int PrintForm(const CString& printType, const CString& templateId, CControlItem* layout, int count,
                   int onePagePerCopy, int overlay, int startPosition, int width, int height,
                   CControlItem* dataItems, CControlItem* extraItems, const CString& printerName);
+    // Prints the record with the stored template of that id, else with the dialog's own form, as
+    // copies copies; the form printer's result, 0 when there is nothing to print with.
+    int PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName);
     // Draws one page of the layout; the list rows the page took when more remain, 0 when the
     // layout is complete, or a negative code the next page gets back as its first row.
     virtual int PrintTemplatePage(CDC* dc, const CString& printType, int sequence, int originX, int originY,

@@ -5,6 +5,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/PrintJobSetup.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -14,6 +15,9 @@
 #include "src/ParamItem.h"
 #include "src/Encoding.h"
 #include "src/Log.h"
+#include "src/StrUtil.h"
+
+#include <memory>
 
 #include <string>
 
@@ -21,7 +25,10 @@ namespace
 {
 
 constexpr UINT kPrintLandscape = 0x800000;
+constexpr UINT kPrintOverlay = 0x400000;
+constexpr UINT kPrintPaging = 0x1000000;
 constexpr const char* kDocumentName = "rz_print_bill";
+constexpr const char* kNoTemplate = "还未制作打印模版，请先制作打印模版后再打印！";
 
 // What every page of one job shares.
 struct PageJob {
@@ -272,4 +279,39 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
         ::AbortDoc(dc);
     ::DeleteDC(dc.Detach());
     return result;
+}
+
+int CMyDialog::PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName)
+{
+    std::unique_ptr<CControlItem> layout;
+    if (IsPositiveIntString(templateId.str()))
+        layout.reset(LoadNoteTemplate(templateId));
+    if (layout) {
+        if (layout->GetChildren().empty()) {
+            ShowWarningDlg(kNoTemplate, this);
+            return 0;
+        }
+        if (CControlItem* goods = layout->FindItem("RZ_SHIPPING_ORDER_GOODS_LIST")) {
+            goods->name_rc.top = 0;
+            goods->name_rc.bottom = 0;
+        }
+        const int paging = (layout->fmt & kPrintPaging) ? 1 : 0;
+        // A pre-printed form goes to the printer set up for its type, whatever the caller named.
+        if (layout->fmt & kPrintOverlay)
+            return PrintForm(printType, templateId, layout.get(), copies, paging, 1, 0, 0, 0, nullptr, nullptr,
+                             CString());
+        return PrintForm(printType, templateId, layout.get(), copies, paging, 0, 0, 0, 0, nullptr, nullptr,
+                         printerName);
+    }
+    CControlItem* frame = m_printItemName.IsEmpty() ? nullptr : FindItem(m_printItemName);
+    if (frame == nullptr)
+        frame = FindItem("BILL_FRAME");
+    if (frame == nullptr)
+        frame = FindItem(m_tableName);
+    if (frame == nullptr) {
+        ShowWarningDlg(kNoTemplate, this);
+        return 0;
+    }
+    return PrintForm(printType, templateId, frame, copies, (frame->fmt & kPrintPaging) ? 1 : 0,
+                     (frame->fmt & kPrintOverlay) ? 1 : 0, 0, 0, 0, nullptr, nullptr, printerName);
 }

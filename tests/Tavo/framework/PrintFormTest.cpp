@@ -7,6 +7,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Printer.h"
+#include "src/ParamItem.h"
 #include "platform/Spooler.h"
 #include "tests/support/TempDir.h"
 
@@ -139,11 +140,14 @@ class CPagedDlg : public CMyDialog
         int firstRow;
         int pageNumber;
         bool withData;
+        int overlay;
+        CString layoutName;
     };
     int PrintTemplatePage(CDC* dc, const CString&, int sequence, int x, int y, CControlItem* layout, int firstRow,
-                          int, int, CControlItem* data, CControlItem*, int, int pageNumber) override
+                          int overlay, int, CControlItem* data, CControlItem*, int, int pageNumber) override
     {
-        calls.push_back({sequence, x, y, firstRow, pageNumber, data != nullptr});
+        calls.push_back({sequence, x, y, firstRow, pageNumber, data != nullptr, overlay,
+                         layout != nullptr ? layout->name : CString()});
         CControlItem* seq = layout != nullptr ? layout->FindItemSz("goods_seq") : nullptr;
         CRect box(0, 0, 400, 50);
         dc->DrawText(seq != nullptr ? seq->value : CString("page"), &box, DT_SINGLELINE | DT_NOPREFIX);
@@ -380,6 +384,37 @@ TEST_F(PrintFormTest, LandscapeLayoutOnA4AndOversizePagesAreAbandoned)
     EXPECT_EQ(jobs[0].width, 2970);
     EXPECT_EQ(jobs[0].height, 2100);
     EXPECT_TRUE(jobs[1].aborted);
+}
+
+void StoreTemplate(const char* id, const std::string& settings)
+{
+    CAPPParamItem row;
+    row.AddChild("id", id);
+    row.AddChild("company_id", "1001");
+    row.AddChild("department_id", "12");
+    row.AddChild("type", "s_order");
+    row.AddChild("name", std::string("tpl") + id);
+    row.AddChild("version", "1");
+    row.AddChild("is_used", "1");
+    row.AddChild("content", "<item><type>table</type><value_rc><left>0</left><top>0</top><right>1000</right>"
+                            "<bottom>600</bottom></value_rc><item><name>title</name><type>text</type></item>" +
+                                settings + "</item>");
+    ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
+}
+
+TEST_F(PrintFormTest, BillPrintsWithItsStoredTemplateAndOverlayTemplatesSayWhatTheyAre)
+{
+    StoreTemplate("41", "");
+    StoreTemplate("42", "<item><name>print_temp</name><value>true</value></item>");
+    EXPECT_EQ(dialog.PrintBill("s_order", "41", 2, ""), 1);
+    EXPECT_EQ(dialog.PrintBill("s_order", "42", 1, "Somewhere"), 1);
+    const auto jobs = platform::test::RecordedPrintJobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].pages.size(), 2u);
+    EXPECT_EQ(jobs[0].devMode.dmPaperWidth, 1000);
+    ASSERT_EQ(dialog.calls.size(), 3u);
+    EXPECT_EQ(dialog.calls[0].overlay, 0);
+    EXPECT_EQ(dialog.calls[2].overlay, 1);
 }
 
 } // namespace
