@@ -117,7 +117,7 @@ CString MakePrintOutputName(const CString& number, const CString& folder)
     std::string name = number.GetString();
     for (size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
-        // A GBK character's second byte may be '\\' or '|'; it stays as it is.
+        // A GBK character's second byte may be a backslash or a bar; it stays as it is.
         if (byte >= 0x81 && byte <= 0xFE && i + 1 < name.size()) {
             ++i;
             continue;
