@@ -48,6 +48,8 @@ class CCoreEnvironment : public CDialogEnvironment
     // ---- list pages: business options of the list-page base (CoreEnvironmentLists.cpp) ----
     [[nodiscard]] bool IsMarkNotVerification() const override;
     [[nodiscard]] CString GetDispatchUi() const override;
+    [[nodiscard]] CString GetLoginDepartmentId() const override;
+    void SetCurrentDepartmentId(const CString& departmentId) override;
 
     // ---- print engine ----
     [[nodiscard]] bool IsMultiTemplate() const override;

@@ -75,3 +75,14 @@ CString CCoreEnvironment::GetDispatchUi() const
 {
     return theSession ? theSession->dispatchUi : CString();
 }
+
+CString CCoreEnvironment::GetLoginDepartmentId() const
+{
+    return theSession ? theSession->departmentId : CString();
+}
+
+void CCoreEnvironment::SetCurrentDepartmentId(const CString& departmentId)
+{
+    if (theSession)
+        theSession->workingDepartmentId = departmentId;
+}

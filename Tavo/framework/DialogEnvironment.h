@@ -105,6 +105,10 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetDispatchUi() const { return {}; }
     // The state of a vehicle-location service ("BDS", "LBS"); "enabled" when it is on.
     [[nodiscard]] virtual CString GetLocationServiceState(const char* /*service*/) const { return {}; }
+    // The department the user logged in to (the working one may differ).
+    [[nodiscard]] virtual CString GetLoginDepartmentId() const { return GetCurrentDepartmentId(); }
+    // Makes another department the working one (the Excel import's, while it runs).
+    virtual void SetCurrentDepartmentId(const CString& /*departmentId*/) {}
     // ---- end of list pages ----
 
     // ---- the API client behind ApiQuery and ApiPost; null when there is none ----

@@ -275,7 +275,7 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual CRZTable* CreateRecordTable() { return nullptr; }
     virtual void SetupEditableColumns(CControlItem* /*list*/) {}
     // The export, invoice and history hooks: their dialogs and writers override them.
-    virtual void ShowExportMenu(int /*code*/, int /*id*/) {}
+    virtual void ShowExportMenu(int code, int id);
     // The main list's loaded rows to an .xls file the user names, then opened.
     virtual void ExportCurrentPage();
     // A server export of the main list (kind as the query's "rz_query_type"), through a chosen
@@ -286,7 +286,7 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void ExportToCsvOrXls(CControlItem* list, int csv);
     // The form's fields, first list and footer to one .xls sheet.
     virtual void ExportFormWithList(CControlItem* form);
-    virtual void ManageExportTemplates(int /*code*/, int /*id*/) {}
+    virtual void ManageExportTemplates(int code, int id);
     virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
     virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
     // Forgets the value the combo shows, after the user confirmed: in the local address book,
@@ -472,6 +472,32 @@ class CMyDialog : public CDialog, public CItemOwner
     // The "params" of the request last sent for the tag, copied under the request lock; false
     // when there is none.
     bool CopyRememberedParams(const char* tag, CAPPParamItem* out);
+    // Where a changed row is refreshed: the item named by the table (an editor's own list),
+    // unless it is marked as kept only for the moment (alias "temp"), else the main list.
+    [[nodiscard]] CControlItem* FindRefreshTarget() const;
+    // Takes the row of that id (compared as a number) out of the list's grid and records.
+    bool RemoveListRowById(CControlItem* list, const CString& id);
+    // The record shown in the form ("id" of the table-named item) invalidated after a question.
+    virtual void InvalidateFormRecord(int code, int id);
+    // The export drop-down of the export button, prepared for this dialog; false when absent.
+    bool BuildExportMenu(CMenu& menu);
+    [[nodiscard]] UINT ExportMenuId() const;
+    // Template managers, imports and the option-list and remembered-values dialogs.
+    virtual void ManageImportTemplates(int code, int id);
+    virtual void ImportFromExcel(int code, int id);
+    virtual void ImportContractItems(int code, int id);
+    virtual void OpenTableDialog(int code, int id);
+    virtual void ManageInputMemory(int code, int id);
+    // The template choice, the workbook and the importer; command 33207 replaces equal numbers,
+    // contract items go to the update path.
+    void RunImport(int command, bool contractItems);
+    // Import-template kind and column layout of the page's Excel import.
+    CString m_importKind;
+    CString m_importUITable;
+    // The table of the bill-printing path.
+    CString m_printSourceTable;
+    // The page lists a distribution centre's documents; its editors open in that mode.
+    int m_dcMode = 0;
     // ---- end of list pages ----
     [[nodiscard]] UINT GetDialogId() const { return m_dialogId; }
     void ForgetRequest(const char* tag);
@@ -585,12 +611,16 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void AfterRequest(const char* table, const char* api, CAPPParamItem* items);
     // A row another dialog changed (codes 2, 4 to 8), invalidated (3) or inserted (1); the
     // list pages re-query or update it, the base does nothing.
-    virtual void OnRecordChanged(const CString& eventName, CAPPParamItem* row) { RefreshEventRow(eventName, row); }
+    virtual void OnRecordChanged(const CString& eventName, CAPPParamItem* row)
+    {
+        CMyDialog::RefreshEventRow(eventName, row);
+    }
     virtual void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
     {
-        RefreshEventRow(eventName, row);
+        CMyDialog::RefreshEventRow(eventName, row);
     }
-    virtual void RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* /*row*/) {}
+    // Reads the changed row again (one lookup by its positive id) into the refresh target.
+    virtual void RefreshEventRow(const CString& eventName, CAPPParamItem* row);
     // One reply row into a form item; for the record form also into m_record.
     virtual void ShowRowInForm(CControlItem* form, CAPPParamItem* row);
 

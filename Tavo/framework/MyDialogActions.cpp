@@ -203,8 +203,9 @@ void CMyDialog::InvalidateCurrent(int /*code*/, int /*id*/)
     const CString& path = m_apiPaths[kInvalidate.path];
     if (path.IsEmpty() || AskYesNo("您确认要作废该条记录吗？") != 1)
         return;
+    // Only a whole positive id goes out; a key that merely starts with digits does not.
     const CString key = GetCurrentRowKey();
-    if (std::atoll(key) <= 0)
+    if (!IsPositiveIntString(key.str()))
         return;
     CAPPParamItem request;
     request.AddChild("items", "")->AddChild("item", "")->AddChild("id", key.str());
@@ -212,6 +213,18 @@ void CMyDialog::InvalidateCurrent(int /*code*/, int /*id*/)
         PostSave(path, m_mainListName, &request, 0);
     else if (m_tableName == "RZ_SHIPPING_ORDER")
         ApplyOffline(*this, kInvalidate, &request);
+}
+
+void CMyDialog::InvalidateFormRecord(int /*code*/, int /*id*/)
+{
+    const CString& path = m_apiPaths[kInvalidate.path];
+    CControlItem* idItem = path.IsEmpty() || m_tableName.IsEmpty() ? nullptr : FindItemIn(m_tableName, "id");
+    const CString id = idItem ? idItem->GetValue() : CString();
+    if (!IsPositiveIntString(id.str()) || AskYesNo("您确认要作废该条记录吗？") != 1)
+        return;
+    CAPPParamItem request;
+    request.AddChild("items", "")->AddChild("item", "")->AddChild("id", id.str());
+    PostSave(path, m_tableName, &request, 0);
 }
 
 int CMyDialog::OnRecordActionCommand(int code, int id)
@@ -227,7 +240,7 @@ int CMyDialog::OnRecordActionCommand(int code, int id)
         {1671, &CMyDialog::EnableUsedChecked},  {1670, &CMyDialog::DisableChecked},
         {1445, &CMyDialog::RestoreChecked},     {32791, &CMyDialog::RestoreChecked},
         {1450, &CMyDialog::InvalidateChecked},  {1977, &CMyDialog::InvalidateCurrent},
-        {32778, &CMyDialog::InvalidateCurrent},
+        {32778, &CMyDialog::InvalidateCurrent}, {1937, &CMyDialog::InvalidateFormRecord},
     };
     for (const auto& entry : kCommands) {
         if (entry.command == id) {

@@ -95,6 +95,24 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 33170:
         ManageExportTemplates(code, id);
         return 1;
+    case 1933:
+    case 33200:
+    case 33207:
+        ImportFromExcel(code, id);
+        return 1;
+    case 1607:
+        ImportContractItems(code, id);
+        return 1;
+    case 1591:
+    case 33199:
+        ManageImportTemplates(code, id);
+        return 1;
+    case 1675:
+        OpenTableDialog(code, id);
+        return 1;
+    case 1366:
+        ManageInputMemory(code, id);
+        return 1;
     case 33275: {
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
         if (ShownGridOf(list))

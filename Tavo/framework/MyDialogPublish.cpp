@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
+#include "src/StrUtil.h"
 
 #include <cstdlib>
 #include <memory>
@@ -66,6 +67,16 @@ void CMyDialog::AfterRequest(const char* table, const char* api, CAPPParamItem* 
 
 void CMyDialog::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
 {
+    if (eventName == "event_department_changed") {
+        if (code == 2)
+            Reload();
+        return;
+    }
+    if (eventName == "event_mday_changed") {
+        if (!m_queryContainerName.IsEmpty())
+            ResetQueryDates(1);
+        return;
+    }
     CAPPParamItem* items = params ? params->FindChild("items") : nullptr;
     if (!items)
         return;
@@ -79,8 +90,12 @@ void CMyDialog::OnDataEvent(const CString& eventName, int code, CAPPParamItem* p
             OnRecordInvalidated(eventName, row);
             break;
         case 2:
-        case 4:
             OnRecordChanged(eventName, row);
+            break;
+        case 4:
+            // A deleted record can no longer be read back: its row leaves the list here.
+            if (IsPositiveIntString(GetParamValue(row, "id")))
+                (void)RemoveListRowById(FindRefreshTarget(), CString(GetParamValue(row, "id")));
             break;
         case 5:
         case 6:

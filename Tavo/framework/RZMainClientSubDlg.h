@@ -104,6 +104,25 @@ class CRZMainClientSubDlg : public CMyDialog
     void VerifySelected(CString& text);
     void UnverifySelected();
 
+    // ---- fee closing ----
+    // One fee column closed (after a remark prompt) or reopened (after a question) on the
+    // ticked rows not yet in that state, or on the current row.
+    void CloseFeeColumn(const char* fee, bool close);
+    // Whole documents closed or reopened after a question (commands 1455 and 1506).
+    void CloseSelected();
+    void UncloseSelected();
+    // The current row closed with a date and a remark, without a question.
+    void CloseCurrentWithDate(const CString& date, const CString& remark);
+    [[nodiscard]] static bool IsFeeClosed(const CRZTable* record, const char* fee);
+    // Not closed and not zero at the session's fee decimals.
+    [[nodiscard]] bool IsFeeClosable(const CRZTable* record, const char* fee) const;
+    // Names the write-off, close and reopen items of a row menu after the fee and enables,
+    // greys or removes them by the fee's state (ids of 0: items the menu does not have).
+    void SetupCloseMenu(const CString& table, CMenu* menu, UINT verifyId, UINT closeId, UINT uncloseId,
+                        const CRZTable* record, const char* fee, bool locked);
+    // The write-off dialog for one fee of the row, modal.
+    void OpenVerificationDlg(const CRZTable* record, const char* fee);
+
     // ---- modeless editors opened from rows ----
     // Mode 1 a new fleet dispatch order, any other mode the main list's current row.
     void OpenFleetDispatchDlg(int mode);
@@ -139,6 +158,9 @@ class CRZMainClientSubDlg : public CMyDialog
     // each item "id", the remark child when the remark is not empty, "department_id".
     void PostRowsInWorkflowStates(int pathIndex, std::initializer_list<const char*> accepted, bool anyCurrent,
                                   const char* remarkName, const std::string& remark);
+    // The column of the main list's layout that names the fee; null without one.
+    [[nodiscard]] const CControlItem* FindFeeColumn(const char* fee) const;
+    void PostDocumentClosing(bool close);
     [[nodiscard]] bool VerifiesByState() const;
     void PostVerification(int pathIndex, bool verify);
 

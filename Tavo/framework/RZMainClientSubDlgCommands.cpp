@@ -32,8 +32,14 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
     case 1397:
         (void)ResetSmsTemplate(code, id);
         return 1;
+    case 1455:
+        CloseSelected();
+        return 1;
     case 1505:
         QueryServiceAccount();
+        return 1;
+    case 1506:
+        UncloseSelected();
         return 1;
     case 1544:
     case 32930:

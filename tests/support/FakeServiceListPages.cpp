@@ -27,6 +27,10 @@ const StatementAction kStatementActions[] = {
     {"/api/rejectRZSOrderStatement", {{"statement_state", "reject"}}},
     {"/api/invalidRZSOrderStatement", {{"is_invalid", "1"}}},
     {"/api/uninvalidRZSOrderStatement", {{"is_invalid", "0"}}},
+    {"/api/enableRZSOrderStatement", {{"is_deactive", "0"}}},
+    {"/api/deactivateRZSOrderStatement", {{"is_deactive", "1"}}},
+    {"/api/freezeRZSOrderStatement", {{"is_hold", "1"}}},
+    {"/api/unfreezeRZSOrderStatement", {{"is_hold", "0"}}},
     {"/api/closeRZSOrderStatement", {{"is_closed", "1"}}},
     {"/api/uncloseRZSOrderStatement", {{"is_closed", "0"}}},
 };
@@ -35,6 +39,21 @@ const StatementAction kStatementActions[] = {
 
 std::string FakeService::ListPageAction(const std::string& path, const CAPPParamItem& params)
 {
+    // One fee of each item closed or reopened: the item comes back with its fee's flag.
+    if (path == "/api/closeFee" || path == "/api/uncloseFee") {
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return R"({"code":"400","msg":"no fee"})";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* changed = reply.AddArray("items");
+        for (const auto& item : items->children) {
+            CAPPParamItem* row = changed->AddObject("item");
+            row->AddChild("id", item->GetChildValue("id"));
+            row->AddChild("is_" + item->GetChildValue("fee_type") + "_closed", path == "/api/closeFee" ? "1" : "0");
+        }
+        return reply.ToJson();
+    }
     for (const StatementAction& action : kStatementActions) {
         if (path != action.path)
             continue;

@@ -1,0 +1,315 @@
+// A list page showing one reply of 100,000 rows by 30 columns beside a plain QTableView over a
+// QAbstractTableModel, both from the same JSON text: the page parses it into its parameter tree,
+// fills its grid through the list-page reply path (record formatting, row and fee-cell colours)
+// and paints its first screen; Qt reads it with QJsonDocument, fills its model with the cells
+// and their colours, and renders its first screen. Run with QT_QPA_PLATFORM=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtGui/QBrush>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/RZMainClientSubDlg.h"
+#include "Tavo/schema/ControlItem.h"
+#include "platform/DialogTemplate.h"
+#include "platform/TestSeams.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kRows = 100000;
+constexpr int kWidth = 1600;
+constexpr int kHeight = 900;
+constexpr UINT kHostTemplate = 7101;
+
+// The 30 columns of a waybill list: texts, flags and money columns that the page colours.
+constexpr const char* kColumns[30] = {
+    "number",        "customer_name",  "consignor_name", "consignee_name", "origin_station", "dest_station",
+    "goods_name",    "package",        "quantity",       "weight",         "volume",         "prepay",
+    "collect",       "monthly",        "owed",           "receipt_pay",    "c_collect",      "insurance",
+    "other_fee",     "total_fee",      "department_name", "is_closed",     "is_verified",    "statement_state",
+    "accept_date",   "consignee_phone", "remark",        "r_freight",      "rebate",         "order_type"};
+
+std::string MakeReplyJson()
+{
+    std::string json;
+    json.reserve(static_cast<size_t>(kRows) * 700);
+    json += R"({"code":"0","tag":"bench_list","cmd":"1","q_seq":"1","offset":"0","rows":")" +
+            std::to_string(kRows) + R"(","items":[)";
+    char cell[96];
+    for (int r = 0; r < kRows; ++r) {
+        json += r ? ",{" : "{";
+        json += "\"id\":\"" + std::to_string(100000 + r) + "\"";
+        json += std::string(",\"is_invalid\":\"") + (r % 53 == 0 ? "1" : "0") + "\"";
+        for (int c = 0; c < 30; ++c) {
+            const std::string name = kColumns[c];
+            if (name == "is_closed")
+                std::snprintf(cell, sizeof cell, "%d", r % 7 == 0);
+            else if (name == "is_verified")
+                std::snprintf(cell, sizeof cell, "%d", r % 3 == 0);
+            else if (c >= 11 && c <= 19)
+                std::snprintf(cell, sizeof cell, "%d.%02d", (r * 37 + c * 11) % 5000, (r + c) % 100);
+            else if (name == "customer_name" || name == "consignee_name")
+                std::snprintf(cell, sizeof cell, "客户%04d杭州", (r * 31 + c) % 9973);
+            else
+                std::snprintf(cell, sizeof cell, "R%dC%d", r % 1000, c);
+            json += ",\"" + name + "\":\"" + cell + "\"";
+        }
+        json += "}";
+    }
+    json += R"(],"sum":{"total_rows":")" + std::to_string(kRows) + R"("}})";
+    return json;
+}
+
+const std::string& ReplyJson()
+{
+    static const std::string json = MakeReplyJson();
+    return json;
+}
+
+// ---- the list page ----
+
+// The grid of a list item with one column per child, as the form framework gives it.
+void CreateBenchControls(CControlItem& item, CMyDialog& dialog, int /*mode*/)
+{
+    if (item.type != "list" || item.window)
+        return;
+    auto* grid = new CMyListCtrl;
+    grid->m_style = 0x20;
+    grid->Create(WS_VISIBLE, item.value_rc, &dialog, item.id);
+    grid->InsertColumn(0, nullptr, 0, 0, 0);
+    grid->GetColumn(0)->m_kindFlags = 0x20;
+    for (CControlItem* column : item.GetChildren()) {
+        const int index = grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0);
+        grid->GetColumn(index)->m_item = column;
+        grid->SetColumnWidth(index, 90);
+    }
+    item.window = grid;
+}
+
+class CBenchListPage : public CRZMainClientSubDlg
+{
+  public:
+    explicit CBenchListPage(CWnd* parent) : CRZMainClientSubDlg(parent)
+    {
+        m_tableName = "RZ_SHIPPING_ORDER";
+        m_mainListName = "bench_list";
+        m_stateField = "statement_state";
+        m_apiPaths[0] = "/api/queryRZSOrder";
+        m_autoQuery = 0;
+        list = new CControlItem;
+        list->type = "list";
+        list->name = "bench_list";
+        list->fmt |= 0x20000;
+        list->value_rc = CRect(0, 0, kWidth, kHeight);
+        for (const char* name : kColumns) {
+            auto* column = new CControlItem;
+            column->name = name;
+            column->displayname = name;
+            column->db_type = std::string(name).find("fee") != std::string::npos ? "money" : "string";
+            list->AddChild(column);
+        }
+        AddItem(list);
+    }
+    BOOL OnInitDialog() override
+    {
+        GetOrAddTableContainer(*list);
+        return CRZMainClientSubDlg::OnInitDialog();
+    }
+    void OnLayout() override {} // the list keeps its rectangle; no page bar in the bench
+
+    CControlItem* list;
+};
+
+class PageSide
+{
+  public:
+    PageSide()
+    {
+        platform::test::EnsureApplication();
+        CMyDialog::s_pfnCreateControls = &CreateBenchControls;
+        DialogTemplate t;
+        t.id = kHostTemplate;
+        t.style = WS_POPUP | WS_VISIBLE;
+        t.cx = kWidth;
+        t.cy = kHeight;
+        RegisterDialogTemplate(t);
+        m_host.Create(kHostTemplate);
+        m_host.MoveWindow(0, 0, kWidth, kHeight);
+        m_page = std::make_unique<CBenchListPage>(&m_host);
+        m_page->m_pagingMode = 0;
+        m_page->m_pageSize = kRows + 1; // one reply holds the whole list
+        m_page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        m_page->MoveWindow(0, 0, kWidth, kHeight);
+    }
+    ~PageSide()
+    {
+        m_page->DestroyWindow();
+        m_host.DestroyWindow();
+    }
+    void Show(const std::string& json)
+    {
+        CAPPParamItem reply;
+        (void)ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size()));
+        reply.SetChildValue("q_seq", std::to_string(m_page->m_querySeq));
+        m_page->OnQueryReply(&reply);
+        Grid()->Redraw();
+    }
+    void Clear() { Grid()->DeleteAllItems(1); }
+    CMyListCtrl* Grid() { return m_page->GetMainListControl(); }
+
+  private:
+    CMyDialog m_host{kHostTemplate, nullptr};
+    std::unique_ptr<CBenchListPage> m_page;
+};
+
+// ---- the Qt side ----
+
+class PlainModel : public QAbstractTableModel
+{
+  public:
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : 30; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return QVariant();
+        const Row& row = m_rows[static_cast<size_t>(index.row())];
+        if (role == Qt::DisplayRole)
+            return row.cells[static_cast<size_t>(index.column())];
+        if (role == Qt::BackgroundRole && row.background.isValid())
+            return QBrush(row.background);
+        return QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return QVariant();
+        return QString::fromLatin1(kColumns[section]);
+    }
+    void Fill(const QJsonArray& items)
+    {
+        beginResetModel();
+        m_rows.clear();
+        m_rows.reserve(static_cast<size_t>(items.size()));
+        for (const QJsonValue& value : items) {
+            const QJsonObject object = value.toObject();
+            Row row;
+            row.cells.reserve(30);
+            for (const char* name : kColumns)
+                row.cells.push_back(object.value(QLatin1String(name)).toString());
+            // The same grey rows as the page: invalid and closed documents.
+            if (object.value(QLatin1String("is_invalid")).toString() == QLatin1String("1"))
+                row.background = QColor(250, 250, 250);
+            else if (object.value(QLatin1String("is_closed")).toString() == QLatin1String("1"))
+                row.background = QColor(204, 204, 204);
+            m_rows.push_back(std::move(row));
+        }
+        endResetModel();
+    }
+    void Clear()
+    {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    }
+
+  private:
+    struct Row {
+        std::vector<QString> cells;
+        QColor background;
+    };
+    std::vector<Row> m_rows;
+};
+
+class QtSide
+{
+  public:
+    QtSide()
+    {
+        platform::test::EnsureApplication();
+        m_view.setModel(&m_model);
+        m_view.verticalHeader()->setDefaultSectionSize(24);
+        m_view.verticalHeader()->hide();
+        m_view.resize(kWidth, kHeight);
+        for (int c = 0; c < 30; ++c)
+            m_view.setColumnWidth(c, 90);
+        m_view.show();
+        QCoreApplication::processEvents();
+    }
+    void Show(const std::string& json)
+    {
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
+        m_model.Fill(document.object().value(QLatin1String("items")).toArray());
+        QPainter painter(&m_image);
+        m_view.render(&painter);
+    }
+    void Clear() { m_model.Clear(); }
+
+  private:
+    PlainModel m_model;
+    QTableView m_view;
+    QImage m_image{kWidth, kHeight, QImage::Format_ARGB32_Premultiplied};
+};
+
+PageSide& Page()
+{
+    static PageSide side;
+    return side;
+}
+
+QtSide& Qt()
+{
+    static QtSide side;
+    return side;
+}
+
+void BM_ListPageReply(benchmark::State& state)
+{
+    const std::string& json = ReplyJson();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Page().Clear();
+        state.ResumeTiming();
+        Page().Show(json);
+    }
+    Page().Clear();
+}
+
+void BM_QtTableReply(benchmark::State& state)
+{
+    const std::string& json = ReplyJson();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Qt().Clear();
+        state.ResumeTiming();
+        Qt().Show(json);
+    }
+    Qt().Clear();
+}
+
+} // namespace
+
+BENCHMARK(BM_ListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableReply)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,287 @@
+#pragma once
+// A sample list page for the tests: the shipping-order statement page as its constructor
+// configures it, on the fake service's statements, with a session of two departments, and the
+// helpers that tick rows, answer questions and prompts and read what the service received.
+
+#include "tests/Tavo/core/ListPageHarness.h"
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/framework/InputNameDlg.h"
+#include "Tavo/framework/RZMainClientSubDlg.h"
+#include "Tavo/schema/UITableDef.h"
+#include "Tavo/schema/TableData.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+
+inline constexpr const char* kListName = "ui_table_shipping_order_statement_mg_table";
+inline constexpr UINT kHostTemplate = 7002;
+
+// The buttons whose enabling the base rules.
+inline constexpr int kRuledButtons[] = {1446, 1447, 1977, 1903, 1548, 1544, 1357, 1358, 1671, 1670};
+
+// The shipping-order statement page as its constructor configures it.
+class CSampleStatementPage : public CRZMainClientSubDlg
+{
+  public:
+    explicit CSampleStatementPage(CWnd* parent) : CRZMainClientSubDlg(parent)
+    {
+        m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
+        m_mainListName = kListName;
+        m_stateField = "statement_state";
+        m_keyColumn = "number";
+        m_apiPaths[0] = "/api/queryRZSOrderStatement";
+        m_apiPaths[2] = "/api/insertRZSOrderStatement";
+        m_apiPaths[5] = "/api/invalidRZSOrderStatement";
+        m_apiPaths[9] = "/api/deleteRZSOrderStatement";
+        m_apiPaths[10] = "/api/verifyRZSOrderStatement";
+        m_apiPaths[11] = "/api/unverifyRZSOrderStatement";
+        m_apiPaths[12] = "/api/doneRZSOrderStatement";
+        m_apiPaths[13] = "/api/undoneRZSOrderStatement";
+        m_apiPaths[16] = "/api/submitRZSOrderStatement";
+        m_apiPaths[17] = "/api/unsubmitRZSOrderStatement";
+        m_apiPaths[18] = "/api/approveRZSOrderStatement";
+        m_apiPaths[19] = "/api/unapproveRZSOrderStatement";
+        m_apiPaths[20] = "/api/rejectRZSOrderStatement";
+        m_apiPaths[21] = "/api/closeRZSOrderStatement";
+        m_apiPaths[22] = "/api/uncloseRZSOrderStatement";
+        m_apiPaths[27] = "/api/queryRZShippingOrderStatementCustomer";
+
+        auto* bar = new CControlItem;
+        bar->name = "query_condition";
+        bar->type = "container";
+        bar->db_type = "table";
+        auto* department = new CControlItem;
+        department->name = "department_id";
+        department->type = "combo";
+        department->db_type = "string";
+        department->value_rc = CRect(60, 8, 220, 30);
+        bar->AddChild(department);
+        AddItem(bar);
+        int x = 240;
+        for (const int id : kRuledButtons) {
+            CControlItem* button = AddButtonItem("", "", id, x, 8, 40, 24);
+            button->name = "button_" + std::to_string(id);
+            x += 44;
+        }
+        list = new CControlItem;
+        list->type = "list";
+        list->name = kListName;
+        list->fmt |= 0x20000; // paged
+        for (const char* column : {"number", "customer_name", "statement_state", "collect", "c_collect",
+                                   "total_fee", "department_name", "days_timeout", "p_total_fee"}) {
+            auto* item = new CControlItem;
+            item->name = column;
+            item->displayname = column;
+            item->db_type = "string";
+            list->AddChild(item);
+        }
+        AddItem(list);
+    }
+    void OnLayout() override
+    {
+        PlaceQueryItem(list, 4, 40);
+        CRZMainClientSubDlg::OnLayout();
+    }
+    BOOL OnInitDialog() override
+    {
+        GetOrAddTableContainer(*list);
+        return CRZMainClientSubDlg::OnInitDialog();
+    }
+    void ShowContextMenu(int x, int y) override { menuAt.emplace_back(x, y); }
+    void OnImported() override { ++imported; }
+
+    CMyListCtrl* Grid() { return GetMainListControl(); }
+    // The grid's row id of the statement with that number; 0 when it is not shown.
+    int RowOf(const char* number)
+    {
+        CMyListCtrl* grid = Grid();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            if (grid->GetItemValueByName(grid->GetRowId(pos), "number") == number)
+                return grid->GetRowId(pos);
+        }
+        return 0;
+    }
+    CRZTable* RecordOf(const char* number) { return Grid()->GetItemData(RowOf(number)); }
+    BOOL IsButtonEnabled(int id)
+    {
+        CControlItem* button = FindItemById(id);
+        return button && button->window ? button->window->IsWindowEnabled() : FALSE;
+    }
+
+    CControlItem* list;
+    std::vector<std::pair<int, int>> menuAt;
+    int imported = 0;
+};
+
+// The session of these tests: two departments, the options the list pages read.
+class StatementEnvironment : public ListEnvironment
+{
+  public:
+    StatementEnvironment()
+    {
+        for (const auto& [id, name] : {std::pair{"12", u8"杭州分公司"}, std::pair{"15", u8"宁波分公司"}}) {
+            CAPPParamItem* department = departments.AddObject("department");
+            department->AddChild("id", id);
+            department->AddChild("name", Utf8Text(name));
+        }
+    }
+    const CAPPParamItem* GetDepartmentList() const override { return &departments; }
+    bool IsMarkNotVerification() const override { return markNotVerification; }
+    CString GetDispatchUi() const override { return dispatchUi; }
+
+    void SetCurrentDepartmentId(const CString& id) override { departmentId = id; }
+
+    CAPPParamItem departments;
+    bool markNotVerification = false;
+    CString dispatchUi;
+};
+
+// Test controls with the program's combo for the query bar.
+inline void CreatePageControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "combo") {
+        if (!item.window) {
+            auto* combo = new CMyComboBox;
+            combo->Create(WS_CHILD | WS_VISIBLE, item.value_rc, &dialog, item.id);
+            item.window = combo;
+        }
+        return;
+    }
+    if (item.type == "container") {
+        for (CControlItem* child : item.GetChildren())
+            CreatePageControls(*child, dialog, mode);
+        return;
+    }
+    CreateListTestControls(item, dialog, mode);
+}
+
+// Every item of the last request to the path, its children as "name=value" in order.
+using SentItems = std::vector<std::vector<std::string>>;
+
+class ListPageSampleTest : public ListPageTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        ListPageTestBase::SetUp();
+        InstallDialogEnvironment(&session);
+        session.client = &client;
+        CMyDialog::s_pfnCreateControls = &CreatePageControls;
+        fake.ServeFixtures();
+        DialogTemplate t;
+        t.id = kHostTemplate;
+        t.style = WS_POPUP;
+        t.cx = 900;
+        t.cy = 560;
+        RegisterDialogTemplate(t);
+        ASSERT_TRUE(host.Create(kHostTemplate));
+        host.MoveWindow(0, 0, 1200, 640);
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        host.DestroyWindow();
+        ListPageTestBase::TearDown();
+    }
+
+    // Makes the page inside the host, waiting for its first page of rows when it queries.
+    std::unique_ptr<CSampleStatementPage> OpenPage(bool autoQuery = true)
+    {
+        auto page = std::make_unique<CSampleStatementPage>(&host);
+        page->m_autoQuery = autoQuery ? 1 : 0;
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        if (autoQuery)
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 40; }, 10000));
+        return page;
+    }
+    // Ticks exactly the rows of these numbers.
+    static void Tick(CSampleStatementPage& page, std::initializer_list<const char*> numbers)
+    {
+        CMyListCtrl* grid = page.Grid();
+        grid->UncheckAll();
+        for (const char* number : numbers)
+            grid->SetCheck(page.RowOf(number), 0, 1);
+        page.UpdateButtons();
+    }
+    static void MakeCurrent(CSampleStatementPage& page, const char* number)
+    {
+        CMyListCtrl* grid = page.Grid();
+        grid->SetCurSel(grid->GetRowIndex(page.RowOf(number)));
+        platform::test::ProcessEvents();
+    }
+    SentItems ItemsSentTo(const std::string& path)
+    {
+        SentItems sent;
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return sent;
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                std::vector<std::string> fields;
+                for (const auto& field : item->children)
+                    fields.push_back(field->name + "=" + field->value);
+                sent.push_back(fields);
+            }
+        }
+        return sent;
+    }
+    // Waits until the service has answered a post to the path and the page took the answer.
+    bool AwaitPost(const std::string& path, size_t count = 1)
+    {
+        return platform::test::PumpUntil([&] { return fake.CallsTo(path).size() >= count; }, 10000) &&
+               platform::test::PumpUntil([] { return false; }, 150) == false;
+    }
+    // Answers the next question and keeps its text (GBK).
+    void AnswerQuestion(bool yes)
+    {
+        platform::test::PushModalAction([this, yes](HWND box) {
+            auto* query = static_cast<CQueryDlg*>(CWnd::FromHandle(box));
+            questions.push_back(query->m_text.str());
+            query->EndDialog(yes ? IDOK : IDCANCEL);
+        });
+    }
+    // Types the remark (GBK) into the next prompt and confirms it, keeping its title.
+    void AnswerPrompt(const char* remark)
+    {
+        platform::test::PushModalAction([this, remark](HWND box) {
+            auto* prompt = static_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+            prompts.push_back(prompt->m_captionText.str());
+            CControlItem* input = prompt->FindItem("input_value");
+            input->value = platform::GbkToUtf8String(remark);
+            prompt->ConfirmForm(0, 0);
+        });
+    }
+
+    // The layout that names the page's fee columns.
+    static void RegisterStatementLayout()
+    {
+        static const UITableRecipe recipe{"ui_table_shipping_order_statement_mg_table"};
+        UITableDef* layout = theTableContainer.FindUITable(recipe.name);
+        if (!layout)
+            layout = theTableContainer.BuildUITable(recipe);
+        (void)layout->AddColumn("collect", "代收货款", "money", 80);
+        (void)layout->AddColumn("r_total_fee", "应收合计", "money", 80);
+    }
+
+    StatementEnvironment session;
+    CMyDialog host{kHostTemplate, nullptr};
+    std::vector<std::string> questions;
+    std::vector<std::string> prompts;
+};
+
+// An editor or dialog of a business folder as a test registers it: a plain pop-up.
+class CRecordingEditor : public CMyDialog
+{
+  public:
+    CRecordingEditor() : CMyDialog(CRZMainClientSubDlg::kEditorTemplate, nullptr) {}
+};
+
