@@ -491,6 +491,17 @@ class CMyDialog : public CDialog, public CItemOwner
     // The template choice, the workbook and the importer; command 33207 replaces equal numbers,
     // contract items go to the update path.
     void RunImport(int command, bool contractItems);
+    // One row's item of a whole-document close (with the remark) or reopen; null when the
+    // row is already in that state.
+    CAPPParamItem* AddCloseItem(CAPPParamItem* items, const CRZTable& record, bool reopen,
+                                const CString& remark) const;
+    // One row's item of a verify or unverify; null when the row does not take it.
+    static CAPPParamItem* AddVerifyItem(CAPPParamItem* items, const CRZTable& record, bool unverify);
+    [[nodiscard]] static bool IsReconciled(const CRZTable& record);
+    // The query bar's closed, reconciled and verified filters: "2" (all) and two states.
+    static void FillClosedFilterCombo(CControlItem* combo);
+    static void FillReconciledFilterCombo(CControlItem* combo);
+    static void FillVerifiedFilterCombo(CControlItem* combo);
     // Import-template kind and column layout of the page's Excel import.
     CString m_importKind;
     CString m_importUITable;
