@@ -93,9 +93,12 @@ void CMyDialog::OnDataEvent(const CString& eventName, int code, CAPPParamItem* p
             OnRecordChanged(eventName, row);
             break;
         case 4:
-            // A deleted record can no longer be read back: its row leaves the list here.
+            // A deleted record can no longer be read back: its row leaves the list here, and
+            // the refresh the pages hear of it asks the service nothing.
+            row->SetChildValue("is_deleted", "1");
             if (IsPositiveIntString(GetParamValue(row, "id")))
                 (void)RemoveListRowById(FindRefreshTarget(), CString(GetParamValue(row, "id")));
+            OnRecordChanged(eventName, row);
             break;
         case 5:
         case 6:

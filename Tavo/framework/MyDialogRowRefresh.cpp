@@ -25,7 +25,7 @@ void CMyDialog::RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* row
 {
     CControlItem* target = FindRefreshTarget();
     const std::string id = row ? row->GetChildValue("id") : std::string();
-    if (!target || !IsPositiveIntString(id))
+    if (!target || !IsPositiveIntString(id) || row->GetChildValue("is_deleted") == "1")
         return;
     CAPPParamItem params;
     params.AddChild("id", id);
