@@ -2,6 +2,8 @@
 
 #include "platform/WinApp.h"
 
+#include "platform/CodePage.h"
+#include "platform/Process.h"
 #include "platform/WindowSystem.h"
 
 namespace {
@@ -59,8 +61,13 @@ HINSTANCE AfxGetResourceHandle()
     return AfxGetInstanceHandle();
 }
 
-int AfxWinMain(int, char**)
+int AfxWinMain(int argc, char** argv)
 {
+    // The program reads its arguments as it holds text (GBK), the way the shell handed them.
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(platform::Utf8ToGbkString(argv[i]));
+    platform::SetCommandLineArguments(std::move(arguments));
     platform::detail::EnsureApplication();
     if (g_app == nullptr)
         return 1;

@@ -9,7 +9,9 @@
 #include "Tavo/framework/ItemWindows.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/InstanceChannel.h"
 #include "platform/MessageBoxApi.h"
 #include "src/Decimal.h"
 #include "src/Encoding.h"
@@ -63,6 +65,9 @@ BOOL CTavoApp::InitInstance()
 
         auto dialog = std::make_unique<CTavoDlg>(nullptr);
         dialog->SetProgramFolder(m_programFolder);
+        // The program's run appears on the user's desktop and answers other copies of itself.
+        dialog->SetDesktopFolder(CString(platform::Utf8ToGbkString(platform::UserDesktopFolder()).c_str()));
+        dialog->SetInstanceChannelFolder(platform::UserRuntimeFolder());
         m_pMainWnd = dialog.get();
         (void)dialog->DoModal();
         // No picture download outlives the window that asked for it.

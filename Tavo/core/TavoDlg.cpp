@@ -9,6 +9,7 @@
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/StartupSync.h"
+#include "Tavo/core/UpdateManifest.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -19,6 +20,7 @@
 #include "platform/PaintDC.h"
 #include "platform/Profile.h"
 #include "platform/Icon.h"
+#include "platform/InstanceChannel.h"
 #include "platform/Resource.h"
 #include "platform/WinApp.h"
 #include "platform/SysTime.h"
@@ -116,6 +118,7 @@ void StartExportDownload(const CString& url, const CString& path)
 BEGIN_MESSAGE_MAP(CTavoDlg, CMyDialog)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
 ON_WM_DESTROY()
 ON_MESSAGE(WM_API_NOTIFY, OnApiMessage)
 ON_MESSAGE(WM_LOGIN_NOTIFY, OnLoginMessage)
@@ -194,6 +197,7 @@ CTavoDlg::~CTavoDlg()
 {
     Stop();
     CloseDownloads();
+    CloseUpdateAgent();
     if (CRZProgressDlg::s_pfnStartDownload == &StartExportDownload)
         CRZProgressDlg::s_pfnStartDownload = nullptr;
     if (&DialogEnvironment() == m_environment.get())
@@ -232,6 +236,9 @@ BOOL CTavoDlg::OnInitDialog()
     }
     ModifyStyle(0, WS_SYSMENU | WS_MINIMIZEBOX);
     theProgramTitle = LoadResourceText(kProgramTitleId);
+    // An "upgrade" start hands the update over and ends here; nothing before it touches temp/.
+    if (HandOverUpdate())
+        return TRUE;
 
     // Leftovers of an update are removed at every ordinary start.
     for (const char* leftover : {"temp\\tavo.exe", "temp\\tavo.vzip"})
@@ -285,9 +292,11 @@ BOOL CTavoDlg::OnInitDialog()
     if (!version.IsEmpty())
         m_session.versionText = version;
     SetWindowText(theProgramTitle);
+    ListenAsRunningInstance();
 
     theEventManager = &m_eventManager;
     m_eventManager.RegisterAllEvents();
+    MakeDesktopLauncher();
     FitCaptionBandToFont();
     StartPrinterEnum();
     return TRUE;
@@ -300,6 +309,23 @@ LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)
     switch (wParam) {
     case kApiLoggedInAgain:
         RefreshDepartmentSelector();
+        break;
+    case kApiUpdateOffered:
+        StartUpdateDownload();
+        break;
+    case kApiUpdateManifest:
+        OnUpdateManifestArrived();
+        break;
+    case kApiUpdateDownloaded:
+    case kApiUpdateDownloaded2:
+        InstallUpdate(wParam);
+        break;
+    case kApiRunUpdater:
+        RunUpdater();
+        break;
+    case kApiUpdateUnpacked2:
+        theLog.Write(3, "%s,%d\n update unpacked from up.vzip; code %u is not taken further", "TavoDlg",
+                     __LINE__, static_cast<unsigned>(wParam));
         break;
     case kApiExportDownloaded:
         OnExportDownloaded(static_cast<int>(static_cast<unsigned long>(lParam) >> 16),
@@ -383,16 +409,8 @@ void CTavoDlg::HandleLoginReply(CAPPParamItem* reply)
         ParseUserInfo(data);
         if (const CAPPParamItem* permission = data->FindChild("permission"))
             ResetList(m_session.rightsList).CopyFrom(permission);
-        if (const CAPPParamItem* upgrade = data->FindChild("app_upgrade")) {
-            m_updateVersion = upgrade->GetChildValue("app_version").c_str();
-            const long offered = std::strtol(m_updateVersion, nullptr, 10);
-            const long declined = std::strtol(theLogisticsDB.GetConfig("update_version"), nullptr, 10);
-            if (offered > static_cast<long>(m_session.versionCode) && offered != declined) {
-                m_updateDescription = upgrade->GetChildValue("descr").c_str();
-                m_updateUrl = upgrade->GetChildValue("url").c_str();
-                m_updateMd5 = upgrade->GetChildValue("md5").c_str();
-            }
-        }
+        if (const CAPPParamItem* upgrade = data->FindChild("app_upgrade"))
+            (void)TakeUpdateOffer(*upgrade, true);
     }
     if (const CAPPParamItem* hosts = reply->FindChild("HOST")) {
         m_session.ClearHosts();
@@ -510,6 +528,9 @@ void CTavoDlg::OnDestroy()
     StopPrinterEnum();
     CMyDialog::OnDestroy();
     CloseDownloads();
+    CloseUpdateAgent();
+    if (m_instanceChannel)
+        m_instanceChannel->Close();
     Stop();
     HideBusyPopup();
     theTableContainer.Clear();

@@ -20,6 +20,12 @@
 
 class CCoreEnvironment;
 class CHTTPUA;
+struct UpdateManifest;
+enum class UpdateRefusal;
+namespace platform
+{
+class CInstanceChannel;
+}
 class CRZTMSShippingOrderSyncDlg;
 
 // Start-up synchronisation: the upload dialog goes through its window before it is deleted.
@@ -33,6 +39,12 @@ inline constexpr WPARAM kApiLoggedIn = 11;          // first online login done
 inline constexpr WPARAM kApiLoggedInAgain = 12;     // repeated login done
 inline constexpr WPARAM kApiUpdateOffered = 80;     // first login done, an update is offered
 inline constexpr WPARAM kApiOfflineDone = 100;      // offline login done
+// Self-update steps.
+inline constexpr WPARAM kApiUpdateManifest = 101;    // the signed manifest arrived
+inline constexpr WPARAM kApiUpdateDownloaded = 102;  // the package arrived
+inline constexpr WPARAM kApiUpdateDownloaded2 = 103; // the package "up.vzip" arrived
+inline constexpr WPARAM kApiRunUpdater = 104;        // the new program is unpacked and checked
+inline constexpr WPARAM kApiUpdateUnpacked2 = 105;   // "up.vzip" unpacked; nothing takes it further
 inline constexpr WPARAM kApiExportDownloaded = 106; // lParam: id << 16 | low 16 bits of the result
 inline constexpr WPARAM kApiShowMainWindow = 108;
 // Colours of the main window's caption band and the frame drawn around it when not maximized.
@@ -180,6 +192,41 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // The login window shows the text again with its form usable.
     void ShowLoginFailure(const CString& text);
 
+    // ---- Self-update ----
+    // Takes an "app_upgrade" object as the offer when its version is above the own one (and,
+    // for a login, not the one declined last); true when the offer is pending.
+    bool TakeUpdateOffer(const CAPPParamItem& offer, bool skipDeclined);
+    // The reply of "get_app_version": an offer taken here starts the update (code 80).
+    void OnAppVersionReply(CAPPParamItem* reply);
+    // Code 80: fetch the signed manifest, then the package "tavo.vzip" (code 102).
+    void StartUpdateDownload();
+    // The same for a package "up.vzip", ending in code 103.
+    void StartUpdateDownload2();
+    // Code 101: check the manifest, then fetch the package it describes.
+    void OnUpdateManifestArrived();
+    // Codes 102 and 103: check and unpack the package into the temp folder.
+    void InstallUpdate(WPARAM code);
+    // Code 104: show the notes; on "确定" start the new program as the updater and end.
+    void RunUpdater();
+    // The "upgrade" start of the new program from the temp folder: replaces the program in the
+    // folder above, starts it and ends. True when the process was ended.
+    bool HandOverUpdate();
+    // Where the program's launcher is made (empty: none) and where running copies find each
+    // other (empty: no channel); the program's own run sets both, tests use folders of theirs.
+    void SetDesktopFolder(const CString& folder) { m_desktopFolder = folder; }
+    void SetInstanceChannelFolder(const std::string& folder) { m_channelFolder = folder; }
+    // The name under which the running program answers on the instance channel.
+    [[nodiscard]] static std::string InstanceChannelName();
+    // Limits of the update transfers: the wait for the first byte, and the window over which a
+    // transfer must keep up its least rate; tests shorten them.
+    struct UpdateTransferLimits {
+        int64_t firstByteSeconds = 120;
+        int rateWindowSeconds = 30;
+    };
+    static UpdateTransferLimits s_updateLimits;
+    // The updater's wait before each look for a running copy (tests shorten it).
+    static int s_updaterPassWaitMs;
+
   private:
     std::unique_ptr<CRZTMSShippingOrderSyncDlg, UploadDlgDeleter> m_uploadDlg;
 
@@ -196,6 +243,8 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnNcLButtonDown(UINT nHitTest, CPoint point);
     void OnPaint();
+    // The window's icon stands for it while it is dragged minimized.
+    HCURSOR OnQueryDragIcon();
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
@@ -243,6 +292,26 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     std::unique_ptr<CRZTab> m_tabArea;
     CLock m_downloadLock;
     std::map<int, std::unique_ptr<CHTTPUA>> m_downloads;
+
+    // ---- Self-update ----
+    void StartUpdate(const char* packageName, WPARAM doneCode);
+    // Starts one update transfer into the temp folder; false when it could not start.
+    bool StartUpdateTransfer(const CString& url, const char* fileName, uint64_t limit, WPARAM doneCode);
+    void RefuseUpdate(UpdateRefusal refusal, const std::string& detail);
+    void GiveUpUpdate();
+    [[nodiscard]] bool IsUpdateAlreadyUnpacked();
+    [[nodiscard]] CString UpdateFolder() const { return m_programFolder + "temp\\"; }
+    void DeleteUpdateDownloads();
+    void CloseUpdateAgent();
+    void ListenAsRunningInstance();
+    void MakeDesktopLauncher();
+    std::unique_ptr<CHTTPUA> m_updateAgent;
+    std::unique_ptr<UpdateManifest> m_updateManifest;
+    const char* m_updatePackageName = "tavo.vzip";
+    WPARAM m_updateDoneCode = kApiUpdateDownloaded;
+    std::unique_ptr<platform::CInstanceChannel> m_instanceChannel;
+    std::string m_channelFolder;
+    CString m_desktopFolder;
 };
 
 extern CTavoDlg* theMainDlg;

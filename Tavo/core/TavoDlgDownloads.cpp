@@ -41,10 +41,11 @@ void CTavoDlg::OnFileDownloaded(int id, int result)
                                                                (static_cast<unsigned>(result) & 0xFFFF)));
 }
 
-void CTavoDlg::OnUpdateDownloaded(int /*userValue*/, int result)
+// Every update transfer ends here; its user value is the step that follows a good transfer.
+void CTavoDlg::OnUpdateDownloaded(int userValue, int result)
 {
     theLog.Write(3, "%s,%d\n httpdownload response code = %d", "Tavo", __LINE__, result);
-    PostToMainWindow(result == kTransferOk ? 102 : 11, 0);
+    PostToMainWindow(result == kTransferOk ? static_cast<WPARAM>(userValue) : kApiLoggedIn, 0);
 }
 
 void CTavoDlg::OnExportDownloaded(int id, int result)

@@ -176,11 +176,25 @@ void CTavoDlg::OnNcLButtonDown(UINT nHitTest, CPoint point)
 void CTavoDlg::OnPaint()
 {
     CPaintDC dc(this);
-    // Minimized, the desktop shows the window's icon; until the main view is built the login
-    // window covers the main window.
-    if (IsIconic() || (IsVisibleWindow(m_loginDlg) && m_loggedIn == 0))
+    if (IsIconic()) {
+        // Minimized: the icon, centred on its erased background.
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+        CRect client;
+        GetClientRect(&client);
+        const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+        const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+        dc.DrawIcon(x, y, m_hIcon);
+        return;
+    }
+    // Until the main view is built the login window covers the main window.
+    if (IsVisibleWindow(m_loginDlg) && m_loggedIn == 0)
         return;
     OnPaintDialog(&dc);
+}
+
+HCURSOR CTavoDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
 }
 
 void CTavoDlg::MaximizeWindow()

@@ -39,6 +39,12 @@ class TavoAppTest : public ::testing::Test
         platform::SetConfigFolder(dir.File("config/"));
         ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
         ASSERT_TRUE(platform::WriteAppProfileInt("Server", "port", fake.Port()));
+        // The program's run puts a launcher on the desktop and listens for other copies: here in
+        // folders of the test's own.
+        ASSERT_EQ(mkdir(dir.File("desktop").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(dir.File("run").c_str(), 0700), 0);
+        setenv("XDG_DESKTOP_DIR", dir.File("desktop").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", dir.File("run").c_str(), 1);
     }
 
     void TearDown() override
@@ -47,6 +53,8 @@ class TavoAppTest : public ::testing::Test
         platform::test::ClearModalScript();
         platform::test::ClearMessageBoxLog();
         platform::SetConfigFolder("");
+        unsetenv("XDG_DESKTOP_DIR");
+        unsetenv("XDG_RUNTIME_DIR");
     }
 
     // Logs in as the sample user from inside the main dialog's loop, then closes the window.

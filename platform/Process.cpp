@@ -1,0 +1,154 @@
+#include "platform/Process.h"
+
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+std::mutex g_argumentsMutex;
+std::vector<std::string> g_arguments;
+
+bool StartDetached(const std::vector<std::string>& argv)
+{
+    if (argv.empty() || argv[0].empty() || argv[0][0] != '/')
+        return false;
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return false;
+    // A session of its own: the new program does not end with this one or its terminal.
+    (void)posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int result = posix_spawn(&pid, args[0], nullptr, &attributes, args.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (result != 0)
+        return false;
+    // While this process lives on, the child leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+void EndNow(int code)
+{
+    // Only the log and other stdio buffers are written out; windows and connections are left
+    // to the system, as the program's exit after a hand-over expects.
+    (void)std::fflush(nullptr);
+    _exit(code);
+}
+
+std::atomic<platform::ProcessStarter> g_starter{StartDetached};
+std::atomic<platform::ProcessEnder> g_ender{EndNow};
+
+HINSTANCE ExecuteResult(int code)
+{
+    return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(code));
+}
+
+} // namespace
+
+std::vector<std::string> platform::CommandLineArguments()
+{
+    std::lock_guard<std::mutex> guard(g_argumentsMutex);
+    return g_arguments;
+}
+
+void platform::SetCommandLineArguments(std::vector<std::string> arguments)
+{
+    std::lock_guard<std::mutex> guard(g_argumentsMutex);
+    g_arguments = std::move(arguments);
+}
+
+std::vector<std::string> platform::SplitParameters(const std::string& parameters)
+{
+    std::vector<std::string> out;
+    std::string current;
+    bool quoted = false;
+    bool any = false;
+    for (char c : parameters) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (any)
+                out.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any)
+        out.push_back(current);
+    return out;
+}
+
+void platform::SetProcessStarter(ProcessStarter starter)
+{
+    g_starter.store(starter != nullptr ? starter : StartDetached);
+}
+
+void platform::SetProcessEnder(ProcessEnder ender)
+{
+    g_ender.store(ender != nullptr ? ender : EndNow);
+}
+
+void platform::EndProcess(int code)
+{
+    g_ender.load()(code);
+}
+
+BOOL ShellExecuteEx(SHELLEXECUTEINFO* info)
+{
+    if (info == nullptr)
+        return FALSE;
+    info->hInstApp = ExecuteResult(SE_ERR_NOASSOC);
+    // Only "open": elevation ("runas") is never asked for.
+    if (info->lpVerb != nullptr && info->lpVerb[0] != '\0' && strcasecmp(info->lpVerb, "open") != 0)
+        return FALSE;
+    if (info->lpFile == nullptr || info->lpFile[0] == '\0') {
+        info->hInstApp = ExecuteResult(SE_ERR_FNF);
+        return FALSE;
+    }
+    const std::string file = platform::NativePath(info->lpFile);
+    struct stat st {
+    };
+    if (file.empty() || file[0] != '/' || stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        info->hInstApp = ExecuteResult(SE_ERR_FNF);
+        return FALSE;
+    }
+    if (access(file.c_str(), X_OK) != 0) {
+        info->hInstApp = ExecuteResult(SE_ERR_ACCESSDENIED);
+        return FALSE;
+    }
+    std::vector<std::string> argv{file};
+    if (info->lpParameters != nullptr)
+        for (std::string& argument : platform::SplitParameters(info->lpParameters))
+            argv.push_back(platform::GbkToUtf8String(argument));
+    if (!g_starter.load()(argv))
+        return FALSE;
+    info->hInstApp = ExecuteResult(42);
+    return TRUE;
+}
