@@ -58,6 +58,8 @@ constexpr TagHandler kReplyHandlers[] = {
     {"get_warehouse_name", &CTavoDlg::OnWarehouseNameReply},
     {"switch_department", &CTavoDlg::OnSwitchDepartmentReply},
     {"new_order", &CTavoDlg::OnNewOrderReply},
+    // No request carries this tag today; its reply would start an update like a login offer.
+    {"get_app_version", &CTavoDlg::OnAppVersionReply},
 };
 
 // One chain request: its parameters in the order they are added.

@@ -7,6 +7,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/UpdateInfoDlg.h"
 #include "Tavo/framework/Utf8Literal.h"
+#include "platform/Files.h"
 #include "platform/Process.h"
 #include "src/Log.h"
 
@@ -427,6 +428,25 @@ TEST_F(SelfUpdateTest, FailedTransfersGoOnWithoutAMessage)
         EXPECT_EQ(files.Requests().size() - before, c.requests);
         platform::test::ClearModalScript();
     }
+}
+
+TEST_F(SelfUpdateTest, SecondDownloadUnpacksTheSameWayAndStopsThere)
+{
+    const Release r = GoodRelease();
+    Publish(r);
+    OpenDialog(fake.Port());
+    CAPPParamItem offer;
+    offer.AddChild("app_version", r.version);
+    offer.AddChild("url", PackageUrl());
+    offer.AddChild("md5", r.md5);
+    ASSERT_TRUE(dialog->TakeUpdateOffer(offer, false));
+    dialog->StartUpdateDownload2();
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiUpdateUnpacked2) > 0 || ApiCodes(kApiLoggedIn) > 0; }));
+    EXPECT_EQ(ApiCodes(kApiUpdateDownloaded2), 1);
+    EXPECT_EQ(ApiCodes(kApiUpdateUnpacked2), 1);
+    EXPECT_EQ(ApiCodes(kApiRunUpdater), 0);
+    EXPECT_TRUE(PathFileExists(dir.File("temp/up.vzip").c_str()));
+    EXPECT_TRUE(PathFileExists(dir.File("temp/tavo.exe").c_str()));
 }
 
 TEST_F(SelfUpdateTest, BuildWithoutReleaseKeyRefusesEveryOfferWithoutFetching)
