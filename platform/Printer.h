@@ -4,6 +4,7 @@
 // into one image at the target's resolution and hands that image on, so a preview, a PDF and a
 // paper page are the same pixels.
 
+#include "platform/Geometry.h"
 #include "platform/WinTypes.h"
 
 #include <string>

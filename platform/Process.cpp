@@ -24,9 +24,27 @@ namespace
 std::mutex g_argumentsMutex;
 std::vector<std::string> g_arguments;
 
-bool StartDetached(const std::vector<std::string>& argv)
+void EndNow(int code)
 {
-    if (argv.empty() || argv[0].empty() || argv[0][0] != '/')
+    // Only the log and other stdio buffers are written out; windows and connections are left
+    // to the system, as the program's exit after a hand-over expects.
+    (void)std::fflush(nullptr);
+    _exit(code);
+}
+
+std::atomic<platform::ProcessStarter> g_starter{platform::SpawnDetached};
+std::atomic<platform::ProcessEnder> g_ender{EndNow};
+
+HINSTANCE ExecuteResult(int code)
+{
+    return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(code));
+}
+
+} // namespace
+
+bool platform::SpawnDetached(const std::vector<std::string>& argv)
+{
+    if (argv.empty() || argv[0].empty())
         return false;
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -38,7 +56,10 @@ bool StartDetached(const std::vector<std::string>& argv)
     // A session of its own: the new program does not end with this one or its terminal.
     (void)posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int result = posix_spawn(&pid, args[0], nullptr, &attributes, args.data(), environ);
+    // A bare name is looked up on the PATH; a path is taken as it stands.
+    const int result = argv[0].find('/') == std::string::npos
+                           ? posix_spawnp(&pid, args[0], nullptr, &attributes, args.data(), environ)
+                           : posix_spawn(&pid, args[0], nullptr, &attributes, args.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (result != 0)
         return false;
@@ -49,24 +70,6 @@ bool StartDetached(const std::vector<std::string>& argv)
     }).detach();
     return true;
 }
-
-void EndNow(int code)
-{
-    // Only the log and other stdio buffers are written out; windows and connections are left
-    // to the system, as the program's exit after a hand-over expects.
-    (void)std::fflush(nullptr);
-    _exit(code);
-}
-
-std::atomic<platform::ProcessStarter> g_starter{StartDetached};
-std::atomic<platform::ProcessEnder> g_ender{EndNow};
-
-HINSTANCE ExecuteResult(int code)
-{
-    return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(code));
-}
-
-} // namespace
 
 std::vector<std::string> platform::CommandLineArguments()
 {
@@ -107,7 +110,7 @@ std::vector<std::string> platform::SplitParameters(const std::string& parameters
 
 void platform::SetProcessStarter(ProcessStarter starter)
 {
-    g_starter.store(starter != nullptr ? starter : StartDetached);
+    g_starter.store(starter != nullptr ? starter : platform::SpawnDetached);
 }
 
 void platform::SetProcessEnder(ProcessEnder ender)

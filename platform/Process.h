@@ -36,6 +36,10 @@ void SetCommandLineArguments(std::vector<std::string> arguments);
 // The blank-separated parameters of a start as an argument list; "..." keeps blanks together.
 [[nodiscard]] std::vector<std::string> SplitParameters(const std::string& parameters);
 
+// Starts argv[0] (a path, or a name looked up on the PATH; UTF-8) with the rest as its
+// arguments, in a session of its own, and reaps it when it ends; no shell sees them.
+[[nodiscard]] bool SpawnDetached(const std::vector<std::string>& argv);
+
 // Starts argv[0] (an absolute path, UTF-8) with the rest as its arguments, in a session of its
 // own so that it outlives this process. Tests install their own starter to see the starts.
 using ProcessStarter = bool (*)(const std::vector<std::string>& argv);

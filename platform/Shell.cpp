@@ -1,6 +1,7 @@
 #include "platform/Shell.h"
 
 #include "platform/Files.h"
+#include "platform/Process.h"
 
 #include <atomic>
 #include <cctype>
@@ -8,36 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <thread>
 
-#include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace
 {
 
-bool Spawn(const std::vector<std::string>& argv)
-{
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
-        return false;
-    // The handler may run for long; reap it in the background so it leaves no zombie.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
-}
-
-std::atomic<platform::ShellLauncher> g_launcher{Spawn};
+std::atomic<platform::ShellLauncher> g_launcher{platform::SpawnDetached};
 
 HINSTANCE ShellResult(int code)
 {
@@ -79,7 +58,7 @@ bool IsExplorer(std::string_view file)
 
 void platform::SetShellLauncher(ShellLauncher launcher)
 {
-    g_launcher.store(launcher != nullptr ? launcher : Spawn);
+    g_launcher.store(launcher != nullptr ? launcher : platform::SpawnDetached);
 }
 
 HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPCTSTR, INT)

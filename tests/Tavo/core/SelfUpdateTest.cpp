@@ -20,23 +20,6 @@
 namespace
 {
 
-std::mutex g_seamMutex;
-std::vector<std::vector<std::string>> g_starts;
-std::vector<int> g_ends;
-
-bool RecordStart(const std::vector<std::string>& argv)
-{
-    std::lock_guard<std::mutex> guard(g_seamMutex);
-    g_starts.push_back(argv);
-    return true;
-}
-
-void RecordEnd(int code)
-{
-    std::lock_guard<std::mutex> guard(g_seamMutex);
-    g_ends.push_back(code);
-}
-
 // What the publisher serves for one release, and the offer that points at it.
 struct Release {
     std::string program;
@@ -53,10 +36,6 @@ class SelfUpdateTest : public LoginFixture
     {
         LoginFixture::SetUp();
         SetUpdateReleaseKeyForTests(&kit.publicKey);
-        platform::SetProcessStarter(&RecordStart);
-        platform::SetProcessEnder(&RecordEnd);
-        g_starts.clear();
-        g_ends.clear();
         CTavoDlg::s_updateLimits = {2, 1};
         files.SetResponder([this](const HttpRecorded& request) -> std::optional<HttpReply> {
             std::lock_guard<std::mutex> guard(m_filesMutex);
@@ -72,8 +51,6 @@ class SelfUpdateTest : public LoginFixture
     {
         LoginFixture::TearDown();
         SetUpdateReleaseKeyForTests(nullptr);
-        platform::SetProcessStarter(nullptr);
-        platform::SetProcessEnder(nullptr);
         CTavoDlg::s_updateLimits = {};
     }
 
@@ -116,10 +93,7 @@ class SelfUpdateTest : public LoginFixture
     // Waits until the start goes on with the synchronisation, or the process was ended.
     bool WaitForOutcome()
     {
-        return WaitFor([&] {
-            std::lock_guard<std::mutex> guard(g_seamMutex);
-            return ApiCodes(kApiLoggedIn) > 0 || !g_ends.empty();
-        });
+        return WaitFor([&] { return ApiCodes(kApiLoggedIn) > 0 || !RecordedProcess::EndsSoFar().empty(); });
     }
 
     // The files left in the temp folder.
@@ -146,6 +120,7 @@ class SelfUpdateTest : public LoginFixture
     }
 
     UpdateKit kit;
+    RecordedProcess process;
     HttpTestServer files;
     FakeService fake;
 
@@ -183,10 +158,10 @@ TEST_F(SelfUpdateTest, AcceptedOfferStartsTheCheckedProgramAsUpdaterAndEnds)
     ASSERT_TRUE(WaitForOutcome());
     EXPECT_EQ(ApiCodes(kApiUpdateOffered), 1);
     EXPECT_TRUE(notesShown);
-    ASSERT_EQ(g_starts.size(), 1u);
+    ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
     const std::string program = dir.File("temp/tavo.exe");
-    EXPECT_EQ(g_starts[0], (std::vector<std::string>{program, "upgrade"}));
-    EXPECT_EQ(g_ends, std::vector<int>{0});
+    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], (std::vector<std::string>{program, "upgrade"}));
+    EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
     EXPECT_EQ(ApiCodes(kApiLoggedIn), 0);
     EXPECT_EQ(theLogisticsDB.GetConfig("update_version"), "0");
     // The started file is the program the manifest describes, owner-only and executable.
@@ -215,8 +190,8 @@ TEST_F(SelfUpdateTest, DeclinedOfferIsRememberedAndTheStartGoesOn)
     platform::test::PushModalAnswer(IDCANCEL);
     Offer(r, PackageUrl());
     ASSERT_TRUE(WaitForOutcome());
-    EXPECT_TRUE(g_starts.empty());
-    EXPECT_TRUE(g_ends.empty());
+    EXPECT_TRUE(RecordedProcess::StartsSoFar().empty());
+    EXPECT_TRUE(RecordedProcess::EndsSoFar().empty());
     EXPECT_EQ(theLogisticsDB.GetConfig("update_version"), "150");
     EXPECT_TRUE(dialog->IsWindowVisible());
 }
@@ -338,7 +313,7 @@ TEST_F(SelfUpdateTest, RefusedPackagesNameTheFailedCheckLeaveNothingAndGoOn)
         c.spoil(r, kit);
         Publish(r);
         recorder->Clear();
-        g_starts.clear();
+        RecordedProcess::Clear();
         dialog->GetSession().versionCode = 149;
         std::string shown;
         CaptureWarning(shown);
@@ -347,7 +322,7 @@ TEST_F(SelfUpdateTest, RefusedPackagesNameTheFailedCheckLeaveNothingAndGoOn)
         ASSERT_TRUE(WaitForOutcome());
         EXPECT_EQ(shown, c.message);
         EXPECT_EQ(ApiCodes(kApiRunUpdater), 0);
-        EXPECT_TRUE(g_starts.empty());
+        EXPECT_TRUE(RecordedProcess::StartsSoFar().empty());
         EXPECT_EQ(TempFiles(), std::vector<std::string>{});
         platform::test::ClearModalScript();
     }

@@ -3,13 +3,16 @@
 // (magic, big-endian length, zlib stream) and the manifest signed over its JSON.
 
 #include "Tavo/core/UpdateManifest.h"
+#include "platform/Process.h"
 #include "src/MD5.h"
 
 #include <sodium.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 class UpdateKit
 {
@@ -96,4 +99,68 @@ class UpdateKit
 
     UpdatePublicKey publicKey{};
     unsigned char secretKey[crypto_sign_SECRETKEYBYTES] = {};
+};
+
+// Starts of programs and the end of the process, recorded instead of happening, while it lives.
+class RecordedProcess
+{
+  public:
+    RecordedProcess()
+    {
+        Clear();
+        platform::SetProcessStarter(&Start);
+        platform::SetProcessEnder(&End);
+    }
+    ~RecordedProcess()
+    {
+        platform::SetProcessStarter(nullptr);
+        platform::SetProcessEnder(nullptr);
+    }
+    RecordedProcess(const RecordedProcess&) = delete;
+    RecordedProcess& operator=(const RecordedProcess&) = delete;
+
+    static void Clear()
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        Starts().clear();
+        Ends().clear();
+    }
+    static std::vector<std::vector<std::string>> StartsSoFar()
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        return Starts();
+    }
+    static std::vector<int> EndsSoFar()
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        return Ends();
+    }
+
+  private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<std::vector<std::string>>& Starts()
+    {
+        static std::vector<std::vector<std::string>> starts;
+        return starts;
+    }
+    static std::vector<int>& Ends()
+    {
+        static std::vector<int> ends;
+        return ends;
+    }
+    static bool Start(const std::vector<std::string>& argv)
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        Starts().push_back(argv);
+        return true;
+    }
+    static void End(int code)
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        Ends().push_back(code);
+    }
 };

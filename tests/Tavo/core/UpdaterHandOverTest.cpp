@@ -2,6 +2,7 @@
 // made for the test. It checks itself, waits for the running copy to quit, replaces the program
 // and starts it; the process end and the starts are recorded instead of happening.
 
+#include "LoginFixture.h"
 #include "UpdateKit.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -31,23 +32,6 @@
 namespace
 {
 
-std::mutex g_updaterMutex;
-std::vector<std::vector<std::string>> g_updaterStarts;
-std::vector<int> g_updaterEnds;
-
-bool RecordUpdaterStart(const std::vector<std::string>& argv)
-{
-    std::lock_guard<std::mutex> guard(g_updaterMutex);
-    g_updaterStarts.push_back(argv);
-    return true;
-}
-
-void RecordUpdaterEnd(int code)
-{
-    std::lock_guard<std::mutex> guard(g_updaterMutex);
-    g_updaterEnds.push_back(code);
-}
-
 void WriteProgramFile(const std::string& path, const std::string& bytes, mode_t mode)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -62,22 +46,16 @@ std::string ReadProgramFile(const std::string& path)
     return text.str();
 }
 
-class UpdaterHandOverTest : public ::testing::Test
+class UpdaterHandOverTest : public LoginFixture
 {
   public:
+    using LoginFixture::dir;
+
     void SetUp() override
     {
-        platform::test::EnsureApplication();
-        platform::SetConfigFolder(dir.File("config/"));
-        ASSERT_TRUE(theLogisticsDB.Open(dir.File("tavo.db").c_str()));
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
+        LoginFixture::SetUp();
         SetUpdateReleaseKeyForTests(&kit.publicKey);
-        platform::SetProcessStarter(&RecordUpdaterStart);
-        platform::SetProcessEnder(&RecordUpdaterEnd);
         platform::SetCommandLineArguments({"upgrade"});
-        g_updaterStarts.clear();
-        g_updaterEnds.clear();
         CTavoDlg::s_updaterPassWaitMs = 5;
         ASSERT_EQ(mkdir(dir.File("run").c_str(), 0700), 0);
         ASSERT_EQ(mkdir(dir.File("temp").c_str(), 0700), 0);
@@ -85,6 +63,14 @@ class UpdaterHandOverTest : public ::testing::Test
         // The title the running copy answers under comes from the program's resources.
         RegisterProgramResources();
         theProgramTitle = "岚舟";
+    }
+
+    void TearDown() override
+    {
+        LoginFixture::TearDown();
+        SetUpdateReleaseKeyForTests(nullptr);
+        platform::SetCommandLineArguments({});
+        CTavoDlg::s_updaterPassWaitMs = 1000;
     }
 
     // The running program, and the checked new one with its kept manifest in temp/.
@@ -95,20 +81,6 @@ class UpdaterHandOverTest : public ::testing::Test
         const std::string package = UpdateKit::Package(newProgram);
         WriteProgramFile(dir.File("temp/tavo.manifest"), kit.Sign(UpdateKit::ManifestJson("tavo", "150", package, newProgram)),
                   0600);
-    }
-
-    void TearDown() override
-    {
-        if (dialog && dialog->GetSafeHwnd())
-            dialog->DestroyWindow();
-        dialog.reset();
-        platform::test::ClearModalScript();
-        SetUpdateReleaseKeyForTests(nullptr);
-        platform::SetProcessStarter(nullptr);
-        platform::SetProcessEnder(nullptr);
-        platform::SetCommandLineArguments({});
-        CTavoDlg::s_updaterPassWaitMs = 1000;
-        platform::SetConfigFolder("");
     }
 
     // Starts the new program from the folder (a temp folder, or not).
@@ -122,15 +94,14 @@ class UpdaterHandOverTest : public ::testing::Test
 
     void ExpectEndedWithoutReplacing()
     {
-        EXPECT_EQ(g_updaterEnds, std::vector<int>{0});
-        EXPECT_TRUE(g_updaterStarts.empty());
+        EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
+        EXPECT_TRUE(RecordedProcess::StartsSoFar().empty());
         EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), "old program");
     }
 
-    TempDir dir;
     UpdateKit kit;
+    RecordedProcess process;
     const std::string newProgram = UpdateKit::Program(50000, 3);
-    std::unique_ptr<CTavoDlg> dialog;
 };
 
 TEST_F(UpdaterHandOverTest, ReplacesTheProgramWholeKeepsItsModeAndStartsIt)
@@ -142,9 +113,9 @@ TEST_F(UpdaterHandOverTest, ReplacesTheProgramWholeKeepsItsModeAndStartsIt)
     ASSERT_EQ(stat(dir.File("tavo.exe").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0750u);
     EXPECT_FALSE(PathFileExists(dir.File("tavo.exe.new").c_str()));
-    ASSERT_EQ(g_updaterStarts.size(), 1u);
-    EXPECT_EQ(g_updaterStarts[0], std::vector<std::string>{dir.File("tavo.exe")});
-    EXPECT_EQ(g_updaterEnds, std::vector<int>{0});
+    ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
+    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], std::vector<std::string>{dir.File("tavo.exe")});
+    EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
     CString title;
     dialog->GetWindowText(title);
     EXPECT_EQ(title, "岚舟更新");
@@ -154,7 +125,7 @@ TEST_F(UpdaterHandOverTest, FolderNotNamedTempEndsAtOnce)
 {
     for (const char* folder : {"mytemp/", "temp2/", "Temp/"}) {
         SCOPED_TRACE(folder);
-        g_updaterEnds.clear();
+        RecordedProcess::Clear();
         ASSERT_EQ(mkdir(dir.File(folder).c_str(), 0700), 0);
         WriteProgramFile(dir.File(std::string(folder) + "tavo.exe"), newProgram, 0700);
         StartUpdater(folder);
@@ -185,7 +156,7 @@ TEST_F(UpdaterHandOverTest, ProgramThatNoLongerMatchesItsManifestIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_updaterEnds.clear();
+        RecordedProcess::Clear();
         c.spoil(*this);
         std::string shown;
         platform::test::PushModalAction([&shown](HWND box) {
@@ -215,7 +186,7 @@ TEST_F(UpdaterHandOverTest, RunningCopyThatQuitsIsAskedOnceThenReplaced)
     quitter.join();
     EXPECT_EQ(running.RequestCount(), 1);
     EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), newProgram);
-    EXPECT_EQ(g_updaterEnds, std::vector<int>{0});
+    EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
 
 TEST_F(UpdaterHandOverTest, RunningCopyThatNeverQuitsIsQuestionedFromTheThirdPassAndNoEnds)
@@ -248,9 +219,9 @@ TEST_F(UpdaterHandOverTest, ProgramThatCannotBeReplacedIsLeftToAnAdministratorAn
     StartUpdater("temp/");
     EXPECT_NE(shown.find(platform::Utf8ToGbkString(dir.File("temp/tavo.exe"))), std::string::npos) << shown;
     EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), "old program");
-    ASSERT_EQ(g_updaterStarts.size(), 1u);
-    EXPECT_EQ(g_updaterStarts[0], std::vector<std::string>{dir.File("tavo.exe")});
-    EXPECT_EQ(g_updaterEnds, std::vector<int>{0});
+    ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
+    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], std::vector<std::string>{dir.File("tavo.exe")});
+    EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
 
 TEST_F(UpdaterHandOverTest, ReadOnlyProgramFolderIsLeftToAnAdministratorAtOnce)
@@ -267,8 +238,8 @@ TEST_F(UpdaterHandOverTest, ReadOnlyProgramFolderIsLeftToAnAdministratorAtOnce)
     (void)chmod(dir.Path().c_str(), 0700);
     EXPECT_NE(shown.find(platform::Utf8ToGbkString(dir.File("temp/tavo.exe"))), std::string::npos);
     EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), "old program");
-    ASSERT_EQ(g_updaterStarts.size(), 1u);
-    EXPECT_EQ(g_updaterEnds, std::vector<int>{0});
+    ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
+    EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
 
 TEST_F(UpdaterHandOverTest, OrdinaryStartsDoNotHandOver)
@@ -277,10 +248,10 @@ TEST_F(UpdaterHandOverTest, OrdinaryStartsDoNotHandOver)
         SCOPED_TRACE(argument);
         platform::SetCommandLineArguments({argument});
         const bool updater = std::string(argument) == "something upgrade ";
-        g_updaterEnds.clear();
+        RecordedProcess::Clear();
         if (!updater) {
             StartUpdater("");
-            EXPECT_TRUE(g_updaterEnds.empty());
+            EXPECT_TRUE(RecordedProcess::EndsSoFar().empty());
             // An ordinary start removes the leftovers of an update.
             EXPECT_FALSE(PathFileExists(dir.File("temp/tavo.exe").c_str()));
             dialog->DestroyWindow();
