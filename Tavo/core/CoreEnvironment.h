@@ -53,4 +53,7 @@ class CCoreEnvironment : public CDialogEnvironment
 
     // ---- print engine ----
     [[nodiscard]] bool IsMultiTemplate() const override;
+
+    // ---- order-entry forms (CoreEnvironmentOrderForms.cpp) ----
+    [[nodiscard]] OrderFormOptions GetOrderFormOptions() const override;
 };

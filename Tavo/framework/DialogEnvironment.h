@@ -91,6 +91,17 @@ class CDialogEnvironment
     // The business option "multi_temp": printer bindings and offsets per template.
     [[nodiscard]] virtual bool IsMultiTemplate() const { return false; }
 
+    // ---- order-entry forms: the business options their scaffolding and computations read ----
+    struct OrderFormOptions {
+        bool unitFixed = false;           // "unit_fixed": unit fields are plain edits
+        CString unitOfWeight = "t";       // "unit_of_weight": the default weight unit
+        CString unitOfVolume = "m3";      // "unit_of_volume": the default volume unit
+        bool collectNotAddRebate = false; // "collect_not_add_rebate"
+        CString dispatchType = "vehicle"; // "dispatch_type": what leads a dispatch form
+    };
+    [[nodiscard]] virtual OrderFormOptions GetOrderFormOptions() const { return {}; }
+    // ---- end of order-entry forms ----
+
     // ---- the data-change bus: false when there is none or the name is not registered ----
     virtual bool PublishDataEvent(const CString& /*name*/, int /*code*/, UINT /*senderId*/,
                                   CAPPParamItem* /*params*/)

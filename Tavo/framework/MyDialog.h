@@ -1028,6 +1028,50 @@ class CMyDialog : public CDialog, public CItemOwner
   public:
     // ---- end of forms ----
 
+    // ---- order-entry base: fee texts and taxes, payment fields, splits and form utilities ----
+    // An amount held at the fee precision as this dialog shows fees.
+    [[nodiscard]] CString FormatFixed(INT64 amount) const;
+    // An amount with its own decimals, rescaled (half away from zero) to the fee precision.
+    [[nodiscard]] CString FormatFeeFrom(INT64 amount, int decimals) const;
+    // Rebuilds the total item from its parts in the container and fills "taxes", "tax_amount"
+    // and "tax_value" from "tax_rate"; an amount past 64 bits changes nothing and is reported.
+    virtual void CalcTax(CControlItem* totalItem, const char* containerName);
+    // The same for the r_ fee set inside the total item's table container.
+    virtual void CalcRTax(CControlItem* totalItem);
+    // Divides the total over the payment fields of the record form by the settlement code.
+    virtual void ApplySettlementType(const CString& code, const CString& totalText);
+    // The same for the r_ payment fields inside the table container.
+    virtual void ApplyRSettlementType(CControlItem* group, const CString& code, const CString& totalText);
+    // One payment field of the record form: the amount, editable or not, modified when it differs
+    // from the loaded record.
+    void SetPaymentField(const char* name, INT64 amount, BOOL editable);
+    // One r_ payment field inside the group; always marked modified.
+    void SetGroupPaymentField(CControlItem* group, const char* name, INT64 amount, BOOL editable);
+    // The payment parts of the record form locked (modifying a stored waybill).
+    void DisablePaymentItems();
+    // The named item inside the container when its window exists; null otherwise.
+    [[nodiscard]] CControlItem* FindLiveItem(const char* containerName, const char* itemName) const;
+    // The first of prepay, collect, receipt_pay, monthly, owed holding a non-zero amount.
+    [[nodiscard]] CControlItem* FindFirstPaidItem() const;
+    // Empties the record form's field; a combo also loses its entries and their records.
+    void ClearComboItem(const char* name);
+    // The departments' and warehouses' form utilities.
+    void StyleInfoItems(CControlItem* container);
+    static int PlaceNameValue(CControlItem* item, int x, int y, int captionWidth, int valueWidth, int height);
+    // Stretches the children's captions over the container's value width; nothing when they
+    // have no width at all.
+    static void ScaleChildWidths(CControlItem* container);
+    void RepaintItem(CControlItem* item);
+    void SetBackgroundBitmap(UINT bitmapId);
+    [[nodiscard]] static bool FormHasTableColumns(const CControlItem* form, const CString& tableName);
+    [[nodiscard]] static bool FormHasLocalTableColumns(const CControlItem* form, const CString& tableName);
+    void SetItemFromColumnTotal(CMyListCtrl* grid, const char* columnName);
+    void LoadRecordIntoForm(const CRZTable& record);
+    void CacheTemplateContent(const CString& templateType, const CString& templateName);
+    void AddCompanyDepartment(CAPPParamItem* params) const;
+    static void CopyCustomerFields(const CRZTable& source, CRZTable& target);
+    // ---- end of order-entry base ----
+
     // ---- members ----
     int m_nextControlId = 2500;
     CFont m_font;

@@ -86,7 +86,9 @@ void CMyDialog::SwitchDepartment(CControlItem* combo)
     if (combo == nullptr || !DialogEnvironment().HasSession())
         return;
     const CString picked = combo->GetValue();
-    if (CompareDigitStrings(picked.str(), DialogEnvironment().GetCurrentDepartmentId().str()) == 0)
+    // An empty or blank choice names no department: nothing is asked of the server.
+    if (!IsPositiveIntString(picked.str()) ||
+        CompareDigitStrings(picked.str(), DialogEnvironment().GetCurrentDepartmentId().str()) == 0)
         return;
     CAPPParamItem params;
     params.AddChild("department_id", picked.str());

@@ -10,8 +10,52 @@ class CMyListCtrl;
 class CMyOrderDlg : public CMyDialog
 {
   public:
+    // Resources: the stamps (192 x 100, drawn at 64 x 32) and the record navigation arrows.
+    static constexpr UINT kVerifiedStampPng = 434;
+    static constexpr UINT kClosedStampPng = 435;
+    static constexpr UINT kReconciledStampPng = 436;
+    static constexpr int kPreviousRecordId = 1336;
+    static constexpr int kNextRecordId = 1335;
+
     CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd);
     ~CMyOrderDlg() override;
+
+    // The base's initialisation; online, timer 10 then ticks every second for the delayed lookups.
+    BOOL OnInitDialog() override;
+
+    // ---- stamps and scaffolding of entry forms ----
+    // Each draws its stamp at its place (below the caption band) whatever the record holds.
+    void DrawReconciledStamp(CDC* dc);
+    void DrawVerifiedStamp(CDC* dc);
+    void DrawClosedStamp(CDC* dc);
+    // Repaints the places of the switched-on stamps (and of the state stamp) after a load or save.
+    void InvalidateStamps();
+    // The previous (1336) and next (1335) record buttons, centred in the caption band.
+    void AddRecordNavButtons();
+    // "op" and "op_name" ("制单人") in the record form when it has none.
+    void AddOperatorColumns();
+    // The read-only totals of pieces, weight (gross), volume (quantity), right-aligned; existing
+    // items keep their place.
+    void AddTotalsBar(int top, int height, BOOL totalsMode, BOOL withGross, BOOL withQuantity);
+    // The weight and volume unit choices at (left, top).
+    void AddUnitCombos(int left, int top, int height);
+    // A new row from the list's defaults, selected; nothing for a list without a window.
+    void AddGoodsRow(CControlItem* list);
+    // Every item of the record form from the dialog record.
+    void ShowRecordInForm();
+    // The tax hook for the record form's item of that name; nothing when it is absent.
+    void CalcTax(const char* itemName);
+    using CMyDialog::CalcTax;
+    // ---- end of stamps and scaffolding ----
+
+    // ---- payment split while the user types ----
+    // Keeps the payment parts of the record form adding up to the total after one changed; the
+    // part the user is typing in is never overwritten (except a single type's own part).
+    virtual void OnPaymentChanged(const CString& settlementType, CControlItem* changed, const CString& totalText);
+    // The same for the r_ fields of the table container (no focus test).
+    virtual void OnRPaymentChanged(CControlItem* group, const CString& settlementType, CControlItem* changed,
+                                   const CString& totalText);
+    // ---- end of payment split ----
 
     // The goods rows' pieces, weights and volumes into the order's totals; nothing here.
     virtual void SumGoodsQuantities(BOOL /*totalsMode*/, BOOL /*receivableMode*/) {}
@@ -64,4 +108,15 @@ class CMyOrderDlg : public CMyDialog
     int m_consigneePhoneMark = -1;
     int m_consignorAddressMark = -1;
     int m_consigneeAddressMark = -1;
+
+  protected:
+    void OnPaint();
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    // The stamp's picture in the box (x, y + caption band) to (x + 64, y + band + 32).
+    void DrawStampAt(CDC* dc, UINT png, int x, int y);
+    // A previous or next button with its pictures, created when missing, placed at (left, top).
+    void PlaceNavButton(int id, int left, int top, UINT normal, UINT hover);
 };

@@ -45,6 +45,14 @@ class CRZBaseDlg : public CMyOrderDlg
     // The field's value in the record form; the record itself when the form has no such item.
     void SetFieldValue(const char* fieldName, const CString& value);
 
+    // ---- goods splitting: SPLIT_PIECE, SPLIT_WEIGHT, SPLIT_VOLUME in proportion ----
+    // The two split quantities that follow from the one of SPLIT_TYPE, against the source row.
+    void UpdateSplitQuantities(const CRZTable* source);
+    void SetSplitPiece(double ratio, const CRZTable* source);
+    void SetSplitWeight(double ratio, const CRZTable* source);
+    void SetSplitVolume(double ratio, const CRZTable* source);
+    // ---- end of goods splitting ----
+
     CRZPaginationSubDlg m_pageBar;
     int m_pageBarHeight = 32;
     // Set by save-and-exit: the next successful save closes the dialog (kept after a failure).

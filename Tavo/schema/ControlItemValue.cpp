@@ -181,7 +181,7 @@ CString CControlItem::FormatEditText(const CString& storedValue) const
     if (db_type == "money") {
         CString money = shown;
         if ((fmt2 & 0x400) != 0)
-            money = FormatFixed2(shown);
+            money = PadTwoDecimals(shown);
         else if (owner != nullptr)
             money = ControlItemContext().PadFeeDecimals(*owner, shown);
         if ((fmt2 & 0x200) != 0)

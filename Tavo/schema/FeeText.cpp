@@ -44,8 +44,3 @@ CString PadPriceText(const CString& text, int priceDecimals, bool fillZero)
         return FillDecimals(text, priceDecimals);
     return TrimAmountText(text);
 }
-
-CString FormatFixed2(const CString& text)
-{
-    return text.IsEmpty() ? text : PadTwoDecimals(text);
-}

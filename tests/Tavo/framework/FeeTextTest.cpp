@@ -92,13 +92,12 @@ TEST_F(FeeTextTest, FeesParseAtTheDialogsPrecision)
     EXPECT_EQ(dlg.ParseFee("12.36"), 124);
 }
 
-TEST(FeeTextFunctions, TwoDecimalsAlwaysAndTheOldFormKeepsAnEmptyAmount)
+TEST(FeeTextFunctions, TwoDecimalsAlwaysCutOrPadded)
 {
     EXPECT_EQ(PadTwoDecimals("3"), "3.00");
     EXPECT_EQ(PadTwoDecimals("3.456"), "3.45");
     EXPECT_EQ(PadTwoDecimals(""), ".00");
-    EXPECT_EQ(FormatFixed2(""), "");
-    EXPECT_EQ(FormatFixed2("7.1"), "7.10");
+    EXPECT_EQ(PadTwoDecimals("7.1"), "7.10");
 }
 
 } // namespace

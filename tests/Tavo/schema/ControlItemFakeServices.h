@@ -47,7 +47,7 @@ class CFakeItemServicesOn : public Context
     void InvalidateOwnerRect(CMyDialog&, const CRect& rect) override { invalidated.push_back(rect); }
     CWnd* GetOwnerWindow(CMyDialog&) override { return ownerWindow; }
     HFONT GetDialogFont(CMyDialog&, BOOL label) override { return label ? labelFont : controlFont; }
-    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return FormatFixed2(text); }
+    CString PadFeeDecimals(CMyDialog&, const CString& text) override { return PadTwoDecimals(text); }
     int GetOwnerPageSize(CMyDialog&) override { return ownerPageSize; }
     bool OwnerPagesList(CMyDialog&, const CString& listName) override { return listName == ownerPagedList; }
     bool UseHandwriting() override { return useHandwriting; }

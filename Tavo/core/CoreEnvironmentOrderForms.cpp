@@ -1,0 +1,17 @@
+// What the order-entry forms read of the login session's business options.
+
+#include "Tavo/core/CoreEnvironment.h"
+#include "Tavo/core/Session.h"
+
+CDialogEnvironment::OrderFormOptions CCoreEnvironment::GetOrderFormOptions() const
+{
+    OrderFormOptions options;
+    if (!theSession)
+        return options;
+    options.unitFixed = theSession->unitFixed;
+    options.unitOfWeight = theSession->unitOfWeight;
+    options.unitOfVolume = theSession->unitOfVolume;
+    options.collectNotAddRebate = theSession->collectNotAddRebate;
+    options.dispatchType = theSession->dispatchType;
+    return options;
+}
