@@ -269,6 +269,34 @@ def stamp_strip(width, texts):
     return strip
 
 
+def form_stamp(text):
+    """A framed red stamp over an entry form (192 x 100, shown at 64 x 32), transparent around."""
+    red = (214, 38, 38, 255)
+
+    def paint(draw, s):
+        draw.rounded_rectangle((6 * s, 8 * s, 186 * s, 92 * s), 10 * s, outline=red, width=6 * s)
+        draw.rounded_rectangle((16 * s, 18 * s, 176 * s, 82 * s), 6 * s, outline=red, width=2 * s)
+        centred_text(draw, (0, 8 * s, 192 * s, 92 * s), text, font(44 * s, True), red)
+    return supersampled(192, 100, paint, scale=2)
+
+
+def record_arrow(direction, hover):
+    """The previous or next record button's arrow on the caption band (24 x 24)."""
+    colour = (255, 255, 255, 255) if hover else (214, 226, 240, 255)
+
+    def paint(draw, s):
+        points = [(15, 5), (7, 12), (15, 19)] if direction == "left" else [(9, 5), (17, 12), (9, 19)]
+        draw.line([(x * s, y * s) for x, y in points], fill=colour, width=3 * s, joint="curve")
+    return supersampled(24, 24, paint)
+
+
+def form_pictures():
+    """The entry forms' stamps and record navigation arrows, by PNG resource id."""
+    return {434: form_stamp("审核"), 435: form_stamp("结清"), 436: form_stamp("对账"),
+            450: record_arrow("left", True), 451: record_arrow("left", False),
+            452: record_arrow("right", True), 453: record_arrow("right", False)}
+
+
 def query_button(text, face):
     """Bitmaps 180..183: the yes/no box's 80 x 32 buttons, the caption white on grey."""
     image = Image.new("RGB", (80, 32), face)
@@ -560,6 +588,7 @@ def main():
     # The menu's tile icons are PNG resources, an id space apart from the bitmaps' (the move
     # buttons' bitmaps 348..353 share their numbers).
     pngs = {icon: pictures.pop(icon) for icon in TILE_ICONS}
+    pngs.update(form_pictures())
     bitmaps.update(pictures)
     moves = {"add": ("down", False, (352, 353, 351)), "add_all": ("down", True, (776, 771, 775)),
              "remove": ("up", False, (349, 350, 348)), "remove_all": ("up", True, (773, 774, 772))}

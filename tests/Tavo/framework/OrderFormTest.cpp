@@ -653,6 +653,51 @@ TEST_F(OrderFormTest, OperatorColumnsAndGoodsRowsNeedTheirContainerAndWindow)
     EXPECT_EQ(dlg.FindTableContainer("goods")->Records().size(), 2u);
 }
 
+TEST_F(OrderFormTest, TheLookupTimerTicksEverySecondOnlineAndKeepsTheBasePeriodOffline)
+{
+    struct Case {
+        bool offline;
+        int ticksAfter300, ticksAfter1000;
+    };
+    for (const Case c : {Case{false, 0, 1}, Case{true, 1, 3}}) {
+        UseManualClock(true);
+        options.offline = c.offline;
+        COrderFormDlg form;
+        ASSERT_TRUE(form.Create(kTestTemplate));
+        MessageRecorder recorder(form.m_hWnd);
+        const auto lookupTicks = [&] {
+            int ticks = 0;
+            for (const MSG& msg : recorder.Messages(WM_TIMER))
+                ticks += msg.wParam == 10 ? 1 : 0;
+            return ticks;
+        };
+        AdvanceClock(300);
+        ProcessEvents();
+        EXPECT_EQ(lookupTicks(), c.ticksAfter300) << "offline " << c.offline;
+        AdvanceClock(700);
+        ProcessEvents();
+        EXPECT_EQ(lookupTicks(), c.ticksAfter1000) << "offline " << c.offline;
+        form.DestroyWindow();
+        UseManualClock(false);
+    }
+}
+
+TEST_F(OrderFormTest, ADepartmentSwitchIsAskedOnlyForAnotherRealDepartment)
+{
+    options.departmentId = "12";
+    CControlItem* combo = dlg.Field("department_id");
+    Build({});
+    for (const char* picked : {"", "    ", "0", "12", "abc"}) {
+        combo->SetValue(picked);
+        dlg.SwitchDepartment(combo);
+        EXPECT_EQ(options.queries.load(), 0) << "'" << picked << "'";
+    }
+    combo->SetValue("9");
+    dlg.SwitchDepartment(combo);
+    EXPECT_EQ(options.queries.load(), 1);
+    EXPECT_EQ(options.lastApi, "/api/switchDepartment");
+}
+
 // ---- form utilities ----
 
 TEST_F(OrderFormTest, CaptionsArePlacedAndStretchedOverTheValueWidth)
