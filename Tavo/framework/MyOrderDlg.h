@@ -48,6 +48,26 @@ class CMyOrderDlg : public CMyDialog
     using CMyDialog::CalcTax;
     // ---- end of stamps and scaffolding ----
 
+    // ---- crew, vehicle and oil-card filling from a picked combo entry ----
+    // The order form's reaction to a picked value: crew, vehicle, vehicle type and oil card.
+    void OnItemChanged(int code, int id) override;
+    // A driver, co-pilot or vehicle was picked: its own block, then (when it leads by the
+    // session's dispatch type) the other blocks and the carrier from the same record.
+    void OnDriverSelected(CControlItem* combo, BOOL keepFilled);
+    void OnCoPilotSelected(CControlItem* combo);
+    void OnVehicleSelected(CControlItem* combo);
+    // "max_volume" and "max_weight" from the picked vehicle type.
+    void OnVehicleTypeSelected(CControlItem* combo);
+    // "oil_company" and "oil_card" from the card's record; emptied without one.
+    void FillOilCardInfo(const CRZTable* record);
+    // The blocks from a record (null empties what the block owns); the flag writes the name or
+    // number itself too.
+    void FillDriver(const CRZTable* record, BOOL withName, BOOL keepFilled);
+    void FillCoPilot(const CRZTable* record, BOOL withName);
+    void FillSupercargo(const CRZTable* record, BOOL withName);
+    void FillVehicle(const CRZTable* record, BOOL withNumber);
+    // ---- end of crew, vehicle and oil-card filling ----
+
     // ---- payment split while the user types ----
     // Keeps the payment parts of the record form adding up to the total after one changed; the
     // part the user is typing in is never overwritten (except a single type's own part).

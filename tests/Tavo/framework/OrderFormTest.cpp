@@ -698,6 +698,183 @@ TEST_F(OrderFormTest, ADepartmentSwitchIsAskedOnlyForAnotherRealDepartment)
     EXPECT_EQ(options.lastApi, "/api/switchDepartment");
 }
 
+// ---- crew, vehicle and oil-card filling ----
+
+class CrewFillTest : public OrderFormTest
+{
+  protected:
+    // The form's crew and vehicle blocks; the named combos get windows of the program's combo.
+    static void BuildCrewForm(COrderFormDlg& form, std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const char* combo : {"driver_name", "vehicle_number", "co_pilot_name", "vehicle_type"})
+            form.Field(combo, "", "combo");
+        for (const char* name : {"driver_idnumber", "driver_phone", "driver_mobile", "driver_address",
+                                 "driving_license", "dr_bank", "bk_name", "trailer_number", "co_pilot_phone",
+                                 "rear_number", "carrier_name", "carrier_phone", "max_weight", "max_volume",
+                                 "oil_company", "oil_card"}) {
+            const char* value = "";
+            for (const auto& [field, given] : values) {
+                if (std::string(field) == name)
+                    value = given;
+            }
+            form.Field(name, value);
+        }
+        ASSERT_TRUE(form.Create(kTestTemplate));
+        EnableFields(form);
+    }
+    // Chooses an entry carrying the record, without the combo telling the form.
+    static CControlItem* Pick(COrderFormDlg& form, const char* comboName, const char* text, CRZTable* record)
+    {
+        CControlItem* combo = form.FindItemIn(form.m_tableName, comboName);
+        auto* box = static_cast<CMyComboBox*>(combo->window);
+        const int index = box->AddItem(text, text, nullptr, FALSE);
+        (void)box->SetItemData(index, record);
+        (void)box->SetCurSel(index, FALSE);
+        return combo;
+    }
+    static CControlItem* ClearPick(COrderFormDlg& form, const char* comboName)
+    {
+        CControlItem* combo = form.FindItemIn(form.m_tableName, comboName);
+        (void)static_cast<CMyComboBox*>(combo->window)->SetCurSel(-1, FALSE);
+        return combo;
+    }
+    static CString Shown(COrderFormDlg& form, const char* name) { return form.GetItemValue(form.m_tableName, name); }
+    static void Fill(CRZTable& record, std::initializer_list<std::pair<const char*, const char*>> fields)
+    {
+        for (const auto& [name, value] : fields)
+            record.SetValue(name, value);
+    }
+};
+
+TEST_F(CrewFillTest, ADriverPickFillsTheDriverBlockByItsFallBacksAndRules)
+{
+    struct Case {
+        const char* name;
+        bool newRecord;
+        bool keepFilled;
+        std::vector<std::pair<const char*, const char*>> record;
+        std::vector<std::pair<const char*, const char*>> expected;
+    };
+    const Case cases[] = {
+        {"only a mobile number",
+         false,
+         false,
+         {{"mobile", "13900000001"}},
+         {{"driver_phone", "13900000001"}, {"driver_mobile", "13900000001"}, {"driver_idnumber", ""}}},
+        {"a stored record keeps what the driver lacks",
+         false,
+         false,
+         {{"idnumber", "330102"}, {"driving_license", "B2"}},
+         {{"trailer_number", "T-1"}, {"bk_name", "bank"}, {"driver_idnumber", "330102"}}},
+        {"a new record takes the driver's empties", true, false, {{"idnumber", "1"}},
+         {{"trailer_number", ""}, {"bk_name", ""}}},
+        {"keep-filled keeps a typed phone, not the licence",
+         false,
+         true,
+         {{"phone", "021-1"}, {"driving_license", "A1"}},
+         {{"driver_phone", "0571-9"}, {"driving_license", "A1"}, {"driver_mobile", "021-1"}}},
+        {"the carrier from the vehicle company",
+         false,
+         false,
+         {{"vehicle_company", "Fleet Co"}, {"company_phone", "400-1"}},
+         {{"carrier_name", "Fleet Co"}, {"carrier_phone", "400-1"}}},
+    };
+    for (const Case& c : cases) {
+        COrderFormDlg form;
+        BuildCrewForm(form, {{"trailer_number", "T-1"}, {"bk_name", "bank"}, {"driver_phone", "0571-9"},
+                       {"driving_license", "C1"}});
+        form.m_editNew = c.newRecord ? 1 : 0;
+        CRZTable record;
+        for (const auto& [name, value] : c.record)
+            record.SetValue(name, value);
+        form.OnDriverSelected(Pick(form, "driver_name", "Wang", &record), c.keepFilled);
+        for (const auto& [name, value] : c.expected)
+            EXPECT_STREQ(Shown(form, name), value) << c.name << ": " << name;
+        form.DestroyWindow();
+    }
+}
+
+TEST_F(CrewFillTest, ClearingTheDriverEmptiesItsOwnFieldsOnly)
+{
+    BuildCrewForm(dlg, {{"driver_idnumber", "1"}, {"driver_phone", "2"}, {"driving_license", "B2"}, {"dr_bank", "ICBC"},
+                   {"bk_name", "bank"}, {"trailer_number", "T-1"}, {"vehicle_number", ""}});
+    dlg.OnDriverSelected(ClearPick(dlg, "driver_name"), FALSE);
+    for (const char* emptied : {"driver_idnumber", "driver_phone", "driving_license", "dr_bank"})
+        EXPECT_STREQ(Value(emptied), "") << emptied;
+    EXPECT_STREQ(Value("bk_name"), "bank");
+    EXPECT_STREQ(Value("trailer_number"), "T-1");
+}
+
+TEST_F(CrewFillTest, TheLeadingPickFillsTheOtherBlocksButLeavesAChosenComboOfAStoredRecord)
+{
+    struct Case {
+        const char* dispatchType;
+        bool vehicleChosen;
+        bool newRecord;
+        const char* vehicleAfter;
+        const char* coPilotPhone;
+    };
+    const Case cases[] = {
+        {"driver", false, false, "ZJ-A12345", "139"},
+        {"driver", true, false, "SH-B00001", "139"},
+        {"driver", true, true, "ZJ-A12345", "139"},
+        {"vehicle", false, false, "ZJ-A12345", ""}, // the driver's own block; no crew led
+    };
+    for (const Case& c : cases) {
+        COrderFormDlg form;
+        options.orderOptions.dispatchType = c.dispatchType;
+        BuildCrewForm(form, {});
+        form.m_editNew = c.newRecord ? 1 : 0;
+        CRZTable chosen;
+        if (c.vehicleChosen)
+            Pick(form, "vehicle_number", "SH-B00001", &chosen);
+        CRZTable driver;
+        Fill(driver, {{"vehicle_number", "ZJ-A12345"}, {"phone", "139"}});
+        form.OnDriverSelected(Pick(form, "driver_name", "Wang", &driver), FALSE);
+        EXPECT_STREQ(form.FindItemIn(form.m_tableName, "vehicle_number")->GetValue(), c.vehicleAfter)
+            << c.dispatchType << c.vehicleChosen << c.newRecord;
+        EXPECT_STREQ(Shown(form, "co_pilot_phone"), c.coPilotPhone) << c.dispatchType;
+        form.DestroyWindow();
+    }
+}
+
+TEST_F(CrewFillTest, AVehiclePickSetsTheCarrierAndTouchesThePhoneOnlyWhenTheRecordHasOne)
+{
+    BuildCrewForm(dlg, {{"carrier_phone", "old"}});
+    options.orderOptions.dispatchType = "driver";
+    CRZTable vehicle;
+    Fill(vehicle, {{"vehicle_company", "Fleet Co"}, {"rear_number", "R9"}, {"max_weight", "30"}});
+    dlg.OnVehicleSelected(Pick(dlg, "vehicle_number", "V1", &vehicle));
+    EXPECT_STREQ(Value("carrier_name"), "Fleet Co");
+    EXPECT_STREQ(Value("carrier_phone"), "old");
+    EXPECT_STREQ(Value("rear_number"), "R9");
+    EXPECT_STREQ(Value("max_weight"), "30");
+    vehicle.SetValue("company_phone", "");
+    dlg.OnVehicleSelected(Pick(dlg, "vehicle_number", "V2", &vehicle));
+    EXPECT_STREQ(Value("carrier_phone"), "");
+}
+
+TEST_F(CrewFillTest, VehicleTypeAndOilCardFillTheirFields)
+{
+    BuildCrewForm(dlg, {{"max_weight", "9"}, {"max_volume", "9"}});
+    dlg.m_editModify = 1; // a form only viewed counts no changes
+    dlg.OnVehicleTypeSelected(ClearPick(dlg, "vehicle_type"));
+    EXPECT_STREQ(Value("max_weight"), "");
+    EXPECT_EQ(Item("max_volume")->modified, 1);
+    CRZTable type;
+    Fill(type, {{"max_weight", "12"}, {"max_volume", "40"}});
+    dlg.OnVehicleTypeSelected(Pick(dlg, "vehicle_type", "9.6m", &type));
+    EXPECT_STREQ(Value("max_volume"), "40");
+
+    CRZTable card;
+    Fill(card, {{"company", "Sinopec"}, {"balance", "300.5"}});
+    dlg.FillOilCardInfo(&card);
+    EXPECT_STREQ(Value("oil_company"), "Sinopec");
+    EXPECT_STREQ(Value("oil_card"), "300.5");
+    dlg.FillOilCardInfo(nullptr);
+    EXPECT_STREQ(Value("oil_card"), "");
+}
+
 // ---- form utilities ----
 
 TEST_F(OrderFormTest, CaptionsArePlacedAndStretchedOverTheValueWidth)
