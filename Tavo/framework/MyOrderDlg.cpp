@@ -44,6 +44,7 @@ const TotalsField kTotalsFields[] = {
 
 BEGIN_MESSAGE_MAP(CMyOrderDlg, CMyDialog)
 ON_WM_PAINT()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CMyOrderDlg::CMyOrderDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTemplate, pParentWnd) {}

@@ -48,6 +48,15 @@ class CMyOrderDlg : public CMyDialog
     using CMyDialog::CalcTax;
     // ---- end of stamps and scaffolding ----
 
+    // ---- delayed type-ahead and history lookups ----
+    // An edited field: its type-ahead or history lookup becomes due for the next tick, the
+    // contact marks follow, and money fields keep the payment split and taxes in step.
+    void OnItemModified(int code, int id) override;
+    // The department's bank details after the remark when a card amount is entered; the text
+    // appended before goes again.
+    void UpdateCardRemark();
+    // ---- end of delayed lookups ----
+
     // ---- crew, vehicle and oil-card filling from a picked combo entry ----
     // The order form's reaction to a picked value: crew, vehicle, vehicle type and oil card.
     void OnItemChanged(int code, int id) override;
@@ -131,10 +140,18 @@ class CMyOrderDlg : public CMyDialog
 
   protected:
     void OnPaint();
+    // Timer 10: the due history lookup, then the due type-ahead lookup; others to the base.
+    void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The edit rules of party fields and money fields; false when the edit ends there.
+    bool OnPartyFieldEdited(CControlItem* item);
+    bool OnMoneyFieldEdited(CControlItem* item);
+    void SendTypeAhead();
+    void SendHistoryLookup();
+    void SendConsigneeNameLookup(const CString& partyCode, bool partyId, const CString& partyText);
     // The stamp's picture in the box (x, y + caption band) to (x + 64, y + band + 32).
     void DrawStampAt(CDC* dc, UINT png, int x, int y);
     // A previous or next button with its pictures, created when missing, placed at (left, top).

@@ -30,18 +30,28 @@ class CWaybillHarnessDlg : public CRZBaseDlg
         m_closedStampX = 348;
         m_reconciledStampY = m_verifiedStampY = m_closedStampY = 10;
         SetDialogSize(900, 520);
+    }
+    // The items, once the test's item windows are installed (they number the controls).
+    void Build()
+    {
         form = Container("RZ_SHIPPING_ORDER", "container");
         int y = 60;
         for (const char* name : {"consignor_name", "consignor_phone", "consignee_name", "consignee_phone",
-                                 "driver_name", "driver_phone", "vehicle_number", "settlement_type"})
+                                 "driver_name", "vehicle_number", "carrier_name", "settlement_type"})
             Field(form, name, "combo", y), y += 28;
         y = 60;
-        for (const char* name : {"total_fee", "prepay", "collect", "card", "oil_card", "remark"})
+        for (const char* name : {"driver_phone", "total_fee", "prepay", "collect", "card", "oil_card", "remark"})
             Field(form, name, "edit", y, 320), y += 28;
         twin = Container("RZ_T_ORDER_EXPENSE", "table");
         y = 60;
         for (const char* name : {"r_total_fee", "r_prepay", "r_collect"})
             Field(twin, name, "edit", y, 600), y += 28;
+
+        // The combos keep the records of their entries, which the picks fill from.
+        for (CControlItem* field : form->GetChildren()) {
+            if (field->type == "combo")
+                GetOrAddTableContainer(*field);
+        }
         goods = new CControlItem;
         goods->name = "RZ_SHIPPING_ORDER_GOODS_LIST";
         goods->type = "list";
@@ -69,12 +79,16 @@ class CWaybillHarnessDlg : public CRZBaseDlg
     static void Field(CControlItem* parent, const char* name, const char* kind, int y, int x = 20)
     {
         CControlItem* item = parent->AddItem(name, name, "", "string", kind, 0);
+        if (CString(name) == "carrier_name") {
+            item->table_descr_item_name = "name"; // carrier rows name the carrier under "name"
+            item->table_code_item_name = "id";
+        }
         item->name_rc.SetRect(x, y, x + 110, y + 24);
         item->value_rc.SetRect(x + 110, y, x + 250, y + 24);
     }
-    CControlItem* form;
-    CControlItem* twin;
-    CControlItem* goods;
+    CControlItem* form = nullptr;
+    CControlItem* twin = nullptr;
+    CControlItem* goods = nullptr;
 };
 
 class OrderFormHarnessTest : public DialogTestBase
@@ -85,6 +99,7 @@ class OrderFormHarnessTest : public DialogTestBase
         DialogTestBase::SetUp();
         RegisterProgramResources(); // the stamps and arrows
         itemWindows.Install();
+        dlg.Build();
     }
     void TearDown() override
     {
@@ -95,6 +110,7 @@ class OrderFormHarnessTest : public DialogTestBase
     }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
+    CFakeItemWindowServices services; // numbers the fields as the program's services do
     CWaybillHarnessDlg dlg;
 };
 
@@ -157,6 +173,204 @@ TEST_F(OrderFormHarnessTest, StampsNeedTheirSwitchAndAFlagOfExactlyOne)
     EXPECT_EQ(shot.CountDifferent(CRect(148, 42, 212, 74), background), 0); // "true" is no flag
     EXPECT_GT(shot.CountDifferent(CRect(248, 42, 312, 74), background), 60);
     EXPECT_EQ(shot.CountDifferent(CRect(348, 42, 412, 74), background), 0); // switched off
+}
+
+// The harness form over the real API client against the fake service, its timers on the test
+// clock and its combos typed into with synthetic keys.
+class OrderFormLookupsTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        RegisterProgramResources();
+        itemWindows.Install();
+        dlg.Build();
+        UseManualClock(true);
+        InstallDialogEnvironment(&session);
+        StartClientOnFake(client, fake, targets);
+        session.client = &client;
+        session.departmentId = "12";
+        dlg.m_record.SetValue("department_id", "18");
+        ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate));
+        dlg.ShowWindow(SW_SHOW);
+        dlg.m_editNew = 1; // a new waybill being entered
+        dlg.EnableRecordForm(TRUE);
+    }
+    void TearDown() override
+    {
+        if (dlg.GetSafeHwnd())
+            dlg.DestroyWindow();
+        client.Stop();
+        UseManualClock(false);
+        itemWindows.Restore();
+        DialogTestBase::TearDown();
+    }
+    CControlItem* Item(const char* name) { return dlg.FindItemIn(dlg.m_tableName, name); }
+    CMyComboBox& Box(const char* name) { return *static_cast<CMyComboBox*>(Item(name)->window); }
+    // Keys typed into the combo's text box, as the user types them.
+    void TypeInto(const char* name, const char* gbk)
+    {
+        Box(name).GetEdit().SetFocus();
+        TypeText(gbk);
+        ProcessEvents();
+    }
+    // One tick of the lookup timer, then the replies of what it sent.
+    void Tick(size_t expectedCalls)
+    {
+        AdvanceClock(1000);
+        ProcessEvents();
+        EXPECT_TRUE(PumpUntil([&] { return fake.Calls().size() >= expectedCalls && dlg.PendingReplyCount() == 0; },
+                              10000));
+        PumpUntil([] { return false; }, 100);
+    }
+    std::vector<std::string> ParamsOf(const FakeCall& call)
+    {
+        std::vector<std::string> out;
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, call.json.c_str(), 0);
+        for (const auto& child : params.children)
+            out.push_back(child->name + "=" + child->value);
+        return out;
+    }
+    size_t Calls() { return fake.Calls().size(); }
+
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
+    CFakeItemWindowServices services; // numbers the fields as the program's services do
+    TestEnvironment session;
+    FakeService fake;
+    DialogMapTargets targets;
+    CRZAPIClient client;
+    CWaybillHarnessDlg dlg;
+};
+
+TEST_F(OrderFormLookupsTest, TypingSendsOneTypeAheadPerTickAndTheReplyFillsTheCombo)
+{
+    const size_t before = Calls();
+    TypeInto("carrier_name", "abc");
+    EXPECT_EQ(Calls(), before); // nothing while typing
+    Tick(before + 1);
+    const auto calls = fake.CallsTo("/api/queryRZCarrier");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"name=abc", "department_id=18", "offset=0", "rows=50"}));
+    EXPECT_TRUE(PumpUntil([&] { return Box("carrier_name").GetCount() == 3; }, 10000));
+    Tick(before + 1);
+    Tick(before + 1);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), 1u); // no new text, no new request
+}
+
+TEST_F(OrderFormLookupsTest, TheSameTextInAnotherTypeAheadFieldIsNotSentAgain)
+{
+    TypeInto("carrier_name", "abc");
+    Tick(Calls() + 1);
+    const size_t before = Calls();
+    TypeInto("vehicle_number", "abc");
+    AdvanceClock(1000);
+    ProcessEvents();
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(Calls(), before);
+    TypeInto("vehicle_number", "d");
+    Tick(before + 1);
+    const auto calls = fake.CallsTo("/api/queryVehicle");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(ParamsOf(calls[0]), (std::vector<std::string>{"number=abcd", "rz_query_type=driver", "department_id=18", "offset=0", "rows=50"}));
+}
+
+TEST_F(OrderFormLookupsTest, OwnDriversAreAskedAmongTheStaff)
+{
+    struct Case {
+        const char* outType;
+        const char* path;
+        std::vector<std::string> params;
+    };
+    const Case cases[] = {
+        {"self", "/api/queryEmployee", {}},
+        {"carrier", "/api/queryVehicleDriver", {"driver_name=w", "department_id=18", "offset=0", "rows=50"}},
+    };
+    for (const Case& c : cases) {
+        dlg.m_lastLookupText.Empty();
+        CControlItem* outType = Item("out_type");
+        if (outType == nullptr) {
+            outType = dlg.form->AddItem("out_type", nullptr, "", "string", nullptr, 0);
+        }
+        outType->value = c.outType;
+        const size_t before = fake.CallsTo(c.path).size();
+        Item("driver_name")->SetValue("");
+        TypeInto("driver_name", "w");
+        Tick(Calls() + 1);
+        const auto calls = fake.CallsTo(c.path);
+        ASSERT_EQ(calls.size(), before + 1) << c.outType;
+        if (!c.params.empty())
+            EXPECT_EQ(ParamsOf(calls.back()), c.params);
+        else
+            EXPECT_NE(calls.back().json.find("\"position\":\"driver\""), std::string::npos) << calls.back().json;
+    }
+}
+
+TEST_F(OrderFormLookupsTest, OneTickSendsTheHistoryLookupFirstThenTheTypeAhead)
+{
+    const size_t before = Calls();
+    TypeInto("consignee_phone", "139");
+    TypeInto("carrier_name", "zj");
+    Tick(before + 2);
+    const auto calls = fake.Calls();
+    ASSERT_GE(calls.size(), before + 2);
+    EXPECT_EQ(calls[before].path, "/api/queryHistory");
+    EXPECT_EQ(ParamsOf(calls[before]),
+              (std::vector<std::string>{"order_type=shipping", "consignee_phone=139", "department_id=18",
+                                        "type=consignee_phone", "offset=0", "rows=50"}));
+    EXPECT_EQ(calls[before + 1].path, "/api/queryRZCarrier");
+    EXPECT_TRUE(PumpUntil([&] { return Box("consignee_phone").GetCount() == 1; }, 10000));
+    EXPECT_EQ(dlg.m_consigneePhoneMark, 1);
+}
+
+TEST_F(OrderFormLookupsTest, AConsigneePhoneIsNotLookedUpWhileTheConsigneeIsNamed)
+{
+    Item("consignee_name")->SetValue(Utf8(u8"南京苏宁电器物流中心"));
+    ProcessEvents();
+    const size_t before = fake.CallsTo("/api/queryHistory").size();
+    TypeInto("consignee_phone", "139");
+    AdvanceClock(1000);
+    ProcessEvents();
+    PumpUntil([] { return false; }, 200);
+    for (const FakeCall& call : fake.CallsTo("/api/queryHistory"))
+        EXPECT_EQ(call.json.find("consignee_phone=139"), std::string::npos);
+    EXPECT_LE(fake.CallsTo("/api/queryHistory").size(), before + 1);
+}
+
+TEST_F(OrderFormLookupsTest, APickedVehicleFillsTheDriverWhenVehiclesLeadAndARefillKeepsThePhone)
+{
+    TypeInto("vehicle_number", "zj");
+    Tick(Calls() + 1);
+    CMyComboBox& vehicles = Box("vehicle_number");
+    ASSERT_TRUE(PumpUntil([&] { return vehicles.GetCount() == 3; }, 10000));
+    vehicles.SetCurSel(0, TRUE); // the user picks the first vehicle
+    ProcessEvents();
+    EXPECT_STREQ(Item("driver_phone")->GetValue(), "13867120051");
+    EXPECT_STREQ(Item("driver_name")->GetValue(), Utf8(u8"王建军"));
+
+    // The driver combo refilled by its own type-ahead keeps the phone the pick gave.
+    TypeInto("driver_name", "x");
+    Tick(Calls() + 1);
+    EXPECT_TRUE(PumpUntil([&] { return Box("driver_name").GetCount() > 0; }, 10000));
+    EXPECT_STREQ(Item("driver_phone")->GetValue(), "13867120051");
+}
+
+TEST_F(OrderFormLookupsTest, TheDepartmentSwitchGoesOutOnlyForAnotherRealDepartment)
+{
+    CControlItem* department = dlg.form->AddItem("department_id", nullptr, "", "string", nullptr, 0);
+    for (const char* picked : {"", "12"}) {
+        department->value = picked;
+        dlg.SwitchDepartment(department);
+    }
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/switchDepartment").size(), 0u);
+    department->value = "9";
+    dlg.SwitchDepartment(department);
+    ASSERT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/switchDepartment").size() == 1; }, 10000));
+    const auto params = ParamsOf(fake.CallsTo("/api/switchDepartment")[0]);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(params[0], "department_id=9");
 }
 
 } // namespace
