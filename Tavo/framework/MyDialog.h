@@ -1070,6 +1070,17 @@ class CMyDialog : public CDialog, public CItemOwner
     void CacheTemplateContent(const CString& templateType, const CString& templateName);
     void AddCompanyDepartment(CAPPParamItem* params) const;
     static void CopyCustomerFields(const CRZTable& source, CRZTable& target);
+    // Posts the main list's acting rows (ticked, else current) that are not invalid and whose
+    // state field holds one of the states ("a|b"; the dialog's state field when empty), each
+    // once; the extra field only when both its name and value are set.
+    void PostRowsInStates(const char* apiPath, const CString& states, const CString& stateField,
+                          const CString& extraName, const CString& extraValue);
+    // The same with the state field as given, the extra field whenever it is named, and the
+    // further fields of extras (may be null) in every item.
+    void PostSelectedIds(const char* apiPath, const CString& extraName, const CString& extraValue,
+                         const CString& stateField, const CString& states, const CAPPParamItem* extras);
+    // The other-fee editor for the main list's current row: mode 1 a new fee, else the row's.
+    void OpenOtherFeeDialog(int mode);
     // ---- end of order-entry base ----
 
     // ---- members ----

@@ -40,6 +40,8 @@ constexpr const char* kActionPaths[] = {
     "/api/putAway",       "/api/cancelPutAway",  "/api/outWarehouse", "/api/inWarehouse",
     "/api/enableAccount", "/api/disableAccount", "/api/bindCustomer", "/api/setUserType",
     "/api/v1/history/delete", "/api/cancelLongTime", "/api/setUITableUser",
+    // ---- entry forms: the batch state actions of their lists ----
+    "/api/updateRZTransportOrderState",
 };
 
 bool IsActionPath(const std::string& path)

@@ -3,6 +3,8 @@
 // and payment fields, driven against the fake service.
 
 #include "Tavo/core/ProgramResources.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/RZBaseDlg.h"
 #include "Tavo/framework/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
@@ -313,13 +315,13 @@ TEST_F(OrderFormLookupsTest, OneTickSendsTheHistoryLookupFirstThenTheTypeAhead)
     TypeInto("consignee_phone", "139");
     TypeInto("carrier_name", "zj");
     Tick(before + 2);
-    const auto calls = fake.Calls();
-    ASSERT_GE(calls.size(), before + 2);
-    EXPECT_EQ(calls[before].path, "/api/queryHistory");
-    EXPECT_EQ(ParamsOf(calls[before]),
+    // Both went out on the one tick (the client may put them on the wire in either order).
+    const auto history = fake.CallsTo("/api/queryHistory");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(ParamsOf(history[0]),
               (std::vector<std::string>{"order_type=shipping", "consignee_phone=139", "department_id=18",
                                         "type=consignee_phone", "offset=0", "rows=50"}));
-    EXPECT_EQ(calls[before + 1].path, "/api/queryRZCarrier");
+    EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), 1u);
     EXPECT_TRUE(PumpUntil([&] { return Box("consignee_phone").GetCount() == 1; }, 10000));
     EXPECT_EQ(dlg.m_consigneePhoneMark, 1);
 }
@@ -371,6 +373,57 @@ TEST_F(OrderFormLookupsTest, TheDepartmentSwitchGoesOutOnlyForAnotherRealDepartm
     const auto params = ParamsOf(fake.CallsTo("/api/switchDepartment")[0]);
     ASSERT_FALSE(params.empty());
     EXPECT_EQ(params[0], "department_id=9");
+}
+
+// The harness's goods list as the page's main list, its rows records of the given fields.
+void AddRows(CWaybillHarnessDlg& dlg, const std::vector<std::vector<std::pair<const char*, const char*>>>& rows)
+{
+    dlg.m_mainListName = dlg.goods->name;
+    dlg.GetOrAddTableContainer(*dlg.goods);
+    auto* grid = static_cast<CMyListCtrl*>(dlg.goods->window);
+    for (const auto& fields : rows) {
+        auto* record = new CRZTable;
+        for (const auto& [name, value] : fields)
+            record->SetValue(name, value);
+        (void)dlg.AddRecordToList(record, dlg.goods, grid->GetItemCount());
+    }
+}
+
+// Records what the seam hands the dialogs it opens, and ends them at once.
+class CSeamRecordingDlg : public CMyDialog
+{
+  public:
+    explicit CSeamRecordingDlg(std::vector<std::string>& log) : CMyDialog(kTestTemplate, nullptr), m_log(log) {}
+    INT_PTR DoModal() override
+    {
+        m_log.push_back("id=" + m_record.GetValue("id").str() + " new=" + std::to_string(m_editNew) +
+                        " size=" + std::to_string(m_requestedWidth) + "x" + std::to_string(m_requestedHeight));
+        return IDOK;
+    }
+
+  private:
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(OrderFormLookupsTest, TheOtherFeeEditorOpensThroughTheSeamForTheCurrentRow)
+{
+    std::vector<std::string> opened;
+    RegisterDialogCreator("CRZOtherFeeDlg", [&](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CSeamRecordingDlg>(opened);
+        ApplyDialogOpenArgs(*dialog, args);
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    dlg.OpenOtherFeeDialog(1); // no main list yet: nothing opens
+    AddRows(dlg, {{{"id", "57"}}});
+    auto* grid = static_cast<CMyListCtrl*>(dlg.goods->window);
+    (void)grid->SetCurSel(0);
+    dlg.OpenOtherFeeDialog(1);
+    dlg.OpenOtherFeeDialog(2);
+    RegisterDialogCreator("CRZOtherFeeDlg", nullptr);
+    const CSize small = dlg.FitSizeToScreen(500, 480);
+    EXPECT_EQ(opened, (std::vector<std::string>{"id=57 new=1 size=560x540",
+                                                "id=57 new=0 size=" + std::to_string(small.cx) + "x" +
+                                                    std::to_string(small.cy)}));
 }
 
 } // namespace

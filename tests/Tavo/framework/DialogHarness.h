@@ -51,6 +51,8 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
     {
         ++posts;
+        lastPostApi = request.apiPath;
+        lastPostParams = params ? params->ToJson() : "";
         return client ? client->Post(request, params) : 0;
     }
 
@@ -63,6 +65,7 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
     std::string lastApi, lastTag, lastParams;
+    std::string lastPostApi, lastPostParams;
     int lastFlags = 0;
     int lastRows = 0;
 };

@@ -11,6 +11,9 @@
 #include "Tavo/schema/RZTableContainer.h"
 #include "tests/Tavo/framework/DialogHarness.h"
 #include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "src/Json.h"
+
+#include <functional>
 
 #include <cstdint>
 #include <string>
@@ -873,6 +876,96 @@ TEST_F(CrewFillTest, VehicleTypeAndOilCardFillTheirFields)
     EXPECT_STREQ(Value("oil_card"), "300.5");
     dlg.FillOilCardInfo(nullptr);
     EXPECT_STREQ(Value("oil_card"), "");
+}
+
+// ---- batch posts over ticked rows ----
+
+// The posted "items", each as "name=value" texts.
+std::vector<std::vector<std::string>> PostedItems(const std::string& json)
+{
+    std::vector<std::vector<std::string>> out;
+    CAPPParamItem params;
+    (void)ParseJsonText(&params, json.c_str(), 0);
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return out;
+    for (const auto& item : items->children) {
+        out.emplace_back();
+        for (const auto& field : item->children)
+            out.back().push_back(field->name + "=" + field->value);
+    }
+    return out;
+}
+
+TEST_F(OrderFormTest, BatchPostsTakeEachTickedRowOnceAtItsFirstAllowedState)
+{
+    constexpr const char* kPath = "/api/updateRZTransportOrderState";
+    auto* list = new CControlItem;
+    list->name = "transport_orders";
+    list->type = "list";
+    list->value_rc.SetRect(0, 300, 400, 420);
+    list->AddColumn("number", "单号", "string", 100, 20);
+    dlg.AddItem(list);
+    dlg.m_mainListName = list->name;
+    Build({});
+    dlg.GetOrAddTableContainer(*list);
+    auto* grid = static_cast<CMyListCtrl*>(list->window);
+    const std::vector<std::vector<std::pair<const char*, const char*>>> rows = {
+        {{"id", "11"}, {"transport_order_state", "working"}, {"department_id", "18"}},
+        {{"id", "12"}, {"transport_order_state", "arrived"}, {"department_id", "0"}},
+        {{"id", "13"}, {"transport_order_state", "working"}, {"is_invalid", "1"}},
+        {{"id", "14"}, {"transport_order_state", ""}},
+        {{"id", "0"}, {"transport_order_state", "working"}},
+        {{"id", "15"}, {"transport_order_state", "done"}},
+        {{"id", "16"}, {"transport_order_state", "working"}}, // not ticked
+    };
+    for (const auto& fields : rows) {
+        auto* record = new CRZTable;
+        for (const auto& [name, value] : fields)
+            record->SetValue(name, value);
+        dlg.AddRecordToList(record, list, -1);
+    }
+    for (int position = 0; position < 6; ++position)
+        grid->SetCheck(grid->GetRowId(position), 0, 1);
+
+    using Items = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* name;
+        std::function<void()> post;
+        Items expected; // empty: nothing posted
+    };
+    CAPPParamItem extras;
+    extras.AddChild("arrived_time", "2026-12-17 09:30:00");
+    const Case cases[] = {
+        {"a state twice and empty pieces",
+         [&] { dlg.PostRowsInStates(kPath, "working|arrived|working||", "transport_order_state", "reject_remark", "late"); },
+         {{"id=11", "department_id=18", "reject_remark=late"}, {"id=12", "reject_remark=late"}}},
+        {"an empty state list", [&] { dlg.PostRowsInStates(kPath, "", "transport_order_state", "", ""); }, {}},
+        {"an empty extra value is left out",
+         [&] { dlg.PostRowsInStates(kPath, "done", "transport_order_state", "is_direct", ""); }, {{"id=15"}}},
+        {"a named extra goes also when empty, then the extras",
+         [&] { dlg.PostSelectedIds(kPath, "is_direct", "", "transport_order_state", "done", &extras); },
+         {{"id=15", "is_direct=", "arrived_time=2026-12-17 09:30:00"}}},
+        {"the dialog's state field by default",
+         [&] {
+             dlg.m_stateField = "transport_order_state";
+             dlg.PostRowsInStates(kPath, "arrived", "", "", "");
+         },
+         {{"id=12"}}},
+    };
+    for (const Case& c : cases) {
+        const int before = options.posts.load();
+        c.post();
+        if (c.expected.empty()) {
+            EXPECT_EQ(options.posts.load(), before) << c.name;
+            continue;
+        }
+        ASSERT_EQ(options.posts.load(), before + 1) << c.name;
+        EXPECT_EQ(options.lastPostApi, kPath);
+        EXPECT_EQ(PostedItems(options.lastPostParams), c.expected) << c.name;
+        ClearModalScript();
+        dlg.m_statusText.Empty();
+    }
 }
 
 // ---- form utilities ----
