@@ -3,7 +3,7 @@
 #include "Tavo/core/APPRequest.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "platform/Winsock.h"
 #include "src/Base64.h"
 #include "src/Encoding.h"

@@ -7,7 +7,7 @@
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RowStateColors.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "platform/SysTime.h"
 #include "src/DateTime.h"
 

@@ -3,7 +3,7 @@
 
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"

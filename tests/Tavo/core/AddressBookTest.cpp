@@ -7,7 +7,7 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"

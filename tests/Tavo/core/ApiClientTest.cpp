@@ -6,7 +6,7 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/ApiEntryPoints.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "src/ResultCodes.h"
 
 #include <gtest/gtest.h>

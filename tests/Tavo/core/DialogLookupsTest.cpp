@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/framework/ItemWindows.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 

@@ -2,7 +2,7 @@
 // service: each one's path, its parameters in the order the service receives them, its rows and
 // flags, what it leaves unsent, and the rows reaching the item its tag names.
 
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"

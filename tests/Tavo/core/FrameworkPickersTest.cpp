@@ -8,7 +8,7 @@
 #include "Tavo/framework/FrameworkPickers.h"
 #include "Tavo/framework/SelectExpTempDlg.h"
 #include "Tavo/framework/SelectMonthDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/RZTable.h"
 #include "platform/SysTime.h"
 #include "tests/Tavo/core/DialogClientHarness.h"

@@ -1,7 +1,7 @@
 // The lookups of forms against the fake service: each one's path, its parameters in the order
 // the service receives them, its row count and flags, and what it leaves unsent.
 
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"

@@ -9,7 +9,7 @@
 #include "Tavo/framework/SelectExpenseTypeDlg.h"
 #include "Tavo/framework/SelectTMSDispatchDlg.h"
 #include "Tavo/framework/SelectUsernameDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/TableContainer.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"

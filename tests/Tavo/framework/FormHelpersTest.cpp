@@ -5,7 +5,7 @@
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/UITableDef.h"
 #include "src/Json.h"

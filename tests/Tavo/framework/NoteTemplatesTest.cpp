@@ -2,7 +2,7 @@
 // from the designer's pseudo-items, and a note drawn into a JPEG that is decoded again.
 
 #include "Tavo/framework/MyOrderDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"

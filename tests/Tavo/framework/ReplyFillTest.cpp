@@ -3,7 +3,7 @@
 // stores, edits and forms, and the tracking text byte for byte.
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"

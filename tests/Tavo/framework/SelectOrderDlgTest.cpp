@@ -5,7 +5,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/SelectOrderDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/framework/DialogHarness.h"
