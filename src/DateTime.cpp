@@ -347,7 +347,14 @@ std::string AddDaysToDate(std::string_view text, int days)
     time_t t = ParseDateText(std::string(text));
     if (t == 0)
         return {};
-    return FormatDate(t + static_cast<time_t>(days) * kSecondsPerDay);
+    // Steps by calendar days: across a daylight-saving change a day is not 86,400 seconds.
+    struct tm record = {};
+    GetLocalTm(t, &record);
+    record.tm_mday += days;
+    record.tm_hour = 12;
+    record.tm_isdst = -1;
+    const time_t later = MakeLocalTime(&record);
+    return later == -1 ? std::string() : FormatDate(later);
 }
 
 bool IsLeapYear(int year)

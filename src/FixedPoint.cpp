@@ -66,6 +66,16 @@ INT64 ParseFixedPoint(const char* text, int decimals)
     return negative ? static_cast<INT64>(0 - magnitude) : static_cast<INT64>(magnitude);
 }
 
+bool FixedCheckedTruncate(double value, INT64& result)
+{
+    // 2^63 is exact as a double; every double below it in magnitude converts without fault.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!(value > -kLimit && value < kLimit))
+        return false;
+    result = static_cast<INT64>(value);
+    return true;
+}
+
 INT64 FixedScaleDown(INT64 value, int n)
 {
     if (value == 0 || n <= 0)

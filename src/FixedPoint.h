@@ -30,6 +30,10 @@ INT64 FixedScaleUp(INT64 value, int n);
 // a * b / 10^n rounded half away from zero; false when that does not fit in 64 bits.
 [[nodiscard]] bool FixedCheckedMulScaleDown(INT64 a, INT64 b, int n, INT64& result);
 // ---- end of goods-line arithmetic ----
+
+// Fee engine: a double that lies outside the 64-bit range (or is not a number) is refused
+// before it is cut to an integer.
+[[nodiscard]] bool FixedCheckedTruncate(double value, INT64& result);
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
 std::string FixedToStringN(int decimals, INT64 value);

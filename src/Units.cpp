@@ -12,6 +12,7 @@ namespace
 constexpr double kKgPerPound = 0.4535924;
 constexpr double kGramPerPound = 453.5924;
 constexpr double kKgPerPoundExact = 0.45359237;
+constexpr double kGramPerPoundExact = 453.59237;
 constexpr int kRecordDecimals = 6;
 
 constexpr std::string_view kGram = "g";
@@ -21,11 +22,6 @@ constexpr std::string_view kPound = "lb";
 constexpr std::string_view kCm3 = "cm3";
 constexpr std::string_view kDm3 = "dm3";
 constexpr std::string_view kM3 = "m3";
-
-INT64 Truncate(double value)
-{
-    return static_cast<INT64>(value);
-}
 
 using Converter = INT64 (*)(std::string_view unit, INT64 value);
 
@@ -89,85 +85,283 @@ void FillFromTarget(CAPPParamItem& record, const CAPPParamItem& target, const ch
 
 } // namespace
 
-INT64 WeightToGram(std::string_view unit, INT64 value)
+// Fee engine: checked conversions. Each plain converter is its checked twin with 0 for a
+// value whose conversion leaves 64 bits.
+namespace
+{
+
+bool MulBy(INT64 value, INT64 factor, INT64& result)
+{
+    return FixedCheckedMul(value, factor, result);
+}
+
+bool Same(INT64 value, INT64& result)
+{
+    result = value;
+    return true;
+}
+
+bool Down(INT64 value, int n, INT64& result)
+{
+    result = FixedScaleDown(value, n);
+    return true;
+}
+
+bool Zero(INT64& result)
+{
+    result = 0;
+    return true;
+}
+
+INT64 OrZero(bool (*checked)(std::string_view, INT64, INT64&), std::string_view unit, INT64 value)
+{
+    INT64 result = 0;
+    return checked(unit, value, result) ? result : 0;
+}
+
+} // namespace
+
+bool WeightToGramChecked(std::string_view unit, INT64 value, INT64& result)
 {
     if (unit == kGram)
-        return value;
+        return Same(value, result);
     if (unit == kKilogram)
-        return value * 1000;
+        return MulBy(value, 1000, result);
     if (unit == kPound)
-        return Truncate(static_cast<double>(value) * kGramPerPound);
+        return FixedCheckedTruncate(static_cast<double>(value) * kGramPerPound, result);
     if (unit == kTonne)
-        return value * 1000000;
-    return 0;
+        return MulBy(value, 1000000, result);
+    return Zero(result);
+}
+
+bool WeightToKgChecked(std::string_view unit, INT64 value, INT64& result)
+{
+    if (unit == kGram)
+        return Down(value, 3, result);
+    if (unit == kKilogram)
+        return Same(value, result);
+    if (unit == kPound)
+        return FixedCheckedTruncate(static_cast<double>(value) * kKgPerPound, result);
+    if (unit == kTonne)
+        return MulBy(value, 1000, result);
+    return Zero(result);
+}
+
+bool WeightToTonChecked(std::string_view unit, INT64 value, INT64& result)
+{
+    if (unit == kGram)
+        return Down(value, 6, result);
+    if (unit == kKilogram)
+        return Down(value, 3, result);
+    if (unit == kPound) {
+        INT64 kg = 0;
+        return FixedCheckedTruncate(static_cast<double>(value) * kKgPerPound, kg) &&
+               Down(kg, 3, result);
+    }
+    return Same(value, result);
+}
+
+bool WeightToPoundChecked(std::string_view unit, INT64 value, INT64& result)
+{
+    if (unit == kGram)
+        return FixedCheckedTruncate(static_cast<double>(value) / kKgPerPoundExact / 1000, result);
+    if (unit == kKilogram)
+        return FixedCheckedTruncate(static_cast<double>(value) / kKgPerPoundExact, result);
+    if (unit == kPound)
+        return Same(value, result);
+    if (unit == kTonne) {
+        INT64 kg = 0;
+        return MulBy(value, 1000, kg) &&
+               FixedCheckedTruncate(static_cast<double>(kg) / kKgPerPoundExact, result);
+    }
+    return Zero(result);
+}
+
+bool VolumeToCm3Checked(std::string_view unit, INT64 value, INT64& result)
+{
+    if (unit == kCm3)
+        return Same(value, result);
+    if (unit == kDm3)
+        return MulBy(value, 1000, result);
+    if (unit == kM3)
+        return MulBy(value, 1000000, result);
+    return Zero(result);
+}
+
+bool VolumeToDm3Checked(std::string_view unit, INT64 value, INT64& result)
+{
+    if (unit == kCm3)
+        return Down(value, 3, result);
+    if (unit == kDm3)
+        return Same(value, result);
+    if (unit == kM3)
+        return MulBy(value, 1000, result);
+    return Zero(result);
+}
+
+bool VolumeToM3Checked(std::string_view unit, INT64 value, INT64& result)
+{
+    if (unit == kCm3)
+        return Down(value, 6, result);
+    if (unit == kDm3)
+        return Down(value, 3, result);
+    return Same(value, result);
+}
+
+// A price per one unit restated per another: the price grows with the size of the new unit.
+bool PriceToPerM3Checked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kDm3)
+        return MulBy(price, 1000, result);
+    if (unit == kCm3)
+        return MulBy(price, 1000000, result);
+    if (unit == kM3)
+        return Same(price, result);
+    return Zero(result);
+}
+
+bool PriceToPerDm3Checked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kDm3)
+        return Same(price, result);
+    if (unit == kCm3)
+        return MulBy(price, 1000, result);
+    if (unit == kM3)
+        return Down(price, 3, result);
+    return Zero(result);
+}
+
+bool PriceToPerCm3Checked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kDm3)
+        return Down(price, 3, result);
+    if (unit == kM3)
+        return Down(price, 6, result);
+    if (unit == kCm3)
+        return Same(price, result);
+    return Zero(result);
+}
+
+bool PriceToPerTonChecked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kGram)
+        return MulBy(price, 1000000, result);
+    if (unit == kKilogram)
+        return MulBy(price, 1000, result);
+    if (unit == kPound)
+        return FixedCheckedTruncate(static_cast<double>(price) / kKgPerPoundExact * 1000, result);
+    if (unit == kTonne)
+        return Same(price, result);
+    return Zero(result);
+}
+
+bool PriceToPerKgChecked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kGram)
+        return MulBy(price, 1000, result);
+    if (unit == kKilogram)
+        return Same(price, result);
+    if (unit == kPound)
+        return FixedCheckedTruncate(static_cast<double>(price) / kKgPerPoundExact, result);
+    if (unit == kTonne)
+        return Down(price, 3, result);
+    return Zero(result);
+}
+
+bool PriceToPerGramChecked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kGram)
+        return Same(price, result);
+    if (unit == kKilogram)
+        return Down(price, 3, result);
+    if (unit == kTonne)
+        return Down(price, 6, result);
+    if (unit == kPound)
+        return FixedCheckedTruncate(static_cast<double>(price) / kGramPerPoundExact, result);
+    return Zero(result);
+}
+
+bool PriceToPerPoundChecked(std::string_view unit, INT64 price, INT64& result)
+{
+    if (unit == kGram)
+        return FixedCheckedTruncate(static_cast<double>(price) * kGramPerPoundExact, result);
+    if (unit == kKilogram)
+        return FixedCheckedTruncate(static_cast<double>(price) * kKgPerPoundExact, result);
+    if (unit == kPound)
+        return Same(price, result);
+    if (unit == kTonne)
+        return FixedCheckedTruncate(static_cast<double>(price / 1000) * kKgPerPoundExact, result);
+    return Zero(result);
+}
+
+INT64 WeightToGram(std::string_view unit, INT64 value)
+{
+    return OrZero(WeightToGramChecked, unit, value);
 }
 
 INT64 WeightToKg(std::string_view unit, INT64 value)
 {
-    if (unit == kGram)
-        return FixedScaleDown(value, 3);
-    if (unit == kKilogram)
-        return value;
-    if (unit == kPound)
-        return Truncate(static_cast<double>(value) * kKgPerPound);
-    if (unit == kTonne)
-        return value * 1000;
-    return 0;
+    return OrZero(WeightToKgChecked, unit, value);
 }
 
 INT64 WeightToTon(std::string_view unit, INT64 value)
 {
-    if (unit == kGram)
-        return FixedScaleDown(value, 6);
-    if (unit == kKilogram)
-        return FixedScaleDown(value, 3);
-    if (unit == kPound)
-        return FixedScaleDown(Truncate(static_cast<double>(value) * kKgPerPound), 3);
-    return value;
+    return OrZero(WeightToTonChecked, unit, value);
 }
 
 INT64 WeightToPound(std::string_view unit, INT64 value)
 {
-    if (unit == kGram)
-        return Truncate(static_cast<double>(value) / kKgPerPoundExact / 1000);
-    if (unit == kKilogram)
-        return Truncate(static_cast<double>(value) / kKgPerPoundExact);
-    if (unit == kPound)
-        return value;
-    if (unit == kTonne)
-        return Truncate(static_cast<double>(value * 1000) / kKgPerPoundExact);
-    return 0;
+    return OrZero(WeightToPoundChecked, unit, value);
 }
 
 INT64 VolumeToCm3(std::string_view unit, INT64 value)
 {
-    if (unit == kCm3)
-        return value;
-    if (unit == kDm3)
-        return value * 1000;
-    if (unit == kM3)
-        return value * 1000000;
-    return 0;
+    return OrZero(VolumeToCm3Checked, unit, value);
 }
 
 INT64 VolumeToDm3(std::string_view unit, INT64 value)
 {
-    if (unit == kCm3)
-        return FixedScaleDown(value, 3);
-    if (unit == kDm3)
-        return value;
-    if (unit == kM3)
-        return value * 1000;
-    return 0;
+    return OrZero(VolumeToDm3Checked, unit, value);
 }
 
 INT64 VolumeToM3(std::string_view unit, INT64 value)
 {
-    if (unit == kCm3)
-        return FixedScaleDown(value, 6);
-    if (unit == kDm3)
-        return FixedScaleDown(value, 3);
-    return value;
+    return OrZero(VolumeToM3Checked, unit, value);
+}
+
+INT64 PriceToPerM3(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerM3Checked, unit, price);
+}
+
+INT64 PriceToPerDm3(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerDm3Checked, unit, price);
+}
+
+INT64 PriceToPerCm3(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerCm3Checked, unit, price);
+}
+
+INT64 PriceToPerTon(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerTonChecked, unit, price);
+}
+
+INT64 PriceToPerKg(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerKgChecked, unit, price);
+}
+
+INT64 PriceToPerGram(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerGramChecked, unit, price);
+}
+
+INT64 PriceToPerPound(std::string_view unit, INT64 price)
+{
+    return OrZero(PriceToPerPoundChecked, unit, price);
 }
 
 INT64 WeightFromGram(std::string_view target, INT64 value)

@@ -18,6 +18,32 @@ INT64 VolumeToCm3(std::string_view unit, INT64 value);
 INT64 VolumeToDm3(std::string_view unit, INT64 value);
 INT64 VolumeToM3(std::string_view unit, INT64 value);
 
+// Fee engine: a unit price restated from per unit to per the function's unit (per kg 2.5 is
+// per t 2500); another unit gives 0.
+INT64 PriceToPerM3(std::string_view unit, INT64 price);
+INT64 PriceToPerDm3(std::string_view unit, INT64 price);
+INT64 PriceToPerCm3(std::string_view unit, INT64 price);
+INT64 PriceToPerTon(std::string_view unit, INT64 price);
+INT64 PriceToPerKg(std::string_view unit, INT64 price);
+INT64 PriceToPerGram(std::string_view unit, INT64 price);
+INT64 PriceToPerPound(std::string_view unit, INT64 price);
+// The converters above with a verdict: false (result untouched) when the value leaves 64 bits.
+// The plain forms give 0 then.
+[[nodiscard]] bool WeightToGramChecked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool WeightToKgChecked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool WeightToTonChecked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool WeightToPoundChecked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool VolumeToCm3Checked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool VolumeToDm3Checked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool VolumeToM3Checked(std::string_view unit, INT64 value, INT64& result);
+[[nodiscard]] bool PriceToPerM3Checked(std::string_view unit, INT64 price, INT64& result);
+[[nodiscard]] bool PriceToPerDm3Checked(std::string_view unit, INT64 price, INT64& result);
+[[nodiscard]] bool PriceToPerCm3Checked(std::string_view unit, INT64 price, INT64& result);
+[[nodiscard]] bool PriceToPerTonChecked(std::string_view unit, INT64 price, INT64& result);
+[[nodiscard]] bool PriceToPerKgChecked(std::string_view unit, INT64 price, INT64& result);
+[[nodiscard]] bool PriceToPerGramChecked(std::string_view unit, INT64 price, INT64& result);
+[[nodiscard]] bool PriceToPerPoundChecked(std::string_view unit, INT64 price, INT64& result);
+
 // Out of a fixed unit into the target unit; a target outside the family gives 0.
 INT64 WeightFromGram(std::string_view target, INT64 value);
 INT64 WeightFromKg(std::string_view target, INT64 value);
