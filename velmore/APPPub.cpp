@@ -1,0 +1,3 @@
+#include "velmore/APPPub.h"
+
+CAPPPub::~CAPPPub() = default;

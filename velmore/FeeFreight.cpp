@@ -1,0 +1,536 @@
+// Freight by price type over the rate records of one fee item, and per business type over a
+// whole quotation.
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "velmore/FeeArith.h"
+#include "velmore/FeeTools.h"
+#include "velmore/FeeUnits.h"
+
+namespace
+{
+
+using RecordList = std::vector<const CAPPParamItem*>;
+
+// Decimals kept beyond the order's own when a quantity moves into a larger unit.
+int ExtraDecimals(std::string_view orderUnit, std::string_view valueUnit)
+{
+    struct Pair {
+        std::string_view from;
+        std::string_view to;
+        int extra;
+    };
+    static const Pair kPairs[] = {{"kg", "t", 3}, {"lb", "t", 3}, {"g", "t", 6},
+                                  {"g", "kg", 3}, {"dm3", "m3", 3}, {"cm3", "m3", 6}};
+    for (const Pair& pair : kPairs) {
+        if (pair.from == orderUnit && pair.to == valueUnit)
+            return pair.extra;
+    }
+    return 0;
+}
+
+enum SlotIndex { SlotWeight, SlotVolumetric, SlotPiece, SlotVolume, SlotVehicle, SlotCount };
+
+struct Slot {
+    INT64 fee = 0;
+    std::string price;
+    std::string delivery;
+    std::string pickup;
+};
+
+enum class Family { Piece, Weight, WeightKeep, WeightPiece, Volumetric, Volume, VolumeKeep };
+
+struct PriceTypeEntry {
+    std::string_view name;
+    Family family;
+    SlotIndex slot;
+};
+
+const PriceTypeEntry kPriceTypes[] = {
+    {"piece", Family::Piece, SlotPiece},
+    {"weight", Family::Weight, SlotWeight},
+    {"weight_keep", Family::WeightKeep, SlotWeight},
+    {"weight_piece", Family::WeightPiece, SlotPiece},
+    {"f_weight", Family::Volumetric, SlotVolumetric},
+    {"volume", Family::Volume, SlotVolume},
+    {"volume_keep", Family::VolumeKeep, SlotVolume},
+};
+
+const PriceTypeEntry* FindPriceType(std::string_view name)
+{
+    for (const PriceTypeEntry& entry : kPriceTypes) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool IsWeightFamily(Family family)
+{
+    return family == Family::Weight || family == Family::WeightKeep ||
+           family == Family::WeightPiece || family == Family::Volumetric;
+}
+
+bool IsKeep(Family family)
+{
+    return family == Family::WeightKeep || family == Family::VolumeKeep;
+}
+
+// "A|B" or "A/B"; a record without goods natures applies to every shipment.
+bool GoodsNatureApplies(const CAPPParamItem* record, const std::string& goodsNature)
+{
+    const std::string natures = GetParamValue(record, "goods_nature");
+    if (goodsNature.empty() || natures.empty())
+        return true;
+    const char separator = natures.find('|') != std::string::npos ? '|' : '/';
+    size_t start = 0;
+    while (true) {
+        const size_t end = natures.find(separator, start);
+        if (natures.compare(start, end == std::string::npos ? std::string::npos : end - start,
+                            goodsNature) == 0)
+            return true;
+        if (end == std::string::npos)
+            return false;
+        start = end + 1;
+    }
+}
+
+bool ReadsPositiveCents(CFeeArith& arith, const std::string& text)
+{
+    return arith.ReadText(text, 2) > 0;
+}
+
+struct Shipment {
+    const std::string& vehicleType;
+    const std::string& goodsNature;
+    int weightDecimals;
+    int volumeDecimals;
+    int priceDecimals;
+    int feeDecimals;
+    INT64 pieces;
+    const std::string& weight;
+    const std::string& weightUnit;
+    const std::string& volume;
+    const std::string& volumeUnit;
+};
+
+class CFreightPricer
+{
+  public:
+    CFreightPricer(CFeeArith& arith, const Shipment& shipment, CAPPParamItem& out)
+        : m_arith(arith), m_in(shipment), m_out(out)
+    {
+    }
+
+    void Price(const RecordList& records);
+
+  private:
+    void PriceRecord(const CAPPParamItem* record);
+    void WriteVolumetric(const std::string& factorText, const std::string& weightText);
+    std::string RestatedPrice(INT64 unitPrice, std::string_view orderUnit,
+                              const FeeUnit& valueUnit);
+    void ChooseResult();
+
+    CFeeArith& m_arith;
+    const Shipment& m_in;
+    CAPPParamItem& m_out;
+    Slot m_slots[SlotCount];
+    std::set<std::string> m_priced;
+    bool m_volumetric = false;
+};
+
+void CFreightPricer::Price(const RecordList& records)
+{
+    for (const CAPPParamItem* record : records) {
+        PriceRecord(record);
+        if (m_arith.Failed())
+            return;
+    }
+    ChooseResult();
+}
+
+void CFreightPricer::WriteVolumetric(const std::string& factorText, const std::string& weightText)
+{
+    m_out.SetChildValue("volume_k", factorText);
+    m_out.SetChildValue("vk", factorText);
+    m_out.SetChildValue("f_weight", weightText);
+    m_out.SetChildValue("volume_x_k", weightText);
+}
+
+std::string CFreightPricer::RestatedPrice(INT64 unitPrice, std::string_view orderUnit,
+                                          const FeeUnit& valueUnit)
+{
+    INT64 price = m_arith.ScaleUp(unitPrice, 6);
+    const FeeUnit* order = FindWeightUnit(orderUnit);
+    if (order == nullptr)
+        order = FindVolumeUnit(orderUnit);
+    if (order != nullptr) {
+        INT64 restated = 0;
+        price = m_arith.Take(order->pricePer(valueUnit.unit, price, restated), restated);
+    }
+    return FixedToString(price, m_in.priceDecimals + 6);
+}
+
+void CFreightPricer::PriceRecord(const CAPPParamItem* record)
+{
+    const std::string priceType = GetParamValue(record, "price_type");
+    if (priceType.empty() || !GoodsNatureApplies(record, m_in.goodsNature) ||
+        m_priced.count(priceType) != 0)
+        return;
+    const std::string valueUnit = GetParamValue(record, "value_unit");
+    if (valueUnit.empty())
+        return;
+    const bool stepFee = GetParamValue(record, "is_step_fee") == "1";
+    const std::string priceText = GetParamValue(record, "price");
+    const int pd = m_in.priceDecimals;
+
+    if (priceType == "vehicle_type") {
+        if (!m_in.vehicleType.empty() && m_in.vehicleType == GetParamValue(record, "vehicle_type")) {
+            m_slots[SlotVehicle].fee = m_arith.ReadText(priceText, pd);
+            m_slots[SlotVehicle].price = priceText;
+        }
+        return;
+    }
+    const PriceTypeEntry* type = FindPriceType(priceType);
+    if (type == nullptr)
+        return;
+
+    // The chargeable quantity q with e decimals, in the record's value unit.
+    const FeeUnit* unit = nullptr;
+    INT64 q = 0;
+    int e = 0;
+    if (type->family == Family::Piece) {
+        q = m_in.pieces;
+    } else if (IsWeightFamily(type->family)) {
+        unit = FindWeightUnit(valueUnit);
+        if (unit == nullptr)
+            return;
+        e = type->family == Family::WeightPiece
+                ? 0
+                : m_in.weightDecimals + ExtraDecimals(m_in.weightUnit, valueUnit);
+        INT64 converted = 0;
+        q = m_arith.Take(unit->into(m_in.weightUnit, m_arith.ReadText(m_in.weight, e), converted),
+                         converted);
+    } else {
+        unit = FindVolumeUnit(valueUnit);
+        if (unit == nullptr)
+            return;
+        e = m_in.volumeDecimals + ExtraDecimals(m_in.volumeUnit, valueUnit);
+        INT64 converted = 0;
+        q = m_arith.Take(unit->into(m_in.volumeUnit, m_arith.ReadText(m_in.volume, e), converted),
+                         converted);
+    }
+
+    // Volumetric weight: always for "f_weight", for the other weight types only in place of a
+    // missing weight. A present but null "vk" is a factor of 0, without falling back.
+    std::string factorText;
+    if (IsWeightFamily(type->family)) {
+        factorText = record->GetChild("vk") != nullptr ? GetParamValue(record, "vk")
+                                                       : GetParamValue(record, "volume_k");
+        const INT64 factor = m_arith.ReadText(factorText, 4);
+        if (type->family == Family::Volumetric || (q == 0 && factor > 0)) {
+            const int vd = m_in.volumeDecimals;
+            const INT64 weight = m_arith.Fit(ScaleDown128(
+                static_cast<__int128>(m_arith.ReadText(m_in.volume, vd)) * factor, 4));
+            INT64 converted = 0;
+            converted = m_arith.Take(unit->into(m_in.weightUnit, weight, converted), converted);
+            const std::string weightText = FixedToString(converted, vd);
+            const INT64 volumetric = m_arith.ReadText(weightText, e);
+            if (volumetric > q) {
+                q = volumetric;
+                WriteVolumetric(factorText, weightText);
+                m_volumetric = true;
+            }
+        }
+    }
+    if (m_arith.Failed())
+        return;
+
+    const INT64 startingPrice = m_arith.Read(record, "starting_price", pd);
+    const INT64 startingValue = m_arith.Read(record, "starting_value", e);
+    const INT64 deliveryValue = m_arith.Read(record, "delivery_value", e);
+    const INT64 pickupValue = m_arith.Read(record, "pickup_value", e);
+    const std::string delivery =
+        deliveryValue == 0 || deliveryValue > q ? GetParamValue(record, "delivery_fee") : "";
+    const std::string pickup =
+        pickupValue == 0 || pickupValue > q ? GetParamValue(record, "pickup_fee") : "";
+    Slot& slot = m_slots[type->slot];
+
+    if (q < startingValue) {
+        slot = {startingPrice, "", delivery, pickup};
+        if (type->family == Family::Volumetric)
+            WriteVolumetric(factorText, GetParamValue(record, "starting_value"));
+        m_priced.insert(priceType);
+        return;
+    }
+
+    INT64 base = 0;
+    INT64 charged = q;
+    if (IsKeep(type->family)) {
+        base = m_arith.ScaleUp(startingPrice, e);
+        charged = m_arith.Sub(q, startingValue);
+    } else if (type->family == Family::WeightPiece) {
+        charged = m_in.pieces;
+    }
+    const bool hasPrice = !priceText.empty();
+    const INT64 unitPrice = hasPrice ? m_arith.ReadText(priceText, pd) : 0;
+    // A priced record without a range field applies whatever its bounds; a present but null
+    // field is a range that never passes.
+    const bool rangeFree = hasPrice && record->GetChild("range_op_type") == nullptr;
+    const std::string op = GetParamValue(record, "range_op_type");
+    const INT64 begin = record->GetChild("begin_range") != nullptr
+                            ? m_arith.Read(record, "begin_range", e)
+                            : 0;
+    const INT64 end =
+        record->GetChild("end_range") != nullptr ? m_arith.Read(record, "end_range", e) : 0;
+    const bool inRange = (op == "lt" && q < begin) || (op == "gt" && q >= begin) ||
+                         (op == "to" && q >= begin && q < end);
+    if (!inRange && !rangeFree)
+        return;
+
+    const INT64 fee = stepFee ? unitPrice
+                              : m_arith.Fit(ScaleDown128(
+                                    static_cast<__int128>(charged) * unitPrice + base, e));
+    if (m_arith.Failed())
+        return;
+
+    Slot filled = {fee, "", delivery, pickup};
+    switch (type->family) {
+    case Family::Piece:
+    case Family::WeightPiece:
+        filled.price = priceText;
+        if (fee <= startingPrice)
+            filled = {startingPrice, "", delivery, pickup};
+        break;
+    case Family::Weight:
+    case Family::Volumetric:
+    case Family::Volume: {
+        const std::string& orderUnit =
+            type->family == Family::Volume ? m_in.volumeUnit : m_in.weightUnit;
+        filled.price = RestatedPrice(unitPrice, orderUnit, *unit);
+        if (fee < startingPrice)
+            filled = {startingPrice, "", delivery, pickup};
+        break;
+    }
+    case Family::WeightKeep:
+    case Family::VolumeKeep:
+        if (fee < startingPrice)
+            filled.fee = startingPrice;
+        break;
+    }
+    slot = filled;
+    if (type->family == Family::Volumetric)
+        WriteVolumetric(factorText, FixedToString(q, e));
+    else if (type->family != Family::Weight && type->family != Family::WeightKeep)
+        m_volumetric = false;
+    m_priced.insert(priceType);
+}
+
+void CFreightPricer::ChooseResult()
+{
+    auto takeFees = [&](const Slot& slot) {
+        if (ReadsPositiveCents(m_arith, slot.delivery))
+            m_out.SetChildValue("delivery_fee", slot.delivery);
+        if (ReadsPositiveCents(m_arith, slot.pickup))
+            m_out.SetChildValue("pickup_fee", slot.pickup);
+    };
+    const Slot& weight = m_slots[SlotWeight];
+    m_out.SetChildValue("price_type", "weight");
+    m_out.SetChildValue("price", weight.price);
+    takeFees(weight);
+    INT64 best = weight.fee;
+
+    const Slot& volumetric = m_slots[SlotVolumetric];
+    if (volumetric.fee > best) {
+        best = volumetric.fee;
+        m_out.SetChildValue("price_type", "volume_k");
+        m_out.SetChildValue("price", volumetric.price);
+        takeFees(volumetric);
+    } else if (!m_volumetric) {
+        m_out.SetChildValue("volume_x_k", "");
+        m_out.SetChildValue("volume_k", "");
+        m_out.SetChildValue("vk", "");
+    }
+    const std::pair<SlotIndex, const char*> later[] = {{SlotPiece, "piece"}, {SlotVolume, "volume"}};
+    for (const auto& [index, name] : later) {
+        const Slot& slot = m_slots[index];
+        if (slot.fee > best) {
+            best = slot.fee;
+            m_out.SetChildValue("price_type", name);
+            m_out.SetChildValue("price", slot.price);
+            takeFees(slot);
+        }
+    }
+    const Slot& vehicle = m_slots[SlotVehicle];
+    if (vehicle.fee > best) {
+        best = vehicle.fee;
+        m_out.SetChildValue("price_type", "vehicle_type");
+        m_out.SetChildValue("price", vehicle.price);
+    }
+    const int shift = m_in.feeDecimals - m_in.priceDecimals;
+    const INT64 freight = shift < 0 ? FixedScaleDown(best, -shift) : m_arith.ScaleUp(best, shift);
+    m_out.SetChildValue("freight", FixedToString(freight, m_in.feeDecimals));
+}
+
+int ClampDecimals(int decimals)
+{
+    return std::clamp(decimals, 0, 18);
+}
+
+INT64 PriceRecords(const RecordList& records, const Shipment& shipment, CAPPParamItem* result)
+{
+    CFeeArith arith;
+    CAPPParamItem staged;
+    const INT64 weight = arith.ReadText(shipment.weight, shipment.weightDecimals);
+    const INT64 volume = arith.ReadText(shipment.volume, shipment.volumeDecimals);
+    if (!arith.Failed() && weight == 0 && volume == 0 && shipment.pieces == 0) {
+        // Nothing to charge: the previous freight goes, and the first record's delivery fee
+        // with it.
+        staged.SetChildValue("price_type", "");
+        staged.SetChildValue("price", "");
+        staged.SetChildValue("freight", "");
+        if (!records.empty() && ReadsPositiveCents(arith, GetParamValue(records.front(), "delivery_fee")))
+            staged.SetChildValue("delivery_fee", "");
+    } else if (!arith.Failed()) {
+        CFreightPricer pricer(arith, shipment, staged);
+        pricer.Price(records);
+    }
+    if (arith.Failed())
+        return FEE_OUT_OF_RANGE;
+    MergeStaged(result, staged);
+    return 0;
+}
+
+RecordList ChildrenOf(const CAPPParamItem* rates)
+{
+    RecordList records;
+    if (rates != nullptr) {
+        for (const auto& child : rates->children)
+            records.push_back(child.get());
+    }
+    return records;
+}
+
+Shipment MakeShipment(CFeeArith& arith, const std::string& vehicleType,
+                      const std::string& goodsNature, int weightDecimals, int volumeDecimals,
+                      int priceDecimals, int feeDecimals, const std::string& pieces,
+                      const std::string& weight, const std::string& weightUnit,
+                      const std::string& volume, const std::string& volumeUnit)
+{
+    return {vehicleType,
+            goodsNature,
+            ClampDecimals(weightDecimals),
+            ClampDecimals(volumeDecimals),
+            ClampDecimals(priceDecimals),
+            ClampDecimals(feeDecimals),
+            arith.ReadWhole(pieces),
+            weight,
+            weightUnit,
+            volume,
+            volumeUnit};
+}
+
+// The consignee's own records of a business type replace the general ones.
+void PriceGroups(const RecordList& all, const std::string& consigneeName, const Shipment& shipment,
+                 CAPPParamItem& staged, bool& outOfRange)
+{
+    std::set<std::string> ownTypes;
+    for (const CAPPParamItem* record : all) {
+        const std::string consignee = GetParamValue(record, "consignee_name");
+        if (!consignee.empty() && consignee == consigneeName)
+            ownTypes.insert(GetParamValue(record, "business_type"));
+    }
+    std::set<std::string> done;
+    for (const CAPPParamItem* first : all) {
+        const std::string businessType = GetParamValue(first, "business_type");
+        if (businessType.empty() || !done.insert(businessType).second)
+            continue;
+        const bool own = ownTypes.count(businessType) != 0;
+        RecordList group;
+        for (const CAPPParamItem* record : all) {
+            if (GetParamValue(record, "business_type") != businessType)
+                continue;
+            const std::string consignee = GetParamValue(record, "consignee_name");
+            if (own ? consignee == consigneeName : consignee.empty())
+                group.push_back(record);
+        }
+        if (group.empty())
+            continue;
+        CAPPParamItem fresh;
+        if (PriceRecords(group, shipment, &fresh) != 0) {
+            outOfRange = true;
+            return;
+        }
+        const std::string freight = GetParamValue(&fresh, "freight");
+        if (businessType != "freight") {
+            staged.SetChildValue(businessType, freight);
+            continue;
+        }
+        CFeeArith arith;
+        if (arith.ReadText(freight, 2) <= 0)
+            continue;
+        for (const char* key : {"price_type", "price", "freight"})
+            staged.SetChildValue(key, GetParamValue(&fresh, key));
+        for (const char* key : {"pickup_fee", "delivery_fee"}) {
+            const std::string fee = GetParamValue(&fresh, key);
+            if (arith.ReadText(fee, 2) > 0)
+                staged.SetChildValue(key, fee);
+        }
+        // The goods row shows the volumetric figures of the freight it is charged.
+        for (const char* key : {"volume_k", "vk", "f_weight", "volume_x_k"}) {
+            if (fresh.GetChild(key) != nullptr)
+                staged.SetChildValue(key, GetParamValue(&fresh, key));
+        }
+        if (arith.Failed()) {
+            outOfRange = true;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& goodsNature,
+                             int weightDecimals, int volumeDecimals, int priceDecimals,
+                             int feeDecimals, const std::string& pieces, const std::string& weight,
+                             const std::string& weightUnit, const std::string& volume,
+                             const std::string& volumeUnit, const CAPPParamItem* rates,
+                             CAPPParamItem* result)
+{
+    CFeeArith arith;
+    const Shipment shipment =
+        MakeShipment(arith, vehicleType, goodsNature, weightDecimals, volumeDecimals,
+                     priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
+    if (arith.Failed())
+        return FEE_OUT_OF_RANGE;
+    return PriceRecords(ChildrenOf(rates), shipment, result);
+}
+
+INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::string& vehicleType,
+                                const std::string& goodsNature, int weightDecimals,
+                                int volumeDecimals, int priceDecimals, int feeDecimals,
+                                const std::string& pieces, const std::string& weight,
+                                const std::string& weightUnit, const std::string& volume,
+                                const std::string& volumeUnit, const CAPPParamItem* rates,
+                                CAPPParamItem* result)
+{
+    CFeeArith arith;
+    const Shipment shipment =
+        MakeShipment(arith, vehicleType, goodsNature, weightDecimals, volumeDecimals,
+                     priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
+    if (arith.Failed())
+        return FEE_OUT_OF_RANGE;
+    // The groups hold references only: the records stay owned by the quotation.
+    CAPPParamItem staged;
+    bool outOfRange = false;
+    PriceGroups(ChildrenOf(rates), consigneeName, shipment, staged, outOfRange);
+    if (outOfRange)
+        return FEE_OUT_OF_RANGE;
+    MergeStaged(result, staged);
+    return 0;
+}
