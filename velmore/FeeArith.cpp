@@ -11,7 +11,7 @@ const char* FeeOutOfRangeMessage()
 
 INT64 CFeeArith::Read(const CAPPParamItem* record, const char* field, int decimals)
 {
-    return ReadText(GetParamValue(record, field), decimals);
+    return ReadText(FieldText(record, field), decimals);
 }
 
 INT64 CFeeArith::ReadText(const std::string& text, int decimals)
@@ -39,7 +39,7 @@ INT64 CFeeArith::ReadWhole(const std::string& text)
 
 INT64 CFeeArith::ReadWhole(const CAPPParamItem* record, const char* field)
 {
-    return ReadWhole(GetParamValue(record, field));
+    return ReadWhole(FieldText(record, field));
 }
 
 INT64 CFeeArith::Mul(INT64 a, INT64 b)
@@ -132,6 +132,13 @@ void MergeStaged(CAPPParamItem* result, const CAPPParamItem& staged)
 {
     for (const auto& child : staged.children)
         result->SetChildValue(child->name, child->value);
+}
+
+const std::string& FieldText(const CAPPParamItem* record, const char* field)
+{
+    static const std::string kEmpty;
+    const CAPPParamItem* child = record != nullptr ? record->GetChild(field) : nullptr;
+    return child != nullptr ? child->value : kEmpty;
 }
 
 void SetFeeError(std::string* error, const std::string& message)

@@ -2,7 +2,7 @@
 // whole quotation.
 
 #include <algorithm>
-#include <set>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -84,7 +84,7 @@ bool IsKeep(Family family)
 // "A|B" or "A/B"; a record without goods natures applies to every shipment.
 bool GoodsNatureApplies(const CAPPParamItem* record, const std::string& goodsNature)
 {
-    const std::string natures = GetParamValue(record, "goods_nature");
+    const std::string& natures = FieldText(record, "goods_nature");
     if (goodsNature.empty() || natures.empty())
         return true;
     const char separator = natures.find('|') != std::string::npos ? '|' : '/';
@@ -140,7 +140,7 @@ class CFreightPricer
     const Shipment& m_in;
     CAPPParamItem& m_out;
     Slot m_slots[SlotCount];
-    std::set<std::string> m_priced;
+    unsigned m_priced = 0; // one bit per entry of kPriceTypes
     bool m_volumetric = false;
 };
 
@@ -178,25 +178,27 @@ std::string CFreightPricer::RestatedPrice(INT64 unitPrice, std::string_view orde
 
 void CFreightPricer::PriceRecord(const CAPPParamItem* record)
 {
-    const std::string priceType = GetParamValue(record, "price_type");
-    if (priceType.empty() || !GoodsNatureApplies(record, m_in.goodsNature) ||
-        m_priced.count(priceType) != 0)
+    const std::string& priceType = FieldText(record, "price_type");
+    if (priceType.empty() || !GoodsNatureApplies(record, m_in.goodsNature))
         return;
-    const std::string valueUnit = GetParamValue(record, "value_unit");
+    const PriceTypeEntry* type = FindPriceType(priceType);
+    const unsigned typeBit = type != nullptr ? 1u << (type - kPriceTypes) : 0;
+    if ((m_priced & typeBit) != 0)
+        return;
+    const std::string& valueUnit = FieldText(record, "value_unit");
     if (valueUnit.empty())
         return;
-    const bool stepFee = GetParamValue(record, "is_step_fee") == "1";
-    const std::string priceText = GetParamValue(record, "price");
+    const bool stepFee = FieldText(record, "is_step_fee") == "1";
+    const std::string& priceText = FieldText(record, "price");
     const int pd = m_in.priceDecimals;
 
     if (priceType == "vehicle_type") {
-        if (!m_in.vehicleType.empty() && m_in.vehicleType == GetParamValue(record, "vehicle_type")) {
+        if (!m_in.vehicleType.empty() && m_in.vehicleType == FieldText(record, "vehicle_type")) {
             m_slots[SlotVehicle].fee = m_arith.ReadText(priceText, pd);
             m_slots[SlotVehicle].price = priceText;
         }
         return;
     }
-    const PriceTypeEntry* type = FindPriceType(priceType);
     if (type == nullptr)
         return;
 
@@ -230,8 +232,8 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     // missing weight. A present but null "vk" is a factor of 0, without falling back.
     std::string factorText;
     if (IsWeightFamily(type->family)) {
-        factorText = record->GetChild("vk") != nullptr ? GetParamValue(record, "vk")
-                                                       : GetParamValue(record, "volume_k");
+        factorText = record->GetChild("vk") != nullptr ? FieldText(record, "vk")
+                                                       : FieldText(record, "volume_k");
         const INT64 factor = m_arith.ReadText(factorText, 4);
         if (type->family == Family::Volumetric || (q == 0 && factor > 0)) {
             const int vd = m_in.volumeDecimals;
@@ -256,16 +258,16 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     const INT64 deliveryValue = m_arith.Read(record, "delivery_value", e);
     const INT64 pickupValue = m_arith.Read(record, "pickup_value", e);
     const std::string delivery =
-        deliveryValue == 0 || deliveryValue > q ? GetParamValue(record, "delivery_fee") : "";
+        deliveryValue == 0 || deliveryValue > q ? FieldText(record, "delivery_fee") : "";
     const std::string pickup =
-        pickupValue == 0 || pickupValue > q ? GetParamValue(record, "pickup_fee") : "";
+        pickupValue == 0 || pickupValue > q ? FieldText(record, "pickup_fee") : "";
     Slot& slot = m_slots[type->slot];
 
     if (q < startingValue) {
         slot = {startingPrice, "", delivery, pickup};
         if (type->family == Family::Volumetric)
-            WriteVolumetric(factorText, GetParamValue(record, "starting_value"));
-        m_priced.insert(priceType);
+            WriteVolumetric(factorText, FieldText(record, "starting_value"));
+        m_priced |= typeBit;
         return;
     }
 
@@ -282,7 +284,7 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     // A priced record without a range field applies whatever its bounds; a present but null
     // field is a range that never passes.
     const bool rangeFree = hasPrice && record->GetChild("range_op_type") == nullptr;
-    const std::string op = GetParamValue(record, "range_op_type");
+    const std::string& op = FieldText(record, "range_op_type");
     const INT64 begin = record->GetChild("begin_range") != nullptr
                             ? m_arith.Read(record, "begin_range", e)
                             : 0;
@@ -328,7 +330,7 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
         WriteVolumetric(factorText, FixedToString(q, e));
     else if (type->family != Family::Weight && type->family != Family::WeightKeep)
         m_volumetric = false;
-    m_priced.insert(priceType);
+    m_priced |= typeBit;
 }
 
 void CFreightPricer::ChooseResult()
@@ -382,28 +384,25 @@ int ClampDecimals(int decimals)
     return std::clamp(decimals, 0, 18);
 }
 
-INT64 PriceRecords(const RecordList& records, const Shipment& shipment, CAPPParamItem* result)
+// Prices into out directly; a caller that needs all or nothing passes a scratch tree.
+bool PriceRecordsInto(const RecordList& records, const Shipment& shipment, CAPPParamItem& out)
 {
     CFeeArith arith;
-    CAPPParamItem staged;
     const INT64 weight = arith.ReadText(shipment.weight, shipment.weightDecimals);
     const INT64 volume = arith.ReadText(shipment.volume, shipment.volumeDecimals);
     if (!arith.Failed() && weight == 0 && volume == 0 && shipment.pieces == 0) {
         // Nothing to charge: the previous freight goes, and the first record's delivery fee
         // with it.
-        staged.SetChildValue("price_type", "");
-        staged.SetChildValue("price", "");
-        staged.SetChildValue("freight", "");
-        if (!records.empty() && ReadsPositiveCents(arith, GetParamValue(records.front(), "delivery_fee")))
-            staged.SetChildValue("delivery_fee", "");
+        out.SetChildValue("price_type", "");
+        out.SetChildValue("price", "");
+        out.SetChildValue("freight", "");
+        if (!records.empty() && ReadsPositiveCents(arith, FieldText(records.front(), "delivery_fee")))
+            out.SetChildValue("delivery_fee", "");
     } else if (!arith.Failed()) {
-        CFreightPricer pricer(arith, shipment, staged);
+        CFreightPricer pricer(arith, shipment, out);
         pricer.Price(records);
     }
-    if (arith.Failed())
-        return FEE_OUT_OF_RANGE;
-    MergeStaged(result, staged);
-    return 0;
+    return !arith.Failed();
 }
 
 RecordList ChildrenOf(const CAPPParamItem* rates)
@@ -435,60 +434,74 @@ Shipment MakeShipment(CFeeArith& arith, const std::string& vehicleType,
             volumeUnit};
 }
 
-// The consignee's own records of a business type replace the general ones.
-void PriceGroups(const RecordList& all, const std::string& consigneeName, const Shipment& shipment,
-                 CAPPParamItem& staged, bool& outOfRange)
+bool Contains(const std::vector<std::string_view>& list, std::string_view text)
 {
-    std::set<std::string> ownTypes;
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+using PricedGroups = std::vector<std::pair<std::string_view, std::unique_ptr<CAPPParamItem>>>;
+
+// Prices one group per business type, the consignee's own records replacing the general ones,
+// in the order the business types first occur. False when an amount leaves the range.
+bool PriceGroups(const RecordList& all, const std::string& consigneeName, const Shipment& shipment,
+                 PricedGroups& priced)
+{
+    std::vector<std::string_view> ownTypes;
     for (const CAPPParamItem* record : all) {
-        const std::string consignee = GetParamValue(record, "consignee_name");
+        const std::string& consignee = FieldText(record, "consignee_name");
         if (!consignee.empty() && consignee == consigneeName)
-            ownTypes.insert(GetParamValue(record, "business_type"));
+            ownTypes.push_back(FieldText(record, "business_type"));
     }
-    std::set<std::string> done;
+    RecordList group;
     for (const CAPPParamItem* first : all) {
-        const std::string businessType = GetParamValue(first, "business_type");
-        if (businessType.empty() || !done.insert(businessType).second)
+        const std::string& businessType = FieldText(first, "business_type");
+        if (businessType.empty() ||
+            std::any_of(priced.begin(), priced.end(),
+                        [&](const auto& entry) { return entry.first == businessType; }))
             continue;
-        const bool own = ownTypes.count(businessType) != 0;
-        RecordList group;
+        const bool own = Contains(ownTypes, businessType);
+        group.clear();
         for (const CAPPParamItem* record : all) {
-            if (GetParamValue(record, "business_type") != businessType)
+            if (FieldText(record, "business_type") != businessType)
                 continue;
-            const std::string consignee = GetParamValue(record, "consignee_name");
+            const std::string& consignee = FieldText(record, "consignee_name");
             if (own ? consignee == consigneeName : consignee.empty())
                 group.push_back(record);
         }
-        if (group.empty())
+        auto fresh = std::make_unique<CAPPParamItem>();
+        if (!group.empty() && !PriceRecordsInto(group, shipment, *fresh))
+            return false;
+        priced.emplace_back(businessType, group.empty() ? nullptr : std::move(fresh));
+    }
+    return true;
+}
+
+// Writes the groups' outcomes: the whole result of "freight", the fee of every other type.
+void WriteGroups(const PricedGroups& priced, CAPPParamItem* result)
+{
+    for (const auto& [businessType, fresh] : priced) {
+        if (fresh == nullptr)
             continue;
-        CAPPParamItem fresh;
-        if (PriceRecords(group, shipment, &fresh) != 0) {
-            outOfRange = true;
-            return;
-        }
-        const std::string freight = GetParamValue(&fresh, "freight");
+        const std::string& freight = FieldText(fresh.get(), "freight");
         if (businessType != "freight") {
-            staged.SetChildValue(businessType, freight);
+            result->SetChildValue(businessType, freight);
             continue;
         }
+        // Texts the engine wrote itself: they always read within range.
         CFeeArith arith;
         if (arith.ReadText(freight, 2) <= 0)
             continue;
         for (const char* key : {"price_type", "price", "freight"})
-            staged.SetChildValue(key, GetParamValue(&fresh, key));
+            result->SetChildValue(key, FieldText(fresh.get(), key));
         for (const char* key : {"pickup_fee", "delivery_fee"}) {
-            const std::string fee = GetParamValue(&fresh, key);
+            const std::string& fee = FieldText(fresh.get(), key);
             if (arith.ReadText(fee, 2) > 0)
-                staged.SetChildValue(key, fee);
+                result->SetChildValue(key, fee);
         }
         // The goods row shows the volumetric figures of the freight it is charged.
         for (const char* key : {"volume_k", "vk", "f_weight", "volume_x_k"}) {
-            if (fresh.GetChild(key) != nullptr)
-                staged.SetChildValue(key, GetParamValue(&fresh, key));
-        }
-        if (arith.Failed()) {
-            outOfRange = true;
-            return;
+            if (fresh->GetChild(key) != nullptr)
+                result->SetChildValue(key, FieldText(fresh.get(), key));
         }
     }
 }
@@ -506,9 +519,11 @@ INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& 
     const Shipment shipment =
         MakeShipment(arith, vehicleType, goodsNature, weightDecimals, volumeDecimals,
                      priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
-    if (arith.Failed())
+    CAPPParamItem staged;
+    if (arith.Failed() || !PriceRecordsInto(ChildrenOf(rates), shipment, staged))
         return FEE_OUT_OF_RANGE;
-    return PriceRecords(ChildrenOf(rates), shipment, result);
+    MergeStaged(result, staged);
+    return 0;
 }
 
 INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::string& vehicleType,
@@ -526,11 +541,9 @@ INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::str
     if (arith.Failed())
         return FEE_OUT_OF_RANGE;
     // The groups hold references only: the records stay owned by the quotation.
-    CAPPParamItem staged;
-    bool outOfRange = false;
-    PriceGroups(ChildrenOf(rates), consigneeName, shipment, staged, outOfRange);
-    if (outOfRange)
+    PricedGroups priced;
+    if (!PriceGroups(ChildrenOf(rates), consigneeName, shipment, priced))
         return FEE_OUT_OF_RANGE;
-    MergeStaged(result, staged);
+    WriteGroups(priced, result);
     return 0;
 }
