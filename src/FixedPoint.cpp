@@ -184,12 +184,21 @@ bool FixedCheckedMulScaleDown(INT64 a, INT64 b, int n, INT64& result)
 
 std::string FixedToString(INT64 value, int decimals)
 {
+    return FixedToString128(value, decimals);
+}
+
+std::string FixedToString128(__int128 value, int decimals)
+{
     if (decimals < 0)
         decimals = 0;
-    UINT64 magnitude = value < 0 ? 0 - static_cast<UINT64>(value) : static_cast<UINT64>(value);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%" PRIu64, magnitude);
-    std::string digits = buffer;
+    const bool negative = value < 0;
+    unsigned __int128 magnitude = negative ? 0 - static_cast<unsigned __int128>(value)
+                                           : static_cast<unsigned __int128>(value);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
     const size_t places = static_cast<size_t>(decimals);
     if (places < digits.size())
         digits.insert(digits.size() - places, ".");
@@ -198,7 +207,7 @@ std::string FixedToString(INT64 value, int decimals)
     std::string text = TrimNumberText(digits);
     if (text.empty())
         return "0";
-    return value < 0 && text != "0" ? "-" + text : text;
+    return negative && text != "0" ? "-" + text : text;
 }
 
 std::string FixedToStringN(int decimals, INT64 value)

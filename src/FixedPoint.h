@@ -34,6 +34,8 @@ INT64 FixedScaleUp(INT64 value, int n);
 // Fee engine: a double that lies outside the 64-bit range (or is not a number) is refused
 // before it is cut to an integer.
 [[nodiscard]] bool FixedCheckedTruncate(double value, INT64& result);
+// A 128-bit value, such as the exact product of two amounts, written as FixedToString does.
+std::string FixedToString128(__int128 value, int decimals);
 // Plain decimal text without redundant zeros: 150 with 2 decimals is "1.5", 0 is "0".
 std::string FixedToString(INT64 value, int decimals);
 std::string FixedToStringN(int decimals, INT64 value);

@@ -87,32 +87,9 @@ INT64 CFeeArith::Take(bool fits, const INT64& value)
     return value;
 }
 
-std::string Fixed128ToString(__int128 value, int decimals)
-{
-    if (decimals < 0)
-        decimals = 0;
-    const bool negative = value < 0;
-    unsigned __int128 magnitude = negative ? -static_cast<unsigned __int128>(value)
-                                           : static_cast<unsigned __int128>(value);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    const size_t places = static_cast<size_t>(decimals);
-    if (places < digits.size())
-        digits.insert(digits.size() - places, ".");
-    else
-        digits = "0." + std::string(places - digits.size(), '0') + digits;
-    std::string text = TrimNumberText(digits);
-    if (text.empty())
-        return "0";
-    return negative && text != "0" ? "-" + text : text;
-}
-
 std::string FixedProductText(INT64 a, INT64 b, int decimals)
 {
-    return Fixed128ToString(static_cast<__int128>(a) * b, decimals);
+    return FixedToString128(static_cast<__int128>(a) * b, decimals);
 }
 
 __int128 ScaleDown128(__int128 value, int n)

@@ -43,7 +43,6 @@ class CFeeArith
 
 // The exact product a * b written with decimals places, shortest form.
 std::string FixedProductText(INT64 a, INT64 b, int decimals);
-std::string Fixed128ToString(__int128 value, int decimals);
 // value / 10^n rounded half away from zero, in 128 bits.
 __int128 ScaleDown128(__int128 value, int n);
 // Copies every child of staged into result by name, in order.

@@ -65,7 +65,7 @@ void AppendChargeItems(CAPPParamItem* charge, const std::vector<ChargeItem>& ite
     for (const ChargeItem& planned : items) {
         CAPPParamItem* item = list->AddChild("item", "", "");
         const std::string firstDay = AddDaysToDate(inDate, planned.first - 1);
-        const std::string amount = Fixed128ToString(planned.amount, 10);
+        const std::string amount = FixedToString128(planned.amount, 10);
         item->AddChild("billing_date", firstDay);
         item->AddChild("start_date", firstDay);
         item->AddChild("end_date", AddDaysToDate(inDate, planned.last - 1));
@@ -126,7 +126,7 @@ int BuildRangeChargeList(CAPPParamItem* charge, int priceMode, const CAPPParamIt
     if (!PlanChargeItems(arith, priceMode, rate, firstDay, lastDay, quantity, items))
         return FEE_OUT_OF_RANGE;
     AppendChargeItems(charge, items);
-    charge->SetChildValue("freight", Fixed128ToString(SumOfItems(items), 10));
+    charge->SetChildValue("freight", FixedToString128(SumOfItems(items), 10));
     return 0;
 }
 
@@ -171,7 +171,7 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
     } else if (type == "1") {
         const INT64 dailyRate = arith.Read(charge, "rate", 2);
         fee = days < 1 ? "0"
-                       : Fixed128ToString(static_cast<__int128>(arith.Mul(days, dailyRate)) * quantity,
+                       : FixedToString128(static_cast<__int128>(arith.Mul(days, dailyRate)) * quantity,
                                           8);
     } else if (type == "2" || type == "3" || type == "4") {
         if (type == "4")
@@ -192,7 +192,7 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
         if (firstDay == -1 || lastDay == -1)
             return InDateError(charge, error);
         if (PlanChargeItems(arith, type == "5" ? 2 : 3, rate, firstDay, lastDay, quantity, items)) {
-            fee = Fixed128ToString(SumOfItems(items), 10);
+            fee = FixedToString128(SumOfItems(items), 10);
             staged.SetChildValue("freight", fee);
         }
     } else {

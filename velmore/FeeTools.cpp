@@ -186,7 +186,7 @@ int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qTy
         if (arith.Failed())
             return FEE_OUT_OF_RANGE;
         out->SetChildValue(names.price, bandPrice);
-        out->SetChildValue(names.freight, Fixed128ToString(amount, 10));
+        out->SetChildValue(names.freight, FixedToString128(amount, 10));
         out->SetChildValue(names.priceType, priceType);
         // Only a negative band amount falls back to the starting price; the stored rates were
         // set up against this rule.

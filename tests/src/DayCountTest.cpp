@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "src/DateTime.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace
 {
@@ -14,27 +13,8 @@ namespace
 // Runs in a zone with daylight saving, where a calendar day is not always 86,400 seconds.
 class DayCount : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        m_hadZone = zone != nullptr;
-        m_savedZone = m_hadZone ? zone : "";
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            setenv("TZ", m_savedZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
   private:
-    bool m_hadZone = false;
-    std::string m_savedZone;
+    ScopedTimeZone m_zone{"Europe/Berlin"};
 };
 
 } // namespace

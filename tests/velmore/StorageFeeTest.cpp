@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <iterator>
 #include <vector>
 
 #include "src/Utf8Literal.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/velmore/FeeRecords.h"
 
 namespace
@@ -17,27 +16,8 @@ namespace
 // Day counts must not depend on daylight saving: the periods below cross Berlin's changes.
 class StorageFee : public ::testing::Test
 {
-  protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        m_savedZone = zone != nullptr ? zone : "";
-        m_hadZone = zone != nullptr;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            setenv("TZ", m_savedZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
   private:
-    std::string m_savedZone;
-    bool m_hadZone = false;
+    ScopedTimeZone m_zone{"Europe/Berlin"};
 };
 
 struct Period {
