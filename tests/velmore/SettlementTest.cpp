@@ -73,6 +73,29 @@ TEST(Settlement, SplitsTheTotalByKind)
     }
 }
 
+TEST(Settlement, EveryKindGivesTheRestToItsField)
+{
+    struct Case {
+        const char* kind;
+        const char* field;
+        const char* amount;
+    };
+    // Total 100, card 30, prepay 20, collect 10: the rest is 70.
+    const Case cases[] = {
+        {"collect", "collect", "70"},         {"receipt_pay", "receipt_pay", "70"},
+        {"monthly", "monthly", "70"},         {"goods_payment", "goods_payment", "70"},
+        {"owed", "owed", "70"},               {"failed_fee", "owed", "70"},
+        {"prepay_collect", "collect", "50"},  {"prepay_monthly", "monthly", "50"},
+        {"collect_monthly", "monthly", "60"}, {"deduction", "monthly", "40"},
+    };
+    for (const Case& c : cases) {
+        auto order = MakeRecord({{"card", "30"}, {"prepay", "20"}, {"collect", "10"}});
+        EXPECT_EQ(SplitSettlement(c.kind, order.get(), 10000), 0);
+        EXPECT_EQ(Value(*order, c.field), c.amount) << c.kind;
+        EXPECT_EQ(Value(*order, "card"), "30") << c.kind;
+    }
+}
+
 TEST(Settlement, SplitOutOfRangeWritesNothing)
 {
     auto order = MakeRecord({{"card", "-92233720368547758.07"}, {"prepay", "1"}});

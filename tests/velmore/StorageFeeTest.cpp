@@ -250,6 +250,8 @@ TEST_F(StorageFee, ChargeQuantitiesByMethod)
         {"start_location", {{"rent_location", "2"}, {"rz_start_date", "2024-02-15"}, {"rz_stop_date", "2024-03-14"}},
          7, 3000, false, 58131000, {{"monthly", "29.066"}, {"location_stock", "58.131"}}},
         {"zone_day", {{"stock_meter", "piece"}}, 7, 0, false, 7, {}},
+        {"m2_day", {{"stock_meter", "area"}}, 7, 0, false, 7, {{"charge_unit", Utf8(u8"平方")}}},
+        {"week_day", {{"stock_meter", "piece"}}, 7, 0, false, 7, {{"charge_unit", ""}}},
     };
     for (const Case& c : cases) {
         auto row = MakeRecord(c.row);
