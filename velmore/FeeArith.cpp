@@ -17,7 +17,7 @@ INT64 CFeeArith::Read(const CAPPParamItem* record, const char* field, int decima
 INT64 CFeeArith::ReadText(const std::string& text, int decimals)
 {
     INT64 value = 0;
-    return Take(FixedCheckedParse(text, decimals, value), value);
+    return Take(ParseFixedPointChecked(text.c_str(), decimals, value), value);
 }
 
 INT64 CFeeArith::ReadWhole(const std::string& text)

@@ -39,7 +39,7 @@ std::string ShareText(double share)
 bool ReadsPositive(const CAPPParamItem* line, const char* field)
 {
     INT64 value = 0;
-    if (FixedCheckedParse(GetParamValue(line, field), 4, value))
+    if (ParseFixedPointChecked(GetParamValue(line, field).c_str(), 4, value))
         return value > 0;
     return ReadDouble(line, field) > 0;
 }
