@@ -10,7 +10,7 @@
 #include "Tavo/core/UpdateManifest.h"
 #include "Tavo/core/UpdatePackage.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "platform/Files.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Process.h"

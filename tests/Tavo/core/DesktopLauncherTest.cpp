@@ -3,7 +3,7 @@
 #include "LoginFixture.h"
 
 #include "Tavo/core/DesktopLauncher.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 

@@ -6,7 +6,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/UpdateInfoDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "src/Log.h"
