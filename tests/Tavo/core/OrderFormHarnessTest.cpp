@@ -6,7 +6,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/RZBaseDlg.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/framework/ItemWindowsScope.h"
 

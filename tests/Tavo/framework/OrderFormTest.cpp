@@ -7,7 +7,7 @@
 #include "Tavo/framework/MyOrderDlg.h"
 #include "Tavo/framework/RZBaseDlg.h"
 #include "Tavo/framework/TextParts.h"
-#include "Tavo/framework/Utf8Literal.h"
+#include "src/Utf8Literal.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "tests/Tavo/framework/DialogHarness.h"
 #include "tests/Tavo/framework/ItemWindowsScope.h"
