@@ -100,12 +100,12 @@ class MainDialogLauncherTest : public LoginFixture
 TEST_F(MainDialogLauncherTest, StartMakesTheLauncherOnceInTheDesktopFolder)
 {
     FakeService fake;
-    const std::string folder = dir.File("desktop");
+    const std::string folder = store.File("desktop");
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
     for (int start = 0; start < 2; ++start) {
         ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
         dialog = std::make_unique<CTavoDlg>(nullptr);
-        dialog->SetProgramFolder(dir.Path().c_str());
+        dialog->SetProgramFolder(store.Folder().c_str());
         dialog->SetDesktopFolder(folder.c_str());
         ASSERT_TRUE(dialog->Create(kMainTemplateId, nullptr));
         CloseDialog();

@@ -9,7 +9,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "src/Json.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <string>
 #include <vector>
@@ -161,10 +161,7 @@ class ListPageTestBase : public DialogTestBase
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&listEnvironment);
         CMyDialog::s_pfnCreateControls = &CreateListTestControls;
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        ASSERT_TRUE(store.Open());
         theLogisticsDB.SetCompanyId("1001");
         PointAtFake(client, fake);
         client.SetSessionId(FakeService::SessionId());
@@ -176,7 +173,6 @@ class ListPageTestBase : public DialogTestBase
     void TearDown() override
     {
         client.Stop();
-        theLogisticsDB.Close();
         DialogTestBase::TearDown();
     }
     // The "offset" and "rows" of every list request the service received, in order.
@@ -196,7 +192,7 @@ class ListPageTestBase : public DialogTestBase
         return item ? item->value.str() : "<none>";
     }
 
-    TempDir temp;
+    ProgramStoreScope store;
     ListEnvironment listEnvironment;
     FakeService fake;
     DialogMapTargets targets;

@@ -11,7 +11,7 @@
 #include "platform/Profile.h"
 #include "platform/TestSeams.h"
 #include "tests/support/FakeService.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,9 @@ class LoginFixture : public ::testing::Test
     void SetUp() override
     {
         platform::test::EnsureApplication();
-        platform::SetConfigFolder(dir.File("config/"));
-        ASSERT_TRUE(theLogisticsDB.Open(dir.File("tavo.db").c_str()));
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
+        platform::SetConfigFolder(store.File("config/"));
+        // The local tables are made the way the program makes them at start.
+        ASSERT_TRUE(store.Open(store.File("tavo.db"), false));
         CTavoDlg::InitLocalDatabase();
     }
 
@@ -45,7 +44,7 @@ class LoginFixture : public ::testing::Test
         ASSERT_TRUE(platform::WriteAppProfileString("Server", "host", "127.0.0.1"));
         ASSERT_TRUE(platform::WriteAppProfileInt("Server", "port", port));
         dialog = std::make_unique<CTavoDlg>(nullptr);
-        dialog->SetProgramFolder(dir.Path().c_str());
+        dialog->SetProgramFolder(store.Folder().c_str());
         ASSERT_TRUE(dialog->Create(kMainTemplateId, nullptr));
         dialog->ShowWindow(SW_SHOW);
         recorder = std::make_unique<platform::test::MessageRecorder>(dialog->GetSafeHwnd());
@@ -106,7 +105,7 @@ class LoginFixture : public ::testing::Test
         return stored;
     }
 
-    TempDir dir;
+    ProgramStoreScope store;
     std::unique_ptr<CTavoDlg> dialog;
     std::unique_ptr<platform::test::MessageRecorder> recorder;
 };

@@ -85,7 +85,7 @@ TEST_F(MainDialogShell, ExportDownloadOpensOnlyAFinishedFile)
     OpenDialog(1);
     ASSERT_NE(CRZProgressDlg::s_pfnStartDownload, nullptr);
 
-    const std::string good = dir.File("export-1.csv");
+    const std::string good = store.File("export-1.csv");
     CRZProgressDlg::s_pfnStartDownload("", good.c_str());
     EXPECT_EQ(dialog->GetDownloadCount(), 0u);
 
@@ -100,7 +100,7 @@ TEST_F(MainDialogShell, ExportDownloadOpensOnlyAFinishedFile)
     // A transfer that fails opens nothing and leaves no agent behind.
     const std::string refused =
         "http://127.0.0.1:" + std::to_string(HttpTestServer::RefusingPort()) + "/export/2.csv";
-    dialog->DownloadToFile(refused.c_str(), dir.File("export-2.csv").c_str());
+    dialog->DownloadToFile(refused.c_str(), store.File("export-2.csv").c_str());
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiExportDownloaded) == 2; }));
     platform::test::ProcessEvents();
     EXPECT_EQ(dialog->GetDownloadCount(), 0u);

@@ -73,7 +73,7 @@ TEST_F(MainWindow, RendersTopBarDepartmentSelectorAndEmptyTabArea)
     EXPECT_EQ(title.str(), Gbk(session.departmentName.str()));
 
     const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
-    const std::string png = dir.File("main-window.png");
+    const std::string png = store.File("main-window.png");
     ASSERT_TRUE(shot.SavePng(png.c_str()));
     if (const char* keep = std::getenv("TAVO_KEEP_PNG"))
         (void)shot.SavePng(keep);

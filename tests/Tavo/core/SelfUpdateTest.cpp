@@ -100,7 +100,7 @@ class SelfUpdateTest : public LoginFixture
     std::vector<std::string> TempFiles() const
     {
         std::vector<std::string> names;
-        if (DIR* d = opendir(dir.File("temp").c_str())) {
+        if (DIR* d = opendir(store.File("temp").c_str())) {
             while (const dirent* e = readdir(d))
                 if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
                     names.push_back(e->d_name);
@@ -159,7 +159,7 @@ TEST_F(SelfUpdateTest, AcceptedOfferStartsTheCheckedProgramAsUpdaterAndEnds)
     EXPECT_EQ(ApiCodes(kApiUpdateOffered), 1);
     EXPECT_TRUE(notesShown);
     ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
-    const std::string program = dir.File("temp/tavo.exe");
+    const std::string program = store.File("temp/tavo.exe");
     EXPECT_EQ(RecordedProcess::StartsSoFar()[0], (std::vector<std::string>{program, "upgrade"}));
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
     EXPECT_EQ(ApiCodes(kApiLoggedIn), 0);
@@ -216,7 +216,7 @@ TEST_F(SelfUpdateTest, ProgramUnpackedBeforeIsShownAgainWithoutADownloadWhileIts
 
     // A kept manifest that no longer verifies sends the update through the download again.
     {
-        std::FILE* f = std::fopen(dir.File("temp/tavo.manifest").c_str(), "r+b");
+        std::FILE* f = std::fopen(store.File("temp/tavo.manifest").c_str(), "r+b");
         ASSERT_NE(f, nullptr);
         std::fseek(f, -5, SEEK_END);
         std::fputc('9', f);
@@ -420,8 +420,8 @@ TEST_F(SelfUpdateTest, SecondDownloadUnpacksTheSameWayAndStopsThere)
     EXPECT_EQ(ApiCodes(kApiUpdateDownloaded2), 1);
     EXPECT_EQ(ApiCodes(kApiUpdateUnpacked2), 1);
     EXPECT_EQ(ApiCodes(kApiRunUpdater), 0);
-    EXPECT_TRUE(PathFileExists(dir.File("temp/up.vzip").c_str()));
-    EXPECT_TRUE(PathFileExists(dir.File("temp/tavo.exe").c_str()));
+    EXPECT_TRUE(PathFileExists(store.File("temp/up.vzip").c_str()));
+    EXPECT_TRUE(PathFileExists(store.File("temp/tavo.exe").c_str()));
 }
 
 TEST_F(SelfUpdateTest, BuildWithoutReleaseKeyRefusesEveryOfferWithoutFetching)

@@ -9,7 +9,7 @@
 #include "Tavo/store/SqlText.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,7 @@ class SessionFixture : public ::testing::Test
 
     void SetUp() override
     {
-        ASSERT_TRUE(theLogisticsDB.Open(dir.File("tavo.db").c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        ASSERT_TRUE(store.Open());
         session = std::make_unique<CSession>();
         session->companyId = "1001";
         session->workingDepartmentId = "7";
@@ -38,7 +37,6 @@ class SessionFixture : public ::testing::Test
     void TearDown() override
     {
         session.reset();
-        theLogisticsDB.Close();
     }
 
     // A tree read from JSON text.
@@ -62,6 +60,6 @@ class SessionFixture : public ::testing::Test
         return rows;
     }
 
-    TempDir dir;
+    ProgramStoreScope store;
     std::unique_ptr<CSession> session;
 };

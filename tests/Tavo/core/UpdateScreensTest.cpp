@@ -14,11 +14,11 @@
 namespace
 {
 
-void KeepShot(const platform::test::Snapshot& shot, const TempDir& dir, const std::string& name)
+void KeepShot(const platform::test::Snapshot& shot, const ProgramStoreScope& folder, const std::string& name)
 {
-    ASSERT_TRUE(shot.SavePng(dir.File(name).c_str()));
-    if (const char* folder = std::getenv("TAVO_UPDATE_SHOTS"))
-        (void)shot.SavePng((std::string(folder) + "/" + name).c_str());
+    ASSERT_TRUE(shot.SavePng(folder.File(name).c_str()));
+    if (const char* keep = std::getenv("TAVO_UPDATE_SHOTS"))
+        (void)shot.SavePng((std::string(keep) + "/" + name).c_str());
 }
 
 class UpdateScreensTest : public LoginFixture
@@ -83,7 +83,7 @@ TEST_F(UpdateScreensTest, NotesShowAsPlainTextThatScrolls)
         const platform::test::Snapshot shot = platform::test::RenderWindow(window);
         // Text is drawn in the notes area.
         EXPECT_GT(shot.CountDifferent(area, shot.Pixel(area.right - 30, area.bottom - 4)), 500);
-        KeepShot(shot, dir, "update-info.png");
+        KeepShot(shot, store, "update-info.png");
         box.EndDialog(IDOK);
     });
     EXPECT_EQ(box.DoModal(), IDOK);
@@ -100,7 +100,7 @@ TEST_F(UpdateScreensTest, MinimizedMainWindowShowsItsIconCentred)
     const HICON icon = reinterpret_cast<HICON>(dialog->SendMessage(WM_QUERYDRAGICON));
     EXPECT_NE(icon, nullptr);
     const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
-    KeepShot(shot, dir, "update-minimized-icon.png");
+    KeepShot(shot, store, "update-minimized-icon.png");
     const int cx = GetSystemMetrics(SM_CXICON);
     const int cy = GetSystemMetrics(SM_CYICON);
     const CRect iconRect((shot.width - cx + 1) / 2, (shot.height - cy + 1) / 2, (shot.width - cx + 1) / 2 + cx,

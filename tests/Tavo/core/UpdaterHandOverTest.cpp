@@ -49,7 +49,7 @@ std::string ReadProgramFile(const std::string& path)
 class UpdaterHandOverTest : public LoginFixture
 {
   public:
-    using LoginFixture::dir;
+    using LoginFixture::store;
 
     void SetUp() override
     {
@@ -57,8 +57,8 @@ class UpdaterHandOverTest : public LoginFixture
         SetUpdateReleaseKeyForTests(&kit.publicKey);
         platform::SetCommandLineArguments({"upgrade"});
         CTavoDlg::s_updaterPassWaitMs = 5;
-        ASSERT_EQ(mkdir(dir.File("run").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(dir.File("temp").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(store.File("run").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(store.File("temp").c_str(), 0700), 0);
         PlacePrograms();
         // The title the running copy answers under comes from the program's resources.
         RegisterProgramResources();
@@ -76,10 +76,10 @@ class UpdaterHandOverTest : public LoginFixture
     // The running program, and the checked new one with its kept manifest in temp/.
     void PlacePrograms()
     {
-        WriteProgramFile(dir.File("tavo.exe"), "old program", 0750);
-        WriteProgramFile(dir.File("temp/tavo.exe"), newProgram, 0700);
+        WriteProgramFile(store.File("tavo.exe"), "old program", 0750);
+        WriteProgramFile(store.File("temp/tavo.exe"), newProgram, 0700);
         const std::string package = UpdateKit::Package(newProgram);
-        WriteProgramFile(dir.File("temp/tavo.manifest"), kit.Sign(UpdateKit::ManifestJson("tavo", "150", package, newProgram)),
+        WriteProgramFile(store.File("temp/tavo.manifest"), kit.Sign(UpdateKit::ManifestJson("tavo", "150", package, newProgram)),
                   0600);
     }
 
@@ -87,8 +87,8 @@ class UpdaterHandOverTest : public LoginFixture
     void StartUpdater(const std::string& folder)
     {
         dialog = std::make_unique<CTavoDlg>(nullptr);
-        dialog->SetProgramFolder(dir.File(folder).c_str());
-        dialog->SetInstanceChannelFolder(dir.File("run"));
+        dialog->SetProgramFolder(store.File(folder).c_str());
+        dialog->SetInstanceChannelFolder(store.File("run"));
         ASSERT_TRUE(dialog->Create(kMainTemplateId, nullptr));
     }
 
@@ -96,7 +96,7 @@ class UpdaterHandOverTest : public LoginFixture
     {
         EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
         EXPECT_TRUE(RecordedProcess::StartsSoFar().empty());
-        EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), "old program");
+        EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), "old program");
     }
 
     UpdateKit kit;
@@ -107,14 +107,14 @@ class UpdaterHandOverTest : public LoginFixture
 TEST_F(UpdaterHandOverTest, ReplacesTheProgramWholeKeepsItsModeAndStartsIt)
 {
     StartUpdater("temp/");
-    EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), newProgram);
+    EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), newProgram);
     struct stat st {
     };
-    ASSERT_EQ(stat(dir.File("tavo.exe").c_str(), &st), 0);
+    ASSERT_EQ(stat(store.File("tavo.exe").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0750u);
-    EXPECT_FALSE(PathFileExists(dir.File("tavo.exe.new").c_str()));
+    EXPECT_FALSE(PathFileExists(store.File("tavo.exe.new").c_str()));
     ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
-    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], std::vector<std::string>{dir.File("tavo.exe")});
+    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], std::vector<std::string>{store.File("tavo.exe")});
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
     CString title;
     dialog->GetWindowText(title);
@@ -126,11 +126,11 @@ TEST_F(UpdaterHandOverTest, FolderNotNamedTempEndsAtOnce)
     for (const char* folder : {"mytemp/", "temp2/", "Temp/"}) {
         SCOPED_TRACE(folder);
         RecordedProcess::Clear();
-        ASSERT_EQ(mkdir(dir.File(folder).c_str(), 0700), 0);
-        WriteProgramFile(dir.File(std::string(folder) + "tavo.exe"), newProgram, 0700);
+        ASSERT_EQ(mkdir(store.File(folder).c_str(), 0700), 0);
+        WriteProgramFile(store.File(std::string(folder) + "tavo.exe"), newProgram, 0700);
         StartUpdater(folder);
         ExpectEndedWithoutReplacing();
-        EXPECT_FALSE(PathFileExists(dir.File("mytavo.exe").c_str()));
+        EXPECT_FALSE(PathFileExists(store.File("mytavo.exe").c_str()));
         dialog->DestroyWindow();
     }
 }
@@ -145,14 +145,14 @@ TEST_F(UpdaterHandOverTest, ProgramThatNoLongerMatchesItsManifestIsRefused)
          [](UpdaterHandOverTest& t) {
              std::string bytes = t.newProgram;
              bytes[100] ^= 1;
-             WriteProgramFile(t.dir.File("temp/tavo.exe"), bytes, 0700);
+             WriteProgramFile(t.store.File("temp/tavo.exe"), bytes, 0700);
          }},
         {"manifest of another key",
          [](UpdaterHandOverTest& t) {
-             WriteProgramFile(t.dir.File("temp/tavo.manifest"),
+             WriteProgramFile(t.store.File("temp/tavo.manifest"),
                        UpdateKit().Sign(UpdateKit::ManifestJson("tavo", "150", "", t.newProgram)), 0600);
          }},
-        {"manifest missing", [](UpdaterHandOverTest& t) { (void)unlink(t.dir.File("temp/tavo.manifest").c_str()); }},
+        {"manifest missing", [](UpdaterHandOverTest& t) { (void)unlink(t.store.File("temp/tavo.manifest").c_str()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +175,7 @@ TEST_F(UpdaterHandOverTest, ProgramThatNoLongerMatchesItsManifestIsRefused)
 TEST_F(UpdaterHandOverTest, RunningCopyThatQuitsIsAskedOnceThenReplaced)
 {
     platform::CInstanceChannel running;
-    ASSERT_TRUE(running.Listen(dir.File("run"), CTavoDlg::InstanceChannelName(), nullptr, WM_QUIT_PROGRAM));
+    ASSERT_TRUE(running.Listen(store.File("run"), CTavoDlg::InstanceChannelName(), nullptr, WM_QUIT_PROGRAM));
     // The running copy quits once asked.
     std::thread quitter([&running] {
         for (int waited = 0; running.RequestCount() == 0 && waited < 10000; ++waited)
@@ -185,14 +185,14 @@ TEST_F(UpdaterHandOverTest, RunningCopyThatQuitsIsAskedOnceThenReplaced)
     StartUpdater("temp/");
     quitter.join();
     EXPECT_EQ(running.RequestCount(), 1);
-    EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), newProgram);
+    EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), newProgram);
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
 
 TEST_F(UpdaterHandOverTest, RunningCopyThatNeverQuitsIsQuestionedFromTheThirdPassAndNoEnds)
 {
     platform::CInstanceChannel running;
-    ASSERT_TRUE(running.Listen(dir.File("run"), CTavoDlg::InstanceChannelName(), nullptr, WM_QUIT_PROGRAM));
+    ASSERT_TRUE(running.Listen(store.File("run"), CTavoDlg::InstanceChannelName(), nullptr, WM_QUIT_PROGRAM));
     std::string asked;
     int requestsWhenAsked = 0;
     platform::test::PushModalAction([&](HWND box) {
@@ -210,17 +210,17 @@ TEST_F(UpdaterHandOverTest, ProgramThatCannotBeReplacedIsLeftToAnAdministratorAn
 {
     // The place beside the program is taken by a folder, so every copy fails: after the 31st
     // the updater gives up.
-    ASSERT_EQ(mkdir(dir.File("tavo.exe.new").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(store.File("tavo.exe.new").c_str(), 0700), 0);
     std::string shown;
     platform::test::PushModalAction([&shown](HWND box) {
         shown = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     StartUpdater("temp/");
-    EXPECT_NE(shown.find(platform::Utf8ToGbkString(dir.File("temp/tavo.exe"))), std::string::npos) << shown;
-    EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), "old program");
+    EXPECT_NE(shown.find(platform::Utf8ToGbkString(store.File("temp/tavo.exe"))), std::string::npos) << shown;
+    EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), "old program");
     ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
-    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], std::vector<std::string>{dir.File("tavo.exe")});
+    EXPECT_EQ(RecordedProcess::StartsSoFar()[0], std::vector<std::string>{store.File("tavo.exe")});
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
 
@@ -228,16 +228,16 @@ TEST_F(UpdaterHandOverTest, ReadOnlyProgramFolderIsLeftToAnAdministratorAtOnce)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "folder rights do not bind the super-user";
-    ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(store.Folder().c_str(), 0555), 0);
     std::string shown;
     platform::test::PushModalAction([&shown](HWND box) {
         shown = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     StartUpdater("temp/");
-    (void)chmod(dir.Path().c_str(), 0700);
-    EXPECT_NE(shown.find(platform::Utf8ToGbkString(dir.File("temp/tavo.exe"))), std::string::npos);
-    EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), "old program");
+    (void)chmod(store.Folder().c_str(), 0700);
+    EXPECT_NE(shown.find(platform::Utf8ToGbkString(store.File("temp/tavo.exe"))), std::string::npos);
+    EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), "old program");
     ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
@@ -253,12 +253,12 @@ TEST_F(UpdaterHandOverTest, OrdinaryStartsDoNotHandOver)
             StartUpdater("");
             EXPECT_TRUE(RecordedProcess::EndsSoFar().empty());
             // An ordinary start removes the leftovers of an update.
-            EXPECT_FALSE(PathFileExists(dir.File("temp/tavo.exe").c_str()));
+            EXPECT_FALSE(PathFileExists(store.File("temp/tavo.exe").c_str()));
             dialog->DestroyWindow();
-            WriteProgramFile(dir.File("temp/tavo.exe"), newProgram, 0700);
+            WriteProgramFile(store.File("temp/tavo.exe"), newProgram, 0700);
         } else {
             StartUpdater("temp/");
-            EXPECT_EQ(ReadProgramFile(dir.File("tavo.exe")), newProgram);
+            EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), newProgram);
         }
     }
 }

@@ -5,7 +5,7 @@
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>
 
@@ -207,11 +207,8 @@ TEST_F(DialogDispatchTest, OnlyWebAddressesAreOpenedFromLinkCommands)
 
 TEST_F(DialogTestBase, CheckBoxCommandStoresItsStateUnderItsName)
 {
-    TempDir temp;
-    theTableContainer.Clear();
-    theTableContainer.LoadDefinitions();
-    ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-    ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+    ProgramStoreScope store;
+    ASSERT_TRUE(store.Open());
 
     CMyDialog dialog(kTestTemplate, nullptr);
     CControlItem* item = dialog.AddCheckBox("print_after_save", "保存后打印", 10, 10, 120, 24);
@@ -225,7 +222,6 @@ TEST_F(DialogTestBase, CheckBoxCommandStoresItsStateUnderItsName)
         EXPECT_EQ(GetConfigValue("print_after_save").str(), stored);
     }
     dialog.DestroyWindow();
-    theLogisticsDB.Close();
 }
 
 } // namespace

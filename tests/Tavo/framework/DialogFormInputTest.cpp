@@ -12,7 +12,7 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Menu.h"
 #include "src/Json.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include "platform/TestSeams.h"
 
@@ -465,11 +465,8 @@ namespace
 
 TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
 {
-    TempDir temp;
-    theTableContainer.Clear();
-    theTableContainer.LoadDefinitions();
-    ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-    ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+    ProgramStoreScope store;
+    ASSERT_TRUE(store.Open());
     session.offline = true;
 
     CWaybillDlg waybill;
@@ -512,7 +509,6 @@ TEST_F(FormInputTest, OfflineWaybillIsSavedAndDeletedInTheLocalStore)
 
     page.DestroyWindow();
     waybill.DestroyWindow();
-    theLogisticsDB.Close();
 }
 
 } // namespace
@@ -567,10 +563,7 @@ class OfflineSummaryTest : public FormInputTest
     void SetUp() override
     {
         FormInputTest::SetUp();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        ASSERT_TRUE(store.Open());
         session.offline = true;
         ASSERT_TRUE(waybill.Create(kTestTemplate));
         waybill.GetOrAddTableContainer(*waybill.list);
@@ -580,7 +573,6 @@ class OfflineSummaryTest : public FormInputTest
     void TearDown() override
     {
         waybill.DestroyWindow();
-        theLogisticsDB.Close();
         FormInputTest::TearDown();
     }
     // The stored waybills, as the list of offline waybills reads them.
@@ -597,7 +589,7 @@ class OfflineSummaryTest : public FormInputTest
         return rows;
     }
 
-    TempDir temp;
+    ProgramStoreScope store;
     CGoodsWaybillDlg waybill;
     CAPPParamItem stored;
 };

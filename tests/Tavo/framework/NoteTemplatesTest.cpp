@@ -8,7 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Jpeg.h"
 #include "tests/Tavo/framework/DialogHarness.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -76,16 +76,12 @@ class NoteTemplatesTest : public DialogTestBase
     {
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&session);
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        ASSERT_TRUE(store.Open());
         ASSERT_TRUE(dialog.Create(kTestTemplate));
     }
     void TearDown() override
     {
         dialog.DestroyWindow();
-        theLogisticsDB.Close();
         DialogTestBase::TearDown();
     }
     void Store(const char* id, const char* type, const char* department, const char* used,
@@ -104,7 +100,7 @@ class NoteTemplatesTest : public DialogTestBase
     }
 
     NoteSession session;
-    TempDir temp;
+    ProgramStoreScope store;
     CMyOrderDlg dialog{kTestTemplate, nullptr};
 };
 
@@ -267,7 +263,7 @@ bool Near(const Rgb& pixel, int r, int g, int b)
 
 TEST_F(NoteTemplatesTest, ANoteIsDrawnIntoAJpegOfItsPageSize)
 {
-    const std::string path = temp.File("note.jpg");
+    const std::string path = store.File("note.jpg");
     ASSERT_NE(dialog.RenderNoteToJpeg(DeliveryNote("", "").c_str(), path.c_str()), 0);
     std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -301,7 +297,7 @@ TEST_F(NoteTemplatesTest, ANoteIsDrawnIntoAJpegOfItsPageSize)
 
 TEST_F(NoteTemplatesTest, ANoteWithoutItemsWritesNoFile)
 {
-    const std::string path = temp.File("empty.jpg");
+    const std::string path = store.File("empty.jpg");
     const std::string empty = "<item><type>note</type><name>E</name>" + Rect("name_rc", 0, 0, 1000, 500) + "</item>";
     EXPECT_EQ(dialog.RenderNoteToJpeg(empty.c_str(), path.c_str()), 0);
     EXPECT_EQ(dialog.RenderNoteToJpeg("<item><name>cut", path.c_str()), 0);

@@ -6,7 +6,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/framework/DialogHarness.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +43,12 @@ class PageBarTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        ASSERT_TRUE(store.Open());
         ASSERT_TRUE(owner.Create(kTestTemplate));
     }
     void TearDown() override
     {
         owner.DestroyWindow();
-        theLogisticsDB.Close();
         DialogTestBase::TearDown();
     }
     // A bar made the way owners make it.
@@ -77,7 +73,7 @@ class PageBarTest : public DialogTestBase
         return item && item->window && item->window->IsWindowEnabled();
     }
 
-    TempDir temp;
+    ProgramStoreScope store;
     COwnerDlg owner;
 };
 

@@ -5,7 +5,7 @@
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/framework/DialogHarness.h"
-#include "tests/support/TempDir.h"
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +34,16 @@ class SheetPagingTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        ASSERT_TRUE(store.Open());
         ASSERT_TRUE(host.Create(kTestTemplate));
     }
     void TearDown() override
     {
         host.DestroyWindow();
-        theLogisticsDB.Close();
         DialogTestBase::TearDown();
     }
 
-    TempDir temp;
+    ProgramStoreScope store;
     CMyDialog host{kTestTemplate, nullptr};
 };
 

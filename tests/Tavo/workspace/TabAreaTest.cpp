@@ -98,7 +98,7 @@ class TabAreaTest : public WorkspaceFixture
     void SetUp() override
     {
         WorkspaceFixture::SetUp();
-        OpenStore(dir.File("tavo.db"));
+        ASSERT_TRUE(store.Open());
         g_made.clear();
         for (const char* name : kHostedClasses)
             RegisterDialogCreator(name, [name](const DialogOpenArgs& args) {
@@ -120,7 +120,6 @@ class TabAreaTest : public WorkspaceFixture
         for (const char* name : kSelfClasses)
             RegisterDialogCreator(name, nullptr);
         WorkspaceFixture::TearDown();
-        theLogisticsDB.Close();
     }
     // The tab area of the main window, its window made (hidden) and placed.
     void Open()

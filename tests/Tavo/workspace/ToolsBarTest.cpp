@@ -45,7 +45,7 @@ class ToolsBarTest : public WorkspaceFixture
     void SetUp() override
     {
         WorkspaceFixture::SetUp();
-        OpenStore(dir.File("tavo.db"));
+        ASSERT_TRUE(store.Open());
         DialogTemplate t;
         t.id = kPopupTemplate;
         t.style = WS_POPUP;
@@ -80,7 +80,6 @@ class ToolsBarTest : public WorkspaceFixture
         ClearModalScript();
         UnpinWallClock();
         WorkspaceFixture::TearDown();
-        theLogisticsDB.Close();
     }
     // One tick of the minute timer at start + seconds on the wall clock.
     void TickAt(long long seconds)

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include "tests/Tavo/store/ProgramStoreScope.h"
 
 class WorkspaceFixture : public ::testing::Test
 {
@@ -56,14 +57,6 @@ class WorkspaceFixture : public ::testing::Test
         child.GetParent()->ScreenToClient(&rect);
         return rect;
     }
-    // A real tavo.db in the folder, its local tables made from the registry.
-    static void OpenStore(const std::string& path)
-    {
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        ASSERT_TRUE(theLogisticsDB.Open(path.c_str()));
-        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
-    }
     // The session holds exactly these rights.
     void Grant(std::initializer_list<const char*> keys)
     {
@@ -73,6 +66,7 @@ class WorkspaceFixture : public ::testing::Test
     }
 
     ItemWindowsScope itemWindows; // put back last, after every window is gone
+    ProgramStoreScope store;      // opened by the tests that need it; closed after the windows
     CCoreEnvironment environment;
     std::unique_ptr<CSession> session;
     CWnd host;

@@ -30,7 +30,7 @@ class WorkspacePicturesTest : public WorkspaceFixture
     void SetUp() override
     {
         WorkspaceFixture::SetUp();
-        OpenStore(dir.File("tavo.db"));
+        ASSERT_TRUE(store.Open());
         PointAtFake(client, fake);
         client.SetSessionId(FakeService::SessionId());
         client.SetLoginState(kLoginDone);
@@ -53,7 +53,6 @@ class WorkspacePicturesTest : public WorkspaceFixture
         area.reset();
         theApiClient = nullptr;
         WorkspaceFixture::TearDown();
-        theLogisticsDB.Close();
     }
     void Keep(const Snapshot& shot, const char* name)
     {
