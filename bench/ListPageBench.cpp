@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/RZMainClientSubDlg.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/DialogTemplate.h"
@@ -138,13 +139,23 @@ class CBenchListPage : public CRZMainClientSubDlg
     CControlItem* list;
 };
 
+// The program's item windows, with the page's list made by the maker above.
+class CBenchItemWindows final : public CItemWindowsContext
+{
+  public:
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
+    {
+        CreateBenchControls(item, owner, mode);
+    }
+};
+
 class PageSide
 {
   public:
     PageSide()
     {
         platform::test::EnsureApplication();
-        CMyDialog::s_pfnCreateControls = &CreateBenchControls;
+        m_previousWindows = InstallControlItemContext(&m_windows);
         DialogTemplate t;
         t.id = kHostTemplate;
         t.style = WS_POPUP | WS_VISIBLE;
@@ -163,6 +174,7 @@ class PageSide
     {
         m_page->DestroyWindow();
         m_host.DestroyWindow();
+        (void)InstallControlItemContext(m_previousWindows);
     }
     void Show(const std::string& json)
     {
@@ -176,6 +188,8 @@ class PageSide
     CMyListCtrl* Grid() { return m_page->GetMainListControl(); }
 
   private:
+    CBenchItemWindows m_windows;
+    CControlItemContext* m_previousWindows = nullptr;
     CMyDialog m_host{kHostTemplate, nullptr};
     std::unique_ptr<CBenchListPage> m_page;
 };

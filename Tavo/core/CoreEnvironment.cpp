@@ -2,7 +2,9 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
+#include "Tavo/core/LocalRegionSource.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/core/TavoDlg.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
@@ -83,4 +85,17 @@ bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT send
 CApiGateway* CCoreEnvironment::GetApiClient() const
 {
     return theApiClient;
+}
+
+void CCoreEnvironment::StartDownload(const CString& url, const CString& path)
+{
+    if (theMainDlg != nullptr)
+        theMainDlg->DownloadToFile(url, path);
+}
+
+CRegionSource& CCoreEnvironment::GetRegionSource()
+{
+    // It holds nothing of its own: each question goes to the region table of the open store.
+    static CLocalRegionSource regions;
+    return regions;
 }

@@ -26,6 +26,10 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetHostUrl(const char* hostType) const override;
     bool SubscribeDataEvent(const CString& name, UINT dialogId) override;
     [[nodiscard]] CApiGateway* GetApiClient() const override;
+    // Through the main dialog, while there is one.
+    void StartDownload(const CString& url, const CString& path) override;
+    // The region table of the local store.
+    [[nodiscard]] CRegionSource& GetRegionSource() override;
 
     // ---- list queries, column layouts and row colours (CoreEnvironmentLists.cpp) ----
     [[nodiscard]] CString GetUserType() const override;

@@ -1,6 +1,5 @@
 #include "Tavo/core/LocalRegionSource.h"
 
-#include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
@@ -12,17 +11,6 @@ namespace
 constexpr const char* kProvinceLevel = "1";
 
 } // namespace
-
-CLocalRegionSource::CLocalRegionSource()
-{
-    CMyRegionCtrl::s_pRegionSource = this;
-}
-
-CLocalRegionSource::~CLocalRegionSource()
-{
-    if (CMyRegionCtrl::s_pRegionSource == this)
-        CMyRegionCtrl::s_pRegionSource = nullptr;
-}
 
 std::vector<RegionEntry> CLocalRegionSource::Children(const CString& parentCode)
 {

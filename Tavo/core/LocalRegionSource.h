@@ -7,11 +7,5 @@
 class CLocalRegionSource : public CRegionSource
 {
   public:
-    // Installs itself as the picker's source; the destructor takes it out again.
-    CLocalRegionSource();
-    ~CLocalRegionSource() override;
-    CLocalRegionSource(const CLocalRegionSource&) = delete;
-    CLocalRegionSource& operator=(const CLocalRegionSource&) = delete;
-
     [[nodiscard]] std::vector<RegionEntry> Children(const CString& parentCode) override;
 };

@@ -3,7 +3,6 @@
 
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/core/CoreItemServices.h"
-#include "Tavo/core/LocalRegionSource.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/framework/ItemWindows.h"
@@ -58,10 +57,8 @@ BOOL CTavoApp::InitInstance()
     SetDecimalScale(8);
 
     {
-        // What form items and the region picker ask of the session and the store, for as long
-        // as the main dialog runs.
+        // What form items ask of the session and the store, for as long as the main dialog runs.
         CCoreItemServices itemServices;
-        CLocalRegionSource regionSource;
 
         auto dialog = std::make_unique<CTavoDlg>(nullptr);
         dialog->SetProgramFolder(m_programFolder);

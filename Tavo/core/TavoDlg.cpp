@@ -107,12 +107,6 @@ time_t SystemNow()
     return GetWallClockTime();
 }
 
-void StartExportDownload(const CString& url, const CString& path)
-{
-    if (theMainDlg != nullptr)
-        theMainDlg->DownloadToFile(url, path);
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTavoDlg, CMyDialog)
@@ -189,7 +183,6 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     LoadWindowRect();
     m_captionColor = kMainCaptionColor;
     m_backgroundColor = kMainCaptionColor;
-    CRZProgressDlg::s_pfnStartDownload = &StartExportDownload;
     m_tabArea = MakeTabArea();
 }
 
@@ -198,8 +191,6 @@ CTavoDlg::~CTavoDlg()
     Stop();
     CloseDownloads();
     CloseUpdateAgent();
-    if (CRZProgressDlg::s_pfnStartDownload == &StartExportDownload)
-        CRZProgressDlg::s_pfnStartDownload = nullptr;
     if (&DialogEnvironment() == m_environment.get())
         InstallDialogEnvironment(nullptr);
     if (theEventManager == &m_eventManager)

@@ -94,11 +94,6 @@ UINT AlignedValue(const CControlItem& column, bool feeRightAlign)
     return column.valuealign;
 }
 
-void SetupItemListColumns(CControlItem& list, double scale)
-{
-    item_windows::SetupListColumns(list, scale);
-}
-
 } // namespace
 
 CString SessionValue(CString (CDialogEnvironment::*read)() const)
@@ -107,8 +102,6 @@ CString SessionValue(CString (CDialogEnvironment::*read)() const)
         return {};
     return (DialogEnvironment().*read)();
 }
-
-CMyDialog::PFN_SETUP_LIST_COLUMNS CMyDialog::s_pfnSetupListColumns = &SetupItemListColumns;
 
 CDialogColumns::CDialogColumns(CMyDialog& dialog) : m_dialog(dialog) {}
 
@@ -217,8 +210,7 @@ void CDialogColumns::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* l
             scale = static_cast<double>(client.Width()) / reference;
     }
     if (grid) {
-        if (CMyDialog::s_pfnSetupListColumns)
-            CMyDialog::s_pfnSetupListColumns(*list, scale);
+        ControlItemContext().SetupListColumns(*list, scale);
         grid->EndUpdate();
         if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name))
             m_dialog.FillListFromTable(list, container, false);

@@ -1,5 +1,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 
+#include "Tavo/framework/RegionSource.h"
+
 namespace
 {
 
@@ -25,6 +27,17 @@ class CEnvironmentControlsContext final : public CControlsContext
 const CEnvironmentControlsContext theEnvironmentControlsContext;
 
 } // namespace
+
+CRegionSource& CDialogEnvironment::GetRegionSource()
+{
+    class CNoRegions final : public CRegionSource
+    {
+      public:
+        std::vector<RegionEntry> Children(const CString& /*parentCode*/) override { return {}; }
+    };
+    static CNoRegions none;
+    return none;
+}
 
 CDialogEnvironment& DialogEnvironment()
 {

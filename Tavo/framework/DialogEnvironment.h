@@ -9,6 +9,7 @@
 
 class CAPPParamItem;
 class CApiGateway;
+class CRegionSource;
 
 class CDialogEnvironment
 {
@@ -124,6 +125,12 @@ class CDialogEnvironment
 
     // ---- the API client behind ApiQuery and ApiPost; null when there is none ----
     [[nodiscard]] virtual CApiGateway* GetApiClient() const { return nullptr; }
+
+    // ---- what exports and region pickers reach beyond the framework ----
+    // Downloads an exported file to the path; nothing without a main window to do it.
+    virtual void StartDownload(const CString& /*url*/, const CString& /*path*/) {}
+    // The regions the region pickers list; by default a source without any.
+    [[nodiscard]] virtual CRegionSource& GetRegionSource();
 };
 
 // The installed environment, or the do-nothing default.

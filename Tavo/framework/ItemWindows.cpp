@@ -338,11 +338,6 @@ namespace
 {
 
 
-void CreateDialogItemControls(CControlItem& item, CMyDialog& dialog, int mode)
-{
-    item_windows::CreateControls(item, &dialog, mode);
-}
-
 } // namespace
 
 CFont* item_windows::ItemFontObject(HFONT font)
@@ -369,7 +364,16 @@ void InstallItemWindows()
     // Never destroyed, like the default context: items of static registries reach it at exit.
     static CItemWindowsContext* const windows = new CItemWindowsContext;
     (void)InstallControlItemContext(windows);
-    CMyDialog::s_pfnCreateControls = &CreateDialogItemControls;
+}
+
+void CItemWindowsContext::CreateControls(CControlItem& item, CMyDialog& owner, int mode)
+{
+    item_windows::CreateControls(item, &owner, mode);
+}
+
+void CItemWindowsContext::SetupListColumns(CControlItem& list, double scale)
+{
+    item_windows::SetupListColumns(list, scale);
 }
 
 int item_windows::CreateControls(CControlItem& item, CWnd* parentWnd, int mode)

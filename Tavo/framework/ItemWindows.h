@@ -11,6 +11,7 @@
 class CAPPParamItem;
 class CControlItem;
 class CMyComboBox;
+class CMyDialog;
 class CMyListCtrl;
 class CRZTable;
 class CRZTableContainer;
@@ -23,6 +24,8 @@ struct ColumnGroup;
 class CItemWindowsContext : public CControlItemContext
 {
   public:
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override;
+    void SetupListColumns(CControlItem& list, double scale) override;
     void ReleaseControls(CControlItem& item) override;
     void ShowInWindow(CControlItem& item, const CString& text) override;
     const CControlItem* FindCheckedChoice(const CControlItem& radio) override;

@@ -546,10 +546,6 @@ class CMyDialog : public CDialog, public CItemOwner
     [[nodiscard]] CString GetItemText(const CString& itemName) const;
     void RemoveItem(CControlItem* item);
     [[nodiscard]] const std::vector<CControlItem*>& GetItems() const { return m_items; }
-    // Creates the window of an item and of the items below it (modes 0, 1, 2 of the item
-    // model); by default the item model's CreateControls.
-    using PFN_CREATE_CONTROLS = void (*)(CControlItem& item, CMyDialog& dialog, int mode);
-    static PFN_CREATE_CONTROLS s_pfnCreateControls;
 
     // ---- fonts and measuring ----
     void InitDialogFonts();
@@ -808,10 +804,6 @@ class CMyDialog : public CDialog, public CItemOwner
     [[nodiscard]] CString PadFeeDecimals(const CString& text) const;
     // A fee text as a fixed-point value with this dialog's fee decimals.
     [[nodiscard]] INT64 ParseFee(const CString& text) const;
-    // Builds a live grid's columns from the list's column items, widths times the scale
-    // (tests install their own).
-    using PFN_SETUP_LIST_COLUMNS = void (*)(CControlItem& list, double scale);
-    static PFN_SETUP_LIST_COLUMNS s_pfnSetupListColumns;
 
     int m_fitColumns = 0;
     // ---- end of column layouts ----

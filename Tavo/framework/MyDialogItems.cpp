@@ -21,11 +21,6 @@ namespace
 {
 
 // The item model's own window making; tests put a maker of their own in its place.
-void CreateItemControls(CControlItem& item, CMyDialog& dialog, int mode)
-{
-    item_windows::CreateControls(item, &dialog, mode);
-}
-
 constexpr int kCreateAll = 0;
 constexpr int kCreateTabbed = 1;
 constexpr int kCreateUntabbed = 2;
@@ -56,8 +51,6 @@ CControlItem* FindByIdDeep(CControlItem* item, int id)
 }
 
 } // namespace
-
-CMyDialog::PFN_CREATE_CONTROLS CMyDialog::s_pfnCreateControls = &CreateItemControls;
 
 void CMyDialog::AddItem(CControlItem* item, int noOwner)
 {
@@ -302,8 +295,7 @@ void CMyDialog::CreateItem(CControlItem* item)
     // The columns come first, so that the grid is made with them.
     if (item->type == "list")
         InitItemWindow(item);
-    if (s_pfnCreateControls)
-        s_pfnCreateControls(*item, *this, kCreateAll);
+    ControlItemContext().CreateControls(*item, *this, kCreateAll);
 }
 
 CControlItem* CMyDialog::FindTabOrderItem(CControlItem* item, int order) const
@@ -321,17 +313,16 @@ CControlItem* CMyDialog::FindTabOrderItem(CControlItem* item, int order) const
 
 void CMyDialog::CreateItemWindows()
 {
-    if (!s_pfnCreateControls)
-        return;
+    CControlItemContext& windows = ControlItemContext();
     for (CControlItem* item : m_items) {
         if (item->tab_order > 0 && item->type != "list") {
             for (int order = 0; order <= item->tab_order; ++order) {
                 if (CControlItem* tabbed = FindTabOrderItem(item, order))
-                    s_pfnCreateControls(*tabbed, *this, kCreateTabbed);
+                    windows.CreateControls(*tabbed, *this, kCreateTabbed);
             }
-            s_pfnCreateControls(*item, *this, kCreateUntabbed);
+            windows.CreateControls(*item, *this, kCreateUntabbed);
         } else {
-            s_pfnCreateControls(*item, *this, kCreateAll);
+            windows.CreateControls(*item, *this, kCreateAll);
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "platform/DialogTemplate.h"
 #include "platform/PaintDC.h"
 
-CRegionSource* CMyRegionCtrl::s_pRegionSource = nullptr;
 
 namespace
 {

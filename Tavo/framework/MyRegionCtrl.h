@@ -21,9 +21,6 @@ class CMyRegionCtrl : public CWnd
     [[nodiscard]] CMyRegionDropWnd& GetDropWnd() { return m_dropWnd; }
     [[nodiscard]] CEditEx& GetEdit() { return m_edit; }
 
-    // The regions the pages list; installed by the application.
-    static CRegionSource* s_pRegionSource;
-
     int m_dropWidth = 400;
     int m_dropHeight = 380;
     BOOL m_transparent = FALSE;

@@ -1,5 +1,6 @@
 #include "Tavo/framework/MyRegionDropWnd.h"
 
+#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyRegionCtrl.h"
 
 CMyRegionDropWnd::CMyRegionDropWnd(CMyRegionCtrl* owner)
@@ -49,9 +50,9 @@ CRect CMyRegionDropWnd::SheetRect() const
 
 void CMyRegionDropWnd::LoadProvinces()
 {
-    if (m_pages[0] == nullptr || CMyRegionCtrl::s_pRegionSource == nullptr)
+    if (m_pages[0] == nullptr)
         return;
-    m_pages[0]->ShowRegions(CMyRegionCtrl::s_pRegionSource->Children(CString()));
+    m_pages[0]->ShowRegions(DialogEnvironment().GetRegionSource().Children(CString()));
 }
 
 void CMyRegionDropWnd::OnRegionChosen(int level, const RegionEntry& region)
@@ -61,8 +62,8 @@ void CMyRegionDropWnd::OnRegionChosen(int level, const RegionEntry& region)
         m_chosen[later] = RegionEntry();
         m_pages[later]->ShowRegions({});
     }
-    if (level < 2 && CMyRegionCtrl::s_pRegionSource != nullptr) {
-        std::vector<RegionEntry> children = CMyRegionCtrl::s_pRegionSource->Children(region.code);
+    if (level < 2) {
+        std::vector<RegionEntry> children = DialogEnvironment().GetRegionSource().Children(region.code);
         if (!children.empty()) {
             m_pages[level + 1]->ShowRegions(children);
             if (CRZTabItem* tab = m_sheet.FindTabByPageId(m_pages[level + 1]->GetDialogId()))

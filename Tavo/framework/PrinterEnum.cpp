@@ -63,8 +63,6 @@ DWORD EnumeratePrinters(PrinterEnumRun* run)
 
 } // namespace
 
-PFN_PRINTER_ENUM_CLOCK thePrinterEnumClock = &WallClockSeconds;
-
 DWORD PrinterEnumThread()
 {
     return EnumeratePrinters(nullptr);
@@ -72,7 +70,7 @@ DWORD PrinterEnumThread()
 
 void StartPrinterEnum()
 {
-    const int64_t now = thePrinterEnumClock();
+    const int64_t now = WallClockSeconds();
     if (now - g_printerEnumLastTime <= 30)
         return;
     if (g_printerEnumRun) {
@@ -96,7 +94,7 @@ void StopPrinterEnum()
 {
     if (!g_printerEnumRun)
         return;
-    g_printerEnumLastTime = thePrinterEnumClock();
+    g_printerEnumLastTime = WallClockSeconds();
     {
         CLockGuard hold(thePrinterNamesLock);
         g_printerEnumRun->stop = true;

@@ -4,7 +4,6 @@
 
 #include "platform/WinTypes.h"
 
-#include <cstdint>
 
 class CControlItem;
 
@@ -20,7 +19,3 @@ DWORD PrinterEnumThread();
 // The item's combo gets every known name; the last one equal to the item's value is
 // selected without notification.
 void FillPrinterCombo(CControlItem* combo);
-
-// The clock of the 30-second throttle, in seconds (tests install a hand-driven one).
-using PFN_PRINTER_ENUM_CLOCK = int64_t (*)();
-extern PFN_PRINTER_ENUM_CLOCK thePrinterEnumClock;

@@ -1,11 +1,12 @@
 #include "Tavo/framework/RZProgressDlg.h"
+
+#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/CodePage.h"
 #include "platform/DialogTemplate.h"
 
-CRZProgressDlg::PFN_START_DOWNLOAD CRZProgressDlg::s_pfnStartDownload = nullptr;
 
 namespace
 {
@@ -173,9 +174,8 @@ void CRZProgressDlg::HandleJobData(CAPPParamItem* reply)
         SetDlgItemText(kMessageId,
                        platform::Utf8ToGbkString(std::string_view(msg.GetString(), msg.GetLength())).c_str());
         NotifyOwner();
-    } else if (percent >= 100 && !m_fileUrl.IsEmpty() && !m_exportFilePath.IsEmpty() &&
-               s_pfnStartDownload != nullptr) {
-        s_pfnStartDownload(m_fileUrl, m_exportFilePath);
+    } else if (percent >= 100 && !m_fileUrl.IsEmpty() && !m_exportFilePath.IsEmpty()) {
+        DialogEnvironment().StartDownload(m_fileUrl, m_exportFilePath);
     }
 }
 

@@ -28,10 +28,6 @@ class CRZProgressDlg : public CRZBaseDlg
     [[nodiscard]] int GetProgress() const;
     [[nodiscard]] const CString& GetFileUrl() const { return m_fileUrl; }
 
-    // Downloads a produced file into the local path; the main dialog installs it.
-    using PFN_START_DOWNLOAD = void (*)(const CString& url, const CString& path);
-    static PFN_START_DOWNLOAD s_pfnStartDownload;
-
     CWnd* m_owner = nullptr;
     int m_notifyId = 0;
     CString m_exportFilePath;

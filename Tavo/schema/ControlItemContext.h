@@ -77,6 +77,11 @@ class CControlItemContext
     }
 
     // ---- the item's windows ----
+    // Makes the windows of the item and of the items below it on the owner: mode 0 all, 1 only
+    // items with a tab order, 2 only items without.
+    virtual void CreateControls(CControlItem& /*item*/, CMyDialog& /*owner*/, int /*mode*/) {}
+    // Builds a live grid's columns from the list's column items, widths times the scale.
+    virtual void SetupListColumns(CControlItem& /*list*/, double /*scale*/) {}
     // Releases what the window half made for an item (window, fonts, picture).
     virtual void ReleaseControls(CControlItem& /*item*/) {}
     // Puts the text into the item's window(s) by control kind.

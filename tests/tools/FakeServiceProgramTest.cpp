@@ -26,8 +26,8 @@ class FakeServiceProgramTest : public LoginFixture
     void SetUp() override
     {
         LoginFixture::SetUp();
-        const std::string portFile = dir.File("port");
-        const std::string log = dir.File("service.log");
+        const std::string portFile = store.File("port");
+        const std::string log = store.File("service.log");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -66,7 +66,7 @@ class FakeServiceProgramTest : public LoginFixture
 
     std::string ServiceLog() const
     {
-        std::ifstream file(dir.File("service.log"));
+        std::ifstream file(store.File("service.log"));
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
 

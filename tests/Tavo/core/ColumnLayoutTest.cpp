@@ -59,8 +59,7 @@ class ColumnLayoutTest : public ListPageTestBase
     void SetUp() override
     {
         ListPageTestBase::SetUp();
-        saved = CMyDialog::s_pfnSetupListColumns;
-        CMyDialog::s_pfnSetupListColumns = &SetupTestColumns;
+        testWindows.setupColumns = &SetupTestColumns;
         UITableDef* table = theTableContainer.RegisterUITable(kLayoutTable, "RZ_TEST", "测试", "", "");
         table->AddColumn("number", "单号", "string", 100);
         CControlItem* state = table->AddColumn("order_state", "状态", "string", 0);
@@ -73,7 +72,6 @@ class ColumnLayoutTest : public ListPageTestBase
     }
     void TearDown() override
     {
-        CMyDialog::s_pfnSetupListColumns = saved;
         ListPageTestBase::TearDown();
     }
     // A list page whose main list is created after initialisation, as list pages create it.
@@ -103,7 +101,6 @@ class ColumnLayoutTest : public ListPageTestBase
                nodes + "]}";
     }
 
-    CMyDialog::PFN_SETUP_LIST_COLUMNS saved = nullptr;
 };
 
 const std::vector<Column> kRegistryColumns = {

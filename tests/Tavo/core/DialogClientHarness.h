@@ -97,7 +97,7 @@ class DialogClientTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
+        testWindows.makeControls = &CreateComboTestControls;
         InstallDialogEnvironment(&Session());
         StartClientOnFake(client, fake, targets);
         Session().client = &client;

@@ -146,7 +146,7 @@ class SaveTest : public DialogTestBase
   protected:
     void SetUp() override
     {
-        itemWindows.Install();
+        itemWindows.Install(&testMadeWindows);
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&busEnvironment);
         bus.RegisterAllEvents();
@@ -192,6 +192,15 @@ class SaveTest : public DialogTestBase
     }
     std::vector<FakeCall> SavesSent(const char* path) { return fake.CallsTo(path); }
 
+    // Values are read from the windows, which the small test maker makes.
+    class CTestMadeItemWindows final : public CItemWindowsContext
+    {
+      public:
+        void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
+        {
+            CreateTestControls(item, owner, mode);
+        }
+    } testMadeWindows;
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     BusEnvironment busEnvironment;
     CRZEventManager bus;

@@ -104,8 +104,7 @@ class LayoutEditTest : public ListPageTestBase
         rightsEnvironment.rights.AddObject("item")->AddChild("name", "ui_table_user_mg");
         InstallDialogEnvironment(&rightsEnvironment);
         rightsEnvironment.client = &client;
-        saved = CMyDialog::s_pfnSetupListColumns;
-        CMyDialog::s_pfnSetupListColumns = &SetupEditColumns;
+        testWindows.setupColumns = &SetupEditColumns;
         UITableDef* table = theTableContainer.RegisterUITable(kEditUITable, "RZ_TEST", "运费", "", "");
         table->AddColumn("number", "运单号", "string", 100);
         table->AddColumn("fees", "费用", "string", 140);
@@ -133,7 +132,6 @@ class LayoutEditTest : public ListPageTestBase
         RegisterDialogCreator("CAdjustUIDlg", {});
         RegisterDialogCreator("CSelectUsernameDlg", {});
         dialog.DestroyWindow();
-        CMyDialog::s_pfnSetupListColumns = saved;
         ListPageTestBase::TearDown();
     }
     // The body of the last request to the path, or "" when none went there.
@@ -154,7 +152,6 @@ class LayoutEditTest : public ListPageTestBase
     }
 
     RightsEnvironment rightsEnvironment;
-    CMyDialog::PFN_SETUP_LIST_COLUMNS saved = nullptr;
     std::map<std::string, std::string> answers;
     std::vector<std::string> opened;
     CFreightListDlg dialog;

@@ -71,14 +71,12 @@ class LayoutRefreshTest : public ListPageTestBase
     void SetUp() override
     {
         ListPageTestBase::SetUp();
-        saved = CMyDialog::s_pfnSetupListColumns;
-        CMyDialog::s_pfnSetupListColumns = &SetupRefreshColumns;
+        testWindows.setupColumns = &SetupRefreshColumns;
         fake.ServeFixtures();
     }
     void TearDown() override
     {
         platform::test::ClearModalScript();
-        CMyDialog::s_pfnSetupListColumns = saved;
         ListPageTestBase::TearDown();
     }
     // Local copies of the company's UI table and of the user's layout at these versions.
@@ -132,7 +130,6 @@ class LayoutRefreshTest : public ListPageTestBase
         return rows.children.size() == 1 ? rows.children.front()->GetChildValue("version") : "<none>";
     }
 
-    CMyDialog::PFN_SETUP_LIST_COLUMNS saved = nullptr;
 };
 
 const SentRequest kTableVersion{"/api/queryUITable", ""};

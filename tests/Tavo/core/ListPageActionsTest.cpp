@@ -340,7 +340,7 @@ TEST_F(ListPageActionsTest, ExportMenuAndImportCommandsOpenTheirDialogsWithThePa
 
     // Import with replacement of equal numbers, in the query bar's department.
     page->FindItemIn("query_condition", "department_id")->value = "15";
-    const std::string workbook = temp.File("statements.xls");
+    const std::string workbook = store.File("statements.xls");
     { std::ofstream(workbook) << "xls"; }
     platform::test::PushModalAnswer(1); // a template chosen
     platform::test::PushFileAnswer({workbook});

@@ -160,7 +160,7 @@ class ListPageTestBase : public DialogTestBase
     {
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&listEnvironment);
-        CMyDialog::s_pfnCreateControls = &CreateListTestControls;
+        testWindows.makeControls = &CreateListTestControls;
         ASSERT_TRUE(store.Open());
         theLogisticsDB.SetCompanyId("1001");
         PointAtFake(client, fake);

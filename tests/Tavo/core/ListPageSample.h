@@ -172,7 +172,7 @@ class ListPageSampleTest : public ListPageTestBase
         ListPageTestBase::SetUp();
         InstallDialogEnvironment(&session);
         session.client = &client;
-        CMyDialog::s_pfnCreateControls = &CreatePageControls;
+        testWindows.makeControls = &CreatePageControls;
         fake.ServeFixtures();
         DialogTemplate t;
         t.id = kHostTemplate;

@@ -83,13 +83,12 @@ TEST_F(MainDialogShell, ExportDownloadOpensOnlyAFinishedFile)
     HttpTestServer files;
     files.SetDefault(HttpReply::Sized(200, "id,name\n1,Head Office\n"));
     OpenDialog(1);
-    ASSERT_NE(CRZProgressDlg::s_pfnStartDownload, nullptr);
 
     const std::string good = store.File("export-1.csv");
-    CRZProgressDlg::s_pfnStartDownload("", good.c_str());
+    DialogEnvironment().StartDownload("", good.c_str());
     EXPECT_EQ(dialog->GetDownloadCount(), 0u);
 
-    CRZProgressDlg::s_pfnStartDownload(files.Url("/export/1.csv").c_str(), good.c_str());
+    DialogEnvironment().StartDownload(files.Url("/export/1.csv").c_str(), good.c_str());
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiExportDownloaded) == 1 && Launched() == 2; }));
     EXPECT_EQ(dialog->GetDownloadCount(), 0u);
     std::ifstream saved(good);

@@ -38,14 +38,13 @@ class ProgressDlgTest : public DialogTestBase
         ASSERT_TRUE(
             owner.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
         ownerLog = std::make_unique<MessageRecorder>(owner.m_hWnd);
-        CRZProgressDlg::s_pfnStartDownload = &RecordDownload;
+        environment.download = &RecordDownload;
         g_downloadUrl.Empty();
         g_downloadPath.Empty();
     }
     void TearDown() override
     {
         client.Stop();
-        CRZProgressDlg::s_pfnStartDownload = nullptr;
         ownerLog.reset();
         owner.DestroyWindow();
         ClearModalScript();

@@ -181,7 +181,6 @@ TEST_F(LocalRegionSourceTest, PickerShowsProvincesThenTheChildrenOfTheChosenRegi
     AddRegion("320102", "320100", u8"玄武区", "3", "xuanwu");
 
     CLocalRegionSource source;
-    EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, &source);
     // Names come out in the program's code page, in pinyin order.
     EXPECT_EQ(Describe(source.Children("")),
               (std::vector<std::string>{"110000 北京", "320000 江苏省", "310000 上海"}));
@@ -196,13 +195,13 @@ TEST_F(LocalRegionSourceTest, PickerShowsProvincesThenTheChildrenOfTheChosenRegi
     EXPECT_TRUE(source.Children("").empty());
 }
 
-TEST(LocalRegionSourceLifetimeTest, LeavesThePickerWithoutASourceWhenGone)
+TEST(LocalRegionSourceWiringTest, PickersListTheLocalRegionsUnderTheCoreAndNoneWithoutIt)
 {
-    {
-        CLocalRegionSource source;
-        EXPECT_NE(CMyRegionCtrl::s_pRegionSource, nullptr);
-    }
-    EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, nullptr);
+    CCoreEnvironment core;
+    EXPECT_NE(dynamic_cast<CLocalRegionSource*>(&core.GetRegionSource()), nullptr);
+    InstallDialogEnvironment(nullptr);
+    EXPECT_EQ(dynamic_cast<CLocalRegionSource*>(&DialogEnvironment().GetRegionSource()), nullptr);
+    EXPECT_TRUE(DialogEnvironment().GetRegionSource().Children("").empty());
 }
 
 } // namespace

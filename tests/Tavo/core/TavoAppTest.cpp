@@ -1,7 +1,8 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
-#include "Tavo/framework/MyRegionCtrl.h"
+#include "Tavo/core/LocalRegionSource.h"
+#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/schema/ControlItem.h"
@@ -154,7 +155,7 @@ TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
     } seen;
     platform::test::PushModalAction([&](HWND window) {
         seen.itemServices = dynamic_cast<CCoreItemServices*>(&ControlItemContext()) != nullptr;
-        seen.regionSource = CMyRegionCtrl::s_pRegionSource != nullptr;
+        seen.regionSource = dynamic_cast<CLocalRegionSource*>(&DialogEnvironment().GetRegionSource()) != nullptr;
         seen.layoutCache = theTableContainer.m_pLayoutCache == &theLogisticsDB;
         char title[64] = {};
         if (LoadString(nullptr, kProgramTitleId, title, sizeof(title)) > 0)
@@ -184,7 +185,7 @@ TEST_F(TavoAppTest, MainDialogRunsWithTheServicesInPlaceAndExitTakesThemDown)
     for (HANDLE worker : thePictureWorkers)
         EXPECT_EQ(worker, nullptr);
     EXPECT_EQ(dynamic_cast<CCoreItemServices*>(&ControlItemContext()), nullptr);
-    EXPECT_EQ(CMyRegionCtrl::s_pRegionSource, nullptr);
+    EXPECT_EQ(dynamic_cast<CLocalRegionSource*>(&DialogEnvironment().GetRegionSource()), nullptr);
     EXPECT_EQ(theTableContainer.m_pLayoutCache, nullptr);
     EXPECT_EQ(theMainDlg, nullptr);
 }

@@ -3,6 +3,7 @@
 // set).
 
 #include "LoginFixture.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/UpdateInfoDlg.h"
@@ -27,8 +28,11 @@ class UpdateScreensTest : public LoginFixture
     void SetUp() override
     {
         LoginFixture::SetUp();
+        itemWindows.Install();
         RegisterProgramResources(); // the program's icon
     }
+
+    ItemWindowsScope itemWindows;
 };
 
 TEST_F(UpdateScreensTest, NotesShowAsPlainTextThatScrolls)

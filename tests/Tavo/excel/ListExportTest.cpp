@@ -149,7 +149,7 @@ class ListExportTest : public ListPageTestBase
             std::lock_guard<std::mutex> lock(g_launchLock);
             g_launches.clear();
         }
-        CRZProgressDlg::s_pfnStartDownload = &DownloadNow;
+        listEnvironment.download = &DownloadNow;
         g_downloadResult = -1;
         InstallExcelWriters();
         ASSERT_TRUE(page.Create(kTestTemplate));
@@ -159,7 +159,6 @@ class ListExportTest : public ListPageTestBase
         page.DestroyWindow();
         for (const char* name : {"CSelectExpTempDlg", "CSelectMonthDlg"})
             RegisterDialogCreator(name, nullptr);
-        CRZProgressDlg::s_pfnStartDownload = nullptr;
         InstallExportWriters(nullptr);
         platform::SetShellLauncher(nullptr);
         ClearModalScript();
@@ -221,7 +220,7 @@ class ListExportTest : public ListPageTestBase
 TEST_F(ListExportTest, ServerDetailExportPollsTheJobAndEndsInADownloadedWorkbook)
 {
     page.m_record.SetValue("number", "YD20261217");
-    const std::string path = temp.File("明细.xls");
+    const std::string path = store.File("明细.xls");
     PushFileAnswer({path});
     RunJobToItsEnd();
     page.ExportDetailFromServer();
@@ -270,7 +269,7 @@ TEST_F(ListExportTest, ServerExportGoesThroughTheChosenTemplateAndNothingWithout
     page.m_record.SetValue("customer_name", PeerText("华东/物流").c_str());
     page.m_record.SetValue("number", "YD7");
     Answer("CSelectExpTempDlg", IDOK, {{"id", "7"}});
-    const std::string path = temp.File("server.xls");
+    const std::string path = store.File("server.xls");
     PushFileAnswer({path});
     RunJobToItsEnd();
     page.OnCommandId(0, 32892);
@@ -318,10 +317,10 @@ TEST_F(ListExportTest, ExportButtonIsEnabledAgainOnEveryEarlyExit)
 {
     Answer("CSelectMonthDlg", IDOK, {{"year", "2026"}, {"month", "2"}});
     listEnvironment.offline = true;
-    PushFileAnswer({temp.File("offline.xls")});
+    PushFileAnswer({store.File("offline.xls")});
     page.ExportMonthlyDailyStock("");
     EXPECT_TRUE(page.ExportButtonEnabled());
-    PushFileAnswer({temp.File("offline-detail.xls")});
+    PushFileAnswer({store.File("offline-detail.xls")});
     page.ExportDetailFromServer();
     EXPECT_TRUE(page.ExportButtonEnabled());
     EXPECT_TRUE(fake.Calls().empty());
@@ -338,7 +337,7 @@ TEST_F(ListExportTest, MonthlyStockExportAsksForTheMonthsDailyStock)
 {
     Answer("CSelectMonthDlg", IDOK, {{"year", "2026"}, {"month", "2"}});
     page.m_record.SetValue("id", "55");
-    PushFileAnswer({temp.File("monthly.xls")});
+    PushFileAnswer({store.File("monthly.xls")});
     RunJobToItsEnd();
     page.OnCommandId(0, 33242);
     ASSERT_EQ(fake.Calls().size(), 4U);
@@ -349,7 +348,7 @@ TEST_F(ListExportTest, MonthlyStockExportAsksForTheMonthsDailyStock)
     EXPECT_EQ(query->GetChildValue("id"), "55");
     EXPECT_NE(query->FindChild("table_item"), nullptr);
     EXPECT_TRUE(page.ExportButtonEnabled());
-    EXPECT_TRUE(PathFileExists(temp.File("monthly.xls").c_str()));
+    EXPECT_TRUE(PathFileExists(store.File("monthly.xls").c_str()));
 }
 
 TEST_F(ListExportTest, PageExportOpensTheFileOnlyAfterAGoodWrite)
@@ -358,7 +357,7 @@ TEST_F(ListExportTest, PageExportOpensTheFileOnlyAfterAGoodWrite)
     page.AddWaybill("YD2", "北京,顺达", "", "2");
 
     // CSV through its command: written, then opened.
-    const std::string csv = temp.File("page.csv");
+    const std::string csv = store.File("page.csv");
     PushFileAnswer({csv});
     page.OnCommandId(0, 33275);
     ASSERT_EQ(Launches().size(), 1U);
@@ -367,14 +366,14 @@ TEST_F(ListExportTest, PageExportOpensTheFileOnlyAfterAGoodWrite)
     EXPECT_NE(bytes.find("\"1\",\"YD1\",\"上海\"\"华东\"\"\",\"10.00\",\"3\"\r\n"), std::string::npos);
 
     // .xls of the current page.
-    const std::string xls = temp.File("page.xls");
+    const std::string xls = store.File("page.xls");
     PushFileAnswer({xls});
     page.OnCommandId(0, 1949);
     ASSERT_EQ(Launches().size(), 2U);
     EXPECT_EQ(Launches()[1].back(), platform::NativePath(xls.c_str()));
 
     // A file that cannot be written is reported and never opened.
-    const std::string lost = temp.File("no-such-folder/page.xls");
+    const std::string lost = store.File("no-such-folder/page.xls");
     PushFileAnswer({lost});
     std::string warning;
     PushModalAction([&](HWND box) {
@@ -396,7 +395,7 @@ TEST_F(ListExportTest, WithoutWritersInstalledNothingIsWrittenOrOpened)
 {
     InstallExportWriters(nullptr);
     page.AddWaybill("YD1", "上海华东", "10.00", "3");
-    const std::string path = temp.File("page.xls");
+    const std::string path = store.File("page.xls");
     PushFileAnswer({path});
     std::string warning;
     PushModalAction([&](HWND box) {
@@ -411,10 +410,10 @@ TEST_F(ListExportTest, WithoutWritersInstalledNothingIsWrittenOrOpened)
 
 TEST_F(ListExportTest, EmptyPageExportsNothing)
 {
-    PushFileAnswer({temp.File("empty.xls")});
+    PushFileAnswer({store.File("empty.xls")});
     page.ExportCurrentPage();
     EXPECT_TRUE(Launches().empty());
-    EXPECT_FALSE(PathFileExists(temp.File("empty.xls").c_str()));
+    EXPECT_FALSE(PathFileExists(store.File("empty.xls").c_str()));
     ClearModalScript();
 }
 

@@ -38,6 +38,15 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     CString GetCurrentDepartmentId() const override { return departmentId; }
     bool IsOffline() const override { return offline; }
     CApiGateway* GetApiClient() const override { return gateway; }
+    void StartDownload(const CString& url, const CString& path) override
+    {
+        if (download != nullptr)
+            download(url, path);
+    }
+    CRegionSource& GetRegionSource() override
+    {
+        return regions != nullptr ? *regions : CDialogEnvironment::GetRegionSource();
+    }
     int Query(const APPRequestIdentity& request, CAPPParamItem* params, int offset, int rows) override
     {
         ++queries;
@@ -62,6 +71,8 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     CString departmentId = "12";
     bool offline = false;
     CApiGateway* client = nullptr;
+    void (*download)(const CString& url, const CString& path) = nullptr; // exports' downloads
+    CRegionSource* regions = nullptr;                                     // the region pickers' regions
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
     std::string lastApi, lastTag, lastParams;
@@ -145,12 +156,27 @@ inline void CreateComboTestControls(CControlItem& item, CMyDialog& dialog, int m
     }
 }
 
-// Items release their windows through the framework, while their values are read from the
-// items rather than from the windows.
-class CReleasingItemContext final : public CControlItemContext
+// Dialogs make their item windows with the small maker above (a test may choose another) and
+// items release them through the framework, while their values are read from the items rather
+// than from the windows; grid columns are the program's own unless a test sets its own.
+class CTestItemWindows final : public CControlItemContext
 {
   public:
+    using PFN_MAKE_CONTROLS = void (*)(CControlItem& item, CMyDialog& dialog, int mode);
+    using PFN_SETUP_COLUMNS = void (*)(CControlItem& list, double scale);
+
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override { makeControls(item, owner, mode); }
+    void SetupListColumns(CControlItem& list, double scale) override
+    {
+        if (setupColumns != nullptr)
+            setupColumns(list, scale);
+        else
+            m_windows.SetupListColumns(list, scale);
+    }
     void ReleaseControls(CControlItem& item) override { m_windows.ReleaseControls(item); }
+
+    PFN_MAKE_CONTROLS makeControls = &CreateTestControls;
+    PFN_SETUP_COLUMNS setupColumns = nullptr;
 
   private:
     CItemWindowsContext m_windows;
@@ -172,26 +198,22 @@ class DialogTestBase : public ::testing::Test
         t.cy = 150;
         RegisterDialogTemplate(t);
         InstallDialogEnvironment(&environment);
-        m_savedCreateControls = CMyDialog::s_pfnCreateControls;
         // Items release the windows made for them as the program's items do; values stay in
         // the items, which is what these tests read. A context a test installed first that
-        // already serves the windows stays.
+        // already serves the windows stays, and makes the program's windows.
         m_savedContext = &ControlItemContext();
         if (dynamic_cast<CItemWindowsContext*>(m_savedContext) == nullptr)
-            (void)InstallControlItemContext(&m_releasing);
-        CMyDialog::s_pfnCreateControls = &CreateTestControls;
+            (void)InstallControlItemContext(&testWindows);
     }
     void TearDown() override
     {
         platform::test::ProcessEvents();
         InstallDialogEnvironment(nullptr);
-        CMyDialog::s_pfnCreateControls = m_savedCreateControls;
-        if (&ControlItemContext() == &m_releasing)
+        if (&ControlItemContext() == &testWindows)
             (void)InstallControlItemContext(m_savedContext);
     }
 
     TestEnvironment environment;
-    CMyDialog::PFN_CREATE_CONTROLS m_savedCreateControls = nullptr;
-    CReleasingItemContext m_releasing;
+    CTestItemWindows testWindows;
     CControlItemContext* m_savedContext = nullptr;
 };

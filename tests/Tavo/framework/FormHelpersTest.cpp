@@ -32,6 +32,10 @@ class CountingServices : public CFakeItemWindowServices
         ++customerQueries;
         return CFakeItemWindowServices::QueryLocalCustomersById(customerId);
     }
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
+    {
+        CreateComboTestControls(item, owner, mode);
+    }
     int customerQueries = 0;
 };
 
@@ -41,7 +45,6 @@ class FormHelpersTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
     }
     void TearDown() override
     {

@@ -69,7 +69,6 @@ class OrderFormTest : public DialogTestBase
     {
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&options);
-        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
         ClearModalScript();
     }
     void TearDown() override
@@ -97,8 +96,18 @@ class OrderFormTest : public DialogTestBase
     CControlItem* Item(const char* name) { return dlg.FindItemIn(dlg.m_tableName, name); }
     void Type(const char* name, const char* text) { Item(name)->SetValue(text); }
 
+    // The fake session and store, whose dialogs make the small test windows with combos.
+    class CComboWindowServices final : public CFakeItemWindowServices
+    {
+      public:
+        void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
+        {
+            CreateComboTestControls(item, owner, mode);
+        }
+    };
+
     OrderOptionsEnvironment options;
-    CFakeItemWindowServices services;
+    CComboWindowServices services;
     COrderFormDlg dlg;
 };
 

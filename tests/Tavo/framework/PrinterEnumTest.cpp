@@ -4,6 +4,7 @@
 #include "Tavo/framework/PrinterEnum.h"
 #include "Tavo/framework/PrinterNames.h"
 #include "platform/Spooler.h"
+#include "platform/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,12 @@
 namespace
 {
 
-int64_t g_fakeNow = 0;
-int64_t FakeClock()
+// The pinned wall clock, which spaces the refreshes.
+int64_t g_fakeNow = 1'800'000'000;
+void AdvanceNow(int64_t seconds)
 {
-    return g_fakeNow;
+    g_fakeNow += seconds;
+    platform::test::PinWallClock(g_fakeNow);
 }
 
 std::vector<std::string> KnownNames()
@@ -63,8 +66,7 @@ class PrinterEnumTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        thePrinterEnumClock = &FakeClock;
-        g_fakeNow += 100'000; // far past whatever an earlier test left as the last start
+        AdvanceNow(100'000); // far past whatever an earlier test left as the last start
         CLockGuard hold(thePrinterNamesLock);
         thePrinterNames.clear();
     }
@@ -72,6 +74,7 @@ class PrinterEnumTest : public ::testing::Test
     {
         spooler.Release(); // a background enumeration may still wait on it
         platform::test::SetPrinterSource(nullptr);
+        platform::test::UnpinWallClock();
     }
     void UseSpooler(bool open)
     {
@@ -99,7 +102,7 @@ TEST_F(PrinterEnumTest, StartsAtMostOnceInThirtySeconds)
     };
     const Step steps[] = {{0, 2}, {10, 2}, {20, 2}, {1, 4}, {31, 6}};
     for (const Step& step : steps) {
-        g_fakeNow += step.advance;
+        AdvanceNow(step.advance);
         StartPrinterEnum();
         EXPECT_EQ(spooler.calls.load(), step.calls) << "after " << step.advance;
     }
@@ -119,10 +122,10 @@ TEST_F(PrinterEnumTest, SlowSpoolerFinishesInTheBackground)
     ASSERT_TRUE(WaitFor([] { return KnownNames().size() == 2; }));
     EXPECT_EQ(KnownNames(), (std::vector<std::string>{"HP LaserJet 1020", "财务室打印机"}));
     // The next start forgets the finished thread without starting another.
-    g_fakeNow += 31;
+    AdvanceNow(31);
     StartPrinterEnum();
     EXPECT_EQ(spooler.calls.load(), 2);
-    g_fakeNow += 31;
+    AdvanceNow(31);
     StartPrinterEnum();
     EXPECT_EQ(spooler.calls.load(), 4);
 }
@@ -139,7 +142,7 @@ TEST_F(PrinterEnumTest, StoppedEnumerationAddsNothing)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(KnownNames().empty());
     // The stop counts as a start for the throttle.
-    g_fakeNow += 20;
+    AdvanceNow(20);
     StartPrinterEnum();
     EXPECT_EQ(spooler.calls.load(), 2);
 }

@@ -37,7 +37,7 @@ class PromptDlgTest : public DialogTestBase
     void SetUp() override
     {
         DialogTestBase::SetUp();
-        CMyDialog::s_pfnCreateControls = &CreatePromptControls;
+        testWindows.makeControls = &CreatePromptControls;
         ClearModalScript();
         ASSERT_TRUE(
             owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));

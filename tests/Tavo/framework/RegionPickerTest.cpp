@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyRegionCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
@@ -29,13 +30,21 @@ class FakeRegions : public CRegionSource
     };
 };
 
+// The pickers find their regions through the dialog environment.
+class RegionsEnvironment : public CDialogEnvironment
+{
+  public:
+    CRegionSource& GetRegionSource() override { return regions; }
+    FakeRegions regions;
+};
+
 class RegionPickerTest : public ControlsWindowTest
 {
   protected:
     void SetUp() override
     {
         ControlsWindowTest::SetUp();
-        CMyRegionCtrl::s_pRegionSource = &regions;
+        InstallDialogEnvironment(&environment);
         ASSERT_TRUE(
             other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 200, 200, 224), &host, kPickerId + 1));
     }
@@ -43,7 +52,7 @@ class RegionPickerTest : public ControlsWindowTest
     {
         if (picker.m_hWnd != nullptr)
             picker.DestroyWindow();
-        CMyRegionCtrl::s_pRegionSource = nullptr;
+        InstallDialogEnvironment(nullptr);
         ControlsWindowTest::TearDown();
     }
     void Create(CRect rect = CRect(10, 10, 210, 36))
@@ -66,7 +75,8 @@ class RegionPickerTest : public ControlsWindowTest
         return text;
     }
 
-    FakeRegions regions;
+    RegionsEnvironment environment;
+    FakeRegions& regions = environment.regions;
     CMyRegionCtrl picker;
     CEdit other;
 };

@@ -40,7 +40,7 @@ class ReplyFillTest : public DialogTestBase
     {
         DialogTestBase::SetUp();
         InstallDialogEnvironment(&track);
-        CMyDialog::s_pfnCreateControls = &CreateComboTestControls;
+        testWindows.makeControls = &CreateComboTestControls;
     }
     void TearDown() override
     {
