@@ -4,6 +4,7 @@
 
 #include "src/ParamItem.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,41 +36,42 @@ const StatementAction kStatementActions[] = {
     {"/api/uncloseRZSOrderStatement", {{"is_closed", "0"}}},
 };
 
+// Each item of the request comes back by its id with what the action changed; no items is
+// refused with the message.
+template <class Change>
+std::string ChangedItemsReply(const CAPPParamItem& params, const char* refusal, Change change)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return std::string(R"({"code":"400","msg":")") + refusal + R"("})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        CAPPParamItem* row = changed->AddObject("item");
+        row->AddChild("id", item->GetChildValue("id"));
+        change(*item, *row);
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string FakeService::ListPageAction(const std::string& path, const CAPPParamItem& params)
 {
     // One fee of each item closed or reopened: the item comes back with its fee's flag.
     if (path == "/api/closeFee" || path == "/api/uncloseFee") {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"no fee"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* changed = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            CAPPParamItem* row = changed->AddObject("item");
-            row->AddChild("id", item->GetChildValue("id"));
-            row->AddChild("is_" + item->GetChildValue("fee_type") + "_closed", path == "/api/closeFee" ? "1" : "0");
-        }
-        return reply.ToJson();
+        const char* flag = path == "/api/closeFee" ? "1" : "0";
+        return ChangedItemsReply(params, "no fee", [flag](const CAPPParamItem& item, CAPPParamItem& row) {
+            row.AddChild("is_" + item.GetChildValue("fee_type") + "_closed", flag);
+        });
     }
     for (const StatementAction& action : kStatementActions) {
-        if (path != action.path)
-            continue;
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"no statement"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* changed = reply.AddArray("items");
-        for (const auto& item : items->children) {
-            CAPPParamItem* row = changed->AddObject("item");
-            row->AddChild("id", item->GetChildValue("id"));
-            for (const auto& [field, value] : action.fields)
-                row->AddChild(field, value);
-        }
-        return reply.ToJson();
+        if (path == action.path)
+            return ChangedItemsReply(params, "no statement", [&action](const CAPPParamItem&, CAPPParamItem& row) {
+                for (const auto& [field, value] : action.fields)
+                    row.AddChild(field, value);
+            });
     }
     return {};
 }
