@@ -193,14 +193,7 @@ class SaveTest : public DialogTestBase
     std::vector<FakeCall> SavesSent(const char* path) { return fake.CallsTo(path); }
 
     // Values are read from the windows, which the small test maker makes.
-    class CTestMadeItemWindows final : public CItemWindowsContext
-    {
-      public:
-        void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
-        {
-            CreateTestControls(item, owner, mode);
-        }
-    } testMadeWindows;
+    CTestMadeWindows<CItemWindowsContext> testMadeWindows;
     ItemWindowsScope itemWindows; // put back last, after every window is gone
     BusEnvironment busEnvironment;
     CRZEventManager bus;

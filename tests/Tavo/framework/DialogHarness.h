@@ -156,6 +156,15 @@ inline void CreateComboTestControls(CControlItem& item, CMyDialog& dialog, int m
     }
 }
 
+// A context installed before the dialog test base, which keeps it: it serves what it serves, while
+// its dialogs make the small test windows (or those of another maker).
+template <class Context, void (*Make)(CControlItem&, CMyDialog&, int) = &CreateTestControls>
+class CTestMadeWindows : public Context
+{
+  public:
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override { Make(item, owner, mode); }
+};
+
 // Dialogs make their item windows with the small maker above (a test may choose another) and
 // items release them through the framework, while their values are read from the items rather
 // than from the windows; grid columns are the program's own unless a test sets its own.

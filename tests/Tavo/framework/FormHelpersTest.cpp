@@ -24,17 +24,13 @@ namespace
 
 // The local store as the item model asks it (over the framework's item windows), counting the
 // customer queries.
-class CountingServices : public CFakeItemWindowServices
+class CountingServices : public CTestMadeWindows<CFakeItemWindowServices, &CreateComboTestControls>
 {
   public:
     CAPPParamItem* QueryLocalCustomersById(const CString& customerId) override
     {
         ++customerQueries;
         return CFakeItemWindowServices::QueryLocalCustomersById(customerId);
-    }
-    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
-    {
-        CreateComboTestControls(item, owner, mode);
     }
     int customerQueries = 0;
 };

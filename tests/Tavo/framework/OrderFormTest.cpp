@@ -96,18 +96,9 @@ class OrderFormTest : public DialogTestBase
     CControlItem* Item(const char* name) { return dlg.FindItemIn(dlg.m_tableName, name); }
     void Type(const char* name, const char* text) { Item(name)->SetValue(text); }
 
-    // The fake session and store, whose dialogs make the small test windows with combos.
-    class CComboWindowServices final : public CFakeItemWindowServices
-    {
-      public:
-        void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
-        {
-            CreateComboTestControls(item, owner, mode);
-        }
-    };
-
     OrderOptionsEnvironment options;
-    CComboWindowServices services;
+    // The fake session and store, whose dialogs make the small test windows with combos.
+    CTestMadeWindows<CFakeItemWindowServices, &CreateComboTestControls> services;
     COrderFormDlg dlg;
 };
 
