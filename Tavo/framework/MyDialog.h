@@ -29,6 +29,7 @@ class CMyButton;
 class CMyComboBox;
 class CImageList;
 class CMyListCtrl;
+class CRZTable;
 class CRZTableContainer;
 struct APPRequestIdentity;
 struct UITableDef;
@@ -977,6 +978,25 @@ class CMyDialog : public CDialog, public CItemOwner
     int PrintTableElement(CDC* dc, const CString& printType, int originX, int originY, double sx, double sy,
                           CControlItem* layout, CControlItem* table, CControlItem* dataRoot, int firstRow,
                           int overlay, int output, int pageNumber);
+    // A list element with fixed row heights: its caption, the ruled table, the rows of its grid
+    // that fit from firstRow on, and on the last page the totals row, the bottom bar and the fee
+    // line; the rows printed when more remain, else 0 (never negative).
+    int PrintList(CDC* dc, int originX, int originY, double sx, double sy, CControlItem* layout,
+                  CControlItem* list, CControlItem* dataRoot, CControlItem* listItem, int firstRow, int overlay,
+                  int waybill, int output);
+    // A list element whose rows are as tall as their content: the rows that fit, n when the page
+    // is full, -1 when only the closing part (totals, page mark, bottom bar) is left for a page
+    // called with firstRow -1, 0 when the list is done.
+    int PrintVaryingRowList(CDC* dc, int originX, int originY, double sx, double sy, CControlItem* layout,
+                            CControlItem* list, CControlItem* dataRoot, CControlItem* listItem, int firstRow,
+                            int overlay, int waybill, int output, int pageNumber);
+    // One grid row of a varying-height list: with height 0 the height it needs, else drawn at
+    // top that tall (the height is returned).
+    int PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc, int height, int tableRight,
+                     int tableLeft, double top, double sx, double sy, CControlItem* list, CRZTable* record,
+                     const CString& face, int size, int weight, int overlay, int output);
+    // The grid a printed list takes its rows from; null when none is shown.
+    CMyListCtrl* FindPrintGrid(const CControlItem* list, CControlItem* dataRoot, CControlItem* listItem) const;
     // "第 n 页" where the layout's "page_type" puts it; nothing without one.
     int PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY, double sx, double sy,
                         CControlItem* layout, CControlItem* dataRoot, int output);

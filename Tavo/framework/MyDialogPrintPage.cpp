@@ -4,6 +4,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/framework/PrintDrawing.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/GdiDC.h"
@@ -21,59 +22,13 @@
 namespace
 {
 
-constexpr UINT kHeaderEveryPage = 0x8000000;
+using namespace print_draw;
+
 constexpr UINT kNotPrinted = 0x400;
 constexpr UINT kBorder = 0x1000;
 constexpr UINT kConvertOption = 0x2;
 constexpr UINT kFill = 0x10000;
-
-constexpr UINT kLeft = 0x10000000;
-constexpr UINT kRight = 0x20000000;
-constexpr UINT kTop = 0x2000000;
-constexpr UINT kBottom = 0x1000000;
-constexpr UINT kMultiLine = 0x8000000;
-constexpr UINT kVertical = 0x80000000;
-constexpr UINT kItalic = 0x200000;
-constexpr UINT kSuperscript = 0x100000;
-constexpr UINT kCaptionByContent = 0x10000;
-constexpr UINT kCaptionByValue = 0x20000;
-
-// The DrawText format of an alignment word on paper.
-UINT PrintTextFormat(UINT align)
-{
-    UINT format = DT_NOPREFIX;
-    if (align & kRight)
-        format |= DT_RIGHT;
-    else if (align & kLeft)
-        format |= DT_LEFT;
-    else
-        format |= DT_CENTER;
-    if (!(align & kTop)) {
-        if (align & kBottom)
-            format |= DT_BOTTOM;
-        else if (!(align & kMultiLine))
-            format |= DT_VCENTER | DT_SINGLELINE;
-    }
-    if (align & kMultiLine)
-        return format | DT_EDITCONTROL | DT_WORDBREAK;
-    return format | DT_SINGLELINE;
-}
-
-// Template rectangle (tenths of a millimetre) to device units, moved by the origin.
-CRect ToDevice(const CRect& r, int originX, int originY, double sx, double sy)
-{
-    return CRect(static_cast<int>(r.left * sx / 10) + originX, static_cast<int>(r.top * sy / 10) + originY,
-                 static_cast<int>(r.right * sx / 10) + originX, static_cast<int>(r.bottom * sy / 10) + originY);
-}
-
-void Outline(CDC* dc, const CRect& r)
-{
-    dc->MoveTo(r.left, r.top);
-    dc->LineTo(r.right, r.top);
-    dc->LineTo(r.right, r.bottom);
-    dc->LineTo(r.left, r.bottom);
-    dc->LineTo(r.left, r.top);
-}
+constexpr UINT kVaryingRows = 0x80000;
 
 bool IsNumberKind(const CString& kind)
 {
@@ -106,26 +61,9 @@ class PrintFont
   public:
     PrintFont(CDC* dc, const CControlItem* element, const CControlItem* layout, bool caption)
     {
-        CString face = caption ? element->name_font_name : element->value_font_name;
-        int size = caption ? element->name_font_size : element->value_font_size;
-        int weight = caption ? element->name_font_weight : element->value_font_weight;
-        if (layout != nullptr) {
-            if (face.IsEmpty())
-                face = caption ? layout->name_font_name : layout->value_font_name;
-            if (size == 0)
-                size = caption ? layout->name_font_size : layout->value_font_size;
-            if (weight == 0)
-                weight = caption ? layout->name_font_weight : layout->value_font_weight;
-        }
-        if (face.IsEmpty())
-            face = "微软雅黑";
-        // Template sizes beyond 200 points are not a font anyone designed.
-        if (size <= 0 || size > 200)
-            size = caption ? 10 : (element->type == "selector" ? 16 : 12);
+        const int defaultSize = caption ? 10 : (element->type == "selector" ? 16 : 12);
         const UINT align = caption ? element->namealign : element->valuealign;
-        m_font.CreateFont(-MulDiv(size, dc->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, weight,
-                          (align & kItalic) ? TRUE : FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
-                          CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, face);
+        MakePrintFont(m_font, dc, ResolveFont(element, layout, caption, defaultSize), (align & kItalic) != 0);
     }
     CFont* Get() { return &m_font; }
 
@@ -133,55 +71,10 @@ class PrintFont
     CFont m_font;
 };
 
-class FontScope
+// The waybill kinds, whose lists fill their table with ruled rows.
+bool IsWaybillPrintKind(const CString& kind)
 {
-  public:
-    FontScope(CDC* dc, CFont* font) : m_dc(dc), m_old(dc->SelectObject(font)) {}
-    ~FontScope() { m_dc->SelectObject(m_old); }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
-
-  private:
-    CDC* m_dc;
-    CFont* m_old;
-};
-
-// Vertical text: a column one character wide at the side the alignment names, the text
-// centred in height unless the alignment says top or bottom.
-void DrawVerticalText(CDC* dc, const CString& text, CRect box, UINT align)
-{
-    const int column = dc->GetTextExtent("你").cx + 4;
-    if (align & kLeft)
-        box.right = box.left + column;
-    else if (align & kRight)
-        box.left = box.right - column;
-    else {
-        box.left += (box.Width() - column) / 2;
-        box.right = box.left + column;
-    }
-    UINT format = DT_WORDBREAK | DT_NOPREFIX;
-    if (align & kBottom)
-        format |= DT_BOTTOM;
-    else if (!(align & kTop)) {
-        CRect measured = box;
-        dc->DrawText(text, &measured, format | DT_CALCRECT);
-        box.top += (box.Height() - measured.Height()) / 2;
-    }
-    dc->DrawText(text, &box, format);
-}
-
-// A text with "^" before a raised part ("m^3") draws that part smaller and higher.
-void DrawMarkedText(CDC* dc, const CString& text, CRect box, UINT format, UINT align)
-{
-    if (align & kVertical) {
-        DrawVerticalText(dc, text, box, align);
-        return;
-    }
-    if (!(align & kSuperscript) || text.Find('^') < 0) {
-        dc->DrawText(text, &box, format);
-        return;
-    }
-    CMyDialog::DrawSuperscriptText(dc, text, box, format);
+    return IsOneOf(kind, {"s_order", "s_order_temp", "s_order_envelope", "s_order_label", "s_order_receipt"});
 }
 
 bool Ticked(const CString& option, const CString& value)
@@ -203,7 +96,6 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
                                  CControlItem* layout, int firstRow, int overlay, int output, CControlItem* dataRoot,
                                  CControlItem* listItem, int scaleOn, int pageNumber)
 {
-    (void)listItem;
     if (layout == nullptr || dc == nullptr)
         return 0;
     if (dataRoot == nullptr) {
@@ -216,6 +108,9 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
         if (dataRoot == nullptr)
             dataRoot = layout;
     }
+    int waybill = IsWaybillPrintKind(printType) ? 1 : 0;
+    if (printType == "s_order_temp" && FindItem("one_order_one_goods") != nullptr)
+        waybill = 0;
     const double sx = scaleOn ? dc->GetDeviceCaps(LOGPIXELSX) * 10.0 / 254 : 10.0;
     const double sy = scaleOn ? dc->GetDeviceCaps(LOGPIXELSY) * 10.0 / 254 : 10.0;
     const int x = static_cast<int>(originX * sx / 10);
@@ -232,8 +127,17 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
         const bool list = child->type == "list";
         if (firstRow < 0 && !list)
             continue;
-        if (child->name == "bottom_bar" || list)
-            continue; // lists and their bottom bar belong to the list renderers
+        if (child->name == "bottom_bar")
+            continue; // the list renderers place the bottom bar
+        if (list) {
+            if (!overlay && output == 1 && waybill == 0 && (child->fmt & kVaryingRows))
+                result = PrintVaryingRowList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow, overlay,
+                                             waybill, output, pageNumber);
+            else
+                result = PrintList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow, overlay, waybill,
+                                   output);
+            continue;
+        }
         if (firstRow > 0 && !(layout->fmt & kHeaderEveryPage))
             continue;
         if (child->name == "goods_seq")
@@ -250,12 +154,13 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
     return result;
 }
 
-int CMyDialog::PrintTableElement(CDC* dc, const CString& /*printType*/, int originX, int originY, double sx,
+int CMyDialog::PrintTableElement(CDC* dc, const CString& printType, int originX, int originY, double sx,
                                  double sy, CControlItem* /*layout*/, CControlItem* table, CControlItem* dataRoot,
-                                 int /*firstRow*/, int overlay, int output, int /*pageNumber*/)
+                                 int firstRow, int overlay, int output, int pageNumber)
 {
     if (table == nullptr)
         return 0;
+    const int waybill = IsWaybillPrintKind(printType) ? 1 : 0;
     CControlItem* source = nullptr;
     if (dataRoot != nullptr)
         source = dataRoot->name == table->name ? dataRoot : dataRoot->FindItemSz(table->name);
@@ -266,18 +171,28 @@ int CMyDialog::PrintTableElement(CDC* dc, const CString& /*printType*/, int orig
     if (source == nullptr)
         source = table;
     CControlItem* bottomBar = nullptr;
+    int result = 0;
     for (CControlItem* child : table->GetChildren()) {
-        if (child->type.IsEmpty() || child->name.IsEmpty() || child->type == "list")
+        if (child->type.IsEmpty() || child->name.IsEmpty())
             continue;
         if (child->name == "bottom_bar") {
             bottomBar = child;
+            continue;
+        }
+        if (child->type == "list") {
+            if (!overlay && output == 1 && (child->fmt & kVaryingRows))
+                result = PrintVaryingRowList(dc, originX, originY, sx, sy, table, child, source, nullptr, firstRow,
+                                             overlay, waybill, output, pageNumber);
+            else
+                result = PrintList(dc, originX, originY, sx, sy, table, child, source, nullptr, firstRow, overlay,
+                                   waybill, output);
             continue;
         }
         PrintTemplateElement(dc, originX, originY, sx, sy, table, child, source, overlay, output);
     }
     if (bottomBar != nullptr && output == 0)
         PrintTemplateElement(dc, originX, originY, sx, sy, table, bottomBar, source, overlay, output);
-    return 0;
+    return result;
 }
 
 int CMyDialog::PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY, double sx, double sy,
@@ -292,34 +207,12 @@ int CMyDialog::PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY
     if (originX == 0 && originY == 0)
         area.DeflateRect(5, 5);
     // The origin is applied once, by the element renderer.
-    auto back = [](int v, double s) { return s != 0 ? static_cast<int>(v * 10 / s) : v; };
-    CRect band;
-    if (IsOneOf(place, {"left_top", "left_bottom"})) {
-        band.left = back(area.left, sx);
-        band.right = band.left + 200;
-    } else if (IsOneOf(place, {"top", "bottom"})) {
-        band.left = back(area.left, sx);
-        band.right = back(area.right, sx);
-    } else if (IsOneOf(place, {"right_top", "right_bottom"})) {
-        band.right = back(area.right, sx);
-        band.left = band.right - 200;
-    } else {
-        return 0;
-    }
-    const bool top = IsOneOf(place, {"left_top", "top", "right_top"});
-    band.top = top ? back(area.top, sy) : back(area.bottom, sy) - 70;
-    band.bottom = band.top + 70;
     CControlItem mark;
-    mark.name = "page_numbers";
-    mark.type = "text";
-    char caption[32];
-    std::snprintf(caption, sizeof(caption), "第 %d 页", pageNumber);
-    mark.displayname = caption;
-    mark.name_font_name = "微软雅黑";
-    mark.name_font_size = 10;
-    mark.name_font_weight = 450;
-    mark.namealign = place.Find("left") == 0 ? 0x14000000 : place.Find("right") == 0 ? 0x24000000 : 0x44000000;
-    mark.name_rc = band;
+    if (!MakePageMark(mark, place, pageNumber, ToTemplate(area.left, sx), ToTemplate(area.right, sx)))
+        return 0;
+    const bool top = IsOneOf(place, {"left_top", "top", "right_top"});
+    mark.name_rc.top = top ? ToTemplate(area.top, sy) : ToTemplate(area.bottom, sy) - 70;
+    mark.name_rc.bottom = mark.name_rc.top + 70;
     PrintTemplateElement(dc, originX, originY, sx, sy, layout, &mark, dataRoot, 0, output);
     return 0;
 }
