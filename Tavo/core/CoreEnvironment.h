@@ -54,6 +54,9 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetDispatchUi() const override;
     [[nodiscard]] CString GetLoginDepartmentId() const override;
     void SetCurrentDepartmentId(const CString& departmentId) override;
+    [[nodiscard]] bool IsMultiBill() const override;
+    [[nodiscard]] CString GetMultiWarehouse() const override;
+    [[nodiscard]] CString GetCustomerId() const override;
 
     // ---- print engine ----
     [[nodiscard]] bool IsMultiTemplate() const override;

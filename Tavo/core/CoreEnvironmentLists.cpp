@@ -86,3 +86,19 @@ void CCoreEnvironment::SetCurrentDepartmentId(const CString& departmentId)
     if (theSession)
         theSession->workingDepartmentId = departmentId;
 }
+
+bool CCoreEnvironment::IsMultiBill() const
+{
+    return theSession && theSession->multiBill;
+}
+
+CString CCoreEnvironment::GetMultiWarehouse() const
+{
+    return theSession ? theSession->multiWarehouse : CString();
+}
+
+CString CCoreEnvironment::GetCustomerId() const
+{
+    // A customer's own login is bound to that customer.
+    return theSession ? theSession->bindingCustom : CString();
+}

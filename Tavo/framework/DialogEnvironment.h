@@ -121,6 +121,12 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetLoginDepartmentId() const { return GetCurrentDepartmentId(); }
     // Makes another department the working one (the Excel import's, while it runs).
     virtual void SetCurrentDepartmentId(const CString& /*departmentId*/) {}
+    // "multi_bill": several new waybills may be open at once.
+    [[nodiscard]] virtual bool IsMultiBill() const { return false; }
+    // "multi_warehouse" ("multi" when the company works with several warehouses).
+    [[nodiscard]] virtual CString GetMultiWarehouse() const { return {}; }
+    // The customer a customer's own login belongs to.
+    [[nodiscard]] virtual CString GetCustomerId() const { return {}; }
     // ---- end of list pages ----
 
     // ---- the API client behind ApiQuery and ApiPost; null when there is none ----

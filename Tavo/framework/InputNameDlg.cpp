@@ -4,6 +4,7 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemText.h"
 #include "platform/CodePage.h"
+#include "platform/Edit.h"
 
 namespace
 {
@@ -81,6 +82,39 @@ void CInputNameDlg::OnLayout()
 BOOL CInputNameDlg::ValidateForm()
 {
     if (CControlItem* item = FindItem("input_value"))
-        m_value = ItemTextToGbk(item->GetValue().str()).GetString();
+        m_value = FitToByteLimit(ItemTextToGbk(item->GetValue().str()).GetString(), m_lengthLimit);
     return TRUE;
+}
+
+void CInputNameDlg::HandleItemChange(CControlItem* item)
+{
+    // The limit counts bytes of the program's text, as the server's fields do; the edit itself
+    // counts characters, so a longer Chinese text is cut back here.
+    if (item && item->name == "input_value" && m_comboMode == 0 && item->window &&
+        item->window->GetSafeHwnd()) {
+        CString typed;
+        item->window->GetWindowText(typed);
+        const std::string fitted = FitToByteLimit(typed.str(), m_lengthLimit);
+        if (fitted.size() < typed.str().size()) {
+            item->window->SetWindowText(fitted.c_str());
+            if (auto* edit = dynamic_cast<CEdit*>(item->window))
+                edit->SetSel(static_cast<int>(fitted.size()), static_cast<int>(fitted.size()));
+            return;
+        }
+    }
+    CRZBaseDlg::HandleItemChange(item);
+}
+
+std::string CInputNameDlg::FitToByteLimit(const std::string& text, int limit)
+{
+    if (limit <= 0 || text.size() <= static_cast<size_t>(limit))
+        return text;
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t width = IsGbkLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size() ? 2 : 1;
+        if (end + width > static_cast<size_t>(limit))
+            break;
+        end += width;
+    }
+    return text.substr(0, end);
 }

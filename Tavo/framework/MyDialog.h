@@ -492,6 +492,44 @@ class CMyDialog : public CDialog, public CItemOwner
     // The template choice, the workbook and the importer; command 33207 replaces equal numbers,
     // contract items go to the update path.
     void RunImport(int command, bool contractItems);
+    // Command 1346: the files the user picks uploaded for the current record, when the dialog
+    // has an attachment kind.
+    virtual void UploadPhotos(int code, int id);
+    // Pictures or PDF files chosen by the user, each uploaded to the file host for the dialog's
+    // record (else the main list's current row); nothing without a positive id or a file host.
+    void PickAttachmentFile(const CString& kind);
+    // Command 1998: the current record printed with a template of the dialog's print type.
+    virtual void PrintCurrentRecord(int code, int id);
+    // Command 1608: the remarks of the type maintained; the special-request combo refilled.
+    void OpenRemarkManager(const char* remarkType);
+    // The form's "id" (of the table-named item); empty when absent.
+    [[nodiscard]] CString GetFormId() const;
+    // The record's "department_id" (the form keeps its own).
+    void SetDepartmentId(const CString& departmentId);
+    [[nodiscard]] CString GetRecordValue(const char* fieldName) const;
+    // The fee lines of a WMS order: mode 1 a new line of the order (the record given, else the
+    // main list's current row), any other mode the line of that order id.
+    void OpenWmsOrderCharge(int mode, const CRZTable* order);
+    void OpenWmsOrderExpenseItem(int mode, const CRZTable* order);
+    // One row's freeze (hold) or release item; nothing when the row is not in the state or has
+    // no positive id.
+    void AddHoldItem(const CRZTable& record, CAPPParamItem* items, bool hold) const;
+    // One row of read-only fields with the closing data of the fee, appended to the parent.
+    void AddClosingInfoItems(CControlItem* parent, const char* fee, const char* caption, int x, int y,
+                             int amountWidth, int labelWidth, int flagWidth, int slotWidth, int remarkWidth,
+                             int rowHeight);
+    // The query bar's "dest_station_id" combo, made once and placed; null when the session has
+    // one department or there is no query bar.
+    CControlItem* AddDestStationCombo(int x, int y, int captionWidth, int valueWidth, int height);
+    // The given size or a measured one, whichever is larger.
+    [[nodiscard]] static int PadTextWidth(int width);
+    [[nodiscard]] int FitButtonWidth(int width);
+    [[nodiscard]] int FitDateWidth(int width);
+    [[nodiscard]] int FitLabelWidth(int width);
+    [[nodiscard]] int FitTextHeight(int height);
+    // The room of the layout: the requested size, else the client size, less the margins.
+    [[nodiscard]] int GetContentHeight();
+    [[nodiscard]] int GetContentWidth();
     // One row's item of a whole-document close (with the remark) or reopen; null when the
     // row is already in that state.
     CAPPParamItem* AddCloseItem(CAPPParamItem* items, const CRZTable& record, bool reopen,

@@ -66,12 +66,8 @@ bool TakesRow(const CMyDialog& dialog, RowCondition rule, const CRZTable& record
 {
     switch (rule) {
     case RowCondition::Hold:
-    case RowCondition::Release: {
-        const bool hold = rule == RowCondition::Hold;
-        if (IsFeeList(dialog.m_tableName))
-            return record.GetValue(dialog.m_stateField) == (hold ? "open" : "hold");
-        return (record.GetValue("is_hold") == "0") == hold;
-    }
+    case RowCondition::Release:
+        return false; // AddHoldItem decides
     case RowCondition::Enable:
         return record.GetValue("is_deactive") != "0";
     case RowCondition::Deactivate:
@@ -96,6 +92,10 @@ bool TakesRow(const CMyDialog& dialog, RowCondition rule, const CRZTable& record
 
 void AddRowItem(const CMyDialog& dialog, RowCondition rule, const CRZTable& record, CAPPParamItem* items)
 {
+    if (rule == RowCondition::Hold || rule == RowCondition::Release) {
+        dialog.AddHoldItem(record, items, rule == RowCondition::Hold);
+        return;
+    }
     const CString id = record.GetValue("id");
     if (TakesRow(dialog, rule, record) && IsPositiveIntString(id.str()))
         items->AddChild("item", "")->AddChild("id", id.str());

@@ -9,6 +9,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/RZTableContainer.h"
@@ -23,8 +24,6 @@ namespace
 
 // A combo whose entries carry codes.
 constexpr UINT kComboCodesFlag = 0x2;
-// The caption of a query-bar item ends in ":" and stands left of its value.
-constexpr UINT kQueryCaptionAlign = 0x20000000 | 32;
 // A query-bar department combo: codes, a list to choose from; a required choice offers "全部"
 // (every department) first.
 constexpr UINT kDepartmentComboFlags = 0x1202;
@@ -230,26 +229,8 @@ CControlItem* CMyDialog::AddDepartmentCombo(int x, int y, int captionWidth, int 
         return nullptr;
     if (allDepartments && (DialogEnvironment().GetPrivilegeMask() & kAllDepartmentsRight) == 0)
         return nullptr;
-    CControlItem* combo = bar->FindItemSz("department_id");
-    if (combo == nullptr) {
-        combo = new CControlItem;
-        combo->name = "department_id";
-        combo->displayname = "网点:";
-        combo->db_type = "string";
-        combo->type = "combo";
-        combo->table_descr_item_name = "name";
-        combo->table_code_item_name = "id";
-        combo->namealign = kQueryCaptionAlign;
-        combo->fmt = kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U);
-        combo->value = DialogEnvironment().GetCurrentDepartmentId();
-        if (!bar->AddChild(combo)) {
-            delete combo;
-            return nullptr;
-        }
-    }
-    combo->name_rc = CRect(x, y, x + captionWidth, y + height);
-    combo->value_rc = CRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
-    return combo;
+    return PlaceQueryCombo(bar, "department_id", "网点:", kDepartmentComboFlags | (required ? kAllDepartmentsEntryFlag : 0U),
+                           DialogEnvironment().GetCurrentDepartmentId(), x, y, captionWidth, valueWidth, height);
 }
 
 void CMyDialog::NoteRefillNotice(CMyComboBox& box)

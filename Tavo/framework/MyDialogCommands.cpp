@@ -113,6 +113,16 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 1366:
         ManageInputMemory(code, id);
         return 1;
+    case 1346:
+    case 33171:
+        UploadPhotos(code, id);
+        return 1;
+    case 1608:
+        OpenRemarkManager("spec_req");
+        return 1;
+    case 1998:
+        PrintCurrentRecord(code, id);
+        return 1;
     case 33275: {
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
         if (ShownGridOf(list))

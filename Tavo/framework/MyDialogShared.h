@@ -2,6 +2,7 @@
 // Names and small helpers that several of CMyDialog's source files share.
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/CString.h"
@@ -52,6 +53,13 @@ inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view>
 // Takes the row out of the grid and frees its record: through the container that holds it, or
 // directly when no container does.
 void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container);
+// The ids of the session's departments joined by "|".
+[[nodiscard]] std::string JoinedDepartmentIds();
+// The combo of that name in the query bar, made once with the caption and flags (value kind
+// "string", "name" shown, "id" kept) and placed caption then value from (x, y); null without
+// a bar.
+CControlItem* PlaceQueryCombo(CControlItem* bar, const char* name, const char* caption, UINT flags,
+                              const CString& value, int x, int y, int captionWidth, int valueWidth, int height);
 // Registers the plain popup template (595 x 298, 微软雅黑 10) of a form dialog under the id,
 // once.
 void RegisterFormTemplate(UINT id);

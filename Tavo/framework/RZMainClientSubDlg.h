@@ -15,6 +15,7 @@
 #include <string>
 
 class CMenu;
+struct DialogOpenArgs;
 
 class CRZMainClientSubDlg : public CMyDialog
 {
@@ -126,7 +127,65 @@ class CRZMainClientSubDlg : public CMyDialog
     // ---- modeless editors opened from rows ----
     // Mode 1 a new fleet dispatch order, any other mode the main list's current row.
     void OpenFleetDispatchDlg(int mode);
+    // Rows are opened and sent by positive ids only (decimal digits, at least 1).
+    [[nodiscard]] static bool IsPositiveId(const CString& id);
     [[nodiscard]] const std::list<CMyDialog*>& GetEditors(EditorKind kind) const { return m_editors[kind]; }
+    // Mode 1 a new waybill, 20 a supplement waybill, any other mode the waybill of that id or,
+    // without a positive id, of the current row. Ids and the site that are not positive are
+    // left out.
+    void OpenShippingOrderDlg(int mode, const CString& waybillId, const CString& departmentId,
+                              const CString& siteId);
+    // The other editors of a document by its transport type and id; an open editor of the same
+    // saved document is replaced (or brought back while it holds unsaved input).
+    void OpenDrayageOrderDlg(const CString& transportType, const CString& orderId);
+    void OpenTransferOrderDlg(const CString& transportType, const CString& orderId);
+    void OpenTransportOrderDlg(const CString& transportType, const CString& orderId);
+
+    // ---- documents opened from a double-clicked cell (modal) ----
+    // The column's own document; everything else goes to the framework's hook.
+    void OpenRow(WPARAM cell, LPARAM listId) override;
+    // The statement editors: mode 1 a new statement, else the statement of that id.
+    void OpenDistributionStatementDlg(int mode, const CString& statementId);
+    void OpenDrayageStatementDlg(int mode, const CString& statementId);
+    void OpenDrayageV1StatementDlg(int mode, const CString& statementId);
+    void OpenShippingOrderStatementDlg(int mode, const CString& statementId);
+    void OpenTransferStatementDlg(int mode, const CString& statementId);
+    void OpenTransportStatementDlg(int mode, const CString& statementId);
+    // The other costs of the current row's waybill.
+    void OpenOtherCostList();
+    // A new note (command 1446) and the notes (1447) of the current waybill or dispatch row.
+    void AddOrderNote(int mode);
+    void ShowOrderNotes();
+
+    // ---- record editors of the pages (modal): mode 1 new, any other mode the current row ----
+    void OpenDriverCertifyDlg(int mode);
+    void OpenHandoverDlg(int mode);
+    void OpenRouteLineDlg(int mode);
+    void OpenVehicleInfoDlg(int mode);
+    void OpenChargeDlg(int mode);
+    void OpenGoodsInfoDlg(int mode);
+    void OpenQuotationDlg(int mode);
+    void OpenRateDlg(int mode);
+    void OpenRentRenewDlg(int mode);
+    void OpenRentWarehouseDlg(int mode, int rent = 0);
+    void OpenUnpackDlg(int mode);
+    void OpenApprovalRequestDlg(int mode, const CString& kind);
+    // The expense editor; a new expense asks for its type first.
+    void NewExpense(int mode);
+
+    // ---- orders for a customer, supplier and warehouse chosen first (modal) ----
+    // Order type "in", "out" or "sort"; the WMS and bill types go only with a new order.
+    void OpenWmsOrderDlg(int mode, const CString& orderType, const CString& wmsType, const CString& billType);
+    // Order type "purchase" or "sales".
+    void OpenPssOrderDlg(int mode, const CString& orderType);
+
+    // ---- query-bar items of the pages ----
+    // The "warehouse_id" combo of the query bar, made once and placed; the next free x. The
+    // last flag is not read.
+    int AddWarehouseCombo(int x, int y, int captionWidth, int valueWidth, int height, BOOL required,
+                          BOOL unused = FALSE);
+    // The "show_select_only" box, as wide as its caption needs; the next free x.
+    int AddShowSelectedOnlyCheck(int x, int y);
 
     int m_queryCaptionSpacing = 6;
     int m_queryItemHeight = 40;
@@ -148,6 +207,33 @@ class CRZMainClientSubDlg : public CMyDialog
     static void RaiseEditor(CMyDialog* editor);
 
   private:
+    // The editor of the kind that shows the waybill or document of that positive id, read
+    // from its form (waybills) or its record.
+    [[nodiscard]] CMyDialog* FindEditorByFormId(EditorKind kind, const CString& id) const;
+    // What every modeless document editor gets from the page before it is shown.
+    void PrepareDocumentEditor(CMyDialog& editor) const;
+    // Replaces the editor of the same saved document (one with unsaved input is brought back
+    // instead: false, and nothing opens).
+    bool MakeRoomForDocument(EditorKind kind, const CString& id, bool byFormId);
+    void OpenDocumentEditor(EditorKind kind, const char* className, CSize size, const CString& transportType,
+                            const CString& orderId, bool closeOldest);
+    // The by-number path of the journal, WMS order and verification pages.
+    void OpenDocumentByNumber(const CRZTable& row, bool waybillNumber, WPARAM cell, LPARAM listId);
+    void OpenStatementDlg(const char* className, int mode, const CString& statementId, int width, int height);
+    // Row-activation column cases of OpenRow; false when the hook is to run.
+    bool OpenOrderOfDamage(const CRZTable& row);
+    bool OpenStatementOfRow(const CRZTable& row);
+    // The note table and the document a note of the row belongs to; false on other pages.
+    bool SetNoteTarget(const CRZTable& row, DialogOpenArgs& args) const;
+    // A picker run modally at its size; true when it closed with OK, its record in chosen.
+    bool PickRecord(const char* className, int width, int height, CRZTable& chosen);
+    // The current row of the main list; null without a list name, list item or current row.
+    [[nodiscard]] CRZTable* CurrentListRow() const;
+    // The plain modal family: mode 1 new, else the current row's positive id.
+    void OpenPlainEditor(const char* className, int mode, CSize size);
+    // The customer of a new order: the login's own, else one picked; false when none is.
+    bool ChooseCustomer(CString& name, CString& id, CString* palletLimit, CString* palletStock);
+
     void QueryServiceAccount();
     void OpenDataMigration();
     // True when the path is configured and the main list has a grid window.

@@ -32,6 +32,14 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
     case 1397:
         (void)ResetSmsTemplate(code, id);
         return 1;
+    case 1446:
+    case 33022:
+        AddOrderNote(1);
+        return 1;
+    case 1447:
+    case 33023:
+        ShowOrderNotes();
+        return 1;
     case 1455:
         CloseSelected();
         return 1;

@@ -14,20 +14,6 @@ namespace
 
 constexpr const char* kEmployeePickerList = "ui_table_select_employee_list";
 
-// The ids of the session's departments joined by "|".
-std::string JoinedDepartmentIds()
-{
-    std::string ids;
-    if (const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList()) {
-        for (const auto& department : departments->children) {
-            if (!ids.empty())
-                ids += '|';
-            ids += department->GetChildValue("id");
-        }
-    }
-    return ids;
-}
-
 } // namespace
 
 CSelectEmployeeDlg::CSelectEmployeeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)

@@ -136,10 +136,35 @@ class StatementEnvironment : public ListEnvironment
     CString GetDispatchUi() const override { return dispatchUi; }
 
     void SetCurrentDepartmentId(const CString& id) override { departmentId = id; }
+    bool IsMultiBill() const override { return multiBill; }
+    CString GetMultiWarehouse() const override { return multiWarehouse; }
+    CString GetCustomerId() const override { return customerId; }
+    CAPPParamItem* GetWarehouseList() const override { return const_cast<CAPPParamItem*>(&warehouses); }
+    CString GetCurrentWarehouseName() const override { return warehouseName; }
+    const CAPPParamItem* GetPermissionList() const override { return &rights; }
+    CString GetHostUrl(const char* hostType) const override
+    {
+        return std::string(hostType) == "file" ? fileHost : CString();
+    }
+    // Adds a warehouse of the session.
+    void AddWarehouse(const char* id, const char8_t* name)
+    {
+        CAPPParamItem* warehouse = warehouses.AddObject("item");
+        warehouse->AddChild("id", id);
+        warehouse->AddChild("name", Utf8Text(name));
+    }
+    void Grant(const char* right) { rights.AddObject("item")->AddChild("name", right); }
 
     CAPPParamItem departments;
+    CAPPParamItem warehouses;
+    CAPPParamItem rights;
     bool markNotVerification = false;
     CString dispatchUi;
+    bool multiBill = false;
+    CString multiWarehouse;
+    CString customerId;
+    CString warehouseName;
+    CString fileHost;
 };
 
 // Test controls with the program's combo for the query bar.

@@ -217,3 +217,49 @@ TEST_F(PromptDlgTest, DateTextRoundTripsThroughTheItemWindows)
     EXPECT_EQ(shown, CString(start.c_str()));
     EXPECT_EQ(dlg.m_result, start);
 }
+
+namespace
+{
+
+TEST_F(PromptDlgTest, ByteLimitKeepsWholeDoubleByteCharacters)
+{
+    struct Case {
+        const char* text; // GBK
+        int limit;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"abcdef", 4, "abcd"},   {"中文备注", 4, "中文"}, {"中文备注", 5, "中文"},
+        {"a中文", 2, "a"},       {"a中文", 3, "a中"},    {"短", 16, "短"},
+        {"", 4, ""},             {"abc", 0, "abc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CInputNameDlg::FitToByteLimit(c.text, c.limit), c.kept) << c.text << " " << c.limit;
+}
+
+TEST_F(PromptDlgTest, TypedTextBeyondTheByteLimitIsCutBack)
+{
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    CInputNameDlg dlg(&owner);
+    dlg.m_label = "结清备注";
+    dlg.m_lengthLimit = 5;
+    dlg.m_requestedWidth = 400;
+    dlg.m_requestedHeight = 250;
+    CString shown;
+    PushModalAction([&](HWND) {
+        CControlItem* input = dlg.FindItem("input_value");
+        ASSERT_NE(input, nullptr);
+        ASSERT_NE(input->window, nullptr);
+        // Three Chinese characters are six bytes: the third does not fit and is not split.
+        input->window->SetWindowText("已结清");
+        ProcessEvents();
+        input->window->GetWindowText(shown);
+        Press(dlg, 1911);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown, "已结");
+    EXPECT_EQ(dlg.m_value, "已结");
+}
+
+} // namespace
