@@ -63,4 +63,6 @@ class CCoreEnvironment : public CDialogEnvironment
 
     // ---- order-entry forms (CoreEnvironmentOrderForms.cpp) ----
     [[nodiscard]] OrderFormOptions GetOrderFormOptions() const override;
+    void SetCurrentUnit(bool weight, const CString& code) override;
+    [[nodiscard]] const CAPPParamItem* GetRegionTree() const override;
 };

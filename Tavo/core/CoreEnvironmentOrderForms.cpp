@@ -13,5 +13,20 @@ CDialogEnvironment::OrderFormOptions CCoreEnvironment::GetOrderFormOptions() con
     options.unitOfVolume = theSession->unitOfVolume;
     options.collectNotAddRebate = theSession->collectNotAddRebate;
     options.dispatchType = theSession->dispatchType;
+    options.weightDecimals = theSession->weightDecimal;
+    options.volumeDecimals = theSession->volumeDecimal;
+    options.densityDecimals = theSession->densityDecimal;
+    options.useMeter = theSession->useMeter;
     return options;
+}
+
+void CCoreEnvironment::SetCurrentUnit(bool weight, const CString& code)
+{
+    if (theSession)
+        (weight ? theSession->unitOfWeight : theSession->unitOfVolume) = code;
+}
+
+const CAPPParamItem* CCoreEnvironment::GetRegionTree() const
+{
+    return theSession ? theSession->regionList.get() : nullptr;
 }

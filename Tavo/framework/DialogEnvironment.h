@@ -99,8 +99,18 @@ class CDialogEnvironment
         CString unitOfVolume = "m3";      // "unit_of_volume": the default volume unit
         bool collectNotAddRebate = false; // "collect_not_add_rebate"
         CString dispatchType = "vehicle"; // "dispatch_type": what leads a dispatch form
+        // Goods computations: decimals of weights, volumes and densities, and "use_meter" (the
+        // customer's quotation prices the goods).
+        int weightDecimals = 4;
+        int volumeDecimals = 4;
+        int densityDecimals = 4;
+        bool useMeter = false;
     };
     [[nodiscard]] virtual OrderFormOptions GetOrderFormOptions() const { return {}; }
+    // A unit the user chose on a form becomes the session's current weight (or volume) unit.
+    virtual void SetCurrentUnit(bool /*weight*/, const CString& /*code*/) {}
+    // The session's region tree ("id", "pid", "name" in UTF-8, "level"); null without one.
+    [[nodiscard]] virtual const CAPPParamItem* GetRegionTree() const { return nullptr; }
     // ---- end of order-entry forms ----
 
     // ---- the data-change bus: false when there is none or the name is not registered ----

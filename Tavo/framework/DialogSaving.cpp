@@ -396,4 +396,7 @@ void CDialogSaving::OnModify(int /*code*/, int /*id*/)
         return;
     item_windows::Enable(*form, TRUE);
     m_dialog.m_editModify = 1;
+    // Modifying re-applies the settlement type, which locks or opens the payment fields again.
+    if (CControlItem* settlement = m_dialog.FindItemIn(m_dialog.m_tableName, "settlement_type"))
+        m_dialog.CalcShippingOrderPayment(settlement);
 }

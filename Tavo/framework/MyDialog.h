@@ -1133,6 +1133,34 @@ class CMyDialog : public CDialog, public CItemOwner
     void OpenOtherFeeDialog(int mode);
     // ---- end of order-entry base ----
 
+    // ---- order-entry base II: settlement, regions and receipts ----
+    // The settlement combo's choice divides "total_fee" over the payment fields, defaults the
+    // receipt type of a new record and keeps the prepay payment type in step.
+    virtual void CalcShippingOrderPayment(CControlItem* settlementItem);
+    // "prepay_payment_type" (else "prepay_type") for the settlement code, and its r_ twin.
+    void UpdatePrepayCombos(const CString& code);
+    void UpdateRPrepayType(CControlItem* group, const CString& code);
+    // Every shown row of the main list refilled from its record.
+    void RefreshListRows();
+    // The receipt copies locked or opened by the receipt type, then the requirement text.
+    void OnReceiptTypeChanged(CControlItem* item);
+    // "receipt_descr": the receipt type's description with the number of copies.
+    void FillReceiptDescr();
+    // A receipt picture or PDF of the record handed to the upload dialog; after a receipt upload
+    // the record is asked for again.
+    void UploadRecordFile(const CString& filePath, const CString& fileKind, const CString& recordId);
+    // Province, city and county choices of one side from the session's region tree; a refill
+    // keeps the shown name selected and cascades only from a selected entry.
+    void FillRegionCombos(BOOL consignorSide);
+    void FillCityCombo(BOOL consignorSide, const CString& provinceId);
+    void FillCountyCombo(BOOL consignorSide, const CString& cityId);
+    void FillProvinceComboNamed(const char* provinceItem, const char* cityItem);
+    void FillCityComboNamed(const char* provinceItem, const char* cityItem, const char* countyItem,
+                            const CString& provinceId);
+    void FillCountyComboNamed(const char* provinceItem, const char* cityItem, const char* countyItem,
+                              const CString& cityId);
+    // ---- end of order-entry base II ----
+
     // ---- members ----
     int m_nextControlId = 2500;
     CFont m_font;

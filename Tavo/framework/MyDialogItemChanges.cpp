@@ -194,6 +194,16 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
     if (name == "current_account_set") {
         if (const CString chosen = item->GetValue(); !chosen.IsEmpty())
             (void)SetConfigValue(name, chosen);
+    } else if (name == "consignor_province" || name == "origin_province") {
+        FillCityCombo(TRUE, "");
+    } else if (name == "province" || name == "consignee_province" || name == "dest_province") {
+        FillCityCombo(FALSE, "");
+    } else if (name == "consignor_city" || name == "origin_city") {
+        if (!WindowText(*item).IsEmpty())
+            FillCountyCombo(TRUE, "");
+    } else if (name == "city" || name == "consignee_city" || name == "dest_city") {
+        if (!WindowText(*item).IsEmpty())
+            FillCountyCombo(FALSE, "");
     } else if (name == "printer_name" && (item->fmt & kPrinterFlag) != 0 && item->parent) {
         (void)SetConfigValue(item->parent->name + "_printer", item->GetValue());
     } else if (name == "export_list_only" && !m_tableName.IsEmpty()) {

@@ -6,6 +6,7 @@
 #include "Tavo/framework/MyDialog.h"
 
 class CMyListCtrl;
+class ColumnInfo;
 
 class CMyOrderDlg : public CMyDialog
 {
@@ -86,12 +87,75 @@ class CMyOrderDlg : public CMyDialog
                                    const CString& totalText);
     // ---- end of payment split ----
 
-    // The goods rows' pieces, weights and volumes into the order's totals; nothing here.
-    virtual void SumGoodsQuantities(BOOL /*totalsMode*/, BOOL /*receivableMode*/) {}
-    // The goods list's column sums into the same-named form fields; nothing here.
-    virtual void UpdateTotalsFromList() {}
     // One goods row again after a cell of the column changed; nothing here.
     virtual void RecalcGoodsRow(CMyListCtrl* /*grid*/, int /*rowId*/, int /*column*/) {}
+
+    // ---- order-entry base II: goods, units, taxes, service fees, freight and reactions ----
+    // The goods rows' pieces, weights (in tonnes) and volumes (in cubic metres) into the
+    // order's totals ("total_*" in totals mode); the receivable mode sums the r_ quantities.
+    virtual void SumGoodsQuantities(BOOL totalsMode, BOOL receivableMode);
+    // The goods list's column sums into the same-named form fields, then the tax hook.
+    virtual void UpdateTotalsFromList();
+    // A chosen package's descriptive fields, and its per-case quantities times "cases".
+    void FillPackageFromRecord(const CRZTable* record);
+    void FillPackageQuantities(const CRZTable* record);
+    // The unit of the weight or volume choice in the goods column's and the label's captions;
+    // save (the user chose it) also makes it the session's unit and the local setting.
+    void UpdateUnitCaptions(CControlItem* unitItem, BOOL save);
+    // "tax_value", "taxes" and "tax_amount" from "tax_rate" over receivable, payable or total.
+    void UpdateTaxAmounts();
+    // The driver's freight after and including the driver's tax rate.
+    void UpdateDriverNoTax();
+    void UpdateDriverTaxFee();
+    // A goods row's freight after ("no_tax_fee") and including ("tax_fee") its tax rate.
+    void UpdateRowNoTaxFee(CMyListCtrl* grid, int rowId);
+    void UpdateRowTaxFee(CMyListCtrl* grid, int rowId);
+    void CalcRowNoTaxFee(CMyListCtrl* grid, int rowId, ColumnInfo* rateColumn, ColumnInfo* target);
+    void CalcRowTaxFee(CMyListCtrl* grid, int rowId, ColumnInfo* rateColumn, ColumnInfo* target);
+    void UpdateAllRowsNoTaxFee();
+    // Warehouse service fees: quantity times rate, or priced by the customer's (or the goods')
+    // rate record through the fee engine, whose unit price then replaces the rate.
+    void CalcServiceFee(const char* quantityField, const char* feeField, const char* rateField, const char* feeKind,
+                        const char* chargeMethod, CString* feeText, BOOL write);
+    // The first rate record of the goods (by number), else of the customer, for the fee.
+    [[nodiscard]] const CAPPParamItem* FindServiceRate(const CString& number, const CString& feeKind,
+                                                       const CString& feeName, const CString& chargeMethod,
+                                                       const CString& boxType) const;
+    void CalcCodingFee();
+    void CalcDaubFee();
+    void CalcLabelingFee();
+    void CalcNucleicAcidFee();
+    void CalcPackingFee();
+    void CalcReinforceFee();
+    void CalcScanFee();
+    void CalcSortingFee();
+    void CalcTearFee();
+    void CalcWindingFee();
+    void CalcInFee();
+    void CalcOutFee();
+    void CalcForkliftFee();
+    void CalcUnloadingFee();
+    void CalcUnstuffingFee();
+    void CalcPalletizingFee();
+    void CalcWmsFee1();
+    void CalcWmsFee2();
+    void CalcWeightVolumeFreight();
+    // The freight of one line by the customer's quotation rows, at the dialog's precisions.
+    INT64 CalcLineFreight(const CString& consigneeName, const CString& goodsNature, const CString& piece,
+                          const CString& weight, const CString& unitOfWeight, const CString& volume,
+                          const CString& unitOfVolume, const CAPPParamItem* quotation, CAPPParamItem* result);
+    // Service fees of one goods row, and the row's quantities from its packages by metering.
+    void CalcRowLabelingFee(CMyListCtrl* grid, int rowId);
+    void CalcRowPackingFee(CMyListCtrl* grid, int rowId);
+    void CalcRowScanFee(CMyListCtrl* grid, int rowId);
+    void CalcRowSortingFee(CMyListCtrl* grid, int rowId);
+    void CalcRowPalletizingFee(CMyListCtrl* grid, int rowId);
+    void CalcRowUnstuffingFee(CMyListCtrl* grid, int rowId);
+    void CalcRowForkliftFee(CMyListCtrl* grid, int rowId);
+    void CalcRowUnloadingFee(CMyListCtrl* grid, int rowId);
+    void CalcGoodsServiceFees(CRZTable* record, CMyListCtrl* grid, int rowId, int notify,
+                              const char* quantityColumn);
+    // ---- end of order-entry base II ----
 
     // ---- forms: print templates ----
     // The note tree of the template in use of the print type for the session's company and the
