@@ -12,6 +12,7 @@
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/InstanceChannel.h"
 #include "platform/Process.h"
 #include "platform/Profile.h"
