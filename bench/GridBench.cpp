@@ -1,7 +1,7 @@
 // The data grid and a plain QTableView over a QAbstractTableModel doing the same work on the
 // same texts: fill 30 columns in one batch, empty the list, read every row by position, sort by a
 // money column and a text column, filter by text, paint one 1600 x 900 screen and scroll one row
-// 1,000 times.
+// 1,000 times, and commit 1,000 in-place cell edits.
 // Run with QT_QPA_PLATFORM=offscreen. Literals here are UTF-8 and converted for the grid.
 
 #include <benchmark/benchmark.h>
@@ -11,7 +11,9 @@
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
@@ -25,6 +27,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/CodePage.h"
+#include "platform/Edit.h"
 #include "platform/TestSeams.h"
 
 namespace
@@ -181,9 +184,22 @@ class PlainModel : public QAbstractTableModel
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
             return QVariant();
         return m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags base = QAbstractTableModel::flags(index);
+        return index.column() == kMoneyColumn ? base | Qt::ItemIsEditable : base;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || !index.isValid())
+            return false;
+        m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())] = value.toString();
+        emit dataChanged(index, index, {Qt::DisplayRole});
+        return true;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -507,6 +523,68 @@ void BM_QtScroll1000(benchmark::State& state)
     }
 }
 
+// Each side opens the money cell of a row, takes new text in its editor and closes the cell,
+// which writes the text back; the grid also keeps its column total and tells its parent.
+constexpr int kEdits = 1000;
+
+CString EditedMoney(int k)
+{
+    return CString(std::to_string(k % 9000) + "." + std::to_string(k % 100 / 10) + std::to_string(k % 10));
+}
+
+void BM_GridEditCommit(benchmark::State& state)
+{
+    GridLoaded(4000);
+    CMyListCtrl& grid = Grid().m_grid;
+    CControlItem* item = grid.GetColumn(kMoneyColumn)->m_item;
+    CEdit editor;
+    editor.Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 90, 22), &grid, static_cast<UINT>(item->id));
+    item->type = "edit";
+    item->window = &editor;
+    grid.SetEditable(true);
+    int k = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kEdits; ++i, ++k) {
+            grid.SetCurSel(k % 40);
+            grid.EditFirstCell();
+            editor.SetWindowText(EditedMoney(k));
+            platform::test::ProcessEvents();
+            grid.EndEdit(grid.GetEditCell());
+        }
+        platform::test::ProcessEvents();
+    }
+    grid.SetEditable(false);
+    item->window = nullptr;
+    item->type = "";
+    editor.DestroyWindow();
+    state.SetItemsProcessed(state.iterations() * kEdits);
+}
+
+void BM_QtEditCommit(benchmark::State& state)
+{
+    QtLoaded(4000);
+    QTableView& view = Qt().m_view;
+    int k = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kEdits; ++i, ++k) {
+            const QModelIndex index = Qt().m_proxy.index(k % 40, kMoneyColumn);
+            view.setCurrentIndex(index);
+            view.edit(index);
+            auto* editor = view.viewport()->findChild<QLineEdit*>();
+            if (editor == nullptr) {
+                state.SkipWithError("no editor");
+                return;
+            }
+            editor->setText(QString::fromStdString(EditedMoney(k).str()));
+            QCoreApplication::processEvents();
+            QKeyEvent enter(QEvent::KeyPress, ::Qt::Key_Return, ::Qt::NoModifier);
+            QCoreApplication::sendEvent(editor, &enter);
+        }
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kEdits);
+}
+
 } // namespace
 
 BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -526,3 +604,5 @@ BENCHMARK(BM_GridPaintScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtPaintScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridScroll1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtScroll1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridEditCommit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtEditCommit)->Unit(benchmark::kMillisecond);

@@ -379,6 +379,65 @@ void BM_SingleDelete_Raw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kOneByOne);
 }
 
+// The update the store composes for a waybill node: every field of the node, keyed by id.
+std::string WaybillUpdateText()
+{
+    std::string sets;
+    const CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER");
+    for (const CControlItem* column : definition->GetChildren()) {
+        for (const auto& field : kWaybillFields) {
+            if (column->name == field.first)
+                sets += (sets.empty() ? "" : ",") + column->name.str() + "=?";
+        }
+    }
+    return "update RZ_SHIPPING_ORDER set " + sets + " where id=?";
+}
+
+// A stored waybill edited and saved again, one row and one transaction at a time: kOneByOne
+// rows spread over the 100,000, each rewritten with every field of the form.
+long long UpdatedId(int k)
+{
+    return 1 + static_cast<long long>(k) * (kRows / kOneByOne);
+}
+
+void BM_SingleUpdate_Store(benchmark::State& state)
+{
+    CLogisticsDB& db = WaybillFile().db;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int k = 0; k < kOneByOne; ++k) {
+            auto node = WaybillNode(k + round);
+            if (db.UpdateRow("RZ_SHIPPING_ORDER", node.get(), "id", CString(std::to_string(UpdatedId(k)))) != 0)
+                state.SkipWithError("not updated");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kOneByOne);
+}
+
+void BM_SingleUpdate_Raw(benchmark::State& state)
+{
+    sqlite3* db = WaybillFile().db.GetHandle();
+    const std::string update = WaybillUpdateText();
+    const int keyIndex = static_cast<int>(kWaybillFields.size()) + 1;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, update.c_str(), -1, &stmt, nullptr);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int k = 0; k < kOneByOne; ++k) {
+            auto node = WaybillNode(k + round);
+            BindWaybill(stmt, node.get());
+            sqlite3_bind_int64(stmt, keyIndex, UpdatedId(k));
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                state.SkipWithError("not updated");
+            sqlite3_reset(stmt);
+        }
+    }
+    sqlite3_finalize(stmt);
+    state.SetItemsProcessed(state.iterations() * kOneByOne);
+}
+
 std::string StationName(int i)
 {
     return "站" + std::to_string(i);
@@ -503,6 +562,8 @@ BENCHMARK(BM_WaybillFirstPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMil
 BENCHMARK(BM_WaybillLastPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleSave_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SingleSave_Store)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SingleUpdate_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SingleUpdate_Store)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SingleDelete_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SingleDelete_Store)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NameHistoryWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
