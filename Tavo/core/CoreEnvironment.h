@@ -53,6 +53,8 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] bool IsMarkNotVerification() const override;
     [[nodiscard]] CString GetDispatchUi() const override;
     [[nodiscard]] CString GetLoginDepartmentId() const override;
+    [[nodiscard]] CString GetDepartmentBusinessType() const override;
+    [[nodiscard]] bool IsNoAdvanced() const override;
     void SetCurrentDepartmentId(const CString& departmentId) override;
     [[nodiscard]] bool IsMultiBill() const override;
     [[nodiscard]] CString GetMultiWarehouse() const override;

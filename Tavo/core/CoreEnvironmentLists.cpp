@@ -81,6 +81,16 @@ CString CCoreEnvironment::GetLoginDepartmentId() const
     return theSession ? theSession->departmentId : CString();
 }
 
+CString CCoreEnvironment::GetDepartmentBusinessType() const
+{
+    return theSession ? theSession->departmentBusinessType : CString();
+}
+
+bool CCoreEnvironment::IsNoAdvanced() const
+{
+    return theSession && theSession->noAdvanced;
+}
+
 void CCoreEnvironment::SetCurrentDepartmentId(const CString& departmentId)
 {
     if (theSession)

@@ -129,6 +129,10 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetLocationServiceState(const char* /*service*/) const { return {}; }
     // The department the user logged in to (the working one may differ).
     [[nodiscard]] virtual CString GetLoginDepartmentId() const { return GetCurrentDepartmentId(); }
+    // "no_advanced": no vehicle advances are kept, so no form shows them.
+    [[nodiscard]] virtual bool IsNoAdvanced() const { return false; }
+    // The working department's business type ("d_business_type"; "V_DIRECT" for direct transport).
+    [[nodiscard]] virtual CString GetDepartmentBusinessType() const { return {}; }
     // Makes another department the working one (the Excel import's, while it runs).
     virtual void SetCurrentDepartmentId(const CString& /*departmentId*/) {}
     // "multi_bill": several new waybills may be open at once.

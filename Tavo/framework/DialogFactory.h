@@ -28,6 +28,8 @@ struct DialogOpenArgs
     bool newRecord = false;
     // What the opener asks of the dialog where it has more than one use (0: none).
     int mode = 0;
+    // Further choices of the opener, as bits the dialog defines (0: none).
+    unsigned options = 0;
     // Where a dialog that returns a tree (the column chooser's layout) leaves it; may be null.
     CAPPParamItem* resultTree = nullptr;
 
