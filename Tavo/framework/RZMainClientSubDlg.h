@@ -186,6 +186,11 @@ class CRZMainClientSubDlg : public CMyDialog
                           BOOL unused = FALSE);
     // The "show_select_only" box, as wide as its caption needs; the next free x.
     int AddShowSelectedOnlyCheck(int x, int y);
+    // The freight of the ticked waybills (else the current one) worked out again by the service.
+    void RecalcFreight();
+    // Mode 1 a new transport (leg kind "m", "p", "d", "pbox" or "dbox"), any other mode the
+    // transport of the current row.
+    void OpenTransportDlg(int mode, const char* legKind);
 
     int m_queryCaptionSpacing = 6;
     int m_queryItemHeight = 40;

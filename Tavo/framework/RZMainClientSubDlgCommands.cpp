@@ -32,6 +32,9 @@ int CRZMainClientSubDlg::OnCommandId(int code, int id)
     case 1397:
         (void)ResetSmsTemplate(code, id);
         return 1;
+    case 1389:
+        RecalcFreight();
+        return 1;
     case 1446:
     case 33022:
         AddOrderNote(1);
