@@ -548,6 +548,12 @@ class CMyDialog : public CDialog, public CItemOwner
     CString m_printSourceTable;
     // The page lists a distribution centre's documents; its editors open in that mode.
     int m_dcMode = 0;
+    // The waybill information of that id (when not a positive id: the current row's waybill),
+    // modal; nothing without a waybill.
+    void ShowShippingOrderInfo(const CString& id);
+    // The vehicle-advance strip of a form or query bar from (x, y): the advance buttons (1653,
+    // 1652) and the read-only cash and fuel-card advances; the x where the bar goes on.
+    int AddVehicleAdvanceBar(CControlItem* parent, int x, int y, int height);
     // ---- end of list pages ----
     [[nodiscard]] UINT GetDialogId() const { return m_dialogId; }
     void ForgetRequest(const char* tag);

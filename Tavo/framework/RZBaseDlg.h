@@ -45,6 +45,10 @@ class CRZBaseDlg : public CMyOrderDlg
     // The field's value in the record form; the record itself when the form has no such item.
     void SetFieldValue(const char* fieldName, const CString& value);
 
+    // The row's cell of that column into the request under the column's name: trimmed,
+    // upper-cased where the column asks for it, as UTF-8; empty when the grid has no such column.
+    static void AddCellParam(CMyListCtrl* grid, int rowId, const char* column, CAPPParamItem* params);
+
     // ---- goods splitting: SPLIT_PIECE, SPLIT_WEIGHT, SPLIT_VOLUME in proportion ----
     // The two split quantities that follow from the one of SPLIT_TYPE, against the source row.
     void UpdateSplitQuantities(const CRZTable* source);

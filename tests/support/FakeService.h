@@ -118,6 +118,9 @@ class FakeService
     // The statement actions of the list pages: each posted item comes back with the state the
     // service gave it; empty when the path is not one of them.
     [[nodiscard]] static std::string ListPageAction(const std::string& path, const CAPPParamItem& params);
+    // The transport pages' actions (FakeServiceTmsPages.cpp): departure, arrival, pickup, fees
+    // typed into the grid, freight; empty when the path is not one of them.
+    [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
 
     struct ExportJob {

@@ -138,6 +138,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return R"({"code":"0","msg":"ok"})";
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
         return listAction;
+    if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
+        return tmsAction;
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {

@@ -1,0 +1,37 @@
+// The read-only waybill information opened from a row or for a given waybill.
+
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/MyDialog.h"
+#include "src/StrUtil.h"
+
+void CMyDialog::ShowShippingOrderInfo(const CString& id)
+{
+    CString waybill = id;
+    CString department;
+    if (!IsPositiveIntString(waybill.str())) {
+        const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
+        if (!row)
+            return;
+        waybill = row->GetValue("shipping_order_id");
+        if (!IsPositiveIntString(waybill.str()))
+            waybill = row->GetValue("id");
+        department = row->GetValue("department_id");
+    }
+    if (!IsPositiveIntString(waybill.str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1024, 800);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("id", waybill);
+    if (!department.IsEmpty())
+        args.SetField("department_id", department);
+    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CShippingOrderInfoDlg", args);
+    if (!dialog)
+        return;
+    dialog->m_dcMode = m_dcMode;
+    (void)dialog->DoModal();
+    if (dialog->GetSafeHwnd())
+        dialog->DestroyWindow();
+}

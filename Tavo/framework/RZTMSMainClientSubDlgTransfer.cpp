@@ -1,0 +1,30 @@
+// Waybills handed in a batch to a transfer order: the batch transfer dialog preset for the
+// command the user chose and from the current row.
+
+#include "Tavo/framework/RZTMSMainClientSubDlg.h"
+
+#include "Tavo/framework/DialogFactory.h"
+
+void CRZTMSMainClientSubDlg::OpenBatchTransfer(int command)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1200, 720);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (command == 1814 || command == 33188)
+        args.SetField("out_type", "outsource");
+    else if (command == 1816 || command == 33189)
+        args.SetField("out_type", "self");
+    if (command == 33188 || command == 33189)
+        args.options |= kSecondTransfer;
+    // The carrier and destination presets: the row's values under their own names, only when
+    // the row has them.
+    if (const CRZTable* row = CurrentRow()) {
+        for (const char* preset : {"c_carrier_name", "dest_warehouse"}) {
+            if (!row->GetValue(preset).IsEmpty())
+                args.SetField(preset, row->GetValue(preset));
+        }
+    }
+    (void)RunModalWithFlag("CRZTMSTransferOrderBatchDlg", args);
+}
