@@ -93,6 +93,8 @@ void ApplyDialogOpenArgs(CMyDialog& dialog, const DialogOpenArgs& args)
         dialog.m_editNew = 1;
     if (args.width > 0 && args.height > 0)
         dialog.SetDialogSize(args.width, args.height);
+    if (args.dcMode)
+        dialog.m_dcMode = args.dcMode;
     for (const auto& field : args.fields)
         dialog.m_record.SetValue(field.first, field.second);
 }

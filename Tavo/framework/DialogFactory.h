@@ -30,6 +30,8 @@ struct DialogOpenArgs
     int mode = 0;
     // Further choices of the opener, as bits the dialog defines (0: none).
     unsigned options = 0;
+    // The opener's distribution-centre flag, which the dialog works in (0: off).
+    int dcMode = 0;
     // Where a dialog that returns a tree (the column chooser's layout) leaves it; may be null.
     CAPPParamItem* resultTree = nullptr;
 
@@ -53,6 +55,7 @@ void RegisterDialogCreator(const char* className, DialogCreator creator);
 // nothing opened. result, when given, receives the dialog's record as it closed.
 INT_PTR OpenDialogModal(const char* className, const DialogOpenArgs& args, CRZTable* result = nullptr);
 
-// What creators do with the common arguments: new-record flag, sizes, and the fields set into
+// What creators do with the common arguments: new-record flag, sizes, the distribution-centre
+// flag, and the fields set into
 // the dialog's record (dialogs with their own setters apply the fields themselves).
 void ApplyDialogOpenArgs(CMyDialog& dialog, const DialogOpenArgs& args);

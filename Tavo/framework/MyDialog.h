@@ -661,6 +661,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // Publishes the change a successful request to api made on records of table; the items
     // node stays the caller's.
     virtual void AfterRequest(const char* table, const char* api, CAPPParamItem* items);
+    // The data-change event of the table (its name in small letters) with a copy of the items and
+    // the dialog's table name.
+    void PublishTableEvent(const char* table, int code, const CAPPParamItem* items);
     // A row another dialog changed (codes 2, 4 to 8), invalidated (3) or inserted (1); the
     // list pages re-query or update it, the base does nothing.
     virtual void OnRecordChanged(const CString& eventName, CAPPParamItem* row)

@@ -52,6 +52,11 @@ void CMyDialog::AfterRequest(const char* table, const char* api, CAPPParamItem* 
     }
     if (code == 0)
         return;
+    PublishTableEvent(table, code, items);
+}
+
+void CMyDialog::PublishTableEvent(const char* table, int code, const CAPPParamItem* items)
+{
     CString eventName = table ? table : "";
     eventName.MakeLower();
     // The receivers get a copy: they mark rows (verified, closed) in what they receive, and the

@@ -27,11 +27,6 @@ void CMyDialog::ShowShippingOrderInfo(const CString& id)
     args.SetField("id", waybill);
     if (!department.IsEmpty())
         args.SetField("department_id", department);
-    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CShippingOrderInfoDlg", args);
-    if (!dialog)
-        return;
-    dialog->m_dcMode = m_dcMode;
-    (void)dialog->DoModal();
-    if (dialog->GetSafeHwnd())
-        dialog->DestroyWindow();
+    args.dcMode = m_dcMode;
+    (void)OpenDialogModal("CShippingOrderInfoDlg", args);
 }

@@ -7,6 +7,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/StrUtil.h"
@@ -55,6 +56,17 @@ BOOL CRZTMSMainClientSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
     return TRUE;
+}
+
+DialogOpenArgs CRZTMSMainClientSubDlg::DialogArgs(int width, int height, bool fitted)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = fitted ? FitSizeToScreen(width, height) : CSize(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.dcMode = m_dcMode;
+    return args;
 }
 
 CControlItem* CRZTMSMainClientSubDlg::MainListWithGrid() const
@@ -239,16 +251,7 @@ void CRZTMSMainClientSubDlg::AfterRequest(const char* table, const char* api, CA
         CMyDialog::AfterRequest(table, api, items);
         return;
     }
-    CString eventName = table ? table : "";
-    eventName.MakeLower();
-    // The receivers get a copy, so the caller's rows stay as the server sent them.
-    CAPPParamItem tree;
-    if (items) {
-        CAPPParamItem* copy = tree.AddChild(items->name, items->value, items->type);
-        copy->CopyFrom(items);
-    }
-    tree.AddChild("table_name", m_tableName.str());
-    (void)DialogEnvironment().PublishDataEvent(eventName, 2, m_dialogId, &tree);
+    PublishTableEvent(table, 2, items);
 }
 
 // ---- the row's document ----

@@ -146,9 +146,13 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     int SaveGridEdits(const char* path, const TmsEditField* fields, size_t count, unsigned checks);
     // Clears the edited mark of the rows whose saved edits the service took.
     void ClearSavedEditMarks();
-    // Creates, prepares and runs a modal dialog of a business folder with the page's
-    // distribution-centre flag; -1 when nothing opened. result receives its record.
-    INT_PTR RunModalWithFlag(const char* className, const DialogOpenArgs& args, CRZTable* result = nullptr);
+    // The arguments of a dialog of the page: its owner, its size (fitted to the screen or as
+    // given) and the page's distribution-centre flag.
+    [[nodiscard]] DialogOpenArgs DialogArgs(int width, int height, bool fitted);
+    // Makes the editor of the class, gives it the document id (empty for a new document) and a
+    // table name when one is given, and shows it beside the page.
+    void OpenEditor(EditorKind kind, const char* className, const DialogOpenArgs& args, const CString& id,
+                    bool closeOldest, const CString& tableName = CString());
     // The unsaved editor of the kind brought to the front (true), or, when it has no window or
     // replace is asked, taken out of its list (false).
     bool HandleUnsavedEditor(EditorKind kind, bool replace);

@@ -266,12 +266,9 @@ void CRZTMSMainClientSubDlg::ShowPickupInfo()
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 800;
-    args.height = 600;
+    DialogOpenArgs args = DialogArgs(800, 600, false);
     args.SetField("id", row->GetValue("id"));
-    (void)RunModalWithFlag("CRZTMSCustomerPickupDlg", args);
+    (void)OpenDialogModal("CRZTMSCustomerPickupDlg", args);
 }
 
 void CRZTMSMainClientSubDlg::ShowDrayageDocuments()
@@ -279,11 +276,7 @@ void CRZTMSMainClientSubDlg::ShowDrayageDocuments()
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = DialogArgs(1200, 700, true);
     args.SetField("transport_order_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZTMSDrayageOrderListDlg", args);
 }
@@ -374,10 +367,7 @@ void CRZTMSMainClientSubDlg::OpenTransportSimpleDlg(const char* legKind)
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 1100;
-    args.height = 700;
+    DialogOpenArgs args = DialogArgs(1100, 700, false);
     args.SetField("t_t", legKind ? legKind : "");
     args.SetField("order_id", row->GetValue("id"));
     (void)OpenDialogModal("CRZTMSTransportSimpleDlg", args);
@@ -385,11 +375,7 @@ void CRZTMSMainClientSubDlg::OpenTransportSimpleDlg(const char* legKind)
 
 void CRZTMSMainClientSubDlg::OpenLineDlg(int mode)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(600, 520);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = DialogArgs(600, 520, true);
     if (mode == 1) {
         args.newRecord = true;
     } else {
@@ -406,11 +392,7 @@ void CRZTMSMainClientSubDlg::ViewDispatchInfo()
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = DialogArgs(1024, 700, true);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZFleetDispatchInfoDlg", args);
 }
@@ -420,26 +402,7 @@ void CRZTMSMainClientSubDlg::ViewOrderInfo()
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1024, 800);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = DialogArgs(1024, 800, true);
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZTMSOrderMainInfoDlg", args);
-}
-
-INT_PTR CRZTMSMainClientSubDlg::RunModalWithFlag(const char* className, const DialogOpenArgs& args,
-                                                 CRZTable* result)
-{
-    std::unique_ptr<CMyDialog> dialog = CreateDialogByName(className, args);
-    if (!dialog)
-        return -1;
-    dialog->m_dcMode = m_dcMode;
-    const INT_PTR code = dialog->DoModal();
-    if (result)
-        result->MergeFrom(dialog->m_record);
-    if (dialog->GetSafeHwnd())
-        dialog->DestroyWindow();
-    return code;
 }

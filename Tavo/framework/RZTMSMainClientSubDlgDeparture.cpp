@@ -89,10 +89,7 @@ INT_PTR CRZTMSMainClientSubDlg::RunArrivalDialog(int mode, unsigned options, int
                                                  const CRZTable& merged, CString& time,
                                                  CAPPParamItem* results)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    args.width = 320;
-    args.height = height;
+    DialogOpenArgs args = DialogArgs(320, height, false);
     args.mode = mode;
     args.options = options;
     for (const auto& [name, value] : merged.Fields())

@@ -59,13 +59,10 @@ void SetTransferKind(DialogOpenArgs& args, int kind)
         args.SetField("out_type", preset.outType);
 }
 
-DialogOpenArgs EditorArgs(CMyDialog& page, CSize size)
+// The transport-order editors are wider with the largest font.
+int TransportOrderEditorWidth()
 {
-    DialogOpenArgs args;
-    args.owner = &page;
-    args.width = size.cx;
-    args.height = size.cy;
-    return args;
+    return SessionFontSize() == 2 ? 1500 : 1400;
 }
 
 } // namespace
@@ -100,16 +97,25 @@ bool CRZTMSMainClientSubDlg::RetireEditorOfRecord(EditorKind kind, const CString
     return false;
 }
 
-CSize CRZTMSMainClientSubDlg::TransportOrderEditorSize()
+void CRZTMSMainClientSubDlg::OpenEditor(EditorKind kind, const char* className, const DialogOpenArgs& args,
+                                        const CString& id, bool closeOldest, const CString& tableName)
 {
-    return FitSizeToScreen(SessionFontSize() == 2 ? 1500 : 1400, 800);
+    auto editor = CreateDialogByName(className, args);
+    if (!editor)
+        return;
+    if (!tableName.IsEmpty())
+        editor->m_tableName = tableName;
+    // An existing document is loaded by its id when the editor's window is made.
+    if (!id.IsEmpty())
+        editor->SetRecordId(id);
+    ShowModelessEditor(kind, std::move(editor), closeOldest);
 }
 
 void CRZTMSMainClientSubDlg::EditDrayageOrder(int mode, int kind)
 {
     if (m_mainListName.IsEmpty())
         return;
-    DialogOpenArgs args = EditorArgs(*this, FitSizeToScreen(1200, 700));
+    DialogOpenArgs args = DialogArgs(1200, 700, true);
     const CRZTable* row = CurrentRow();
     CString id;
     CString table;
@@ -141,22 +147,14 @@ void CRZTMSMainClientSubDlg::EditDrayageOrder(int mode, int kind)
         else
             args.SetField("transport_type", row->GetValue("transport_type"));
     }
-    auto editor = CreateDialogByName("CRZTMSDrayageOrderDlg", args);
-    if (!editor)
-        return;
-    if (!table.IsEmpty())
-        editor->m_tableName = table;
-    if (mode != 1)
-        editor->SetRecordId(id);
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kDrayageOrderEditors, std::move(editor), false);
+    OpenEditor(kDrayageOrderEditors, "CRZTMSDrayageOrderDlg", args, id, false, table);
 }
 
 void CRZTMSMainClientSubDlg::EditTransferOrder(int mode, int kind)
 {
     if (m_mainListName.IsEmpty())
         return;
-    DialogOpenArgs args = EditorArgs(*this, FitSizeToScreen(1000, 740));
+    DialogOpenArgs args = DialogArgs(1000, 740, true);
     const CRZTable* row = CurrentRow();
     CString id;
     if (mode == 1) {
@@ -175,20 +173,14 @@ void CRZTMSMainClientSubDlg::EditTransferOrder(int mode, int kind)
             return;
     }
     SetTransferKind(args, kind);
-    auto editor = CreateDialogByName("CRZTMSTransferOrderDlg", args);
-    if (!editor)
-        return;
-    if (mode != 1)
-        editor->SetRecordId(id);
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kTransferOrderEditors, std::move(editor), true);
+    OpenEditor(kTransferOrderEditors, "CRZTMSTransferOrderDlg", args, id, true);
 }
 
 void CRZTMSMainClientSubDlg::EditTransportOrder(int mode, int through)
 {
     if (m_mainListName.IsEmpty())
         return;
-    DialogOpenArgs args = EditorArgs(*this, TransportOrderEditorSize());
+    DialogOpenArgs args = DialogArgs(TransportOrderEditorWidth(), 800, true);
     const CRZTable* row = CurrentRow();
     CString id;
     if (mode == 1) {
@@ -208,20 +200,14 @@ void CRZTMSMainClientSubDlg::EditTransportOrder(int mode, int through)
             return;
         args.SetField("transport_type", row->GetValue("transport_type"));
     }
-    auto editor = CreateDialogByName("CRZTMSTransportOrderDlg", args);
-    if (!editor)
-        return;
-    if (mode != 1)
-        editor->SetRecordId(id);
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kTransportOrderEditors, std::move(editor), true);
+    OpenEditor(kTransportOrderEditors, "CRZTMSTransportOrderDlg", args, id, true);
 }
 
 void CRZTMSMainClientSubDlg::EditDirectTransportOrder(int mode)
 {
     if (m_mainListName.IsEmpty())
         return;
-    DialogOpenArgs args = EditorArgs(*this, TransportOrderEditorSize());
+    DialogOpenArgs args = DialogArgs(TransportOrderEditorWidth(), 800, true);
     const CRZTable* row = CurrentRow();
     CString id;
     if (mode == 1) {
@@ -235,20 +221,14 @@ void CRZTMSMainClientSubDlg::EditDirectTransportOrder(int mode)
         if (!IsPositiveIntString(id.str()) || RetireEditorOfRecord(kLtlDirectEditors, id))
             return;
     }
-    auto editor = CreateDialogByName("CRZTMSTransportOrderLTLDirectDlg", args);
-    if (!editor)
-        return;
-    if (mode != 1)
-        editor->SetRecordId(id);
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kLtlDirectEditors, std::move(editor), true);
+    OpenEditor(kLtlDirectEditors, "CRZTMSTransportOrderLTLDirectDlg", args, id, true);
 }
 
 void CRZTMSMainClientSubDlg::EditDispatchBill(int mode, int kind)
 {
     if (m_mainListName.IsEmpty())
         return;
-    DialogOpenArgs args = EditorArgs(*this, FitSizeToScreen(1200, 740));
+    DialogOpenArgs args = DialogArgs(1200, 740, true);
     const CRZTable* row = CurrentRow();
     CString id;
     if (mode == 1) {
@@ -265,18 +245,12 @@ void CRZTMSMainClientSubDlg::EditDispatchBill(int mode, int kind)
         if (!IsPositiveIntString(id.str()) || RetireEditorOfRecord(kDispatchBillEditors, id))
             return;
     }
-    auto editor = CreateDialogByName("CRZTMSDispatchDlg", args);
-    if (!editor)
-        return;
-    if (mode != 1)
-        editor->SetRecordId(id);
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kDispatchBillEditors, std::move(editor), true);
+    OpenEditor(kDispatchBillEditors, "CRZTMSDispatchDlg", args, id, true);
 }
 
 void CRZTMSMainClientSubDlg::EditTOrder(int mode)
 {
-    DialogOpenArgs args = EditorArgs(*this, FitSizeToScreen(1100, 770));
+    DialogOpenArgs args = DialogArgs(1100, 770, true);
     const CRZTable* row = nullptr;
     CString id;
     if (mode == 1) {
@@ -296,7 +270,6 @@ void CRZTMSMainClientSubDlg::EditTOrder(int mode)
     auto editor = CreateDialogByName("CRZTMSTOrderDlg", args);
     if (!editor)
         return;
-    editor->m_dcMode = m_dcMode;
     if (row) {
         editor->SetRecordId(id);
         // The API workers touch the request memory too; the copy is taken under its lock.
@@ -310,28 +283,20 @@ void CRZTMSMainClientSubDlg::OpenThroughDocument(const CString& waybillId)
 {
     if (HandleUnsavedEditor(kTransportOrderEditors, false))
         return;
-    DialogOpenArgs args = EditorArgs(*this, TransportOrderEditorSize());
+    DialogOpenArgs args = DialogArgs(TransportOrderEditorWidth(), 800, true);
     args.newRecord = true;
     args.SetField("transport_type", "throuth");
     args.SetField("shipping_order_id", waybillId);
-    auto editor = CreateDialogByName("CRZTMSTransportOrderDlg", args);
-    if (!editor)
-        return;
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kTransportOrderEditors, std::move(editor), true);
+    OpenEditor(kTransportOrderEditors, "CRZTMSTransportOrderDlg", args, CString(), true);
 }
 
 void CRZTMSMainClientSubDlg::OpenTransferDocument(const CString& waybillId)
 {
     if (HandleUnsavedEditor(kTransferOrderEditors, false))
         return;
-    DialogOpenArgs args = EditorArgs(*this, FitSizeToScreen(1000, 740));
+    DialogOpenArgs args = DialogArgs(1000, 740, true);
     args.newRecord = true;
     args.SetField("shipping_order_id", waybillId);
     args.SetField("transport_type", "transfer");
-    auto editor = CreateDialogByName("CRZTMSTransferOrderDlg", args);
-    if (!editor)
-        return;
-    editor->m_dcMode = m_dcMode;
-    ShowModelessEditor(kTransferOrderEditors, std::move(editor), true);
+    OpenEditor(kTransferOrderEditors, "CRZTMSTransferOrderDlg", args, CString(), true);
 }

@@ -7,11 +7,7 @@
 
 void CRZTMSMainClientSubDlg::OpenBatchTransfer(int command)
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 720);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = DialogArgs(1200, 720, true);
     if (command == 1814 || command == 33188)
         args.SetField("out_type", "outsource");
     else if (command == 1816 || command == 33189)
@@ -26,5 +22,5 @@ void CRZTMSMainClientSubDlg::OpenBatchTransfer(int command)
                 args.SetField(preset, row->GetValue(preset));
         }
     }
-    (void)RunModalWithFlag("CRZTMSTransferOrderBatchDlg", args);
+    (void)OpenDialogModal("CRZTMSTransferOrderBatchDlg", args);
 }

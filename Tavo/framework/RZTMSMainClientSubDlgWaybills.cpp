@@ -12,22 +12,6 @@
 #include "src/Encoding.h"
 #include "src/StrUtil.h"
 
-namespace
-{
-
-// The arguments of a modal dialog of the page: its owner and its size (fitted or as given).
-DialogOpenArgs ModalArgs(CMyDialog& page, int width, int height, bool fitted)
-{
-    DialogOpenArgs args;
-    args.owner = &page;
-    const CSize size = fitted ? page.FitSizeToScreen(width, height) : CSize(width, height);
-    args.width = size.cx;
-    args.height = size.cy;
-    return args;
-}
-
-} // namespace
-
 void CRZTMSMainClientSubDlg::CustomerPickup(int mode)
 {
     CControlItem* list = MainListWithGrid();
@@ -42,10 +26,10 @@ void CRZTMSMainClientSubDlg::CustomerPickup(int mode)
         if (m_tableName == "RZ_SHIPPING_ORDER_RECEIPT" &&
             IsPositiveIntString(row->GetValue("shipping_order_id").str()))
             waybillId = row->GetValue("shipping_order_id");
-        DialogOpenArgs args = ModalArgs(*this, 800, 600, false);
+        DialogOpenArgs args = DialogArgs(800, 600, false);
         args.newRecord = mode == 1;
         args.SetField("id", waybillId);
-        if (RunModalWithFlag("CRZTMSCustomerPickupDlg", args) == 1)
+        if (OpenDialogModal("CRZTMSCustomerPickupDlg", args) == 1)
             RefreshPickedUpRow(waybillId);
         return;
     }
@@ -87,7 +71,7 @@ void CRZTMSMainClientSubDlg::RefreshPickedUpRow(const CString& waybillId)
 
 void CRZTMSMainClientSubDlg::EditDifference(int mode)
 {
-    DialogOpenArgs args = ModalArgs(*this, 500, 600, false);
+    DialogOpenArgs args = DialogArgs(500, 600, false);
     const CRZTable* row = CurrentRow();
     if (mode == 1) {
         args.newRecord = true;
@@ -115,7 +99,7 @@ void CRZTMSMainClientSubDlg::EditWaybillExpense(int mode)
 
 void CRZTMSMainClientSubDlg::ShowWaybillExpenseDlg(int mode, const CString& id)
 {
-    DialogOpenArgs args = ModalArgs(*this, 600, 500, true);
+    DialogOpenArgs args = DialogArgs(600, 500, true);
     if (mode == 1) {
         args.newRecord = true;
         args.SetField("shipping_order_id", id);
@@ -129,7 +113,7 @@ void CRZTMSMainClientSubDlg::EditCustomerOrder(int mode)
 {
     if (m_mainListName.IsEmpty())
         return;
-    DialogOpenArgs args = ModalArgs(*this, 1100, 820, true);
+    DialogOpenArgs args = DialogArgs(1100, 820, true);
     if (mode == 1) {
         args.newRecord = true;
     } else {
@@ -146,7 +130,7 @@ void CRZTMSMainClientSubDlg::EditCustomerOrderExpense(int mode)
     const CRZTable* row = CurrentRow();
     if (!row || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args = ModalArgs(*this, 800, 600, true);
+    DialogOpenArgs args = DialogArgs(800, 600, true);
     if (mode == 1) {
         args.newRecord = true;
         args.SetField("order_id", row->GetValue("id"));
@@ -161,7 +145,7 @@ void CRZTMSMainClientSubDlg::EditTOrderExpense(int mode)
     const CRZTable* row = CurrentRow();
     if (!row || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args = ModalArgs(*this, 800, 660, true);
+    DialogOpenArgs args = DialogArgs(800, 660, true);
     if (mode == 1) {
         args.SetField("order_id", row->GetValue("id"));
         args.newRecord = true;
@@ -176,7 +160,7 @@ void CRZTMSMainClientSubDlg::EditTOrderIncome(int mode)
     const CRZTable* row = CurrentRow();
     if (!row || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args = ModalArgs(*this, 800, 600, true);
+    DialogOpenArgs args = DialogArgs(800, 600, true);
     args.SetField("order_id", row->GetValue("id"));
     args.newRecord = mode == 1;
     (void)OpenDialogModal("CRZTMSTOrderIncomeDlg", args);
@@ -184,7 +168,7 @@ void CRZTMSMainClientSubDlg::EditTOrderIncome(int mode)
 
 void CRZTMSMainClientSubDlg::EditTOrderTask(int mode)
 {
-    DialogOpenArgs args = ModalArgs(*this, 1200, 740, true);
+    DialogOpenArgs args = DialogArgs(1200, 740, true);
     if (mode == 1) {
         args.newRecord = true;
     } else {
@@ -201,7 +185,7 @@ void CRZTMSMainClientSubDlg::ShowTransportTracking()
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args = ModalArgs(*this, 1400, 900, true);
+    DialogOpenArgs args = DialogArgs(1400, 900, true);
     args.SetField("order_id", row->GetValue("id"));
     args.SetField("id", row->GetValue("id"));
     args.SetField("order_type", "transport");
@@ -213,7 +197,7 @@ void CRZTMSMainClientSubDlg::ShowTrackRecords(const char* orderType)
     const CRZTable* row = CurrentRow();
     if (!row)
         return;
-    DialogOpenArgs args = ModalArgs(*this, 1200, 720, true);
+    DialogOpenArgs args = DialogArgs(1200, 720, true);
     args.SetField("order_type", orderType ? orderType : "");
     args.SetField("order_id", row->GetValue("id"));
     (void)OpenDialogModal("CTransportTrackInfoDlg", args);
@@ -231,7 +215,7 @@ void CRZTMSMainClientSubDlg::ShowPageTrackRecords()
                           {"RZ_TRANSPORT_ORDER", "transport"},
                           {"RZ_TRANSPORT", "ts"},
                           {"RZ_T_ORDER_TASK", "task"}};
-    DialogOpenArgs args = ModalArgs(*this, 1200, 740, true);
+    DialogOpenArgs args = DialogArgs(1200, 740, true);
     for (const auto& tracked : kTrackedTables) {
         if (m_tableName == tracked.table) {
             args.SetField("order_type", tracked.orderType);
