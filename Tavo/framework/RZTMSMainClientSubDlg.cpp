@@ -266,7 +266,10 @@ void CRZTMSMainClientSubDlg::OnListActivate(int /*code*/, int /*id*/)
         }
         return false;
     };
-    if (is({"RZ_T_ORDER"}))
+    if (is({"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_RECEIPT", "RZ_DISTRIBUTION_FEE",
+            "RZ_DISTRIBUTION_FINANCE"}))
+        OpenShippingOrderDlg(3, CString(), CString(), CString());
+    else if (is({"RZ_T_ORDER"}))
         EditTOrder(3);
     else if (is({"RZ_T_ORDER_EXPENSE"}))
         EditTOrderExpense(3);
@@ -289,6 +292,8 @@ void CRZTMSMainClientSubDlg::OnListActivate(int /*code*/, int /*id*/)
         OpenFleetDispatchDlg(3);
     else if (is({"RZ_SHIPPING_ORDER_EXPENSE"}))
         EditWaybillExpense(3);
+    else if (is({"WMS_ORDER"}))
+        OpenWmsOrderDlg(3, CString(), CString(), "D"); // without an order type it opens nothing
     else if (is({"RZ_TMS_DISPATCH"}))
         EditDispatchBill(3, 7);
     else if (is({"LINE"}))

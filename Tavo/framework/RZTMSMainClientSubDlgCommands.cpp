@@ -145,6 +145,9 @@ int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
         if (m_tableName == "RZ_SHIPPING_ORDER")
             EditWaybillExpense(1);
         return 1;
+    case 33028:
+        OpenOtherCostList();
+        return 1;
     case 33029:
         EditDifference(1);
         return 1;

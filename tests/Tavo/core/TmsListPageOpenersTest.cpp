@@ -239,6 +239,21 @@ TEST_F(TmsListPageTest, EnterOpensTheRowsDocumentByTable)
     page->OnListActivate(0, 0);
     EXPECT_EQ(opened.size(), count);
     page->DestroyWindow();
+
+    // A waybill row opens its waybill beside the page; the other costs open for it modally.
+    RecordDialogs({"CRZTMSShippingOrderDlg", "CRZTMSShippingOrderOtherCostListDlg"});
+    auto waybills = OpenTmsPage(kWaybillPage, 8);
+    MakeCurrent(*waybills, "HZ2612170002");
+    opened.clear();
+    waybills->OnListActivate(0, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "CRZTMSShippingOrderDlg");
+    EXPECT_EQ(opened[0].dialog->m_record.GetValue("id"), "60002");
+    platform::test::PushModalAnswer(2);
+    waybills->OnCommandId(0, 33028);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].name, "CRZTMSShippingOrderOtherCostListDlg");
+    waybills->DestroyWindow();
 }
 
 TEST_F(TmsListPageTest, CollectFeeMenuAndDirectDelivery)
