@@ -34,7 +34,8 @@ std::string JoinedDepartmentIds()
 }
 
 CControlItem* PlaceQueryCombo(CControlItem* bar, const char* name, const char* caption, UINT flags,
-                              const CString& value, int x, int y, int captionWidth, int valueWidth, int height)
+                              const CString& value, int x, int y, int captionWidth, int valueWidth,
+                              int height)
 {
     if (!bar)
         return nullptr;
@@ -65,8 +66,9 @@ CControlItem* CMyDialog::AddDestStationCombo(int x, int y, int captionWidth, int
     const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
     if (!departments || departments->children.size() <= 1 || m_queryContainerName.IsEmpty())
         return nullptr;
-    return PlaceQueryCombo(FindItem(m_queryContainerName), "dest_station_id", "目的网点:", kDestStationComboFlags,
-                           CString(), x, y, captionWidth, valueWidth, height);
+    return PlaceQueryCombo(FindItem(m_queryContainerName), "dest_station_id",
+                           "目的网点:", kDestStationComboFlags, CString(), x, y, captionWidth, valueWidth,
+                           height);
 }
 
 int CMyDialog::PadTextWidth(int width)

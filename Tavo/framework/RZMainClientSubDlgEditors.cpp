@@ -87,8 +87,8 @@ void CRZMainClientSubDlg::OpenDocumentEditor(EditorKind kind, const char* classN
 
 void CRZMainClientSubDlg::OpenDrayageOrderDlg(const CString& transportType, const CString& orderId)
 {
-    OpenDocumentEditor(kDrayageOrderEditors, "CRZTMSDrayageOrderDlg", FitSizeToScreen(1200, 700), transportType,
-                       orderId, false);
+    OpenDocumentEditor(kDrayageOrderEditors, "CRZTMSDrayageOrderDlg", FitSizeToScreen(1200, 700),
+                       transportType, orderId, false);
 }
 
 void CRZMainClientSubDlg::OpenTransferOrderDlg(const CString& transportType, const CString& orderId)
@@ -104,8 +104,8 @@ void CRZMainClientSubDlg::OpenTransportOrderDlg(const CString& transportType, co
                        transportType, orderId, true);
 }
 
-void CRZMainClientSubDlg::OpenShippingOrderDlg(int mode, const CString& waybillId, const CString& departmentId,
-                                               const CString& siteId)
+void CRZMainClientSubDlg::OpenShippingOrderDlg(int mode, const CString& waybillId,
+                                               const CString& departmentId, const CString& siteId)
 {
     const CSize size = FitSizeToScreen(1024, 748);
     DialogOpenArgs args;

@@ -69,11 +69,13 @@ void CRZMainClientSubDlg::OpenRow(WPARAM cell, LPARAM listId)
         ShowOrderNotes();
         handled = true;
     } else if (name == "other_cost") {
-        if ((handled = m_tableName == "RZ_SHIPPING_ORDER"))
+        handled = m_tableName == "RZ_SHIPPING_ORDER";
+        if (handled)
             OpenOtherCostList();
     } else if (name == "wio_number") {
         const CString type = row->GetValue("order_type");
-        if ((handled = IsPositiveId(row->GetValue("wms_order_id")) && (type == "purchase" || type == "sales")))
+        handled = IsPositiveId(row->GetValue("wms_order_id")) && (type == "purchase" || type == "sales");
+        if (handled)
             OpenWmsOrderDlg(3, type == "purchase" ? "in" : "out", "", "");
     } else if (name == "bill_number" || name == "s_number") {
         if (IsOneOf(m_tableName, {"RZ_JOURNAL", "WMS_ORDER", "RZ_VERIFICATION_LIST"})) {

@@ -29,7 +29,8 @@ bool CRZMainClientSubDlg::PickRecord(const char* className, int width, int heigh
     return OpenDialogModal(className, picker, &chosen) == IDOK;
 }
 
-bool CRZMainClientSubDlg::ChooseCustomer(CString& name, CString& id, CString* palletLimit, CString* palletStock)
+bool CRZMainClientSubDlg::ChooseCustomer(CString& name, CString& id, CString* palletLimit,
+                                         CString* palletStock)
 {
     const CDialogEnvironment& session = DialogEnvironment();
     if (session.GetUserType() == "custom") {

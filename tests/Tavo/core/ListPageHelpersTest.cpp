@@ -194,7 +194,8 @@ TEST_F(ListPageHelpersTest, HoldItemsTakeRowsByTheirHoldStateAndPositiveIds)
         CAPPParamItem items;
         page->AddHoldItem(record, &items, c.hold);
         EXPECT_EQ(items.children.size(), c.taken ? 1u : 0u)
-            << c.table << " " << c.state << " " << (c.isHold ? c.isHold : "-") << " " << c.id << " " << c.hold;
+            << c.table << " " << c.state << " " << (c.isHold ? c.isHold : "-") << " " << c.id << " "
+            << c.hold;
         if (c.taken && !items.children.empty())
             EXPECT_EQ(items.children[0]->GetChildValue("id"), c.id);
     }
@@ -225,7 +226,8 @@ TEST_F(ListPageHelpersTest, PhotosAreUploadedOneFileAtATimeForTheCurrentRow)
     session.fileHost = "http://files.example.test:8090";
     MakeCurrent(*page, "DZ2026120003");
     const std::string folder = store.File("");
-    platform::test::PushFileAnswer({folder + "a.JPG", folder + "notes.txt", folder + "scan.pdf", folder + "b.jpeg"});
+    platform::test::PushFileAnswer(
+        {folder + "a.JPG", folder + "notes.txt", folder + "scan.pdf", folder + "b.jpeg"});
     for (int i = 0; i < 3; ++i)
         platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 33171);

@@ -35,8 +35,8 @@ class CDocumentFake : public CRecordingEditor
 
 bool IsDocumentEditor(const std::string& name)
 {
-    return name == "CRZTMSShippingOrderDlg" || name == "CRZTMSDrayageOrderDlg" || name == "CRZTMSTransferOrderDlg" ||
-           name == "CRZTMSTransportOrderDlg";
+    return name == "CRZTMSShippingOrderDlg" || name == "CRZTMSDrayageOrderDlg" ||
+           name == "CRZTMSTransferOrderDlg" || name == "CRZTMSTransportOrderDlg";
 }
 
 struct Opened {
@@ -45,7 +45,7 @@ struct Opened {
 };
 
 // The columns the row dispatch knows, added to the sample page's list.
-constexpr const char* kDispatchColumns[] = {"uc",          "note_count", "other_cost", "wio_number",
+constexpr const char* kDispatchColumns[] = {"uc",          "note_count", "other_cost",   "wio_number",
                                             "bill_number", "s_number",   "order_number", "statement_number"};
 
 class CDispatchPage : public CSampleStatementPage
@@ -151,6 +151,10 @@ class ListPageOpenersTest : public ListPageSampleTest
         "CRZPSSPurchaseOrderDlg",
         "CRZPSSSalesOrderDlg",
         "CRZExpenseItemDlg",
+        "CRZTMSShippingOrderGoodsInfoDlg",
+        "CRZTMSRateDlg",
+        "CRZHandoverDlg",
+        "CRZLineDlg",
     };
     std::vector<Opened> opened;
     // What a picker hands back as its record.
@@ -485,9 +489,9 @@ TEST_F(ListPageOpenersTest, RecordEditorsOpenNewRecordsAndPositiveRows)
     row->SetValue("id", "61002");
 
     // A renewal of the current rental copies its terms; renting out opens in edit mode.
-    for (const auto& [name, value] : {std::pair{"code", "RW-07"}, std::pair{"lessee", "Hengda"},
-                                      std::pair{"name", "B2"}, std::pair{"price_type", "month"},
-                                      std::pair{"price", "5200.00"}})
+    for (const auto& [name, value] :
+         {std::pair{"code", "RW-07"}, std::pair{"lessee", "Hengda"}, std::pair{"name", "B2"},
+          std::pair{"price_type", "month"}, std::pair{"price", "5200.00"}})
         row->SetValue(name, value);
     platform::test::PushModalAnswer(IDOK);
     page->OpenRentRenewDlg(1);
@@ -521,7 +525,7 @@ TEST_F(ListPageOpenersTest, ANewExpenseAsksItsTypeAndDispatchExpensesNeedADispat
     auto page = OpenPage();
     struct Case {
         const char* type;
-        const char* right; // null: none
+        const char* right;    // null: none
         const char* billType; // null: the editor does not open
         int height;
     };
@@ -651,6 +655,108 @@ TEST_F(ListPageOpenersTest, FeeLinesOfAWmsOrderCarryTheOrder)
     EXPECT_EQ(Field(opened[1], "order_id"), "5501");
     EXPECT_FALSE(opened[1].args.HasField("bill_to_id"));
     EXPECT_EQ(Field(opened[1], "transaction_type"), "wms_order");
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageOpenersTest, NoteCountsStockOrdersAndWaybillNumbersOpenFromTheirCells)
+{
+    auto page = OpenDispatchPage("WMS_ORDER");
+    CRZTable* row = page->RecordOf("DZ2026120005");
+    // A stock order of a purchase opens as a stock-in order of that id.
+    row->SetValue("wms_order_id", "5501");
+    row->SetValue("order_type", "purchase");
+    platform::test::PushModalAnswer(IDOK);
+    DoubleClick(*page, "wio_number", "DZ2026120005");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].className, "CRZWMSOrderInDlg");
+    EXPECT_EQ(Field(opened[0], "id"), "5501");
+    EXPECT_EQ(Field(opened[0], "order_type"), "in");
+    // Other order types, and rows without a stock order, activate the row.
+    for (const auto& [orderType, orderId] : {std::pair{"transfer", "5501"}, std::pair{"sales", ""}}) {
+        const int before = page->activations;
+        row->SetValue("order_type", orderType);
+        row->SetValue("wms_order_id", orderId);
+        DoubleClick(*page, "wio_number", "DZ2026120005");
+        EXPECT_EQ(page->activations, before + 1) << orderType;
+    }
+    EXPECT_EQ(opened.size(), 1u);
+
+    // A waybill number opens its waybill, through the picker when the row has no id for it.
+    ClearOpened();
+    row->SetValue("s_number", "YD0009");
+    row->SetValue("shipping_order_id", "4420");
+    DoubleClick(*page, "s_number", "DZ2026120005");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].className, "CRZTMSShippingOrderDlg");
+    row->SetValue("shipping_order_id", "");
+    platform::test::PushModalAnswer(IDCANCEL);
+    DoubleClick(*page, "s_number", "DZ2026120005");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].className, "CRZOrderListByNumberDlg");
+    EXPECT_EQ(Field(opened[1], "bill_type"), "shipping_order");
+    EXPECT_EQ(Field(opened[1], "bill_number"), "YD0009");
+
+    // The note count of a waybill row lists its notes.
+    ClearOpened();
+    page->m_tableName = "RZ_SHIPPING_ORDER";
+    platform::test::PushModalAnswer(IDOK);
+    DoubleClick(*page, "note_count", "DZ2026120005");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].className, "CRZOrderNoteListDlg");
+    EXPECT_EQ(Field(opened[0], "shipping_order_id"), "61005");
+    page->DestroyWindow();
+}
+
+TEST_F(ListPageOpenersTest, GoodsApprovalRateAndTradeOrdersTakeWhatTheyNeed)
+{
+    auto page = OpenPage();
+    MakeCurrent(*page, "DZ2026120003");
+    page->RecordOf("DZ2026120003")->SetValue("department_id", "15");
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenGoodsInfoDlg(3);
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenApprovalRequestDlg(1, "carrier_price");
+    page->m_record.SetValue("customer_id", "880");
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenRateDlg(1);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].className, "CRZTMSShippingOrderGoodsInfoDlg");
+    EXPECT_EQ(Field(opened[0], "id"), "61003");
+    EXPECT_EQ(Field(opened[0], "department_id"), "15");
+    EXPECT_EQ(opened[0].args.width, 700);
+    EXPECT_EQ(Field(opened[1], "approve_type"), "carrier_price");
+    EXPECT_EQ(Field(opened[1], "order_id"), "61003");
+    EXPECT_TRUE(opened[1].args.newRecord);
+    EXPECT_EQ(opened[1].args.height, 500);
+    EXPECT_EQ(Field(opened[2], "customer_id"), "880");
+    EXPECT_TRUE(opened[2].args.HasField("project_id"));
+    EXPECT_EQ(opened[2].args.width, 1000);
+
+    // A purchase order picks its supplier; a customer's login sells without a picker.
+    ClearOpened();
+    picked.SetValue("id", "77");
+    picked.SetValue("name", "Yongsheng");
+    platform::test::PushModalAnswer(IDOK);
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenPssOrderDlg(1, "purchase");
+    session.userType = "custom";
+    session.customerId = "880";
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenPssOrderDlg(1, "sales");
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].className, "CRZSelectSupplierDlg");
+    EXPECT_EQ(opened[1].className, "CRZPSSPurchaseOrderDlg");
+    EXPECT_EQ(Field(opened[1], "supplier_id"), "77");
+    EXPECT_EQ(opened[2].className, "CRZPSSSalesOrderDlg");
+    EXPECT_EQ(Field(opened[2], "customer_id"), "880");
+    // An existing sales order of the row; an unknown kind opens nothing.
+    ClearOpened();
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenPssOrderDlg(3, "sales");
+    page->OpenPssOrderDlg(3, "rental");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(Field(opened[0], "id"), "61003");
+    EXPECT_EQ(Field(opened[0], "order_type"), "sales");
     page->DestroyWindow();
 }
 
