@@ -4,6 +4,7 @@
 #include "tests/Tavo/core/ListPageSample.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/RZBaseDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,10 @@ namespace
 
 // A document editor as the waybill, drayage, transfer and transport editors keep their id: in
 // a form named after their table.
-class CDocumentFake : public CRecordingEditor
+class CDocumentFake : public CRZBaseDlg
 {
   public:
-    CDocumentFake()
+    CDocumentFake() : CRZBaseDlg(CRZBaseDlg::kEmptyTemplate, nullptr)
     {
         m_tableName = "RZ_SHIPPING_ORDER";
         auto* form = new CControlItem;
@@ -352,6 +353,8 @@ TEST_F(ListPageOpenersTest, WaybillEditorsAreReusedReplacedAndCapped)
     EXPECT_EQ(editors.back()->GetFormId(), "57");
     EXPECT_EQ(editors.back()->m_browsePosition, 2);
     EXPECT_EQ(editors.back()->m_browseParams.GetChildValue("department_id"), "12");
+    // The editor opens linked documents through the page.
+    EXPECT_EQ(dynamic_cast<CMyOrderDlg*>(editors.back())->m_openerPage, page.get());
     // Opening 57 again replaces its editor; one with unsaved input comes back instead.
     page->OpenShippingOrderDlg(3, "57", "", "33");
     EXPECT_EQ(editors.size(), 1u);
