@@ -1,4 +1,6 @@
 #include "Tavo/controls/MyButton.h"
+
+#include "Tavo/controls/RoundRectPath.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/ButtonStyle.h"
@@ -157,12 +159,8 @@ void CMyButton::PaintFace(CDC& dc, const CRect& rect, COLORREF face) const
     dc.FillSolidRect(&rect, m_backColor);
     const int width = rect.Width() - 1;
     const int height = rect.Height() - 1 + (m_openBottom ? 2 : 0);
-    const int diameter = 2 * CornerRadius(rect.Width(), rect.Height());
-    Gdiplus::GraphicsPath path;
-    path.AddArc(0, 0, diameter, diameter, 180.0F, 90.0F);
-    path.AddArc(width - diameter, 0, diameter, diameter, 270.0F, 90.0F);
-    path.AddArc(width - diameter, height - diameter, diameter, diameter, 0.0F, 90.0F);
-    path.AddArc(0, height - diameter, diameter, diameter, 90.0F, 90.0F);
+    const int radius = CornerRadius(rect.Width(), rect.Height());
+    CRoundRectPath path(0, 0, width, height, radius, radius);
     path.CloseFigure();
     Gdiplus::Graphics graphics(dc.GetSafeHdc());
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "Tavo/controls/EditEx.h"
+#include "Tavo/controls/RoundRectPath.h"
+#include "platform/GdiPlus.h"
+#include "platform/GdiPlusGraphics.h"
 #include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiPen.h"
@@ -83,14 +86,17 @@ void CMyPushButton::Draw(CDC* dc)
         mem.FillSolidRect(&face, fills[look]);
     } else {
         mem.FillSolidRect(&face, m_backColor);
-        CBrush brush(fills[look]);
-        CPen pen(PS_SOLID, 1, fills[look]);
-        CBrush* oldBrush = mem.SelectObject(&brush);
-        CPen* oldPen = mem.SelectObject(&pen);
-        const int diameter = 2 * CornerRadius(height);
-        mem.RoundRect(0, 0, client.Width() - 1, height - 1, diameter, diameter);
-        mem.SelectObject(oldPen);
-        mem.SelectObject(oldBrush);
+        const int radius = CornerRadius(height);
+        CRoundRectPath path(0, 0, client.Width() - 1, height - 1, radius, radius);
+        path.CloseFigure();
+        const COLORREF fill = fills[look];
+        const Gdiplus::Color color(GetRValue(fill), GetGValue(fill), GetBValue(fill));
+        Gdiplus::Graphics graphics(mem.GetSafeHdc());
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        Gdiplus::SolidBrush brush(color);
+        Gdiplus::Pen pen(color, 1.0F);
+        graphics.FillPath(&brush, &path);
+        graphics.DrawPath(&pen, &path);
     }
     CFont font;
     font.CreateFont(-static_cast<int>(std::lround(m_fontSize * 96.0 / 72.0)), 0, 0, 0, m_fontWeight, FALSE,

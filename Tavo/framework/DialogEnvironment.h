@@ -91,6 +91,8 @@ class CDialogEnvironment
     // ---- print engine ----
     // The business option "multi_temp": printer bindings and offsets per template.
     [[nodiscard]] virtual bool IsMultiTemplate() const { return false; }
+    // The file name, without ".jpg", of the company logo under the program's "data/" folder.
+    [[nodiscard]] virtual CString GetLogoFileKey() const { return {}; }
 
     // ---- order-entry forms: the business options their scaffolding and computations read ----
     struct OrderFormOptions {

@@ -5,6 +5,9 @@
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/PrintDrawing.h"
+#include "Tavo/framework/PrintValues.h"
+#include "Tavo/framework/GoodsComputations.h"
+#include "Tavo/framework/ZeroFreightPrint.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/GdiDC.h"
@@ -70,6 +73,61 @@ class PrintFont
   private:
     CFont m_font;
 };
+
+// "current_time", "print_date" and "lister" take the print's time or the user as their fixed
+// text, and the form shows it too.
+void StampPrintText(CControlItem* element, CControlItem* data)
+{
+    CString text;
+    if (element->name == "lister") {
+        text = DialogEnvironment().GetLoginName();
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        if (element->type == "datetime")
+            text.Format("%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour, local.tm_min, local.tm_sec);
+        else
+            text.Format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    }
+    element->value = text;
+    if (data != nullptr && data != element) {
+        data->ShowValue(text);
+        data->value = text;
+    }
+}
+
+// The amount an element named "sum" prints in capitals: the stored total fee, else the sum of
+// the fees its children name; zero-freight prints keep it.
+CString SumCapitalAmount(const CMyDialog& dialog, const CControlItem* element, const CControlItem* dataRoot)
+{
+    if (dataRoot == nullptr)
+        return CString();
+    if (const CControlItem* total = dataRoot->FindItemSz("total_fee"))
+        return total->GetValue();
+    INT64 sum = 0;
+    for (const CControlItem* child : element->GetChildren()) {
+        const CControlItem* fee = dataRoot->FindItemSz(child->name.GetString());
+        if (fee != nullptr && __builtin_add_overflow(sum, ParseFixedPoint(fee->GetText().str(), dialog.GetFeeDecimals()), &sum))
+            return CString();
+    }
+    return CString(FixedToString(sum, dialog.GetFeeDecimals()).c_str());
+}
+
+// A millimetre's inset on the sides an alignment word names.
+CRect InsetByAlign(CRect box, UINT align, int mm)
+{
+    if (align & kLeft)
+        box.left += mm;
+    else if (align & kRight)
+        box.right -= mm;
+    if (align & kTop)
+        box.top += mm;
+    else if (align & kBottom)
+        box.bottom -= mm;
+    return box;
+}
 
 // The waybill kinds, whose lists fill their table with ruled rows.
 bool IsWaybillPrintKind(const CString& kind)
@@ -242,6 +300,12 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
     CControlItem* data = dataRoot != nullptr ? dataRoot->FindItemSz(element->name) : nullptr;
     if (data == nullptr && IsOneOf(element->name, {"sum_capital", "sum"}) && dataRoot != nullptr)
         data = dataRoot->FindItemSz("total_fee");
+    if (data == nullptr && element->name == "title" && element->displayname.IsEmpty()) {
+        if (CControlItem* title = FindItem("title")) {
+            element->displayname = title->displayname;
+            data = title;
+        }
+    }
     if (data != nullptr && data != element && data->db_type != element->db_type)
         element->db_type = data->db_type;
 
@@ -315,27 +379,11 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
     };
 
     const CString& kind = element->type;
-    if (IsOneOf(element->name, {"current_time", "print_date", "lister"})) {
-        CString text;
-        if (element->name == "lister") {
-            text = DialogEnvironment().GetLoginName();
-        } else {
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            char buffer[32];
-            if (kind == "datetime")
-                std::snprintf(buffer, sizeof(buffer), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                              local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-            else
-                std::snprintf(buffer, sizeof(buffer), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                              local.tm_mday);
-            text = buffer;
-        }
-        element->value = text;
-        if (data != nullptr && data != element)
-            data->value = text;
-        drawValue(text, mm / 2);
+    const bool capitals = IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"});
+    if (IsOneOf(element->name, {"current_time", "print_date", "lister"}))
+        StampPrintText(element, data);
+    if (element->name == "logo") {
+        print_values::DrawLogo(dc, valueRect);
     } else if (kind == "png" || kind == "jpg") {
         DrawItemImage(dc, element->value_rc, element, 1);
     } else if (kind == "qr_code") {
@@ -346,31 +394,69 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
             DrawCode39(text, dc, valueRect.left, valueRect.top, valueRect.Width(), valueRect.Height());
         else
             DrawCode128(text, dc, valueRect.left, valueRect.top, valueRect.Width(), valueRect.Height());
+    } else if (element->name == "custom_fee" || element->name == "bank_account_info") {
+        CString text;
+        if (element->name == "bank_account_info") {
+            text = print_values::BankAccountText(layout, dataRoot);
+        } else {
+            text = print_values::CustomFeeText(*this, element, dataRoot);
+            if (text.IsEmpty() && overlay)
+                text = "/";
+            else if (!text.IsEmpty() && theZeroFreightPrint)
+                text = "/";
+        }
+        drawValue(text, mm);
     } else if (kind == "text" || kind == "static" || kind == "list" || element->name == "seq") {
         // captions only
-    } else if (IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"})) {
-        CString amount = valueText();
-        if (element->name == "freight_capital" && dataRoot != nullptr) {
-            if (CControlItem* freight = dataRoot->FindItemSz("freight"))
-                amount = !freight->GetText().IsEmpty() ? freight->GetText() : Utf8Text(m_record.GetValue("freight"));
+    } else if (element->name == "sum" || capitals) {
+        if (capitals) {
+            CString amount;
+            if (element->name == "sum") {
+                amount = SumCapitalAmount(*this, element, dataRoot);
+            } else {
+                amount = valueText();
+                if (element->name == "freight_capital" && dataRoot != nullptr) {
+                    if (CControlItem* freight = dataRoot->FindItemSz("freight"))
+                        amount = !freight->GetText().IsEmpty() ? freight->GetText()
+                                                               : Utf8Text(m_record.GetValue("freight"));
+                }
+                // Without freight every amount but the total prints as zero.
+                if (theZeroFreightPrint)
+                    amount = "0";
+            }
+            FontScope font(dc, valueFont.Get());
+            PaintCapitalAmount(dc, element, amount, valueRect, overlay);
         }
+    } else if (IsOneOf(kind, {"datesp", "datesp_1", "datesp_2", "datesp_4"})) {
         FontScope font(dc, valueFont.Get());
-        PaintCapitalAmount(dc, element, amount, valueRect, overlay);
+        print_values::DrawDateCells(dc, element, valueText(), valueRect, originX, originY, sx, sy);
     } else if (kind == "selector") {
         if (data != nullptr) {
-            for (CControlItem* option : element->GetChildren()) {
-                if (!Ticked(option->name, data->value))
-                    continue;
-                if (!option->GetChildren().empty()) {
-                    for (CControlItem* child : option->GetChildren())
-                        PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay, output);
-                    continue;
+        for (CControlItem* option : element->GetChildren()) {
+            const CRect optionValue = ToDevice(option->value_rc, originX, originY, sx, sy);
+            if (!overlay) {
+                if (option->fmt & kBorder) {
+                    Outline(dc, optionValue);
+                    Outline(dc, ToDevice(option->name_rc, originX, originY, sx, sy));
                 }
-                FontScope font(dc, valueFont.Get());
-                CRect box = ToDevice(option->value_rc, originX, originY, sx, sy);
-                dc->DrawText((option->fmt & kConvertOption) ? option->displayname : CString("√"), &box,
-                             PrintTextFormat(option->valuealign));
+                if (!option->displayname.IsEmpty()) {
+                    FontScope font(dc, captionFont.Get());
+                    CRect box = InsetByAlign(ToDevice(option->name_rc, originX, originY, sx, sy), option->namealign, mm);
+                    DrawMarkedText(dc, option->displayname, box, PrintTextFormat(option->namealign), option->namealign);
+                }
             }
+            if (!Ticked(option->name, data->value))
+                continue;
+            if (!option->GetChildren().empty()) {
+                for (CControlItem* child : option->GetChildren())
+                    PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay, output);
+                continue;
+            }
+            FontScope font(dc, valueFont.Get());
+            CRect box = InsetByAlign(optionValue, option->valuealign, mm);
+            dc->DrawText((option->fmt & kConvertOption) ? option->displayname : CString("√"), &box,
+                         PrintTextFormat(option->valuealign));
+        }
         }
     } else if (kind == "check") {
         if (ParseFixedPoint(valueText().str(), 6) != 0) {
@@ -381,6 +467,15 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
         }
     } else {
         CString text = valueText();
+        if (element->name == "provision" && text.IsEmpty() && layout != nullptr && layout->name == "RZ_SHIPPING_ORDER") {
+            CDialogEnvironment& environment = DialogEnvironment();
+            text = Utf8Text(GetConfigParamContent(environment.GetCompanyId(), environment.GetCurrentDepartmentId(),
+                                                  "s_provision"));
+        }
+        if (kind == "date") {
+            text.Trim();
+            text.Remove(' ');
+        }
         if (IsOneOf(element->db_type, {"int", "volume", "weight", "price", "float"})) {
             text = TrimmedNumber(text);
             if (text.IsEmpty() && overlay && element->name == "collect" && (element->fmt & kFill))
@@ -391,7 +486,14 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
         }
         if (IsOneOf(element->name, {"rebate", "is_rebate_paid"}) && GetConfigValue("print_huikou") != "true")
             text.Empty();
+        if (theZeroFreightPrint && !text.IsEmpty() && IsFeeField(element))
+            text = "/";
         drawValue(text, mm / 2);
+        // The parts of a weight or a volume print only beside an amount.
+        if ((element->name == "volume" || element->name == "weight") && ParseFixedPoint(text.str(), 6) != 0) {
+            for (CControlItem* child : element->GetChildren())
+                PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay, output);
+        }
     }
     if (oldPen != nullptr)
         dc->SelectObject(oldPen);

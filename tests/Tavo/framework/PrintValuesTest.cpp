@@ -1,0 +1,276 @@
+// Print template elements with values of their own, printed to the recording printer at ten
+// pixels a millimetre: custom fee sums, bank lines, split dates, selector options, the
+// zero-freight print and the company logo.
+
+#include "DialogHarness.h"
+#include "Tavo/framework/PrintValues.h"
+#include "Tavo/framework/ZeroFreightPrint.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/Files.h"
+#include "platform/Printer.h"
+#include "platform/Spooler.h"
+#include "src/Decimal.h"
+#include "src/ParamItem.h"
+#include "src/Utf8Literal.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using platform::test::PrintedPage;
+
+class CBillDlg : public CMyDialog
+{
+  public:
+    CBillDlg() : CMyDialog(kTestTemplate, nullptr) {}
+};
+
+CControlItem* BillElement(CControlItem& parent, const char* name, const char* kind, const CRect& value,
+                      const char* caption = "")
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->type = kind;
+    item->value_rc = value;
+    item->displayname = caption;
+    item->namealign = 0;
+    item->valuealign = 0;
+    parent.AddChild(item);
+    return item;
+}
+
+CControlItem* BillData(CControlItem& root, const char* name, const char* value, const char* kind = "")
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = kind;
+    item->SetValue(value);
+    root.AddChild(item);
+    return item;
+}
+
+class PrintValuesTest : public DialogTestBase
+{
+  protected:
+    class Environment : public TestEnvironment
+    {
+      public:
+        CString GetCompanyId() const override { return "1001"; }
+        const CAPPParamItem* GetDepartmentList() const override { return &departments; }
+        CString GetLogoFileKey() const override { return logo; }
+        CAPPParamItem departments;
+        CString logo;
+    };
+
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        InstallDialogEnvironment(&env);
+        SetDecimalScale(8);
+        theTableContainer.Clear();
+        theTableContainer.LoadDefinitions();
+        ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
+        ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
+        platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+            names = {"Rec"};
+            return true;
+        });
+        layout.name = "bill";
+        layout.value_rc = CRect(0, 0, 2000, 1400);
+        record.name = "bill";
+    }
+    void TearDown() override
+    {
+        theZeroFreightPrint = 0;
+        platform::test::RecordPrintJobs(false);
+        platform::test::SetPrinterSource(nullptr);
+        theLogisticsDB.Close();
+        DialogTestBase::TearDown();
+    }
+    PrintedPage Print(int overlay = 0)
+    {
+        platform::test::RecordPrintJobs(true, 254);
+        EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "wms_in_order", "0", "Rec"), 0);
+        EXPECT_EQ(dialog.PrintForm("wms_in_order", "0", &layout, 1, 1, overlay, 0, 0, 0, &record, nullptr, ""), 1);
+        const auto jobs = platform::test::RecordedPrintJobs();
+        platform::test::RecordPrintJobs(false);
+        if (jobs.empty() || jobs.back().pages.empty())
+            return PrintedPage();
+        return jobs.back().pages.front();
+    }
+    // The texts printed inside the rectangle, left to right.
+    static std::vector<std::string> TextsIn(const PrintedPage& page, const CRect& box)
+    {
+        std::vector<std::pair<int, std::string>> found;
+        for (const auto& t : page.texts) {
+            if (CRect(box).PtInRect(CRect(t.rect).CenterPoint()))
+                found.emplace_back(t.rect.left, t.text);
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> texts;
+        for (const auto& f : found)
+            texts.push_back(f.second);
+        return texts;
+    }
+
+    Environment env;
+    TempDir temp;
+    CControlItem layout;
+    CControlItem record;
+    CBillDlg dialog;
+};
+
+TEST_F(PrintValuesTest, CustomFeeSumsTheFeesItsChildrenName)
+{
+    CControlItem* fee = BillElement(layout, "custom_fee", "edit", CRect(100, 100, 600, 180));
+    BillElement(*fee, "pickup_fee", "edit", CRect());
+    BillElement(*fee, "door_fee", "edit", CRect());
+    BillElement(*fee, "unloading_fee", "edit", CRect()); // no data: adds nothing
+    BillData(record, "pickup_fee", "10", "money");
+    BillData(record, "door_fee", "5.5", "money");
+    EXPECT_EQ(TextsIn(Print(), CRect(100, 100, 600, 180)), std::vector<std::string>{"15.5"});
+
+    theZeroFreightPrint = 1;
+    EXPECT_EQ(TextsIn(Print(), CRect(100, 100, 600, 180)), std::vector<std::string>{"/"});
+}
+
+TEST_F(PrintValuesTest, EmptyCustomFeePrintsASlashOnPreprintedFormsOnly)
+{
+    CControlItem* fee = BillElement(layout, "custom_fee", "edit", CRect(100, 100, 600, 180));
+    BillElement(*fee, "pickup_fee", "edit", CRect());
+    EXPECT_TRUE(TextsIn(Print(0), CRect(100, 100, 600, 180)).empty());
+    EXPECT_EQ(TextsIn(Print(1), CRect(100, 100, 600, 180)), std::vector<std::string>{"/"});
+}
+
+TEST_F(PrintValuesTest, BankLineComesFromTheStatementElseFromTheDepartment)
+{
+    BillElement(layout, "bank_account_info", "edit", CRect(100, 300, 1900, 380));
+    CAPPParamItem* department = env.departments.AddObject("item");
+    department->AddChild("id", "12");
+    department->AddChild("bank", Utf8(u8"工商银行"));
+    department->AddChild("bank_account", "6222");
+    department->AddChild("account_title", Utf8(u8"物流公司"));
+    EXPECT_EQ(TextsIn(Print(), CRect(100, 300, 1900, 380)), std::vector<std::string>{"工商银行，6222，物流公司"});
+
+    // A transfer statement: its own fields, the separator after every part that has text.
+    record.name = "RZ_TRANSFER_ORDER_STATEMENT";
+    BillData(record, "bk_name", Utf8(u8"建设银行"));
+    BillData(record, "bk_account", "9558");
+    EXPECT_EQ(TextsIn(Print(), CRect(100, 300, 1900, 380)), std::vector<std::string>{"建设银行，，9558"});
+}
+
+TEST_F(PrintValuesTest, SplitDatesFillTheirCells)
+{
+    struct Case {
+        const char* kind;
+        const char* value;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"datesp", "2025-08-01", {"2025", "08", "01"}},
+        {"datesp_2", "2025-08-01", {"25", "08", "01"}},
+        {"datesp_1", "2025-08-01", {"5", "08", "01"}},
+        {"datesp_4", "2025-08-01 12:30:00", {"2025", "08", "01"}},
+        {"datesp_2", "", {}},
+        {"datesp_2", "2025", {"25"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+        layout.DeleteChildren();
+        record.DeleteChildren();
+        CControlItem* date = BillElement(layout, "accept_date", c.kind, CRect(100, 500, 1200, 580));
+        if (std::string(c.kind) == "datesp") {
+            BillElement(*date, "year", "text", CRect(100, 500, 400, 580));
+            BillElement(*date, "month", "text", CRect(500, 500, 700, 580));
+            BillElement(*date, "day", "text", CRect(800, 500, 1000, 580));
+        }
+        BillData(record, "accept_date", c.value);
+        EXPECT_EQ(TextsIn(Print(), CRect(100, 500, 1200, 580)), c.cells);
+    }
+}
+
+TEST_F(PrintValuesTest, SelectorOptionsShowTheirCaptionsAndTicks)
+{
+    CControlItem* payment = BillElement(layout, "payment", "selector", CRect());
+    const char* names[] = {"prepay", "collect", "receipt_pay"};
+    const char* captions[] = {"现付", "到付", "回单付"};
+    for (int i = 0; i < 3; ++i) {
+        CControlItem* option = BillElement(*payment, names[i], "text", CRect(100 + 400 * i, 700, 300 + 400 * i, 780),
+                                       captions[i]);
+        option->name_rc = CRect(300 + 400 * i, 700, 500 + 400 * i, 780);
+    }
+    payment->GetChild(2)->fmt = 0x2; // prints its caption instead of a tick
+    BillData(record, "payment", "prepay_receipt");
+    const PrintedPage page = Print();
+    EXPECT_EQ(TextsIn(page, CRect(300, 700, 500, 780)), std::vector<std::string>{"现付"});
+    EXPECT_EQ(TextsIn(page, CRect(100, 700, 300, 780)), std::vector<std::string>{"√"});
+    EXPECT_TRUE(TextsIn(page, CRect(500, 700, 700, 780)).empty());
+    EXPECT_EQ(TextsIn(page, CRect(900, 700, 1100, 780)), std::vector<std::string>{"回单付"});
+}
+
+TEST_F(PrintValuesTest, ZeroFreightPrintsSlashesAndZeroCapitalsButKeepsTheSum)
+{
+    BillElement(layout, "freight", "edit", CRect(100, 100, 600, 180));
+    BillElement(layout, "remark", "edit", CRect(100, 200, 600, 280));
+    BillElement(layout, "freight_capital", "capital", CRect(100, 300, 900, 380));
+    BillElement(layout, "sum", "capital", CRect(100, 400, 900, 480));
+    BillData(record, "freight", "120.00", "money");
+    BillData(record, "total_fee", "300", "money");
+    BillData(record, "remark", "fragile");
+    theZeroFreightPrint = 1;
+    const PrintedPage page = Print();
+    EXPECT_EQ(TextsIn(page, CRect(100, 100, 600, 180)), std::vector<std::string>{"/"});
+    EXPECT_EQ(TextsIn(page, CRect(100, 200, 600, 280)), std::vector<std::string>{"fragile"});
+    // Zero in capitals: every leading zero stays blank, so nothing of the 120 shows.
+    EXPECT_TRUE(TextsIn(page, CRect(100, 300, 900, 380)).empty());
+    EXPECT_EQ(TextsIn(page, CRect(100, 400, 900, 480)), (std::vector<std::string>{"叁", "零", "零"}));
+}
+
+TEST_F(PrintValuesTest, LogoIsOnlyAPlainFileUnderData)
+{
+    struct Case {
+        const char* key;
+        bool accepted;
+    };
+    const Case cases[] = {{"company7", true}, {"", false},      {"../secret", false}, {"a/b", false},
+                          {"a\\b", false},   {"c:x", false},   {"..", false},        {"bad\x01", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        env.logo = c.key;
+        const CString path = print_values::LogoPath();
+        if (c.accepted)
+            EXPECT_EQ(path.str(), platform::ProgramFolder() + "data/" + c.key + ".jpg");
+        else
+            EXPECT_TRUE(path.IsEmpty());
+    }
+}
+
+TEST_F(PrintValuesTest, MissingOrCorruptLogoDrawsNothing)
+{
+    BillElement(layout, "logo", "logo", CRect(100, 100, 600, 400));
+    BillElement(layout, "title", "text", CRect(), "运单")->name_rc = CRect(700, 100, 1500, 200);
+    const std::string key = "print-values-test-" + std::to_string(::getpid());
+    env.logo = key.c_str();
+    EXPECT_EQ(TextsIn(Print(), CRect(700, 100, 1500, 200)), std::vector<std::string>{"运单"});
+    const std::string folder = platform::ProgramFolder() + "data";
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/" + key + ".jpg";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "\xFF\xD8\xFF\xE0 not a picture at all";
+    }
+    EXPECT_EQ(TextsIn(Print(), CRect(700, 100, 1500, 200)), std::vector<std::string>{"运单"});
+    std::filesystem::remove(file);
+}
+
+} // namespace
