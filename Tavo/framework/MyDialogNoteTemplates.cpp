@@ -2,6 +2,7 @@
 // page settings (stored by the designer as pseudo-items) turn into flags; and a note drawn into a
 // JPEG picture with the dialog's own item painting.
 
+#include "Tavo/framework/PrintTemplateLimits.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyOrderDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
@@ -144,7 +145,10 @@ CControlItem* CMyDialog::LoadNoteTemplate(const CString& templateId)
 {
     if (!IsPositiveIntString(templateId.str()))
         return nullptr;
-    return BuildNoteTemplate(theLogisticsDB.GetPrintTemplateContent(templateId));
+    CControlItem* layout = BuildNoteTemplate(theLogisticsDB.GetPrintTemplateContent(templateId));
+    // Stored templates come from the server: held to sane sizes before anything draws them.
+    ClampPrintTemplate(layout);
+    return layout;
 }
 
 CControlItem* CMyDialog::BuildNoteTemplate(const CString& content)

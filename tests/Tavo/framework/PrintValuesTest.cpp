@@ -3,6 +3,7 @@
 // zero-freight print and the company logo.
 
 #include "DialogHarness.h"
+#include "Tavo/framework/PrintTemplateLimits.h"
 #include "Tavo/framework/PrintValues.h"
 #include "Tavo/framework/ZeroFreightPrint.h"
 #include "Tavo/schema/TableContainer.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -271,6 +273,107 @@ TEST_F(PrintValuesTest, MissingOrCorruptLogoDrawsNothing)
     }
     EXPECT_EQ(TextsIn(Print(), CRect(700, 100, 1500, 200)), std::vector<std::string>{"运单"});
     std::filesystem::remove(file);
+}
+
+} // namespace
+
+namespace
+{
+
+void StoreHostileTemplate(const char* id, const std::string& content)
+{
+    CAPPParamItem row;
+    row.AddChild("id", id);
+    row.AddChild("company_id", "1001");
+    row.AddChild("department_id", "12");
+    row.AddChild("type", "wms_in_order");
+    row.AddChild("name", std::string("hostile") + id);
+    row.AddChild("version", "1");
+    row.AddChild("is_used", "1");
+    row.AddChild("content", content);
+    ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
+}
+
+std::string Rect(const char* tag, long l, long t, long r, long b)
+{
+    return std::string("<") + tag + "><left>" + std::to_string(l) + "</left><top>" + std::to_string(t) +
+           "</top><right>" + std::to_string(r) + "</right><bottom>" + std::to_string(b) + "</bottom></" + tag + ">";
+}
+
+std::string Page(const std::string& inner)
+{
+    return "<item><name>hostile</name><type>table</type>" + Rect("value_rc", 0, 0, 1000, 1000) + inner + "</item>";
+}
+
+TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
+{
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<item><name>n" + std::to_string(i) + "</name><type>table</type>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</item>";
+    std::string many;
+    for (int i = 0; i < 6000; ++i)
+        many += "<item><name>e" + std::to_string(i) + "</name><type>edit</type></item>";
+    struct Case {
+        const char* what;
+        std::string content;
+        bool refused = false; // the reader refuses it whole
+    };
+    const Case cases[] = {
+        {"huge rectangles", "<item><name>hostile</name><type>table</type>" +
+                                Rect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
+                                "<item><name>title</name><type>text</type><displayname>x</displayname>" +
+                                Rect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>"},
+        {"zero row heights", Page("<item><name>goods</name><type>list</type><row_height>0</row_height>" +
+                                  Rect("value_rc", 0, 100, 900, 900) +
+                                  "<item><name>a</name><type>edit</type>" + Rect("name_rc", 0, 0, 100, 0) +
+                                  "</item></item>")},
+        {"negative row heights", Page("<item><name>goods</name><type>list</type><row_height>-5</row_height>" +
+                                      Rect("value_rc", 0, 900, 900, 100) + "</item>")},
+        {"deep nesting", Page(deep), true},
+        {"many elements", Page(many)},
+        {"huge fonts", Page("<item><name>t</name><type>text</type><displayname>x</displayname>"
+                            "<name_font_size>100000</name_font_size><value_font_size>-7</value_font_size>" +
+                            Rect("name_rc", 0, 0, 500, 100) + "</item>")},
+        {"corrupt pictures", Page("<item><name>p</name><type>png</type><value>iVBORw0KGgoAAAANSUhEUgAA////</value>" +
+                                  Rect("value_rc", 0, 0, 500, 500) +
+                                  "</item><item><name>q</name><type>jpg</type><value>%%%not base64%%%</value>" +
+                                  Rect("value_rc", 0, 0, 500, 500) + "</item>")},
+    };
+    int id = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string templateId = std::to_string(id++);
+        StoreHostileTemplate(templateId.c_str(), c.content);
+        std::unique_ptr<CControlItem> loaded(dialog.LoadNoteTemplate(CString(templateId.c_str())));
+        EXPECT_EQ(loaded == nullptr, c.refused);
+        int elements = 0;
+        std::vector<const CControlItem*> open;
+        if (loaded != nullptr)
+            open.push_back(loaded.get());
+        while (!open.empty()) {
+            const CControlItem* item = open.back();
+            open.pop_back();
+            EXPECT_LE(item->name_rc.right, kMaxTemplateSide);
+            EXPECT_GE(item->value_rc.top, -kMaxTemplateSide);
+            EXPECT_LE(item->name_font_size, kMaxTemplateFontSize);
+            EXPECT_GE(item->row_height, 0);
+            for (const CControlItem* child : item->GetChildren())
+                open.push_back(child);
+            ++elements;
+        }
+        EXPECT_LE(elements, kMaxTemplateElements + 1);
+        if (c.refused)
+            continue; // the dialog would print its own form instead
+        platform::test::RecordPrintJobs(true, 254);
+        EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "wms_in_order", "0", "Rec"), 0);
+        (void)dialog.PrintBill("wms_in_order", CString(templateId.c_str()), 1, "");
+        const auto jobs = platform::test::RecordedPrintJobs();
+        platform::test::RecordPrintJobs(false);
+        for (const auto& job : jobs)
+            EXPECT_LE(job.pages.size(), 3u);
+    }
 }
 
 } // namespace
