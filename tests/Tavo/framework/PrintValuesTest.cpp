@@ -2,6 +2,7 @@
 // pixels a millimetre: custom fee sums, bank lines, split dates, selector options, the
 // zero-freight print and the company logo.
 
+#include "BarcodeScan.h"
 #include "DialogHarness.h"
 #include "Tavo/framework/PrintTemplateLimits.h"
 #include "Tavo/framework/PrintValues.h"
@@ -13,6 +14,7 @@
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 #include "src/Decimal.h"
+#include "src/Json.h"
 #include "src/ParamItem.h"
 #include "src/Utf8Literal.h"
 #include "tests/support/TempDir.h"
@@ -70,6 +72,7 @@ class PrintValuesTest : public DialogTestBase
         CString GetCompanyId() const override { return "1001"; }
         const CAPPParamItem* GetDepartmentList() const override { return &departments; }
         CString GetLogoFileKey() const override { return logo; }
+        CString GetHostUrl(const char*) const override { return "https://track.example.com/"; }
         CAPPParamItem departments;
         CString logo;
     };
@@ -373,6 +376,72 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
         platform::test::RecordPrintJobs(false);
         for (const auto& job : jobs)
             EXPECT_LE(job.pages.size(), 3u);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The templates the fake service's start-up sync hands out print the demo's waybill, label and
+// envelope: to PNG pages whose codes scan to the record's values.
+TEST_F(PrintValuesTest, ServedTemplatesPrintTheWaybillLabelAndEnvelope)
+{
+    CAPPParamItem reply;
+    ASSERT_EQ(ReadJsonFile(&reply, TAVO_FIXTURES_DIR "api_queryBillTemp.json"), 0);
+    const CAPPParamItem* items = reply.FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(SetConfigValue("e_order_path", temp.File("out").c_str()));
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {kImagePrinterName};
+        return true;
+    });
+    platform::SetImagePrinterResolution(254);
+    record.name = "RZ_SHIPPING_ORDER";
+    BillData(record, "number", "SO20261217");
+    BillData(record, "global_number", "G88");
+    BillData(record, "consignee_name", Utf8(u8"李四"));
+    BillData(record, "dest_station", Utf8(u8"义乌"));
+    BillData(record, "total_fee", "128.00", "money");
+    struct Case {
+        const char* type;
+        std::vector<std::string> codes; // sorted
+        const char* text;
+    };
+    const Case cases[] = {
+        {"s_order", {"SO20261217", "https://track.example.com/qn.html?gn=G88"}, "李四"},
+        {"s_order_label", {"SO20261217"}, "义乌"},
+        // Envelopes take their values from the dialog's own form, which this dialog has not:
+        // the page prints, its symbol stays empty.
+        {"s_order_envelope", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const CAPPParamItem* row = nullptr;
+        for (const auto& child : items->children) {
+            if (child->GetChildValue("type") == c.type)
+                row = child.get();
+        }
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<CControlItem> layout(dialog.BuildNoteTemplate(CString(row->GetChildValue("content").c_str())));
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", c.type, "0", kImagePrinterName), 0);
+        std::filesystem::remove_all(temp.File("out"));
+        ASSERT_EQ(dialog.PrintForm(c.type, "0", layout.get(), 1, 1, 0, 0, 0, 0, &record, nullptr, ""), 1);
+        int width = 0;
+        int height = 0;
+        const std::vector<unsigned char> gray = LoadGrayPng(temp.File("out/rz_print_bill-1.png"), &width, &height);
+        ASSERT_FALSE(gray.empty());
+        std::vector<std::string> codes;
+        for (const ScannedCode& code : ScanGray(gray, width, height))
+            codes.push_back(code.data);
+        std::sort(codes.begin(), codes.end());
+        EXPECT_EQ(codes, c.codes);
+        if (const char* shots = std::getenv("TAVO_PRINT_SHOTS"))
+            std::filesystem::copy_file(temp.File("out/rz_print_bill-1.png"),
+                                       std::string(shots) + "/served-" + c.type + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
     }
 }
 
