@@ -909,6 +909,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // Paints the frames, backgrounds and captions of an item chain: notes first, then the rest.
     virtual void DrawItems(const std::vector<CControlItem*>& items, CDC* dc, int mode);
     void PaintItem(CDC* dc, CControlItem* item);
+    // An "info_bar": caption and value on their background, the value as the bar shows it.
+    void PaintInfoBar(CDC* dc, CControlItem* item, const CRect& caption, const CRect& value, HFONT captionFont,
+                      COLORREF captionColor);
     void PaintContainer(CDC* dc, CControlItem* item);
     void PaintTitleBar(CDC* dc, CControlItem* item);
     void RenderNote(CDC* dc, CControlItem* note);

@@ -3,6 +3,10 @@
 
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/framework/PrintDrawing.h"
+#include "Tavo/schema/FlagLabel.h"
+#include "src/Encoding.h"
+#include "src/FixedPoint.h"
 #include "Tavo/schema/ControlItem.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiImageList.h"
@@ -181,6 +185,46 @@ void CMyDialog::PaintTitleBar(CDC* dc, CControlItem* item)
     DrawLine(dc, bar.left, text.bottom + 2, bar.right, text.bottom + 2, 1, m_itemFrameColor);
 }
 
+namespace
+{
+
+// The shown text of an info bar's value: numbers without insignificant zeros (16 characters at
+// most), flags as their labels, other values in GBK.
+CString InfoBarText(const CControlItem* item)
+{
+    CString text = item->value;
+    if (IsOneOf(item->db_type, {"float", "int", "money"})) {
+        std::string cut = text.str().substr(0, 16);
+        cut.push_back('\0');
+        TrimNumberZeros(cut.data());
+        return CString(cut.c_str());
+    }
+    if (item->db_type == "bool")
+        return FormatFlagLabel(item->name, text);
+    Utf8ToGbk(text);
+    return text;
+}
+
+} // namespace
+
+void CMyDialog::PaintInfoBar(CDC* dc, CControlItem* item, const CRect& caption, const CRect& value,
+                             HFONT captionFont, COLORREF captionColor)
+{
+    if (item->bk_color.IsSet()) {
+        dc->FillSolidRect(&caption, item->bk_color);
+        dc->FillSolidRect(&value, item->bk_color);
+    }
+    {
+        CRect text = caption;
+        TextScope scope(dc, captionFont, captionColor);
+        dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
+    }
+    CRect text = value;
+    TextScope scope(dc, item->value_font ? item->value_font : HFONT(m_font),
+                    item->value_color.IsSet() ? static_cast<COLORREF>(item->value_color) : m_textColor);
+    dc->DrawText(InfoBarText(item), &text, GetValueTextFormat(item));
+}
+
 void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
 {
     const CString& kind = item->type;
@@ -247,6 +291,37 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         return;
     }
 
+    if (kind == "info_bar") {
+        PaintInfoBar(dc, item, caption, value, captionFont, captionColor);
+        return;
+    }
+    if (IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"})) {
+        {
+            CRect text = caption;
+            TextScope scope(dc, captionFont, captionColor);
+            dc->DrawText(item->displayname, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        PaintCapitalAmount(dc, item, item->value, value, FALSE);
+        return;
+    }
+    if (kind == "qr_code" || kind == "code_39" || kind == "code_128") {
+        CString text = item->value;
+        Utf8ToGbk(text);
+        if (text.IsEmpty())
+            return;
+        if (kind == "qr_code")
+            DrawQRCode(value.left, value.top, value.Width(), text.GetString(), text.GetLength(), dc, 0);
+        else if (kind == "code_39")
+            DrawCode39(text, dc, value.left, value.top, value.Width(), value.Height());
+        else
+            DrawCode128(text, dc, value.left, value.top, value.Width(), value.Height());
+        return;
+    }
+    if (kind == "jpg" || kind == "png") {
+        DrawItemImage(dc, item->value_rc, item, 0);
+        return;
+    }
+
     // The caption of every other kind, with the frame of a text or a framed caption.
     if (!item->displayname.IsEmpty()) {
         // The framework gives every item a fill of 0, which means none.
@@ -258,7 +333,8 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
         else if (item->namealign & kAlignRight)
             text.right -= 4;
         TextScope scope(dc, captionFont, captionColor);
-        dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
+        // Upright captions stand one character a line; "^" raises what follows it ("m^3").
+        print_draw::DrawMarkedText(dc, item->displayname, text, CaptionFormat(item->namealign), item->namealign);
     }
     if (kind == "text") {
         if (item->fmt & kValueFrame)

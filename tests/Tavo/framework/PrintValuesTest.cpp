@@ -446,3 +446,99 @@ TEST_F(PrintValuesTest, ServedTemplatesPrintTheWaybillLabelAndEnvelope)
 }
 
 } // namespace
+
+namespace
+{
+
+// A white memory canvas to paint a form on and read back.
+struct FormCanvas {
+    FormCanvas(int width, int height) : w(width), h(height)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, width, height);
+        old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    }
+    ~FormCanvas() { dc.SelectObject(old); }
+    std::vector<unsigned char> Gray()
+    {
+        std::vector<unsigned char> gray(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const COLORREF c = dc.GetPixel(x, y);
+                gray[static_cast<size_t>(y) * w + x] =
+                    static_cast<unsigned char>((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+            }
+        }
+        return gray;
+    }
+    int Ink(const CRect& r)
+    {
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x)
+                count += dc.GetPixel(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        }
+        return count;
+    }
+    int w;
+    int h;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+CControlItem* FormItem(CControlItem& note, const char* kind, const char* name, const CRect& caption,
+                       const CRect& value, const char* text = "")
+{
+    auto* item = new CControlItem;
+    item->type = kind;
+    item->name = name;
+    item->name_rect = caption;
+    item->value_rect = value;
+    item->displayname = text;
+    note.AddChild(item);
+    return item;
+}
+
+TEST_F(PrintValuesTest, FormNotesPaintCapitalsInfoBarsCodesAndUprightCaptions)
+{
+    auto* note = new CControlItem;
+    note->type = "note";
+    note->name = "page";
+    note->value_rect = CRect(0, 0, 640, 320);
+    FormItem(*note, "capital_unit", "sum", CRect(10, 10, 90, 40), CRect(90, 10, 390, 40), "大写")->value = "12345";
+    CControlItem* bar = FormItem(*note, "info_bar", "weight", CRect(10, 50, 90, 80), CRect(90, 50, 390, 80), "重量");
+    bar->db_type = "float";
+    bar->value = "012.500";
+    bar->bk_color = RGB(230, 240, 250);
+    FormItem(*note, "code_128", "number", CRect(), CRect(10, 100, 390, 200))->value = "SO1742";
+    FormItem(*note, "qr_code", "link", CRect(), CRect(420, 10, 620, 210))->value = "https://track.example.com/qn.html?gn=7";
+    FormItem(*note, "text", "upright", CRect(420, 220, 620, 310), CRect(), "备注说明")->namealign = 0x90000000;
+    FormItem(*note, "text", "unit", CRect(10, 220, 200, 260), CRect(), "m^3")->namealign = 0x10100000;
+    dialog.AddItem(note);
+
+    FormCanvas canvas(640, 320);
+    dialog.DrawItems(dialog.GetItems(), &canvas.dc, 0);
+    std::vector<ScannedCode> codes = ScanGray(canvas.Gray(), 640, 320);
+    std::sort(codes.begin(), codes.end(), [](const ScannedCode& a, const ScannedCode& b) { return a.type < b.type; });
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0].data, "SO1742");
+    EXPECT_EQ(codes[1].data, "https://track.example.com/qn.html?gn=7");
+    // Five capital cells of 60 pixels, each with a digit and a unit.
+    for (int cell = 0; cell < 5; ++cell)
+        EXPECT_GT(canvas.Ink(CRect(90 + cell * 60, 10, 150 + cell * 60, 40)), 0) << cell;
+    EXPECT_EQ(canvas.dc.GetPixel(385, 75), RGB(230, 240, 250)); // the bar's background
+    EXPECT_GT(canvas.Ink(CRect(90, 50, 390, 80)), 0);
+    // The upright caption stands in a column one character wide at the left of its box.
+    EXPECT_GT(canvas.Ink(CRect(420, 220, 460, 310)), 0);
+    EXPECT_EQ(canvas.Ink(CRect(470, 220, 620, 310)), 0);
+    if (const char* shots = std::getenv("TAVO_PRINT_SHOTS")) {
+        const std::vector<unsigned char> gray = canvas.Gray();
+        std::ofstream out(std::string(shots) + "/form-note.pgm", std::ios::binary);
+        out << "P5\n640 320\n255\n";
+        out.write(reinterpret_cast<const char*>(gray.data()), static_cast<std::streamsize>(gray.size()));
+    }
+}
+
+} // namespace
