@@ -60,8 +60,8 @@ void DrawColumnCaption(CDC* dc, const CControlItem* column, CRect cell, int outp
 
 // The header band with the column captions and the ruled lines of the table; "合计" in the last
 // ruled row of the first column on the last page of a list with totals.
-void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTable& t, double sx, double sy, bool totalsLabel,
-                        CFont* labelFont, CFont* captionFont, int output)
+void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTable& t, double sx, double sy,
+                            bool totalsLabel, CFont* labelFont, CFont* captionFont, int output)
 {
     const UINT fmt = list->fmt;
     const int T = t.top;
@@ -159,7 +159,8 @@ void DrawListHeaderAndRules(CDC* dc, const CControlItem* list, const PrintedTabl
 
 } // namespace
 
-CMyListCtrl* CMyDialog::FindPrintGrid(const CControlItem* list, CControlItem* dataRoot, CControlItem* listItem) const
+CMyListCtrl* CMyDialog::FindPrintGrid(const CControlItem* list, CControlItem* dataRoot,
+                                      CControlItem* listItem) const
 {
     const CControlItem* found = listItem;
     if (found == nullptr)
@@ -200,7 +201,8 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
     int rowHeight = list->row_height;
     if (rowHeight < 1) {
         const CControlItem* setting = list->FindItemSz("row_height");
-        rowHeight = setting != nullptr ? static_cast<int>(std::atof(setting->value.GetString()) * sy / 10) : 0;
+        rowHeight =
+            setting != nullptr ? static_cast<int>(std::atof(setting->value.GetString()) * sy / 10) : 0;
         if (rowHeight <= 0)
             rowHeight = 70;
     }
@@ -270,10 +272,12 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
             if (barData == nullptr)
                 barData = dataRoot;
             if (bottomBar->GetChildren().empty()) {
-                PrintTemplateElement(dc, originX, originY, sx, sy, layout, bottomBar, dataRoot, overlay, output);
+                PrintTemplateElement(dc, originX, originY, sx, sy, layout, bottomBar, dataRoot, overlay,
+                                     output);
             } else {
                 for (CControlItem* child : bottomBar->GetChildren())
-                    PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, barData, overlay, output);
+                    PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, barData, overlay,
+                                         output);
             }
         }
         dc->SelectObject(oldFont);
@@ -293,7 +297,8 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
         ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {});
         for (int i = first; i < first + printed; ++i) {
             CRect cell(static_cast<int>(cellLeft), bodyTop + (i - first) * t.row,
-                       std::min(static_cast<int>(cellLeft + width), t.right), bodyTop + (i - first + 1) * t.row);
+                       std::min(static_cast<int>(cellLeft + width), t.right),
+                       bodyTop + (i - first + 1) * t.row);
             if (column->valuealign & kLeft)
                 cell.left += mm;
             const int rowId = i < count ? grid->GetRowId(i) : 0;
@@ -308,8 +313,8 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
                 for (const CControlItem* option : column->GetChildren()) {
                     const double ow = option->name_rc.Width() * sx / 10;
                     if (option->name == value) {
-                        CRect slice(static_cast<int>(ox), cell.top, std::min(static_cast<int>(ox + ow), t.right),
-                                    cell.bottom);
+                        CRect slice(static_cast<int>(ox), cell.top,
+                                    std::min(static_cast<int>(ox + ow), t.right), cell.bottom);
                         dc->DrawText("√", &slice, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
                     }
                     ox += ow;
@@ -363,8 +368,8 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
             text = MaskFee(column, TrimmedNumber(text, 30));
             if (text.IsEmpty())
                 continue;
-            CRect cell(static_cast<int>(cellLeft), totalsTop, std::min(static_cast<int>(cellLeft + width), t.right),
-                       totalsTop + t.row);
+            CRect cell(static_cast<int>(cellLeft), totalsTop,
+                       std::min(static_cast<int>(cellLeft + width), t.right), totalsTop + t.row);
             if (column->valuealign & kLeft)
                 cell.left += mm;
             dc->DrawText(text, &cell, PrintTextFormat(column->valuealign));
@@ -392,7 +397,8 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
                 for (CControlItem* child : bar.GetChildren()) {
                     child->name_rc.OffsetRect(0, shift);
                     child->value_rc.OffsetRect(0, shift);
-                    PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, barData, overlay, output);
+                    PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, barData, overlay,
+                                         output);
                     lowest = std::max(lowest, static_cast<int>(child->name_rc.bottom));
                 }
             }

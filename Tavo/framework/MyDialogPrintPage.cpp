@@ -2,11 +2,11 @@
 // page number, its tables and its elements with their captions and values.
 
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/GoodsComputations.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/PrintDrawing.h"
 #include "Tavo/framework/PrintValues.h"
-#include "Tavo/framework/GoodsComputations.h"
 #include "Tavo/framework/ZeroFreightPrint.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -86,8 +86,8 @@ void StampPrintText(CControlItem* element, CControlItem* data)
         std::tm local{};
         localtime_r(&now, &local);
         if (element->type == "datetime")
-            text.Format("%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                        local.tm_hour, local.tm_min, local.tm_sec);
+            text.Format("%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                        local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         else
             text.Format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     }
@@ -109,7 +109,8 @@ CString SumCapitalAmount(const CMyDialog& dialog, const CControlItem* element, c
     INT64 sum = 0;
     for (const CControlItem* child : element->GetChildren()) {
         const CControlItem* fee = dataRoot->FindItemSz(child->name.GetString());
-        if (fee != nullptr && __builtin_add_overflow(sum, ParseFixedPoint(fee->GetText().str(), dialog.GetFeeDecimals()), &sum))
+        if (fee != nullptr &&
+            __builtin_add_overflow(sum, ParseFixedPoint(fee->GetText().str(), dialog.GetFeeDecimals()), &sum))
             return CString();
     }
     return CString(FixedToString(sum, dialog.GetFeeDecimals()).c_str());
@@ -151,8 +152,8 @@ bool Ticked(const CString& option, const CString& value)
 } // namespace
 
 int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence, int originX, int originY,
-                                 CControlItem* layout, int firstRow, int overlay, int output, CControlItem* dataRoot,
-                                 CControlItem* listItem, int scaleOn, int pageNumber)
+                                 CControlItem* layout, int firstRow, int overlay, int output,
+                                 CControlItem* dataRoot, CControlItem* listItem, int scaleOn, int pageNumber)
 {
     if (layout == nullptr || dc == nullptr)
         return 0;
@@ -189,11 +190,11 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
             continue; // the list renderers place the bottom bar
         if (list) {
             if (!overlay && output == 1 && waybill == 0 && (child->fmt & kVaryingRows))
-                result = PrintVaryingRowList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow, overlay,
-                                             waybill, output, pageNumber);
+                result = PrintVaryingRowList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow,
+                                             overlay, waybill, output, pageNumber);
             else
-                result = PrintList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow, overlay, waybill,
-                                   output);
+                result = PrintList(dc, x, y, sx, sy, layout, child, dataRoot, listItem, firstRow, overlay,
+                                   waybill, output);
             continue;
         }
         if (firstRow > 0 && !(layout->fmt & kHeaderEveryPage))
@@ -213,8 +214,9 @@ int CMyDialog::PrintTemplatePage(CDC* dc, const CString& printType, int sequence
 }
 
 int CMyDialog::PrintTableElement(CDC* dc, const CString& printType, int originX, int originY, double sx,
-                                 double sy, CControlItem* /*layout*/, CControlItem* table, CControlItem* dataRoot,
-                                 int firstRow, int overlay, int output, int pageNumber)
+                                 double sy, CControlItem* /*layout*/, CControlItem* table,
+                                 CControlItem* dataRoot, int firstRow, int overlay, int output,
+                                 int pageNumber)
 {
     if (table == nullptr)
         return 0;
@@ -239,11 +241,11 @@ int CMyDialog::PrintTableElement(CDC* dc, const CString& printType, int originX,
         }
         if (child->type == "list") {
             if (!overlay && output == 1 && (child->fmt & kVaryingRows))
-                result = PrintVaryingRowList(dc, originX, originY, sx, sy, table, child, source, nullptr, firstRow,
-                                             overlay, waybill, output, pageNumber);
+                result = PrintVaryingRowList(dc, originX, originY, sx, sy, table, child, source, nullptr,
+                                             firstRow, overlay, waybill, output, pageNumber);
             else
-                result = PrintList(dc, originX, originY, sx, sy, table, child, source, nullptr, firstRow, overlay,
-                                   waybill, output);
+                result = PrintList(dc, originX, originY, sx, sy, table, child, source, nullptr, firstRow,
+                                   overlay, waybill, output);
             continue;
         }
         PrintTemplateElement(dc, originX, originY, sx, sy, table, child, source, overlay, output);
@@ -275,8 +277,9 @@ int CMyDialog::PrintPageNumber(CDC* dc, int pageNumber, int originX, int originY
     return 0;
 }
 
-int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx, double sy, CControlItem* layout,
-                                    CControlItem* element, CControlItem* dataRoot, int overlay, int output)
+int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx, double sy,
+                                    CControlItem* layout, CControlItem* element, CControlItem* dataRoot,
+                                    int overlay, int output)
 {
     if (dc == nullptr || element == nullptr)
         return 0;
@@ -432,31 +435,34 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
         print_values::DrawDateCells(dc, element, valueText(), valueRect, originX, originY, sx, sy);
     } else if (kind == "selector") {
         if (data != nullptr) {
-        for (CControlItem* option : element->GetChildren()) {
-            const CRect optionValue = ToDevice(option->value_rc, originX, originY, sx, sy);
-            if (!overlay) {
-                if (option->fmt & kBorder) {
-                    Outline(dc, optionValue);
-                    Outline(dc, ToDevice(option->name_rc, originX, originY, sx, sy));
+            for (CControlItem* option : element->GetChildren()) {
+                const CRect optionValue = ToDevice(option->value_rc, originX, originY, sx, sy);
+                if (!overlay) {
+                    if (option->fmt & kBorder) {
+                        Outline(dc, optionValue);
+                        Outline(dc, ToDevice(option->name_rc, originX, originY, sx, sy));
+                    }
+                    if (!option->displayname.IsEmpty()) {
+                        FontScope font(dc, captionFont.Get());
+                        CRect box = InsetByAlign(ToDevice(option->name_rc, originX, originY, sx, sy),
+                                                 option->namealign, mm);
+                        DrawMarkedText(dc, option->displayname, box, PrintTextFormat(option->namealign),
+                                       option->namealign);
+                    }
                 }
-                if (!option->displayname.IsEmpty()) {
-                    FontScope font(dc, captionFont.Get());
-                    CRect box = InsetByAlign(ToDevice(option->name_rc, originX, originY, sx, sy), option->namealign, mm);
-                    DrawMarkedText(dc, option->displayname, box, PrintTextFormat(option->namealign), option->namealign);
+                if (!Ticked(option->name, data->value))
+                    continue;
+                if (!option->GetChildren().empty()) {
+                    for (CControlItem* child : option->GetChildren())
+                        PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay,
+                                             output);
+                    continue;
                 }
+                FontScope font(dc, valueFont.Get());
+                CRect box = InsetByAlign(optionValue, option->valuealign, mm);
+                dc->DrawText((option->fmt & kConvertOption) ? option->displayname : CString("√"), &box,
+                             PrintTextFormat(option->valuealign));
             }
-            if (!Ticked(option->name, data->value))
-                continue;
-            if (!option->GetChildren().empty()) {
-                for (CControlItem* child : option->GetChildren())
-                    PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, dataRoot, overlay, output);
-                continue;
-            }
-            FontScope font(dc, valueFont.Get());
-            CRect box = InsetByAlign(optionValue, option->valuealign, mm);
-            dc->DrawText((option->fmt & kConvertOption) ? option->displayname : CString("√"), &box,
-                         PrintTextFormat(option->valuealign));
-        }
         }
     } else if (kind == "check") {
         if (ParseFixedPoint(valueText().str(), 6) != 0) {
@@ -467,10 +473,11 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
         }
     } else {
         CString text = valueText();
-        if (element->name == "provision" && text.IsEmpty() && layout != nullptr && layout->name == "RZ_SHIPPING_ORDER") {
+        if (element->name == "provision" && text.IsEmpty() && layout != nullptr &&
+            layout->name == "RZ_SHIPPING_ORDER") {
             CDialogEnvironment& environment = DialogEnvironment();
-            text = Utf8Text(GetConfigParamContent(environment.GetCompanyId(), environment.GetCurrentDepartmentId(),
-                                                  "s_provision"));
+            text = Utf8Text(GetConfigParamContent(environment.GetCompanyId(),
+                                                  environment.GetCurrentDepartmentId(), "s_provision"));
         }
         if (kind == "date") {
             text.Trim();
@@ -482,7 +489,8 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
                 text = "/";
         } else if (element->db_type == "money") {
             text = TrimmedNumber(text);
-            text = text.IsEmpty() ? ((element->fmt & kFill) ? CString("/") : CString()) : PadFeeDecimals(text);
+            text =
+                text.IsEmpty() ? ((element->fmt & kFill) ? CString("/") : CString()) : PadFeeDecimals(text);
         }
         if (IsOneOf(element->name, {"rebate", "is_rebate_paid"}) && GetConfigValue("print_huikou") != "true")
             text.Empty();

@@ -48,7 +48,8 @@ std::vector<PrintCell> PrintRowCells(const CControlItem* list, bool openSelector
 }
 
 // The band of column captions of a varying-height list, drawn with the DC's pen.
-void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table, int header, double sx, double sy)
+void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table, int header, double sx,
+                           double sy)
 {
     const int T = table.top;
     const int bandBottom = T + header;
@@ -72,8 +73,8 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
             const auto& subs = column->GetChildren();
             for (size_t k = 0; k < subs.size(); ++k) {
                 const double w = subs[k]->name_rc.Width() * sx / 10;
-                CRect cell(static_cast<int>(sub), subTop, std::min(static_cast<int>(sub + w), static_cast<int>(table.right)),
-                           bandBottom);
+                CRect cell(static_cast<int>(sub), subTop,
+                           std::min(static_cast<int>(sub + w), static_cast<int>(table.right)), bandBottom);
                 if (!selector && !subs[k]->displayname.IsEmpty())
                     dc->DrawText(subs[k]->displayname, &cell, PrintTextFormat(subs[k]->namealign));
                 sub += w;
@@ -110,9 +111,10 @@ void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table
 
 } // namespace
 
-int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx, double sy, CControlItem* layout,
-                                   CControlItem* list, CControlItem* dataRoot, CControlItem* listItem, int firstRow,
-                                   int overlay, int /*waybill*/, int output, int pageNumber)
+int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx, double sy,
+                                   CControlItem* layout, CControlItem* list, CControlItem* dataRoot,
+                                   CControlItem* listItem, int firstRow, int overlay, int /*waybill*/,
+                                   int output, int pageNumber)
 {
     if (dc == nullptr || list == nullptr || layout == nullptr)
         return 0;
@@ -192,9 +194,10 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
             CRZTable* record = grid->GetItemData(rowId);
             if (record == nullptr)
                 continue;
-            int h = std::max(PrintListRow(grid, p, rowId, dc, 0, table.right, table.left, y, sx, sy, list, record,
-                                          captionSpec.face, captionSpec.size, captionSpec.weight, 0, 1),
-                             R);
+            int h =
+                std::max(PrintListRow(grid, p, rowId, dc, 0, table.right, table.left, y, sx, sy, list, record,
+                                      captionSpec.face, captionSpec.size, captionSpec.weight, 0, 1),
+                         R);
             if (y + h > bodyBottom) {
                 if (consumed > 1) {
                     dc->SelectObject(oldFont);
@@ -204,8 +207,8 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
                 // rows after it still print.
                 h = std::max(1, bodyBottom - static_cast<int>(y));
             }
-            PrintListRow(grid, p, rowId, dc, h, table.right, table.left, y, sx, sy, list, record, captionSpec.face,
-                         captionSpec.size, captionSpec.weight, 0, 1);
+            PrintListRow(grid, p, rowId, dc, h, table.right, table.left, y, sx, sy, list, record,
+                         captionSpec.face, captionSpec.size, captionSpec.weight, 0, 1);
             y += h;
         }
         code = -1;
@@ -243,8 +246,8 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
             firstCell = false;
             if (static_cast<int>(cellLeft) >= table.right)
                 continue;
-            CRect cell(static_cast<int>(cellLeft), top + mm, std::min(static_cast<int>(x), static_cast<int>(table.right)),
-                       top + R);
+            CRect cell(static_cast<int>(cellLeft), top + mm,
+                       std::min(static_cast<int>(x), static_cast<int>(table.right)), top + R);
             if (column->valuealign & kLeft)
                 cell.left += mm;
             text = MaskFee(column, TrimmedNumber(text, 64));
@@ -276,8 +279,9 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
 }
 
 int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc, int height, int tableRight,
-                            int tableLeft, double top, double sx, double /*sy*/, CControlItem* list, CRZTable* record,
-                            const CString& face, int size, int /*weight*/, int overlay, int /*output*/)
+                            int tableLeft, double top, double sx, double /*sy*/, CControlItem* list,
+                            CRZTable* record, const CString& face, int size, int /*weight*/, int overlay,
+                            int /*output*/)
 {
     if (dc == nullptr || list == nullptr)
         return 0;
@@ -302,8 +306,9 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
         if (cellSize <= 0)
             cellSize = 9;
         CFont font;
-        MakePrintFont(font, dc, FontSpec{cellFace, cellSize, column->value_font_weight > 0 ? column->value_font_weight
-                                                                                          : FW_NORMAL},
+        MakePrintFont(font, dc,
+                      FontSpec{cellFace, cellSize,
+                               column->value_font_weight > 0 ? column->value_font_weight : FW_NORMAL},
                       false);
         FontScope selected(dc, &font);
         const double width = column->name_rc.Width() * sx / 10;
@@ -325,8 +330,8 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
         if (column->name == "piece") {
             text = PieceText(text);
         } else {
-            const CControlItem* kind = gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item
-                                                                                             : column;
+            const CControlItem* kind =
+                gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item : column;
             if (IsNumericKind(kind->db_type) || kind->db_type == "bool")
                 text = TrimmedNumber(text, 64);
         }

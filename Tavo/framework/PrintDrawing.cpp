@@ -31,8 +31,8 @@ UINT PrintTextFormat(UINT align)
 
 CRect ToDevice(const CRect& r, int originX, int originY, double sx, double sy)
 {
-    return CRect(ToDevice(r.left, sx) + originX, ToDevice(r.top, sy) + originY, ToDevice(r.right, sx) + originX,
-                 ToDevice(r.bottom, sy) + originY);
+    return CRect(ToDevice(r.left, sx) + originX, ToDevice(r.top, sy) + originY,
+                 ToDevice(r.right, sx) + originX, ToDevice(r.bottom, sy) + originY);
 }
 
 void Outline(CDC* dc, const CRect& r)
@@ -145,11 +145,13 @@ FontSpec ResolveFont(const CControlItem* element, const CControlItem* layout, bo
 void MakePrintFont(CFont& font, CDC* dc, const FontSpec& spec, bool italic)
 {
     font.CreateFont(-MulDiv(spec.size, dc->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, spec.weight,
-                    italic ? TRUE : FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS,
-                    DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, spec.face);
+                    italic ? TRUE : FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
+                    CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, spec.face);
 }
 
-FontScope::FontScope(CDC* dc, CFont* font) : m_dc(dc), m_old(dc->SelectObject(font)) {}
+FontScope::FontScope(CDC* dc, CFont* font) : m_dc(dc), m_old(dc->SelectObject(font))
+{
+}
 
 FontScope::~FontScope()
 {

@@ -33,9 +33,15 @@ inline constexpr UINT kListTotals = 0x10;
 // The DrawText format of an alignment word on paper.
 [[nodiscard]] UINT PrintTextFormat(UINT align);
 // A template length (tenths of a millimetre) in device units, truncated.
-[[nodiscard]] inline int ToDevice(int v, double s) { return static_cast<int>(v * s / 10); }
+[[nodiscard]] inline int ToDevice(int v, double s)
+{
+    return static_cast<int>(v * s / 10);
+}
 // A device length back in template units, truncated; the length itself without a scale.
-[[nodiscard]] inline int ToTemplate(int v, double s) { return s != 0 ? static_cast<int>(v * 10 / s) : v; }
+[[nodiscard]] inline int ToTemplate(int v, double s)
+{
+    return s != 0 ? static_cast<int>(v * 10 / s) : v;
+}
 // A template rectangle in device units, moved by the origin.
 [[nodiscard]] CRect ToDevice(const CRect& r, int originX, int originY, double sx, double sy);
 void Outline(CDC* dc, const CRect& r);
@@ -52,7 +58,8 @@ void DrawListCaption(CDC* dc, const CControlItem* list, int originX, int originY
 // The page mark "第 n 页" of a place ("left_top", "top", "right_top", "left_bottom", "bottom",
 // "right_bottom") across a band of template units: 20 mm at the named side, or the whole band;
 // false for any other place.
-[[nodiscard]] bool MakePageMark(CControlItem& mark, const CString& place, int pageNumber, int left, int right);
+[[nodiscard]] bool MakePageMark(CControlItem& mark, const CString& place, int pageNumber, int left,
+                                int right);
 
 // A print font: face, size and weight from the element's fields, each empty one from the
 // layout's, then the defaults.

@@ -54,7 +54,8 @@ std::vector<CControlItem*> LeafColumns(const CControlItem* list, bool optionsAsC
     return leaves;
 }
 
-ColumnInfo* FindGridColumn(const CMyListCtrl* grid, const CString& name, std::initializer_list<const char*> sequenceNames)
+ColumnInfo* FindGridColumn(const CMyListCtrl* grid, const CString& name,
+                           std::initializer_list<const char*> sequenceNames)
 {
     if (grid == nullptr || name.IsEmpty())
         return nullptr;
@@ -100,7 +101,8 @@ bool IsNumericKind(const CString& kind)
     return IsOneOf(kind, {"int", "float", "volume", "weight", "price", "money"});
 }
 
-CString RecordCellText(CControlItem* column, const CRZTable* record, const CControlItem* dataRoot, bool unitFallbacks)
+CString RecordCellText(CControlItem* column, const CRZTable* record, const CControlItem* dataRoot,
+                       bool unitFallbacks)
 {
     CString value = record != nullptr ? record->GetValue(column->name) : CString();
     if (value.IsEmpty() && unitFallbacks) {

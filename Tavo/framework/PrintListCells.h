@@ -31,8 +31,8 @@ namespace print_list
 // The text of a record's field in a column without a grid column: a constant's description, the
 // field in GBK, or the column's display text; with unitFallbacks the units and the package name
 // come from the form and the record when the field is empty.
-[[nodiscard]] CString RecordCellText(CControlItem* column, const CRZTable* record, const CControlItem* dataRoot,
-                                     bool unitFallbacks);
+[[nodiscard]] CString RecordCellText(CControlItem* column, const CRZTable* record,
+                                     const CControlItem* dataRoot, bool unitFallbacks);
 // The sum of a field over every shown row of the grid, with six decimals; empty when it does not
 // fit in 64 bits.
 [[nodiscard]] CString SumOfField(CMyListCtrl* grid, const CString& name);

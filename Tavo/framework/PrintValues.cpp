@@ -71,7 +71,8 @@ CString DepartmentBank(const CControlItem* dataRoot)
     if (!IsPositiveIntString(department.str()))
         department = environment.GetLoginDepartmentId();
     const CAPPParamItem* departments = environment.GetDepartmentList();
-    const CAPPParamItem* record = departments != nullptr ? departments->FindChildById(department.str()) : nullptr;
+    const CAPPParamItem* record =
+        departments != nullptr ? departments->FindChildById(department.str()) : nullptr;
     CString text;
     if (record == nullptr)
         return text;
@@ -124,8 +125,9 @@ CString BankAccountText(const CControlItem* layout, const CControlItem* dataRoot
 {
     const bool statement =
         dataRoot != nullptr &&
-        IsOneOf(dataRoot->name, {"RZ_TRANSFER_ORDER_STATEMENT", "RZ_TRANSPORT_ORDER_STATEMENT",
-                                 "RZ_DRAYAGE_ORDER_STATEMENT", "RZ_DRAYAGE_STATEMENT", "RZ_SHIPPING_ORDER_STATEMENT"});
+        IsOneOf(dataRoot->name,
+                {"RZ_TRANSFER_ORDER_STATEMENT", "RZ_TRANSPORT_ORDER_STATEMENT", "RZ_DRAYAGE_ORDER_STATEMENT",
+                 "RZ_DRAYAGE_STATEMENT", "RZ_SHIPPING_ORDER_STATEMENT"});
     CString text = statement ? StatementBank(layout, dataRoot) : CString();
     if (!statement || (dataRoot->name == "RZ_SHIPPING_ORDER_STATEMENT" && text.IsEmpty()))
         text = DepartmentBank(dataRoot);
@@ -170,7 +172,8 @@ void DrawDateCells(CDC* dc, const CControlItem* element, const CString& value, c
     const int left = valueRect.left;
     DrawCell(dc, first, CRect(left, valueRect.top, left + w1 - w2 / 3, valueRect.bottom), align);
     if (parts.size() > 1)
-        DrawCell(dc, parts[1], CRect(left + w1, valueRect.top, left + w1 + w2 - w2 / 3, valueRect.bottom), align);
+        DrawCell(dc, parts[1], CRect(left + w1, valueRect.top, left + w1 + w2 - w2 / 3, valueRect.bottom),
+                 align);
     if (parts.size() > 2) {
         std::string day = parts[2].str();
         day = day.substr(0, day.find(' ')).substr(0, 2);
@@ -206,7 +209,8 @@ bool DrawLogo(CDC* dc, const CRect& rect)
     const std::streamsize length = file.gcount();
     if (length <= 0 || length > kMaxLogoBytes)
         return false;
-    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(length));
+    IStream* stream =
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(length));
     if (stream == nullptr)
         return false;
     std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromStream(stream));

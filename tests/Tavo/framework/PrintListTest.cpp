@@ -35,7 +35,8 @@ class CGoodsDlg : public CMyDialog
     CGoodsDlg() : CMyDialog(kTestTemplate, nullptr) {}
 };
 
-CControlItem* Column(CControlItem& list, const char* name, const char* caption, int width, const char* kind = "")
+CControlItem* Column(CControlItem& list, const char* name, const char* caption, int width,
+                     const char* kind = "")
 {
     auto* column = new CControlItem;
     column->name = name;
@@ -125,7 +126,8 @@ class PrintListTest : public DialogTestBase
             const int rowId = grid->InsertItem(i, "");
             char text[64];
             std::snprintf(text, sizeof(text), "goods %d", i + 1);
-            grid->SetItemText(rowId, 1, longName != nullptr && i % 2 == 0 ? CString(longName) : CString(text));
+            grid->SetItemText(rowId, 1,
+                              longName != nullptr && i % 2 == 0 ? CString(longName) : CString(text));
             auto record = std::make_unique<CRZTable>();
             record->SetValue("piece", "2");
             record->SetValue("weight", "1.250");
@@ -170,7 +172,8 @@ std::vector<int> SequenceNumbers(const PrintedPage& page)
 {
     std::vector<int> numbers;
     for (const auto& t : page.texts) {
-        if (t.rect.left >= 100 && t.rect.right <= 250 && !t.text.empty() && t.text[0] >= '0' && t.text[0] <= '9')
+        if (t.rect.left >= 100 && t.rect.right <= 250 && !t.text.empty() && t.text[0] >= '0' &&
+            t.text[0] <= '9')
             numbers.push_back(std::stoi(t.text));
     }
     return numbers;
@@ -345,9 +348,11 @@ TEST_F(PrintListTest, GoodsGridPrintsToPngPagesAndAPdfOfTheSamePageCount)
     MakeGrid(30);
     for (size_t i = 0; i < records.size(); ++i)
         records[i]->SetValue("number", CString(("SO" + std::to_string(1000 + i)).c_str()));
-    EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "ltll_goods_list_temp", "0", kImagePrinterName), 0);
+    EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "ltll_goods_list_temp", "0", kImagePrinterName),
+              0);
     platform::SetImagePrinterResolution(254);
-    ASSERT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, nullptr, ""), 1);
+    ASSERT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, nullptr, ""),
+              1);
     std::vector<std::string> scanned;
     for (int page = 1; page <= 3; ++page) {
         const std::string png = temp.File("out/rz_print_bill-" + std::to_string(page) + ".png");
@@ -360,14 +365,16 @@ TEST_F(PrintListTest, GoodsGridPrintsToPngPagesAndAPdfOfTheSamePageCount)
         for (const ScannedCode& code : ScanGray(gray, width, height))
             scanned.push_back(code.data);
         if (const char* shots = std::getenv("TAVO_PRINT_SHOTS"))
-            std::filesystem::copy_file(png, std::string(shots) + "/print-goods-" + std::to_string(page) + ".png",
+            std::filesystem::copy_file(png,
+                                       std::string(shots) + "/print-goods-" + std::to_string(page) + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
     }
     EXPECT_FALSE(std::filesystem::exists(temp.File("out/rz_print_bill-4.png")));
     EXPECT_EQ(scanned.size(), 30u);
 
     EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "ltll_goods_list_temp", "0", kPdfPrinterName), 0);
-    ASSERT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, nullptr, ""), 1);
+    ASSERT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, nullptr, ""),
+              1);
     const std::string pdf = temp.File("out/rz_print_bill.pdf");
     const std::string raster = "pdftoppm -r 254 -png '" + pdf + "' '" + temp.File("out/pdf") + "'";
     ASSERT_EQ(std::system(raster.c_str()), 0);

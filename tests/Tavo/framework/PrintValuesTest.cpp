@@ -2,10 +2,10 @@
 // pixels a millimetre: custom fee sums, bank lines, split dates, selector options, the
 // zero-freight print and the company logo.
 
+#include "Tavo/framework/PrintValues.h"
 #include "BarcodeScan.h"
 #include "DialogHarness.h"
 #include "Tavo/framework/PrintTemplateLimits.h"
-#include "Tavo/framework/PrintValues.h"
 #include "Tavo/framework/ZeroFreightPrint.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
@@ -23,8 +23,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ class CBillDlg : public CMyDialog
 };
 
 CControlItem* BillElement(CControlItem& parent, const char* name, const char* kind, const CRect& value,
-                      const char* caption = "")
+                          const char* caption = "")
 {
     auto* item = new CControlItem;
     item->name = name;
@@ -106,7 +106,8 @@ class PrintValuesTest : public DialogTestBase
     {
         platform::test::RecordPrintJobs(true, 254);
         EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "wms_in_order", "0", "Rec"), 0);
-        EXPECT_EQ(dialog.PrintForm("wms_in_order", "0", &layout, 1, 1, overlay, 0, 0, 0, &record, nullptr, ""), 1);
+        EXPECT_EQ(
+            dialog.PrintForm("wms_in_order", "0", &layout, 1, 1, overlay, 0, 0, 0, &record, nullptr, ""), 1);
         const auto jobs = platform::test::RecordedPrintJobs();
         platform::test::RecordPrintJobs(false);
         if (jobs.empty() || jobs.back().pages.empty())
@@ -165,7 +166,8 @@ TEST_F(PrintValuesTest, BankLineComesFromTheStatementElseFromTheDepartment)
     department->AddChild("bank", Utf8(u8"工商银行"));
     department->AddChild("bank_account", "6222");
     department->AddChild("account_title", Utf8(u8"物流公司"));
-    EXPECT_EQ(TextsIn(Print(), CRect(100, 300, 1900, 380)), std::vector<std::string>{"工商银行，6222，物流公司"});
+    EXPECT_EQ(TextsIn(Print(), CRect(100, 300, 1900, 380)),
+              std::vector<std::string>{"工商银行，6222，物流公司"});
 
     // A transfer statement: its own fields, the separator after every part that has text.
     record.name = "RZ_TRANSFER_ORDER_STATEMENT";
@@ -210,8 +212,8 @@ TEST_F(PrintValuesTest, SelectorOptionsShowTheirCaptionsAndTicks)
     const char* names[] = {"prepay", "collect", "receipt_pay"};
     const char* captions[] = {"现付", "到付", "回单付"};
     for (int i = 0; i < 3; ++i) {
-        CControlItem* option = BillElement(*payment, names[i], "text", CRect(100 + 400 * i, 700, 300 + 400 * i, 780),
-                                       captions[i]);
+        CControlItem* option = BillElement(*payment, names[i], "text",
+                                           CRect(100 + 400 * i, 700, 300 + 400 * i, 780), captions[i]);
         option->name_rc = CRect(300 + 400 * i, 700, 500 + 400 * i, 780);
     }
     payment->GetChild(2)->fmt = 0x2; // prints its caption instead of a tick
@@ -247,8 +249,8 @@ TEST_F(PrintValuesTest, LogoIsOnlyAPlainFileUnderData)
         const char* key;
         bool accepted;
     };
-    const Case cases[] = {{"company7", true}, {"", false},      {"../secret", false}, {"a/b", false},
-                          {"a\\b", false},   {"c:x", false},   {"..", false},        {"bad\x01", false}};
+    const Case cases[] = {{"company7", true}, {"", false},    {"../secret", false}, {"a/b", false},
+                          {"a\\b", false},    {"c:x", false}, {"..", false},        {"bad\x01", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         env.logo = c.key;
@@ -300,12 +302,14 @@ void StoreHostileTemplate(const char* id, const std::string& content)
 std::string Rect(const char* tag, long l, long t, long r, long b)
 {
     return std::string("<") + tag + "><left>" + std::to_string(l) + "</left><top>" + std::to_string(t) +
-           "</top><right>" + std::to_string(r) + "</right><bottom>" + std::to_string(b) + "</bottom></" + tag + ">";
+           "</top><right>" + std::to_string(r) + "</right><bottom>" + std::to_string(b) + "</bottom></" +
+           tag + ">";
 }
 
 std::string Page(const std::string& inner)
 {
-    return "<item><name>hostile</name><type>table</type>" + Rect("value_rc", 0, 0, 1000, 1000) + inner + "</item>";
+    return "<item><name>hostile</name><type>table</type>" + Rect("value_rc", 0, 0, 1000, 1000) + inner +
+           "</item>";
 }
 
 TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
@@ -328,10 +332,10 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
                                 Rect("value_rc", -2000000000, -2000000000, 2000000000, 2000000000) +
                                 "<item><name>title</name><type>text</type><displayname>x</displayname>" +
                                 Rect("name_rc", 0, 0, 2000000000, 2000000000) + "</item></item>"},
-        {"zero row heights", Page("<item><name>goods</name><type>list</type><row_height>0</row_height>" +
-                                  Rect("value_rc", 0, 100, 900, 900) +
-                                  "<item><name>a</name><type>edit</type>" + Rect("name_rc", 0, 0, 100, 0) +
-                                  "</item></item>")},
+        {"zero row heights",
+         Page("<item><name>goods</name><type>list</type><row_height>0</row_height>" +
+              Rect("value_rc", 0, 100, 900, 900) + "<item><name>a</name><type>edit</type>" +
+              Rect("name_rc", 0, 0, 100, 0) + "</item></item>")},
         {"negative row heights", Page("<item><name>goods</name><type>list</type><row_height>-5</row_height>" +
                                       Rect("value_rc", 0, 900, 900, 100) + "</item>")},
         {"deep nesting", Page(deep), true},
@@ -339,10 +343,11 @@ TEST_F(PrintValuesTest, HostileTemplatesPrintWithinTheirLimits)
         {"huge fonts", Page("<item><name>t</name><type>text</type><displayname>x</displayname>"
                             "<name_font_size>100000</name_font_size><value_font_size>-7</value_font_size>" +
                             Rect("name_rc", 0, 0, 500, 100) + "</item>")},
-        {"corrupt pictures", Page("<item><name>p</name><type>png</type><value>iVBORw0KGgoAAAANSUhEUgAA////</value>" +
-                                  Rect("value_rc", 0, 0, 500, 500) +
-                                  "</item><item><name>q</name><type>jpg</type><value>%%%not base64%%%</value>" +
-                                  Rect("value_rc", 0, 0, 500, 500) + "</item>")},
+        {"corrupt pictures",
+         Page("<item><name>p</name><type>png</type><value>iVBORw0KGgoAAAANSUhEUgAA////</value>" +
+              Rect("value_rc", 0, 0, 500, 500) +
+              "</item><item><name>q</name><type>jpg</type><value>%%%not base64%%%</value>" +
+              Rect("value_rc", 0, 0, 500, 500) + "</item>")},
     };
     int id = 50;
     for (const Case& c : cases) {
@@ -424,14 +429,16 @@ TEST_F(PrintValuesTest, ServedTemplatesPrintTheWaybillLabelAndEnvelope)
                 row = child.get();
         }
         ASSERT_NE(row, nullptr);
-        std::unique_ptr<CControlItem> layout(dialog.BuildNoteTemplate(CString(row->GetChildValue("content").c_str())));
+        std::unique_ptr<CControlItem> layout(
+            dialog.BuildNoteTemplate(CString(row->GetChildValue("content").c_str())));
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", c.type, "0", kImagePrinterName), 0);
         std::filesystem::remove_all(temp.File("out"));
         ASSERT_EQ(dialog.PrintForm(c.type, "0", layout.get(), 1, 1, 0, 0, 0, 0, &record, nullptr, ""), 1);
         int width = 0;
         int height = 0;
-        const std::vector<unsigned char> gray = LoadGrayPng(temp.File("out/rz_print_bill-1.png"), &width, &height);
+        const std::vector<unsigned char> gray =
+            LoadGrayPng(temp.File("out/rz_print_bill-1.png"), &width, &height);
         ASSERT_FALSE(gray.empty());
         std::vector<std::string> codes;
         for (const ScannedCode& code : ScanGray(gray, width, height))
@@ -507,21 +514,26 @@ TEST_F(PrintValuesTest, FormNotesPaintCapitalsInfoBarsCodesAndUprightCaptions)
     note->type = "note";
     note->name = "page";
     note->value_rect = CRect(0, 0, 640, 320);
-    FormItem(*note, "capital_unit", "sum", CRect(10, 10, 90, 40), CRect(90, 10, 390, 40), "大写")->value = "12345";
-    CControlItem* bar = FormItem(*note, "info_bar", "weight", CRect(10, 50, 90, 80), CRect(90, 50, 390, 80), "重量");
+    FormItem(*note, "capital_unit", "sum", CRect(10, 10, 90, 40), CRect(90, 10, 390, 40), "大写")->value =
+        "12345";
+    CControlItem* bar =
+        FormItem(*note, "info_bar", "weight", CRect(10, 50, 90, 80), CRect(90, 50, 390, 80), "重量");
     bar->db_type = "float";
     bar->value = "012.500";
     bar->bk_color = RGB(230, 240, 250);
     FormItem(*note, "code_128", "number", CRect(), CRect(10, 100, 390, 200))->value = "SO1742";
-    FormItem(*note, "qr_code", "link", CRect(), CRect(420, 10, 620, 210))->value = "https://track.example.com/qn.html?gn=7";
-    FormItem(*note, "text", "upright", CRect(420, 220, 620, 310), CRect(), "备注说明")->namealign = 0x90000000;
+    FormItem(*note, "qr_code", "link", CRect(), CRect(420, 10, 620, 210))->value =
+        "https://track.example.com/qn.html?gn=7";
+    FormItem(*note, "text", "upright", CRect(420, 220, 620, 310), CRect(), "备注说明")->namealign =
+        0x90000000;
     FormItem(*note, "text", "unit", CRect(10, 220, 200, 260), CRect(), "m^3")->namealign = 0x10100000;
     dialog.AddItem(note);
 
     FormCanvas canvas(640, 320);
     dialog.DrawItems(dialog.GetItems(), &canvas.dc, 0);
     std::vector<ScannedCode> codes = ScanGray(canvas.Gray(), 640, 320);
-    std::sort(codes.begin(), codes.end(), [](const ScannedCode& a, const ScannedCode& b) { return a.type < b.type; });
+    std::sort(codes.begin(), codes.end(),
+              [](const ScannedCode& a, const ScannedCode& b) { return a.type < b.type; });
     ASSERT_EQ(codes.size(), 2u);
     EXPECT_EQ(codes[0].data, "SO1742");
     EXPECT_EQ(codes[1].data, "https://track.example.com/qn.html?gn=7");
