@@ -2,19 +2,19 @@
 // offsets and the page loop its print-type group asks for.
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/PrintJobSetup.h"
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/GdiDC.h"
 #include "platform/MessageBoxApi.h"
 #include "platform/Printer.h"
-#include "src/ParamItem.h"
 #include "src/Encoding.h"
 #include "src/Log.h"
+#include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
 #include <memory>
@@ -43,11 +43,12 @@ struct PageJob {
     int originY;
 };
 
-int PrintPage(const PageJob& job, int sequence, int x, int y, int firstRow, int pageNumber, bool withData = true)
+int PrintPage(const PageJob& job, int sequence, int x, int y, int firstRow, int pageNumber,
+              bool withData = true)
 {
-    return job.dialog->PrintTemplatePage(job.dc, job.printType, sequence, x, y, job.layout, firstRow, job.overlay, 1,
-                                         withData ? job.data : nullptr, withData ? job.extra : nullptr, 1,
-                                         pageNumber);
+    return job.dialog->PrintTemplatePage(job.dc, job.printType, sequence, x, y, job.layout, firstRow,
+                                         job.overlay, 1, withData ? job.data : nullptr,
+                                         withData ? job.extra : nullptr, 1, pageNumber);
 }
 
 // One page: started, drawn by the routine, ended; false when the printer refused it.
@@ -59,20 +60,19 @@ template <class Draw> bool OnePage(const PageJob& job, Draw draw)
     return ::EndPage(*job.dc) > 0;
 }
 
-// The rows the layout's lists print, from the grids that show them; the continuation loop
-// never needs more pages than this plus the closing page and one to spare.
-int CountListRows(const CMyDialog& dialog, const CControlItem* item)
+// The rows the layout's lists print, from the grids the list printers take them from; the
+// continuation loop never needs more pages than this plus the closing page and one to spare.
+int CountListRows(const CMyDialog& dialog, const CControlItem* item, CControlItem* data, CControlItem* extra)
 {
     if (item == nullptr)
         return 0;
     int rows = 0;
     if (item->type == "list") {
-        const CControlItem* shown = dialog.FindItem(item->name);
-        if (const auto* grid = dynamic_cast<const CMyListCtrl*>(shown != nullptr ? shown->window : nullptr))
+        if (const CMyListCtrl* grid = dialog.FindPrintGrid(item, data, extra))
             rows += grid->GetItemCount();
     }
     for (const CControlItem* child : item->GetChildren())
-        rows += CountListRows(dialog, child);
+        rows += CountListRows(dialog, child, data, extra);
     return rows;
 }
 
@@ -102,8 +102,8 @@ bool PrintContinuationPages(const PageJob& job, int count, bool printTwice, int 
                 return false;
             }
             if (pages > rowBound) {
-                theLog.Write(1, "%s,%d\n copy %d passed %d pages without ending", __FILE__, __LINE__, copy + 1,
-                             pages);
+                theLog.Write(1, "%s,%d\n copy %d passed %d pages without ending", __FILE__, __LINE__,
+                             copy + 1, pages);
                 return false;
             }
             if (result < 0) {
@@ -140,8 +140,8 @@ bool PrintLabelPages(const PageJob& job, int count, int onePagePerCopy, int star
     return OnePage(job, [&] {
         for (int i = 0; i < count; ++i) {
             const int n = first + i;
-            PrintPage(job, i, job.originX + (n % columns) * root.Width(), job.originY + (n / columns) * root.Height(),
-                      0, 0);
+            PrintPage(job, i, job.originX + (n % columns) * root.Width(),
+                      job.originY + (n / columns) * root.Height(), 0, 0);
         }
     });
 }
@@ -187,8 +187,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     CDialogEnvironment& environment = DialogEnvironment();
     const CString bindingTemplate = environment.IsMultiTemplate() ? templateId : CString("0");
     CString bound;
-    (void)theLogisticsDB.GetLocalPrinter(environment.GetCompanyId(), environment.GetCurrentDepartmentId(), printType,
-                                         bindingTemplate, bound);
+    (void)theLogisticsDB.GetLocalPrinter(environment.GetCompanyId(), environment.GetCurrentDepartmentId(),
+                                         printType, bindingTemplate, bound);
     if (bound.IsEmpty())
         bound = printType + "_printer";
     // The stores keep printer names in UTF-8; the setup rows are found by the printer's own name.
@@ -196,8 +196,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     int originX = 0;
     int originY = 0;
     CAPPParamItem setup;
-    theLogisticsDB.GetSetupPrinter(environment.GetCurrentDepartmentId(), printType, bindingTemplate, setupName,
-                                   &setup);
+    theLogisticsDB.GetSetupPrinter(environment.GetCurrentDepartmentId(), printType, bindingTemplate,
+                                   setupName, &setup);
     if (!ParsePrinterOffset(CString(GetParamValue(&setup, "vertical").c_str()), &originY) ||
         !ParsePrinterOffset(CString(GetParamValue(&setup, "horizontal").c_str()), &originX)) {
         theLog.Write(2, "%s,%d\n printer offsets of %s ignored", __FILE__, __LINE__, setupName.GetString());
@@ -211,7 +211,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     // The job's printer is the default of this process only, and only while it prints.
     DefaultPrinterScope defaultPrinter;
     if (!device.IsEmpty() && device.GetString() != defaultPrinter.Previous() && !::SetDefaultPrinter(device))
-        theLog.Write(1, "%s,%d\n printer %s not found, the default prints", __FILE__, __LINE__, device.GetString());
+        theLog.Write(1, "%s,%d\n printer %s not found, the default prints", __FILE__, __LINE__,
+                     device.GetString());
 
     CPrintDialog printDialog(FALSE);
     if (!printDialog.GetDefaults()) {
@@ -246,7 +247,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
         CString number = m_record.GetValue("number");
         Utf8ToGbk(number);
         output = MakePrintOutputName(number, folder);
-    } else if ((printDialog.GetDeviceName() == kPdfPrinterName || printDialog.GetDeviceName() == kImagePrinterName) &&
+    } else if ((printDialog.GetDeviceName() == kPdfPrinterName ||
+                printDialog.GetDeviceName() == kImagePrinterName) &&
                !folder.IsEmpty()) {
         output = MakePrintOutputName(kDocumentName, folder);
     }
@@ -269,7 +271,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
         });
     } else if (group == PrintGroup::Continuous || continuation || onePagePerCopy == 0) {
         const bool twice = GetItemValue(m_tableName, "transprot_printer_two") == "1";
-        printed = PrintContinuationPages(job, count, twice, CountListRows(*this, layout) + 2);
+        printed = PrintContinuationPages(job, count, twice,
+                                         CountListRows(*this, layout, dataItems, extraItems) + 2);
     } else {
         for (int i = 0; i < count && printed; ++i)
             printed = OnePage(job, [&] { PrintPage(job, i, originX, originY, 0, 0); });
@@ -281,7 +284,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     return result;
 }
 
-int CMyDialog::PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName)
+int CMyDialog::PrintBill(const CString& printType, const CString& templateId, int copies,
+                         const CString& printerName)
 {
     std::unique_ptr<CControlItem> layout;
     if (IsPositiveIntString(templateId.str()))
@@ -298,8 +302,8 @@ int CMyDialog::PrintBill(const CString& printType, const CString& templateId, in
         const int paging = (layout->fmt & kPrintPaging) ? 1 : 0;
         // A pre-printed form goes to the printer set up for its type, whatever the caller named.
         if (layout->fmt & kPrintOverlay)
-            return PrintForm(printType, templateId, layout.get(), copies, paging, 1, 0, 0, 0, nullptr, nullptr,
-                             CString());
+            return PrintForm(printType, templateId, layout.get(), copies, paging, 1, 0, 0, 0, nullptr,
+                             nullptr, CString());
         return PrintForm(printType, templateId, layout.get(), copies, paging, 0, 0, 0, 0, nullptr, nullptr,
                          printerName);
     }

@@ -384,3 +384,28 @@ TEST_F(PrintListTest, GoodsGridPrintsToPngPagesAndAPdfOfTheSamePageCount)
 }
 
 } // namespace
+
+namespace
+{
+
+// A grid handed to the form printer rather than found in the dialog still bounds the pages by
+// its own rows: the whole list prints.
+TEST_F(PrintListTest, GridHandedToThePrinterPrintsWhole)
+{
+    MakeGrid(30);
+    dialog.RemoveItem(goods);
+    std::unique_ptr<CControlItem> owned(goods);
+    platform::test::RecordPrintJobs(true, 254);
+    EXPECT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "ltll_goods_list_temp", "0", "Rec"), 0);
+    EXPECT_EQ(dialog.PrintForm("ltll_goods_list_temp", "0", &layout, 1, 0, 0, 0, 0, 0, &record, goods, ""), 1);
+    const auto jobs = platform::test::RecordedPrintJobs();
+    platform::test::RecordPrintJobs(false);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_FALSE(jobs[0].aborted);
+    ASSERT_EQ(jobs[0].pages.size(), 3u);
+    EXPECT_EQ(SequenceNumbers(jobs[0].pages[2]).back(), 30);
+    item_windows::DestroyControls(*goods);
+    goods = nullptr;
+}
+
+} // namespace
