@@ -62,7 +62,7 @@ TEST_F(SyncFixture, OnlineLoginFillsEveryCacheAndPagesTheLists)
         EXPECT_EQ(Count(std::string("select count(*) from ") + history.table), FixtureItems(history.fixture))
             << history.table;
     EXPECT_EQ(Count("select count(*) from RZ_PRINT_TEMP where id=601 and version=4 and content like "
-                    "'%<template%'"),
+                    "'%<item>%'"),
               1);
 
     // The session.
