@@ -122,6 +122,9 @@ class FakeService
     // typed into the grid, freight; empty when the path is not one of them.
     [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
+    // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
+    // path is not one of them.
+    [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);
 
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)

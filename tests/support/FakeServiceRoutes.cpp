@@ -140,6 +140,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return listAction;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;
+    if (std::string wmsAction = WmsPageAction(call.path, params); !wmsAction.empty())
+        return wmsAction;
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {
