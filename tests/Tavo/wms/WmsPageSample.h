@@ -61,6 +61,7 @@ class CSampleWmsPage : public CRZWMSOrderMgSubDlg
             item->name = column;
             item->displayname = column;
             item->db_type = "string";
+            item->name_rc = CRect(0, 0, 120, 24);
             list->AddChild(item);
         }
         AddItem(list);
