@@ -18,6 +18,7 @@
 #include "src/Log.h"
 #include "src/MD5.h"
 #include "src/ParamItem.h"
+#include "src/WebAddress.h"
 
 #include <cstdlib>
 #include <strings.h>
@@ -34,25 +35,6 @@ namespace
 constexpr const char* kManifestFile = "tavo.manifest";
 constexpr const char* kProgramFile = "tavo.exe";
 constexpr const char* kUnpackingFile = "tavo.exe.part";
-
-// Only plain web addresses are followed: http or https, and no user or password in them.
-bool IsFollowableUpdateUrl(const CString& url)
-{
-    const std::string text = url.str();
-    size_t start = 0;
-    if (strncasecmp(text.c_str(), "http://", 7) == 0)
-        start = 7;
-    else if (strncasecmp(text.c_str(), "https://", 8) == 0)
-        start = 8;
-    else
-        return false;
-    for (unsigned char c : text)
-        if (c <= 0x20 || c == 0x7F)
-            return false;
-    const size_t end = text.find_first_of("/?#", start);
-    const std::string authority = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    return !authority.empty() && authority.find('@') == std::string::npos;
-}
 
 std::string Native(const CString& path)
 {
@@ -127,7 +109,8 @@ void CTavoDlg::StartUpdate(const char* packageName, WPARAM doneCode)
     }
     DeleteUpdateDownloads();
     theLog.Write(3, "%s,%d\n download url= %s", "TavoDlg", __LINE__, m_updateUrl.GetString());
-    if (!IsFollowableUpdateUrl(m_updateUrl)) {
+    // Only plain web addresses are followed: http or https, and no user or password in them.
+    if (!IsPlainWebAddress(m_updateUrl.str())) {
         theLog.Write(1, "%s,%d\n update address refused: %s", "TavoDlg", __LINE__, m_updateUrl.GetString());
         GiveUpUpdate();
         return;

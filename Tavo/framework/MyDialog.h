@@ -495,8 +495,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // Command 1346: the files the user picks uploaded for the current record, when the dialog
     // has an attachment kind.
     virtual void UploadPhotos(int code, int id);
-    // Pictures or PDF files chosen by the user, each uploaded to the file host for the dialog's
-    // record (else the main list's current row); nothing without a positive id or a file host.
+    // Pictures or PDF files chosen by the user, each uploaded for the dialog's record (else the
+    // main list's current row) to the upload address; nothing without a positive id or address.
     void PickAttachmentFile(const CString& kind);
     // Command 1998: the current record printed with a template of the dialog's print type.
     virtual void PrintCurrentRecord(int code, int id);
@@ -1172,6 +1172,28 @@ class CMyDialog : public CDialog, public CItemOwner
     void FillCountyComboNamed(const char* provinceItem, const char* cityItem, const char* countyItem,
                               const CString& cityId);
     // ---- end of order-entry base II ----
+
+    // ---- order-entry base: party fields, attachments, damage buttons and row buttons ----
+    // True when no consignor (consignee) name, contact, phone or address other than the item
+    // holds text; the address counts without its blanks. Null tests all four.
+    [[nodiscard]] bool ConsignorFieldsEmpty(const CControlItem* except) const;
+    [[nodiscard]] bool ConsigneeFieldsEmpty(const CControlItem* except) const;
+    // The read-only waybill view of that id, else of the main list's current row.
+    void ShowShippingOrderInfo(const CString& shippingOrderId);
+    // The cargo-damage buttons the user's rights allow, from x on; the x after them.
+    int AddDamageButtons(int x, int y, int w, int h);
+    // A hidden "department_id" of the record in the form, unless it has one.
+    void AddDepartmentItem(CControlItem* form);
+    CControlItem* AddTextItem(int x, int y, int w, int h, const char* name, const char* caption);
+    // A list-row button centred in the cell; an existing one of its name is returned as it is.
+    CControlItem* AddUpButton(int x, int y, int w, int h);
+    CControlItem* AddDownButton(int x, int y, int w, int h);
+    CControlItem* AddRemoveButton(int x, int y, int w, int h);
+    CControlItem* AddSelectButton(int x, int y, int w, int h);
+    // The list's selected row one place down or up, with the same record.
+    void MoveRowDown(CControlItem* list);
+    void MoveRowUp(CControlItem* list);
+    // ---- end of party fields and attachments ----
 
     // ---- members ----
     int m_nextControlId = 2500;

@@ -1,49 +1,23 @@
-// Pictures and PDF files uploaded as attachments of the record at hand, and the printing of the
-// current record, as the form buttons and the row menus ask for them.
+// Pictures and PDF files uploaded as attachments of the record at hand, the read-only waybill
+// view of a record or row, and the printing of the current record, as the form buttons and the
+// row menus ask for them. The transfer dialog and the view open through the dialog factory.
 
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/AttachmentFiles.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/schema/RZTable.h"
 #include "platform/FileDialog.h"
 #include "src/StrUtil.h"
 
-#include <cctype>
-#include <string>
+#include <vector>
 
 namespace
 {
 
-constexpr const char* kWarrantyFilter =
-    "pdf(*.pdf)|*.pdf|jpg(*.jpg;*.jpeg;*.png)|*.jpg;*.jpeg;*.png|All Files (*.*)|*.*||";
-constexpr const char* kPictureFilter =
-    "jpg(*.jpg;*.jpeg;*.png)|*.jpg;*.jpeg;*.png|pdf(*.pdf)|*.pdf|All Files (*.*)|*.*||";
-
-bool EndsWithNoCase(const std::string& text, const char* suffix)
-{
-    const std::string tail = suffix;
-    if (text.size() < tail.size())
-        return false;
-    for (size_t i = 0; i < tail.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[text.size() - tail.size() + i]);
-        if (std::tolower(c) != tail[i])
-            return false;
-    }
-    return true;
-}
-
-// The upload's file type by the file's ending; empty for a file that is not uploaded.
-const char* UploadTypeOf(const std::string& path)
-{
-    if (EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg"))
-        return "jpg";
-    if (EndsWithNoCase(path, ".png"))
-        return "png";
-    if (EndsWithNoCase(path, ".pdf"))
-        return "pdf";
-    return "";
-}
+// Room for several picked names, as the open dialog hands them back.
+constexpr DWORD kPickedNamesSize = 4000;
+constexpr DWORD kAttachmentPickFlags = OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 } // namespace
 
@@ -58,25 +32,24 @@ void CMyDialog::PickAttachmentFile(const CString& kind)
     CString recordId = m_record.GetValue("id");
     if (!IsPositiveIntString(recordId.str())) {
         CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-        const CRZTable* row = list ? GetCurrentRecord(list) : nullptr;
-        recordId = row ? row->GetValue("id") : CString();
+        const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
+        recordId = row != nullptr ? row->GetValue("id") : CString();
         if (!IsPositiveIntString(recordId.str()))
             return;
     }
-    CFileDialog picker(TRUE, "txt", nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       kind == "warranty" ? kWarrantyFilter : kPictureFilter, this);
+    std::vector<char> names(kPickedNamesSize, '\0');
+    CFileDialog picker(TRUE, "txt", nullptr, kAttachmentPickFlags, AttachmentFileFilter(kind), this);
+    picker.m_ofn.lpstrFile = names.data();
+    picker.m_ofn.nMaxFile = kPickedNamesSize;
     if (picker.DoModal() != IDOK)
         return;
-    // Only the file host the login named receives files; without one nothing is sent.
-    const CString host = DialogEnvironment().GetHostUrl("file");
-    if (host.IsEmpty())
+    const CString uploadUrl = GetUploadFileAddress();
+    if (uploadUrl.IsEmpty())
         return;
-    const CString uploadUrl = host + "/api/uploadfile";
-    POSITION position = picker.GetStartPosition();
-    while (position) {
+    for (POSITION position = picker.GetStartPosition(); position != nullptr;) {
         const CString path = picker.GetNextPathName(position);
-        const char* type = UploadTypeOf(path.str());
-        if (*type == '\0')
+        const CString type = AttachmentFileType(path);
+        if (type.IsEmpty())
             continue;
         // One file per run of the upload dialog: it sends its queue and closes.
         DialogOpenArgs args;
@@ -90,6 +63,32 @@ void CMyDialog::PickAttachmentFile(const CString& kind)
         args.SetField("file_type", type);
         (void)OpenDialogModal("CUploadDownLoadPicDlg", args);
     }
+}
+
+void CMyDialog::ShowShippingOrderInfo(const CString& shippingOrderId)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    if (IsPositiveIntString(shippingOrderId.str())) {
+        args.SetField("id", shippingOrderId);
+    } else {
+        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+        const CRZTable* row = list != nullptr && list->window != nullptr ? GetCurrentRecord(list) : nullptr;
+        if (row == nullptr)
+            return;
+        CString id = row->GetValue("shipping_order_id");
+        if (!IsPositiveIntString(id.str()))
+            id = row->GetValue("id");
+        if (!IsPositiveIntString(id.str()))
+            return;
+        args.SetField("id", id);
+        args.SetField("department_id", row->GetValue("department_id"));
+    }
+    args.mode = m_dcMode; // the view opens in distribution-centre mode as its page does
+    const CSize size = FitSizeToScreen(1024, 800);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal("CShippingOrderInfoDlg", args);
 }
 
 void CMyDialog::PrintCurrentRecord(int /*code*/, int /*id*/)

@@ -4,6 +4,7 @@
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/AttachmentFiles.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/FolderPicker.h"
@@ -138,11 +139,9 @@ void CMyDialog::UploadRowPhotos()
     if (folder.IsEmpty())
         return;
 
-    // The login reply's file host when it named one, else the server the session talks to.
-    CString address = DialogEnvironment().GetHostUrl("file");
+    const CString address = GetUploadFileAddress();
     if (address.IsEmpty())
-        address = DialogEnvironment().GetServerAddress();
-    address += "/api/uploadfile";
+        return;
 
     const CSize size = FitSizeToScreen(1000, 700);
     DialogOpenArgs args;
@@ -287,7 +286,7 @@ void CMyDialog::RemoveBlankRows()
 int CMyDialog::OnServiceCommand(int code, int id)
 {
     switch (id) {
-    case 1434:
+    case kRegisterDamageCommand:
     case 33120:
     case 33195:
         RegisterDamage(code, id);
@@ -295,7 +294,7 @@ int CMyDialog::OnServiceCommand(int code, int id)
     case 33182:
         UploadRowPhotos();
         return 1;
-    case 1438:
+    case kDamageListCommand:
     case 33196:
         OpenDamageList();
         return 1;

@@ -63,3 +63,7 @@ CControlItem* PlaceQueryCombo(CControlItem* bar, const char* name, const char* c
 // Registers the plain popup template (595 x 298, 微软雅黑 10) of a form dialog under the id,
 // once.
 void RegisterFormTemplate(UINT id);
+
+// Commands of the record's cargo damages.
+inline constexpr int kRegisterDamageCommand = 1434;
+inline constexpr int kDamageListCommand = 1438;
