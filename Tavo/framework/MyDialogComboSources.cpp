@@ -52,6 +52,24 @@ constexpr AddressBookField kAddressBookFields[] = {
     {"consignor_address", nullptr, AddressSource::LocalTable, "RZ_SHIPPING_ORDER_CONSIGNOR_ADDRESS", false, false},
 };
 
+// The columns the local address book can be narrowed by, per source. A key it does not know
+// would be ignored by the store and every row offered, so such a request offers nothing.
+bool IsAddressBookKey(AddressSource source, const CString& key)
+{
+    switch (source) {
+    case AddressSource::ConsignorNames:
+        return IsOneOf(key, {"consignor_id", "consignor_name", "consignor_contact", "consignor_phone",
+                             "consignor_address"});
+    case AddressSource::ConsignorContacts:
+        return IsOneOf(key, {"consignor_id", "consignor_contact", "consignor_phone", "consignor_address"});
+    case AddressSource::ConsigneeContacts:
+        return IsOneOf(key, {"consignee_id", "consignee_contact", "consignee_phone", "consignee_address"});
+    case AddressSource::LocalTable:
+        break;
+    }
+    return true; // the local tables are offered whole
+}
+
 const AddressBookField* FindAddressBookField(const CString& field)
 {
     for (const AddressBookField& entry : kAddressBookFields) {
@@ -106,6 +124,8 @@ void CMyDialog::FillAddressBookCombo(const char* tag, const char* orderType, con
         return;
     const AddressBookField* entry = FindAddressBookField(field);
     if (entry == nullptr || (entry->filterRequired && !filtered))
+        return;
+    if (filtered && !IsAddressBookKey(entry->source, key))
         return;
     const CString comboName = entry->combo != nullptr ? CString(entry->combo) : field;
     CControlItem* combo = FindItemIn(m_tableName, comboName);

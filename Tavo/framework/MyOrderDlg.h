@@ -59,7 +59,8 @@ class CMyOrderDlg : public CMyDialog
     // ---- end of delayed lookups ----
 
     // ---- crew, vehicle and oil-card filling from a picked combo entry ----
-    // The order form's reaction to a picked value: crew, vehicle, vehicle type and oil card.
+    // The order form's reaction to a picked value: parties, partners, crew, vehicle, vehicle type
+    // and oil card.
     void OnItemChanged(int code, int id) override;
     // A driver, co-pilot or vehicle was picked: its own block, then (when it leads by the
     // session's dispatch type) the other blocks and the carrier from the same record.
@@ -77,6 +78,31 @@ class CMyOrderDlg : public CMyDialog
     void FillSupercargo(const CRZTable* record, BOOL withName);
     void FillVehicle(const CRZTable* record, BOOL withNumber);
     // ---- end of crew, vehicle and oil-card filling ----
+
+    // ---- party filling, carrier details and the goods holder ----
+    // The reaction to a picked consignor or consignee field (name, contact, or a phone or
+    // address combo), its own condition included; false when the item is none of them.
+    bool OnPartyItemChosen(CControlItem* item);
+    // The other consignor fields after a consignor name choice (the customer's, on a form without
+    // one), each only while its mark leaves it free; the consignee twin shows its free fields.
+    void FillConsignorFromChoice();
+    void FillConsigneeFromChoice();
+    // One party's free fields from a record: in new-record mode always, else only empty ones.
+    void FillConsignorFromRecord(const CRZTable& record);
+    void FillConsigneeFromRecord(const CRZTable& record);
+    // Empties the consignor combos whose entries no longer fit the picked item.
+    void ResetConsignorCombos(CControlItem* item);
+    // Empties the four consignee combos with their records.
+    void ClearConsigneeCombos();
+    // Phone, contact and address of a picked carrier, supplier or contract carrier by mode and
+    // table, then the bank fields (or the driver and payee fields on driver statements).
+    void FillCarrierDetails(CControlItem* item);
+    // The driver and payee fields from a record (null empties them); the flags write the driver
+    // name too and keep fields that hold a value.
+    void FillDriverFields(const CRZTable* record, BOOL withName, BOOL onlyEmpty);
+    // Asks for the quotation and fee goods of that name (UTF-8) on the order's route and parties.
+    void QueryGoodsHolder(const CString& goodsName);
+    // ---- end of party filling ----
 
     // ---- payment split while the user types ----
     // Keeps the payment parts of the record form adding up to the total after one changed; the
@@ -220,4 +246,10 @@ class CMyOrderDlg : public CMyDialog
     void DrawStampAt(CDC* dc, UINT png, int x, int y);
     // A previous or next button with its pictures, created when missing, placed at (left, top).
     void PlaceNavButton(int id, int left, int top, UINT normal, UINT hover);
+    // Party filling: the consignor names of a consignee record's consignor offered again (when
+    // the record names another consignor, or with the flag when the form names none), and a
+    // party combo emptied of its entries.
+    void RefillConsignorNames(const CRZTable& consignee, bool onlyWithoutConsignor);
+    void ClearPartyCombo(const char* name);
+    void FillConsignorFromCustomer();
 };

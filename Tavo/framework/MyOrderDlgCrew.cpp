@@ -65,9 +65,13 @@ const FieldRule kDriverBankFields[] = {
 void CMyOrderDlg::OnItemChanged(int code, int id)
 {
     CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
-    if (item != nullptr && item->window != nullptr && item->type == "combo") {
+    if (item != nullptr && OnPartyItemChosen(item)) {
+        // a consignor or consignee field: its reaction ran
+    } else if (item != nullptr && item->window != nullptr && item->type == "combo") {
         const CString& name = item->name;
-        if (name == "vehicle_number") {
+        if (name == "carrier_name" || name == "c_carrier_name" || name == "supplier") {
+            FillCarrierDetails(item);
+        } else if (name == "vehicle_number") {
             OnVehicleSelected(item);
         } else if (name == "driver_name") {
             OnDriverSelected(item, FALSE);

@@ -237,6 +237,9 @@ TEST_F(ComboSourcesTest, OfflineTheAddressBookLeavesCombosAloneWhereItHasNothing
         {"other contacts need a filter value", "shipping", "consignee_other", "consignee_id", ""},
         {"only waybills have an address book", "dispatch", "consignor_name", "", ""},
         {"a field the address book does not keep", "shipping", "consignee_name", "", ""},
+        // The store cannot narrow contacts by a name: every contact would be offered.
+        {"a key that is no column of the address book", "shipping", "consignee_other", "consignee_name", "5"},
+        {"a key of another party", "shipping", "consignor_name", "consignee_id", "5"},
     };
     for (const char* combo : {"consignor_name", "consignor_contact", "consignee_contact"})
         dialog.Box(combo)->AddItem("旧值", nullptr, nullptr, FALSE);
