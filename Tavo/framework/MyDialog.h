@@ -1178,8 +1178,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // holds text; the address counts without its blanks. Null tests all four.
     [[nodiscard]] bool ConsignorFieldsEmpty(const CControlItem* except) const;
     [[nodiscard]] bool ConsigneeFieldsEmpty(const CControlItem* except) const;
-    // The read-only waybill view of that id, else of the main list's current row.
-    void ShowShippingOrderInfo(const CString& shippingOrderId);
     // The cargo-damage buttons the user's rights allow, from x on; the x after them.
     int AddDamageButtons(int x, int y, int w, int h);
     // A hidden "department_id" of the record in the form, unless it has one.

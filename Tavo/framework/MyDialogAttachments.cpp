@@ -1,6 +1,6 @@
-// Pictures and PDF files uploaded as attachments of the record at hand, the read-only waybill
-// view of a record or row, and the printing of the current record, as the form buttons and the
-// row menus ask for them. The transfer dialog and the view open through the dialog factory.
+// Pictures and PDF files uploaded as attachments of the record at hand, and the printing of the
+// current record, as the form buttons and the row menus ask for them. The transfer dialog opens
+// through the dialog factory.
 
 #include "Tavo/framework/AttachmentFiles.h"
 #include "Tavo/framework/DialogFactory.h"
@@ -63,32 +63,6 @@ void CMyDialog::PickAttachmentFile(const CString& kind)
         args.SetField("file_type", type);
         (void)OpenDialogModal("CUploadDownLoadPicDlg", args);
     }
-}
-
-void CMyDialog::ShowShippingOrderInfo(const CString& shippingOrderId)
-{
-    DialogOpenArgs args;
-    args.owner = this;
-    if (IsPositiveIntString(shippingOrderId.str())) {
-        args.SetField("id", shippingOrderId);
-    } else {
-        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
-        const CRZTable* row = list != nullptr && list->window != nullptr ? GetCurrentRecord(list) : nullptr;
-        if (row == nullptr)
-            return;
-        CString id = row->GetValue("shipping_order_id");
-        if (!IsPositiveIntString(id.str()))
-            id = row->GetValue("id");
-        if (!IsPositiveIntString(id.str()))
-            return;
-        args.SetField("id", id);
-        args.SetField("department_id", row->GetValue("department_id"));
-    }
-    args.mode = m_dcMode; // the view opens in distribution-centre mode as its page does
-    const CSize size = FitSizeToScreen(1024, 800);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CShippingOrderInfoDlg", args);
 }
 
 void CMyDialog::PrintCurrentRecord(int /*code*/, int /*id*/)

@@ -3,6 +3,7 @@
 
 #include "Tavo/framework/RZTMSMainClientSubDlg.h"
 
+#include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"

@@ -96,7 +96,7 @@ class AttachmentsTest : public DialogTestBase
         ClearModalScript();
         for (const char* name : kSeamClasses) {
             RegisterDialogCreator(name, [this, name](const DialogOpenArgs& args) {
-                Opened entry{name, {}, args.mode, args.width, args.height, args.owner};
+                Opened entry{name, {}, args.dcMode ? 1 : 0, args.width, args.height, args.owner};
                 for (const auto& [field, value] : args.fields)
                     entry.fields[field.str()] = value.str();
                 auto dialog = std::make_unique<CRecordingOpenedDlg>(opened, entry);
