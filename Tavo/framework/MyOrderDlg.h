@@ -59,8 +59,7 @@ class CMyOrderDlg : public CMyDialog
     // ---- end of delayed lookups ----
 
     // ---- crew, vehicle and oil-card filling from a picked combo entry ----
-    // The order form's reaction to a picked value: parties, partners, crew, vehicle, vehicle type
-    // and oil card.
+    // The order form's reaction to a picked value, by the item's name (the reaction table).
     void OnItemChanged(int code, int id) override;
     // A driver, co-pilot or vehicle was picked: its own block, then (when it leads by the
     // session's dispatch type) the other blocks and the carrier from the same record.
@@ -181,6 +180,16 @@ class CMyOrderDlg : public CMyDialog
     void CalcRowUnloadingFee(CMyListCtrl* grid, int rowId);
     void CalcGoodsServiceFees(CRZTable* record, CMyListCtrl* grid, int rowId, int notify,
                               const char* quantityColumn);
+    // A goods row after a cell changed: unit values, freight by quotation or price type, lift
+    // fee, then the totals and the row's taxes.
+    void CalcGoodsFreight(CMyListCtrl* grid, int rowId, int column);
+    // The record form's freight from its own quantities and prices, or from the quotation.
+    void CalcFormFreight(BOOL allowQuotation);
+    // Goods grid edits while the form is editing recompute the row; others reach the base.
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+    // The form's drawing without its caption band, bottom bar and frame, on the clipboard.
+    void CopyWindowToClipboard(int code, int id) override;
     // ---- end of order-entry base II ----
 
     // ---- forms: print templates ----

@@ -62,31 +62,6 @@ const FieldRule kDriverBankFields[] = {
 
 } // namespace
 
-void CMyOrderDlg::OnItemChanged(int code, int id)
-{
-    CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
-    if (item != nullptr && OnPartyItemChosen(item)) {
-        // a consignor or consignee field: its reaction ran
-    } else if (item != nullptr && item->window != nullptr && item->type == "combo") {
-        const CString& name = item->name;
-        if (name == "carrier_name" || name == "c_carrier_name" || name == "supplier") {
-            FillCarrierDetails(item);
-        } else if (name == "vehicle_number") {
-            OnVehicleSelected(item);
-        } else if (name == "driver_name") {
-            OnDriverSelected(item, FALSE);
-        } else if (name == "co_pilot_name" || name == "copilot_name") {
-            OnCoPilotSelected(item);
-        } else if (name == "vehicle_type") {
-            OnVehicleTypeSelected(item);
-        } else if (name == "oil_card_number") {
-            if (auto* box = dynamic_cast<CMyComboBox*>(item->window); box != nullptr && box->GetCurSel() >= 0)
-                FillOilCardInfo(SelectedRecord(item));
-        }
-    }
-    CMyDialog::OnItemChanged(code, id);
-}
-
 namespace
 {
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 
 inline constexpr const char* kOverflow = "金额或数量过大，无法计算！";
@@ -46,6 +47,8 @@ class GoodsEnvironment : public TestEnvironment
     CAPPParamItem regions;
     bool regionTree = true;
 };
+
+using Fields = std::vector<std::pair<const char*, const char*>>;
 
 struct FieldSpec {
     const char* name;
@@ -94,7 +97,7 @@ class CGoodsFormDlg : public CRZBaseDlg
     CString Value(const char* name) const { return Item(name)->GetValue(); }
     CMyListCtrl& Grid() const { return *static_cast<CMyListCtrl*>(goods->window); }
     // A goods row of the fields given, shown in the grid; its row id.
-    int AddRow(std::initializer_list<std::pair<const char*, const char*>> fields)
+    int AddRow(const Fields& fields)
     {
         auto* record = new CRZTable;
         for (const auto& [name, value] : fields)
@@ -104,8 +107,16 @@ class CGoodsFormDlg : public CRZBaseDlg
     CString Cell(int rowId, const char* name) { return Grid().GetItemTextByName(rowId, name); }
     CMyComboBox& Box(const char* name) const { return *static_cast<CMyComboBox*>(Item(name)->window); }
 
+    // Goods rows recompute as the waybill, T-order and fleet dispatch editors have them do.
+    void RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column) override
+    {
+        if (routeGoodsRows)
+            CalcGoodsFreight(grid, rowId, column);
+    }
+
     CControlItem* form = nullptr;
     CControlItem* goods = nullptr;
+    bool routeGoodsRows = false;
 };
 
 class OrderGoodsTest : public DialogTestBase
