@@ -25,6 +25,64 @@ inline constexpr UINT kHostTemplate = 7002;
 // The buttons whose enabling the base rules.
 inline constexpr int kRuledButtons[] = {1446, 1447, 1977, 1903, 1548, 1544, 1357, 1358, 1671, 1670};
 
+// Where a sample page puts its command buttons: a row from (x, y), each step apart and
+// wrapping at the right edge; numbered buttons carry their command as caption.
+struct SampleButtonRow {
+    int x;
+    int y;
+    int height;
+    int step;
+    bool numbered;
+};
+
+// The form every sample list page holds: a query bar with the department combo, a button per
+// command, and a paged list of text columns (columnRect gives their width; empty leaves it to
+// the layout) listing tableName when one is given. Returns the list.
+inline CControlItem* AddSampleListForm(CMyDialog& page, const std::vector<int>& buttons, const SampleButtonRow& row,
+                                       const CString& listName, const std::vector<const char*>& columns,
+                                       const CRect& columnRect = CRect(), const char* tableName = nullptr)
+{
+    auto* bar = new CControlItem;
+    bar->name = "query_condition";
+    bar->type = "container";
+    bar->db_type = "table";
+    auto* department = new CControlItem;
+    department->name = "department_id";
+    department->type = "combo";
+    department->db_type = "string";
+    department->value_rc = CRect(60, 8, 220, 30);
+    bar->AddChild(department);
+    page.AddItem(bar);
+    int x = row.x;
+    int y = row.y;
+    for (const int id : buttons) {
+        CControlItem* button =
+            page.AddButtonItem("", row.numbered ? std::to_string(id).c_str() : "", id, x, y, 40, row.height);
+        button->name = "button_" + std::to_string(id);
+        x += row.step;
+        if (x > 1100) {
+            x = row.x;
+            y += row.height + 2;
+        }
+    }
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->name = listName;
+    if (tableName != nullptr)
+        list->table_name = tableName; // the table its layout lists, as the layouts name it
+    list->fmt |= 0x20000;             // paged
+    for (const char* column : columns) {
+        auto* item = new CControlItem;
+        item->name = column;
+        item->displayname = column;
+        item->db_type = "string";
+        item->name_rc = columnRect;
+        list->AddChild(item);
+    }
+    page.AddItem(list);
+    return list;
+}
+
 // The shipping-order statement page as its constructor configures it.
 class CSampleStatementPage : public CRZMainClientSubDlg
 {
@@ -52,36 +110,10 @@ class CSampleStatementPage : public CRZMainClientSubDlg
         m_apiPaths[22] = "/api/uncloseRZSOrderStatement";
         m_apiPaths[27] = "/api/queryRZShippingOrderStatementCustomer";
 
-        auto* bar = new CControlItem;
-        bar->name = "query_condition";
-        bar->type = "container";
-        bar->db_type = "table";
-        auto* department = new CControlItem;
-        department->name = "department_id";
-        department->type = "combo";
-        department->db_type = "string";
-        department->value_rc = CRect(60, 8, 220, 30);
-        bar->AddChild(department);
-        AddItem(bar);
-        int x = 240;
-        for (const int id : kRuledButtons) {
-            CControlItem* button = AddButtonItem("", "", id, x, 8, 40, 24);
-            button->name = "button_" + std::to_string(id);
-            x += 44;
-        }
-        list = new CControlItem;
-        list->type = "list";
-        list->name = kListName;
-        list->fmt |= 0x20000; // paged
-        for (const char* column : {"number", "customer_name", "statement_state", "collect", "c_collect",
-                                   "total_fee", "department_name", "days_timeout", "p_total_fee"}) {
-            auto* item = new CControlItem;
-            item->name = column;
-            item->displayname = column;
-            item->db_type = "string";
-            list->AddChild(item);
-        }
-        AddItem(list);
+        list = AddSampleListForm(*this, {std::begin(kRuledButtons), std::end(kRuledButtons)},
+                                 {240, 8, 24, 44, false}, kListName,
+                                 {"number", "customer_name", "statement_state", "collect", "c_collect", "total_fee",
+                                  "department_name", "days_timeout", "p_total_fee"});
     }
     void OnLayout() override
     {

@@ -84,42 +84,8 @@ class CSampleTmsPage : public CRZTMSMainClientSubDlg
         m_apiPaths[0] = kind.queryPath;
         m_arrivalPath = kind.arrivalPath;
         m_cancelArrivalPath = kind.cancelArrivalPath;
-        auto* bar = new CControlItem;
-        bar->name = "query_condition";
-        bar->type = "container";
-        bar->db_type = "table";
-        auto* department = new CControlItem;
-        department->name = "department_id";
-        department->type = "combo";
-        department->db_type = "string";
-        department->value_rc = CRect(60, 8, 220, 30);
-        bar->AddChild(department);
-        AddItem(bar);
-        int x = 4;
-        int y = 40;
-        for (const int id : kTmsButtons) {
-            CControlItem* button = AddButtonItem("", std::to_string(id).c_str(), id, x, y, 40, 22);
-            button->name = "button_" + std::to_string(id);
-            x += 42;
-            if (x > 1100) {
-                x = 4;
-                y += 24;
-            }
-        }
-        list = new CControlItem;
-        list->type = "list";
-        list->name = kind.list;
-        list->table_name = kind.table; // the table its layout lists, as the layouts name it
-        list->fmt |= 0x20000;          // paged
-        for (const char* column : kind.columns) {
-            auto* item = new CControlItem;
-            item->name = column;
-            item->displayname = column;
-            item->db_type = "string";
-            item->name_rc = CRect(0, 0, 150, 0); // the column's width
-            list->AddChild(item);
-        }
-        AddItem(list);
+        list = AddSampleListForm(*this, {std::begin(kTmsButtons), std::end(kTmsButtons)}, {4, 40, 22, 42, true},
+                                 kind.list, kind.columns, CRect(0, 0, 150, 0), kind.table);
     }
     void OnLayout() override
     {

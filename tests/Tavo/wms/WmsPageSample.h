@@ -35,36 +35,8 @@ class CSampleWmsPage : public CRZWMSOrderMgSubDlg
         m_apiPaths[0] = ("/api/v1/wms/" + family + "/query").c_str();
         orderKind = kind;
 
-        auto* bar = new CControlItem;
-        bar->name = "query_condition";
-        bar->type = "container";
-        bar->db_type = "table";
-        auto* department = new CControlItem;
-        department->name = "department_id";
-        department->type = "combo";
-        department->db_type = "string";
-        department->value_rc = CRect(60, 8, 220, 30);
-        bar->AddChild(department);
-        AddItem(bar);
-        int x = 240;
-        for (const int id : kWmsRuledButtons) {
-            CControlItem* button = AddButtonItem("", "", id, x, 8, 40, 24);
-            button->name = "button_" + std::to_string(id);
-            x += 44;
-        }
-        list = new CControlItem;
-        list->type = "list";
-        list->name = m_mainListName;
-        list->fmt |= 0x20000; // paged
-        for (const char* column : columns) {
-            auto* item = new CControlItem;
-            item->name = column;
-            item->displayname = column;
-            item->db_type = "string";
-            item->name_rc = CRect(0, 0, 120, 24);
-            list->AddChild(item);
-        }
-        AddItem(list);
+        list = AddSampleListForm(*this, {std::begin(kWmsRuledButtons), std::end(kWmsRuledButtons)},
+                                 {240, 8, 24, 44, false}, m_mainListName, columns, CRect(0, 0, 120, 24));
     }
     void OnLayout() override
     {
