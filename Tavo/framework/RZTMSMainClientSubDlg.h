@@ -149,6 +149,11 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     // The arguments of a dialog of the page: its owner, its size (fitted to the screen or as
     // given) and the page's distribution-centre flag.
     [[nodiscard]] DialogOpenArgs DialogArgs(int width, int height, bool fitted);
+    // A modal record dialog of the page, fitted: on a new record (mode 1) or on the current
+    // row's record. A new record of a child kind (parentField given) belongs to the current row.
+    // Nothing opens without the row it needs.
+    void OpenRecordDialog(const char* className, int width, int height, int mode,
+                          const char* parentField = nullptr);
     // Makes the editor of the class, gives it the document id (empty for a new document) and a
     // table name when one is given, and shows it beside the page.
     void OpenEditor(EditorKind kind, const char* className, const DialogOpenArgs& args, const CString& id,

@@ -379,34 +379,15 @@ void CRZTMSMainClientSubDlg::OpenTransportSimpleDlg(const char* legKind)
 
 void CRZTMSMainClientSubDlg::OpenLineDlg(int mode)
 {
-    DialogOpenArgs args = DialogArgs(600, 520, true);
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = CurrentRow();
-        if (!row || !IsPositiveIntString(row->GetValue("id").str()))
-            return;
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CLineInfoDlg", args);
+    OpenRecordDialog("CLineInfoDlg", 600, 520, mode);
 }
 
 void CRZTMSMainClientSubDlg::ViewDispatchInfo()
 {
-    const CRZTable* row = CurrentRow();
-    if (!row)
-        return;
-    DialogOpenArgs args = DialogArgs(1024, 700, true);
-    args.SetField("id", row->GetValue("id"));
-    (void)OpenDialogModal("CRZFleetDispatchInfoDlg", args);
+    OpenRecordDialog("CRZFleetDispatchInfoDlg", 1024, 700, 0);
 }
 
 void CRZTMSMainClientSubDlg::ViewOrderInfo()
 {
-    const CRZTable* row = CurrentRow();
-    if (!row)
-        return;
-    DialogOpenArgs args = DialogArgs(1024, 800, true);
-    args.SetField("id", row->GetValue("id"));
-    (void)OpenDialogModal("CRZTMSOrderMainInfoDlg", args);
+    OpenRecordDialog("CRZTMSOrderMainInfoDlg", 1024, 800, 0);
 }

@@ -111,48 +111,18 @@ void CRZTMSMainClientSubDlg::ShowWaybillExpenseDlg(int mode, const CString& id)
 
 void CRZTMSMainClientSubDlg::EditCustomerOrder(int mode)
 {
-    if (m_mainListName.IsEmpty())
-        return;
-    DialogOpenArgs args = DialogArgs(1100, 820, true);
-    if (mode == 1) {
-        args.newRecord = true;
-    } else {
-        const CRZTable* row = CurrentRow();
-        if (!row || !IsPositiveIntString(row->GetValue("id").str()))
-            return;
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CRZTMSOrderDlg", args);
+    if (!m_mainListName.IsEmpty())
+        OpenRecordDialog("CRZTMSOrderDlg", 1100, 820, mode);
 }
 
 void CRZTMSMainClientSubDlg::EditCustomerOrderExpense(int mode)
 {
-    const CRZTable* row = CurrentRow();
-    if (!row || !IsPositiveIntString(row->GetValue("id").str()))
-        return;
-    DialogOpenArgs args = DialogArgs(800, 600, true);
-    if (mode == 1) {
-        args.newRecord = true;
-        args.SetField("order_id", row->GetValue("id"));
-    } else {
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CRZTMSOrderExpensesDlg", args);
+    OpenRecordDialog("CRZTMSOrderExpensesDlg", 800, 600, mode, "order_id");
 }
 
 void CRZTMSMainClientSubDlg::EditTOrderExpense(int mode)
 {
-    const CRZTable* row = CurrentRow();
-    if (!row || !IsPositiveIntString(row->GetValue("id").str()))
-        return;
-    DialogOpenArgs args = DialogArgs(800, 660, true);
-    if (mode == 1) {
-        args.SetField("order_id", row->GetValue("id"));
-        args.newRecord = true;
-    } else {
-        args.SetField("id", row->GetValue("id"));
-    }
-    (void)OpenDialogModal("CRZTMSTOrderExpenseDlg", args);
+    OpenRecordDialog("CRZTMSTOrderExpenseDlg", 800, 660, mode, "order_id");
 }
 
 void CRZTMSMainClientSubDlg::EditTOrderIncome(int mode)
@@ -168,16 +138,29 @@ void CRZTMSMainClientSubDlg::EditTOrderIncome(int mode)
 
 void CRZTMSMainClientSubDlg::EditTOrderTask(int mode)
 {
-    DialogOpenArgs args = DialogArgs(1200, 740, true);
+    OpenRecordDialog("CRZTMSTOrderTaskDlg", 1200, 740, mode);
+}
+
+void CRZTMSMainClientSubDlg::OpenRecordDialog(const char* className, int width, int height, int mode,
+                                              const char* parentField)
+{
+    const CRZTable* row = CurrentRow();
+    const CString id = row ? row->GetValue("id") : CString();
+    const bool rowHasRecord = IsPositiveIntString(id.str());
+    DialogOpenArgs args = DialogArgs(width, height, true);
     if (mode == 1) {
+        if (parentField != nullptr) {
+            if (!rowHasRecord)
+                return;
+            args.SetField(parentField, id);
+        }
         args.newRecord = true;
     } else {
-        const CRZTable* row = CurrentRow();
-        if (!row)
+        if (!rowHasRecord)
             return;
-        args.SetField("id", row->GetValue("id"));
+        args.SetField("id", id);
     }
-    (void)OpenDialogModal("CRZTMSTOrderTaskDlg", args);
+    (void)OpenDialogModal(className, args);
 }
 
 void CRZTMSMainClientSubDlg::ShowTransportTracking()
