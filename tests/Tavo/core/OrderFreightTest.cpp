@@ -9,8 +9,8 @@
 #include "src/Json.h"
 #include "src/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
+#include "tests/support/ScopedCommaLocale.h"
 
-#include <clocale>
 #include <map>
 #include <string>
 #include <vector>
@@ -256,18 +256,15 @@ TEST_F(OrderFreightTest, TheFormsOwnFreightByPriceTypeAndMeasure)
 
 TEST_F(OrderFreightTest, FloatFiguresKeepTheirPointUnderACommaLocale)
 {
-    const char* commaLocales[] = {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE.utf8"};
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : commaLocales)
-        comma = comma || std::setlocale(LC_NUMERIC, name) != nullptr;
-    if (!comma)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
     Open("RZ_FLEET_DISPATCH", {}, kGoodsColumns);
     const int row = dlg.AddRow({{"length", "1.2"}, {"width", "0.5"}, {"height", "0.5"}, {"piece", "4"},
                                 {"item_weight", "2.5"}, {"price_type", "weight"}, {"price", "1.5"}});
-    dlg.CalcGoodsFreight(&dlg.Grid(), row, Column(dlg, "piece"));
-    std::setlocale(LC_NUMERIC, before.c_str());
+    {
+        ScopedCommaLocale comma;
+        if (!comma.Active())
+            GTEST_SKIP() << "no locale with a decimal comma could be had";
+        dlg.CalcGoodsFreight(&dlg.Grid(), row, Column(dlg, "piece"));
+    }
     EXPECT_EQ(dlg.Cell(row, "item_volume"), "0.3");
     EXPECT_EQ(dlg.Cell(row, "volume"), "1.2");
     EXPECT_EQ(dlg.Cell(row, "weight"), "10");
