@@ -42,10 +42,10 @@ struct PrintedTable {
     int Bottom() const { return top + header + ruled * row; }
 };
 
-CFont* SizedPrintFont(CFont& font, CDC* dc, FontSpec spec, int grow)
+CFont* SizedPrintFont(CFont& font, CDC* dc, PrintFontStyle style, int grow)
 {
-    spec.size += grow;
-    MakePrintFont(font, dc, spec, false);
+    style.size += grow;
+    MakePrintFont(font, dc, style, false);
     return &font;
 }
 
@@ -184,13 +184,13 @@ int CMyDialog::PrintList(CDC* dc, int originX, int originY, double sx, double sy
         return 0;
     theLog.Write(1, "%s,%d\npleft=%d,top=%d", "MyDialog", __LINE__, originX, originY);
     CMyListCtrl* grid = FindPrintGrid(list, dataRoot, listItem);
-    const FontSpec valueSpec = ResolveFont(list, layout, false, 9);
-    const FontSpec captionSpec = ResolveFont(list, layout, true, 9);
+    const PrintFontStyle valueStyle = ResolveFont(list, layout, false, 9);
+    const PrintFontStyle captionStyle = ResolveFont(list, layout, true, 9);
     CFont valueFont, totalsFont, captionFont, labelFont;
-    SizedPrintFont(valueFont, dc, valueSpec, 0);
-    SizedPrintFont(totalsFont, dc, valueSpec, 1);
-    SizedPrintFont(captionFont, dc, captionSpec, 0);
-    SizedPrintFont(labelFont, dc, captionSpec, 1);
+    SizedPrintFont(valueFont, dc, valueStyle, 0);
+    SizedPrintFont(totalsFont, dc, valueStyle, 1);
+    SizedPrintFont(captionFont, dc, captionStyle, 0);
+    SizedPrintFont(labelFont, dc, captionStyle, 1);
     CFont* oldFont = dc->SelectObject(&captionFont);
     if (list->name_rc.Width() > 0 && list->name_rc.Height() > 0 && !list->displayname.IsEmpty())
         DrawListCaption(dc, list, originX, originY, sx, sy);

@@ -120,13 +120,13 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
         return 0;
     theLog.Write(1, "%s,%d\nprint_contentt", "MyDialog", __LINE__);
     CMyListCtrl* grid = FindPrintGrid(list, dataRoot, listItem);
-    const FontSpec captionSpec = ResolveFont(list, layout, true, 9);
-    FontSpec rowSpec = ResolveFont(list, layout, false, 9);
+    const PrintFontStyle captionStyle = ResolveFont(list, layout, true, 9);
+    PrintFontStyle rowStyle = ResolveFont(list, layout, false, 9);
     CFont captionFont, rowFont, totalsFont;
-    MakePrintFont(captionFont, dc, captionSpec, false);
-    MakePrintFont(rowFont, dc, rowSpec, false);
-    ++rowSpec.size;
-    MakePrintFont(totalsFont, dc, rowSpec, false);
+    MakePrintFont(captionFont, dc, captionStyle, false);
+    MakePrintFont(rowFont, dc, rowStyle, false);
+    ++rowStyle.size;
+    MakePrintFont(totalsFont, dc, rowStyle, false);
     CFont* oldFont = dc->SelectObject(&captionFont);
     const bool everyPage = (layout->fmt & kHeaderEveryPage) != 0;
     if (list->name_rc.Width() >= 1 && list->name_rc.Height() >= 1 && !list->displayname.IsEmpty() &&
@@ -196,7 +196,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
                 continue;
             int h =
                 std::max(PrintListRow(grid, p, rowId, dc, 0, table.right, table.left, y, sx, sy, list, record,
-                                      captionSpec.face, captionSpec.size, captionSpec.weight, 0, 1),
+                                      captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1),
                          R);
             if (y + h > bodyBottom) {
                 if (consumed > 1) {
@@ -208,7 +208,7 @@ int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx,
                 h = std::max(1, bodyBottom - static_cast<int>(y));
             }
             PrintListRow(grid, p, rowId, dc, h, table.right, table.left, y, sx, sy, list, record,
-                         captionSpec.face, captionSpec.size, captionSpec.weight, 0, 1);
+                         captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1);
             y += h;
         }
         code = -1;
@@ -307,7 +307,7 @@ int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc,
             cellSize = 9;
         CFont font;
         MakePrintFont(font, dc,
-                      FontSpec{cellFace, cellSize,
+                      PrintFontStyle{cellFace, cellSize,
                                column->value_font_weight > 0 ? column->value_font_weight : FW_NORMAL},
                       false);
         FontScope selected(dc, &font);

@@ -41,7 +41,7 @@ struct ServiceFeePart {
     CString rateText;
 };
 
-struct ServicePartSpec {
+struct ServicePartSource {
     const char* quantity;
     const char* rate;
     const char* feeKind;
@@ -76,24 +76,24 @@ namespace
 {
 
 // The part's fee, and the rate a rate record priced it at; false past 64 bits.
-bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSpec& spec, ServiceFeePart& part)
+bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSource& source, ServiceFeePart& part)
 {
     const CString& form = dialog.m_tableName;
     const int priceDecimals = SessionPriceDecimals();
     const int feeDecimals = dialog.GetFeeDecimals();
     INT64 quantity = 0;
     INT64 rate = 0;
-    if (!ParseFixedPointChecked(dialog.GetItemValue(form, spec.quantity).GetString(), kOrderQuantityDecimals, quantity) ||
-        !ParseFixedPointChecked(dialog.GetItemValue(form, spec.rate).GetString(), priceDecimals, rate))
+    if (!ParseFixedPointChecked(dialog.GetItemValue(form, source.quantity).GetString(), kOrderQuantityDecimals, quantity) ||
+        !ParseFixedPointChecked(dialog.GetItemValue(form, source.rate).GetString(), priceDecimals, rate))
         return false;
-    part.rateField = spec.rate;
-    const CAPPParamItem* record = dialog.FindServiceRate("", spec.feeKind, feeField, spec.chargeMethod, "");
+    part.rateField = source.rate;
+    const CAPPParamItem* record = dialog.FindServiceRate("", source.feeKind, feeField, source.chargeMethod, "");
     if (record == nullptr) {
         INT64 fee = 0;
         return FixedCheckedMulDiv(quantity, rate, kServiceQuantityOne, fee) &&
                RescaleFixed(fee, priceDecimals, feeDecimals, part.fee);
     }
-    const std::string quantityField = spec.quantity;
+    const std::string quantityField = source.quantity;
     if (quantityField == "total_weight") {
         if (GetParamValue(record, "by_gross") == "1" &&
             !ParseFixedPointChecked(dialog.GetItemValue(form, "total_gross").GetString(), kOrderQuantityDecimals, quantity))
@@ -118,14 +118,14 @@ bool WorkOutPart(CMyOrderDlg& dialog, const char* feeField, const ServicePartSpe
 }
 
 // Every part first, then the writes: the rates the records priced, and the fee field.
-void WriteFee(CMyOrderDlg& dialog, const char* feeField, std::initializer_list<ServicePartSpec> specs, CString* feeText,
+void WriteFee(CMyOrderDlg& dialog, const char* feeField, std::initializer_list<ServicePartSource> sources, CString* feeText,
               BOOL write)
 {
-    std::vector<ServiceFeePart> parts(specs.size());
+    std::vector<ServiceFeePart> parts(sources.size());
     INT64 sum = 0;
     size_t i = 0;
-    for (const ServicePartSpec& spec : specs) {
-        if (!WorkOutPart(dialog, feeField, spec, parts[i]) || !FixedCheckedAdd(sum, parts[i].fee, sum)) {
+    for (const ServicePartSource& source : sources) {
+        if (!WorkOutPart(dialog, feeField, source, parts[i]) || !FixedCheckedAdd(sum, parts[i].fee, sum)) {
             ShowWarningDlg(kAmountOverflowMessage, &dialog);
             return;
         }

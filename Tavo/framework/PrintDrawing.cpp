@@ -120,33 +120,33 @@ bool MakePageMark(CControlItem& mark, const CString& place, int pageNumber, int 
     return true;
 }
 
-FontSpec ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption, int defaultSize)
+PrintFontStyle ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption, int defaultSize)
 {
-    FontSpec spec;
-    spec.face = caption ? element->name_font_name : element->value_font_name;
-    spec.size = caption ? element->name_font_size : element->value_font_size;
-    spec.weight = caption ? element->name_font_weight : element->value_font_weight;
+    PrintFontStyle style;
+    style.face = caption ? element->name_font_name : element->value_font_name;
+    style.size = caption ? element->name_font_size : element->value_font_size;
+    style.weight = caption ? element->name_font_weight : element->value_font_weight;
     if (layout != nullptr) {
-        if (spec.face.IsEmpty())
-            spec.face = caption ? layout->name_font_name : layout->value_font_name;
-        if (spec.size == 0)
-            spec.size = caption ? layout->name_font_size : layout->value_font_size;
-        if (spec.weight == 0)
-            spec.weight = caption ? layout->name_font_weight : layout->value_font_weight;
+        if (style.face.IsEmpty())
+            style.face = caption ? layout->name_font_name : layout->value_font_name;
+        if (style.size == 0)
+            style.size = caption ? layout->name_font_size : layout->value_font_size;
+        if (style.weight == 0)
+            style.weight = caption ? layout->name_font_weight : layout->value_font_weight;
     }
-    if (spec.face.IsEmpty())
-        spec.face = "微软雅黑";
+    if (style.face.IsEmpty())
+        style.face = "微软雅黑";
     // Template sizes beyond 200 points are not a font anyone designed.
-    if (spec.size <= 0 || spec.size > 200)
-        spec.size = defaultSize;
-    return spec;
+    if (style.size <= 0 || style.size > 200)
+        style.size = defaultSize;
+    return style;
 }
 
-void MakePrintFont(CFont& font, CDC* dc, const FontSpec& spec, bool italic)
+void MakePrintFont(CFont& font, CDC* dc, const PrintFontStyle& style, bool italic)
 {
-    font.CreateFont(-MulDiv(spec.size, dc->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, spec.weight,
+    font.CreateFont(-MulDiv(style.size, dc->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, style.weight,
                     italic ? TRUE : FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS,
-                    CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, spec.face);
+                    CLIP_STROKE_PRECIS, DRAFT_QUALITY, FF_SWISS | VARIABLE_PITCH, style.face);
 }
 
 FontScope::FontScope(CDC* dc, CFont* font) : m_dc(dc), m_old(dc->SelectObject(font))

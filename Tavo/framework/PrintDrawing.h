@@ -63,14 +63,14 @@ void DrawListCaption(CDC* dc, const CControlItem* list, int originX, int originY
 
 // A print font: face, size and weight from the element's fields, each empty one from the
 // layout's, then the defaults.
-struct FontSpec {
+struct PrintFontStyle {
     CString face;
     int size = 0;
     int weight = 0;
 };
-[[nodiscard]] FontSpec ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption,
+[[nodiscard]] PrintFontStyle ResolveFont(const CControlItem* element, const CControlItem* layout, bool caption,
                                    int defaultSize);
-void MakePrintFont(CFont& font, CDC* dc, const FontSpec& spec, bool italic);
+void MakePrintFont(CFont& font, CDC* dc, const PrintFontStyle& style, bool italic);
 
 // Selects a font (or any GDI object) for a scope.
 class FontScope
