@@ -3,6 +3,7 @@
 
 #include "Tavo/framework/RZMainClientSubDlg.h"
 
+#include "Tavo/controls/GridColumnSet.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "src/FixedPoint.h"
@@ -131,9 +132,7 @@ struct CRZMainClientSubDlg::ColumnPaintPlan {
         const ColumnColor* fee;   // by fee state through ColorFeeCell
         const ColumnColor* plain; // text kFixedCellText on this background
     };
-    const CMyListCtrl* grid = nullptr;
-    std::string table;
-    std::vector<const CControlItem*> columns;
+    CGridColumnSet columns; // and the table
     std::vector<Cell> feeCells;
     std::vector<Cell> fixedCells;
 };
@@ -148,16 +147,8 @@ CRZMainClientSubDlg::ColumnPaintPlan& CRZMainClientSubDlg::PaintPlanFor(CMyListC
     if (!m_paintPlan)
         m_paintPlan.reset(new ColumnPaintPlan);
     ColumnPaintPlan& plan = *m_paintPlan;
-    std::vector<const CControlItem*> columns;
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        columns.push_back(column ? column->m_item : nullptr);
-    }
-    if (plan.grid == grid && plan.table == m_tableName.str() && plan.columns == columns)
+    if (!plan.columns.Changed(grid, m_tableName.str()))
         return plan;
-    plan.grid = grid;
-    plan.table = m_tableName.str();
-    plan.columns = columns;
     plan.feeCells.clear();
     plan.fixedCells.clear();
     const bool tOrder = IsTOrderTable(m_tableName);

@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/RZWMSOrderMgSubDlg.h"
 
+#include "Tavo/controls/GridColumnSet.h"
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
@@ -148,9 +149,7 @@ struct CRZWMSOrderMgSubDlg::StateColumnPlan {
         bool stateColumn;
         COLORREF background;
     };
-    const CMyListCtrl* grid = nullptr;
-    std::string stateField;
-    std::vector<const CControlItem*> columns;
+    CGridColumnSet columns; // and the state field
     std::vector<Cell> cells;
 };
 
@@ -165,16 +164,8 @@ CRZWMSOrderMgSubDlg::StateColumnPlan& CRZWMSOrderMgSubDlg::StatePlanFor(CMyListC
     if (!m_statePlan)
         m_statePlan.reset(new StateColumnPlan);
     StateColumnPlan& plan = *m_statePlan;
-    std::vector<const CControlItem*> columns;
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        columns.push_back(column ? column->m_item : nullptr);
-    }
-    if (plan.grid == grid && plan.stateField == m_stateField.str() && plan.columns == columns)
+    if (!plan.columns.Changed(grid, m_stateField.str()))
         return plan;
-    plan.grid = grid;
-    plan.stateField = m_stateField.str();
-    plan.columns = columns;
     plan.cells.clear();
     const ColumnInfo* first = grid->GetFirstColumn();
     for (int index = first ? first->m_index : 0; index < grid->GetColumnCount(); ++index) {
