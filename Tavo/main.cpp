@@ -1,5 +1,9 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelWriters.h"
+#include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/print/PrintCreators.h"
+#include "Tavo/tms/TmsCreators.h"
+#include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
 
 int main(int argc, char** argv)
@@ -10,5 +14,9 @@ int main(int argc, char** argv)
         return 1;
     InstallExcelWriters();
     RegisterWorkspaceCreators();
+    RegisterTmsCreators();
+    RegisterWmsCreators();
+    RegisterFinanceCreators();
+    RegisterPrintCreators();
     return AfxWinMain(argc, argv);
 }

@@ -1,0 +1,7 @@
+#include "Tavo/finance/FinanceCreators.h"
+
+#include "Tavo/framework/DialogFactory.h"
+
+void RegisterFinanceCreators()
+{
+}

@@ -1,0 +1,7 @@
+#include "Tavo/print/PrintCreators.h"
+
+#include "Tavo/framework/DialogFactory.h"
+
+void RegisterPrintCreators()
+{
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the printing pages and dialogs with the dialog seam, under the class names that the
+// page catalogue and other folders open them by.
+
+void RegisterPrintCreators();

@@ -1,0 +1,7 @@
+#include "Tavo/tms/TmsCreators.h"
+
+#include "Tavo/framework/DialogFactory.h"
+
+void RegisterTmsCreators()
+{
+}

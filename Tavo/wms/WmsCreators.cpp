@@ -1,0 +1,7 @@
+#include "Tavo/wms/WmsCreators.h"
+
+#include "Tavo/framework/DialogFactory.h"
+
+void RegisterWmsCreators()
+{
+}
