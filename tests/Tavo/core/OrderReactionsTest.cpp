@@ -102,6 +102,8 @@ TEST_F(OrderReactionsTest, EachPickFillsItsCompanionFieldsAndSendsItsLookups)
         {"14", "RZ_FLEET_DISPATCH", {{"dr_rate", "6", nullptr}, {"r_freight", "100", nullptr},
                                      {"dr_no_tax", "", nullptr}, {"dr_tax_fee", "", nullptr}},
          "dr_rate", {}, 0, {{"dr_no_tax", "94"}, {"dr_tax_fee", "106"}}},
+        {"15", "RZ_FLEET_DISPATCH", {{"vehicle_number", "", "combo"}, {"carrier_name", "", nullptr}},
+         "vehicle_number", {{"vehicle_company", "Haiyun Fleet"}}, 0, {{"carrier_name", "Haiyun Fleet"}}},
         {"16", "RZ_3PL_ORDER", {{"project_name", "", "combo"}, {"project_type", "x", "combo"},
                                 {"project_code", "", nullptr}, {"charge_type", "c", "combo"}},
          "project_name", {{"project_code", "P1"}, {"project_name", "East"}}, 0,
@@ -112,6 +114,10 @@ TEST_F(OrderReactionsTest, EachPickFillsItsCompanionFieldsAndSendsItsLookups)
          "project_name", {}, -1, {{"project_code", ""}, {"project_type", ""}}},
         {"17", "RZ_FLEET_DISPATCH", {{"driver_name", "", "combo"}, {"driver_idnumber", "", nullptr}}, "driver_name",
          {{"idnumber", "330101199001011234"}}, 0, {{"driver_idnumber", "330101199001011234"}}},
+        {"18", "RZ_FLEET_DISPATCH", {{"copilot_name", "", "combo"}, {"co_pilot_phone", "", nullptr},
+                                     {"co_pilot_idnumber", "", nullptr}},
+         "copilot_name", {{"mobile", "13900000018"}, {"idnumber", "330101199202021234"}}, 0,
+         {{"co_pilot_phone", "13900000018"}, {"co_pilot_idnumber", "330101199202021234"}}},
         {"19", "RZ_FLEET_DISPATCH", {{"suppercargo_name", "", "combo"}, {"suppercargo_phone", "", nullptr}},
          "suppercargo_name", {{"mobile", ""}, {"phone", "021-555"}}, 0, {{"suppercargo_phone", "021-555"}}},
         {"20", "RZ_SHIPPING_ORDER", {{"is_self_insurance", "", "combo"}, {"insurance", "300", nullptr}},
@@ -145,6 +151,9 @@ TEST_F(OrderReactionsTest, EachPickFillsItsCompanionFieldsAndSendsItsLookups)
                                 {"carrier_name", "Haiyun", nullptr}},
          "od_type", {{"code", "back_box"}}, 0, {}, "/api/queryCarrierContractBoxType", "box_type",
          {"project_name=East", "carrier_name=Haiyun", "strict=1"}},
+        {"27", "RZ_SHIPPING_ORDER", {{"tax_rate", "6", nullptr}, {"total_fee", "100", nullptr},
+                                     {"tax_amount", "", nullptr}, {"tax_value", "", nullptr}},
+         "tax_rate", {}, 0, {{"tax_amount", "6"}, {"tax_value", "106"}, {"total_fee", "100"}}},
         {"28", "WMS_ORDER", {{"keeper_name", "", "combo"}, {"keeper", "", nullptr}}, "keeper_name",
          {{"username", "lina"}}, 0, {{"keeper", "lina"}}},
     };
@@ -207,6 +216,17 @@ TEST_F(OrderReactionsTest, AFailingConditionEndsTheSearchAndTheLockKeepsEverythi
     EXPECT_FALSE(dlg.Item("keeper_name")->modified); // not even the base reaction ran
 }
 
+TEST_F(OrderReactionsTest, ABusinessTypeIsMarkedModifiedOnlyWhenItDiffersFromTheLoadedValue)
+{
+    Open("RZ_SHIPPING_ORDER", {{"business_type", "", "combo"}});
+    Pick(dlg, "business_type", {{"text", "ltl"}}, 0);
+    EXPECT_TRUE(dlg.Item("business_type")->modified);
+    dlg.m_record.SetValue("business_type", "ltl");
+    dlg.Item("business_type")->value = "ltl";
+    Pick(dlg, "business_type", {{"text", "ltl"}}, 0);
+    EXPECT_FALSE(dlg.Item("business_type")->modified);
+}
+
 TEST_F(OrderReactionsTest, OceanTransportOffersContainerSizesOnlyWhileEditing)
 {
     Open("RZ_3PL_ORDER", {{"od_type", "", "combo"}, {"box_type", "", "combo"}});
@@ -237,6 +257,37 @@ TEST_F(OrderReactionsTest, AClearedCarrierOffersEveryOrderKindAndSkipsTheBaseHan
     Pick(dlg, "carrier_name", {}, -1);
     EXPECT_EQ(session.queries, before);
     EXPECT_FALSE(dlg.Item("carrier_name")->modified);
+}
+
+// The receivable choices act on the group that owns the chosen item: its settlement type splits
+// the group's total and its price type prices the group's freight. Outside a group, nothing.
+TEST_F(OrderReactionsTest, ReceivableChoicesActOnTheirOwningGroupOnly)
+{
+    dlg.Build("RZ_FLEET_DISPATCH", {{"r_price_type", "weight", nullptr}, {"r_freight", "1", nullptr}});
+    CControlItem* group = dlg.form->AddItem("receivable", "", "", "table", "table", 0);
+    int y = 60;
+    for (const auto& [name, value] : Fields{{"r_settlement_type", "prepay"}, {"r_total_fee", "80.50"},
+                                            {"r_prepay", ""}, {"r_collect", "9"}, {"r_monthly", "3"},
+                                            {"r_price_type", "weight"}, {"r_price", "2.5"}, {"r_weight", "4.2"},
+                                            {"r_freight", ""}}) {
+        CControlItem* item = group->AddItem(name, name, value, "string", "edit", 0);
+        item->value_rc.SetRect(300, y, 420, y + 22);
+        y += 24;
+    }
+    ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate));
+    dlg.m_editNew = 1;
+    dlg.EnableRecordForm(TRUE);
+
+    dlg.OnItemChanged(31, group->FindItemSz("r_settlement_type")->id);
+    EXPECT_EQ(group->FindItemSz("r_prepay")->GetValue(), "80.5");
+    EXPECT_EQ(group->FindItemSz("r_collect")->GetValue(), "");
+    EXPECT_EQ(group->FindItemSz("r_monthly")->GetValue(), "");
+
+    dlg.OnItemChanged(31, group->FindItemSz("r_price_type")->id);
+    EXPECT_EQ(group->FindItemSz("r_freight")->GetValue(), "10.5");
+
+    dlg.OnItemChanged(31, dlg.Item("r_price_type")->id); // no owning group
+    EXPECT_EQ(dlg.Value("r_freight"), "1");
 }
 
 // The carrier-contract and project lookups over the real client against the fake service.
