@@ -43,6 +43,19 @@ bool IsZeroText(const CString& text)
     return ParseFixedPoint(text.str(), 6) == 0;
 }
 
+// A caption that depends on its value is dropped for an empty value, or a zero of a number kind.
+bool BlankOrZero(const CString& text, const CString& kind)
+{
+    return text.IsEmpty() || (IsNumberKind(kind) && IsZeroText(text));
+}
+
+// A caption shown only for one value: the payment split names several ways in one value, so
+// there the alternative need only be part of it.
+bool MatchesAlternative(const CString& value, const CString& alternative, bool partOfValue)
+{
+    return partOfValue ? value.Find(alternative) >= 0 : value == alternative;
+}
+
 CString Utf8Text(const CString& utf8)
 {
     CString text = utf8;
@@ -326,10 +339,18 @@ int CMyDialog::PrintTemplateElement(CDC* dc, int originX, int originY, double sx
         const bool checked = !overlay || element->type == "text" || element->name == "current_time" ||
                              (element->namealign & (kCaptionByContent | kCaptionByValue));
         showCaption = checked;
-        if (checked && (element->namealign & (kCaptionByContent | kCaptionByValue))) {
-            const CString text = data != nullptr ? data->GetText() : Utf8Text(element->value);
-            if (text.IsEmpty() || (IsNumberKind(element->db_type) && IsZeroText(text)))
-                showCaption = false;
+        if (checked && (element->namealign & kCaptionByContent)) {
+            // The insurance flag is judged by its stored code, not by the text it shows.
+            const CString text = data == nullptr                        ? Utf8Text(element->value)
+                                 : element->name == "is_self_insurance" ? data->GetValue()
+                                                                        : data->GetText();
+            showCaption = showCaption && !BlankOrZero(text, element->db_type);
+        }
+        if (checked && (element->namealign & kCaptionByValue)) {
+            // Stored values and the alternative are both UTF-8: compare them as they are.
+            const CString text = data != nullptr ? data->GetValue() : element->value;
+            showCaption = showCaption && !BlankOrZero(text, element->db_type) &&
+                          MatchesAlternative(text, element->raw_value, element->name == "settlement_type");
         }
     }
     if (showCaption) {

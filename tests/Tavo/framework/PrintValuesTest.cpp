@@ -225,6 +225,44 @@ TEST_F(PrintValuesTest, SelectorOptionsShowTheirCaptionsAndTicks)
     EXPECT_EQ(TextsIn(page, CRect(900, 700, 1100, 780)), std::vector<std::string>{"回单付"});
 }
 
+TEST_F(PrintValuesTest, CaptionsThatDependOnTheValueShowOnlyForIt)
+{
+    struct Case {
+        const char* name;
+        UINT bits; // the caption rule of the element
+        const char* alternative;
+        const char* value;
+        const char* kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"goods_name", 0x10000, "", "computers", "", true},
+        {"goods_name", 0x10000, "", "", "", false},
+        {"insurance", 0x10000, "", "0.00", "money", false},
+        {"remark", 0x20000, "urgent", "urgent", "", true},
+        {"remark", 0x20000, "urgent", "normal", "", false},
+        {"remark", 0x20000, "urgent", "", "", false},
+        {"remark", 0x20000, "urgent", "urgent delivery", "", false},
+        {"settlement_type", 0x20000, "prepay", "prepay_receipt", "", true},
+        {"settlement_type", 0x20000, "collect", "prepay_receipt", "", false},
+        {"weight", 0x20000, "0", "0", "weight", false},
+        {"is_self_insurance", 0x10000, "", "0", "bool", false},
+        {"is_self_insurance", 0x10000, "", "1", "bool", true},
+    };
+    const CRect caption(100, 100, 500, 180);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.value + " / " + c.alternative);
+        layout.DeleteChildren();
+        record.DeleteChildren();
+        CControlItem* element = BillElement(layout, c.name, "edit", CRect(600, 100, 1200, 180), "Note");
+        element->name_rc = caption;
+        element->namealign = c.bits;
+        element->raw_value = c.alternative;
+        BillData(record, c.name, c.value, c.kind);
+        EXPECT_EQ(TextsIn(Print(), caption), c.shown ? std::vector<std::string>{"Note"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(PrintValuesTest, ZeroFreightPrintsSlashesAndZeroCapitalsButKeepsTheSum)
 {
     BillElement(layout, "freight", "edit", CRect(100, 100, 600, 180));
