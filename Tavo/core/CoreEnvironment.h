@@ -62,6 +62,8 @@ class CCoreEnvironment : public CDialogEnvironment
 
     // ---- print engine ----
     [[nodiscard]] bool IsMultiTemplate() const override;
+    // The company's logo is the picture under "data/" named by its company code.
+    [[nodiscard]] CString GetLogoFileKey() const override;
 
     // ---- order-entry forms (CoreEnvironmentOrderForms.cpp) ----
     [[nodiscard]] OrderFormOptions GetOrderFormOptions() const override;

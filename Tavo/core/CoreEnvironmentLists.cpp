@@ -60,6 +60,11 @@ bool CCoreEnvironment::IsMultiTemplate() const
     return theSession && theSession->multiTemp;
 }
 
+CString CCoreEnvironment::GetLogoFileKey() const
+{
+    return theSession ? theSession->companyCode : CString();
+}
+
 int CCoreEnvironment::GetPriceDecimals() const
 {
     return theSession ? theSession->priceDecimal : 3;

@@ -61,6 +61,14 @@ TEST_F(CoreItemServicesTest, PricesFollowThePrecisionAndTheFillZeroOption)
     }
 }
 
+TEST_F(CoreItemServicesTest, PrintedLogoIsTheCompanyCodeOfTheLogin)
+{
+    EXPECT_EQ(DialogEnvironment().GetLogoFileKey(), "");
+    const auto info = Tree(R"({"username":"lina","company_id":"1001","company_code":"SC0571"})");
+    (void)session->ApplyUserInfo(info.get(), 0);
+    EXPECT_EQ(DialogEnvironment().GetLogoFileKey(), "SC0571");
+}
+
 TEST_F(CoreItemServicesTest, ConstantsAndVehicleTypesComeFromTheSessionUnderItsLock)
 {
     EXPECT_EQ(&services.GetConstantsLock(), &session->sessionLock);
