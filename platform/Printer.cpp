@@ -49,7 +49,7 @@ constexpr PaperDim kPapers[] = {
     {20, 1048, 2413},
 };
 
-enum class Target { System, Pdf, Image, RecordOnly };
+enum class Target { System, Pdf, Image, RecordOnly, Memory };
 
 struct PrinterRegistry {
     std::mutex lock;
@@ -253,6 +253,7 @@ bool EmitPage(PrintJob& job)
 {
     switch (job.target) {
     case Target::RecordOnly:
+    case Target::Memory:
         return true;
     case Target::Image:
         return job.page->save(ImagePagePath(job.nativeOutput, job.pageCount), "PNG");
@@ -367,6 +368,16 @@ HDC CreateDC(LPCTSTR /*driver*/, LPCTSTR device, LPCTSTR /*output*/, const DEVMO
     return static_cast<HDC>(platform::gdi::Register(std::move(dc)));
 }
 
+HDC CreatePageImageDC(LPCTSTR device, const DEVMODE* devMode)
+{
+    HDC hdc = CreateDC(nullptr, device, nullptr, devMode);
+    if (std::shared_ptr<DCObj> dc = PrinterDC(hdc)) {
+        dc->print->target = Target::Memory;
+        dc->print->recording = false;
+    }
+    return hdc;
+}
+
 int StartDoc(HDC hdc, const DOCINFO* docInfo)
 {
     std::shared_ptr<DCObj> dc = PrinterDC(hdc);
@@ -417,13 +428,15 @@ int StartPage(HDC hdc)
     PrintJob& job = *dc->print;
     if (static_cast<qint64>(job.pageWidth) * job.pageHeight > kMaxPagePixels)
         return SP_ERROR;
+    // The page a page-image DC kept after its last EndPage goes only now.
+    platform::gdi::ReleasePainter(*dc);
+    dc->surface = nullptr;
     job.page = std::make_unique<QImage>(job.pageWidth, job.pageHeight, QImage::Format_RGB32);
     if (job.page->isNull())
         return SP_ERROR;
     job.page->fill(Qt::white);
     job.page->setDotsPerMeterX(static_cast<int>(job.dpi / 0.0254 + 0.5));
     job.page->setDotsPerMeterY(static_cast<int>(job.dpi / 0.0254 + 0.5));
-    platform::gdi::ReleasePainter(*dc);
     dc->surface = job.page.get();
     ++dc->serial;
     job.inPage = true;
@@ -448,7 +461,13 @@ int EndPage(HDC hdc)
     job.inPage = false;
     job.recordPage = nullptr;
     const bool ok = EmitPage(job);
-    job.page.reset();
+    if (job.target == Target::Memory) {
+        // The finished page stays the DC's surface, to be copied from.
+        dc->surface = job.page.get();
+        ++dc->serial;
+    } else {
+        job.page.reset();
+    }
     return ok ? 1 : SP_ERROR;
 }
 

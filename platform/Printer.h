@@ -64,6 +64,10 @@ extern const char* const kImagePrinterName;
 // A DC on the named printer (GBK) with the given settings (null: the printer's defaults); null
 // when there is no such printer. Driver and output are ignored, as the spooler does.
 HDC CreateDC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const DEVMODE* devMode);
+// A DC with the named printer's paper and resolution whose pages go nowhere: each page drawn
+// between StartPage and EndPage stays readable (BitBlt, StretchBlt) until the next StartPage,
+// so a preview shows the very pixels the printer gets. Null when there is no such printer.
+HDC CreatePageImageDC(LPCTSTR device, const DEVMODE* devMode);
 // Result > 0 on success, SP_ERROR otherwise.
 int StartDoc(HDC hdc, const DOCINFO* docInfo);
 int StartPage(HDC hdc);

@@ -17,6 +17,7 @@
 #include <mutex>
 
 #include "platform/CodePage.h"
+#include "platform/GdiInternal.h"
 #include "platform/Dialog.h"
 #include "platform/WindowSystem.h"
 
@@ -395,6 +396,42 @@ bool Snapshot::SavePng(const char* path) const
     QImage image(reinterpret_cast<const uchar*>(argb.data()), width, height,
                  QImage::Format_ARGB32);
     return image.save(QString::fromStdString(GbkToUtf8String(path)), "PNG");
+}
+
+namespace
+{
+
+Snapshot SnapshotOf(const QImage& source)
+{
+    Snapshot snapshot;
+    if (source.isNull())
+        return snapshot;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    snapshot.width = image.width();
+    snapshot.height = image.height();
+    snapshot.argb.resize(static_cast<size_t>(snapshot.width) * static_cast<size_t>(snapshot.height));
+    for (int y = 0; y < snapshot.height; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        std::copy(line, line + snapshot.width,
+                  snapshot.argb.begin() + static_cast<ptrdiff_t>(y) * snapshot.width);
+    }
+    return snapshot;
+}
+
+} // namespace
+
+Snapshot LoadPng(const char* path)
+{
+    return SnapshotOf(QImage(QString::fromStdString(GbkToUtf8String(path)), "PNG"));
+}
+
+Snapshot RenderDC(HDC hdc)
+{
+    std::shared_ptr<platform::gdi::DCObj> dc = platform::gdi::DCOf(hdc);
+    if (!dc || dc->surface == nullptr)
+        return Snapshot();
+    platform::gdi::ReleasePainter(*dc);
+    return SnapshotOf(*dc->surface);
 }
 
 Snapshot RenderWindow(HWND hwnd)

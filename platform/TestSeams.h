@@ -109,5 +109,9 @@ struct Snapshot {
 };
 // Paints what is pending, then renders the window with its children.
 Snapshot RenderWindow(HWND hwnd);
+// The image a DC draws into (a memory bitmap or a printer's current page); empty when none.
+Snapshot RenderDC(HDC hdc);
+// A PNG file's pixels; empty when it cannot be read.
+Snapshot LoadPng(const char* path);
 
 } // namespace platform::test
