@@ -259,7 +259,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // ---- Dialog base: services, the rest of the dispatch, skin and placement ----
     // Hooks with their base behaviour; derived dialogs override what they need.
     virtual void SetRecordId(const char* id);
-    virtual CAPPParamItem* BuildPrintLayout(CControlItem* /*item*/, int /*mode*/) { return nullptr; }
+    // The dialog's own print layout for the print type when it has no stored template, turned
+    // for landscape when asked; a tree the caller owns, or null.
+    virtual CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) { return nullptr; }
     virtual void ReservedHook109(void* /*unused*/) {}
     virtual void ReservedHook110(void* /*unused*/) {}
     virtual void ScrollContentTo(int /*position*/) {}
@@ -268,7 +270,15 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
     virtual void BuildListColumns(CControlItem* /*list*/) {}
-    virtual void PrintViewPage(int /*first*/, int /*second*/) {}
+    // Prints what a preview shows: the paging switch and the copies.
+    virtual void PrintViewPage(int /*paging*/, int /*copies*/) {}
+    // The editor's print hook for the print dialogs: the record printed with the template of that
+    // type (or previewed); non-zero when it printed. Nothing in the base.
+    virtual int PrintWithTemplateId(const CString& /*printType*/, const CString& /*templateId*/, int /*copies*/,
+                                    int /*startPosition*/, int /*preview*/)
+    {
+        return 0;
+    }
     virtual void CalcFreight() {}
     virtual void OnColumnsBuilt() {}
     virtual void OnImported() {}
@@ -1019,6 +1029,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // Prints the record with the stored template of that id, else with the dialog's own form, as
     // copies copies; the form printer's result, 0 when there is nothing to print with.
     int PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName);
+    // Chooses the template of the print type (the picker when "multi_temp" offers several) and
+    // shows the record in the print preview; returns when the preview closes.
+    void PrintPreview(const CString& printType, const CString& templateId);
     // Draws one page of the layout; the list rows the page took when more remain, 0 when the
     // layout is complete, or a negative code the next page gets back as its first row.
     virtual int PrintTemplatePage(CDC* dc, const CString& printType, int sequence, int originX, int originY,

@@ -3,9 +3,9 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/framework/PrintJobSetup.h"
+#include "Tavo/framework/PrinterBinding.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -58,22 +58,6 @@ template <class Draw> bool OnePage(const PageJob& job, Draw draw)
         return false;
     draw();
     return ::EndPage(*job.dc) > 0;
-}
-
-// The rows the layout's lists print, from the grids the list printers take them from; the
-// continuation loop never needs more pages than this plus the closing page and one to spare.
-int CountListRows(const CMyDialog& dialog, const CControlItem* item, CControlItem* data, CControlItem* extra)
-{
-    if (item == nullptr)
-        return 0;
-    int rows = 0;
-    if (item->type == "list") {
-        if (const CMyListCtrl* grid = dialog.FindPrintGrid(item, data, extra))
-            rows += grid->GetItemCount();
-    }
-    for (const CControlItem* child : item->GetChildren())
-        rows += CountListRows(dialog, child, data, extra);
-    return rows;
 }
 
 // Continuation pages of every copy; false when a copy stalls (the same negative code twice, or
@@ -172,6 +156,20 @@ class DefaultPrinterScope
 
 } // namespace
 
+int CountPrintListRows(const CMyDialog& dialog, const CControlItem* item, CControlItem* data, CControlItem* extra)
+{
+    if (item == nullptr)
+        return 0;
+    int rows = 0;
+    if (item->type == "list") {
+        if (const CMyListCtrl* grid = dialog.FindPrintGrid(item, data, extra))
+            rows += grid->GetItemCount();
+    }
+    for (const CControlItem* child : item->GetChildren())
+        rows += CountPrintListRows(dialog, child, data, extra);
+    return rows;
+}
+
 int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CControlItem* layout, int count,
                          int onePagePerCopy, int overlay, int startPosition, int width, int height,
                          CControlItem* dataItems, CControlItem* extraItems, const CString& printerName)
@@ -184,11 +182,8 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     const CControlItem* barOwner = layout != nullptr ? layout : dataItems;
     bool continuation = barOwner != nullptr && barOwner->FindItemSz("bottom_bar") != nullptr;
 
-    CDialogEnvironment& environment = DialogEnvironment();
-    const CString bindingTemplate = environment.IsMultiTemplate() ? templateId : CString("0");
-    CString bound;
-    (void)theLogisticsDB.GetLocalPrinter(environment.GetCompanyId(), environment.GetCurrentDepartmentId(),
-                                         printType, bindingTemplate, bound);
+    const PrinterBindingKey binding = MakePrinterBindingKey(printType, templateId);
+    CString bound = ReadBoundPrinter(binding);
     if (bound.IsEmpty())
         bound = printType + "_printer";
     // The stores keep printer names in UTF-8; the setup rows are found by the printer's own name.
@@ -196,8 +191,7 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     int originX = 0;
     int originY = 0;
     CAPPParamItem setup;
-    theLogisticsDB.GetSetupPrinter(environment.GetCurrentDepartmentId(), printType, bindingTemplate,
-                                   setupName, &setup);
+    theLogisticsDB.GetSetupPrinter(binding.departmentId, printType, binding.templateId, setupName, &setup);
     if (!ParsePrinterOffset(CString(GetParamValue(&setup, "vertical").c_str()), &originY) ||
         !ParsePrinterOffset(CString(GetParamValue(&setup, "horizontal").c_str()), &originX)) {
         theLog.Write(2, "%s,%d\n printer offsets of %s ignored", __FILE__, __LINE__, setupName.GetString());
@@ -272,7 +266,7 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     } else if (group == PrintGroup::Continuous || continuation || onePagePerCopy == 0) {
         const bool twice = GetItemValue(m_tableName, "transprot_printer_two") == "1";
         printed = PrintContinuationPages(job, count, twice,
-                                         CountListRows(*this, layout, dataItems, extraItems) + 2);
+                                         CountPrintListRows(*this, layout, dataItems, extraItems) + 2);
     } else {
         for (int i = 0; i < count && printed; ++i)
             printed = OnePage(job, [&] { PrintPage(job, i, originX, originY, 0, 0); });

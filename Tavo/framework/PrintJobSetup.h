@@ -5,6 +5,8 @@
 #include "platform/CString.h"
 
 struct DEVMODE;
+class CControlItem;
+class CMyDialog;
 
 // How a print type is laid out on paper and paged.
 enum class PrintGroup { Labels, TracingCodes, Envelopes, Continuous, Other };
@@ -35,3 +37,8 @@ void SetUpPaper(DEVMODE* devMode, PrintGroup group, int width, int height, bool 
 // separators, drive colons and control characters become "_"), ".pdf" added, in the folder when
 // one is given. Empty for a number that gives no usable name.
 [[nodiscard]] CString MakePrintOutputName(const CString& number, const CString& folder);
+
+// The rows the layout's lists print, from the grids the list printers take them from; a
+// paginator never needs more pages than this plus the closing page and one to spare.
+[[nodiscard]] int CountPrintListRows(const CMyDialog& dialog, const CControlItem* layout, CControlItem* data,
+                                     CControlItem* extra);
