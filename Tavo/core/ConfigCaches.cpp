@@ -243,16 +243,46 @@ void CConfigCaches::OnUserUITableReply(CAPPParamItem* reply)
 
 void CConfigCaches::OnPrintTemplateVersionReply(CAPPParamItem* reply)
 {
-    if (ReplySucceeded(reply)) {
-        if (CAPPParamItem* items = reply->FindChild("items"))
-            ReconcilePrintTemplates(items);
-    } else if (!IsCustomAccount(m_session)) {
-        m_sync.ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
+    const int offset = m_printTemplateOffset;
+    m_printTemplateOffset = 0;
+    if (!ReplySucceeded(reply)) {
+        if (!IsCustomAccount(m_session))
+            m_sync.ShowStepFailure("获取打印模板版本信息返回错误，错误号为", reply);
+        // Only the pages that came are compared; without the whole list nothing local is dropped.
+        if (!m_printTemplateVersions.children.empty())
+            ReconcilePrintTemplates(&m_printTemplateVersions, false);
+        m_printTemplateVersions.Clear();
+        m_sync.PostStep(kSyncNextPrintTemplate);
+        return;
     }
+    size_t fresh = 0;
+    size_t count = 0;
+    if (CAPPParamItem* items = reply->FindChild("items")) {
+        while (CAPPParamItem* entry = items->PopFirstChild()) {
+            std::unique_ptr<CAPPParamItem> owned(entry);
+            ++count;
+            const std::string id = entry->GetChildValue("id");
+            if (id.empty()) {
+                m_printTemplateVersions.AppendChild(owned.release());
+            } else if (m_printTemplateVersions.FindChildById(id) == nullptr) {
+                m_printTemplateVersions.AppendChild(owned.release());
+                ++fresh;
+            }
+        }
+    }
+    // The list is whole at its first short page. A page of ids already seen (a service that
+    // ignores the offset) ends it too, so the paging is bounded by the templates there are.
+    if (count >= kPrintTemplateVersionPage && fresh > 0) {
+        m_printTemplateOffset = offset + static_cast<int>(count);
+        m_sync.RequestPrintTemplateVersions(m_printTemplateOffset);
+        return;
+    }
+    ReconcilePrintTemplates(&m_printTemplateVersions, true);
+    m_printTemplateVersions.Clear();
     m_sync.PostStep(kSyncNextPrintTemplate);
 }
 
-void CConfigCaches::ReconcilePrintTemplates(CAPPParamItem* list)
+void CConfigCaches::ReconcilePrintTemplates(CAPPParamItem* list, bool complete)
 {
     m_printTemplateQueue.Clear();
     CAPPParamItem local;
@@ -280,8 +310,11 @@ void CConfigCaches::ReconcilePrintTemplates(CAPPParamItem* list)
             DeleteChild(local, row);
         }
         // Templates the service no longer lists; one queued under the same id is written again.
-        for (const auto& row : local.children)
-            theLogisticsDB.DeletePrintTemplate(CString(row->GetChildValue("id")));
+        // A list cut short by a failed page says nothing of the rows it did not reach.
+        if (complete) {
+            for (const auto& row : local.children)
+                theLogisticsDB.DeletePrintTemplate(CString(row->GetChildValue("id")));
+        }
         return written;
     });
 }

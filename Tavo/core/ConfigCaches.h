@@ -9,6 +9,9 @@
 class CSession;
 class CStartupSync;
 
+// Rows per page of the print template version list.
+inline constexpr size_t kPrintTemplateVersionPage = 200;
+
 class CConfigCaches
 {
   public:
@@ -38,8 +41,9 @@ class CConfigCaches
     void RequestNextUITable();
     void RequestNextUserUITable();
     void RequestNextPrintTemplate();
-    // Queues the templates whose version or identity changed and drops those no longer listed.
-    void ReconcilePrintTemplates(CAPPParamItem* list);
+    // Queues the templates whose version or identity changed and, when the list is complete,
+    // drops those no longer listed.
+    void ReconcilePrintTemplates(CAPPParamItem* list, bool complete = true);
     void StorePrintTemplates(CAPPParamItem* list);
     void StorePrinterSetup(CAPPParamItem* list);
 
@@ -49,4 +53,7 @@ class CConfigCaches
     CAPPParamItem m_uiTableQueue;
     CAPPParamItem m_userUITableQueue;
     CAPPParamItem m_printTemplateQueue;
+    // The pages of the template version list gathered so far.
+    CAPPParamItem m_printTemplateVersions;
+    int m_printTemplateOffset = 0;
 };

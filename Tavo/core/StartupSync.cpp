@@ -279,10 +279,11 @@ void CStartupSync::RequestUserUITableVersions()
                    {{"department_id", m_session.departmentId}, {"username", m_session.userName}}, 0, 50);
 }
 
-void CStartupSync::RequestPrintTemplateVersions()
+void CStartupSync::RequestPrintTemplateVersions(int offset)
 {
     SendChainQuery(*this, "/api/queryBillTempVersion", "get_print_temp_version",
-                   {{"department_id", m_session.GetDepartmentIds()}}, 0, 200);
+                   {{"department_id", m_session.GetDepartmentIds()}}, offset,
+                   static_cast<int>(kPrintTemplateVersionPage));
 }
 
 void CStartupSync::RequestPrinterSetup()

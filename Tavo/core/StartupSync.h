@@ -64,7 +64,8 @@ class CStartupSync
 
     void RequestUITableVersions();
     void RequestUserUITableVersions();
-    void RequestPrintTemplateVersions();
+    // One page of the template version list, from the offset on.
+    void RequestPrintTemplateVersions(int offset = 0);
     void RequestPrinterSetup();
     void RequestOrderFeeItems();
     void RequestOrderRFees();

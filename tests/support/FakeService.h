@@ -6,6 +6,7 @@
 
 #include "tests/support/HttpTestServer.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -90,6 +91,8 @@ class FakeService
     void RefuseWaybill(const std::string& number, const std::string& message);
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
+    // Requests to the path are answered by the function (a test's own service data).
+    void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
     // The JSON the service answers to a request, before any fault.
     [[nodiscard]] std::string Answer(const FakeCall& call);
     // Fields an answer's "items" must hold with these values; an empty value matches any.
@@ -135,6 +138,7 @@ class FakeService
     // which reads this state) goes first.
     mutable std::mutex m_stateMutex;
     std::map<std::string, Failure> m_failures;
+    std::map<std::string, std::function<std::string(const CAPPParamItem&)>> m_servedPaths;
     std::map<std::string, std::string> m_refused;
     std::vector<std::string> m_taken;
     std::set<std::string> m_takenIds;

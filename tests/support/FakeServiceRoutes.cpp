@@ -80,6 +80,13 @@ void FakeService::FailPath(const std::string& path, FakeFault fault, int times, 
     m_failures[path] = Failure{fault, times, skip};
 }
 
+void FakeService::ServePath(const std::string& path,
+                            std::function<std::string(const CAPPParamItem& params)> answer)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_servedPaths[path] = std::move(answer);
+}
+
 void FakeService::ClearFailures()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -128,6 +135,15 @@ std::string FakeService::Answer(const FakeCall& call)
 
     CAPPParamItem params;
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+    std::function<std::string(const CAPPParamItem&)> served;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        auto found = m_servedPaths.find(call.path);
+        if (found != m_servedPaths.end())
+            served = found->second;
+    }
+    if (served)
+        return served(params);
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
     if (call.path == "/api/switchDepartment")
