@@ -185,6 +185,8 @@ class CSession : public CSessionInfo
     CString sOrderUi, tOrderUi, dispatchUi, wmsOrderUi, inOutFeeChargeType, dispatchType, multiWarehouse,
         wmsBusinessType, wmsInOutType;
     bool newOrderNotify = false;
+    // The option row "so_no_exp" is in use (its "is_used"): the waybill list offers no export.
+    bool sOrderNoExport = false;
 
     // --- Further fields that ResetOptions sets ----------------------------------------------
     CString sOrderExport;

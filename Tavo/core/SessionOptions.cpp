@@ -236,6 +236,8 @@ void CSession::LoadOptions(CAPPParamItem* rows, bool mirror)
 {
     if (!rows)
         return;
+    if (const CAPPParamItem* noExport = rows->FindChildWhereStr("name", "so_no_exp"))
+        sOrderNoExport = noExport->GetChildValue("is_used") == "1";
     (void)theLogisticsDB.BeginExclusive();
     for (const OptionDef& option : kOptions) {
         CAPPParamItem* row = rows->FindChildWhereStr("name", option.key);
@@ -264,6 +266,7 @@ void CSession::ResetOptions()
     for (const OptionDef& option : kOptions)
         StoreField(*this, option.field, option.defaultText);
     fleetDispatchNoContacts = false;
+    sOrderNoExport = false;
     queryRangeLimitDays = 0;
     paymentLimitDays = receiptLimitDays = dispatchLimitDays = 0;
     acceptDateDelta = ReadInt(GetConfigValue("accept_date_delta").str());

@@ -3,6 +3,7 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/SelectExpTempDlg.h"
 #include "Tavo/framework/SelectMonthDlg.h"
+#include "Tavo/framework/SelectPrintTempDlg.h"
 #include "Tavo/framework/SelectUsernameDlg.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ void RegisterFrameworkPickers()
 {
     RegisterPicker<CSelectMonthDlg>("CSelectMonthDlg");
     RegisterPicker<CSelectExpTempDlg>("CSelectExpTempDlg");
+    RegisterPicker<CSelectPrintTempDlg>("CSelectPrintTempDlg");
     // The account picker also leaves the chosen names in the opener's tree.
     RegisterDialogCreator("CSelectUsernameDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CSelectUsernameDlg>(args.owner);

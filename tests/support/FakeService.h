@@ -128,6 +128,9 @@ class FakeService
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);
+    // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
+    // empty when the request is not one of them.
+    [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
 
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)

@@ -1,0 +1,22 @@
+#pragma once
+// The hand-over of documents from a list page to the batch print window, which the page opens
+// by class name ("CRZBatchPrintDlg") and keeps: the window implements this beside its dialog.
+
+#include "Tavo/schema/RZTable.h"
+
+#include <memory>
+#include <vector>
+
+class CBatchPrintJobTarget
+{
+  public:
+    // Output modes of the batch window.
+    static constexpr int kPrint = 0;
+    static constexpr int kJpegFiles = 1;
+    static constexpr int kPdfFiles = 2;
+
+    virtual ~CBatchPrintJobTarget() = default;
+    // One job: the output mode is taken before the first document, which are printed or written
+    // in their order, each with its "print_type" and "temp_id" ("0": the type's default).
+    virtual void TakePrintJob(int outputMode, std::vector<std::unique_ptr<CRZTable>> documents) = 0;
+};
