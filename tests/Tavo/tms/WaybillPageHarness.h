@@ -6,6 +6,7 @@
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/BatchPrintJob.h"
+#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
 #include "platform/Menu.h"
@@ -44,7 +45,24 @@ class WaybillEnvironment : public TmsEnvironment
 {
   public:
     UINT GetPrivilegeMask() const override { return privilegeMask; }
+    bool IsMultiTemplate() const override { return multiTemplate; }
     UINT privilegeMask = 0;
+    bool multiTemplate = false;
+};
+
+// A picker the tests script: it notes the title it was given when it opens.
+class CScriptedPicker : public CRecordingEditor
+{
+  public:
+    explicit CScriptedPicker(std::vector<std::string>& titles) : m_titles(titles) {}
+    BOOL OnInitDialog() override
+    {
+        m_titles.push_back(m_captionText.str());
+        return CRecordingEditor::OnInitDialog();
+    }
+
+  private:
+    std::vector<std::string>& m_titles;
 };
 
 class WaybillPageTest : public TmsListPageTest
@@ -101,6 +119,10 @@ class WaybillPageTest : public TmsListPageTest
     // buttons.
     static void Tick(CRZTMSShippingOrderMgSubDlg& page, std::initializer_list<const char*> numbers)
     {
+        Tick(page, std::vector<const char*>(numbers));
+    }
+    static void Tick(CRZTMSShippingOrderMgSubDlg& page, const std::vector<const char*>& numbers)
+    {
         CMyListCtrl* grid = Grid(page);
         grid->UncheckAll();
         for (const char* number : numbers)
@@ -136,6 +158,29 @@ class WaybillPageTest : public TmsListPageTest
         }
         return states;
     }
+    // The next picker of that class closes with OK (or Cancel) and leaves these fields in its
+    // record; each one made is recorded in opened.
+    void ScriptPicker(const char* className, std::vector<std::pair<const char*, const char*>> fields, bool ok)
+    {
+        recorded.emplace_back(className);
+        // Answered in the order the script is written: before any question that follows it.
+        platform::test::PushModalAnswer(ok ? IDOK : IDCANCEL);
+        RegisterDialogCreator(className, [this, className, fields](const DialogOpenArgs& args) {
+            auto dialog = std::make_unique<CScriptedPicker>(pickerTitles);
+            ApplyDialogOpenArgs(*dialog, args);
+            for (const auto& [name, value] : fields)
+                dialog->m_record.SetValue(name, value);
+            opened.push_back({className, args, dialog.get()});
+            return std::unique_ptr<CMyDialog>(std::move(dialog));
+        });
+    }
+    // A button the toolbar does not make, for the rules that reach it on other pages.
+    static void AddToolButton(CRZTMSShippingOrderMgSubDlg& page, int id)
+    {
+        CControlItem* button = page.AddButtonItem("small_button", std::to_string(id).c_str(), id, 0, 0, 40, 20);
+        if (button->window == nullptr)
+            ControlItemContext().CreateControls(*button, page, 0);
+    }
     // Records the batch print window the page makes.
     CRecordingBatchPrint* RecordBatchPrint()
     {
@@ -150,6 +195,7 @@ class WaybillPageTest : public TmsListPageTest
     }
 
     WaybillEnvironment env;
+    std::vector<std::string> pickerTitles;
     std::unique_ptr<CSession> login;
     CRecordingBatchPrint* batchPrint = nullptr;
     DialogOpenArgs batchPrintArgs;
