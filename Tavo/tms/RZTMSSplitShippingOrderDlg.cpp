@@ -8,6 +8,7 @@
 #include "Tavo/tms/WaybillSession.h"
 #include "src/FixedPoint.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ std::string TrimmedNumber(const std::string& text)
 std::string FixedText(INT64 value, int decimals)
 {
     return TrimmedNumber(FixedToString(value, decimals));
+}
+
+// Decimals of the proportional quantities, whatever the business options say.
+int FollowDecimals(const char* field)
+{
+    return std::string(field) == "piece" ? 0 : 4;
 }
 
 bool IsMethod(const CString& value)
@@ -211,6 +218,34 @@ void CRZTMSSplitShippingOrderDlg::FillSplitItems(bool methodChosen, CRZTable* re
     }
 }
 
+void CRZTMSSplitShippingOrderDlg::FollowChosenQuantity(const CRZTable& record)
+{
+    const CControlItem* method = FindItem("SPLIT_TYPE");
+    const CString chosen = method != nullptr ? method->GetValue() : CString();
+    const SplitKind* typed = nullptr;
+    for (const SplitKind& kind : kSplitKinds) {
+        if (chosen == kind.method)
+            typed = &kind;
+    }
+    const CControlItem* entered = typed != nullptr ? FindItem(typed->item) : nullptr;
+    if (entered == nullptr)
+        return;
+    const double total = std::strtod(record.GetValue(typed->field).str().c_str(), nullptr);
+    if (total <= 0)
+        return;
+    const double ratio = std::strtod(entered->GetValue().str().c_str(), nullptr) / total;
+    for (const SplitKind& kind : kSplitKinds) {
+        CControlItem* edit = &kind == typed ? nullptr : FindItem(kind.item);
+        if (edit == nullptr)
+            continue;
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%f",
+                      std::strtod(record.GetValue(kind.field).str().c_str(), nullptr) * ratio);
+        const int decimals = FollowDecimals(kind.field);
+        edit->SetValue(FixedText(ParseFixedPoint(printed, decimals), decimals).c_str());
+    }
+}
+
 void CRZTMSSplitShippingOrderDlg::OnItemChanged(int /*code*/, int id)
 {
     CControlItem* method = FindItemById(id);
@@ -218,7 +253,7 @@ void CRZTMSSplitShippingOrderDlg::OnItemChanged(int /*code*/, int id)
         return;
     const CString value = method->GetValue();
     FillSplitItems(IsMethod(value), &m_record);
-    UpdateSplitQuantities(&m_record);
+    FollowChosenQuantity(m_record);
 }
 
 void CRZTMSSplitShippingOrderDlg::OnItemModified(int /*code*/, int id)
@@ -230,7 +265,7 @@ void CRZTMSSplitShippingOrderDlg::OnItemModified(int /*code*/, int id)
     const CString chosen = method->GetValue();
     for (const SplitKind& kind : kSplitKinds) {
         if (edited->name == kind.item && chosen == kind.method)
-            UpdateSplitQuantities(&m_record);
+            FollowChosenQuantity(m_record);
     }
 }
 

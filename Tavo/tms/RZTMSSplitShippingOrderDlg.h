@@ -30,5 +30,9 @@ class CRZTMSSplitShippingOrderDlg : public CRZBaseDlg
     void SetSourceRecord(CRZTable* record) { m_source = record; }
 
   private:
+    // The two quantities that follow the chosen method's edit in proportion to the waybill's
+    // totals (whole pieces, four decimals of weight and volume); the typed edit stays as typed.
+    void FollowChosenQuantity(const CRZTable& record);
+
     CRZTable* m_source = nullptr;
 };
