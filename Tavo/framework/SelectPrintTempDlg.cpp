@@ -52,8 +52,8 @@ void CSelectPrintTempDlg::BuildUI()
 
     m_templates.Clear();
     const CDialogEnvironment& session = DialogEnvironment();
-    (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetCurrentDepartmentId(), m_printType,
-                                             CString(), &m_templates, FALSE, TRUE);
+    (void)theLogisticsDB.QueryPrintTemplates(session.GetCompanyId(), session.GetCurrentDepartmentId(),
+                                             m_printType, CString(), &m_templates, FALSE, TRUE);
     // Template names are stored as UTF-8; the combo shows code page 936.
     const std::string remembered = GetConfigValue(RememberedNameKey(m_printType)).str();
     for (const auto& row : m_templates.children) {

@@ -31,7 +31,8 @@ BOOL CFleetSelectDlg::OnInitDialog()
 void CFleetSelectDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
-    CControlItem* list = MakePickerList(kFleetList, "车队信息列表:", "ui_fleet", "FLEET", 0, RGB(164, 212, 253));
+    CControlItem* list =
+        MakePickerList(kFleetList, "车队信息列表:", "ui_fleet", "FLEET", 0, RGB(164, 212, 253));
     list->name_rc.SetRect(10, 20, 510, 40);
     list->value_rc.SetRect(10, 40, m_requestedWidth - 14,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);

@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
 
+#include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/ItemColors.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
@@ -47,20 +48,44 @@ bool g_noticeShown = false;
 
 // The columns of the grid, in order; the station pair gives way to provinces, cities and
 // counties when the option asks for them.
-constexpr const char* kLeadColumns[] = {"accept_date", "number",        "update_count", "note_count",
-                                        "uc",          "urgent",        "prt_cnt",      "td_count",
-                                        "is_reconciled", "need_pickup", "shipping_order_state"};
+constexpr const char* kLeadColumns[] = {
+    "accept_date", "number",        "update_count", "note_count",          "uc", "urgent", "prt_cnt",
+    "td_count",    "is_reconciled", "need_pickup",  "shipping_order_state"};
 constexpr const char* kRegionColumns[] = {"consignor_province", "consignor_city", "consignor_county",
                                           "consignee_province", "consignee_city", "consignee_county"};
 constexpr const char* kStationColumns[] = {"origin_station", "dest_station"};
-constexpr const char* kTailColumns[] = {
-    "goods_name",      "package_name",    "piece",           "weight",          "volume",
-    "delivery_type",   "total_fee",       "real_total_fee",  "settlement_type", "prepay",
-    "owed",            "receipt_pay",     "monthly",         "card",            "collect",
-    "collection_fee",  "v_collection",    "rebate",          "r_total_fee",     "r_delivery_fee",
-    "r_transit_fee",   "r_loading_fee",   "r_warehouse_in_fee", "receipt_require", "consignee_name",
-    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
-    "consignor_address", "remark"};
+constexpr const char* kTailColumns[] = {"goods_name",
+                                        "package_name",
+                                        "piece",
+                                        "weight",
+                                        "volume",
+                                        "delivery_type",
+                                        "total_fee",
+                                        "real_total_fee",
+                                        "settlement_type",
+                                        "prepay",
+                                        "owed",
+                                        "receipt_pay",
+                                        "monthly",
+                                        "card",
+                                        "collect",
+                                        "collection_fee",
+                                        "v_collection",
+                                        "rebate",
+                                        "r_total_fee",
+                                        "r_delivery_fee",
+                                        "r_transit_fee",
+                                        "r_loading_fee",
+                                        "r_warehouse_in_fee",
+                                        "receipt_require",
+                                        "consignee_name",
+                                        "consignee_contact",
+                                        "consignee_phone",
+                                        "consignee_address",
+                                        "consignor_contact",
+                                        "consignor_phone",
+                                        "consignor_address",
+                                        "remark"};
 
 // Parts of "rz_query_type", in their order, each with the columns that ask for it.
 struct QueryTypePart {
@@ -87,7 +112,8 @@ void EnsureWindow(CMyDialog& page, CControlItem* item)
 
 } // namespace
 
-CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
 {
     m_stateField = "shipping_order_state";
     m_mainListName = kMainList;
@@ -365,9 +391,9 @@ void CRZTMSShippingOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
             shows("volume_x_k"),
             shows("volume_k"),
         };
-        constexpr const char* kParts[] = {"distribution", "fee",      "receipt",  "finance",     "drayage",
-                                          "dispatch",     "track",    "ponumber", "transport",   "transfer_op",
-                                          "transfer",     "inv",      "v_remark", "vxk",         "vk"};
+        constexpr const char* kParts[] = {"distribution", "fee",   "receipt",  "finance",   "drayage",
+                                          "dispatch",     "track", "ponumber", "transport", "transfer_op",
+                                          "transfer",     "inv",   "v_remark", "vxk",       "vk"};
         for (size_t i = 0; i < std::size(kParts); ++i) {
             if (!parts[i])
                 continue;
@@ -473,6 +499,57 @@ void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         m_invalidRows.insert(rowId);
     else
         m_invalidRows.erase(rowId);
+    if (const long long id = std::atoll(record->GetValue("id").str().c_str()); id > 0)
+        m_rowsById[id] = rowId;
+}
+
+void CRZTMSShippingOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
+{
+    CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
+    const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
+    if (grid != nullptr && IsPositiveIntString(id) && row->GetChildValue("is_deleted") != "1") {
+        const auto found = m_rowsById.find(std::atoll(id.c_str()));
+        CRZTable* record = found != m_rowsById.end() ? grid->GetItemData(found->second) : nullptr;
+        if (record != nullptr && record->GetValue("id").str() == id) {
+            record->LoadFromItem(row);
+            for (int column = 0; column < grid->GetColumnCount(); ++column) {
+                const ColumnInfo* info = grid->GetColumn(column);
+                if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
+                    grid->SetItemValue(found->second, column, record->GetValue(info->Name()));
+            }
+            FormatRow(grid, found->second, record);
+            return;
+        }
+    }
+    CRZTMSMainClientSubDlg::ApplyRowToList(list, row);
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnListCheckAll(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
+    if (grid == nullptr || lParam != 0 || grid->GetItemCount() == 0 ||
+        grid->GetCheckedCount() != grid->GetItemCount()) {
+        CRZTMSMainClientSubDlg::OnListCheckAll(listId, lParam);
+        return;
+    }
+    // Every row was formatted when it came; ticking them changes only the colours of the rows
+    // that are not marked.
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        RowInfo* row = grid->GetRowAt(pos);
+        CRZTable* record = row != nullptr ? row->m_data : nullptr;
+        if (record == nullptr)
+            continue;
+        if (std::atoi(record->GetValue("is_marked").str().c_str()) <= 0) {
+            for (RowItem& cell : row->m_cells) {
+                cell.m_textColor = kCheckedText;
+                cell.m_bkColor = kCheckedBack;
+            }
+        }
+        CountChecked(record, TRUE);
+    }
+    grid->Invalidate(FALSE);
+    UpdateButtons();
 }
 
 void CRZTMSShippingOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
@@ -486,6 +563,7 @@ void CRZTMSShippingOrderMgSubDlg::ResetRowCounts()
 {
     m_invalidatableRows.clear();
     m_invalidRows.clear();
+    m_rowsById.clear();
 }
 
 bool CRZTMSShippingOrderMgSubDlg::AnyShown(std::unordered_set<int>& rows) const
@@ -506,7 +584,8 @@ void CRZTMSShippingOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
     if (list == nullptr)
         return;
     for (CControlItem* column : list->GetChildren()) {
-        for (const char* name : {"number", "order_numbers", "ts_carrier_number", "carrier_number", "ID", "id"}) {
+        for (const char* name :
+             {"number", "order_numbers", "ts_carrier_number", "carrier_number", "ID", "id"}) {
             if (column->name == name) {
                 column->type = "edit";
                 column->fmt |= 0x200;

@@ -7,6 +7,7 @@
 #include "Tavo/framework/RZTMSMainClientSubDlg.h"
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 class CMenu;
@@ -36,6 +37,11 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    // A row the service sent again (an event's re-read, a batch reply) found through the id
+    // index of the main list; other rows as the dialog base takes them.
+    void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
+    // Ticking every row only lays the ticked colours over the rows that are not marked.
+    void OnListCheckAll(WPARAM listId, LPARAM lParam) override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
@@ -79,6 +85,8 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // A modal dialog of the page at its size, for the current row's waybill.
     void OpenRowDialog(const char* className, int width, int height, bool fitted, bool newRecord, int mode,
                        std::initializer_list<std::pair<const char*, const char*>> rowFields);
+    // A modal dialog of the page that needs no row, at its size fitted to the screen.
+    void OpenFittedDialog(const char* className, int width, int height);
     // Shows a menu under the toolbar button of that id, tracked with the right button.
     void TrackUnderButton(CMenu& menu, int buttonId);
     // Forgets the rows the button counts hold (a new first page replaces the grid).
@@ -93,4 +101,6 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // rows are formatted, so the button states never walk the whole grid.
     std::unordered_set<int> m_invalidatableRows;
     std::unordered_set<int> m_invalidRows;
+    // Waybill id -> grid row of the main list, kept as rows are formatted; checked on use.
+    std::unordered_map<long long, int> m_rowsById;
 };

@@ -24,7 +24,6 @@
 namespace
 {
 
-
 // The waybill a row names: its "shipping_order_id" when positive (rows of joined lists), else
 // its "id".
 std::string WaybillIdOf(const CRZTable& row)
@@ -103,23 +102,13 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     case 1667:
-    case 33082: {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 1200;
-        args.height = 700;
-        (void)OpenDialogModal("CHandOverDlg", args);
+    case 33082:
+        OpenFittedDialog("CHandOverDlg", 1200, 700);
         return 1;
-    }
     case 1668:
-    case 33083: {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 1200;
-        args.height = 760;
-        (void)OpenDialogModal("CHandOverListDlg", args);
+    case 33083:
+        OpenFittedDialog("CHandOverListDlg", 1200, 760);
         return 1;
-    }
     case 33185:
         OpenRowDialog("CRZTMSBookinCollectDlg", 600, 580, false, false, 0, {{"id", "id"}});
         return 1;
@@ -159,6 +148,16 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
     }
 }
 
+void CRZTMSShippingOrderMgSubDlg::OpenFittedDialog(const char* className, int width, int height)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal(className, args);
+}
+
 void CRZTMSShippingOrderMgSubDlg::OnAddIncrease()
 {
     OpenRowDialog("CShippingOrderInDecreaseFeeDlg", 500, 500, true, true, 1, {{"shipping_order_id", "id"}});
@@ -171,12 +170,13 @@ void CRZTMSShippingOrderMgSubDlg::OnAddDecrease()
 
 void CRZTMSShippingOrderMgSubDlg::OnShowFeeChanges()
 {
-    OpenRowDialog("CRZTMSShippingOrderChangeListDlg", 1200, 700, true, false, 0, {{"shipping_order_id", "id"}});
+    OpenRowDialog("CRZTMSShippingOrderChangeListDlg", 1200, 700, true, false, 0,
+                  {{"shipping_order_id", "id"}});
 }
 
-void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(const char* className, int width, int height, bool fitted,
-                                                bool newRecord, int mode,
-                                                std::initializer_list<std::pair<const char*, const char*>> rowFields)
+void CRZTMSShippingOrderMgSubDlg::OpenRowDialog(
+    const char* className, int width, int height, bool fitted, bool newRecord, int mode,
+    std::initializer_list<std::pair<const char*, const char*>> rowFields)
 {
     const CRZTable* row = CurrentWaybill();
     if (row == nullptr)
@@ -249,7 +249,8 @@ void CRZTMSShippingOrderMgSubDlg::AssignFleet()
     condition->type = "id";
     CAPPParamItem extra;
     extra.AddChild("fleet_id", fleetId.str());
-    PostRowsMatching("/api/assignRZSOrder", &conditions, &extra, "您确认要对%d条订单进行【订单分配】操作吗？");
+    PostRowsMatching("/api/assignRZSOrder", &conditions, &extra,
+                     "您确认要对%d条订单进行【订单分配】操作吗？");
 }
 
 void CRZTMSShippingOrderMgSubDlg::UnassignFleet()
@@ -258,7 +259,8 @@ void CRZTMSShippingOrderMgSubDlg::UnassignFleet()
     CAPPParamItem* condition = conditions.AddChild("fleet_id", "0");
     condition->type = "id";
     condition->AddChild("op", ">");
-    PostRowsMatching("/api/unassignRZSOrder", &conditions, nullptr, "您确认要对%d条订单进行【取消分配】操作吗？");
+    PostRowsMatching("/api/unassignRZSOrder", &conditions, nullptr,
+                     "您确认要对%d条订单进行【取消分配】操作吗？");
 }
 
 void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
@@ -348,7 +350,8 @@ void CRZTMSShippingOrderMgSubDlg::ClearInterfaceErrors()
     });
     if (items->children.empty())
         return;
-    const std::string question = CountQuestion("您确认要对选择的%d票运单做清除接口错误操作吗？", items->children.size());
+    const std::string question =
+        CountQuestion("您确认要对选择的%d票运单做清除接口错误操作吗？", items->children.size());
     if (AskYesNo(question.c_str()) == 1)
         PostSave("/api/clearSOrderIFError", kMainList, &params, 0);
 }

@@ -20,8 +20,8 @@ namespace
 
 // What the menu rules read of the row, the session and the page.
 struct MenuFacts {
-    bool rec = false;      // the grid has a current row
-    CString state;         // the row's state, "invalid" when it is invalidated
+    bool rec = false; // the grid has a current row
+    CString state;    // the row's state, "invalid" when it is invalidated
     bool needPickup = false;
     bool verified = false;
     bool marked = false;
@@ -69,7 +69,8 @@ bool HasRow(const MenuFacts& f)
 }
 
 const MenuRule kMenuRules[] = {
-    {32775, Never, [](const MenuFacts& f) { return f.rec && !f.customer && Right("rz_s_order_view"); }, DcRule::Rec},
+    {32775, Never, [](const MenuFacts& f) { return f.rec && !f.customer && Right("rz_s_order_view"); },
+     DcRule::Rec},
     {33278, Never, Always, DcRule::Grey},
     {32793, Never, Always, DcRule::Grey},
     {33066, Never, Always, DcRule::Grey},
@@ -78,7 +79,8 @@ const MenuRule kMenuRules[] = {
          return Right("rz_s_order_invalid") && f.state == (f.needPickup ? "waiting_pickup" : "waiting");
      },
      DcRule::Grey},
-    {32791, Never, [](const MenuFacts& f) { return f.rec && f.state == "invalid" && Right("rz_s_order_uninvalid"); },
+    {32791, Never,
+     [](const MenuFacts& f) { return f.rec && f.state == "invalid" && Right("rz_s_order_uninvalid"); },
      DcRule::Grey},
     {32929, [](const MenuFacts&) { return !Right("rz_s_order_verify"); },
      [](const MenuFacts& f) { return f.rec && !f.verified; }, DcRule::Rec},
@@ -88,8 +90,8 @@ const MenuRule kMenuRules[] = {
     {33182, Never, Always, DcRule::Grey},
     {33201, [](const MenuFacts&) { return !Right("rz_cash_insert"); }, HasRow, DcRule::Rec},
     {33202, [](const MenuFacts&) { return !Right("rz_cash_query"); }, HasRow, DcRule::Rec},
-    {33082, [](const MenuFacts&) { return !Right("rz_hand_over_mg") || !Right("rz_hand_over_insert"); }, Always,
-     DcRule::Grey},
+    {33082, [](const MenuFacts&) { return !Right("rz_hand_over_mg") || !Right("rz_hand_over_insert"); },
+     Always, DcRule::Grey},
     {33083, [](const MenuFacts&) { return !Right("rz_hand_over_mg"); }, Always, DcRule::Grey},
     {33081, Always, Always, DcRule::Grey},
     {33022, Never, HasRow, DcRule::Rec},
@@ -100,18 +102,27 @@ const MenuRule kMenuRules[] = {
     {32920, [](const MenuFacts&) { return !Right("rz_s_order_accept"); },
      [](const MenuFacts& f) { return f.state == "waiting_accept"; }, DcRule::Grey},
     {32921, [](const MenuFacts&) { return !Right("rz_s_order_unaccept"); },
-     [](const MenuFacts& f) { return (f.state == "waiting" || f.state == "waiting_pickup") && f.fromTransfer; },
+     [](const MenuFacts& f) {
+         return (f.state == "waiting" || f.state == "waiting_pickup") && f.fromTransfer;
+     },
      DcRule::Grey},
     {32922, [](const MenuFacts&) { return !Right("rz_s_order_reject"); },
      [](const MenuFacts& f) { return f.state == "waiting_accept"; }, DcRule::Grey},
     {33185, [](const MenuFacts& f) { return f.customer; }, Always, DcRule::Grey},
     {32923, Never, [](const MenuFacts& f) { return f.rec && f.state == "waiting"; }, DcRule::Grey},
-    {32924, nullptr, [](const MenuFacts& f) { return f.rec && f.state == "served" && f.receiptState == "signed"; },
+    {32924, nullptr,
+     [](const MenuFacts& f) { return f.rec && f.state == "served" && f.receiptState == "signed"; },
      DcRule::Grey},
     {32925, Never, [](const MenuFacts& f) { return f.rec && f.state == "served"; }, DcRule::Grey},
-    {33025, [](const MenuFacts&) { return !AnyRight({"rz_drayage_mg", "v1_drayage_mg"}); },
+    {33025,
+     [](const MenuFacts&) {
+         return !AnyRight({"rz_drayage_mg", "v1_drayage_mg"});
+     },
      [](const MenuFacts& f) { return f.rec && f.state == "waiting_pickup"; }, DcRule::Grey},
-    {32886, [](const MenuFacts& f) { return f.iwd || !AnyRight({"rz_drayage_mg", "v1_drayage_mg"}); },
+    {32886,
+     [](const MenuFacts& f) {
+         return f.iwd || !AnyRight({"rz_drayage_mg", "v1_drayage_mg"});
+     },
      [](const MenuFacts& f) { return !f.customer; }, DcRule::Grey},
     {32887,
      [](const MenuFacts& f) {
@@ -119,14 +130,26 @@ const MenuRule kMenuRules[] = {
                 !AnyRight({"rz_delivery_2", "v1_drayage_order_delivery_2"});
      },
      Always, DcRule::On},
-    {33186, [](const MenuFacts&) { return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"}); }, Always,
-     DcRule::Grey},
-    {33188, [](const MenuFacts&) { return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"}); }, Always,
-     DcRule::Grey},
-    {33187, [](const MenuFacts&) { return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"}); }, Always,
-     DcRule::Grey},
-    {33189, [](const MenuFacts&) { return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"}); }, Always,
-     DcRule::Grey},
+    {33186,
+     [](const MenuFacts&) {
+         return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
+     },
+     Always, DcRule::Grey},
+    {33188,
+     [](const MenuFacts&) {
+         return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
+     },
+     Always, DcRule::Grey},
+    {33187,
+     [](const MenuFacts&) {
+         return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
+     },
+     Always, DcRule::Grey},
+    {33189,
+     [](const MenuFacts&) {
+         return !AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"});
+     },
+     Always, DcRule::Grey},
     {32888,
      [](const MenuFacts& f) {
          return f.iwd || AnyRight({"rz_transfer_order_out", "rz_transfer_order_self"}) ||
@@ -168,25 +191,63 @@ void RegisterMenus()
         MenuResourceItem rows;
         rows.flags = MF_POPUP;
         rows.text = "S_ORDER";
-        rows.items = {Entry(32775, "查看"),       Entry(33278, "查看分流信息"), Entry(32793, "跟踪记录"),
-                      Entry(33066, "查看跟踪信息"), Entry(32778, "作废"),       Entry(32791, "恢复"),
-                      Entry(32929, "审核"),       Entry(32930, "取消审核"),     Entry(33171, "上传照片"),
-                      Entry(33182, "批量上传照片"), separator,                 Entry(33201, "收款登记"),
-                      Entry(33202, "查看收款记录"), Entry(33082, "交账"),       Entry(33083, "交账记录"),
-                      Entry(33081, "一键中转"),     separator,                 Entry(33022, "添加看板"),
-                      Entry(33023, "查看看板"),     Entry(32780, "设置标记"),   Entry(32782, "取消标记"),
-                      Entry(33029, "添加差异"),     separator,                 Entry(32920, "受理"),
-                      Entry(32921, "取消受理"),     Entry(32922, "拒绝"),       Entry(33185, "收到付款登记"),
-                      Entry(32923, "客户自提"),     Entry(32924, "取消自提"),   Entry(32925, "自提信息"),
-                      separator,                   Entry(33025, "提货"),       separator,
-                      Entry(32886, "二次提货"),     Entry(32887, "二次送货"),   separator,
-                      Entry(33186, "二次外包"),     Entry(33188, "二次批量外包"), separator,
-                      Entry(33187, "二次自营"),     Entry(33189, "二次批量自营"), separator,
-                      Entry(32888, "二次中转"),     Entry(33080, "二次派车"),   separator,
-                      Entry(33208, "设置承运商"),   separator,                 Entry(33120, "货损登记"),
-                      Entry(33027, "添加其他支出"), Entry(33019, "添加增款"),   Entry(33021, "添加减款"),
-                      separator,                   Entry(33028, "查看其他支出"), Entry(33020, "查看增减款记录"),
-                      separator,                   Entry(33084, "备注维护"),   Entry(33181, "清除接口错误")};
+        rows.items = {Entry(32775, "查看"),
+                      Entry(33278, "查看分流信息"),
+                      Entry(32793, "跟踪记录"),
+                      Entry(33066, "查看跟踪信息"),
+                      Entry(32778, "作废"),
+                      Entry(32791, "恢复"),
+                      Entry(32929, "审核"),
+                      Entry(32930, "取消审核"),
+                      Entry(33171, "上传照片"),
+                      Entry(33182, "批量上传照片"),
+                      separator,
+                      Entry(33201, "收款登记"),
+                      Entry(33202, "查看收款记录"),
+                      Entry(33082, "交账"),
+                      Entry(33083, "交账记录"),
+                      Entry(33081, "一键中转"),
+                      separator,
+                      Entry(33022, "添加看板"),
+                      Entry(33023, "查看看板"),
+                      Entry(32780, "设置标记"),
+                      Entry(32782, "取消标记"),
+                      Entry(33029, "添加差异"),
+                      separator,
+                      Entry(32920, "受理"),
+                      Entry(32921, "取消受理"),
+                      Entry(32922, "拒绝"),
+                      Entry(33185, "收到付款登记"),
+                      Entry(32923, "客户自提"),
+                      Entry(32924, "取消自提"),
+                      Entry(32925, "自提信息"),
+                      separator,
+                      Entry(33025, "提货"),
+                      separator,
+                      Entry(32886, "二次提货"),
+                      Entry(32887, "二次送货"),
+                      separator,
+                      Entry(33186, "二次外包"),
+                      Entry(33188, "二次批量外包"),
+                      separator,
+                      Entry(33187, "二次自营"),
+                      Entry(33189, "二次批量自营"),
+                      separator,
+                      Entry(32888, "二次中转"),
+                      Entry(33080, "二次派车"),
+                      separator,
+                      Entry(33208, "设置承运商"),
+                      separator,
+                      Entry(33120, "货损登记"),
+                      Entry(33027, "添加其他支出"),
+                      Entry(33019, "添加增款"),
+                      Entry(33021, "添加减款"),
+                      separator,
+                      Entry(33028, "查看其他支出"),
+                      Entry(33020, "查看增减款记录"),
+                      separator,
+                      Entry(33084, "备注维护"),
+                      Entry(33181, "清除接口错误")};
         RegisterMenuResource(CRZTMSShippingOrderMgSubDlg::kRowMenu, {std::move(rows)});
 
         MenuResourceItem batch;
@@ -272,7 +333,8 @@ bool CRZTMSShippingOrderMgSubDlg::BuildContextMenu(CMenu& menu)
             SetEnabled(popup, rule.id, false);
     }
     for (const MenuRule& rule : kMenuRules) {
-        const bool removed = (rule.removed != nullptr && rule.removed(facts)) || (!dc && RemovedOnNormalPage(rule.id));
+        const bool removed =
+            (rule.removed != nullptr && rule.removed(facts)) || (!dc && RemovedOnNormalPage(rule.id));
         if (removed) {
             popup->RemoveMenu(rule.id, MF_BYCOMMAND);
             continue;

@@ -59,7 +59,8 @@ bool IsMethod(const CString& value)
 
 } // namespace
 
-CRZTMSSplitShippingOrderDlg::CRZTMSSplitShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSSplitShippingOrderDlg::CRZTMSSplitShippingOrderDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "拆单信息";
     m_tableName = "RZ_SHIPPING_ORDER";
@@ -126,9 +127,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
         }
         return next;
     };
-    const char* pairs[][2] = {{"number", "consignor_name"},
-                              {"origin_station", "dest_station"},
-                              {"goods_name", "package_name"}};
+    const char* pairs[][2] = {
+        {"number", "consignor_name"}, {"origin_station", "dest_station"}, {"goods_name", "package_name"}};
     int top = 10;
     for (const auto& pair : pairs) {
         const int next = field(pair[0], kSplitMargin, top, L, F);
@@ -208,7 +208,8 @@ void CRZTMSSplitShippingOrderDlg::FillSplitItems(bool methodChosen, CRZTable* re
     for (const SplitKind& kind : kSplitKinds) {
         CControlItem* edit = FindItem(kind.item);
         CControlItem* total = FindItem(kind.totalItem);
-        const std::string shown = record != nullptr ? TrimmedNumber(record->GetValue(kind.field).str()) : std::string();
+        const std::string shown =
+            record != nullptr ? TrimmedNumber(record->GetValue(kind.field).str()) : std::string();
         if (edit != nullptr)
             edit->SetValue(shown.c_str());
         if (total != nullptr) {
@@ -310,9 +311,12 @@ BOOL CRZTMSSplitShippingOrderDlg::ValidateForm()
         const char* over;
         const char* negative;
     } checks[] = {
-        {piece, totalPiece, "    您输入的【件数】超出了库存量,请重新输入!", "    您输入的【件数】不能小于0,请重新输入!"},
-        {weight, totalWeight, "    您输入的【重量】超出了库存量,请重新输入!", "    您输入的【重量】不能小于0,请重新输入!"},
-        {volume, totalVolume, "    您输入的【体积】超出了库存量,请重新输入!", "    您输入的【体积】不能小于0,请重新输入!"},
+        {piece, totalPiece, "    您输入的【件数】超出了库存量,请重新输入!",
+         "    您输入的【件数】不能小于0,请重新输入!"},
+        {weight, totalWeight, "    您输入的【重量】超出了库存量,请重新输入!",
+         "    您输入的【重量】不能小于0,请重新输入!"},
+        {volume, totalVolume, "    您输入的【体积】超出了库存量,请重新输入!",
+         "    您输入的【体积】不能小于0,请重新输入!"},
     };
     for (const auto& check : checks) {
         if (check.split > check.total) {

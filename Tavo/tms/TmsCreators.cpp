@@ -7,17 +7,19 @@
 
 void RegisterTmsCreators()
 {
-    RegisterDialogCreator("CRZTMSShippingOrderMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(args.owner);
-        if (args.dcMode)
-            page->m_dcMode = args.dcMode;
-        return page;
-    });
-    RegisterDialogCreator("CRZTMSSplitShippingOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto dialog = std::make_unique<CRZTMSSplitShippingOrderDlg>(args.owner);
-        ApplyDialogOpenArgs(*dialog, args);
-        return dialog;
-    });
+    RegisterDialogCreator("CRZTMSShippingOrderMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(args.owner);
+                              if (args.dcMode)
+                                  page->m_dcMode = args.dcMode;
+                              return page;
+                          });
+    RegisterDialogCreator("CRZTMSSplitShippingOrderDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto dialog = std::make_unique<CRZTMSSplitShippingOrderDlg>(args.owner);
+                              ApplyDialogOpenArgs(*dialog, args);
+                              return dialog;
+                          });
     RegisterDialogCreator("CFleetSelectDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CFleetSelectDlg>(args.owner);
         ApplyDialogOpenArgs(*picker, args);

@@ -51,7 +51,8 @@ std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPPa
             if (!value.empty())
                 filter.emplace_back(key, value);
         }
-        return PagedFixture("api_queryRZSOrder_origin.json", std::atoi(params.GetChildValue("offset").c_str()),
+        return PagedFixture("api_queryRZSOrder_origin.json",
+                            std::atoi(params.GetChildValue("offset").c_str()),
                             std::atoi(params.GetChildValue("rows").c_str()), filter);
     }
     for (const WaybillAction& action : kWaybillActions) {

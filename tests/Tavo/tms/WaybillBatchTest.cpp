@@ -29,8 +29,8 @@ class WaybillBatchTest : public WaybillPageTest
         return ItemsSentTo(path);
     }
     // True when the command sends nothing to the path.
-    bool SendsNothing(CRZTMSShippingOrderMgSubDlg& page, int command, std::initializer_list<const char*> ticked,
-                      const char* current, const std::string& path)
+    bool SendsNothing(CRZTMSShippingOrderMgSubDlg& page, int command,
+                      std::initializer_list<const char*> ticked, const char* current, const std::string& path)
     {
         const size_t before = fake.CallsTo(path).size();
         (void)Run(page, command, ticked, current, path);
@@ -51,7 +51,11 @@ TEST_F(WaybillBatchTest, StateCommandsPostTheRowsInTheirStates)
     };
     // In order: each reply's states stand for the next command.
     const Case cases[] = {
-        {"accept of a current row in another state sends nothing", 1617, {}, "HZ2612170001", "/api/acceptRZSOrder",
+        {"accept of a current row in another state sends nothing",
+         1617,
+         {},
+         "HZ2612170001",
+         "/api/acceptRZSOrder",
          {}},
         {"reject takes the ticked rows waiting for acceptance only",
          1384,
@@ -65,12 +69,24 @@ TEST_F(WaybillBatchTest, StateCommandsPostTheRowsInTheirStates)
          nullptr,
          "/api/unacceptRZSOrder",
          {{"id=61001", "department_id=12"}, {"id=61003", "department_id=12"}}},
-        {"accept from the menu with nothing ticked: the current row", 32920, {}, "HZ2612170001",
-         "/api/acceptRZSOrder", {{"id=61001", "department_id=12"}}},
-        {"lock takes rows not locked", 33203, {"HZ2612170001", "HZ2612170002"}, nullptr, "/api/lockRZSOrder",
+        {"accept from the menu with nothing ticked: the current row",
+         32920,
+         {},
+         "HZ2612170001",
+         "/api/acceptRZSOrder",
          {{"id=61001", "department_id=12"}}},
-        {"unlock takes locked rows", 33204, {"HZ2612170001", "HZ2612170002", "HZ2612170003"}, nullptr,
-         "/api/unlockRZSOrder", {{"id=61001", "department_id=12"}, {"id=61002", "department_id=12"}}},
+        {"lock takes rows not locked",
+         33203,
+         {"HZ2612170001", "HZ2612170002"},
+         nullptr,
+         "/api/lockRZSOrder",
+         {{"id=61001", "department_id=12"}}},
+        {"unlock takes locked rows",
+         33204,
+         {"HZ2612170001", "HZ2612170002", "HZ2612170003"},
+         nullptr,
+         "/api/unlockRZSOrder",
+         {{"id=61001", "department_id=12"}, {"id=61002", "department_id=12"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +146,8 @@ TEST_F(WaybillBatchTest, FleetAssignmentTakesRowsWithoutAFleetAndUnassignmentRow
     const std::initializer_list<const char*> ticked = {"HZ2612170001", "HZ2612170005", "HZ2612170012"};
     ScriptPicker("CFleetSelectDlg", {{"id", "33"}}, true);
     AnswerQuestion(true);
-    EXPECT_EQ(Run(*page, 33238, ticked, nullptr, "/api/assignRZSOrder"), (SentItems{{"id=61001", "fleet_id=33"}}));
+    EXPECT_EQ(Run(*page, 33238, ticked, nullptr, "/api/assignRZSOrder"),
+              (SentItems{{"id=61001", "fleet_id=33"}}));
     EXPECT_EQ(questions.back(), "您确认要对1条订单进行【订单分配】操作吗？");
     EXPECT_EQ(opened.back().args.width, 400);
     EXPECT_EQ(RecordOf(*page, "HZ2612170001")->GetValue("fleet_id"), "33");
@@ -160,7 +177,8 @@ TEST_F(WaybillBatchTest, ConsignorNameGoesOutAsUtf8AndTheQuestionOnlyQuotesIt)
     const SentItems sent =
         Run(*page, 33212, {"HZ2612170001", "HZ2612170002"}, nullptr, "/api/updateRZSOrderConsignorName");
     const std::string utf8 = platform::GbkToUtf8String("杭州新恒达%s纺织");
-    EXPECT_EQ(sent, (SentItems{{"id=61001", "consignor_name=" + utf8}, {"id=61002", "consignor_name=" + utf8}}));
+    EXPECT_EQ(sent,
+              (SentItems{{"id=61001", "consignor_name=" + utf8}, {"id=61002", "consignor_name=" + utf8}}));
     ASSERT_FALSE(prompts.empty());
     EXPECT_EQ(questions.back(), "您确认要把选中的2票的发货单位修改为【杭州新恒达%s纺织】吗?");
     // An empty name asks nothing more.
@@ -198,7 +216,8 @@ TEST_F(WaybillBatchTest, InterfaceErrorsAreClearedForRowsThatHaveOne)
 {
     auto page = OpenWaybillPage();
     AnswerQuestion(true);
-    EXPECT_EQ(Run(*page, 33181, {"HZ2612170001", "HZ2612170007", "HZ2612170011"}, nullptr, "/api/clearSOrderIFError"),
+    EXPECT_EQ(Run(*page, 33181, {"HZ2612170001", "HZ2612170007", "HZ2612170011"}, nullptr,
+                  "/api/clearSOrderIFError"),
               (SentItems{{"id=61007"}, {"id=61099"}}));
     EXPECT_EQ(questions.back(), "您确认要对选择的2票运单做清除接口错误操作吗？");
     const size_t asked = questions.size();
@@ -234,8 +253,8 @@ TEST_F(WaybillBatchTest, RowDialogsOpenForTheCurrentWaybillOnly)
 
 TEST_F(WaybillBatchTest, ButtonStatesFollowTheCurrentRowOrTheShownRows)
 {
-    for (const char* right : {"rz_s_order_invalid", "rz_s_order_delete", "rz_transfer_order_new",
-                              "rz_drayage_order_new"})
+    for (const char* right :
+         {"rz_s_order_invalid", "rz_s_order_delete", "rz_transfer_order_new", "rz_drayage_order_new"})
         env.Grant(right);
     auto page = OpenWaybillPage();
     for (const int id : {1548, 1544, 1617, 1618, 1384, 1813, 1815})
@@ -289,12 +308,12 @@ TEST_F(WaybillBatchTest, ButtonStatesFollowTheCurrentRowOrTheShownRows)
 
 // The rights of a branch operator who may do everything the menu offers on a normal page.
 constexpr const char* kMenuRights[] = {
-    "rz_s_order_view",   "rz_s_order_invalid", "rz_s_order_uninvalid", "rz_s_order_verify",
-    "rz_s_order_unverify", "rz_cash_insert",   "rz_cash_query",        "rz_hand_over_mg",
-    "rz_hand_over_insert", "rz_difference_new", "rz_s_order_accept",   "rz_s_order_unaccept",
-    "rz_s_order_reject", "rz_customer_untake", "rz_drayage_mg",        "rz_delivery_2",
-    "rz_transfer_order_mg", "rz_transfer_2",   "rz_damaged_insert",    "s_order_expense",
-    "s_order_change",    "s_order_if_error_clear"};
+    "rz_s_order_view",      "rz_s_order_invalid",    "rz_s_order_uninvalid", "rz_s_order_verify",
+    "rz_s_order_unverify",  "rz_cash_insert",        "rz_cash_query",        "rz_hand_over_mg",
+    "rz_hand_over_insert",  "rz_difference_new",     "rz_s_order_accept",    "rz_s_order_unaccept",
+    "rz_s_order_reject",    "rz_customer_untake",    "rz_drayage_mg",        "rz_delivery_2",
+    "rz_transfer_order_mg", "rz_transfer_2",         "rz_damaged_insert",    "s_order_expense",
+    "s_order_change",       "s_order_if_error_clear"};
 
 TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
 {
@@ -324,17 +343,38 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
     const Case cases[] = {
         {"a waiting waybill",
          "HZ2612170001",
-         {{32775, "on"}, {32778, "on"}, {32791, "grey"}, {32929, "on"}, {32930, "grey"}, {32920, "grey"},
-          {32921, "grey"}, {32780, "on"}, {32782, "grey"}, {32923, "on"}, {32924, "grey"}, {33081, "gone"},
-          {33080, "gone"}, {32886, "on"}, {32887, "on"}, {32888, "on"}, {33185, "on"}, {33181, "on"}}},
+         {{32775, "on"},
+          {32778, "on"},
+          {32791, "grey"},
+          {32929, "on"},
+          {32930, "grey"},
+          {32920, "grey"},
+          {32921, "grey"},
+          {32780, "on"},
+          {32782, "grey"},
+          {32923, "on"},
+          {32924, "grey"},
+          {33081, "gone"},
+          {33080, "gone"},
+          {32886, "on"},
+          {32887, "on"},
+          {32888, "on"},
+          {33185, "on"},
+          {33181, "on"}}},
         {"handed over", "HZ2612170004", {{32920, "on"}, {32922, "on"}, {32778, "grey"}}},
         {"from a transfer", "HZ2612170005", {{32921, "on"}, {32920, "grey"}}},
         {"invalidated", "HZ2612170008", {{32791, "on"}, {32778, "grey"}}},
         {"served and signed", "HZ2612170009", {{32924, "on"}, {32925, "on"}, {32929, "grey"}, {32930, "on"}}},
         {"marked", "HZ2612170010", {{32782, "on"}, {32780, "grey"}}},
         {"pickup needed", "HZ2612170003", {{32778, "on"}, {33025, "on"}}},
-        {"no current row", nullptr, {{32775, "grey"}, {32778, "grey"}, {32791, "grey"}, {33022, "grey"},
-                                     {33201, "grey"}, {33082, "on"}}},
+        {"no current row",
+         nullptr,
+         {{32775, "grey"},
+          {32778, "grey"},
+          {32791, "grey"},
+          {33022, "grey"},
+          {33201, "grey"},
+          {33082, "on"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,8 +383,9 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
 
     // A customer's login: no booking of collected freight, no carrier; 查看 and 二次提货 grey.
     env.userType = "custom";
-    expect(states("HZ2612170001"), {{33185, "gone"}, {33208, "gone"}, {32775, "grey"}, {32886, "grey"},
-                                    {32887, "on"}, {32888, "on"}});
+    expect(
+        states("HZ2612170001"),
+        {{33185, "gone"}, {33208, "gone"}, {32775, "grey"}, {32886, "grey"}, {32887, "on"}, {32888, "on"}});
     env.userType = "";
     // An IWD or 3PL company dispatches again instead.
     login->companyBusinessType = "3PL";
@@ -353,17 +394,35 @@ TEST_F(WaybillBatchTest, RowMenuFollowsStateRightsAccountAndPage)
     // A distribution-centre page greys everything but the second delivery and transfer and the
     // entries that follow the current row; its own removal rules stay.
     page->m_dcMode = 1;
-    expect(states("HZ2612170001"),
-           {{32775, "on"}, {32929, "on"}, {33022, "on"}, {33201, "on"}, {33120, "on"}, {32887, "on"},
-            {32888, "on"}, {32778, "grey"}, {32780, "grey"}, {33185, "grey"}, {32930, "grey"}, {33080, "gone"}});
+    expect(states("HZ2612170001"), {{32775, "on"},
+                                    {32929, "on"},
+                                    {33022, "on"},
+                                    {33201, "on"},
+                                    {33120, "on"},
+                                    {32887, "on"},
+                                    {32888, "on"},
+                                    {32778, "grey"},
+                                    {32780, "grey"},
+                                    {33185, "grey"},
+                                    {32930, "grey"},
+                                    {33080, "gone"}});
     expect(states(nullptr), {{32775, "grey"}, {32929, "grey"}, {32887, "on"}});
     page->m_dcMode = 0;
 
     // Without the rights: their entries are gone.
     env.rights.Clear();
-    expect(states("HZ2612170001"), {{32929, "gone"}, {32930, "gone"}, {33201, "gone"}, {33082, "gone"},
-                                    {33083, "gone"}, {32924, "gone"}, {33181, "gone"}, {32887, "gone"},
-                                    {33019, "gone"}, {32775, "grey"}, {32778, "grey"}, {32923, "on"}});
+    expect(states("HZ2612170001"), {{32929, "gone"},
+                                    {32930, "gone"},
+                                    {33201, "gone"},
+                                    {33082, "gone"},
+                                    {33083, "gone"},
+                                    {32924, "gone"},
+                                    {33181, "gone"},
+                                    {32887, "gone"},
+                                    {33019, "gone"},
+                                    {32775, "grey"},
+                                    {32778, "grey"},
+                                    {32923, "on"}});
     page->DestroyWindow();
 }
 

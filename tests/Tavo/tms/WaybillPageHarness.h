@@ -31,7 +31,8 @@ class CRecordingBatchPrint : public CMyDialog, public CBatchPrintJobTarget
         Job job{outputMode, {}};
         for (const auto& document : documents) {
             std::map<std::string, std::string> fields;
-            for (const char* name : {"id", "number", "name", "print_type", "temp_id", "order_type", "bill_type"})
+            for (const char* name :
+                 {"id", "number", "name", "print_type", "temp_id", "order_type", "bill_type"})
                 fields[name] = document->GetValue(name).str();
             job.documents.push_back(fields);
         }
@@ -177,7 +178,8 @@ class WaybillPageTest : public TmsListPageTest
     // A button the toolbar does not make, for the rules that reach it on other pages.
     static void AddToolButton(CRZTMSShippingOrderMgSubDlg& page, int id)
     {
-        CControlItem* button = page.AddButtonItem("small_button", std::to_string(id).c_str(), id, 0, 0, 40, 20);
+        CControlItem* button =
+            page.AddButtonItem("small_button", std::to_string(id).c_str(), id, 0, 0, 40, 20);
         if (button->window == nullptr)
             ControlItemContext().CreateControls(*button, page, 0);
     }

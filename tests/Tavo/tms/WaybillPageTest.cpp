@@ -22,7 +22,8 @@ std::unique_ptr<CAPPParamItem> LastParams(FakeService& fake, const std::string& 
     auto params = std::make_unique<CAPPParamItem>();
     const auto calls = fake.CallsTo(path);
     if (!calls.empty())
-        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
     return params;
 }
 
@@ -56,8 +57,8 @@ TEST_F(WaybillPageTest, ListsTheBranchWaybillsWithTheQueryBarAndTheColumnsOfItsL
     // The query bar: dates, number, consignor, state, destination, department, query buttons.
     CControlItem* bar = page->FindItem("query_condition");
     ASSERT_NE(bar, nullptr);
-    for (const char* name : {"rz_start_date", "rz_stop_date", "number", "consignor_name", "shipping_order_state",
-                             "dest_station", "department_id"})
+    for (const char* name : {"rz_start_date", "rz_stop_date", "number", "consignor_name",
+                             "shipping_order_state", "dest_station", "department_id"})
         EXPECT_NE(bar->FindItemSz(name), nullptr) << name;
     EXPECT_EQ(bar->FindItemSz("shipping_order_state")->fmt & 0x1203u, 0x1203u);
     EXPECT_NE(page->FindItemById(1978), nullptr);
@@ -88,12 +89,16 @@ TEST_F(WaybillPageTest, ProvinceCityAndCountyColumnsTakeThePlaceOfTheStations)
 {
     login->sOrderWithProvinceCityCounty = true;
     auto page = OpenWaybillPage();
-    const std::vector<std::string> columns = ColumnNames(page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList));
-    const auto has = [&](const char* name) { return std::find(columns.begin(), columns.end(), name) != columns.end(); };
+    const std::vector<std::string> columns =
+        ColumnNames(page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList));
+    const auto has = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
     EXPECT_FALSE(has("dest_station"));
     EXPECT_FALSE(has("fleet_name")); // only with the assignment right
     for (const char* name : {"consignor_province", "consignor_city", "consignee_county"})
-        EXPECT_EQ(has(name), theTableContainer.FindUITable("ui_table_rz_shipping_order")->FindColumn(name) != nullptr)
+        EXPECT_EQ(has(name),
+                  theTableContainer.FindUITable("ui_table_rz_shipping_order")->FindColumn(name) != nullptr)
             << name;
     page->DestroyWindow();
 }
@@ -176,7 +181,8 @@ TEST_F(WaybillPageTest, QueryTypeNamesThePartsTheListShows)
         {{"t_number", "ts_carrier_name", "v_remark"}, "LTL", "transport|transfer|v_remark"},
         {{"driver_name"}, "LTL", "transport"},
         {{"driver_name"}, "IWD", "dispatch|transport"},
-        {{"volume_k", "invoice_number", "d_total_fee", "track_time", "transfer_out_op"}, "3PL",
+        {{"volume_k", "invoice_number", "d_total_fee", "track_time", "transfer_out_op"},
+         "3PL",
          "finance|drayage|track|transfer_op|inv|vk"},
         {{"statement_number"}, "LTL", "fee"},
     };
@@ -221,7 +227,8 @@ TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCo
     column->name = "t_number";
     list->AddChild(column);
     page->OnQuery(0, 0); // the remembered query now carries a query type
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() >= 2; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() >= 2; }, 5000));
     platform::test::PumpUntil([] { return false; }, 100);
     RecordOf(*page, "HZ2612170001")->SetValue("consignee_name", "old");
     const size_t before = fake.CallsTo("/api/queryRZSOrder").size();
@@ -229,7 +236,8 @@ TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCo
     CAPPParamItem event;
     event.AddArray("items")->AddObject("item")->AddChild("id", "71001");
     page->DeliverDataEvent("rz_transport_order", 2, &event);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > before; }, 5000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > before; }, 5000));
     const std::string json = fake.CallsTo("/api/queryRZSOrder").back().json;
     EXPECT_EQ(Occurrences(json, "\"rz_query_type\""), 1u);
     EXPECT_LE(Occurrences(json, "\"offset\""), 1u);
@@ -302,6 +310,30 @@ TEST_F(WaybillPageTest, MarkedRowsWinOverTickedRowsInTheirColours)
     page->DestroyWindow();
 }
 
+TEST_F(WaybillPageTest, SelectingAllColoursTheRowsAndUpdatesTheButtons)
+{
+    env.Grant("rz_s_order_delete");
+    auto page = OpenWaybillPage();
+    MakeCurrent(*page, "HZ2612170001");
+    EXPECT_FALSE(IsEnabled(*page, 1903));
+    CMyListCtrl* grid = Grid(*page);
+    const int listId = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->id;
+    grid->CheckColumn(0, 1);
+    page->OnListCheckAll(static_cast<WPARAM>(listId), 0);
+    const auto background = [&](const char* number) {
+        return grid->FindRow(RowOf(*page, number))->Cell(1)->m_bkColor;
+    };
+    EXPECT_EQ(background("HZ2612170001"), RGB(192, 255, 192));
+    EXPECT_EQ(background("HZ2612170010"), RGB(200, 0, 0));
+    EXPECT_TRUE(IsEnabled(*page, 1903)); // the invalidated waybill is among the shown rows
+    // Unticking all brings the state colours back.
+    grid->CheckColumn(0, 0);
+    page->OnListCheckAll(static_cast<WPARAM>(listId), 0);
+    EXPECT_NE(background("HZ2612170001"), RGB(192, 255, 192));
+    EXPECT_EQ(background("HZ2612170010"), RGB(200, 0, 0));
+    page->DestroyWindow();
+}
+
 // The program's own item windows, so that the picture shows the page as users see it.
 void MakeProgramControls(CControlItem& item, CMyDialog& dialog, int mode)
 {
@@ -310,8 +342,9 @@ void MakeProgramControls(CControlItem& item, CMyDialog& dialog, int mode)
 
 TEST_F(WaybillPageTest, PictureShowsQueryBarToolbarAndRows)
 {
-    for (const char* right : {"rz_s_order_new", "rz_s_order_invalid", "rz_s_order_delete", "rz_transport_order_new",
-                              "rz_transfer_order_out", "rz_drayage_order_new", "rz_s_order_state_set"})
+    for (const char* right :
+         {"rz_s_order_new", "rz_s_order_invalid", "rz_s_order_delete", "rz_transport_order_new",
+          "rz_transfer_order_out", "rz_drayage_order_new", "rz_s_order_state_set"})
         env.Grant(right);
     testWindows.makeControls = &MakeProgramControls;
     auto page = OpenWaybillPage();
@@ -330,14 +363,12 @@ TEST_F(WaybillPageTest, PictureShowsQueryBarToolbarAndRows)
     // The ticked rows show the checked colour.
     const CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
     int green = 0;
-    for (int y = list->value_rc.top; y < list->value_rc.top + 330; ++y)
-    {
+    for (int y = list->value_rc.top; y < list->value_rc.top + 330; ++y) {
         const COLORREF c = shot.Pixel(list->value_rc.left + 950, y);
         green += GetGValue(c) > GetRValue(c) + 30 && GetGValue(c) > GetBValue(c) + 30 ? 1 : 0;
     }
     EXPECT_GT(green, 10);
     page->DestroyWindow();
 }
-
 
 } // namespace

@@ -72,7 +72,8 @@ TEST_F(WaybillPickersTest, PrintTemplatePickerOffersTheTypeAndRemembersTheChoice
         row.AddChild("content", "<item/>");
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     }
-    const auto run = [&](bool ok, const char* pick, std::vector<std::string>* offered, std::string* preselected) {
+    const auto run = [&](bool ok, const char* pick, std::vector<std::string>* offered,
+                         std::string* preselected) {
         auto picker = std::make_unique<CSelectPrintTempDlg>(&host);
         picker->SetDialogSize(320, 240);
         picker->m_printType = "s_order_label";
@@ -100,7 +101,8 @@ TEST_F(WaybillPickersTest, PrintTemplatePickerOffersTheTypeAndRemembersTheChoice
     EXPECT_EQ(first->m_chosenTemplateId, CString("502"));
     EXPECT_EQ(first->m_printType, CString("s_order_label"));
     EXPECT_EQ(first->m_record.GetValue("name"), CString(Utf8Text(u8"标签B").c_str()));
-    EXPECT_EQ(GetConfigValue("s_order_label_temp_name"), CString(platform::Utf8ToGbkString(Utf8Text(u8"标签B")).c_str()));
+    EXPECT_EQ(GetConfigValue("s_order_label_temp_name"),
+              CString(platform::Utf8ToGbkString(Utf8Text(u8"标签B")).c_str()));
     first->DestroyWindow();
 
     // The next picker of the type opens on it; Cancel changes nothing.
@@ -109,7 +111,8 @@ TEST_F(WaybillPickersTest, PrintTemplatePickerOffersTheTypeAndRemembersTheChoice
     EXPECT_EQ(preselected, "502");
     EXPECT_TRUE(second->m_chosenTemplateId.IsEmpty());
     second->DestroyWindow();
-    EXPECT_EQ(GetConfigValue("s_order_label_temp_name"), CString(platform::Utf8ToGbkString(Utf8Text(u8"标签B")).c_str()));
+    EXPECT_EQ(GetConfigValue("s_order_label_temp_name"),
+              CString(platform::Utf8ToGbkString(Utf8Text(u8"标签B")).c_str()));
 }
 
 } // namespace

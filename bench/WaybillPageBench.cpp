@@ -1,0 +1,326 @@
+// The waybill management page with 100,000 waybills: one reply filling its grid (record
+// formatting, marked and ticked colours, button counts) beside the list-page base's plain page
+// on the same rows and columns in the same binary; then a data event's row, select-all with
+// the button states, the row menu, and the last page of a 100,000-row query. Run with
+// QT_QPA_PLATFORM=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/RZMainClientSubDlg.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Menu.h"
+#include "platform/TestSeams.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kRows = 100000;
+constexpr int kWidth = 1600;
+constexpr int kHeight = 900;
+constexpr UINT kHostTemplate = 7102;
+constexpr const char* kStates[] = {"waiting", "waiting_pickup", "waiting_accept",
+                                   "arrived", "served",         "cancelled"};
+
+// One waybill row with every column the page shows, and the flags the page reads.
+void AppendRow(std::string& json, int r, const std::vector<std::string>& columns)
+{
+    char cell[96];
+    json += "{\"id\":\"" + std::to_string(500000 + r) + "\"";
+    json += std::string(",\"is_invalid\":\"") + (r % 53 == 0 ? "1" : "0") + "\"";
+    json += std::string(",\"is_marked\":\"") + (r % 97 == 0 ? "1" : "0") + "\"";
+    json += std::string(",\"need_pickup\":\"") + (r % 5 == 0 ? "1" : "0") + "\"";
+    json += std::string(",\"is_verified\":\"") + (r % 3 == 0 ? "1" : "0") + "\"";
+    for (const std::string& name : columns) {
+        if (name == "id" || name == "is_invalid" || name == "is_marked" || name == "need_pickup")
+            continue;
+        if (name == "shipping_order_state")
+            std::snprintf(cell, sizeof cell, "%s", kStates[r % 6]);
+        else if (name == "number")
+            std::snprintf(cell, sizeof cell, "HZ26%08d", r);
+        else if (name == "accept_date")
+            std::snprintf(cell, sizeof cell, "2026-12-%02d 08:%02d:00", 1 + r % 28, r % 60);
+        else if (name.find("fee") != std::string::npos || name == "prepay" || name == "collect" ||
+                 name == "owed" || name == "monthly" || name == "receipt_pay" || name == "rebate")
+            std::snprintf(cell, sizeof cell, "%d.%02d", (r * 37) % 5000, r % 100);
+        else if (name == "piece")
+            std::snprintf(cell, sizeof cell, "%d", 1 + r % 40);
+        else if (name.find("name") != std::string::npos)
+            std::snprintf(cell, sizeof cell, "客户%04d杭州", (r * 31) % 9973);
+        else
+            std::snprintf(cell, sizeof cell, "R%d", r % 1000);
+        json += ",\"" + name + "\":\"" + cell + "\"";
+    }
+    json += "}";
+}
+
+std::string MakeReply(int offset, int rows, const std::vector<std::string>& columns, const char* tag)
+{
+    std::string json;
+    json.reserve(static_cast<size_t>(rows) * 900);
+    json += std::string(R"({"code":"0","tag":")") + tag + R"(","cmd":"1","q_seq":"1","offset":")" +
+            std::to_string(offset) + R"(","rows":")" + std::to_string(rows) + R"(","items":[)";
+    for (int r = offset; r < offset + rows; ++r) {
+        if (r != offset)
+            json += ",";
+        AppendRow(json, r, columns);
+    }
+    json += R"(],"sum":{"total_rows":")" + std::to_string(kRows) + R"("}})";
+    return json;
+}
+
+// The grids of list items, as the form framework gives them; no other windows.
+void CreateBenchControls(CControlItem& item, CMyDialog& dialog, int /*mode*/)
+{
+    if (item.type != "list" || item.window)
+        return;
+    auto* grid = new CMyListCtrl;
+    grid->m_style = 0x20;
+    grid->Create(WS_VISIBLE, item.value_rc, &dialog, item.id);
+    grid->InsertColumn(0, nullptr, 0, 0, 0);
+    grid->GetColumn(0)->m_kindFlags = 0x20;
+    for (CControlItem* column : item.GetChildren()) {
+        const int index = grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0);
+        grid->GetColumn(index)->m_item = column;
+        grid->SetColumnWidth(index, 90);
+    }
+    item.window = grid;
+}
+
+class CBenchItemWindows final : public CItemWindowsContext
+{
+  public:
+    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
+    {
+        CreateBenchControls(item, owner, mode);
+    }
+};
+
+// The list-page base's plain page with the given columns.
+class CPlainListPage : public CRZMainClientSubDlg
+{
+  public:
+    CPlainListPage(CWnd* parent, const std::vector<std::string>& columns) : CRZMainClientSubDlg(parent)
+    {
+        m_tableName = "RZ_SHIPPING_ORDER";
+        m_mainListName = "plain_list";
+        m_stateField = "shipping_order_state";
+        m_autoQuery = 0;
+        m_pagingMode = 0;
+        list = new CControlItem;
+        list->type = "list";
+        list->name = "plain_list";
+        list->fmt |= 0x20000;
+        list->value_rc = CRect(0, 0, kWidth, kHeight);
+        for (const std::string& name : columns) {
+            auto* column = new CControlItem;
+            column->name = name.c_str();
+            column->displayname = name.c_str();
+            column->db_type = name.find("fee") != std::string::npos ? "money" : "string";
+            list->AddChild(column);
+        }
+        AddItem(list);
+    }
+    BOOL OnInitDialog() override
+    {
+        GetOrAddTableContainer(*list);
+        return CRZMainClientSubDlg::OnInitDialog();
+    }
+    void OnLayout() override {}
+
+    CControlItem* list;
+};
+
+class Sides
+{
+  public:
+    Sides()
+    {
+        platform::test::EnsureApplication();
+        theTableContainer.Clear();
+        theTableContainer.LoadDefinitions();
+        m_previousWindows = InstallControlItemContext(&m_windows);
+        DialogTemplate t;
+        t.id = kHostTemplate;
+        t.style = WS_POPUP | WS_VISIBLE;
+        t.cx = kWidth;
+        t.cy = kHeight;
+        RegisterDialogTemplate(t);
+        m_host.Create(kHostTemplate);
+        m_host.MoveWindow(0, 0, kWidth, kHeight);
+
+        waybills = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&m_host);
+        waybills->m_autoQuery = 0;
+        waybills->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        waybills->MoveWindow(0, 0, kWidth, kHeight);
+        for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren())
+            columns.push_back(column->name.str());
+
+        plain = std::make_unique<CPlainListPage>(&m_host, columns);
+        plain->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        plain->MoveWindow(0, 0, kWidth, kHeight);
+        waybillReply = MakeReply(0, kRows, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
+        plainReply = MakeReply(0, kRows, columns, "plain_list");
+        firstPage = MakeReply(0, 40, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
+        lastPage = MakeReply(kRows - 40, 40, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
+    }
+    ~Sides()
+    {
+        waybills->DestroyWindow();
+        plain->DestroyWindow();
+        m_host.DestroyWindow();
+        (void)InstallControlItemContext(m_previousWindows);
+    }
+    static void Show(CMyDialog& page, const std::string& json)
+    {
+        CAPPParamItem reply;
+        (void)ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size()));
+        reply.SetChildValue("q_seq", std::to_string(page.m_querySeq));
+        page.OnQueryReply(&reply);
+        page.GetMainListControl()->Redraw();
+    }
+    static void Clear(CMyDialog& page) { page.GetMainListControl()->DeleteAllItems(1); }
+
+    std::vector<std::string> columns;
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> waybills;
+    std::unique_ptr<CPlainListPage> plain;
+    std::string waybillReply;
+    std::string plainReply;
+    std::string firstPage;
+    std::string lastPage;
+
+  private:
+    CBenchItemWindows m_windows;
+    CControlItemContext* m_previousWindows = nullptr;
+    CMyDialog m_host{kHostTemplate, nullptr};
+};
+
+Sides& Bench()
+{
+    static Sides sides;
+    return sides;
+}
+
+// The waybill page full, as the single-row measures need it.
+void EnsureWaybillsShown()
+{
+    CMyListCtrl* grid = Bench().waybills->GetMainListControl();
+    if (grid->GetItemCount() != kRows)
+        Sides::Show(*Bench().waybills, Bench().waybillReply);
+}
+
+void BM_PlainListPageReply(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Sides::Clear(*Bench().plain);
+        state.ResumeTiming();
+        Sides::Show(*Bench().plain, Bench().plainReply);
+    }
+    Sides::Clear(*Bench().plain);
+}
+
+void BM_WaybillPageReply(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Sides::Clear(*Bench().waybills);
+        state.ResumeTiming();
+        Sides::Show(*Bench().waybills, Bench().waybillReply);
+    }
+    state.counters["rows"] = Bench().waybills->GetMainListControl()->GetItemCount();
+}
+
+// The row a data event re-reads, merged into the full grid by its id.
+void BM_WaybillEventRow(benchmark::State& state)
+{
+    EnsureWaybillsShown();
+    CRZTMSShippingOrderMgSubDlg& page = *Bench().waybills;
+    CControlItem* list = page.FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CAPPParamItem items;
+        CAPPParamItem* row = items.AddObject("item");
+        row->AddChild("id", std::to_string(500000 + kRows - 1 - (n++ % 100)));
+        row->AddChild("shipping_order_state", "arrived");
+        row->AddChild("is_marked", "1");
+        state.ResumeTiming();
+        page.ApplyRowsToList(list, &items);
+    }
+}
+
+void BM_WaybillSelectAllWithButtons(benchmark::State& state)
+{
+    EnsureWaybillsShown();
+    CRZTMSShippingOrderMgSubDlg& page = *Bench().waybills;
+    CMyListCtrl* grid = page.GetMainListControl();
+    const CControlItem* list = page.FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid->CheckColumn(0, 0);
+        state.ResumeTiming();
+        grid->CheckColumn(0, 1);
+        page.OnListCheckAll(static_cast<WPARAM>(list->id), 0);
+    }
+    state.counters["ticked"] = grid->GetCheckedCount();
+    grid->CheckColumn(0, 0);
+}
+
+void BM_WaybillButtonsForTickedRows(benchmark::State& state)
+{
+    EnsureWaybillsShown();
+    CRZTMSShippingOrderMgSubDlg& page = *Bench().waybills;
+    CMyListCtrl* grid = page.GetMainListControl();
+    grid->SetCheck(grid->GetRowId(kRows / 2), 0, 1);
+    for (auto _ : state)
+        page.UpdateButtons();
+    grid->CheckColumn(0, 0);
+}
+
+void BM_WaybillRowMenu(benchmark::State& state)
+{
+    EnsureWaybillsShown();
+    CRZTMSShippingOrderMgSubDlg& page = *Bench().waybills;
+    page.GetMainListControl()->SetCurSel(kRows / 2);
+    for (auto _ : state) {
+        CMenu menu;
+        benchmark::DoNotOptimize(page.BuildContextMenu(menu));
+        menu.DestroyMenu();
+    }
+}
+
+// From the first page of 40 to the last of the 100,000.
+void BM_WaybillLastPage(benchmark::State& state)
+{
+    CRZTMSShippingOrderMgSubDlg& page = *Bench().waybills;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Sides::Show(page, Bench().firstPage);
+        state.ResumeTiming();
+        Sides::Show(page, Bench().lastPage);
+    }
+    state.counters["rows"] = page.GetMainListControl()->GetItemCount();
+    state.counters["total"] = page.m_totalRows;
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WaybillPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WaybillEventRow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WaybillSelectAllWithButtons)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WaybillButtonsForTickedRows)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WaybillRowMenu)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WaybillLastPage)->Unit(benchmark::kMillisecond)->Iterations(5);
