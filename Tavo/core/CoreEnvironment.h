@@ -47,6 +47,8 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetDepartmentMobile() const override;
     [[nodiscard]] CString GetCurrentWarehouseName() const override;
     [[nodiscard]] CString GetWmsOrderUi() const override;
+    [[nodiscard]] CString GetWmsInOutType() const override;
+    [[nodiscard]] bool IsWmsInOutDateHasTime() const override;
     [[nodiscard]] CString GetServerAddress() const override;
 
     // ---- list pages: business options of the list-page base (CoreEnvironmentLists.cpp) ----

@@ -25,6 +25,16 @@ CString CCoreEnvironment::GetWmsOrderUi() const
     return theSession->wmsOrderUi;
 }
 
+CString CCoreEnvironment::GetWmsInOutType() const
+{
+    return theSession ? theSession->wmsInOutType : CString();
+}
+
+bool CCoreEnvironment::IsWmsInOutDateHasTime() const
+{
+    return theSession && theSession->wmsInOutDateHasTime;
+}
+
 CString CCoreEnvironment::GetServerAddress() const
 {
     if (!theSession || theSession->serverHost.IsEmpty())

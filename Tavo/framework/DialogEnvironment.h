@@ -85,6 +85,10 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetCurrentWarehouseName() const { return {}; }
     // The option "wms_order_ui" ("w2" when not set).
     [[nodiscard]] virtual CString GetWmsOrderUi() const { return "w2"; }
+    // The option "wms_in_out_type": which ways of making a WMS order the lists offer.
+    [[nodiscard]] virtual CString GetWmsInOutType() const { return {}; }
+    // The option "wms_in_out_date_has_time": a new order's making time is sent as entered.
+    [[nodiscard]] virtual bool IsWmsInOutDateHasTime() const { return false; }
     // "http://" + server host + ":" + port; empty without a session.
     [[nodiscard]] virtual CString GetServerAddress() const { return {}; }
 

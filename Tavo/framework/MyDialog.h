@@ -266,6 +266,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void ReservedHook110(void* /*unused*/) {}
     virtual void ScrollContentTo(int /*position*/) {}
     virtual CAPPParamItem* GetPrintTemplate(const char* /*printType*/) { return nullptr; }
+    // Document records handed to a batch-print window, which prints them one by one; other
+    // dialogs take none.
+    virtual void PrintBatch(CRZTableContainer* /*records*/) {}
     virtual void ReservedHook123(int /*first*/, int /*second*/) {}
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }

@@ -39,6 +39,9 @@ CRZWMSOrderMgSubDlg::~CRZWMSOrderMgSubDlg()
             editor->DestroyWindow();
     }
     orderEditors.clear();
+    if (printDialog && printDialog->GetSafeHwnd())
+        printDialog->DestroyWindow();
+    printDialog.reset();
 }
 
 BOOL CRZWMSOrderMgSubDlg::OnInitDialog()
@@ -109,6 +112,12 @@ int CRZWMSOrderMgSubDlg::OnCommandId(int code, int id)
         return 1;
     case 33172:
         PickAttachmentFile("certificate");
+        return 1;
+    case 33177:
+    case 33178:
+    case 33179:
+    case 33180:
+        PrintOrderNotes(id);
         return 1;
     case 33181:
         ClearInterfaceErrors();

@@ -5,6 +5,7 @@
 
 #include "src/ParamItem.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +33,63 @@ const WmsAction kWmsActions[] = {
     {"/api/clearWMSOrderIFExpress", {{"is_express", "0"}}},
     {"/api/donePurchaseOrder", {{"wms_order_state", "done"}}},
     {"/api/undonePurchaseOrder", {{"wms_order_state", "working"}}},
+    {"/api/v1/wms/batch/in", {{"wms_order_state", "done"}}},
+    {"/api/v1/wms/in/unin", {{"wms_order_state", "waiting"}}},
+    {"/api/calcWMSOrderInPWV", {{"total_weight", "151.25"}}},
+    {"/api/v1/wms/out/out", {{"wms_order_state", "done"}}},
+    {"/api/v1/wms/out/unout", {{"wms_order_state", "waiting"}}},
+    {"/api/v1/wms/out/sorder", {{"is_sorder", "1"}}},
+    {"/api/calcWMSOrderOutPWV", {{"total_weight", "149.80"}}},
+    {"/api/v1/wms/off", {{"is_off", "1"}}},
+    {"/api/v1/wms/unoff", {{"is_off", "0"}}},
+    {"/api/approveWMSOrderOutPass", {{"veh_status", "AP"}}},
 };
+
+// Jobs over a whole warehouse: the plain ones answer at once, the storage fees run as a long
+// job whose progress the client polls.
+const char* const kWarehouseJobs[] = {"/api/completeWMSOrderIn", "/api/v1/wms/in/to/asn"};
+const char* const kWarehouseLongJobs[] = {"/api/v1/wms/in/storage/calc", "/api/v1/wms/out/storage/calc"};
+
+bool IsOneOf(const std::string& path, std::initializer_list<const char*> paths)
+{
+    for (const char* candidate : paths) {
+        if (path == candidate)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
 std::string FakeService::WmsPageAction(const std::string& path, const CAPPParamItem& params)
 {
+    if (params.FindChild("items") == nullptr && params.FindChild("warehouse_id") != nullptr) {
+        const std::string warehouse = params.GetChildValue("warehouse_id");
+        const bool plain = IsOneOf(path, {kWarehouseJobs[0], kWarehouseJobs[1]});
+        const bool job = IsOneOf(path, {kWarehouseLongJobs[0], kWarehouseLongJobs[1]});
+        if (!plain && !job)
+            return {};
+        if (warehouse.empty() || warehouse.find_first_not_of("0123456789") != std::string::npos)
+            return R"({"code":"400","msg":"no warehouse"})";
+        if (plain)
+            return R"({"code":"0","msg":"ok"})";
+        return R"({"code":"0","msg":"ok","long_tag":"wms-storage-)" + warehouse + R"(","percent":"35"})";
+    }
+    // An order saved: it comes back with its id (a new one gets the next) and its state.
+    if (IsOneOf(path, {"/api/v1/wms/in/insert", "/api/v1/wms/in/update", "/api/v1/wms/out/insert",
+                       "/api/v1/wms/out/update"})) {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* order = items != nullptr ? items->FindChild("item") : nullptr;
+        if (order == nullptr)
+            return R"({"code":"400","msg":"no order"})";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* saved = reply.AddArray("items")->AddObject("item");
+        const std::string id = order->GetChildValue("id");
+        saved->AddChild("id", id.empty() || id == "0" ? "71901" : id);
+        saved->AddChild("wms_order_state", "waiting");
+        return reply.ToJson();
+    }
     for (const WmsAction& action : kWmsActions) {
         if (path != action.path)
             continue;
