@@ -49,6 +49,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetWmsOrderUi() const override;
     [[nodiscard]] CString GetWmsInOutType() const override;
     [[nodiscard]] bool IsWmsInOutDateHasTime() const override;
+    [[nodiscard]] WmsEditorOptions GetWmsEditorOptions() const override;
     [[nodiscard]] CString GetServerAddress() const override;
 
     // ---- list pages: business options of the list-page base (CoreEnvironmentLists.cpp) ----

@@ -2,6 +2,7 @@
 
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/Session.h"
+#include "platform/CodePage.h"
 
 CString CCoreEnvironment::GetDepartmentShortName() const
 {
@@ -33,6 +34,21 @@ CString CCoreEnvironment::GetWmsInOutType() const
 bool CCoreEnvironment::IsWmsInOutDateHasTime() const
 {
     return theSession && theSession->wmsInOutDateHasTime;
+}
+
+CDialogEnvironment::WmsEditorOptions CCoreEnvironment::GetWmsEditorOptions() const
+{
+    WmsEditorOptions options;
+    if (!theSession)
+        return options;
+    options.businessType = theSession->wmsBusinessType;
+    options.feeChargeType = theSession->inOutFeeChargeType;
+    options.dispatchType = theSession->dispatchType;
+    options.employeeName = theSession->employeeName;
+    const CString& title =
+        theSession->departmentTitle.IsEmpty() ? theSession->companyName : theSession->departmentTitle;
+    options.formTitle = platform::Utf8ToGbkString(title.str()).c_str();
+    return options;
 }
 
 CString CCoreEnvironment::GetServerAddress() const

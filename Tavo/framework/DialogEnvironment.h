@@ -89,6 +89,15 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetWmsInOutType() const { return {}; }
     // The option "wms_in_out_date_has_time": a new order's making time is sent as entered.
     [[nodiscard]] virtual bool IsWmsInOutDateHasTime() const { return false; }
+    // What the warehouse order editors read of the session.
+    struct WmsEditorOptions {
+        CString businessType = "wms_3p";    // "wms_business_type"
+        CString feeChargeType = "simple";   // "in_out_fee_charge_type"
+        CString dispatchType = "vehicle";   // "dispatch_type"
+        CString employeeName;               // the login's employee name (UTF-8)
+        CString formTitle;                  // the department's title, else the company name (GBK)
+    };
+    [[nodiscard]] virtual WmsEditorOptions GetWmsEditorOptions() const { return {}; }
     // "http://" + server host + ":" + port; empty without a session.
     [[nodiscard]] virtual CString GetServerAddress() const { return {}; }
 

@@ -58,7 +58,8 @@ void CRZWMSOrderMgSubDlg::RunStorageFeeJob(const char* question, const char* pat
 {
     if (AskYesNo(question) != 1)
         return;
-    // The progress dialog enables the command again when it closes.
+    // The progress dialog enables the command again when it closes. No control of the pages
+    // carries the command, so both steps change nothing today; they stay as the pages specify.
     EnableItemById(kStorageJobCommand, FALSE);
     CAPPParamItem params;
     params.AddChild("warehouse_id", DialogEnvironment().GetCurrentWarehouseId().str());

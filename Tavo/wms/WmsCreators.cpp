@@ -1,6 +1,7 @@
 #include "Tavo/wms/WmsCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/wms/RZWMSOrderInDlg.h"
 #include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/RZWMSOrderOutMgSubDlg.h"
 
@@ -11,5 +12,12 @@ void RegisterWmsCreators()
     });
     RegisterDialogCreator("CRZWMSOrderOutMgSubDlg", [](const DialogOpenArgs& /*args*/) {
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderOutMgSubDlg(nullptr));
+    });
+    RegisterDialogCreator("CRZWMSOrderInDlg", [](const DialogOpenArgs& args) {
+        auto editor = std::make_unique<CRZWMSOrderInDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        if (args.HasField("id"))
+            editor->SetRecordId(args.GetField("id").str().c_str());
+        return std::unique_ptr<CMyDialog>(std::move(editor));
     });
 }

@@ -283,3 +283,22 @@ TEST_F(WmsStockInListTest, OrdersOpenInTheStockInEditor)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(WmsStockInListTest, PageRendersItsBarButtonsAndOrders)
+{
+    for (const char* right : {"wms_order_in_insert", "wms_order_in", "wms_order_unin", "wms_order_in_verify",
+                              "wms_order_in_break", "wms_order_in_charge_calc"})
+        wms.Grant(right);
+    auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
+    const platform::test::Snapshot shot = RenderStockPage(*page, "wms_order_in_list.png");
+    EXPECT_EQ(shot.width, 1180);
+    // The list area holds drawn rows, not an empty background.
+    const CRect list = page->FindItem("wms_order_in_mg_table")->value_rc;
+    EXPECT_GT(shot.CountDifferent(RECT{list.left, list.top + 30, list.right, list.top + 200}, RGB(255, 255, 255)),
+              1000);
+}
+
+} // namespace

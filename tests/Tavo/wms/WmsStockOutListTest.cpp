@@ -191,3 +191,21 @@ TEST_F(WmsStockOutListTest, StorageFeesOfAllStockOutOrdersRunAsALongJob)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(WmsStockOutListTest, PageRendersItsBarButtonsAndOrders)
+{
+    for (const char* right : {"wms_order_out_insert", "wms_order_out", "wms_order_unout", "wms_order_out_sordeer",
+                              "guard_wms_out_pass_approve"})
+        wms.Grant(right);
+    auto page = OpenStockPage("CRZWMSOrderOutMgSubDlg");
+    const platform::test::Snapshot shot = RenderStockPage(*page, "wms_order_out_list.png");
+    EXPECT_EQ(shot.width, 1180);
+    const CRect list = page->FindItem("wms_out_order_mg_table")->value_rc;
+    EXPECT_GT(shot.CountDifferent(RECT{list.left, list.top + 30, list.right, list.top + 200}, RGB(255, 255, 255)),
+              1000);
+}
+
+} // namespace

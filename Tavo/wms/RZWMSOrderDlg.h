@@ -1,0 +1,82 @@
+#pragma once
+// CRZWMSOrderDlg: the common base of the dialogs that show and edit one warehouse order (the
+// stock-in and stock-out editors, the sorting form). It holds the order's header form and the
+// sheet of grid pages below it, loading, edit mode and saving, the buttons by the order's
+// state, the reactions to edited fields (fee totals, the unloading fee of the gross weight, the
+// pallet limit) and the routing of the pages' rows into a save.
+
+#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/RZSubSheet.h"
+
+#include <memory>
+
+class CRZWMSOrderListSubDlg;
+
+// The unsaved changes among a dialog's items.
+[[nodiscard]] int ModifiedItemCount(const CMyDialog& dialog);
+
+class CRZWMSOrderDlg : public CRZBaseDlg
+{
+  public:
+    // The grid pages the editor may show, in the order the operations walk them.
+    enum PageSlot { kTOrderPage, kGoodsItemPage, kGoodsListPage, kChargePage, kExpensePage, kPageSlotCount };
+
+    CRZWMSOrderDlg(UINT nIDTemplate, CWnd* pParentWnd);
+    ~CRZWMSOrderDlg() override;
+
+    BOOL OnInitDialog() override;
+    void UpdateDirtyFlags() override;
+    // 1 once the order and the rows of its goods pages are in (a readiness test for printing).
+    int IsRecordDirty() override;
+    void UpdateButtons() override;
+    void OnItemModified(int code, int id) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void SaveForm(int code, int id) override;
+    void OnModify(int code, int id) override;
+
+    // The page of that class through the dialog seam, added to the sheet under the title; left
+    // out (with one debug line) when no creator is registered. The page, or null.
+    CRZWMSOrderListSubDlg* AddSubPage(PageSlot slot, const char* className, const char* title, int tabWidth,
+                                      int tabIndex);
+    [[nodiscard]] CRZWMSOrderListSubDlg* GetPage(PageSlot slot) const { return pages[slot].get(); }
+    // The grids' editing, T orders, goods items and goods list in this order.
+    virtual void SetGridsEditable(BOOL editable);
+
+    // "invalid", "verified" or the order's state field: what the buttons go by.
+    [[nodiscard]] CString GetEffectiveState() const;
+    // Re-queries the order; with refreshPages the goods pages load their rows again too.
+    void ReloadOrder(BOOL refreshPages);
+    void RefreshGoodsItems();
+    // The goods-item, goods-list and fee pages query their rows again, except the one given.
+    void RefreshOtherPages(CMyDialog* except);
+    // A copy of the record as a new goods item.
+    void AddGoodsItemRow(const CRZTable& record);
+    // When the edited item is a part of the total, the total becomes the sum of its parts: 1;
+    // else 0 and nothing changes.
+    int SumFeeParts(CControlItem* item, const char* totalName);
+
+    // 3 a stock-in order, 4 any other.
+    int orderKind = 0;
+    int sheetX = 0;
+    int sheetY = 0;
+    int sheetHeight = 0;
+    int recordLoaded = 0;
+    int goodsListLoaded = 0;
+    int goodsItemsLoaded = 0;
+    int refreshPagesOnLoad = 1;
+    CRZSubSheet subSheet;
+
+  protected:
+    // The form container's item of that name; null without it.
+    [[nodiscard]] CControlItem* FormItem(const char* name) const;
+
+  private:
+    // The edited item's own reactions: the unloading fee of the gross weight and the pallet
+    // limit.
+    void CalcGrossUnloadingFee(CControlItem* item);
+    void CheckPalletLimit(CControlItem* item);
+
+    // The editor owns its pages; the sheet only shows them.
+    std::unique_ptr<CRZWMSOrderListSubDlg> pages[kPageSlotCount];
+};

@@ -1,0 +1,41 @@
+#pragma once
+// CRZWMSOrderInDlg: the editor of one stock-in order (入库单): its configuration, the defaults of
+// a new order, the standard form with its receivable-fee panel, the button row and the grid
+// pages under the form.
+
+#include "Tavo/wms/RZWMSOrderDlg.h"
+
+class UITableDef;
+
+class CRZWMSOrderInDlg : public CRZWMSOrderDlg
+{
+  public:
+    CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd);
+    ~CRZWMSOrderInDlg() override;
+
+    BOOL OnInitDialog() override;
+    // The form model of a stock-in order on an editor without a window; null without a form.
+    virtual CControlItem* AddOperatorField();
+
+    // The standard form; the container.
+    CControlItem* BuildLayoutStandard();
+    void BuildButtonRow();
+    // The receivable-fee panels from (margin, y), by the company's fee-charging mode.
+    void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
+                             int valueWidth);
+    void BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
+                            int valueWidth);
+    void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
+                            int valueWidth);
+
+    // Layout values: margin, form top, row height, button-row height, caption band.
+    int margin = 10;
+    int formTop = 28;
+    int rowHeight = 26;
+    int buttonRowHeight = 50;
+    int captionBand = 30;
+
+  private:
+    // The grid pages by the order's kind and the user's fee rights.
+    void CreatePages();
+};

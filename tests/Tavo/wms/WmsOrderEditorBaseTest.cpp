@@ -1,0 +1,329 @@
+// The warehouse order editor base on a small form of its own: the buttons by the order's state
+// and edit mode, edit mode itself, the fee totals of edited money fields, the unloading fee of
+// the gross weight, the pallet limit, saving (path, body, the making time of a new order), the
+// grid pages through the dialog seam and the readiness of the order and its rows.
+
+#include "tests/Tavo/wms/WmsStockPageSample.h"
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/wms/RZWMSOrderDlg.h"
+#include "Tavo/wms/RZWMSOrderListSubDlg.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+
+constexpr int kEditorButtons[] = {1912, 1938, 1901, 1552, 1553};
+
+class CTestOrderEditor : public CRZWMSOrderDlg
+{
+  public:
+    CTestOrderEditor() : CRZWMSOrderDlg(CRZBaseDlg::kEmptyTemplate, nullptr)
+    {
+        m_tableName = "WMS_ORDER";
+        m_apiPaths[0] = "/api/v1/wms/in/query";
+        m_apiPaths[2] = "/api/v1/wms/in/insert";
+        m_apiPaths[4] = "/api/v1/wms/in/update";
+        form = new CControlItem;
+        form->name = "WMS_ORDER";
+        form->type = "container";
+        form->db_type = "table";
+        int y = 40;
+        const auto add = [&](const char* name, const char* kind) {
+            CControlItem* item = form->AddItem(name, name, "", kind, "edit", 32);
+            item->name_rc = CRect(10, y, 100, y + 24);
+            item->value_rc = CRect(100, y, 260, y + 24);
+            y += 26;
+            return item;
+        };
+        for (const char* name : {"id", "note_number", "making_time"})
+            add(name, "string");
+        add("gross", "float");
+        add("pallet_quantity", "int");
+        for (const char* name : {"storage_fee", "handling_fee", "other_fee", "r_unloading_fee"})
+            add(name, "money");
+        CControlItem* total = add("r_total_fee", "money");
+        for (const char* part : {"storage_fee", "handling_fee"})
+            (void)total->AddItem(part, "", "", "money", "", 0);
+        AddItem(form);
+        int x = 300;
+        for (const int id : kEditorButtons) {
+            (void)AddButtonItem("", std::to_string(id).c_str(), id, x, 10, 50, 24);
+            x += 56;
+        }
+    }
+    BOOL IsEnabled(int id)
+    {
+        CControlItem* button = FindItemById(id);
+        return button && button->window ? button->window->IsWindowEnabled() : FALSE;
+    }
+    CControlItem* Field(const char* name) { return form->FindItemSz(name); }
+    // Types into the field as the user would: the value, its change mark, the reaction.
+    void Edit(const char* name, const char* value)
+    {
+        CControlItem* item = Field(name);
+        item->SetValue(value);
+        item->SetModified(TRUE);
+        OnItemModified(0, item->id);
+    }
+
+    CControlItem* form;
+};
+
+// A grid page as a test registers it: the real grid base over a plain list.
+class CTestGridPage : public CRZWMSOrderListSubDlg
+{
+  public:
+    CTestGridPage() : CRZWMSOrderListSubDlg(nullptr) { m_mainListName = "WMS_ORDER_GOODS_LIST"; }
+};
+
+class WmsOrderEditorBaseTest : public WmsStockPageTest
+{
+  protected:
+    std::unique_ptr<CTestOrderEditor> OpenEditor(std::initializer_list<std::pair<const char*, const char*>> record,
+                                                 bool isNew)
+    {
+        auto editor = std::make_unique<CTestOrderEditor>();
+        for (const auto& [field, value] : record)
+            editor->m_record.SetValue(field, value);
+        editor->m_editNew = isNew ? 1 : 0;
+        EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        return editor;
+    }
+    static std::map<int, bool> Buttons(CTestOrderEditor& editor)
+    {
+        std::map<int, bool> enabled;
+        for (const int id : kEditorButtons)
+            enabled[id] = editor.IsEnabled(id) != FALSE;
+        return enabled;
+    }
+};
+
+TEST_F(WmsOrderEditorBaseTest, ButtonsFollowTheEffectiveStateAndEditMode)
+{
+    struct Case {
+        const char* name;
+        const char* state;
+        const char* verified;
+        const char* invalid;
+        const char* id;
+        bool isNew;
+        bool editing;
+        bool changed;
+        std::map<int, bool> enabled; // 1912 添加, 1938 修改, 1901 保存, 1552 入库, 1553 出库
+    };
+    const Case cases[] = {
+        {"a new order", "draft", "0", "0", "", true, false, false,
+         {{1912, true}, {1938, false}, {1901, true}, {1552, false}, {1553, false}}},
+        {"a saved waiting order", "waiting", "0", "0", "71001", false, false, false,
+         {{1912, false}, {1938, true}, {1901, false}, {1552, true}, {1553, true}}},
+        {"waiting, editing, nothing changed", "waiting", "0", "0", "71001", false, true, false,
+         {{1912, true}, {1938, false}, {1901, false}, {1552, true}, {1553, true}}},
+        {"waiting, editing with a change", "waiting", "0", "0", "71001", false, true, true,
+         {{1912, true}, {1938, false}, {1901, true}, {1552, false}, {1553, false}}},
+        {"waiting without an id", "waiting", "0", "0", "abc", false, false, false,
+         {{1912, false}, {1938, true}, {1901, false}, {1552, false}, {1553, false}}},
+        {"done", "done", "0", "0", "71002", false, false, false,
+         {{1912, false}, {1938, true}, {1901, false}, {1552, false}, {1553, false}}},
+        {"done while editing", "done", "0", "0", "71002", false, true, false,
+         {{1912, false}, {1938, false}, {1901, false}, {1552, false}, {1553, false}}},
+        {"verified", "waiting", "1", "0", "71003", false, false, false,
+         {{1912, false}, {1938, false}, {1901, false}, {1552, false}, {1553, false}}},
+        {"invalid before verified", "waiting", "1", "1", "71004", false, false, false,
+         {{1912, false}, {1938, true}, {1901, false}, {1552, false}, {1553, false}}},
+        {"in", "in", "0", "0", "71005", false, false, false,
+         {{1912, false}, {1938, false}, {1901, false}, {1552, false}, {1553, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto editor = OpenEditor({{"wms_order_state", c.state}, {"is_verified", c.verified},
+                                  {"is_invalid", c.invalid}, {"id", c.id}, {"order_type", "in"}},
+                                 c.isNew);
+        editor->m_editModify = c.editing ? 1 : 0;
+        if (c.changed)
+            editor->Field("note_number")->SetModified(TRUE);
+        editor->UpdateButtons();
+        EXPECT_EQ(Buttons(*editor), c.enabled);
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(WmsOrderEditorBaseTest, ModifyKeepsAnInvalidatedOrderReadOnly)
+{
+    auto waiting = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}}, false);
+    waiting->OnModify(0, 1938);
+    EXPECT_EQ(waiting->m_editModify, 1);
+    EXPECT_EQ(waiting->m_editNew, 0);
+    EXPECT_FALSE(waiting->IsEnabled(1938));
+    EXPECT_TRUE(waiting->Field("note_number")->state & 0x4);
+
+    // Invalid weighs before verified and before the state, so the order stays read-only.
+    auto invalid = OpenEditor({{"wms_order_state", "waiting"}, {"is_invalid", "1"}, {"id", "71008"}}, false);
+    invalid->OnModify(0, 1938);
+    EXPECT_FALSE(invalid->Field("note_number")->state & 0x4);
+}
+
+TEST_F(WmsOrderEditorBaseTest, EditedMoneyFieldsKeepTheirTotalToTheCent)
+{
+    auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}}, false);
+    // Outside edit mode nothing is summed.
+    editor->Edit("storage_fee", "10.10");
+    EXPECT_EQ(editor->Field("r_total_fee")->GetValue(), "");
+    editor->m_editModify = 1;
+    struct Step {
+        const char* field;
+        const char* value;
+        const char* total;
+    };
+    const Step steps[] = {{"storage_fee", "10.10", "10.1"},
+                          {"handling_fee", "0.20", "10.3"},
+                          {"storage_fee", "-0.30", "-0.1"},
+                          // Not a part of the total: the total stays.
+                          {"other_fee", "99", "-0.1"},
+                          {"handling_fee", "92233720368547758.08", "-0.1"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.field);
+        std::string warning;
+        if (std::string(step.value).size() > 15) {
+            platform::test::PushModalAction([&](HWND box) {
+                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+                warning = dialog->m_text.str();
+                dialog->EndDialog(IDOK);
+            });
+        }
+        editor->Edit(step.field, step.value);
+        EXPECT_EQ(editor->Field("r_total_fee")->GetValue(), step.total);
+        // A sum past the range is never written, and says so.
+        EXPECT_EQ(warning, std::string(step.value).size() > 15 ? "计费金额超出范围" : "");
+    }
+}
+
+TEST_F(WmsOrderEditorBaseTest, GrossWeightGivesTheUnloadingFeeAtTheCent)
+{
+    struct Case {
+        const char* rate;
+        const char* gross;
+        const char* fee; // "" untouched
+    };
+    const Case cases[] = {{"1", "1.005", "1.01"}, {"2.5", "3.333333", "8.33"}, {"1", "-1.005", "-1.01"},
+                          {"0", "5", ""}, {"", "5", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rate) + " x " + c.gross);
+        auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"unloading_rate", c.rate}}, true);
+        editor->Edit("gross", c.gross);
+        EXPECT_EQ(editor->Field("r_unloading_fee")->GetValue(), c.fee);
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(WmsOrderEditorBaseTest, PalletsBeyondTheLimitWarnAndStayAsEntered)
+{
+    struct Case {
+        const char* limit;
+        const char* stock;
+        const char* count;
+        bool warns;
+    };
+    const Case cases[] = {{"10", "8", "3", true},
+                          {"10", "8", "2", false},
+                          {"0", "8", "30", false},
+                          {"10", "99999999999999999999", "1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.limit) + "/" + c.stock + "/" + c.count);
+        auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"pallet_limit", c.limit},
+                                  {"pallet_inventory", c.stock}},
+                                 true);
+        platform::test::ClearMessageBoxLog();
+        std::string warning;
+        if (c.warns) {
+            platform::test::PushModalAction([&](HWND box) {
+                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+                warning = dialog->m_text.str();
+                dialog->EndDialog(IDOK);
+            });
+        }
+        editor->Edit("pallet_quantity", c.count);
+        (void)platform::test::PumpUntil([] { return false; }, 50);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(warning, c.warns ? "库存托盘数量超出限制数量,限制数量为10" : "");
+        EXPECT_EQ(editor->Field("pallet_quantity")->GetValue(), c.count);
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(WmsOrderEditorBaseTest, SavingInsertsANewOrderWithTheTimeOfDayAndUpdatesASavedOne)
+{
+    platform::test::PinnedWallClock clock(2026, 12, 17, 8, 30, 15);
+    struct Case {
+        const char* entered;
+        const char* sent;
+    };
+    const Case cases[] = {{"2024-05-06", "2024-05-06 08:30:15"},
+                          {"2024-05-06 00:00:00", "2024-05-06 08:30:15"},
+                          {"2024-05-06 08:30:00", "2024-05-06 08:30:00"},
+                          {"", ""},
+                          {"not a date", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered);
+        auto editor = OpenEditor({{"wms_order_state", "draft"}}, true);
+        editor->Field("making_time")->SetValue(c.entered);
+        const size_t before = fake.CallsTo("/api/v1/wms/in/insert").size();
+        editor->SaveForm(0, 1901);
+        ASSERT_TRUE(AwaitPost("/api/v1/wms/in/insert", before + 1));
+        CAPPParamItem body;
+        const std::string json = fake.CallsTo("/api/v1/wms/in/insert").back().json;
+        (void)ParseJsonText(&body, json.c_str(), static_cast<int>(json.size()));
+        const CAPPParamItem* item = body.FindChild("items")->FindChild("item");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetChildValue("making_time"), c.sent);
+        editor->DestroyWindow();
+    }
+    // A saved order goes to the update path as entered.
+    auto saved = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}}, false);
+    saved->Field("id")->SetValue("71001");
+    saved->Field("making_time")->SetValue("2024-05-06");
+    saved->SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/update"));
+    EXPECT_NE(fake.CallsTo("/api/v1/wms/in/update").back().json.find("\"making_time\":\"2024-05-06\""),
+              std::string::npos);
+}
+
+TEST_F(WmsOrderEditorBaseTest, PagesComeThroughTheSeamAndTellWhenTheirRowsAreIn)
+{
+    auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}}, false);
+    // Without a creator the page is left out.
+    EXPECT_EQ(editor->AddSubPage(CRZWMSOrderDlg::kGoodsListPage, "CTestGoodsListPage", "入库清单", 80, 0), nullptr);
+    editor->recordLoaded = 1;
+    EXPECT_EQ(editor->IsRecordDirty(), 1);
+
+    RegisterDialogCreator("CTestGoodsListPage", [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CTestGridPage>();
+    });
+    CRZWMSOrderListSubDlg* page =
+        editor->AddSubPage(CRZWMSOrderDlg::kGoodsListPage, "CTestGoodsListPage", "入库清单", 80, 0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parentDialog, editor.get());
+    EXPECT_EQ(page->parentRecord, &editor->m_record);
+    EXPECT_EQ(page->m_record.GetValue("id"), "71001");
+    EXPECT_EQ(editor->GetPage(CRZWMSOrderDlg::kGoodsListPage), page);
+
+    // A page without a window does not hold the editor back; its rows arriving count once.
+    EXPECT_EQ(editor->IsRecordDirty(), 1);
+    page->OnQueryFinished(0, "WMS_ORDER_GOODS_LIST");
+    EXPECT_EQ(page->rowsLoaded, 1);
+    EXPECT_EQ(editor->goodsListLoaded, 1);
+    page->OnQueryFinished(0, "other_tag");
+    page->rowsLoaded = 0;
+    editor->UpdateDirtyFlags();
+    EXPECT_EQ(editor->goodsListLoaded, 1);
+    RegisterDialogCreator("CTestGoodsListPage", nullptr);
+}
+
+} // namespace
