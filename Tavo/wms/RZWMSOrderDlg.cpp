@@ -4,6 +4,7 @@
 #include "Tavo/wms/RZWMSOrderDlg.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/wms/RZWMSOrderListSubDlg.h"
 #include "src/Log.h"
@@ -105,6 +106,44 @@ CRZWMSOrderListSubDlg* CRZWMSOrderDlg::AddSubPage(PageSlot slot, const char* cla
     if (subSheet.GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, &subSheet))
         (void)subSheet.AddPage(tabWidth, title, page, 0, 0, 0, tabIndex);
     return page;
+}
+
+void CRZWMSOrderDlg::CreateOrderPages(const char* goodsListTitle, const char* rightPrefix)
+{
+    const std::string prefix = rightPrefix;
+    const bool feeRights =
+        HasPermission((prefix + "_charge_query").c_str()) || HasPermission((prefix + "_charge_insert").c_str());
+    const CString billType = m_record.GetValue("bill_type");
+    const bool tOrders = m_record.GetValue("is_batch") == "1" || billType == "O";
+    const int width = m_requestedWidth - 2 * margin;
+    if (!tOrders && billType != "A" && !feeRights) {
+        CRZWMSOrderListSubDlg* page = AddSubPage(kGoodsListPage, "CRZWMSOrderGoodsListSubDlg", goodsListTitle, 80, 1);
+        if (page && GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, this)) {
+            page->MoveWindow(sheetX, sheetY + captionBand, width, sheetHeight);
+            page->ShowWindow(SW_SHOW);
+        }
+        return;
+    }
+    if (GetSafeHwnd() && !subSheet.GetSafeHwnd()) {
+        subSheet.SetDialogSize(width, sheetHeight);
+        subSheet.m_backgroundColor = m_backgroundColor;
+        if (subSheet.Create(CRZWMSOrderListSubDlg::kTemplate, this)) {
+            subSheet.MoveWindow(sheetX, sheetY + captionBand, width, sheetHeight);
+            subSheet.ShowWindow(SW_SHOW);
+        }
+    }
+    if (tOrders)
+        (void)AddSubPage(kTOrderPage, "CRZWMSOrderTOrderListSubDlg", "订单列表", 80, 0);
+    if (tOrders || billType == "A")
+        (void)AddSubPage(kGoodsItemPage, "CRZWMSOrderGoodsItemSubDlg", "商品列表", 80, 1);
+    (void)AddSubPage(kGoodsListPage, "CRZWMSOrderGoodsListSubDlg", goodsListTitle, 80, 2);
+    if (feeRights) {
+        (void)AddSubPage(kChargePage, "CRZWMSOrderChargeListSubDlg", "收入明细", 80, 3);
+        (void)AddSubPage(kExpensePage, "CRZWMSOrderExpenseListSubDlg", "支出明细", 80, 4);
+    }
+    const PageSlot selected = tOrders ? kTOrderPage : billType == "A" ? kGoodsItemPage : kGoodsListPage;
+    if (const CRZWMSOrderListSubDlg* page = GetPage(selected); page && page->GetSafeHwnd())
+        subSheet.SelectTabByPageId(page->GetDialogId());
 }
 
 void CRZWMSOrderDlg::SetGridsEditable(BOOL editable)

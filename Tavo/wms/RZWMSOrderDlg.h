@@ -66,8 +66,17 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     int goodsItemsLoaded = 0;
     int refreshPagesOnLoad = 1;
     CRZSubSheet subSheet;
+    // Layout values: margin, form top, row height, button-row height, caption band.
+    int margin = 10;
+    int formTop = 28;
+    int rowHeight = 26;
+    int buttonRowHeight = 50;
+    int captionBand = 30;
 
   protected:
+    // The grid pages by the order's kind and the user's fee rights (the rights named after the
+    // prefix), in the sheet; the goods list alone stands in the sheet's place.
+    void CreateOrderPages(const char* goodsListTitle, const char* rightPrefix);
     // The form container's item of that name; null without it.
     [[nodiscard]] CControlItem* FormItem(const char* name) const;
 

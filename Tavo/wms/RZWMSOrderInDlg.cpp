@@ -80,7 +80,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         form->AddChild(box);
     }
     (void)CRZWMSOrderDlg::OnInitDialog();
-    CreatePages();
+    CreateOrderPages("入库清单", "wms_order_in");
     ShowItemById(1609, FALSE);
     SetTimer(kLookupTimer, 500);
     if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
@@ -96,42 +96,4 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         return FALSE;
     }
     return TRUE;
-}
-
-void CRZWMSOrderInDlg::CreatePages()
-{
-    const bool feeRights = HasPermission("wms_order_in_charge_query") || HasPermission("wms_order_in_charge_insert");
-    const CString billType = m_record.GetValue("bill_type");
-    const bool tOrders = m_record.GetValue("is_batch") == "1" || billType == "O";
-    const int W = m_requestedWidth;
-    if (!tOrders && billType != "A" && !feeRights) {
-        // The goods list alone sits where the sheet would.
-        CRZWMSOrderListSubDlg* page =
-            AddSubPage(kGoodsListPage, "CRZWMSOrderGoodsListSubDlg", "入库清单", 80, 1);
-        if (page && GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, this)) {
-            page->MoveWindow(sheetX, sheetY + captionBand, W - 2 * margin, sheetHeight);
-            page->ShowWindow(SW_SHOW);
-        }
-        return;
-    }
-    if (GetSafeHwnd() && !subSheet.GetSafeHwnd()) {
-        subSheet.SetDialogSize(W - 2 * margin, sheetHeight);
-        subSheet.m_backgroundColor = m_backgroundColor;
-        if (subSheet.Create(CRZWMSOrderListSubDlg::kTemplate, this)) {
-            subSheet.MoveWindow(sheetX, sheetY + captionBand, W - 2 * margin, sheetHeight);
-            subSheet.ShowWindow(SW_SHOW);
-        }
-    }
-    if (tOrders)
-        (void)AddSubPage(kTOrderPage, "CRZWMSOrderTOrderListSubDlg", "订单列表", 80, 0);
-    if (tOrders || billType == "A")
-        (void)AddSubPage(kGoodsItemPage, "CRZWMSOrderGoodsItemSubDlg", "商品列表", 80, 1);
-    (void)AddSubPage(kGoodsListPage, "CRZWMSOrderGoodsListSubDlg", "入库清单", 80, 2);
-    if (feeRights) {
-        (void)AddSubPage(kChargePage, "CRZWMSOrderChargeListSubDlg", "收入明细", 80, 3);
-        (void)AddSubPage(kExpensePage, "CRZWMSOrderExpenseListSubDlg", "支出明细", 80, 4);
-    }
-    const PageSlot selected = tOrders ? kTOrderPage : billType == "A" ? kGoodsItemPage : kGoodsListPage;
-    if (const CRZWMSOrderListSubDlg* page = GetPage(selected); page && page->GetSafeHwnd())
-        subSheet.SelectTabByPageId(page->GetDialogId());
 }

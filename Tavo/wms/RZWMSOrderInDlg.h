@@ -27,15 +27,4 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
                             int valueWidth);
     void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
                             int valueWidth);
-
-    // Layout values: margin, form top, row height, button-row height, caption band.
-    int margin = 10;
-    int formTop = 28;
-    int rowHeight = 26;
-    int buttonRowHeight = 50;
-    int captionBand = 30;
-
-  private:
-    // The grid pages by the order's kind and the user's fee rights.
-    void CreatePages();
 };

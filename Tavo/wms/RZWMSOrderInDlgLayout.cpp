@@ -3,6 +3,7 @@
 // button row.
 
 #include "Tavo/wms/RZWMSOrderInDlg.h"
+#include "Tavo/wms/WmsFormRows.h"
 
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/Permissions.h"
@@ -17,22 +18,6 @@
 
 namespace
 {
-
-constexpr UINT kReadOnly = 0x200;
-constexpr UINT kCodeValue = 0x2;
-constexpr UINT kEmptyFirst = 0x8;
-constexpr COLORREF kNoColour = 0xFFFFFFFF;
-
-// One field of the form: its name and control, the columns it spans and its marks.
-struct InField {
-    const char* name;
-    const char* kind;
-    UINT fmt = 0;
-    int length = 0;
-    COLORREF caption = kNoColour;
-    bool lockedWhenVerified = false;
-    int span = 1;
-};
 
 constexpr InField kInRow1[] = {{"making_time", "date"},
                                {"contract_number", "edit", 0, 32},
@@ -102,52 +87,7 @@ constexpr InField kOrderPanel[6][8] = {
     {{"manage_fee", "edit"}, {"overtime_pay", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
      {"settlement_type", "combo", kReadOnly | kCodeValue}, {"prepay", "edit"}, {"monthly", "edit"}}};
 
-// The three settlement choices the panels offer in place of the column's lookup.
-void AddSettlementOptions(CControlItem& combo)
-{
-    combo.RemoveAllChildren();
-    (void)combo.AddItem("prepay", "现付", "prepay", nullptr, nullptr, 0);
-    (void)combo.AddItem("monthly", "月结", "monthly", nullptr, nullptr, 0);
-    (void)combo.AddItem("prepay_monthly", "现付月结", "prepay_monthly", nullptr, nullptr, 0);
-    combo.value = "monthly";
-    combo.default_value = "monthly";
-}
-
-CControlItem* AddTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area)
-{
-    CControlItem* bar = form.FindItemSz(name);
-    if (!bar)
-        bar = form.AddItem(name, caption, "", "string", "title_bar", 12);
-    bar->fmt |= 0x80;
-    bar->namealign = 0x11000000;
-    bar->bk_color = RGB(200, 200, 200);
-    bar->name_rc = area;
-    bar->value_rc = area;
-    return bar;
-}
-
 } // namespace
-
-// Places the fields of one row from x, each a column (or two) wide; the x after them.
-static int PlaceInRow(CRZWMSOrderInDlg& editor, CControlItem& form, const UITableDef* uiTable,
-                      std::span<const InField> fields, int x, int y, int h, int columnWidth, bool verified)
-{
-    for (const InField& field : fields) {
-        CControlItem* item = form.FindItemSz(field.name);
-        if (!item)
-            item = form.AddItem(field.name, "", "", "", field.kind, 0);
-        const int width = field.span * columnWidth - 80;
-        x = editor.ApplyColumnDef(item, uiTable, field.kind, x, y, 80, width, h, true);
-        item->fmt |= field.fmt;
-        if (field.length > 0)
-            item->length = field.length;
-        if (field.caption != kNoColour)
-            item->text_color = field.caption;
-        if (field.lockedWhenVerified && verified)
-            item->state &= ~0x4u;
-    }
-    return x;
-}
 
 CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
 {
@@ -205,10 +145,10 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     FindItem("wms_in_order_title")->name_rc = CRect(m, y0, W - m, y0 + h);
 
     const int y1 = y0 + h * 3 / 2;
-    AddTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, W - m, y1 + h));
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, W - m, y1 + h));
     if (HasPermission("wms_order_in_time_modify"))
         (void)AddButtonItem("small_button", "改入库时间", 1609, m + cw - 80, y1, 80, 24);
-    (void)PlaceInRow(*this, *form, uiTable, kInRow1, m + cw, y1, h, cw, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, m + cw, y1, h, cw, verified);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kInRow2, kInRow3, byDriver ? std::span<const InField>(kInRow4Driver)
                                                                         : std::span<const InField>(kInRow4Vehicle),
@@ -216,7 +156,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     int y = y1;
     for (const auto& row : rows) {
         y += h;
-        (void)PlaceInRow(*this, *form, uiTable, row, m, y, h, cw, verified);
+        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, cw, verified);
     }
     if (CControlItem* type = form->FindItemSz("wms_type")) {
         type->table_type_item_value = "wms_in_type";
@@ -230,10 +170,10 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
         AddHolderItem(holder);
 
     y += h;
-    AddTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
-    (void)PlaceInRow(*this, *form, uiTable, kInRow6, m + 3 * cw - 180, y, h, cw, verified);
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow6, m + 3 * cw - 180, y, h, cw, verified);
     y += h;
-    (void)PlaceInRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
 
     sheetX = m;
     sheetY = y + h + 4;
@@ -244,7 +184,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     sheetHeight = V - captionBand;
     if (thirdParty) {
         const int barY = sheetY + V - captionBand;
-        AddTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
         const int panelY = barY + h;
         if (options.feeChargeType == "order")
             BuildFeePanelOrder(form, uiTable, panelY, h, 80, cw8 - 80);
@@ -263,7 +203,7 @@ void CRZWMSOrderInDlg::BuildFeePanelSimple(CControlItem* form, const UITableDef*
 {
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     for (const auto& row : kSimplePanel) {
-        (void)PlaceInRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, verified);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, verified);
         y += h;
     }
     if (CControlItem* settlement = form->FindItemSz("settlement_type"))
@@ -275,7 +215,7 @@ void CRZWMSOrderInDlg::BuildFeePanelGoods(CControlItem* form, const UITableDef* 
                                           int captionWidth, int valueWidth)
 {
     for (const auto& row : kGoodsPanel) {
-        (void)PlaceInRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
         y += h;
     }
     if (CControlItem* unstuffing = form->FindItemSz("unstuffing_fee"))
@@ -297,7 +237,7 @@ void CRZWMSOrderInDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef* 
 {
     const bool verified = m_record.GetValue("wms_order_state") == "verified";
     for (const auto& row : kOrderPanel) {
-        (void)PlaceInRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
         if (verified) {
             for (const InField& field : row) {
                 if (CControlItem* item = field.name ? form->FindItemSz(field.name) : nullptr)

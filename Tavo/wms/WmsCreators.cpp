@@ -3,6 +3,7 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/wms/RZWMSOrderInDlg.h"
 #include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
+#include "Tavo/wms/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/RZWMSOrderOutMgSubDlg.h"
 
 void RegisterWmsCreators()
@@ -15,6 +16,13 @@ void RegisterWmsCreators()
     });
     RegisterDialogCreator("CRZWMSOrderInDlg", [](const DialogOpenArgs& args) {
         auto editor = std::make_unique<CRZWMSOrderInDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        if (args.HasField("id"))
+            editor->SetRecordId(args.GetField("id").str().c_str());
+        return std::unique_ptr<CMyDialog>(std::move(editor));
+    });
+    RegisterDialogCreator("CRZWMSOrderOutDlg", [](const DialogOpenArgs& args) {
+        auto editor = std::make_unique<CRZWMSOrderOutDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);
         ApplyDialogOpenArgs(*editor, args);
         if (args.HasField("id"))
             editor->SetRecordId(args.GetField("id").str().c_str());

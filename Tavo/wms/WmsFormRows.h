@@ -1,0 +1,41 @@
+#pragma once
+// The rows of the warehouse order forms: one field of a row (its control, marks and span) as
+// data, and the helpers that place a row of fields from the order UI table, a title bar and
+// the settlement choices of the fee panels.
+
+#include "platform/WinTypes.h"
+
+#include <span>
+
+class CControlItem;
+class CMyDialog;
+class CRect;
+class UITableDef;
+
+inline constexpr UINT kReadOnly = 0x200;
+inline constexpr UINT kCodeValue = 0x2;
+inline constexpr UINT kEmptyFirst = 0x8;
+inline constexpr COLORREF kNoColour = 0xFFFFFFFF;
+
+// One field of the form: its name and control, its marks, and the columns it spans.
+struct InField {
+    const char* name;
+    const char* kind;
+    UINT fmt = 0;
+    int length = 0;
+    COLORREF caption = kNoColour;
+    bool lockedWhenVerified = false;
+    int span = 1;
+    bool noColon = false;
+    int captionWidth = 80; // 0 keeps the value area only
+    int valueWidth = -1;   // -1: the column's width less the caption
+};
+
+// The fields of one row from x, each a column (or more) wide, defined by the UI table's columns;
+// the x after them. Items locked when verified are disabled when verified is set.
+int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTable, std::span<const InField> fields,
+                 int x, int y, int h, int columnWidth, bool verified);
+// A grey title bar of the form, made once and placed.
+CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area);
+// The three settlement choices the panels offer in place of the column's lookup.
+void AddSettlementOptions(CControlItem& combo);
