@@ -8,7 +8,10 @@
 #include "Tavo/framework/RZBaseDlg.h"
 #include "Tavo/framework/RZSubSheet.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 class CRZWMSOrderListSubDlg;
 
@@ -34,6 +37,15 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void OnQueryFinished(int code, const char* tag) override;
     void SaveForm(int code, int id) override;
     void OnModify(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+
+    // ---- actions on the saved order ----
+    // 1 to go on: the planned and actual quantities agree, or the user goes on anyway.
+    int CheckPlannedQuantities();
+    void StockIn();
+    void StockOut();
+    void TakeOffGoods();
+    void CancelTakeOff();
 
     // The page of that class through the dialog seam, added to the sheet under the title; left
     // out (with one debug line) when no creator is registered. The page, or null.
@@ -81,6 +93,15 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     [[nodiscard]] CControlItem* FormItem(const char* name) const;
 
   private:
+    // Done (1357) or undone (1358) after the question.
+    void PostDone(bool done);
+    // The stock-in time of a done order again (1609).
+    void ModifyInTime();
+    // The date and time the user enters in the date dialog under the caption; empty when cancelled.
+    std::string AskDateTime(const char* caption, const CString& start, bool checkStart);
+    // One action on the order: "items" holding one "item" with the fields, to the path.
+    void PostOrderAction(const char* path, std::initializer_list<std::pair<const char*, CString>> fields);
+
     // The edited item's own reactions: the unloading fee of the gross weight and the pallet
     // limit.
     void CalcGrossUnloadingFee(CControlItem* item);

@@ -228,10 +228,13 @@ void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
     PostSave(update ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &request, 0);
 }
 
-void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* /*api*/)
+void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     if (code != 0)
         return;
+    // An action's reply may not carry the whole order: the order is read again after it.
+    const std::string path = api ? api : "";
+    const bool action = !path.empty() && path != m_apiPaths[2].str() && path != m_apiPaths[4].str();
     InvalidateStamps();
     if (tag && m_tableName == tag) {
         SetGridsEditable(FALSE);
@@ -245,6 +248,8 @@ void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* /*api
                 page->QueryForParentRecord();
             }
         }
+        if (action)
+            ReloadOrder(FALSE);
     }
     UpdateButtons();
 }

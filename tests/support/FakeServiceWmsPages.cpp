@@ -43,6 +43,8 @@ const WmsAction kWmsActions[] = {
     {"/api/v1/wms/off", {{"is_off", "1"}}},
     {"/api/v1/wms/unoff", {{"is_off", "0"}}},
     {"/api/approveWMSOrderOutPass", {{"veh_status", "AP"}}},
+    {"/api/v1/wms/in/in", {{"wms_order_state", "done"}}},
+    {"/api/v1/wms/in/time/modify", {{"wms_order_state", "done"}}},
 };
 
 // Jobs over a whole warehouse: the plain ones answer at once, the storage fees run as a long

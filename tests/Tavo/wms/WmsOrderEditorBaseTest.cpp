@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/InputDateDlg.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/wms/RZWMSOrderDlg.h"
 #include "Tavo/wms/RZWMSOrderListSubDlg.h"
@@ -31,6 +32,8 @@ class CTestOrderEditor : public CRZWMSOrderDlg
         m_apiPaths[0] = "/api/v1/wms/in/query";
         m_apiPaths[2] = "/api/v1/wms/in/insert";
         m_apiPaths[4] = "/api/v1/wms/in/update";
+        m_apiPaths[12] = "/api/v1/wms/in/in";
+        m_apiPaths[13] = "/api/v1/wms/in/unin";
         form = new CControlItem;
         form->name = "WMS_ORDER";
         form->type = "container";
@@ -324,6 +327,111 @@ TEST_F(WmsOrderEditorBaseTest, PagesComeThroughTheSeamAndTellWhenTheirRowsAreIn)
     editor->UpdateDirtyFlags();
     EXPECT_EQ(editor->goodsListLoaded, 1);
     RegisterDialogCreator("CTestGoodsListPage", nullptr);
+}
+
+// The fields of the one item of the last request to the path, "name=value" in order.
+std::vector<std::string> ActionItem(const FakeService& fake, const char* path)
+{
+    const auto calls = fake.CallsTo(path);
+    if (calls.empty())
+        return {};
+    CAPPParamItem body;
+    (void)ParseJsonText(&body, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+    std::vector<std::string> fields;
+    if (const CAPPParamItem* items = body.FindChild("items"); items && items->FindChild("item")) {
+        for (const auto& field : items->FindChild("item")->children)
+            fields.push_back(field->name + "=" + field->value);
+    }
+    return fields;
+}
+
+TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
+{
+    auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}, {"order_type", "in"},
+                              {"department_id", "12"}, {"p_op_time", "2026-12-18 09:30:00"},
+                              {"op_time", "2026-12-10 08:00:00"}},
+                             false);
+    // Done and undone ask first.
+    AnswerQuestion(true);
+    editor->OnCommandId(0, 1357);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/in"));
+    EXPECT_EQ(questions.back(), "您是否确认要进行【完成】操作？");
+    EXPECT_EQ(ActionItem(fake, "/api/v1/wms/in/in"), (std::vector<std::string>{"id=71001"}));
+    AnswerQuestion(false);
+    editor->OnCommandId(0, 1358);
+    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/v1/wms/in/unin").empty());
+
+    // Stock-in: the date starts at the planned time and goes with the order's department.
+    std::string started;
+    const auto confirmDate = [&](HWND box) {
+        auto* dialog = static_cast<CInputDateDlg*>(CWnd::FromHandle(box));
+        started = dialog->m_record.GetValue("input_date").str();
+        dialog->ConfirmForm(0, 0);
+    };
+    platform::test::PushModalAction(confirmDate);
+    editor->OnCommandId(0, 1552);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/in", 2));
+    EXPECT_EQ(started, "2026-12-18 09:30:00");
+    const auto stockIn = ActionItem(fake, "/api/v1/wms/in/in");
+    ASSERT_EQ(stockIn.size(), 3u);
+    EXPECT_EQ(stockIn[0], "id=71001");
+    EXPECT_EQ(stockIn[1].rfind("in_time=", 0), 0u);
+    EXPECT_EQ(stockIn[2], "department_id=12");
+    // The order is read again after the action.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/wms/in/query").empty(); }, 5000));
+
+    // Stock-out: no department; a cancelled date sends nothing.
+    platform::test::PushModalAnswer(IDCANCEL);
+    editor->OnCommandId(0, 1553);
+    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/v1/wms/out/out").empty());
+    platform::test::PushModalAction(confirmDate);
+    editor->OnCommandId(0, 1553);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/out/out"));
+    const auto stockOut = ActionItem(fake, "/api/v1/wms/out/out");
+    ASSERT_EQ(stockOut.size(), 2u);
+    EXPECT_EQ(stockOut[1].rfind("out_time=", 0), 0u);
+
+    // The in-time change starts at the order's in-time and goes with the login's department.
+    platform::test::PushModalAction(confirmDate);
+    editor->OnCommandId(0, 1609);
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/in/time/modify"));
+    EXPECT_EQ(started, "2026-12-10 08:00:00");
+    EXPECT_EQ(ActionItem(fake, "/api/v1/wms/in/time/modify")[0], "department_id=12");
+
+    // Take-off asks nothing; its undoing asks.
+    questions.clear();
+    editor->TakeOffGoods();
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/off"));
+    EXPECT_TRUE(questions.empty());
+    AnswerQuestion(true);
+    editor->CancelTakeOff();
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/unoff"));
+    EXPECT_EQ(questions.back(), "您确认要对该出库单全部商品做取消下架吗？");
+}
+
+TEST_F(WmsOrderEditorBaseTest, AnUnsavedOrderIsNotStockedInOrOut)
+{
+    auto editor = OpenEditor({{"wms_order_state", "draft"}}, true);
+    for (const auto& [command, text] : {std::pair{1552, "入库单还没有保存，请保存后再入库！"},
+                                        std::pair{1553, "出库单还没有保存，请保存后再出库！"}}) {
+        std::string warning;
+        platform::test::PushModalAction([&](HWND box) {
+            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            warning = dialog->m_text.str();
+            dialog->EndDialog(IDOK);
+        });
+        editor->OnCommandId(0, command);
+        EXPECT_EQ(warning, text);
+    }
+    // Done, undone, the in-time change and take-off stay silent without an id.
+    for (const int command : {1357, 1358, 1609})
+        editor->OnCommandId(0, command);
+    editor->TakeOffGoods();
+    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/v1/wms/in/in").empty());
+    EXPECT_TRUE(fake.CallsTo("/api/v1/wms/off").empty());
 }
 
 } // namespace
