@@ -38,6 +38,10 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void SaveForm(int code, int id) override;
     void OnModify(int code, int id) override;
     int OnCommandId(int code, int id) override;
+    // A value picked in a combo of the form: the consignee's companions and the units.
+    void OnItemChanged(int code, int id) override;
+    // The consignee block (and a stock-out order's stations) from a T order, only where empty.
+    void FillPartiesFromOrder(const CRZTable& order);
 
     // ---- actions on the saved order ----
     // 1 to go on: the planned and actual quantities agree, or the user goes on anyway.

@@ -46,7 +46,8 @@ class CTestOrderEditor : public CRZWMSOrderDlg
             y += 26;
             return item;
         };
-        for (const char* name : {"id", "note_number", "making_time"})
+        for (const char* name : {"id", "note_number", "making_time", "consignee_name", "consignee_contact",
+                                 "consignee_phone", "consignee_address", "origin_station", "dest_station"})
             add(name, "string");
         add("gross", "float");
         add("pallet_quantity", "int");
@@ -432,6 +433,48 @@ TEST_F(WmsOrderEditorBaseTest, AnUnsavedOrderIsNotStockedInOrOut)
     (void)platform::test::PumpUntil([] { return false; }, 150);
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/in/in").empty());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/off").empty());
+}
+
+TEST_F(WmsOrderEditorBaseTest, PartiesComeFromATOrderOnlyIntoAnEmptyBlock)
+{
+    CRZTable tOrder;
+    for (const auto& [field, value] : {std::pair{"consignee_name", "宁波海润电器有限公司"},
+                                       std::pair{"consignee_contact", "王强"}, std::pair{"consignee_phone", "13900000001"},
+                                       std::pair{"consignee_address", "宁波市北仑区"},
+                                       std::pair{"consignor_name", "杭州恒达纺织有限公司"},
+                                       std::pair{"consignor_contact", "李娜"}, std::pair{"consignor_phone", "13800000002"},
+                                       std::pair{"consignor_address", "杭州市萧山区"},
+                                       std::pair{"origin_station", "杭州"}, std::pair{"dest_station", "宁波"}})
+        tOrder.SetValue(field, value);
+    const auto block = [](CTestOrderEditor& editor) {
+        std::vector<std::string> values;
+        for (const char* field : {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address",
+                                  "origin_station", "dest_station"})
+            values.push_back(editor.Field(field)->GetValue().str());
+        return values;
+    };
+
+    // Stock-out: the T order's consignee, and the stations only where empty.
+    auto out = OpenEditor({{"order_type", "out"}, {"wms_order_state", "draft"}}, true);
+    out->Field("dest_station")->SetValue("上海");
+    out->FillPartiesFromOrder(tOrder);
+    EXPECT_EQ(block(*out), (std::vector<std::string>{"宁波海润电器有限公司", "王强", "13900000001", "宁波市北仑区",
+                                                     "杭州", "上海"}));
+
+    // Stock-in: the consignor becomes the consignee; the stations stay.
+    auto in = OpenEditor({{"order_type", "in"}, {"wms_order_state", "draft"}}, true);
+    in->FillPartiesFromOrder(tOrder);
+    EXPECT_EQ(block(*in), (std::vector<std::string>{"杭州恒达纺织有限公司", "李娜", "13800000002", "杭州市萧山区",
+                                                    "", ""}));
+
+    // One filled field keeps the block; a shown order takes nothing.
+    auto typed = OpenEditor({{"order_type", "in"}, {"wms_order_state", "draft"}}, true);
+    typed->Field("consignee_phone")->SetValue("0571-1");
+    typed->FillPartiesFromOrder(tOrder);
+    EXPECT_EQ(typed->Field("consignee_name")->GetValue(), "");
+    auto shown = OpenEditor({{"order_type", "out"}, {"wms_order_state", "waiting"}, {"id", "72001"}}, false);
+    shown->FillPartiesFromOrder(tOrder);
+    EXPECT_EQ(shown->Field("consignee_name")->GetValue(), "");
 }
 
 } // namespace
