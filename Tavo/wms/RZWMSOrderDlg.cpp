@@ -68,6 +68,8 @@ BOOL CRZWMSOrderDlg::OnInitDialog()
         }
         if (!saved)
             ShowRecordInForm();
+        else
+            SetRecordId(m_record.GetValue("id").str().c_str()); // the order's reply is matched by it
     }
     if (saved) {
         m_reconciledStampOn = 1;

@@ -57,6 +57,9 @@ class CTestOrderEditor : public CRZWMSOrderDlg
         for (const char* part : {"storage_fee", "handling_fee"})
             (void)total->AddItem(part, "", "", "money", "", 0);
         AddItem(form);
+        // The program's windows give each field its control id; these tests make none.
+        for (CControlItem* child : form->GetChildren())
+            child->id = m_nextControlId++;
         int x = 300;
         for (const int id : kEditorButtons) {
             (void)AddButtonItem("", std::to_string(id).c_str(), id, x, 10, 50, 24);
@@ -349,15 +352,29 @@ std::vector<std::string> ActionItem(const FakeService& fake, const char* path)
 TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
 {
     auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}, {"order_type", "in"},
-                              {"department_id", "12"}, {"p_op_time", "2026-12-18 09:30:00"},
-                              {"op_time", "2026-12-10 08:00:00"}},
+                              {"department_id", "12"}},
                              false);
+    // Each action reads the order again; the next one starts from the order as the test sets it.
+    size_t reloads = 0;
+    const auto settle = [&] {
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/v1/wms/in/query").size() > reloads; }, 5000));
+        (void)platform::test::PumpUntil([] { return false; }, 150);
+        reloads = fake.CallsTo("/api/v1/wms/in/query").size();
+        for (const auto& [field, value] : {std::pair{"id", "71001"}, std::pair{"order_type", "in"},
+                                           std::pair{"department_id", "12"},
+                                           std::pair{"p_op_time", "2026-12-18 09:30:00"},
+                                           std::pair{"op_time", "2026-12-10 08:00:00"}})
+            editor->m_record.SetValue(field, value);
+    };
     // Done and undone ask first.
     AnswerQuestion(true);
     editor->OnCommandId(0, 1357);
     ASSERT_TRUE(AwaitPost("/api/v1/wms/in/in"));
     EXPECT_EQ(questions.back(), "您是否确认要进行【完成】操作？");
     EXPECT_EQ(ActionItem(fake, "/api/v1/wms/in/in"), (std::vector<std::string>{"id=71001"}));
+    // The order is read again after the action.
+    settle();
     AnswerQuestion(false);
     editor->OnCommandId(0, 1358);
     (void)platform::test::PumpUntil([] { return false; }, 150);
@@ -379,20 +396,23 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
     EXPECT_EQ(stockIn[0], "id=71001");
     EXPECT_EQ(stockIn[1].rfind("in_time=", 0), 0u);
     EXPECT_EQ(stockIn[2], "department_id=12");
-    // The order is read again after the action.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/wms/in/query").empty(); }, 5000));
+    settle();
 
-    // Stock-out: no department; a cancelled date sends nothing.
+    // Stock-out: no department; a cancelled date sends nothing; a planned time far off is not
+    // where the entry starts.
     platform::test::PushModalAnswer(IDCANCEL);
     editor->OnCommandId(0, 1553);
     (void)platform::test::PumpUntil([] { return false; }, 150);
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/out/out").empty());
+    editor->m_record.SetValue("p_op_time", "2001-01-01 00:00:00");
     platform::test::PushModalAction(confirmDate);
     editor->OnCommandId(0, 1553);
     ASSERT_TRUE(AwaitPost("/api/v1/wms/out/out"));
+    EXPECT_NE(started, "2001-01-01 00:00:00");
     const auto stockOut = ActionItem(fake, "/api/v1/wms/out/out");
     ASSERT_EQ(stockOut.size(), 2u);
     EXPECT_EQ(stockOut[1].rfind("out_time=", 0), 0u);
+    settle();
 
     // The in-time change starts at the order's in-time and goes with the login's department.
     platform::test::PushModalAction(confirmDate);
@@ -400,12 +420,14 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
     ASSERT_TRUE(AwaitPost("/api/v1/wms/in/time/modify"));
     EXPECT_EQ(started, "2026-12-10 08:00:00");
     EXPECT_EQ(ActionItem(fake, "/api/v1/wms/in/time/modify")[0], "department_id=12");
+    settle();
 
     // Take-off asks nothing; its undoing asks.
     questions.clear();
     editor->TakeOffGoods();
     ASSERT_TRUE(AwaitPost("/api/v1/wms/off"));
     EXPECT_TRUE(questions.empty());
+    settle();
     AnswerQuestion(true);
     editor->CancelTakeOff();
     ASSERT_TRUE(AwaitPost("/api/v1/wms/unoff"));

@@ -187,6 +187,9 @@ TEST_F(WmsOrderInEditorTest, ASavedOrderIsQueriedAndShownReadOnly)
     EXPECT_NE(body.find("\"id\":\"71002\""), std::string::npos);
     EXPECT_FALSE(Field(*editor, "contract_number")->state & 0x4);
     EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->recordLoaded == 1; }, 5000));
+    // The order's reply fills the form.
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return Field(*editor, "note_number")->GetValue() == "RK202612170002"; }, 5000));
     // Without page creators the order shows without pages, and is ready to print.
     EXPECT_EQ(editor->IsRecordDirty(), 1);
     const platform::test::Snapshot shot =

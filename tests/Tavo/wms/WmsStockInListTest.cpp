@@ -7,6 +7,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/RZProgressDlg.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/UITableDef.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +62,17 @@ TEST_F(WmsStockInListTest, QueriesStockInOrdersWithItsQueryBarAndDefaultColumns)
     ASSERT_EQ(timeType->GetChildCount(), 2);
     EXPECT_EQ(timeType->GetChild(1)->displayname, "入库日期从:");
 
-    // The default columns in the page's order, each from the UI table.
+    // The default columns in the page's order after the sequence column, each from the UI table;
+    // the stock-in UI table has no "p_quantity", which is passed over.
     std::vector<std::string> columns;
     for (const CControlItem* column : page->FindItem("wms_order_in_mg_table")->GetChildren())
         columns.push_back(column->name.str());
-    EXPECT_EQ(columns, (std::vector<std::string>{"making_time", "op_time", "note_number", "warehouse_name",
+    EXPECT_EQ(columns, (std::vector<std::string>{"seq", "making_time", "op_time", "note_number", "warehouse_name",
                                                  "order_type", "wms_type", "wms_order_state", "is_putaway",
-                                                 "customer_name", "delivery_type", "p_quantity", "quantity",
-                                                 "total_piece", "total_weight", "total_volume", "remark",
-                                                 "created_time"}));
+                                                 "customer_name", "delivery_type", "quantity", "total_piece",
+                                                 "total_weight", "total_volume", "remark", "created_time"}));
+    EXPECT_EQ(page->FindItem("wms_order_in_mg_table")->GetChild(1)->displayname,
+              theTableContainer.FindUITable("ui_table_wms_order_in")->FindColumn("making_time")->displayname);
     // The customer list of the bar comes from the service.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCustomer").empty(); }, 5000));
 }
