@@ -266,9 +266,6 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void ReservedHook110(void* /*unused*/) {}
     virtual void ScrollContentTo(int /*position*/) {}
     virtual CAPPParamItem* GetPrintTemplate(const char* /*printType*/) { return nullptr; }
-    // Document records handed to a batch-print window, which prints them one by one; other
-    // dialogs take none.
-    virtual void PrintBatch(CRZTableContainer* /*records*/) {}
     virtual void ReservedHook123(int /*first*/, int /*second*/) {}
     virtual int OnListScrollPastEnd(CMyListCtrl* /*grid*/) { return 1; }
     virtual int OnListScrollPastStart(CMyListCtrl* /*grid*/) { return 1; }
@@ -313,6 +310,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // Both open their dialogs through the dialog factory.
     virtual void OpenChangeLog(const CString& table, const CString& documentId, const CString& departmentId);
     virtual void OpenEquipmentList(const CString& shippingOrderId);
+    // Document records handed to a batch-print window, which prints them one by one; other
+    // dialogs take none.
+    virtual void PrintBatch(CRZTableContainer* /*records*/) {}
     // Code 74: ForgetHistoryValue for the item when its text is not empty.
     virtual void OnForgetHistoryKey(int code, int id);
     // Remove a forgotten value from the party's combos of the record form.

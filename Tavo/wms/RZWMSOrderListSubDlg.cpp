@@ -4,7 +4,6 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
-#include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/wms/RZWMSOrderDlg.h"
@@ -73,23 +72,6 @@ void CRZWMSOrderListSubDlg::OnDeleteFinished(int code, const char* tag)
     UpdateOrderTotals();
     if (parentDialog)
         parentDialog->RefreshGoodsItems();
-}
-
-CAPPParamItem* CRZWMSOrderListSubDlg::BuildPrintLayout(CControlItem* item, int mode)
-{
-    if (parentDialog)
-        return parentDialog->BuildPrintLayout(item, mode);
-    // A page printed on its own asks editors made for the moment, with no size of their own.
-    for (const char* className : {"CRZWMSOrderInDlg", "CRZWMSOrderOutDlg"}) {
-        DialogOpenArgs args;
-        args.owner = this;
-        std::unique_ptr<CMyDialog> editor = CreateDialogByName(className, args);
-        if (!editor)
-            continue;
-        if (CAPPParamItem* layout = editor->BuildPrintLayout(item, mode))
-            return layout;
-    }
-    return nullptr;
 }
 
 void CRZWMSOrderListSubDlg::AddRowFromRecord(const CRZTable& record)

@@ -3,7 +3,7 @@
 // (goods list, goods items, related T orders, and the fee grids). This is the part the editors
 // rely on: the link to the editor and its order, switching editing, the order totals written
 // back into the editor's form, the follow-ups of a finished query or delete, rows added from a
-// record, print layouts and the check of the rows before a save.
+// record and the check of the rows before a save.
 
 #include "Tavo/framework/MyOrderDlg.h"
 
@@ -24,9 +24,6 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     void OnQueryFinished(int code, const char* tag) override;
     // A delete in the page's list done: the totals again, and the editor's goods items.
     void OnDeleteFinished(int code, const char* tag) override;
-    // The editor's layout; without an editor, a temporary stock-in editor's, else a stock-out
-    // editor's.
-    CAPPParamItem* BuildPrintLayout(CControlItem* item, int mode) override;
 
     // A copy of the record as a new row of the main list.
     void AddRowFromRecord(const CRZTable& record);
