@@ -444,6 +444,9 @@ void CMyDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
     CString caption;
     if (CMenu* menu = CMenu::FromHandle(reinterpret_cast<HMENU>(lpDrawItemStruct->hwndItem)))
         menu->GetMenuString(lpDrawItemStruct->itemID, caption, MF_BYCOMMAND);
+    // Owner-drawn items carry their caption as the item's data.
+    if (caption.IsEmpty() && lpDrawItemStruct->itemData != 0)
+        caption = reinterpret_cast<const char*>(lpDrawItemStruct->itemData);
     COLORREF textColor = RGB(255, 0, 255);
     if (disabled)
         textColor = RGB(120, 120, 120);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/InputNameDlg.h"
+#include "Tavo/framework/MenuText.h"
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
@@ -203,7 +204,7 @@ void CRZMainClientSubDlg::SetupCloseMenu(const CString& table, CMenu* menu, UINT
         for (const auto& rename : renames) {
             if (rename.id == 0)
                 continue;
-            const CString text = column->displayname + rename.suffix;
+            const CString text = EscapeMenuText(column->displayname) + rename.suffix;
             (void)menu->ModifyMenu(rename.id, MF_BYCOMMAND | MF_STRING, rename.id, text);
         }
     }

@@ -115,6 +115,7 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
   protected:
     DECLARE_MESSAGE_MAP()
 
+  protected:
     // The main list item when the page has a list name and the item its grid window; else null.
     [[nodiscard]] CControlItem* MainListWithGrid() const;
     // The record of the main grid's current row; null without one.

@@ -125,6 +125,9 @@ class FakeService
     // typed into the grid, freight; empty when the path is not one of them.
     [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
+    // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
+    // the path is not one of them.
+    [[nodiscard]] static std::string WriteOffAction(const std::string& path, const CAPPParamItem& params);
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);

@@ -160,6 +160,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tmsAction;
     if (std::string wmsAction = WmsPageAction(call.path, params); !wmsAction.empty())
         return wmsAction;
+    if (std::string writeOff = WriteOffAction(call.path, params); !writeOff.empty())
+        return writeOff;
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {

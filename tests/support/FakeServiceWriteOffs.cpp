@@ -1,0 +1,73 @@
+// The service's answers to the write-off pages: fees and whole documents closed and reopened,
+// deposits returned, each item back by its id with the flags the service set.
+
+#include "tests/support/FakeService.h"
+
+#include "src/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+enum class Flag { Fee, Document, Deposit, ConsumableDeposit };
+
+struct WriteOffPath {
+    const char* path;
+    Flag flag;
+    const char* value;
+};
+
+const WriteOffPath kWriteOffPaths[] = {
+    {"/api/closeFee", Flag::Fee, "1"},
+    {"/api/uncloseFee", Flag::Fee, "0"},
+    {"/api/closeRCollect", Flag::Fee, "1"},
+    {"/api/uncloseRCollect", Flag::Fee, "0"},
+    {"/api/closeRZShippingOrder", Flag::Document, "1"},
+    {"/api/uncloseRZShippingOrder", Flag::Document, "0"},
+    {"/api/closeRZTransportOrder", Flag::Document, "1"},
+    {"/api/uncloseRZTransportOrder", Flag::Document, "0"},
+    {"/api/closeRZDistributionFee", Flag::Document, "1"},
+    {"/api/uncloseRZDistributionFee", Flag::Document, "0"},
+    {"/api/closeRZTransportOrderDeposit", Flag::Deposit, "1"},
+    {"/api/uncloseRZTransportOrderDeposit", Flag::Deposit, "0"},
+    {"/api/closeRZTransportOrderMDeposit", Flag::ConsumableDeposit, "1"},
+    {"/api/uncloseRZTransportOrderMDeposit", Flag::ConsumableDeposit, "0"},
+};
+
+} // namespace
+
+std::string FakeService::WriteOffAction(const std::string& path, const CAPPParamItem& params)
+{
+    for (const WriteOffPath& entry : kWriteOffPaths) {
+        if (path != entry.path)
+            continue;
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* changed = reply.AddArray("items");
+        // Closing documents that are all closed already sends no items; the service answers
+        // with none changed.
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                CAPPParamItem* row = changed->AddObject("item");
+                row->AddChild("id", item->GetChildValue("id"));
+                switch (entry.flag) {
+                case Flag::Fee:
+                    row->AddChild("is_" + item->GetChildValue("fee_type") + "_closed", entry.value);
+                    break;
+                case Flag::Document:
+                    row->AddChild("is_closed", entry.value);
+                    break;
+                case Flag::Deposit:
+                    row->AddChild("is_deposit_closed", entry.value);
+                    break;
+                case Flag::ConsumableDeposit:
+                    row->AddChild("is_consumable_deposit_closed", entry.value);
+                    break;
+                }
+            }
+        }
+        return reply.ToJson();
+    }
+    return {};
+}
