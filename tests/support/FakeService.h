@@ -93,6 +93,8 @@ class FakeService
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // Requests to the path are answered by the function (a test's own service data).
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
+    // The documents each write-off booked, as "bill_id|fee_type" -> how many times.
+    [[nodiscard]] std::map<std::string, int> WriteOffBookings() const;
     // The JSON the service answers to a request, before any fault.
     [[nodiscard]] std::string Answer(const FakeCall& call);
     // Fields an answer's "items" must hold with these values; an empty value matches any.
@@ -110,6 +112,8 @@ class FakeService
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
     [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
+    // A batch write-off: each item booked once; an item already booked refuses the request.
+    [[nodiscard]] std::string BookWriteOff(const CAPPParamItem& params);
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
@@ -151,6 +155,7 @@ class FakeService
     int m_nextServerId = 880001;
     int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;
+    std::map<std::string, int> m_writeOffBookings;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

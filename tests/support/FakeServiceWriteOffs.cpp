@@ -71,3 +71,35 @@ std::string FakeService::WriteOffAction(const std::string& path, const CAPPParam
     }
     return {};
 }
+
+std::map<std::string, int> FakeService::WriteOffBookings() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_writeOffBookings;
+}
+
+std::string FakeService::BookWriteOff(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有核销单据"})";
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    // A document whose fee was written off already has nothing outstanding: the whole request
+    // is refused and nothing is booked twice.
+    for (const auto& item : items->children) {
+        const std::string key = item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type");
+        if (m_writeOffBookings.count(key) != 0)
+            return R"({"code":"400","msg":"单据已核销"})";
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* booked = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        ++m_writeOffBookings[item->GetChildValue("bill_id") + "|" + item->GetChildValue("fee_type")];
+        CAPPParamItem* row = booked->AddObject("item");
+        row->AddChild("id", item->GetChildValue("bill_id"));
+        row->AddChild("n_" + item->GetChildValue("fee_type"), "0.00");
+        row->AddChild("v_" + item->GetChildValue("fee_type"), item->GetChildValue("amount"));
+    }
+    return reply.ToJson();
+}

@@ -1,0 +1,271 @@
+// The batch write-off on the waybill dialog against the fake service: the fee kind's title,
+// field, list names and notice; the query; the request the write-off sends; and each document
+// booked exactly once, whatever happens to the reply.
+
+#include "Tavo/finance/BatchVerificationCreators.h"
+#include "Tavo/finance/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/WaybillSchema.h"
+#include "src/Json.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kSource = "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERMONTHLY";
+constexpr const char* kTarget = "FINANCE_VERIFICATION_DEST_LIST_RZ_SHIPPING_ORDERMONTHLY";
+constexpr const char* kWriteOffPath = "/api/insertRZSOrderVerification";
+
+class BatchSession : public TestEnvironment
+{
+  public:
+    const CAPPParamItem* GetDepartmentList() const override { return &departments; }
+    CAPPParamItem departments;
+};
+
+// The write-off info form as a test registers it: it closes with what the user typed.
+class CFormAnswer : public CMyDialog
+{
+  public:
+    CFormAnswer() : CMyDialog(209, nullptr) {}
+};
+
+class BatchWriteOffTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        if (theTableContainer.FindUITable("ui_table_rz_shipping_order") == nullptr)
+            (void)theTableContainer.BuildUITable(kShippingOrderUITable);
+        itemWindows.Install();
+        RegisterProgramResources();
+        for (const char* id : {"12", "15"})
+            session.departments.AddObject("item")->AddChild("id", id);
+        InstallDialogEnvironment(&session);
+        StartClientOnFake(client, fake, targets);
+        session.client = &client;
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1400, 800), nullptr, 0));
+        RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", [this](const DialogOpenArgs& args) {
+            auto form = std::make_unique<CFormAnswer>();
+            ApplyDialogOpenArgs(*form, args);
+            formArgs.push_back(args);
+            for (const auto& [name, value] : formValues)
+                form->m_record.SetValue(name.c_str(), value.c_str());
+            return std::unique_ptr<CMyDialog>(std::move(form));
+        });
+    }
+    void TearDown() override
+    {
+        RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", {});
+        platform::test::ClearModalScript();
+        owner.DestroyWindow();
+        client.Stop();
+        itemWindows.Restore();
+        DialogTestBase::TearDown();
+    }
+    std::unique_ptr<CRZTMSFinanceShippingOrderBatchVerificationDlg> Open(int code, const char* field = "",
+                                                                        const char* caption = "")
+    {
+        auto dlg = std::make_unique<CRZTMSFinanceShippingOrderBatchVerificationDlg>(&owner);
+        dlg->m_feeCode = code;
+        dlg->m_feeField = field;
+        dlg->m_feeCaption = caption;
+        dlg->SetDialogSize(1400, 800);
+        EXPECT_TRUE(dlg->Create(CRZBaseDlg::kEmptyTemplate, &owner));
+        return dlg;
+    }
+    static CMyListCtrl* Grid(CMyDialog& dlg, const char* name)
+    {
+        CControlItem* list = dlg.FindItem(name);
+        return list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    }
+    // Queries, then moves every document to the right list.
+    void QueryAndPickAll(CRZTMSFinanceShippingOrderBatchVerificationDlg& dlg)
+    {
+        dlg.OnCommandId(0, 1978);
+        CMyListCtrl* source = Grid(dlg, kSource);
+        ASSERT_NE(source, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 6; }, 10000));
+        dlg.OnCommandId(0, 1946);
+        ASSERT_EQ(Grid(dlg, kTarget)->GetItemCount(), 6);
+    }
+    // The write-off form confirmed with these values.
+    void ConfirmForm()
+    {
+        formValues = {{"payment_type", "cash"}, {"op_time", "2026-12-17"}, {"receiver_name", ""},
+                      {"accounting_voucher", ""}, {"remark", ""}, {"target", ""}};
+        platform::test::PushModalAnswer(IDOK);
+    }
+    std::vector<std::vector<std::string>> SentItems(size_t call)
+    {
+        std::vector<std::vector<std::string>> sent;
+        const auto calls = fake.CallsTo(kWriteOffPath);
+        if (calls.size() <= call)
+            return sent;
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls[call].json.c_str(), 0);
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                std::vector<std::string> fields;
+                for (const auto& field : item->children)
+                    fields.push_back(field->name + "=" + field->value);
+                sent.push_back(fields);
+            }
+        }
+        return sent;
+    }
+
+    ItemWindowsScope itemWindows;
+    FakeService fake;
+    DialogMapTargets targets;
+    CRZAPIClient client;
+    BatchSession session;
+    CWnd owner;
+    std::vector<std::pair<std::string, std::string>> formValues;
+    std::vector<DialogOpenArgs> formArgs;
+};
+
+TEST_F(BatchWriteOffTest, TheFeeKindNamesTitleFieldListsAndNotice)
+{
+    struct Case {
+        int code;
+        const char* field;
+        const char* caption; // UTF-8
+        const char* title;
+        const char* fee;
+        const char* source;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {1775, "", "", "托运单核销 -- 月结核销", "monthly", kSource, "挑选托运单到右边列表进行【月结】核销"},
+        {1796, "", "", "托运单核销 -- 保费核销", "insurance", "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERINSURANCE",
+         "挑选托运单到右边列表进行【保费】核销"},
+        {0, "fee_1", "\xE8\xB4\xB9\xE7\x94\xA8\x31", "--费用1核销", "fee_1",
+         "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERFEE_1", "挑选托运单到右边列表进行【费用1】核销"},
+        {1798, "", "", "托运单核销", "", "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDER",
+         "挑选托运单到右边列表进行【】核销"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto dlg = Open(c.code, c.field, c.caption);
+        EXPECT_EQ(dlg->m_captionText, c.title);
+        EXPECT_EQ(dlg->m_feeField, c.fee);
+        EXPECT_NE(dlg->FindItem(c.source), nullptr);
+        ASSERT_NE(dlg->FindItem("notice"), nullptr);
+        EXPECT_EQ(dlg->FindItem("notice")->displayname, c.notice);
+        // The hidden conditions name the fee.
+        EXPECT_EQ(dlg->GetItemValue(dlg->m_queryContainerName, "fee_type"), c.fee);
+        dlg->DestroyWindow();
+    }
+}
+
+TEST_F(BatchWriteOffTest, OnlyOutstandingAmountsAboveZeroAreWrittenOffOnce)
+{
+    auto dlg = Open(1775);
+    QueryAndPickAll(*dlg);
+    ConfirmForm();
+    dlg->OnCommandId(0, 1528);
+    // A second press while the first is on its way sends nothing.
+    ConfirmForm();
+    dlg->OnCommandId(0, 1528);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kTarget)->GetItemCount() == 4; }, 10000));
+    ASSERT_EQ(fake.CallsTo(kWriteOffPath).size(), 1u);
+    const auto sent = SentItems(0);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][0], "bill_id=80001");
+    EXPECT_EQ(sent[1][0], "bill_id=80006");
+    EXPECT_NE(std::find(sent[1].begin(), sent[1].end(), "amount=250.50"), sent[1].end());
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "fee_type=monthly"), sent[0].end());
+    // The form is told the table's kind, layout and close right.
+    ASSERT_EQ(formArgs.size(), 1u);
+    EXPECT_EQ(formArgs[0].GetField("order_kind"), "shipping_order");
+    EXPECT_EQ(formArgs[0].GetField("close_right"), "rz_shipping_order_close");
+    // Booked once each; the documents without an outstanding amount stay in the right list.
+    EXPECT_EQ(fake.WriteOffBookings(),
+              (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+    dlg->DestroyWindow();
+}
+
+TEST_F(BatchWriteOffTest, AnUnknownOutcomeOffersTheSentDocumentsNoMore)
+{
+    for (const FakeFault fault : {FakeFault::CutConnection, FakeFault::Malformed}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        fake.ClearFailures();
+        fake.FailPath(kWriteOffPath, fault, 1);
+        auto dlg = Open(1775);
+        QueryAndPickAll(*dlg);
+        const size_t queries = fake.CallsTo("/api/queryRZSOrderUnpayFee").size();
+        ConfirmForm();
+        dlg->OnCommandId(0, 1528);
+        // The service booked them; the reply was lost: they leave the right list and the left
+        // list is read again rather than offering them a second time.
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kTarget)->GetItemCount() == 4; }, 15000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
+        ConfirmForm();
+        dlg->OnCommandId(0, 1528);
+        platform::test::PumpUntil([] { return false; }, 300);
+        platform::test::ClearModalScript();
+        for (const auto& [key, count] : fake.WriteOffBookings())
+            EXPECT_EQ(count, 1) << key;
+        dlg->DestroyWindow();
+    }
+}
+
+TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
+{
+    auto dlg = Open(1775);
+    QueryAndPickAll(*dlg);
+    fake.FailPath(kWriteOffPath, FakeFault::ServiceError, 1);
+    ConfirmForm();
+    dlg->OnCommandId(0, 1528);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kWriteOffPath).size() == 1; }, 10000));
+    platform::test::PumpUntil([] { return false; }, 300);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(Grid(*dlg, kTarget)->GetItemCount(), 6);
+    dlg->DestroyWindow();
+}
+
+TEST_F(BatchWriteOffTest, WithoutPaymentTypeOrAccountSetNothingIsSent)
+{
+    auto dlg = Open(1775);
+    QueryAndPickAll(*dlg);
+    formValues = {{"payment_type", ""}, {"account_set_id", "0"}};
+    platform::test::PushModalAnswer(IDOK);
+    platform::test::PushModalAnswer(IDOK); // the warning
+    dlg->OnCommandId(0, 1528);
+    platform::test::PumpUntil([] { return false; }, 200);
+    platform::test::ClearModalScript();
+    EXPECT_TRUE(fake.CallsTo(kWriteOffPath).empty());
+    EXPECT_EQ(Grid(*dlg, kTarget)->GetItemCount(), 6);
+    dlg->DestroyWindow();
+}
+
+TEST_F(BatchWriteOffTest, TheDialogShowsBothListsAndItsNotice)
+{
+    auto dlg = Open(1775);
+    dlg->ShowWindow(SW_SHOW);
+    QueryAndPickAll(*dlg);
+    dlg->OnCommandId(0, 1947);
+    const platform::test::Snapshot shot = platform::test::RenderWindow(dlg->m_hWnd);
+    if (const char* keep = std::getenv("TAVO_KEEP_BATCH_PNG"))
+        (void)shot.SavePng(keep);
+    ASSERT_GT(shot.width, 0);
+    dlg->DestroyWindow();
+}
+
+} // namespace
