@@ -366,6 +366,7 @@ void CRZFinanceBatchVefificationDlg::WriteOff()
     if (ids.empty())
         return;
     m_sentIds = ids;
+    m_replyTaken = false;
     PostSave(m_apiPaths[2], TargetListName(), &params, 0);
 }
 
@@ -386,17 +387,25 @@ void CRZFinanceBatchVefificationDlg::RemoveSentRows()
     }
 }
 
+void CRZFinanceBatchVefificationDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    m_replyTaken = true;
+    CSelectOrderDlg::OnSaveItemsReply(reply);
+}
+
 void CRZFinanceBatchVefificationDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     CSelectOrderDlg::OnSaveFinished(code, tag, api);
     if (m_sentIds.empty() || !tag || TargetListName() != tag)
         return;
-    // Booked, or perhaps booked: the rows sent are not offered again. A refusal by the service
-    // keeps them for another try.
-    const bool refused = code >= 400 && code < 500 && code != 408 && code != 401;
-    if (!refused) {
+    const bool taken = m_replyTaken;
+    m_replyTaken = false;
+    // The service's own refusal booked nothing: the rows stay for another try. A lost or
+    // unreadable reply may have booked them: they leave the right list, and the left list is
+    // read again so that only what is still outstanding is offered.
+    if (taken || code <= 0) {
         RemoveSentRows();
-        if (code != 0)
+        if (!taken)
             QueryList(0, 1, 0, nullptr, nullptr);
     }
     m_sentIds.clear();

@@ -24,6 +24,7 @@ class CRZFinanceBatchVefificationDlg : public CSelectOrderDlg
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnItemModified(int code, int id) override;
     int OnCommandId(int code, int id) override;
+    void OnSaveItemsReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
 
     // The columns of both lists pruned to the current fee kind.
@@ -71,6 +72,8 @@ class CRZFinanceBatchVefificationDlg : public CSelectOrderDlg
     [[nodiscard]] bool IsCustomFee() const { return !m_feeField.IsEmpty() && !m_feeCaption.IsEmpty(); }
     // The ids of the documents of the request in flight; empty when none is.
     std::vector<std::string> m_sentIds;
+    // The service took the request in flight.
+    bool m_replyTaken = false;
 
   private:
     // Takes the rows of these documents out of the right list and its container.

@@ -114,6 +114,8 @@ class FakeService
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
     // A batch write-off: each item booked once; an item already booked refuses the request.
     [[nodiscard]] std::string BookWriteOff(const CAPPParamItem& params);
+    // The documents still owing the queried fee: the fixture's, less those booked for it.
+    [[nodiscard]] std::string UnpaidDocuments(const std::string& fixture, const CAPPParamItem& params);
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"

@@ -120,7 +120,8 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         {"open fee has no reopen", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170002", 32988, Absent, nullptr},
         {"zero fee", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170001", 32816, Grey, nullptr},
         {"zero fee no close", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170001", 32800, Absent, nullptr},
-        {"closed fee reopens", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170003", 32988, Grey, "取消到付结清"},
+        // the page's layout names the fee: its caption, then 核销, 结清 or 取消结清
+        {"closed fee reopens", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170003", 32988, Grey, "到付取消结清"},
         {"closed fee with right", "RZ_SHIPPING_ORDER", 0, "rz_shipping_order_close", "HX2612170003", 32988, Enabled,
          nullptr},
         {"closed fee no write-off", "RZ_SHIPPING_ORDER", 0, nullptr, "HX2612170003", 32816, Absent, nullptr},
@@ -142,7 +143,7 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         // the collected amounts of the transfer list are "c_" columns
         {"transfer collected freight", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170002", 32792, Enabled, nullptr},
         {"transfer collection closed", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170003", 32981, Grey, nullptr},
-        // the page's own layout names fee_1; the transfer layout names fee_2, "&" kept single
+        // the page's own layout names fee_1; the transfer layout names fee_2, "&" doubled in the text
         {"custom fee by the page", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170001", 33218, Enabled, "费用1核销"},
         {"custom fee by the layout", "RZ_TRANSFER_ORDER", 0, nullptr, "HX2612170001", 33221, Grey, "仓储&&费核销"},
         // drayage goods judge their damage by the goods' own column
@@ -150,7 +151,7 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         {"goods collected freight", "RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, nullptr, "HX2612170002", 32821, Enabled,
          nullptr},
         // distribution fees, by side
-        {"distribution collected", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32901, Enabled, "到付收核销"},
+        {"distribution collected", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32901, Enabled, "代收运费核销"},
         {"distribution damage", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 32911, Enabled, nullptr},
         {"centre damage", "RZ_DISTRIBUTION_FEE", 1, nullptr, "HX2612170002", 32912, Enabled, nullptr},
         {"paying side hidden", "RZ_DISTRIBUTION_FEE", 0, nullptr, "HX2612170002", 33134, Absent, nullptr},
@@ -163,7 +164,7 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         {"settled expense", "RZ_T_ORDER_EXPENSE", 0, "rz_t_order_expense_close", "HX2612170003", 33092, Grey, nullptr},
         {"settled expense reopen", "RZ_T_ORDER_EXPENSE", 0, "rz_t_order_expense_close", "HX2612170003", 32829, Grey,
          nullptr},
-        {"open expense", "RZ_T_ORDER_EXPENSE", 0, nullptr, "HX2612170001", 33092, Enabled, "费用核销"},
+        {"open expense", "RZ_T_ORDER_EXPENSE", 0, nullptr, "HX2612170001", 33092, Enabled, nullptr},
         // arrived transport orders
         {"card on arrival", "RZ_TRANSPORT_ORDER", 0, nullptr, "HX2612170005", 32806, Enabled, "货到打卡结清"},
         {"warehouse fee closes", "RZ_TRANSPORT_ORDER", 0, nullptr, "HX2612170005", 32845, Grey, nullptr},

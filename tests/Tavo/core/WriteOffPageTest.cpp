@@ -176,9 +176,11 @@ TEST_F(WriteOffListTest, ButtonsActByTableAndAreAlwaysConsumed)
         {"DISPATCH_EXPENSE", 1528, "CRZFinanceDispatchExpenseBatchVerificationDlg", "", 0, 0},
         {"RZ_SHIPPING_ORDER", 1502, "CRZFinanceVerificationDlg", "closed", 0, 0},
     };
-    Current(*page, "HX2612170002");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.id));
+        // A batch dialog makes the page read its rows again; the row is made current afresh.
+        platform::test::PumpUntil([] { return false; }, 100);
+        Current(*page, "HX2612170002");
         page->m_tableName = c.table;
         opened.clear();
         page->menuAt.clear();

@@ -216,6 +216,10 @@ TEST_F(BatchWriteOffTest, AnUnknownOutcomeOffersTheSentDocumentsNoMore)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kTarget)->GetItemCount() == 4; }, 15000));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 300);
+        // Read again, the service owes nothing more for the two booked documents, and the other
+        // four are still picked: the left list offers none.
+        EXPECT_EQ(Grid(*dlg, kSource)->GetItemCount(), 0);
         ConfirmForm();
         dlg->OnCommandId(0, 1528);
         platform::test::PumpUntil([] { return false; }, 300);
