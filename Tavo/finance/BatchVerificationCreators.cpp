@@ -1,5 +1,6 @@
 #include "Tavo/finance/BatchVerificationCreators.h"
 
+#include "Tavo/finance/BatchVerificationMember.h"
 #include "Tavo/finance/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
 #include "Tavo/framework/DialogFactory.h"
 
@@ -28,4 +29,17 @@ void RegisterBatchVerificationCreators()
 {
     RegisterBatchDialog<CRZTMSFinanceShippingOrderBatchVerificationDlg>(
         "CRZTMSFinanceShippingOrderBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceTransportOrderBatchVerificationDlg>(
+        "CRZTMSFinanceTransportOrderBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceTransferOrderBatchVerificationDlg>(
+        "CRZTMSFinanceTransferOrderBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceDrayageOrderBatchVerificationDlg>("CRZTMSFinanceDrayageOrderBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceDistributionBatchVerificationDlg>("CRZTMSFinanceDistributionBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceDispatchBatchVerificationDlg>("CRZTMSFinanceDispatchBatchVerificationDlg");
+    RegisterBatchDialog<CRZFinanceWMSOrderPBatchVeificationDlg>("CRZFinanceWMSOrderPBatchVeificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceTOrderBatchVerificationDlg>("CRZTMSFinanceTOrderBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceTOrderExpenseBatchVerificationDlg>(
+        "CRZTMSFinanceTOrderExpenseBatchVerificationDlg");
+    RegisterBatchDialog<CRZTMSFinanceTransportExpenseBatchVerificationDlg>(
+        "CRZTMSFinanceTransportExpenseBatchVerificationDlg");
 }

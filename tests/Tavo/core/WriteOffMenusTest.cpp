@@ -12,9 +12,9 @@
 namespace
 {
 
-constexpr UINT S = 0; // a separator line
+constexpr UINT kSep = 0; // a separator line
 
-std::vector<UINT> Ids(const std::vector<ShownItem>& items)
+std::vector<UINT> ShownIds(const std::vector<ShownItem>& items)
 {
     std::vector<UINT> ids;
     for (const ShownItem& item : items)
@@ -22,7 +22,7 @@ std::vector<UINT> Ids(const std::vector<ShownItem>& items)
     return ids;
 }
 
-const ShownItem* Find(const std::vector<ShownItem>& items, UINT id)
+const ShownItem* FindShown(const std::vector<ShownItem>& items, UINT id)
 {
     for (const ShownItem& item : items) {
         if (item.id == id)
@@ -65,22 +65,22 @@ TEST_F(WriteOffMenuTest, BatchMenusPerTable)
     };
     const Case cases[] = {
         {"RZ_SHIPPING_ORDER", 0, 0,
-         {32773, 32774, 32891, 32777, 32779, 32781, 32783, S, 33030, S, 32947, S, 32788, 32975, 33105, 33133, 32786,
+         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 33030, kSep, 32947, kSep, 32788, 32975, 33105, 33133, 32786,
           33065}},
         {"RZ_TRANSPORT_ORDER", 0, 0,
-         {32773, 32774, 32891, 32777, 32781, 32790, S, 33119, 32942, 32996, 32943, 33158, 33159, 33121, 32941, S,
-          32947, S, 33133, 32786, 32948}},
+         {32773, 32774, 32891, 32777, 32781, 32790, kSep, 33119, 32942, 32996, 32943, 33158, 33159, 33121, 32941, kSep,
+          32947, kSep, 33133, 32786, 32948}},
         {"RZ_TRANSFER_ORDER", 0, 0,
-         {32773, 32774, 32891, 32777, 32779, 32781, 32783, S, 33230, 33231, 33232, 33233, S, 32786, 32948}},
-        {"RZ_DRAYAGE_ORDER", 0, 0, {32773, 32774, 32891, 32777, 32781, S, 32944, S, 32945, 32946, 32947, S, 32786, 32948}},
-        {"RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, 0, {S, 33151, 32942, 32996, 32943, 32944, 33158, 33159, 32941, S, 32947, S}},
-        {"RZ_DISTRIBUTION_FEE", 0, 0, {33002, S, 33005, 33008, S, 33166}},
-        {"RZ_DISTRIBUTION_FEE", 1, 0, {33002, S, 33005, 33008, S, 33140, 33141, S, 33166}},
+         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 33230, 33231, 33232, 33233, kSep, 32786, 32948}},
+        {"RZ_DRAYAGE_ORDER", 0, 0, {32773, 32774, 32891, 32777, 32781, kSep, 32944, kSep, 32945, 32946, 32947, kSep, 32786, 32948}},
+        {"RZ_DRAYAGE_ORDER_RELATE_GOODS", 0, 0, {kSep, 33151, 32942, 32996, 32943, 32944, 33158, 33159, 32941, kSep, 32947, kSep}},
+        {"RZ_DISTRIBUTION_FEE", 0, 0, {33002, kSep, 33005, 33008, kSep, 33166}},
+        {"RZ_DISTRIBUTION_FEE", 1, 0, {33002, kSep, 33005, 33008, kSep, 33140, 33141, kSep, 33166}},
         {"RZ_DISTRIBUTION_FEE", 1, 1, {33005, 33008}},
-        {"DISPATCH", 0, 0, {32773, 32774, 32891, 32777, 32781, S, 33048, 33049, 33050, 32788, 32975, 33133, 32786}},
+        {"DISPATCH", 0, 0, {32773, 32774, 32891, 32777, 32781, kSep, 33048, 33049, 33050, 32788, 32975, 33133, 32786}},
         {"WMS_ORDER", 0, 0, {32773, 32777, 33058}},
         {"RZ_EXPENSE", 0, 0,
-         {32773, 32774, 32891, 32777, 32779, 32781, 32783, S, 32788, 32975, 33133, 32786, 33065}},
+         {32773, 32774, 32891, 32777, 32779, 32781, 32783, kSep, 32788, 32975, 33133, 32786, 33065}},
     };
     auto page = OpenWriteOffPage("RZ_SHIPPING_ORDER");
     for (const Case& c : cases) {
@@ -88,15 +88,15 @@ TEST_F(WriteOffMenuTest, BatchMenusPerTable)
         page->m_tableName = c.table;
         page->m_dcMode = c.dc;
         page->dc_embedded = c.embedded;
-        EXPECT_EQ(Ids(BatchMenu(*page)), c.ids);
+        EXPECT_EQ(ShownIds(BatchMenu(*page)), c.ids);
     }
     // The transfer list names its custom fees after its layout; "&" is shown as itself.
     page->m_tableName = "RZ_TRANSFER_ORDER";
     page->m_dcMode = 0;
     page->dc_embedded = 0;
     const std::vector<ShownItem> transfer = BatchMenu(*page);
-    EXPECT_EQ(Find(transfer, 33230)->caption, "装&&卸费核销");
-    EXPECT_EQ(Find(transfer, 33232)->caption, "费用3核销");
+    EXPECT_EQ(FindShown(transfer, 33230)->caption, "装&&卸费核销");
+    EXPECT_EQ(FindShown(transfer, 33232)->caption, "费用3核销");
     page->DestroyWindow();
 }
 
@@ -181,7 +181,7 @@ TEST_F(WriteOffMenuTest, RowMenusFollowAmountsClosedFlagsAndRights)
         Current(*page, c.row);
         const std::vector<ShownItem> menu = RowMenu(*page);
         ASSERT_FALSE(menu.empty());
-        const ShownItem* item = Find(menu, c.id);
+        const ShownItem* item = FindShown(menu, c.id);
         if (c.state == Absent) {
             EXPECT_EQ(item, nullptr);
             continue;
@@ -209,9 +209,9 @@ TEST_F(WriteOffMenuTest, MenusNeverShowDoubledSeparatorsOrItemsWithoutAction)
         page->m_tableName = table;
         for (const auto& menu : {RowMenu(*page), BatchMenu(*page)}) {
             for (size_t i = 1; i < menu.size(); ++i)
-                EXPECT_FALSE(menu[i].id == S && menu[i - 1].id == S);
+                EXPECT_FALSE(menu[i].id == kSep && menu[i - 1].id == kSep);
             for (const ShownItem& item : menu) {
-                if (item.id == S || item.id == 32775 || CRZFinanceVerificationSubDlg::IsDocumentCommand(item.id))
+                if (item.id == kSep || item.id == 32775 || CRZFinanceVerificationSubDlg::IsDocumentCommand(item.id))
                     continue;
                 EXPECT_NE(FindWriteOffCommand(item.id, table, false).action, WriteOffAction::None) << item.id;
             }

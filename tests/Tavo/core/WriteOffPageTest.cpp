@@ -88,6 +88,8 @@ TEST_F(WriteOffListTest, QueriesSendTheWriteOffOptions)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + (c.extraColumn ? c.extraColumn : "-"));
         auto page = std::make_unique<CSampleWriteOffPage>(&host, c.table);
+        // The list keeps the columns given here rather than a layout's.
+        page->list->ui_table = "";
         if (c.extraColumn) {
             auto* column = new CControlItem;
             column->name = c.extraColumn;

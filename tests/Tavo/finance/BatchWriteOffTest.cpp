@@ -23,9 +23,9 @@
 namespace
 {
 
-constexpr const char* kSource = "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERMONTHLY";
-constexpr const char* kTarget = "FINANCE_VERIFICATION_DEST_LIST_RZ_SHIPPING_ORDERMONTHLY";
-constexpr const char* kWriteOffPath = "/api/insertRZSOrderVerification";
+constexpr const char* kBatchSource = "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERMONTHLY";
+constexpr const char* kBatchTarget = "FINANCE_VERIFICATION_DEST_LIST_RZ_SHIPPING_ORDERMONTHLY";
+constexpr const char* kBatchWriteOffPath = "/api/insertRZSOrderVerification";
 
 class BatchSession : public TestEnvironment
 {
@@ -96,11 +96,11 @@ class BatchWriteOffTest : public DialogTestBase
     void QueryAndPickAll(CRZTMSFinanceShippingOrderBatchVerificationDlg& dlg)
     {
         dlg.OnCommandId(0, 1978);
-        CMyListCtrl* source = Grid(dlg, kSource);
+        CMyListCtrl* source = Grid(dlg, kBatchSource);
         ASSERT_NE(source, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 6; }, 10000));
         dlg.OnCommandId(0, 1946);
-        ASSERT_EQ(Grid(dlg, kTarget)->GetItemCount(), 6);
+        ASSERT_EQ(Grid(dlg, kBatchTarget)->GetItemCount(), 6);
     }
     // The write-off form confirmed with these values.
     void ConfirmForm()
@@ -112,7 +112,7 @@ class BatchWriteOffTest : public DialogTestBase
     std::vector<std::vector<std::string>> SentItems(size_t call)
     {
         std::vector<std::vector<std::string>> sent;
-        const auto calls = fake.CallsTo(kWriteOffPath);
+        const auto calls = fake.CallsTo(kBatchWriteOffPath);
         if (calls.size() <= call)
             return sent;
         CAPPParamItem params;
@@ -150,7 +150,7 @@ TEST_F(BatchWriteOffTest, TheFeeKindNamesTitleFieldListsAndNotice)
         const char* notice;
     };
     const Case cases[] = {
-        {1775, "", "", "托运单核销 -- 月结核销", "monthly", kSource, "挑选托运单到右边列表进行【月结】核销"},
+        {1775, "", "", "托运单核销 -- 月结核销", "monthly", kBatchSource, "挑选托运单到右边列表进行【月结】核销"},
         {1796, "", "", "托运单核销 -- 保费核销", "insurance", "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERINSURANCE",
          "挑选托运单到右边列表进行【保费】核销"},
         {0, "fee_1", "\xE8\xB4\xB9\xE7\x94\xA8\x31", "--费用1核销", "fee_1",
@@ -182,8 +182,8 @@ TEST_F(BatchWriteOffTest, OnlyOutstandingAmountsAboveZeroAreWrittenOffOnce)
     ConfirmForm();
     dlg->OnCommandId(0, 1528);
     platform::test::ClearModalScript();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kTarget)->GetItemCount() == 4; }, 10000));
-    ASSERT_EQ(fake.CallsTo(kWriteOffPath).size(), 1u);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 10000));
+    ASSERT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
     const auto sent = SentItems(0);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0][0], "bill_id=80001");
@@ -205,7 +205,7 @@ TEST_F(BatchWriteOffTest, AnUnknownOutcomeOffersTheSentDocumentsNoMore)
     for (const FakeFault fault : {FakeFault::CutConnection, FakeFault::Malformed}) {
         SCOPED_TRACE(static_cast<int>(fault));
         fake.ClearFailures();
-        fake.FailPath(kWriteOffPath, fault, 1);
+        fake.FailPath(kBatchWriteOffPath, fault, 1);
         auto dlg = Open(1775);
         QueryAndPickAll(*dlg);
         const size_t queries = fake.CallsTo("/api/queryRZSOrderUnpayFee").size();
@@ -213,13 +213,13 @@ TEST_F(BatchWriteOffTest, AnUnknownOutcomeOffersTheSentDocumentsNoMore)
         dlg->OnCommandId(0, 1528);
         // The service booked them; the reply was lost: they leave the right list and the left
         // list is read again rather than offering them a second time.
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kTarget)->GetItemCount() == 4; }, 15000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 15000));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
         platform::test::PumpUntil([] { return false; }, 300);
         // Read again, the service owes nothing more for the two booked documents, and the other
         // four are still picked: the left list offers none.
-        EXPECT_EQ(Grid(*dlg, kSource)->GetItemCount(), 0);
+        EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
         ConfirmForm();
         dlg->OnCommandId(0, 1528);
         platform::test::PumpUntil([] { return false; }, 300);
@@ -234,13 +234,13 @@ TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
 {
     auto dlg = Open(1775);
     QueryAndPickAll(*dlg);
-    fake.FailPath(kWriteOffPath, FakeFault::ServiceError, 1);
+    fake.FailPath(kBatchWriteOffPath, FakeFault::ServiceError, 1);
     ConfirmForm();
     dlg->OnCommandId(0, 1528);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kWriteOffPath).size() == 1; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
     platform::test::PumpUntil([] { return false; }, 300);
     platform::test::ClearModalScript();
-    EXPECT_EQ(Grid(*dlg, kTarget)->GetItemCount(), 6);
+    EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);
     dlg->DestroyWindow();
 }
 
@@ -254,8 +254,8 @@ TEST_F(BatchWriteOffTest, WithoutPaymentTypeOrAccountSetNothingIsSent)
     dlg->OnCommandId(0, 1528);
     platform::test::PumpUntil([] { return false; }, 200);
     platform::test::ClearModalScript();
-    EXPECT_TRUE(fake.CallsTo(kWriteOffPath).empty());
-    EXPECT_EQ(Grid(*dlg, kTarget)->GetItemCount(), 6);
+    EXPECT_TRUE(fake.CallsTo(kBatchWriteOffPath).empty());
+    EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);
     dlg->DestroyWindow();
 }
 

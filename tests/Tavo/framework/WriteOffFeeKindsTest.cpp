@@ -12,7 +12,7 @@
 namespace
 {
 
-const char* const kTables[] = {"RZ_SHIPPING_ORDER",
+const char* const kWriteOffTables[] = {"RZ_SHIPPING_ORDER",
                                "RZ_TRANSPORT_ORDER",
                                "RZ_TRANSFER_ORDER",
                                "RZ_DRAYAGE_ORDER",
@@ -26,7 +26,7 @@ const char* const kTables[] = {"RZ_SHIPPING_ORDER",
                                "DISPATCH_EXPENSE",
                                "RZ_TMS_DISPATCH"};
 
-const int kCodes[] = {1677, 1678, 1679, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1774, 1775, 1776, 1777,
+const int kWriteOffCodes[] = {1677, 1678, 1679, 1680, 1681, 1682, 1683, 1684, 1685, 1686, 1774, 1775, 1776, 1777,
                       1778, 1781, 1783, 1784, 1785, 1786, 1790, 1793, 1794, 1795, 1796, 1797, 1798, 1799,
                       1800, 1828, 1829, 1830, 1833, 1834, 1835, 1836, 1890, 1894, 1896, 1898, 1994};
 
@@ -110,9 +110,9 @@ TEST(WriteOffFeeKinds, EveryCodeOnEveryTableNamesAFieldItCanKeep)
         const bool drayage = table == "RZ_DRAYAGE_ORDER" || table == "RZ_DRAYAGE_ORDER_RELATE_GOODS";
         return code == 1798 || code == 1799 || ((code == 1785 || code == 1786) && !drayage);
     };
-    for (const char* table : kTables) {
+    for (const char* table : kWriteOffTables) {
         for (const bool dc : {false, true}) {
-            for (const int code : kCodes) {
+            for (const int code : kWriteOffCodes) {
                 SCOPED_TRACE(std::to_string(code) + " " + table + (dc ? " dc" : ""));
                 const FeeKindSelection s = SelectFeeKind(code, table, dc);
                 EXPECT_EQ(s.field.IsEmpty(), selectsNothing(code, table));
