@@ -148,7 +148,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return TakeUpload(params);
     if (call.path.rfind("Verification") == call.path.size() - 12 && call.path.rfind("/api/insert", 0) == 0)
         return BookWriteOff(params);
-    if (call.path == "/api/queryRZSOrderUnpayFee")
+    if (call.path.rfind("/api/query", 0) == 0 && call.path.find("Unpay") != std::string::npos)
         return UnpaidDocuments(FixtureName(call.path, params), params);
     if (call.path == "/api/switchDepartment")
         return SwitchDepartment(params);

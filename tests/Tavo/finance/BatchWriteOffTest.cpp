@@ -273,3 +273,98 @@ TEST_F(BatchWriteOffTest, TheDialogShowsBothListsAndItsNotice)
 }
 
 } // namespace
+
+namespace
+{
+
+// A value the query sent, wherever its condition carries it; "-" when it is not there.
+std::string SentValue(const CAPPParamItem& node, const std::string& name)
+{
+    for (const auto& child : node.children) {
+        if (child->name == name)
+            return child->value;
+        if (child->GetChildValue("name") == name)
+            return child->GetChildValue("value");
+        if (const std::string inner = SentValue(*child, name); inner != "-")
+            return inner;
+    }
+    return "-";
+}
+
+TEST_F(BatchWriteOffTest, EveryTableQueriesItsPathWithItsFilterBar)
+{
+    RegisterBatchVerificationCreators();
+    struct Case {
+        const char* dialog;
+        int code;
+        int dcMode;
+        const char* title;
+        const char* fee;
+        const char* path;
+        const char* words; // "-": none sent
+        std::vector<const char*> filters;
+    };
+    const Case cases[] = {
+        {"CRZTMSFinanceTransportOrderBatchVerificationDlg", 1890, 0, "大车核销 -- 油卡核销", "oil_card",
+         "/api/queryRZTransportOrderUnpayFee", "fee|finance", {"driver_name", "vehicle_number"}},
+        {"CRZTMSFinanceTransferOrderBatchVerificationDlg", 1790, 0, "中转核销 -- 代收货款核销", "c_collection_fee",
+         "/api/queryRZTransferOrderUnpayFee", "fee|finance", {"carrier_name"}},
+        {"CRZTMSFinanceDistributionBatchVerificationDlg", 1677, 1, "分流收核销 -- 分流费核销", "c_total_fee",
+         "/api/queryRZDistributionFeeUnpay", "dest|dest", {"dispatch_station_name"}},
+        {"CRZTMSFinanceDistributionBatchVerificationDlg", 1677, 0, "分流支核销 -- 分流费核销", "o_total_fee",
+         "/api/queryRZDistributionFeeUnpay", "origin", {"dest_station_name"}},
+        {"CRZTMSFinanceDispatchBatchVerificationDlg", 1828, 0, "派车单核销 -- 司机运费核销", "r_freight",
+         "/api/queryDispatchUnpayFee", "fee|finance", {"driver_name"}},
+        {"CRZTMSFinanceDispatchBatchVerificationDlg", 1774, 0, "派车单核销 -- 现付核销", "prepay",
+         "/api/queryDispatchUnpayFee", "fee|finance", {"consignor_name", "creator"}},
+        {"CRZFinanceWMSOrderPBatchVeificationDlg", 1775, 0, "仓储物流费核销 -- 月结核销", "monthly",
+         "/api/queryWMSOrderUnpay", "-", {"customer_name"}},
+        {"CRZTMSFinanceTOrderBatchVerificationDlg", 1680, 0, "订单核销 -- 订单收入核销", "total_fee",
+         "/api/queryRZTOrderUnpay", "fee|finance", {"customer_name"}},
+        {"CRZTMSFinanceTOrderExpenseBatchVerificationDlg", 1677, 0, "订单支出核销 -- 订单支出费核销", "r_total_fee",
+         "/api/queryRZTOrderExpenseUnpay", "order", {"supplier"}},
+        {"CRZTMSFinanceTransportExpenseBatchVerificationDlg", 1681, 0, "出车报销费用核销 -- 出车报销费用核销", "amount",
+         "/api/queryRZTransportExpenseUnpay", "order", {"claimant"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + std::to_string(c.code));
+        DialogOpenArgs args;
+        args.owner = &owner;
+        args.width = 1400;
+        args.height = 800;
+        args.mode = c.code;
+        args.dcMode = c.dcMode;
+        std::unique_ptr<CMyDialog> dlg = CreateDialogByName(c.dialog, args);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(dlg->Create(CRZBaseDlg::kEmptyTemplate, &owner));
+        EXPECT_EQ(dlg->m_captionText, c.title);
+        for (const char* filter : c.filters)
+            EXPECT_NE(dlg->FindItemIn(dlg->m_queryContainerName, filter), nullptr) << filter;
+        const size_t before = fake.CallsTo(c.path).size();
+        dlg->OnCommandId(0, 1978);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000));
+        CAPPParamItem sent;
+        const std::string json = fake.CallsTo(c.path).back().json;
+        (void)ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()));
+        EXPECT_EQ(SentValue(sent, "rz_query_type"), c.words);
+        EXPECT_EQ(SentValue(sent, "is_closed"), "0");
+        // The WMS orders are asked for by their closing alone.
+        if (std::string(c.dialog) != "CRZFinanceWMSOrderPBatchVeificationDlg") {
+            EXPECT_EQ(SentValue(sent, "fee_type"), c.fee);
+            EXPECT_EQ(SentValue(sent, std::string("is_") + c.fee + "_closed"), "0");
+        }
+        dlg->DestroyWindow();
+    }
+}
+
+TEST_F(BatchWriteOffTest, TheWaybillListsKeepOnlyTheCurrentFee)
+{
+    auto dlg = Open(1776);
+    const CControlItem* source = dlg->FindItem("FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERCOLLECT");
+    ASSERT_NE(source, nullptr);
+    for (const char* fee : {"prepay", "monthly", "rebate", "insurance", "n_monthly", "v_prepay", "is_rebate_paid"})
+        EXPECT_EQ(source->FindItemSz(fee), nullptr) << fee;
+    dlg->DestroyWindow();
+}
+
+} // namespace
