@@ -146,7 +146,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
-    if (call.path.rfind("Verification") == call.path.size() - 12 && call.path.rfind("/api/insert", 0) == 0)
+    // The batch write-offs of every table book into one ledger.
+    if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
         return BookWriteOff(params);
     if (call.path.rfind("/api/query", 0) == 0 && call.path.find("Unpay") != std::string::npos)
         return UnpaidDocuments(FixtureName(call.path, params), params);
