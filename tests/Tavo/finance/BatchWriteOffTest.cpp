@@ -8,7 +8,6 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
-#include "Tavo/schema/WaybillSchema.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
@@ -48,7 +47,7 @@ class BatchWriteOffTest : public DialogTestBase
     {
         DialogTestBase::SetUp();
         if (theTableContainer.FindUITable("ui_table_rz_shipping_order") == nullptr)
-            (void)theTableContainer.BuildUITable(kShippingOrderUITable);
+            theTableContainer.LoadDefinitions();
         itemWindows.Install();
         RegisterProgramResources();
         for (const char* id : {"12", "15"})
@@ -362,6 +361,8 @@ TEST_F(BatchWriteOffTest, TheWaybillListsKeepOnlyTheCurrentFee)
     auto dlg = Open(1776);
     const CControlItem* source = dlg->FindItem("FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERCOLLECT");
     ASSERT_NE(source, nullptr);
+    EXPECT_NE(source->FindItemSz("collect"), nullptr);
+    EXPECT_NE(source->FindItemSz("number"), nullptr);
     for (const char* fee : {"prepay", "monthly", "rebate", "insurance", "n_monthly", "v_prepay", "is_rebate_paid"})
         EXPECT_EQ(source->FindItemSz(fee), nullptr) << fee;
     dlg->DestroyWindow();
