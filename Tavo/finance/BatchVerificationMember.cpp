@@ -209,9 +209,6 @@ CBatchVerificationMember::CBatchVerificationMember(CWnd* pParentWnd, const Batch
 
 BOOL CBatchVerificationMember::OnInitDialog()
 {
-    // The distribution centre's side of the fees: the query asks for the receiving stations.
-    if (m_member.lookup == Lookup::Stations && m_dcMode)
-        m_queryType += "|dest";
     CRZFinanceBatchVefificationDlg::OnInitDialog();
     switch (m_member.lookup) {
     case Lookup::Driver:
@@ -287,6 +284,10 @@ void CBatchVerificationMember::BuildFilterBar(int labelWidth, int fieldWidth, in
         combo->value_rc.SetRect(x + labelWidth, y, x + labelWidth + fieldWidth, y + height);
         x += labelWidth + fieldWidth;
     };
+    // The distribution centre's side of the fees: the query asks for the receiving stations,
+    // after the fee kind has set the words.
+    if (m_member.lookup == Lookup::Stations && m_dcMode)
+        m_queryType += "|dest";
     std::vector<FilterCombo> combos = m_member.combos;
     if (m_member.lookup == Lookup::Stations)
         combos.insert(combos.begin(), m_dcMode ? FilterCombo{"dispatch_station_name", "发货网点:", 64}

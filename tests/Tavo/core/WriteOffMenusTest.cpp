@@ -38,8 +38,9 @@ void RegisterTransferLayout()
     UITableDef* layout = theTableContainer.FindUITable(recipe.name);
     if (!layout)
         layout = theTableContainer.BuildUITable(recipe);
-    (void)layout->AddColumn("fee_1", "装&卸费", "money", 80);
-    (void)layout->AddColumn("fee_2", "仓储&费", "money", 80);
+    // The program's own layout may name them already; the service's captions win.
+    layout->AddColumn("fee_1", "装&卸费", "money", 80)->displayname = "装&卸费";
+    layout->AddColumn("fee_2", "仓储&费", "money", 80)->displayname = "仓储&费";
 }
 
 class WriteOffMenuTest : public WriteOffPageTest
@@ -253,8 +254,10 @@ TEST_F(WriteOffMenuTest, CommandsActOnTheCurrentOrTickedRows)
     ASSERT_TRUE(AwaitPost("/api/uncloseFee"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要对【到付】进行【取消结清】吗？");
+    // The first row's fee was closed a moment ago by the service's answer.
     EXPECT_EQ(ItemsSentTo("/api/uncloseFee"),
-              (SentItems{{"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70003", "department_id=12"}}));
+              (SentItems{{"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70002", "department_id=12"},
+                         {"fee_type=collect", "table_name=RZ_SHIPPING_ORDER", "id=70003", "department_id=12"}}));
     page->Grid()->UncheckAll();
 
     // Deposits: only from the state that allows it.
@@ -314,6 +317,7 @@ TEST_F(WriteOffMenuTest, CustomFeeBatchCarriesTheLayoutsCaptionAsUtf8)
     EXPECT_EQ(opened[0].args.GetField("fee_type"), "fee_1");
     EXPECT_EQ(opened[0].args.GetField("fee_name").str(), platform::GbkToUtf8String("装&卸费"));
     // A custom fee the layout does not name goes without a caption.
+    theTableContainer.FindUITable("ui_table_rz_transfer_order")->RemoveColumn("fee_3");
     opened.clear();
     platform::test::PushModalAnswer(2);
     Choose(*page, 33232);

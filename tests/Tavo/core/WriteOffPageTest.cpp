@@ -220,17 +220,19 @@ TEST_F(WriteOffListTest, WholeDocumentsCloseAndReopenOverTheTickedRows)
               (SentItems{{"id=70001", "closed_remark=" + platform::GbkToUtf8String("月底结清"), "department_id=12"},
                          {"id=70003", "closed_remark=" + platform::GbkToUtf8String("月底结清"), "department_id=12"}}));
 
-    // Reopening asks the question with the count and sends the closed rows only.
-    TickRows(*page, {"HX2612170001", "HX2612170004"});
+    // Reopening asks the question with the count and sends the closed rows only; the service's
+    // answer closed the first row meanwhile.
+    TickRows(*page, {"HX2612170001", "HX2612170002", "HX2612170004"});
     AnswerQuestion(true);
     page->OnCommandId(30, 1503);
     ASSERT_TRUE(AwaitPost("/api/uncloseRZShippingOrder"));
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "您确认要【取消结清】选中的2单吗？");
-    EXPECT_EQ(ItemsSentTo("/api/uncloseRZShippingOrder"), (SentItems{{"id=70004", "department_id=15"}}));
+    EXPECT_EQ(questions[0], "您确认要【取消结清】选中的3单吗？");
+    EXPECT_EQ(ItemsSentTo("/api/uncloseRZShippingOrder"),
+              (SentItems{{"id=70001", "department_id=12"}, {"id=70004", "department_id=15"}}));
 
     // Closed rows only: the request still goes, without items; an empty remark is sent.
-    TickRows(*page, {"HX2612170004"});
+    TickRows(*page, {"HX2612170003"});
     AnswerPrompt("");
     page->OnCommandId(30, 1502);
     ASSERT_TRUE(AwaitPost("/api/closeRZShippingOrder", 2));

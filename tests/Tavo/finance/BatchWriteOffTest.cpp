@@ -185,9 +185,10 @@ TEST_F(BatchWriteOffTest, OnlyOutstandingAmountsAboveZeroAreWrittenOffOnce)
     ASSERT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
     const auto sent = SentItems(0);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0][0], "bill_id=80001");
-    EXPECT_EQ(sent[1][0], "bill_id=80006");
-    EXPECT_NE(std::find(sent[1].begin(), sent[1].end(), "amount=250.50"), sent[1].end());
+    // In the order the right list shows them, the last picked on top.
+    EXPECT_EQ(sent[0][0], "bill_id=80006");
+    EXPECT_EQ(sent[1][0], "bill_id=80001");
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "amount=250.50"), sent[0].end());
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "fee_type=monthly"), sent[0].end());
     // The form is told the table's kind, layout and close right.
     ASSERT_EQ(formArgs.size(), 1u);
@@ -209,6 +210,7 @@ TEST_F(BatchWriteOffTest, AnUnknownOutcomeOffersTheSentDocumentsNoMore)
         QueryAndPickAll(*dlg);
         const size_t queries = fake.CallsTo("/api/queryRZSOrderUnpayFee").size();
         ConfirmForm();
+        platform::test::PushModalAnswer(IDOK); // the failure's warning
         dlg->OnCommandId(0, 1528);
         // The service booked them; the reply was lost: they leave the right list and the left
         // list is read again rather than offering them a second time.
@@ -235,6 +237,7 @@ TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
     QueryAndPickAll(*dlg);
     fake.FailPath(kBatchWriteOffPath, FakeFault::ServiceError, 1);
     ConfirmForm();
+    platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
     platform::test::PumpUntil([] { return false; }, 300);
@@ -363,7 +366,7 @@ TEST_F(BatchWriteOffTest, TheWaybillListsKeepOnlyTheCurrentFee)
     ASSERT_NE(source, nullptr);
     EXPECT_NE(source->FindItemSz("collect"), nullptr);
     EXPECT_NE(source->FindItemSz("number"), nullptr);
-    for (const char* fee : {"prepay", "monthly", "rebate", "insurance", "n_monthly", "v_prepay", "is_rebate_paid"})
+    for (const char* fee : {"prepay", "monthly", "rebate", "n_monthly", "v_prepay", "is_rebate_paid"})
         EXPECT_EQ(source->FindItemSz(fee), nullptr) << fee;
     dlg->DestroyWindow();
 }

@@ -116,9 +116,8 @@ TEST(WriteOffFeeKinds, EveryCodeOnEveryTableNamesAFieldItCanKeep)
                 SCOPED_TRACE(std::to_string(code) + " " + table + (dc ? " dc" : ""));
                 const FeeKindSelection s = SelectFeeKind(code, table, dc);
                 EXPECT_EQ(s.field.IsEmpty(), selectsNothing(code, table));
-                // A column the lists keep is a fee of the list, or the increase and decrease of
-                // the drayage dialogs, which keep their own.
-                if (!s.kept.IsEmpty() && s.kept != "increase_fee" && s.kept != "decrease_fee") {
+                // A column the lists keep is a fee of the list, or the very field written off.
+                if (!s.kept.IsEmpty() && s.kept != s.field) {
                     EXPECT_EQ(fees.count(s.kept.str()), 1u) << s.kept.str();
                 }
                 // Every title names the write-off.
