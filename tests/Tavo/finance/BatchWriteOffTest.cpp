@@ -200,36 +200,40 @@ TEST_F(BatchWriteOffTest, OnlyOutstandingAmountsAboveZeroAreWrittenOffOnce)
     dlg->DestroyWindow();
 }
 
-TEST_F(BatchWriteOffTest, AnUnknownOutcomeOffersTheSentDocumentsNoMore)
+// A write-off whose reply is lost or unreadable: the service booked the documents, so they
+// leave the right list and the left list is read again rather than offering them twice.
+class BatchUnknownOutcomeTest : public BatchWriteOffTest, public ::testing::WithParamInterface<FakeFault>
 {
-    for (const FakeFault fault : {FakeFault::CutConnection, FakeFault::Malformed}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        fake.ClearFailures();
-        fake.FailPath(kBatchWriteOffPath, fault, 1);
-        auto dlg = Open(1775);
-        QueryAndPickAll(*dlg);
-        const size_t queries = fake.CallsTo("/api/queryRZSOrderUnpayFee").size();
-        ConfirmForm();
-        platform::test::PushModalAnswer(IDOK); // the failure's warning
-        dlg->OnCommandId(0, 1528);
-        // The service booked them; the reply was lost: they leave the right list and the left
-        // list is read again rather than offering them a second time.
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 15000));
-        EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 300);
-        // Read again, the service owes nothing more for the two booked documents, and the other
-        // four are still picked: the left list offers none.
-        EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
-        ConfirmForm();
-        dlg->OnCommandId(0, 1528);
-        platform::test::PumpUntil([] { return false; }, 300);
-        platform::test::ClearModalScript();
-        for (const auto& [key, count] : fake.WriteOffBookings())
-            EXPECT_EQ(count, 1) << key;
-        dlg->DestroyWindow();
-    }
+};
+
+TEST_P(BatchUnknownOutcomeTest, OffersTheSentDocumentsNoMore)
+{
+    fake.FailPath(kBatchWriteOffPath, GetParam(), 1);
+    auto dlg = Open(1775);
+    QueryAndPickAll(*dlg);
+    const size_t queries = fake.CallsTo("/api/queryRZSOrderUnpayFee").size();
+    ConfirmForm();
+    platform::test::PushModalAnswer(IDOK); // the failure's warning
+    dlg->OnCommandId(0, 1528);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 15000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
+    platform::test::PumpUntil([] { return false; }, 300);
+    // Read again, the service owes nothing more for the two booked documents, and the other
+    // four are still picked: the left list offers none.
+    EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
+    // Pressed again, nothing is left to book.
+    ConfirmForm();
+    dlg->OnCommandId(0, 1528);
+    platform::test::PumpUntil([] { return false; }, 300);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
+    EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+    dlg->DestroyWindow();
 }
+
+INSTANTIATE_TEST_SUITE_P(LostReplies, BatchUnknownOutcomeTest,
+                         ::testing::Values(FakeFault::CutConnection, FakeFault::Malformed, FakeFault::Truncated));
 
 TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
 {
