@@ -1,6 +1,7 @@
 #include "Tavo/print/PrintCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/print/PrintLabelDlg.h"
 #include "Tavo/print/PrintShippingOrderDlg.h"
 #include "Tavo/print/PrintViewOpener.h"
 
@@ -28,4 +29,9 @@ void RegisterPrintCreators()
 {
     RegisterDialogCreator("CPrintViewDlg", &CreatePrintViewDlg);
     RegisterDialogCreator("CPrintShippingOrderDlg", &CreatePrintShippingOrderDlg);
+    RegisterDialogCreator("CPrintLabelDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CPrintLabelDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
 }

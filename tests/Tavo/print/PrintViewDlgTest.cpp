@@ -23,6 +23,8 @@ class PrintViewDlgTest : public PreviewFixture
     void SetUp() override
     {
         PreviewFixture::SetUp();
+        // The printer choice is a combo: the window maker that makes the program's combos.
+        testWindows.makeControls = &CreateComboTestControls;
         RegisterPrintCreators();
         StartPrinterEnum();
     }
