@@ -95,6 +95,8 @@ CControlItem* AddBar(int x, int y, int right, int height)
 CPrintShippingOrderDlg::CPrintShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_backgroundColor = RGB(211, 215, 212);
+    // The "完成" button sits centred in the bottom band.
+    m_buttonMargin[3] = kDoneBand;
 }
 
 BOOL CPrintShippingOrderDlg::OnInitDialog()
@@ -353,8 +355,9 @@ void CPrintShippingOrderDlg::OnPaintDialog(CDC* dc)
         if (item->type != "button" || item->id == kDoneId || m_marks.count(item->id) == 0)
             continue;
         CRect rect = item->name_rc;
+        // The continuous print's plate stands 10 px above its button, clear of the bar's caption.
         if (item->id == kContinuousId)
-            rect.OffsetRect(0, -10);
+            rect.OffsetRect(0, -rect.Height() / 2 - 10);
         DrawMarker(dc, rect, m_marks[item->id] != 0);
     }
 }
