@@ -151,3 +151,42 @@ TEST_P(PrintCountTest, IsReportedOnlyForAPrintedWmsDocumentWithAnId)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintCountTest, ::testing::ValuesIn(kCountCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintViewSubDlgTest, AStoredWmsTemplateBindsItsFieldsToTheOrderRecord)
+{
+    auto element = [](const char* name) {
+        return std::string("<item><type>edit</type><name>") + name +
+               "</name><value_rc><left>100</left><top>100</top><right>600</right><bottom>180</bottom></value_rc>"
+               "</item>";
+    };
+    CAPPParamItem item;
+    item.AddChild("id", "88");
+    item.AddChild("company_id", "1001");
+    item.AddChild("department_id", "12");
+    item.AddChild("type", "wms_shipping_order");
+    item.AddChild("name", "out");
+    item.AddChild("version", "1");
+    item.AddChild("is_used", "1");
+    item.AddChild("content", "<item><type>table</type><name>WMS</name><value_rc><left>0</left><top>0</top>"
+                             "<right>2100</right><bottom>1480</bottom></value_rc>" +
+                                 element("number") + element("op_date") + element("po_number") + "</item>");
+    ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&item));
+    ASSERT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "wms_shipping_order", "0", kImagePrinterName), 0);
+    page = std::make_unique<CPrintViewSubDlg>(&host);
+    page->m_ownerDlg = &opener;
+    page->m_formItem = &form;
+    page->m_printType = "wms_shipping_order";
+    page->m_templateId = "88";
+    ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+    CControlItem* layout = page->GetTemplate();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_NE(layout->FindItemSz("note_number"), nullptr);
+    EXPECT_NE(layout->FindItemSz("op_time"), nullptr);
+    EXPECT_NE(layout->FindItemSz("order_number"), nullptr);
+    EXPECT_EQ(layout->FindItemSz("number"), nullptr);
+    // The stored template, not the opener's own layout.
+    EXPECT_EQ(opener.layoutsBuilt, 0);
+    // A shipping order's prints are not counted.
+    page->PrintViewPage(1, 1);
+    EXPECT_EQ(env.posts, 0);
+}
