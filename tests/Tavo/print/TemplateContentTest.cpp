@@ -1,13 +1,19 @@
 // Template content is the program's GBK XML: it must come back byte for byte from the local
-// store and from the parameter tree's JSON text, quotes and Chinese captions included.
+// store, from the parameter tree's JSON text and from a write, parse and read of the layout,
+// quotes and Chinese captions included.
 
+#include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "src/XMLDocument.h"
+#include "src/XMLParamTree.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -48,6 +54,53 @@ TEST(TemplateContentTest, GbkContentSurvivesTheJsonText)
     ASSERT_NE(items, nullptr);
     ASSERT_FALSE(items->children.empty());
     EXPECT_EQ(items->children.front()->GetChildValue("content"), std::string(kContent));
+}
+
+} // namespace
+
+namespace
+{
+
+std::unique_ptr<CControlItem> ReadLayout(const CString& xml)
+{
+    CXMLDocument document;
+    if (document.Parse(xml.GetString(), xml.GetLength()) < 1 || !document.root)
+        return nullptr;
+    CAPPParamItem tree;
+    XmlToParamItem(document.root.get(), &tree);
+    auto layout = std::make_unique<CControlItem>();
+    return layout->ReadXml(&tree) ? std::move(layout) : nullptr;
+}
+
+// A saved layout reads back to the same layout: writing, parsing and reading again change no
+// byte, Chinese captions, quotes and ampersands included.
+TEST(TemplateContentTest, ALayoutWrittenAndReadBackWritesTheSameText)
+{
+    CControlItem root;
+    root.name = "RZ_SHIPPING_ORDER";
+    root.type = "table";
+    root.value_rc = CRect(0, 0, 2410, 1400);
+    root.fmt = 0x1800000;
+    auto* caption = new CControlItem;
+    caption->name = "title";
+    caption->type = "text";
+    caption->displayname = "托运单 \"甲\" 'B' & <丙>";
+    caption->name_rc = CRect(100, 20, 900, 120);
+    root.AddChild(caption);
+    auto* consignee = new CControlItem;
+    consignee->name = "consignee";
+    consignee->type = "edit";
+    consignee->displayname = "收货人";
+    consignee->name_rc = CRect(50, 150, 250, 230);
+    consignee->value_rc = CRect(250, 150, 650, 230);
+    root.AddChild(consignee);
+
+    const CString first = root.WriteXml();
+    std::unique_ptr<CControlItem> read = ReadLayout(first);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->WriteXml().str(), first.str());
+    ASSERT_NE(read->FindItemSz("title"), nullptr);
+    EXPECT_EQ(read->FindItemSz("title")->displayname.str(), caption->displayname.str());
 }
 
 } // namespace
