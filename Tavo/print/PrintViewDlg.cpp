@@ -287,9 +287,8 @@ void CPrintViewDlg::Print()
     }
     if (m_page != nullptr)
         m_page->m_lineHeightAuto = ValueOf("line_height_auto") == "1" ? 1 : 0;
-    const CString copiesText = ValueOf("print_number");
-    const int copies = std::atoi(copiesText.GetString());
-    if (copies < 1 || !IsPositiveIntString(copiesText.str())) {
+    const int copies = std::atoi(ValueOf("print_number").GetString());
+    if (copies < 1) {
         ShowWarning("请输入正确的打印份数！");
         return;
     }
