@@ -3,6 +3,7 @@
 
 #include "PreviewFixture.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/PrinterEnum.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/PrintViewDlg.h"
@@ -127,5 +128,21 @@ TEST_F(PrintViewDlgTest, ARefusedOffsetStoresNothingAndPrintsNothing)
     CAPPParamItem setup;
     theLogisticsDB.GetSetupPrinter("12", kGoodsPrintType, "0", kImagePrinterName, &setup);
     EXPECT_TRUE(GetParamValue(&setup, "horizontal").empty());
+    EXPECT_FALSE(std::filesystem::exists(temp.File("out/rz_print_bill-1.png")));
+}
+
+TEST_F(PrintViewDlgTest, NoCopiesWarnsAndPrintsNothing)
+{
+    MakeGrid(3);
+    std::string warned;
+    Preview([&](CPrintViewDlg& preview) {
+        preview.SetItemValue(CString(), "print_number", "0");
+        platform::test::PushModalAction([&](HWND box) {
+            warned = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        preview.OnCommandId(0, 1902);
+    });
+    EXPECT_EQ(warned, "请输入正确的打印份数！");
     EXPECT_FALSE(std::filesystem::exists(temp.File("out/rz_print_bill-1.png")));
 }
