@@ -1,6 +1,7 @@
 #include "Tavo/tms/TmsCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/tms/RZTMSSplitShippingOrderDlg.h"
@@ -20,6 +21,9 @@ void RegisterTmsCreators()
                               ApplyDialogOpenArgs(*dialog, args);
                               return dialog;
                           });
+    RegisterDialogCreator("CFleetMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CFleetMgSubDlg>(args.owner);
+    });
     RegisterDialogCreator("CFleetSelectDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CFleetSelectDlg>(args.owner);
         ApplyDialogOpenArgs(*picker, args);

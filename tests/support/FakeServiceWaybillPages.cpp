@@ -35,6 +35,9 @@ const WaybillAction kWaybillActions[] = {
     {"/api/setRZSOrderState", {}, true},
     {"/api/setRZSOrderWarehouse", {}, true},
     {"/api/clearSOrderIFError", {{"if_err", "0"}}, false},
+    // ---- the fleet page and editor ----
+    {"/api/deleteFleet", {{"is_deleted", "1"}}, false},
+    {"/api/updateFleet", {}, true},
 };
 
 // The document keys of the event re-reads.
@@ -54,6 +57,21 @@ std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPPa
         return PagedFixture("api_queryRZSOrder_origin.json",
                             std::atoi(params.GetChildValue("offset").c_str()),
                             std::atoi(params.GetChildValue("rows").c_str()), filter);
+    }
+    // A new fleet comes back with the id the service gave it.
+    if (path == "/api/insertFleet") {
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return R"({"code":"400","msg":"没有车队"})";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
+        row->AddChild("id", "34");
+        for (const auto& field : items->children.front()->children) {
+            if (field->name != "id")
+                row->AddChild(field->name, field->value);
+        }
+        return reply.ToJson();
     }
     for (const WaybillAction& action : kWaybillActions) {
         if (path != action.path)
