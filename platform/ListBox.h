@@ -3,6 +3,9 @@
 
 #include "platform/Wnd.h"
 
+// Styles beyond the common ones of WinUser.h.
+inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+
 class CListBox : public CWnd
 {
   public:

@@ -306,6 +306,11 @@ void MouseMove(HWND hwnd, POINT client)
     SendMouse(hwnd, client, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
 }
 
+void MouseDragTo(HWND hwnd, POINT client)
+{
+    SendMouse(hwnd, client, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+}
+
 void MouseLeave(HWND hwnd)
 {
     if (QWidget* widget = WidgetOf(hwnd)) {

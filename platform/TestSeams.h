@@ -88,6 +88,8 @@ void Click(HWND hwnd, POINT client, MouseButton button = MouseButton::Left);
 // Press, release, then the second press arriving as a double click, and its release.
 void DoubleClick(HWND hwnd, POINT client, MouseButton button = MouseButton::Left);
 void MouseMove(HWND hwnd, POINT client);
+// A move with the left button held, as in the middle of a drag.
+void MouseDragTo(HWND hwnd, POINT client);
 void MouseLeave(HWND hwnd);
 void Wheel(HWND hwnd, POINT client, int delta);
 // Key press and release on the focus window (or hwnd when given); modifiers MK_SHIFT/MK_CONTROL.

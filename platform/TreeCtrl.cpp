@@ -2,6 +2,7 @@
 
 #include "platform/TreeCtrl.h"
 
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -34,6 +35,10 @@ struct TreeState : ControlState {
     LPARAM imageLists[3] = {};
     bool programmatic = false; // expansion by a message, which notifies nobody
     UINT selectAction = TVC_UNKNOWN;
+    // A left press on an item that may become a drag once the mouse moves far enough.
+    QTreeWidgetItem* pressItem = nullptr;
+    QPoint pressPoint;
+    bool dragStarted = false;
 };
 
 TreeState* TreeStateOf(WindowRecord& rec)
@@ -210,6 +215,38 @@ QTreeWidgetItem* ItemAtClient(const TreeState& st, LPARAM lParam)
     return st.tree->itemAt(at);
 }
 
+constexpr int kDragDistance = 4;
+
+void NotifyBeginDrag(WindowRecord& rec, QTreeWidgetItem* item, QPoint at)
+{
+    if (rec.parent == nullptr)
+        return;
+    NMTREEVIEW nm;
+    nm.hdr.hwndFrom = rec.hwnd;
+    nm.hdr.idFrom = rec.id;
+    nm.hdr.code = TVN_BEGINDRAG;
+    nm.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
+    nm.itemNew.hItem = HandleOf(item);
+    nm.itemNew.lParam = static_cast<LPARAM>(item->data(0, kParamRole).toULongLong());
+    nm.ptDrag = POINT{at.x(), at.y()};
+    Dispatch(rec.parent, WM_NOTIFY, rec.id, reinterpret_cast<LPARAM>(&nm));
+}
+
+// A press on the check box of an item of a check-box tree ticks or unticks it, as the mouse does
+// on the system's tree; the box stands at the start of the item's cell.
+void ToggleCheckAt(const TreeState& st, QTreeWidgetItem* item, LPARAM lParam)
+{
+    if (!st.tree->property("checkboxes").toBool())
+        return;
+    const QPoint at =
+        st.tree->viewport()->mapFrom(st.tree, QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    const QRect cell = st.tree->visualItemRect(item);
+    const int box = st.tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, st.tree) + 4;
+    if (at.x() < cell.left() || at.x() >= cell.left() + box)
+        return;
+    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
 } // namespace
 
 namespace platform::detail
@@ -259,6 +296,7 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
     }
     case TVM_DELETEITEM: {
         auto handle = reinterpret_cast<HTREEITEM>(lParam);
+        st->pressItem = nullptr; // a drag never starts from a deleted item
         if (handle == nullptr || handle == TVI_ROOT) {
             st->items.clear();
             st->dropHilite = nullptr;
@@ -397,12 +435,21 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         if (r == nullptr)
             return 0;
         if (msg == WM_LBUTTONDOWN) {
-            if (QTreeWidgetItem* item = ItemAtClient(*st, lParam))
+            QTreeWidgetItem* item = ItemAtClient(*st, lParam);
+            if (item != nullptr) {
                 Select(*st, item, TVC_BYMOUSE);
+                ToggleCheckAt(*st, item, lParam);
+            }
+            if (TreeState* now = TreeStateOf(*r)) {
+                now->pressItem = item;
+                now->pressPoint = QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+                now->dragStarted = false;
+            }
         }
         return 0;
     }
     case WM_LBUTTONUP:
+        st->pressItem = nullptr;
         NotifyCode(rec, NM_CLICK);
         return 0;
     case WM_RBUTTONUP:
@@ -420,6 +467,15 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default:
         break;
+    }
+    if (msg == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0 && st->pressItem != nullptr && !st->dragStarted) {
+        // Past the system's drag distance the parent hears TVN_BEGINDRAG for the pressed item.
+        const QPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if ((at - st->pressPoint).manhattanLength() > kDragDistance) {
+            st->dragStarted = true;
+            NotifyBeginDrag(rec, st->pressItem, st->pressPoint);
+            return 0;
+        }
     }
     if (msg == WM_MOUSEMOVE || msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_MOUSEWHEEL) {
         if (msg != WM_KEYDOWN || (wParam != VK_TAB && wParam != VK_RETURN && wParam != VK_ESCAPE))

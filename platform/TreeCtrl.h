@@ -70,6 +70,7 @@ inline constexpr UINT TVM_ENSUREVISIBLE = 0x1114;
 
 inline constexpr UINT TVN_FIRST = 0U - 400U;
 inline constexpr UINT TVN_SELCHANGED = TVN_FIRST - 2;
+inline constexpr UINT TVN_BEGINDRAG = TVN_FIRST - 7;
 inline constexpr UINT TVN_ITEMEXPANDED = TVN_FIRST - 6;
 inline constexpr UINT TVC_UNKNOWN = 0;
 inline constexpr UINT TVC_BYMOUSE = 1;

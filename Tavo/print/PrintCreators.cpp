@@ -2,8 +2,16 @@
 
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/print/PrintLabelDlg.h"
+#include "Tavo/print/FormDesignSubDlg.h"
 #include "Tavo/print/PrintShippingOrderDlg.h"
 #include "Tavo/print/PrintViewOpener.h"
+#include "Tavo/print/RZGetWidthAndHeightDlg.h"
+#include "Tavo/print/RZSelectBillDesignTypeDlg.h"
+#include "Tavo/print/SelectExpressCompanyDlg.h"
+#include "Tavo/print/SetFontDlg.h"
+#include "Tavo/print/SetTableFormatDlg.h"
+
+#include <memory>
 
 namespace
 {
@@ -23,6 +31,15 @@ std::unique_ptr<CMyDialog> CreatePrintShippingOrderDlg(const DialogOpenArgs& arg
     return dialog;
 }
 
+template <class Dialog> DialogCreator PlainCreator()
+{
+    return [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<Dialog>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    };
+}
+
 } // namespace
 
 void RegisterPrintCreators()
@@ -34,4 +51,13 @@ void RegisterPrintCreators()
         ApplyDialogOpenArgs(*dialog, args);
         return dialog;
     });
+    RegisterDialogCreator("CFormDesignSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        CString kind = args.GetField("bill_type");
+        return std::make_unique<CFormDesignSubDlg>(args.owner, kind, args.GetField("caption"));
+    });
+    RegisterDialogCreator("CRZSelectBillDesignTypeDlg", PlainCreator<CRZSelectBillDesignTypeDlg>());
+    RegisterDialogCreator("CSelectExpressCompanyDlg", PlainCreator<CSelectExpressCompanyDlg>());
+    RegisterDialogCreator("CRZGetWidthAndHeightDlg", PlainCreator<CRZGetWidthAndHeightDlg>());
+    RegisterDialogCreator("CSetFontDlg", PlainCreator<CSetFontDlg>());
+    RegisterDialogCreator("CSetTableFormatDlg", PlainCreator<CSetTableFormatDlg>());
 }

@@ -200,3 +200,55 @@ TEST_F(TreeCtrlTest, SelectionAndClicksNotifyTheParent)
     EXPECT_EQ(tree.GetDropHilightItem(), other);
     EXPECT_EQ(tree.GetItemState(other, TVIS_DROPHILITED), TVIS_DROPHILITED);
 }
+
+// A check-box tree ticks an item where the mouse presses its box, and only there.
+TEST_F(TreeCtrlTest, MousePressOnTheCheckBoxTicksAndUnticks)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES,
+                            CRect(0, 0, 280, 280), &m_host, kTreeId));
+    HTREEITEM item = tree.InsertItem("二维码");
+    platform::test::ProcessEvents();
+    platform::test::Click(tree.m_hWnd, CPoint(200, 5)); // on the row, beside the text
+    EXPECT_FALSE(tree.GetCheck(item));
+    int boxX = -1;
+    for (int x = 0; x < 80 && boxX < 0; x += 2) {
+        platform::test::Click(tree.m_hWnd, CPoint(x, 5));
+        if (tree.GetCheck(item))
+            boxX = x;
+    }
+    ASSERT_GE(boxX, 0);
+    EXPECT_EQ(tree.GetSelectedItem(), item);
+    platform::test::Click(tree.m_hWnd, CPoint(boxX, 5));
+    EXPECT_FALSE(tree.GetCheck(item));
+}
+
+// Moving the mouse with the button held past a few pixels from a press on an item tells the
+// parent once that the item is dragged; a short move or a press on no item does not.
+TEST_F(TreeCtrlTest, DraggingAnItemPastTheDragDistanceNotifiesBeginDragOnce)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 280, 280),
+                            &m_host, kTreeId));
+    tree.InsertItem("分部");
+    HTREEITEM second = tree.InsertItem("总部");
+    platform::test::ProcessEvents();
+    const CPoint press(40, tree.HitTest(CPoint(40, 5)) != second ? 25 : 5);
+    ASSERT_EQ(tree.HitTest(press), second);
+    m_host.notes.clear();
+    platform::test::MouseDown(tree.m_hWnd, press);
+    platform::test::MouseDragTo(tree.m_hWnd, CPoint(press.x + 2, press.y));
+    EXPECT_EQ(Count(TVN_BEGINDRAG), 0);
+    platform::test::MouseDragTo(tree.m_hWnd, CPoint(press.x + 10, press.y + 3));
+    platform::test::MouseDragTo(tree.m_hWnd, CPoint(press.x + 20, press.y + 6));
+    ASSERT_EQ(Count(TVN_BEGINDRAG), 1);
+    platform::test::MouseUp(tree.m_hWnd, CPoint(press.x + 20, press.y + 6));
+    // After the release a move without the button starts nothing.
+    platform::test::MouseMove(tree.m_hWnd, CPoint(press.x + 40, press.y));
+    EXPECT_EQ(Count(TVN_BEGINDRAG), 1);
+    // A press below the last item drags nothing.
+    platform::test::MouseDown(tree.m_hWnd, CPoint(40, 250));
+    platform::test::MouseDragTo(tree.m_hWnd, CPoint(80, 250));
+    EXPECT_EQ(Count(TVN_BEGINDRAG), 1);
+    platform::test::MouseUp(tree.m_hWnd, CPoint(80, 250));
+}

@@ -1,0 +1,123 @@
+#pragma once
+// CFormDesignSubDlg: the tab page in which a user designs the print templates (and screen
+// layouts) of one document kind: the item tree on the left, the layout on the canvas in a
+// scrolling host in the middle, and the property panel on the right. The page owns the layout
+// root; tree, canvas and panel always show the same root.
+
+#include "Tavo/framework/RZManageSubDlg.h"
+#include "Tavo/framework/ScrollViewDlg.h"
+#include "Tavo/print/RightPanelSubDlg.h"
+#include "platform/GdiImageList.h"
+#include "platform/TreeCtrl.h"
+
+#include <map>
+#include <memory>
+
+class CAPPParamItem;
+class CBillSubDlg;
+
+// The tree tells its page that a node was dragged to a new place.
+inline constexpr UINT WM_TREE_ITEM_MOVED = WM_USER + 7;
+
+class CFormDesignSubDlg : public CRZManageSubDlg
+{
+  public:
+    static constexpr UINT kTreeId = 4000;
+    static constexpr UINT kDefaultPageId = 114;
+    // A picture chosen for a "jpg" or "png" element is at most this large.
+    static constexpr long kMaxPictureBytes = 2 * 1024 * 1024;
+
+    CFormDesignSubDlg(CWnd* pParentWnd, const CString& billType, const CString& typeName);
+    ~CFormDesignSubDlg() override;
+
+    BOOL OnInitDialog() override;
+    void RecalcLayout() override;
+    int OnCommandId(int code, int id) override;
+
+    // ---- what the canvas and the panel call ----
+    void SelectItemNode(CControlItem* item);
+    void OnItemMoved(CControlItem* item);
+    void AddItemNodes(CControlItem* parent, CControlItem* item);
+    void DeleteItemNode(CControlItem* item);
+    void ClearItemNodes();
+    void RebuildTree();
+    void RefreshCanvasHost();
+    // The panel's "保存": the layout as it stands, under the selected template's name.
+    void SaveTemplate(const CString& name);
+
+    // ---- layouts ----
+    // The layout read from a parsed <item> tree (null: an empty root); forgets the selection.
+    void LoadLayout(CAPPParamItem* tree);
+    // The whole layout converted to a new paper width and height (tenths of a millimetre).
+    void ConvertPaperSize(double width, double height);
+    static void ScaleItems(CControlItem* parent, double factor);
+    // The <item> text of the layout as the export writes it.
+    [[nodiscard]] CString ExportText() const;
+    // FALSE, changing nothing, when the bytes are no <item> layout.
+    BOOL ImportText(const CString& bytes);
+    // FALSE (with a warning) when the file is missing, too large or no picture of the kind.
+    BOOL LoadPictureFile(const CString& path);
+
+    // ---- commands ----
+    void OnConvertPaperSize();
+    void OnExportTemplate();
+    void OnImportTemplate();
+    void OnChoosePicture();
+    void OnSetTitleFont();
+    void OnSetContentFont();
+    void OnAddSubItems();
+    void OnClearAllItems();
+
+    [[nodiscard]] CControlItem* GetRoot() const { return m_root.get(); }
+    [[nodiscard]] CControlItem* GetCurrentItem() const { return m_currentItem; }
+    [[nodiscard]] CBillSubDlg* GetCanvas() const { return m_canvas; }
+    [[nodiscard]] CRightPanelSubDlg& GetPanel() { return m_panel; }
+    [[nodiscard]] CTreeCtrl& GetTree() { return m_tree; }
+    [[nodiscard]] CScrollViewDlg& GetCanvasHost() { return m_canvasHost; }
+    // The tree node of an item, or null.
+    [[nodiscard]] HTREEITEM FindNode(const CControlItem* item) const;
+
+    CString m_billType;
+    CString m_billTypeName;
+    CString m_currentTemplateId;
+
+  protected:
+    void OnDestroy();
+    void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnTreeItemMoved(WPARAM wParam, LPARAM lParam);
+    void OnTreeBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnPaintDialog(CDC* dc) override;
+    LRESULT OnNcHitTest(CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void BuildPageItems();
+    void MakeNewRoot();
+    void SetFontOfCurrent(BOOL caption);
+    void InsertItemNode(CControlItem* item, HTREEITEM parentNode);
+    void AddTreeChildren(CControlItem* item);
+    void FillTree();
+    void DeleteAllNodes();
+    void AdoptRoot(std::unique_ptr<CControlItem> root, bool millimetreMode);
+    [[nodiscard]] bool UsesPixelLayout() const;
+    void RebuildItemsFromNode(HTREEITEM node);
+    [[nodiscard]] HTREEITEM DropTargetAt(CPoint point) const;
+    HTREEITEM CopyNodes(HTREEITEM node, HTREEITEM newParent);
+
+    CTreeCtrl m_tree;
+    CImageList m_imageList;
+    CBillSubDlg* m_canvas = nullptr; // owned by the canvas host
+    std::unique_ptr<CControlItem> m_root;
+    CControlItem* m_currentItem = nullptr;
+    CRightPanelSubDlg m_panel;
+    CScrollViewDlg m_canvasHost;
+    std::map<const CControlItem*, HTREEITEM> m_nodes;
+    // The node being dragged in the tree, or null.
+    HTREEITEM m_dragNode = nullptr;
+    int m_canvasWidth = 0;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+};

@@ -1,0 +1,305 @@
+// The designer page's commands: the tree's menu, fonts, pictures, export and import of layout
+// files, and the paper-size conversion.
+
+#include "Tavo/print/FormDesignSubDlg.h"
+
+#include "Tavo/print/BillSubDlg.h"
+#include "Tavo/print/RZGetWidthAndHeightDlg.h"
+#include "Tavo/print/SetFontDlg.h"
+#include "Tavo/schema/ControlItem.h"
+#include "platform/FileDialog.h"
+#include "platform/Files.h"
+#include "platform/GdiPlus.h"
+#include "platform/GdiPlusStream.h"
+#include "platform/Menu.h"
+#include "src/Base64.h"
+#include "src/Encoding.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+#include "src/XMLDocument.h"
+#include "src/XMLParamTree.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr UINT kTreeMenu = 585;
+constexpr UINT kAddSubItems = 32771;
+constexpr UINT kApplyToDepartment = 32772;
+constexpr UINT kImport = 32808;
+constexpr UINT kExport = 32810;
+constexpr UINT kUseDefault = 32825;
+constexpr UINT kClearAll = 32844;
+constexpr UINT kChoosePicture = 33089;
+constexpr UINT kTitleFont = 33106;
+constexpr UINT kContentFont = 33107;
+// A layout file is at most what one reply of the service may carry.
+constexpr long kMaxLayoutFileBytes = 0x7fffff;
+
+void RegisterTreeMenu()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    MenuResourceItem main{MF_POPUP, 0, "main", {}};
+    main.items = {{MF_STRING, kAddSubItems, "添加子项", {}},
+                  {MF_STRING, kApplyToDepartment, "应用到其他部门", {}},
+                  {MF_STRING, kChoosePicture, "选择图片", {}},
+                  {MF_STRING, kTitleFont, "设置标题字体", {}},
+                  {MF_STRING, kContentFont, "设置内容字体", {}},
+                  {MF_SEPARATOR, 0, "", {}},
+                  {MF_STRING, kExport, "导出", {}},
+                  {MF_STRING, kImport, "导入", {}},
+                  {MF_SEPARATOR, 0, "", {}},
+                  {MF_STRING, kUseDefault, "使用默认", {}},
+                  {MF_STRING, kClearAll, "删除全部", {}}};
+    RegisterMenuResource(kTreeMenu, {main});
+}
+
+bool IsPictureKind(const CControlItem* item)
+{
+    return item != nullptr && (item->type == "jpg" || item->type == "png");
+}
+
+// The whole file, or false when it cannot be read or is larger than the limit.
+bool ReadWholeFile(const CString& path, long limit, std::string& bytes)
+{
+    FILE* file = _tfopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    bytes.clear();
+    char buffer[65536];
+    bool fits = true;
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0) {
+        bytes.append(buffer, got);
+        if (static_cast<long>(bytes.size()) > limit) {
+            fits = false;
+            break;
+        }
+    }
+    std::fclose(file);
+    return fits;
+}
+
+// Whether the bytes decode as a picture; a file that does not would only bloat the template.
+bool DecodesAsPicture(const std::string& bytes)
+{
+    IStream* stream =
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    if (stream == nullptr)
+        return false;
+    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromStream(stream));
+    stream->Release();
+    return image && image->GetLastStatus() == Gdiplus::Ok && image->GetWidth() > 0 && image->GetHeight() > 0;
+}
+
+} // namespace
+
+int CFormDesignSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1527:
+        OnConvertPaperSize();
+        return 1;
+    case 1904:
+    case 1936:
+        CDialog::OnOK();
+        return 1;
+    case kAddSubItems:
+        OnAddSubItems();
+        return 1;
+    case kChoosePicture:
+        OnChoosePicture();
+        return 1;
+    case kTitleFont:
+        OnSetTitleFont();
+        return 1;
+    case kContentFont:
+        OnSetContentFont();
+        return 1;
+    case kExport:
+        OnExportTemplate();
+        return 1;
+    case kImport:
+        OnImportTemplate();
+        return 1;
+    case kClearAll:
+        OnClearAllItems();
+        return 1;
+    default:
+        return CRZManageSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CFormDesignSubDlg::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
+{
+    *pResult = 0;
+    RegisterTreeMenu();
+    CMenu menu;
+    if (!menu.LoadMenu(kTreeMenu))
+        return;
+    CMenu* main = menu.GetSubMenu(0);
+    if (main == nullptr)
+        return;
+    if (!m_root || m_root->GetChildCount() == 0)
+        main->EnableMenuItem(kApplyToDepartment, MF_BYCOMMAND | MF_GRAYED);
+    // The default layouts of the kinds come with the pages that build them.
+    main->EnableMenuItem(kUseDefault, MF_BYCOMMAND | MF_GRAYED);
+    HTREEITEM node = m_tree.GetSelectedItem();
+    auto* item = node != nullptr ? reinterpret_cast<CControlItem*>(m_tree.GetItemData(node)) : nullptr;
+    main->EnableMenuItem(kChoosePicture, MF_BYCOMMAND | (IsPictureKind(item) ? MF_ENABLED : MF_GRAYED));
+    if (item != nullptr)
+        m_currentItem = item;
+    CPoint point;
+    GetCursorPos(&point);
+    main->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CFormDesignSubDlg::OnAddSubItems()
+{
+    if (m_canvas == nullptr || m_canvas->GetSafeHwnd() == nullptr)
+        return;
+    m_canvas->m_layoutType = m_billType;
+    m_canvas->AddSubItems();
+}
+
+void CFormDesignSubDlg::OnClearAllItems()
+{
+    if (m_canvas != nullptr)
+        m_canvas->ClearAllItems();
+}
+
+void CFormDesignSubDlg::SetFontOfCurrent(BOOL caption)
+{
+    if (m_currentItem == nullptr)
+        return;
+    CSetFontDlg dialog(this);
+    dialog.m_requestedWidth = 320;
+    dialog.m_requestedHeight = 340;
+    dialog.m_initialWidth = 320;
+    dialog.m_initialHeight = 340;
+    if (dialog.DoModal() != IDOK)
+        return;
+    CString face = dialog.m_record.GetValue("font_name");
+    Utf8ToGbk(face);
+    const int size = std::atoi(dialog.m_record.GetValue("font_size").GetString());
+    const int weight = std::atoi(dialog.m_record.GetValue("font_weight").GetString());
+    m_currentItem->SetFontSpec(face, size, weight, caption, TRUE);
+    if (m_canvas != nullptr)
+        m_canvas->Redraw();
+    m_panel.ShowElement(m_currentItem);
+}
+
+void CFormDesignSubDlg::OnSetTitleFont()
+{
+    SetFontOfCurrent(TRUE);
+}
+
+void CFormDesignSubDlg::OnSetContentFont()
+{
+    SetFontOfCurrent(FALSE);
+}
+
+void CFormDesignSubDlg::OnChoosePicture()
+{
+    if (!IsPictureKind(m_currentItem))
+        return;
+    const bool jpg = m_currentItem->type == "jpg";
+    CFileDialog dialog(TRUE, jpg ? "jpg" : "png", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       jpg ? "pic(*.jpg;*.jpeg)|*.jpg;*jpeg|All Files (*.*)|*.*||"
+                           : "pic(*.png)|*.png|All Files (*.*)|*.*||",
+                       this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    (void)LoadPictureFile(dialog.GetPathName());
+}
+
+BOOL CFormDesignSubDlg::LoadPictureFile(const CString& path)
+{
+    if (!IsPictureKind(m_currentItem))
+        return FALSE;
+    std::string bytes;
+    if (!ReadWholeFile(path, kMaxPictureBytes, bytes) || bytes.empty() || !DecodesAsPicture(bytes)) {
+        ShowWarning("该文件不存在，请重新选择正确格式的图片文件！");
+        return FALSE;
+    }
+    m_currentItem->value = Base64Encode(bytes).c_str();
+    if (m_canvas != nullptr)
+        m_canvas->Redraw();
+    return TRUE;
+}
+
+CString CFormDesignSubDlg::ExportText() const
+{
+    if (!m_root)
+        return {};
+    const CString xml = m_root->WriteXml();
+    // The writer turns quotes inside texts into entities, so a normal layout passes unchanged.
+    std::string escaped;
+    escaped.reserve(static_cast<size_t>(xml.GetLength()));
+    for (const char* p = xml.GetString(); *p != '\0'; ++p) {
+        if (*p == '"' || *p == '\'')
+            escaped.push_back('\\');
+        escaped.push_back(*p);
+    }
+    return CString(escaped.c_str());
+}
+
+void CFormDesignSubDlg::OnExportTemplate()
+{
+    CFileDialog dialog(FALSE, "xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "模版文件(*.xml)|*.xml|All Files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK || !m_root)
+        return;
+    const CString text = ExportText();
+    theLog.Write(3, "%s", text.GetString());
+    FILE* file = _tfopen(dialog.GetPathName(), "w+b");
+    if (file == nullptr)
+        return;
+    std::fwrite(text.GetString(), 1, static_cast<size_t>(text.GetLength()), file);
+    std::fclose(file);
+}
+
+BOOL CFormDesignSubDlg::ImportText(const CString& bytes)
+{
+    if (bytes.IsEmpty() || bytes.GetLength() > kMaxLayoutFileBytes)
+        return FALSE;
+    CXMLDocument document;
+    if (document.Parse(bytes.GetString(), bytes.GetLength()) < 1 || !document.root ||
+        document.root->tag != "item")
+        return FALSE;
+    CAPPParamItem tree;
+    XmlToParamItem(document.root.get(), &tree);
+    LoadLayout(&tree);
+    return TRUE;
+}
+
+void CFormDesignSubDlg::OnImportTemplate()
+{
+    CFileDialog dialog(TRUE, ".xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "模版文件(*.xml)|*.xml|所有文件 (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::string bytes;
+    if (!ReadWholeFile(dialog.GetPathName(), kMaxLayoutFileBytes, bytes))
+        return;
+    (void)ImportText(CString(bytes.c_str()));
+}
+
+void CFormDesignSubDlg::OnConvertPaperSize()
+{
+    CRZGetWidthAndHeightDlg dialog(this);
+    dialog.m_requestedWidth = 400;
+    dialog.m_requestedHeight = 320;
+    dialog.m_initialWidth = 400;
+    dialog.m_initialHeight = 320;
+    if (dialog.DoModal() != IDOK)
+        return;
+    ConvertPaperSize(std::atof(dialog.m_width.GetString()), std::atof(dialog.m_height.GetString()));
+}
