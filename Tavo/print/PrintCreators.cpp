@@ -1,8 +1,8 @@
 #include "Tavo/print/PrintCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
-#include "Tavo/print/PrintLabelDlg.h"
 #include "Tavo/print/FormDesignSubDlg.h"
+#include "Tavo/print/PrintLabelDlg.h"
 #include "Tavo/print/PrintShippingOrderDlg.h"
 #include "Tavo/print/PrintViewOpener.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"

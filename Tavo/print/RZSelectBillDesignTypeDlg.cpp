@@ -18,7 +18,7 @@ struct DesignKind {
 };
 
 // Rows 1-30 are the transport group, 31-49 the warehouse group, 50-54 fleet and finance.
-constexpr DesignKind kKinds[] = {
+constexpr DesignKind kDesignKinds[] = {
     {"托运界面", "s_order_ui", "tms_design_s_order_ui", nullptr, false},
     {"托运单", "s_order_temp", "tms_design_s_order", nullptr, true},
     {"专线标签", "s_order_label", "tms_design_label", nullptr, true},
@@ -76,11 +76,11 @@ constexpr DesignKind kKinds[] = {
 };
 
 // The rows (counted from 1) after which a new group starts on a new row.
-constexpr int kGroupEnds[] = {30, 49};
-constexpr int kButtonWidth = 140;
-constexpr int kButtonHeight = 48;
-constexpr int kColumnStep = 150;
-constexpr int kRowStep = 60;
+constexpr int kKindGroupEnds[] = {30, 49};
+constexpr int kKindButtonWidth = 140;
+constexpr int kKindButtonHeight = 48;
+constexpr int kKindColumnStep = 150;
+constexpr int kKindRowStep = 60;
 
 bool KindShown(const DesignKind& kind, bool offline)
 {
@@ -112,24 +112,24 @@ void CRZSelectBillDesignTypeDlg::BuildButtons()
     int y = 10;
     int count = 0;
     int row = 0;
-    for (const DesignKind& kind : kKinds) {
+    for (const DesignKind& kind : kDesignKinds) {
         ++row;
         if (KindShown(kind, offline)) {
-            AddButtonItem("big_button", kind.caption, m_nextControlId++, x, y, kButtonWidth, kButtonHeight)
+            AddButtonItem("big_button", kind.caption, m_nextControlId++, x, y, kKindButtonWidth, kKindButtonHeight)
                 ->name = kind.key;
             ++count;
             if (count % 3 == 0) {
                 x = margin;
-                y += kRowStep;
+                y += kKindRowStep;
             } else {
-                x += kColumnStep;
+                x += kKindColumnStep;
             }
         }
-        if (std::find(std::begin(kGroupEnds), std::end(kGroupEnds), row) != std::end(kGroupEnds) &&
+        if (std::find(std::begin(kKindGroupEnds), std::end(kKindGroupEnds), row) != std::end(kKindGroupEnds) &&
             count % 3 != 0) {
             count = 0;
             x = margin;
-            y += kRowStep;
+            y += kKindRowStep;
         }
     }
     // y is the top of the row a further button would take.
@@ -142,7 +142,7 @@ int CRZSelectBillDesignTypeDlg::OnCommandId(int code, int id)
 {
     const CControlItem* button = FindItemById(id);
     const bool isKind = button != nullptr && button->type == "button" &&
-                        std::any_of(std::begin(kKinds), std::end(kKinds),
+                        std::any_of(std::begin(kDesignKinds), std::end(kDesignKinds),
                                     [button](const DesignKind& kind) { return button->name == kind.key; });
     if (isKind) {
         m_chosenKey = button->name;
