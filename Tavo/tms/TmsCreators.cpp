@@ -3,11 +3,28 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
+#include "Tavo/tms/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/tms/RZTMSSplitShippingOrderDlg.h"
+#include "Tavo/tms/SelectConstantDlg.h"
 
 void RegisterTmsCreators()
 {
+    // The waybill editor: the opener's fields, sizes, new mode and distribution-centre flag
+    // (mode 20: a supplementary waybill).
+    RegisterDialogCreator("CRZTMSShippingOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZTMSShippingOrderDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        if (args.mode == 20)
+            editor->m_apiPaths[2] = "/api/supplementRZSOrder";
+        return editor;
+    });
+    RegisterDialogCreator("CSelectConstantDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CSelectConstantDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        picker->label = args.GetField("label");
+        return picker;
+    });
     RegisterDialogCreator("CRZTMSShippingOrderMgSubDlg",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
                               auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(args.owner);

@@ -140,6 +140,9 @@ class FakeService
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
     [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
+    // The waybill editor's saves and record queries (FakeServiceWaybillEditor.cpp); empty when
+    // the request is not the editor's.
+    [[nodiscard]] static std::string WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params);
 
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)

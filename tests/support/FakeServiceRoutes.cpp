@@ -144,6 +144,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
+        return editor;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
     // The batch write-offs of every table book into one ledger.
