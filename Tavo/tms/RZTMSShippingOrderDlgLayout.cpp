@@ -17,7 +17,7 @@
 namespace
 {
 
-constexpr const char* kUITable = "ui_table_rz_shipping_order";
+constexpr const char* kWaybillFormUITable = "ui_table_rz_shipping_order";
 constexpr COLORREF kRequiredRed = RGB(255, 0, 0);
 
 // One field of a row: its place from x, its caption and value widths; the captions given here
@@ -75,7 +75,7 @@ CControlItem* Hidden(const char* name, const char* dbType)
 int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHeight, int unit, bool /*canvas*/)
 {
     CSession& session = WaybillSession();
-    const LayoutContext at{*this, theTableContainer.FindUITable(kUITable), root, rowHeight};
+    const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
     const int L = m_buttonMargin[0];
     const int U = unit;
     const int u = U - 6;
@@ -137,7 +137,7 @@ int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHei
 
 int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeight, int unit, bool view)
 {
-    const LayoutContext at{*this, theTableContainer.FindUITable(kUITable), root, rowHeight};
+    const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
     const bool s2 = WaybillSession().sOrderUi == "s2";
     const int U = unit;
     struct Party {
@@ -265,7 +265,7 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
 int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHeight, int unit)
 {
     CSession& session = WaybillSession();
-    const LayoutContext at{*this, theTableContainer.FindUITable(kUITable), root, rowHeight};
+    const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
     const int L = m_buttonMargin[0];
     const int U = unit;
     const int E = U / 8;
@@ -391,7 +391,7 @@ CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
     const int R = e >= 425 ? e / 17 - 1 : (e >= 325 ? e / 13 - 1 : 25);
     const int g = W - 2 * L;
     const int U = g / 12;
-    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+    const UITableDef* table = theTableContainer.FindUITable(kWaybillFormUITable);
 
     auto* root = new CControlItem;
     root->name = kTable;

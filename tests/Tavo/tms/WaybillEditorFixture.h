@@ -29,7 +29,7 @@
 #include <vector>
 
 // The session the editor reads through the dialog environment.
-class WaybillEnvironment : public StatementEnvironment
+class WaybillEditorEnvironment : public StatementEnvironment
 {
   public:
     int GetAcceptDateDelta() const override { return theSession != nullptr ? theSession->acceptDateDelta : 0; }
@@ -259,7 +259,7 @@ class WaybillEditorTest : public ListPageTestBase
         return count;
     }
 
-    WaybillEnvironment env;
+    WaybillEditorEnvironment env;
     CSession session;
     std::unique_ptr<CCoreItemServices> services;
     std::unique_ptr<CTestWaybillEditor> editor;
