@@ -1,13 +1,27 @@
 // The main window's side of the upload of waybills entered offline: whether any wait, and the
-// upload dialog opened between the start-up chain and the main UI.
-#include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
+// upload dialog opened between the start-up chain and the main UI. The dialog itself belongs to
+// the waybill folder and is opened by its class name.
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/RZBaseDlg.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/ParamItem.h"
 
-void UploadDlgDeleter::operator()(CRZTMSShippingOrderSyncDlg* dialog) const
+namespace
+{
+
+constexpr const char* kUploadDialogClass = "CRZTMSShippingOrderSyncDlg";
+constexpr int kUploadDialogWidth = 1200;
+constexpr int kUploadDialogHeight = 720;
+// The opener's mode that turns the automatic upload on: the dialog lists the waybills and
+// starts sending as its window comes up.
+constexpr int kAutoUploadMode = 1;
+
+} // namespace
+
+void UploadDlgDeleter::operator()(CMyDialog* dialog) const
 {
     if (dialog == nullptr)
         return;
@@ -45,11 +59,18 @@ void CTavoDlg::ShowUploadDialog()
         PostMessage(WM_API_NOTIFY, kSyncPrepareMainUI, 0);
         return;
     }
-    m_uploadDlg.reset(new CRZTMSShippingOrderSyncDlg());
-    m_uploadDlg->SetDialogSize(1200, 720);
-    (void)m_uploadDlg->Create(kShippingOrderSyncTemplateId, CWnd::FromHandle(GetDesktopWindow()));
-    m_uploadDlg->m_autoUpload = 1;
-    m_uploadDlg->StartUpload();
+    DialogOpenArgs args;
+    args.width = kUploadDialogWidth;
+    args.height = kUploadDialogHeight;
+    args.mode = kAutoUploadMode;
+    m_uploadDlg.reset(CreateDialogByName(kUploadDialogClass, args).release());
+    // Without the waybill folder nothing can be sent: the waybills wait for a later login.
+    if (m_uploadDlg == nullptr ||
+        !m_uploadDlg->Create(CRZBaseDlg::kEmptyTemplate, CWnd::FromHandle(GetDesktopWindow()))) {
+        m_uploadDlg.reset();
+        PostMessage(WM_API_NOTIFY, kSyncPrepareMainUI, 0);
+        return;
+    }
     m_uploadDlg->ShowWindow(SW_SHOW);
 }
 

@@ -26,11 +26,11 @@ namespace platform
 {
 class CInstanceChannel;
 }
-class CRZTMSShippingOrderSyncDlg;
+class CMyDialog;
 
 // Start-up synchronisation: the upload dialog goes through its window before it is deleted.
 struct UploadDlgDeleter {
-    void operator()(CRZTMSShippingOrderSyncDlg* dialog) const;
+    void operator()(CMyDialog* dialog) const;
 };
 
 inline constexpr UINT kMainTemplateId = 102;
@@ -185,7 +185,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
 
     [[nodiscard]] bool HasPendingOfflineWaybills();
     void ShowUploadDialog();
-    [[nodiscard]] CRZTMSShippingOrderSyncDlg* GetUploadDialog() const { return m_uploadDlg.get(); }
+    [[nodiscard]] CMyDialog* GetUploadDialog() const { return m_uploadDlg.get(); }
     // Closes the upload dialog when one is open (codes 3 and 108).
     void DestroyUploadDialog();
 
@@ -228,7 +228,7 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     static int s_updaterPassWaitMs;
 
   private:
-    std::unique_ptr<CRZTMSShippingOrderSyncDlg, UploadDlgDeleter> m_uploadDlg;
+    std::unique_ptr<CMyDialog, UploadDlgDeleter> m_uploadDlg;
 
   protected:
     LRESULT OnApiMessage(WPARAM wParam, LPARAM lParam);

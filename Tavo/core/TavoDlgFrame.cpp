@@ -3,7 +3,7 @@
 // selectors, and closing.
 
 #include "Tavo/core/AboutDlg.h"
-#include "Tavo/core/RZTMSShippingOrderSyncDlg.h"
+#include "Tavo/framework/MyDialog.h"
 #include "Tavo/core/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
 
@@ -100,7 +100,7 @@ LRESULT CTavoDlg::OnNcHitTest(CPoint point)
 {
     if (IsVisibleWindow(m_loginDlg))
         return HTCAPTION;
-    if (const CRZTMSShippingOrderSyncDlg* upload = GetUploadDialog();
+    if (const CMyDialog* upload = GetUploadDialog();
         upload != nullptr && IsVisibleWindow(*upload))
         return HTCAPTION;
     if (IsShownMaximized())

@@ -24,11 +24,17 @@ bool ForEachActingRow(const CMyDialog& dialog, CControlItem* list,
     const int shown = grid->GetItemCount();
     for (int pos = 0; pos < shown; ++pos) {
         const RowInfo* row = grid->GetRowAt(pos);
-        // A row without any ticked cell cannot have its check cell ticked.
-        if (!row || row->m_checkedCount < 1 || !grid->GetCheck(row->m_id, 0))
+        if (!row || !IsRowTicked(*grid, row->m_id))
             continue;
         if (const CRZTable* record = grid->GetItemData(row->m_id))
             visit(*record, false);
     }
     return true;
+}
+
+bool IsRowTicked(const CMyListCtrl& grid, int rowId)
+{
+    // A row without any ticked cell cannot have its check cell ticked.
+    const RowInfo* row = grid.FindRow(rowId);
+    return row != nullptr && row->m_checkedCount > 0 && grid.GetCheck(rowId, 0) != 0;
 }

@@ -13,5 +13,7 @@ class CRZTable;
 // call, when the list has no grid window.
 bool ForEachActingRow(const CMyDialog& dialog, CControlItem* list,
                       const std::function<void(const CRZTable& record, bool current)>& visit);
+// The row's check cell is ticked (a row counts no ticked cell, its check mark is stale).
+[[nodiscard]] bool IsRowTicked(const CMyListCtrl& grid, int rowId);
 // The grid window of a list item; null when it has none.
 [[nodiscard]] CMyListCtrl* GridOfList(const CControlItem* list);

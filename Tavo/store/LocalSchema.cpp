@@ -82,6 +82,10 @@ struct LocalIndex {
 const LocalIndex kLocalIndexes[] = {
     {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_by_accept_date",
      {"accept_date", "id", "is_deleted", "is_invalid", "company_id", "department_id"}},
+    // The list of one department and the upload's next pending waybill: equality on the scope,
+    // then the list's order, with is_new at hand in the index.
+    {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_by_scope",
+     {"company_id", "department_id", "is_deleted", "is_invalid", "accept_date", "id", "is_new"}},
     {"RZ_SHIPPING_ORDER_FEE", "RZ_SHIPPING_ORDER_FEE_by_waybill", {"shipping_order_id"}},
     {"RZ_SHIPPING_ORDER_RECEIPT", "RZ_SHIPPING_ORDER_RECEIPT_by_waybill", {"shipping_order_id"}},
     {"RZ_SHIPPING_ORDER_GOODS_LIST", "RZ_SHIPPING_ORDER_GOODS_LIST_by_waybill", {"shipping_order_id"}},
@@ -164,8 +168,9 @@ bool CLogisticsDB::CreateLocalIndexes(const CControlItem* definition)
         std::string columns;
         bool defined = true;
         for (const char* column : index.columns) {
-            // "id" is the row key, which every local table has.
-            defined = defined && (std::string_view(column) == "id" || FindLocalColumn(definition, column) != nullptr);
+            // "id" is the row key, which every local table has; is_new goes with it.
+            const std::string_view name(column);
+            defined = defined && (name == "id" || name == "is_new" || FindLocalColumn(definition, column) != nullptr);
             columns += (columns.empty() ? "" : ",") + std::string(column);
         }
         if (!defined)

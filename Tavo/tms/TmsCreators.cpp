@@ -3,8 +3,11 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
+#include "Tavo/tms/RZTMSOfflineShippingOrderMgPage.h"
 #include "Tavo/tms/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/tms/RZTMSShippingOrderReceiptMgSubDlg.h"
+#include "Tavo/tms/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/tms/RZTMSSplitShippingOrderDlg.h"
 #include "Tavo/tms/SelectConstantDlg.h"
 
@@ -46,4 +49,7 @@ void RegisterTmsCreators()
         ApplyDialogOpenArgs(*picker, args);
         return picker;
     });
+    RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", &CRZTMSOfflineShippingOrderMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZTMSShippingOrderReceiptMgSubDlg", &CRZTMSShippingOrderReceiptMgSubDlg::MakeForOpener);
 }

@@ -130,6 +130,8 @@ HttpReply FakeFaultReply(FakeFault fault)
     case FakeFault::GatewayPage:
         return HttpReply::Sized(502, "<html><body><h1>502 Bad Gateway</h1></body></html>",
                                 "Content-Type: text/html\r\n");
+    case FakeFault::NoItems:
+        return FakeJsonReply(R"({"code":"0","msg":"ok"})");
     case FakeFault::ServiceError:
         break;
     }

@@ -40,6 +40,7 @@ enum class FakeFault {
     Huge,          // a body beyond what the client accepts
     ServiceError,  // {"code":"500"}: the service could not do it
     GatewayPage,   // a proxy's HTML page with status 502 in place of the service's reply
+    NoItems,       // {"code":"0"} and nothing else: success without the records it was about
 };
 
 class FakeService
@@ -87,7 +88,8 @@ class FakeService
     // kept, only its answer is lost.
     void FailPath(const std::string& path, FakeFault fault, int times = -1, int skip = 0);
     void ClearFailures();
-    // An upload of the waybill with this number is refused with the message.
+    // An upload of the waybill with this number is refused with the message; an empty message
+    // takes the refusal back.
     void RefuseWaybill(const std::string& number, const std::string& message);
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
@@ -95,6 +97,10 @@ class FakeService
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
     // The documents each write-off booked, as "bill_id|fee_type" -> how many times.
     [[nodiscard]] std::map<std::string, int> WriteOffBookings() const;
+    // With de-duplication off every upload is kept as a waybill of its own, so a waybill sent
+    // twice is there twice; the strict number query of "/api/queryRZSOrder" is then answered
+    // from what was taken (FakeServiceUploads.cpp).
+    void SetUploadDedup(bool on);
     // The JSON the service answers to a request, before any fault.
     [[nodiscard]] std::string Answer(const FakeCall& call);
     // Fields an answer's "items" must hold with these values; an empty value matches any.
@@ -116,6 +122,9 @@ class FakeService
     [[nodiscard]] std::string BookWriteOff(const CAPPParamItem& params);
     // The documents still owing the queried fee: the fixture's, less those booked for it.
     [[nodiscard]] std::string UnpaidDocuments(const std::string& fixture, const CAPPParamItem& params);
+    // The waybills taken under the strict number of the query; empty when the query is not
+    // one of those or de-duplication is on.
+    [[nodiscard]] std::string AnswerNumberQuery(const std::string& path, const CAPPParamItem& params) const;
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
@@ -130,6 +139,8 @@ class FakeService
     // The transport pages' actions (FakeServiceTmsPages.cpp): departure, arrival, pickup, fees
     // typed into the grid, freight; empty when the path is not one of them.
     [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
+    // The receipt list pages' actions (FakeServiceReceipts.cpp); empty for other paths.
+    [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.
@@ -157,6 +168,9 @@ class FakeService
     std::map<std::string, std::string> m_refused;
     std::vector<std::string> m_taken;
     std::set<std::string> m_takenIds;
+    bool m_uploadDedup = true;
+    // Each taken waybill's fields that its number query answers with.
+    std::vector<std::map<std::string, std::string>> m_takenRows;
     int m_nextServerId = 880001;
     int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;

@@ -96,7 +96,10 @@ void FakeService::ClearFailures()
 void FakeService::RefuseWaybill(const std::string& number, const std::string& message)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_refused[number] = message;
+    if (message.empty())
+        m_refused.erase(number);
+    else
+        m_refused[number] = message;
 }
 
 std::vector<std::string> FakeService::TakenWaybills() const
@@ -153,6 +156,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return BookWriteOff(params);
     if (call.path.rfind("/api/query", 0) == 0 && call.path.find("Unpay") != std::string::npos)
         return UnpaidDocuments(FixtureName(call.path, params), params);
+    if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())
+        return numbered;
     if (call.path == "/api/switchDepartment")
         return SwitchDepartment(params);
     if (call.path == "/api/updateUITableUser")
@@ -169,6 +174,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsAction;
     if (std::string writeOff = WriteOffAction(call.path, params); !writeOff.empty())
         return writeOff;
+    if (std::string receiptAction = ReceiptAction(call.path, params); !receiptAction.empty())
+        return receiptAction;
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {
@@ -204,8 +211,12 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
         }
         // A waybill sent again (its answer was lost on the way) is the same waybill: the
         // service keeps it once and confirms it again.
-        if (m_takenIds.insert(iseq + "|" + number).second)
+        if (!m_uploadDedup || m_takenIds.insert(iseq + "|" + number).second) {
             m_taken.push_back(number);
+            std::map<std::string, std::string>& row = m_takenRows.emplace_back();
+            for (const char* field : {"number", "accept_date", "consignor_name", "total_fee", "department_id"})
+                row[field] = waybill->GetChildValue(field);
+        }
         CAPPParamItem* item = taken->AddObject("item");
         item->AddChild("iseq", iseq);
         item->AddChild("id", std::to_string(m_nextServerId++));

@@ -1,0 +1,46 @@
+#pragma once
+// What tavo.db knows of the upload of offline waybills beyond is_new and is_deleted: the
+// waybills whose request has left without an answer yet ("outcome unknown"). A mark is on disk
+// before its request leaves, and it goes only with the write that settles the waybill, so an
+// answer lost to a cut line, a closed dialog or an ended program never lets a waybill go twice.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class CLogisticsDB;
+class CSqlText;
+
+class CWaybillUploadLedger
+{
+  public:
+    explicit CWaybillUploadLedger(CLogisticsDB& db) : m_db(db) {}
+
+    // Creates the marks' table when missing and makes commits durable; false when it cannot.
+    [[nodiscard]] bool Open();
+    // Marks the waybills "outcome unknown", all or none, on disk when it returns true.
+    [[nodiscard]] bool MarkSent(const std::vector<std::string>& ids);
+    // The live marked waybills of the company and department, newest first.
+    [[nodiscard]] std::vector<std::string> Marked(const std::string& companyId,
+                                                  const std::string& departmentId);
+    // The newest waybill of the company and department that waits to be sent: live, pending
+    // (is_new below 2) and not marked; empty when none.
+    [[nodiscard]] std::string NextPending(const std::string& companyId, const std::string& departmentId);
+    // The service has the waybill: deleted locally and unmarked in one write.
+    [[nodiscard]] bool Accept(const std::string& id);
+    // The service refused it: is_new 2, unmarked, and the service's message (UTF-8) kept.
+    [[nodiscard]] bool Refuse(const std::string& id, const std::string& message);
+    // The service does not have it: unmarked, so that it goes again.
+    [[nodiscard]] bool Unmark(const std::string& id);
+    // The user sends it again: pending, without a message, unmarked.
+    [[nodiscard]] bool Resend(const std::string& id);
+    [[nodiscard]] bool IsMarked(const std::string& id);
+    [[nodiscard]] bool IsRefused(const std::string& id);
+    // The kept messages of refused waybills: local id and message (UTF-8).
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> RefusalMessages();
+
+  private:
+    [[nodiscard]] std::vector<std::string> ReadIds(const CSqlText& query);
+
+    CLogisticsDB& m_db;
+};
