@@ -212,15 +212,20 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
 
     tms.offline = false;
     AnswerQuestion(true);
+    // The service's answer may bring a box of its own; it is closed as a user would.
+    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     list.MarkCurrentOrder(false);
     EXPECT_EQ(questions, (std::vector<std::string>{"    标记托运单,单号为【HZ001】,选择【是】标记托运单，【否】退出!"}));
     ASSERT_TRUE(AwaitPost("/api/markRZSOrder"));
+    platform::test::PumpUntil([] { return false; }, 500);
     const SentItems sent = ItemsSentTo("/api/markRZSOrder");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 1u);
     EXPECT_EQ(sent[0][0].rfind("id=", 0), 0u);
-    // Unmarking an unmarked row does nothing, without a question.
-    list.MarkCurrentOrder(true);
+    // The answer marked the row: marking it again does nothing, without a question.
+    const size_t questionsBefore = questions.size();
+    list.MarkCurrentOrder(false);
     platform::test::PumpUntil([] { return false; }, 100);
-    EXPECT_TRUE(fake.CallsTo("/api/unmarkRZSOrder").empty());
+    EXPECT_EQ(fake.CallsTo("/api/markRZSOrder").size(), 1u);
+    EXPECT_EQ(questions.size(), questionsBefore);
 }
