@@ -310,9 +310,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // Both open their dialogs through the dialog factory.
     virtual void OpenChangeLog(const CString& table, const CString& documentId, const CString& departmentId);
     virtual void OpenEquipmentList(const CString& shippingOrderId);
-    // Document records handed to a batch-print window, which prints them one by one; other
-    // dialogs take none.
-    virtual void PrintBatch(CRZTableContainer* /*records*/) {}
     // Code 74: ForgetHistoryValue for the item when its text is not empty.
     virtual void OnForgetHistoryKey(int code, int id);
     // Remove a forgotten value from the party's combos of the record form.

@@ -78,7 +78,7 @@ void CRZWMSOrderMgSubDlg::InitOrderListPage()
     UpdateButtons();
 }
 
-CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& spec)
+CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
 {
     CSize text;
     MeasureText("对账日期从:", text);
@@ -96,7 +96,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& spec
         bar->type = "container";
         bar->db_type = "table";
         // Every list query carries the page's order type.
-        (void)bar->AddItem("order_type", "", spec.orderType, "string", "", 0);
+        (void)bar->AddItem("order_type", "", query.orderType, "string", "", 0);
         AddItem(bar);
     }
     int x = left;
@@ -105,7 +105,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& spec
         timeType = bar->AddItem("time_type", "", "making_time", "string", "combo", 0);
         timeType->fmt |= 0x2;
         (void)timeType->AddItem("making_time", "制单日期从:", "making_time", nullptr, nullptr, 0);
-        (void)timeType->AddItem("op_time", spec.opTimeCaption, "op_time", nullptr, nullptr, 0);
+        (void)timeType->AddItem("op_time", query.opTimeCaption, "op_time", nullptr, nullptr, 0);
     }
     timeType->name_rc = CRect(x, top, x, top + h);
     timeType->value_rc = CRect(x, top, x + w1 + 24, top + h);
@@ -127,7 +127,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& spec
     // A customer's own login lists only its orders: it gets no customer filter.
     if (DialogEnvironment().GetUserType() != "custom") {
         CControlItem* customer = BarChild(*bar, "customer_name", "客户:", "", "combo", 64);
-        SetLookup(*customer, spec.customerTable, "id", "name");
+        SetLookup(*customer, query.customerTable, "id", "name");
         customer->name_rc = CRect(x, top, x + w1 - 20, top + h);
         customer->value_rc = CRect(x + w1 - 20, top, x + w1 - 20 + w2 * 3 / 2, top + h);
         x = customer->value_rc.right + kBarSpacing;
@@ -136,7 +136,7 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& spec
     CControlItem* state = BarChild(*bar, m_stateField.str().c_str(), "状态:", "", "combo", 64);
     SetLookup(*state, "RZ_CONSTANT", "code", "descr");
     state->table_type_item_name = "type";
-    state->table_type_item_value = spec.stateType;
+    state->table_type_item_value = query.stateType;
     state->name_rc = CRect(x, top, x + w1 / 2, top + h);
     state->value_rc = CRect(x + w1 / 2, top, x + w1 / 2 + w2 - 20, top + h);
     AddQueryButtons(state->value_rc.right + 8, top, h);
@@ -147,8 +147,8 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& spec
         list = new CControlItem;
         list->name = m_mainListName;
         list->table_name = m_tableName;
-        list->ui_table = spec.uiTable;
-        list->displayname = spec.listCaption;
+        list->ui_table = query.uiTable;
+        list->displayname = query.listCaption;
         list->type = "list";
         list->db_type = "table";
         // The page chooses the default columns (AddOrderListColumns).

@@ -6,10 +6,10 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
+#include "Tavo/framework/BatchPrintJob.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/RZTable.h"
-#include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -107,7 +108,7 @@ void CRZWMSOrderMgSubDlg::PrintOrderNotes(int commandId)
     CMyListCtrl* grid = m_mainListName.IsEmpty() ? nullptr : GridOfList(FindItem(m_mainListName));
     if (!grid)
         return;
-    CRZTableContainer notes;
+    std::vector<std::unique_ptr<CRZTable>> notes;
     const std::string name = platform::GbkToUtf8String(kind->name);
     // Only ticked orders print: the current row alone does not.
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
@@ -123,10 +124,12 @@ void CRZWMSOrderMgSubDlg::PrintOrderNotes(int commandId)
         note->SetValue("temp_id", templateId.c_str());
         note->SetValue("order_type", order->GetValue("order_type"));
         note->SetValue("bill_type", order->GetValue("bill_type"));
-        notes.AddTable(note.release());
+        notes.push_back(std::move(note));
     }
-    if (!notes.Records().empty())
-        printDialog->PrintBatch(&notes);
+    if (!notes.empty()) {
+        if (auto* target = dynamic_cast<CBatchPrintJobTarget*>(printDialog.get()))
+            target->TakePrintJob(CBatchPrintJobTarget::kPrint, std::move(notes));
+    }
     if (printDialog->GetSafeHwnd()) {
         printDialog->ShowWindow(SW_RESTORE);
         printDialog->BringWindowToTop();

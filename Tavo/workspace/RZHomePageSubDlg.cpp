@@ -132,15 +132,15 @@ void CRZHomePageSubDlg::BuildTiles()
     const int top = (kTileBandHeight - h) / 2 + kTileBandTop;
     int x = m_geometry.leftMargin;
     m_tiles.clear();
-    for (const TileSpec& spec : kTileSpecs) {
+    for (const TileSpec& tileKind : kTileSpecs) {
         HomeTile tile;
-        tile.name = spec.name;
+        tile.name = tileKind.name;
         tile.rect = CRect(x, top, x + w, top + h);
-        tile.picture = spec.picture;
-        tile.lineCount = spec.lines;
-        for (int i = 0; i < spec.lines; ++i)
-            tile.lines[i].label = spec.labels[i];
-        tile.LayoutLines(PictureWidth(spec.picture));
+        tile.picture = tileKind.picture;
+        tile.lineCount = tileKind.lines;
+        for (int i = 0; i < tileKind.lines; ++i)
+            tile.lines[i].label = tileKind.labels[i];
+        tile.LayoutLines(PictureWidth(tileKind.picture));
         m_tiles.push_back(tile);
         x += w + m_geometry.gap;
     }

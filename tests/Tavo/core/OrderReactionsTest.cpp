@@ -191,9 +191,10 @@ TEST_F(OrderReactionsTest, EachPickFillsItsCompanionFieldsAndSendsItsLookups)
                 EXPECT_NE(std::find(sent.begin(), sent.end(), param), sent.end()) << param;
         }
         EXPECT_EQ(std::string(form.m_pendingInfoItem.GetString()), c.infoItem);
-        if (*c.infoItem != '\0')
+        if (*c.infoItem != '\0') {
             EXPECT_EQ(std::string((form.m_pendingInfoKeyName + "=" + form.m_pendingInfoKeyValue).GetString()),
                       c.infoKey);
+        }
         form.DestroyWindow();
     }
     EXPECT_EQ(session.weightUnit, "kg"); // row 9 chose the unit

@@ -72,17 +72,17 @@ class ExportWritersTest : public ::testing::Test
     }
 
     // The sequence column "序号" and the given columns, each with its definition item.
-    void AddColumns(const std::vector<GridColumn>& specs)
+    void AddColumns(const std::vector<GridColumn>& columns)
     {
         grid.InsertColumn(0, "序号", 0, 0, 0);
-        for (const GridColumn& spec : specs) {
+        for (const GridColumn& column : columns) {
             auto item = std::make_unique<CControlItem>();
-            item->name = spec.name;
-            item->displayname = spec.caption;
-            item->db_type = spec.kind;
+            item->name = column.name;
+            item->displayname = column.caption;
+            item->db_type = column.kind;
             item->type = "text";
-            item->fmt = spec.fmt;
-            const int index = grid.InsertColumn(grid.GetColumnCount(), spec.caption, 0, 0, 0);
+            item->fmt = column.fmt;
+            const int index = grid.InsertColumn(grid.GetColumnCount(), column.caption, 0, 0, 0);
             grid.GetColumn(index)->m_item = item.get();
             grid.SetColumnWidth(index, 90);
             columnItems.push_back(std::move(item));

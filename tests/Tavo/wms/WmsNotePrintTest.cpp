@@ -5,6 +5,7 @@
 #include "tests/Tavo/wms/WmsStockPageSample.h"
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/BatchPrintJob.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
@@ -26,13 +27,14 @@ DialogOpenArgs g_chooserArgs;
 CString g_chosenId;
 bool g_confirmChooser = false;
 
-class CRecordingBatchPrint : public CRecordingEditor
+class CRecordingBatchPrint : public CRecordingEditor, public CBatchPrintJobTarget
 {
   public:
-    void PrintBatch(CRZTableContainer* records) override
+    void TakePrintJob(int outputMode, std::vector<std::unique_ptr<CRZTable>> records) override
     {
+        EXPECT_EQ(outputMode, kPrint);
         std::vector<PrintRecord> batch;
-        for (const CRZTable* record : records->Records()) {
+        for (const auto& record : records) {
             PrintRecord fields;
             for (const auto& [name, value] : record->Fields())
                 fields[name] = value.str();
