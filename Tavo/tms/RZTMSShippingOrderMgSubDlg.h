@@ -5,6 +5,7 @@
 // row context menu, the button states and the batch printing.
 
 #include "Tavo/framework/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/WaybillRowMenu.h"
 
 #include <memory>
 #include <unordered_map>
@@ -19,7 +20,7 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT_PTR kNoticeTimer = 2022;
     static constexpr UINT kNoticePeriod = 500;
     // Menu resources: the row menu ("S_ORDER") and the batch drop-down ("batch_print").
-    static constexpr UINT kRowMenu = 688;
+    static constexpr UINT kRowMenu = kWaybillRowMenu;
     static constexpr UINT kBatchMenu = 496;
     // The main list: also the tag of the list query and of every batch post.
     static constexpr const char* kMainList = "shipping_order_mg_table";

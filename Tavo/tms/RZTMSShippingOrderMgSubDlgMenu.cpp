@@ -3,6 +3,7 @@
 // the distribution-centre flag.
 
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/tms/WaybillRowMenu.h"
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
@@ -188,67 +189,8 @@ void RegisterMenus()
     static std::once_flag once;
     std::call_once(once, [] {
         const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
-        MenuResourceItem rows;
-        rows.flags = MF_POPUP;
-        rows.text = "S_ORDER";
-        rows.items = {Entry(32775, "查看"),
-                      Entry(33278, "查看分流信息"),
-                      Entry(32793, "跟踪记录"),
-                      Entry(33066, "查看跟踪信息"),
-                      Entry(32778, "作废"),
-                      Entry(32791, "恢复"),
-                      Entry(32929, "审核"),
-                      Entry(32930, "取消审核"),
-                      Entry(33171, "上传照片"),
-                      Entry(33182, "批量上传照片"),
-                      separator,
-                      Entry(33201, "收款登记"),
-                      Entry(33202, "查看收款记录"),
-                      Entry(33082, "交账"),
-                      Entry(33083, "交账记录"),
-                      Entry(33081, "一键中转"),
-                      separator,
-                      Entry(33022, "添加看板"),
-                      Entry(33023, "查看看板"),
-                      Entry(32780, "设置标记"),
-                      Entry(32782, "取消标记"),
-                      Entry(33029, "添加差异"),
-                      separator,
-                      Entry(32920, "受理"),
-                      Entry(32921, "取消受理"),
-                      Entry(32922, "拒绝"),
-                      Entry(33185, "收到付款登记"),
-                      Entry(32923, "客户自提"),
-                      Entry(32924, "取消自提"),
-                      Entry(32925, "自提信息"),
-                      separator,
-                      Entry(33025, "提货"),
-                      separator,
-                      Entry(32886, "二次提货"),
-                      Entry(32887, "二次送货"),
-                      separator,
-                      Entry(33186, "二次外包"),
-                      Entry(33188, "二次批量外包"),
-                      separator,
-                      Entry(33187, "二次自营"),
-                      Entry(33189, "二次批量自营"),
-                      separator,
-                      Entry(32888, "二次中转"),
-                      Entry(33080, "二次派车"),
-                      separator,
-                      Entry(33208, "设置承运商"),
-                      separator,
-                      Entry(33120, "货损登记"),
-                      Entry(33027, "添加其他支出"),
-                      Entry(33019, "添加增款"),
-                      Entry(33021, "添加减款"),
-                      separator,
-                      Entry(33028, "查看其他支出"),
-                      Entry(33020, "查看增减款记录"),
-                      separator,
-                      Entry(33084, "备注维护"),
-                      Entry(33181, "清除接口错误")};
-        RegisterMenuResource(CRZTMSShippingOrderMgSubDlg::kRowMenu, {std::move(rows)});
+        // The row menu is the one the offline list shows too.
+        RegisterWaybillRowMenu();
 
         MenuResourceItem batch;
         batch.flags = MF_POPUP;

@@ -93,6 +93,7 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
         bool right;
         bool option;
     };
+    dialog->GetSession().rightsList->Clear(); // the sample account holds the right: start without it
     for (Grant grant : {Grant{false, true}, Grant{true, false}}) {
         GrantNewWaybillNotice(grant.right, grant.option);
         Run(10000);
