@@ -1,9 +1,34 @@
 #include "Tavo/finance/FinanceCreators.h"
 
 #include "Tavo/finance/BatchVerificationCreators.h"
+#include "Tavo/finance/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/schema/RZTable.h"
+
+#include <memory>
+
+namespace
+{
+
+// The statement write-off: the opener names the statement table ("table_name"), the mode, and
+// with option bit 1 the line-by-line write-off; "initial_amount" is its proposed amount.
+std::unique_ptr<CMyDialog> CreateStatementWriteOff(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZFinanceVerificationStatementDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_tableName = args.GetField("table_name");
+    dialog->m_initialAmount = args.GetField("initial_amount");
+    dialog->m_record.RemoveValue("table_name");
+    dialog->m_record.RemoveValue("initial_amount");
+    dialog->m_mode = args.mode;
+    dialog->m_byDocument = (args.options & 1U) != 0 ? 1 : 0;
+    return dialog;
+}
+
+} // namespace
 
 void RegisterFinanceCreators()
 {
     RegisterBatchVerificationCreators();
+    RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
 }

@@ -154,6 +154,16 @@ class FakeService
     // The waybill editor's saves and record queries (FakeServiceWaybillEditor.cpp); empty when
     // the request is not the editor's.
     [[nodiscard]] static std::string WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    // The statement ledger (FakeServiceStatements.cpp): statements with their fees, each
+    // write-off, close and reopen booked once; empty when the path or id is not the ledger's.
+    [[nodiscard]] std::string LedgerAnswer(const std::string& path, const CAPPParamItem& params);
+
+  public:
+    class StatementLedger;
+    // The ledger of statements; made with the service.
+    [[nodiscard]] StatementLedger& Statements();
+
+  private:
 
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)
@@ -175,6 +185,7 @@ class FakeService
     int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;
     std::map<std::string, int> m_writeOffBookings;
+    std::shared_ptr<StatementLedger> m_statements;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -151,6 +151,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return editor;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
+    if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())
+        return statement;
     // The batch write-offs of every table book into one ledger.
     if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
         return BookWriteOff(params);

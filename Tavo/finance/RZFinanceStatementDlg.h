@@ -1,0 +1,85 @@
+#pragma once
+// CRZFinanceStatementDlg: the base of the statement dialogs. It loads the statement and then its
+// lines, adds every line through AddItemRow (which counts its party), filters the lines by
+// settlement, colours them, enables the commands by the statement's state, deletes single lines
+// and opens the statement write-off, the write-off records and the invoice picker. A derived
+// dialog builds the form and the grid, queries the lines and the parties and totals the money.
+
+#include "Tavo/finance/StatementPartyTally.h"
+#include "Tavo/framework/RZBaseDlg.h"
+
+#include <string>
+
+class CRZFinanceStatementDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr UINT kTemplate = 209;
+    // Lines load in chunks of 100 up to this many; a statement cut at the cap is not saved.
+    static constexpr int kLineCap = 20000;
+
+    explicit CRZFinanceStatementDlg(CWnd* parent);
+    ~CRZFinanceStatementDlg() override;
+
+    BOOL OnInitDialog() override;
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnItemModified(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnQueryReply(CAPPParamItem* reply) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void DeleteRecord(int code, int id) override;
+    void OnDeleteFinished(int code, const char* tag) override;
+    int OnAdjust(int code, int id) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+
+    // ---- what a derived statement supplies ----
+    virtual void QueryItems() {}
+    virtual void ComputeTotals() {}
+    virtual void QueryParties() = 0;
+
+    // Appends the line to the grid and its record list (which owns it from now on) and counts
+    // its party; the rows shown are formatted again when the top party changes.
+    void AddItemRow(CControlItem* list, CRZTable* record);
+    // Shows every line ("s_all"), the settled ones ("s_closed") or the others.
+    void FilterItemsByClosed(CControlItem* radioItem);
+    // One item per edited line with a saved id and document (every line, shown or not): id, the
+    // document field, adjust_fee and adjust_remark. The count of items.
+    int CollectAdjustments(CAPPParamItem* items, const char* documentField);
+    // The lines' edit marks go once their adjustments were saved.
+    void ClearDirtyMarks();
+    // Command 1389: the service works out the freight of the statement's documents again.
+    void RecalculateFreight();
+    // The formula of the receivable as the toggles of the form make it.
+    [[nodiscard]] CString BuildFormulaText() const;
+
+    // True once the last chunk of the lines has arrived (and none is on its way).
+    [[nodiscard]] bool AreLinesComplete() const { return m_linesComplete; }
+    // The lines stopped at the cap: the statement is shown, never saved.
+    [[nodiscard]] bool AreLinesCapped() const { return m_linesCapped; }
+    [[nodiscard]] const CStatementPartyTally& Parties() const { return m_parties; }
+
+    CString m_itemTable; // the lines' grid item, record list and query tag
+    int m_adjusting = 0;
+
+  protected:
+    // The lines' grid, when it has a window.
+    [[nodiscard]] CMyListCtrl* ItemGrid() const;
+    // The statement's write-off in the mode, run modally.
+    void OpenStatementWriteOff(int mode);
+    // The payment term: the due date from a number of days.
+    void AskPaymentTerm();
+    void OpenWriteOffRecords();
+    void AddCheckedToInvoice();
+    void MarkLinesLoading();
+
+    CStatementPartyTally m_parties;
+    bool m_linesComplete = true;
+    bool m_linesCapped = false;
+};
+
+// The date n calendar days after the date text ("%04d-%02d-%02d"); empty when the text is not a
+// date or n is outside 1 to 36500.
+[[nodiscard]] std::string StatementDueDate(const std::string& date, long long days);
