@@ -51,7 +51,7 @@ struct FeeOfMode {
     const char* supplierField; // the field on RZ_T_SUPPLIER_STATEMENT, when it differs
 };
 
-const FeeOfMode kFees[] = {
+const FeeOfMode kStatementFees[] = {
     {1632, "返款", "back", nullptr},
     {1676, "税费", "taxes", nullptr},
     {33039, "税费", "taxes", nullptr},
@@ -74,7 +74,7 @@ struct DistributionFee {
     const char* caption;
 };
 
-const DistributionFee kDistributionFees[] = {
+const DistributionFee kStatementDistributionFees[] = {
     {32956, "o_total_fee", "分流费应付:"},
     {32958, "c_total_fee", "分流费应收:"},
     {32960, "o_collect", "到付运费应付:"},
@@ -117,7 +117,7 @@ StatementAmountRow PayableRow(const StatementWriteOffTable& row, int mode, const
 
 StatementAmountRow DistributionRow(int mode)
 {
-    for (const DistributionFee& fee : kDistributionFees) {
+    for (const DistributionFee& fee : kStatementDistributionFees) {
         if (fee.mode == mode) {
             const CString field(fee.field);
             return {field, field, fee.caption, "v_" + field, "已核金额:", "n_" + field, "核销金额"};
@@ -160,7 +160,7 @@ bool IsStatementModeSupported(const StatementWriteOffTable* row, int mode, bool 
 
 StatementFee StatementFeeOfMode(int mode, const CString& table)
 {
-    for (const FeeOfMode& fee : kFees) {
+    for (const FeeOfMode& fee : kStatementFees) {
         if (fee.mode != mode)
             continue;
         const bool supplier = table == "RZ_T_SUPPLIER_STATEMENT" && fee.supplierField != nullptr;
