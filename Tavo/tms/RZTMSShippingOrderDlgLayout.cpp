@@ -228,18 +228,18 @@ int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeigh
         {"delivery_fee", "送货费", V, "edit", "money", 12, true},
     };
     const bool s3 = session.sOrderUi == "s3";
-    for (const Column& spec : columns) {
-        if (s3 && spec.priced)
+    for (const Column& def : columns) {
+        if (s3 && def.priced)
             continue;
-        CControlItem* column = list->AddColumn(spec.name, spec.caption, spec.dbType, spec.width, spec.length);
+        CControlItem* column = list->AddColumn(def.name, def.caption, def.dbType, def.width, def.length);
         if (column == nullptr)
             continue;
-        column->type = spec.kind;
+        column->type = def.kind;
         column->fmt |= 0x4000;
         column->namealign = 0x40000000;
         column->valuealign = 0x40000000;
-        const std::string name = spec.name;
-        if (spec.length == 12)
+        const std::string name = def.name;
+        if (def.length == 12)
             column->fmt |= 0x10;
         if (!plainNames && (name == "goods_name" || name == "package_name")) {
             column->table_name = name == "goods_name" ? "RZ_GOODS_NAME" : "RZ_PACKAGE_NAME";
@@ -324,24 +324,24 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     for (int r = 0; r < 4; ++r) {
         int x = L;
         const int rowY = y + r * rowHeight;
-        for (const FieldSpec& spec : rows[r]) {
-            if (spec.name == nullptr)
+        for (const FieldSpec& def : rows[r]) {
+            if (def.name == nullptr)
                 break;
-            const std::string name = spec.name;
+            const std::string name = def.name;
             // s3's first row after delivery_type stands without colons.
             const bool colon = !(s3 && r == 0 && name != "delivery_type");
             int valueWidth = U + E;
             if (name == "remark")
                 valueWidth = L + 12 * U - x - (U - E);
-            CControlItem* item = at.Place(spec.name, spec.kind, x, rowY, U - E, valueWidth, colon);
-            if (spec.caption != nullptr)
-                item->displayname = CString(spec.caption) + (colon ? ":" : "");
+            CControlItem* item = at.Place(def.name, def.kind, x, rowY, U - E, valueWidth, colon);
+            if (def.caption != nullptr)
+                item->displayname = CString(def.caption) + (colon ? ":" : "");
             item->namealign = 0x40000000;
             item->valuealign = 0x40000000;
             if (name == "remark" || name == "receipt_type")
                 item->valuealign = 0x10000000;
-            item->fmt |= spec.flags;
-            if (spec.emptyDefault)
+            item->fmt |= def.flags;
+            if (def.emptyDefault)
                 item->default_value.Empty();
             if (name == "collect_freight")
                 item->db_type = "string";
