@@ -179,18 +179,18 @@ void CRZTMSShippingOrderDlg::CreateToolbar()
         } edits[] = {{"print_save_label_pos", "起始位置:", 270, GetConfigValue("print_save_label_pos")},
                      {"print_save_label_num", "份数:", 370, GetConfigValue("print_save_label_num")},
                      {"label_columns", "列数:", 450, LabelColumnsText(GetConfigValue("label_columns"))}};
-        for (const auto& spec : edits) {
+        for (const auto& field : edits) {
             auto* edit = new CControlItem;
-            edit->name = spec.name;
-            edit->displayname = spec.caption;
+            edit->name = field.name;
+            edit->displayname = field.caption;
             edit->type = "edit";
             // Kept as typed: a count of "0" is stored as "0", not trimmed away like a number.
             edit->db_type = "string";
             edit->bk_color = RGB(255, 255, 255);
-            edit->value = spec.value;
-            const int captionWidth = std::string(spec.name) == "print_save_label_pos" ? 60 : 40;
-            edit->name_rc.SetRect(spec.x, T - 28, spec.x + captionWidth, T - 4);
-            edit->value_rc.SetRect(spec.x + captionWidth, T - 26, spec.x + captionWidth + 40, T - 6);
+            edit->value = field.value;
+            const int captionWidth = std::string(field.name) == "print_save_label_pos" ? 60 : 40;
+            edit->name_rc.SetRect(field.x, T - 28, field.x + captionWidth, T - 4);
+            edit->value_rc.SetRect(field.x + captionWidth, T - 26, field.x + captionWidth + 40, T - 6);
             AddItem(edit);
         }
         if (session.multiTemp)

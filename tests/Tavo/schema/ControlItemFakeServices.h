@@ -88,12 +88,12 @@ class CFakeItemServicesOn : public Context
         row->AddChild("code", code);
         row->AddChild("descr", descr.str());
     }
-    void AddVehicleType(const char* code, const CString& typeName, const CString& spec)
+    void AddVehicleType(const char* code, const CString& typeName, const CString& model)
     {
         CAPPParamItem* row = vehicleTypes.AddObject("row");
         row->AddChild("vehicle_type", code);
         row->AddChild("name", typeName.str());
-        row->AddChild("spec", spec.str());
+        row->AddChild("spec", model.str());
     }
 
     bool useHandwriting = false;
