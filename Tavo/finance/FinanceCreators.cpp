@@ -1,6 +1,8 @@
 #include "Tavo/finance/FinanceCreators.h"
 
 #include "Tavo/finance/BatchVerificationCreators.h"
+#include "Tavo/finance/RZFinanceOrderStatementMgSubDlg.h"
+#include "Tavo/finance/RZFinanceShippingOrderStatementMgSubDlg.h"
 #include "Tavo/finance/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/RZTable.h"
@@ -31,4 +33,10 @@ void RegisterFinanceCreators()
 {
     RegisterBatchVerificationCreators();
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
+    RegisterDialogCreator("CRZFinanceOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZFinanceOrderStatementMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZFinanceShippingOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZFinanceShippingOrderStatementMgSubDlg>(args.owner);
+    });
 }

@@ -157,6 +157,9 @@ class FakeService
     // The statement ledger (FakeServiceStatements.cpp): statements with their fees, each
     // write-off, close and reopen booked once; empty when the path or id is not the ledger's.
     [[nodiscard]] std::string LedgerAnswer(const std::string& path, const CAPPParamItem& params);
+    // The customer statement pages' batch creation and the order statements' actions
+    // (FakeServiceStatementPages.cpp); empty for other paths.
+    [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
     class StatementLedger;

@@ -168,6 +168,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return R"({"code":"0","msg":"ok"})";
     if (std::string waybillPage = WaybillPageAnswer(call.path, params); !waybillPage.empty())
         return waybillPage;
+    if (std::string statementPage = StatementPageAnswer(call.path, params); !statementPage.empty())
+        return statementPage;
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
         return listAction;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())

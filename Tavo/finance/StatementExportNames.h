@@ -1,0 +1,10 @@
+#pragma once
+// The naming fields of a bill exported to a file: text from the service made safe to stand in a
+// file name inside the folder the user chose.
+
+#include <string>
+
+// The text (code page 936) with path separators, reserved and control characters replaced by
+// "_", leading dots and spaces dropped and cut to at most 60 bytes on a character boundary;
+// "_" when nothing is left.
+[[nodiscard]] std::string SafeFileNamePart(const std::string& text);
