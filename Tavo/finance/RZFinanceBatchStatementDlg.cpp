@@ -287,6 +287,8 @@ BOOL CRZFinanceBatchStatementDlg::ValidateForm()
     m_record.SetValue(EndField(), end);
     if (IsCustomerBill()) {
         m_record.SetValue("is_leave", GetItemValue(m_tableName, "is_leave") == "1" ? "1" : "0");
+        // The format the combo shows is the one the bills are made in.
+        m_record.SetValue("bill_fmt", GetItemValue(m_tableName, "bill_fmt"));
         m_chosenFees.clear();
         const CControlItem* fees = FindItem(kFeeList);
         auto* grid = fees != nullptr ? static_cast<CMyListCtrl*>(fees->window) : nullptr;

@@ -13,7 +13,6 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
-#include "Tavo/store/EntryPoints.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -83,9 +82,10 @@ void CRZFinanceOrderStatementSubDlg::CreateStatementsInBatch()
             item->AddChild("out_type", outType);
         if (bill) {
             item->AddChild("bt", m_record.GetValue("bt").str());
-            // The format the batch dialog showed and stored; the page's own only when it stored none.
-            const CString stored = GetConfigValue("bill_fmt");
-            item->AddChild("bill_fmt", (stored.IsEmpty() ? m_record.GetValue("bill_fmt") : stored).str());
+            // The format the batch dialog showed (its setting, else "OL"); the page's own only
+            // when the dialog had none to show.
+            const CString shown = batch.m_record.GetValue("bill_fmt");
+            item->AddChild("bill_fmt", (shown.IsEmpty() ? m_record.GetValue("bill_fmt") : shown).str());
             item->AddChild("customer_name", name.str());
             item->AddChild("begin_date", start.str());
             item->AddChild("end_date", end.str());

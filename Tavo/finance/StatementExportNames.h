@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The text (code page 936) with path separators, reserved and control characters replaced by
-// "_", leading dots and spaces dropped and cut to at most 60 bytes on a character boundary;
-// "_" when nothing is left.
+// The text (UTF-8, as the service sends it) with path separators, reserved and control
+// characters and broken byte sequences replaced by "_", leading dots and spaces dropped, cut to
+// at most 60 bytes on a character boundary; "_" when nothing but dots is left.
 [[nodiscard]] std::string SafeFileNamePart(const std::string& text);

@@ -42,9 +42,15 @@ std::string CreateInBatch(const CAPPParamItem& params)
     reply.AddChild("code", "0");
     CAPPParamItem* made = reply.AddArray("items");
     for (const auto& item : items->children) {
-        const std::string customer = item->GetChildValue("customer_name");
-        const std::string start = item->GetChildValue("statement_start_date");
-        const std::string end = item->GetChildValue("statement_date");
+        // The counterpart and the period under the names of the statement table (bills: begin
+        // and end).
+        std::string customer = item->GetChildValue("customer_name");
+        for (const char* party : {"carrier_name", "supplier_name"})
+            if (customer.empty())
+                customer = item->GetChildValue(party);
+        const bool bill = item->FindChild("begin_date") != nullptr;
+        const std::string start = item->GetChildValue(bill ? "begin_date" : "statement_start_date");
+        const std::string end = item->GetChildValue(bill ? "end_date" : "statement_date");
         if (item->GetChildValue("is_batch") != "1" || customer.empty() || start.empty() || end.empty())
             return Refusal("bad batch item");
         const int id = ++next;
