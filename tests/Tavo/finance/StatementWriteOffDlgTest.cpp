@@ -25,6 +25,11 @@ TEST_F(StatementWriteOffTest, ClosingAWaybillStatementPostsToItsClosePathOnce)
     EXPECT_EQ(Value("s_remark"), Ledger().Field(kWaybillStatements, id, "remark"));
     EXPECT_EQ(Value("closed_date").substr(0, 10), FormatDateOffset(0));
     EXPECT_TRUE(dialog->FindItemIn(kWaybillStatements, "closed_remark")->window->IsWindowEnabled());
+    // Closing acts on the whole statement: the booking target shows, but cannot be changed (a
+    // disabled edit is a read-only one).
+    const CControlItem* target = dialog->FindItemIn(kWaybillStatements, "target");
+    EXPECT_EQ(target->state & 0x4, 0U);
+    EXPECT_NE(target->window->GetStyle() & ES_READONLY, 0U);
     EXPECT_TRUE(SaveEnabled());
 
     Type("closed_remark", "11月已全部收回");
@@ -357,6 +362,19 @@ TEST_F(StatementWriteOffTest, TheFormIsDrawnWithItsCaptionsAndValues)
     EXPECT_GT(shot.CountDifferent(CRect(10, 40, 490, 70), shot.Pixel(5, 100)), 50);
     EXPECT_GT(shot.CountDifferent(CRect(10, 170, 490, 330), shot.Pixel(5, 100)), 200);
     EXPECT_TRUE(shot.SavePng((std::string(::testing::TempDir()) + "statement_write_off.png").c_str()));
+}
+
+TEST_F(StatementWriteOffTest, OnlyAWriteOffLetsTheBookingTargetBeChanged)
+{
+    const std::string id = Ledger().Ids(kWaybillStatements).front();
+    for (const auto& [mode, editable] : {std::pair{1501, true}, std::pair{1455, false}, std::pair{1506, false}}) {
+        Open(kWaybillStatements, id, mode);
+        const CControlItem* target = dialog->FindItemIn(kWaybillStatements, "target");
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ((target->state & 0x4) != 0, editable) << mode;
+        EXPECT_EQ((target->window->GetStyle() & ES_READONLY) == 0, editable) << mode;
+        dialog->DestroyWindow();
+    }
 }
 
 } // namespace
