@@ -2,6 +2,7 @@
 
 #include "Tavo/finance/BatchVerificationCreators.h"
 #include "Tavo/finance/RZFinanceOrderStatementMgSubDlg.h"
+#include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/finance/RZFinanceShippingOrderStatementMgSubDlg.h"
 #include "Tavo/finance/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/framework/DialogFactory.h"
@@ -35,6 +36,11 @@ void RegisterFinanceCreators()
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
     RegisterDialogCreator("CRZFinanceOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceOrderStatementMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZFinanceShippingOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZFinanceShippingOrderStatementDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
     });
     RegisterDialogCreator("CRZFinanceShippingOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceShippingOrderStatementMgSubDlg>(args.owner);

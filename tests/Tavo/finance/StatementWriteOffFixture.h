@@ -53,8 +53,14 @@ class StatementBusEnvironment : public TestEnvironment
         return theEventManager && theEventManager->Publish(name, code, senderId, params);
     }
     const CAPPParamItem* GetPermissionList() const override { return &rights; }
+    const CAPPParamItem* GetDepartmentList() const override { return &departments; }
+    bool SubscribeDataEvent(const CString& name, UINT dialogId) override
+    {
+        return theEventManager && theEventManager->Subscribe(name, dialogId);
+    }
     void Grant(const char* right) { rights.AddObject("item")->AddChild("name", right); }
     CAPPParamItem rights;
+    CAPPParamItem departments;
 };
 
 // A page that shows statements and records the events it hears ("name:code").
