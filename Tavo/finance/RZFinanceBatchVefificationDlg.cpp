@@ -1,5 +1,6 @@
 #include "Tavo/finance/RZFinanceBatchVefificationDlg.h"
 
+#include "Tavo/finance/WriteOffChecks.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
 #include "Tavo/framework/DialogEnvironment.h"
@@ -16,6 +17,7 @@
 #include "src/StrUtil.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -300,13 +302,16 @@ void CRZFinanceBatchVefificationDlg::WriteOff()
             args.SetField("target", target);
         }
     }
+    // The form's values, like the documents' and the bar's, are the items' own (UTF-8) and travel
+    // as they are.
     CRZTable form;
     if (OpenDialogModal("CRZFinanceVerificationBaseInfoDlg", args, &form) != IDOK)
         return;
     const CString accountSet = form.GetValue("account_set_id");
-    const bool hasAccountSet = IsPositiveIntString(accountSet.str());
-    if (form.GetValue("payment_type").IsEmpty() && !hasAccountSet) {
-        ShowWarning("您还没有选择支付方式，请选择支付方式后再核销！");
+    const CString refusal =
+        CWriteOffChecks::CheckAccountAndPayment(CWriteOffChecks::IsJournalOn(), accountSet, form.GetValue("payment_type"));
+    if (!refusal.IsEmpty()) {
+        ShowWarning(refusal);
         return;
     }
     CControlItem* targetList = FindItem(TargetListName());
@@ -336,29 +341,29 @@ void CRZFinanceBatchVefificationDlg::WriteOff()
             item->AddChild("fee_name", m_feeCaption.str());
         item->AddChild("payment_type", form.GetValue("payment_type").str());
         item->AddChild("account_set_id", accountSet.str());
-        item->AddChild("receiver_name", GbkToUtf8String(form.GetValue("receiver_name").str()));
-        item->AddChild("accounting_voucher", GbkToUtf8String(form.GetValue("accounting_voucher").str()));
+        item->AddChild("receiver_name", form.GetValue("receiver_name").str());
+        item->AddChild("accounting_voucher", form.GetValue("accounting_voucher").str());
         CString remark = form.GetValue("remark");
         if (fee == "oil_card") {
             const CString card = row->GetValue("oil_card_number");
             if (!card.IsEmpty())
                 remark = remark.IsEmpty() ? card : remark + ", " + card;
         }
-        item->AddChild("remark", GbkToUtf8String(remark.str()));
+        item->AddChild("remark", remark.str());
         item->AddChild("op_time", form.GetValue("op_time").str());
         item->AddChild("amount", outstanding.str());
         CString target = form.GetValue("target");
         if (target.IsEmpty() && !targetField.empty())
             target = row->GetValue(targetField.c_str());
-        item->AddChild("target", GbkToUtf8String(target.str()));
+        item->AddChild("target", target.str());
         if (m_tableName == "RZ_DISTRIBUTION_FEE")
             item->AddChild("department_id", row->GetValue("department_id").str());
         if (form.GetValue("is_fee_closed") == "1") {
-            item->AddChild(fee + "_closed_remark", GbkToUtf8String(form.GetValue("fee_closed_remark").str()));
+            item->AddChild(fee + "_closed_remark", form.GetValue("fee_closed_remark").str());
             item->AddChild("is_" + fee + "_closed", "1");
         }
         if (form.GetValue("is_closed") == "1") {
-            item->AddChild("closed_remark", GbkToUtf8String(form.GetValue("closed_remark").str()));
+            item->AddChild("closed_remark", form.GetValue("closed_remark").str());
             item->AddChild("is_closed", "1");
         }
         ids.push_back(id.str());
@@ -393,17 +398,29 @@ void CRZFinanceBatchVefificationDlg::OnSaveItemsReply(CAPPParamItem* reply)
     CSelectOrderDlg::OnSaveItemsReply(reply);
 }
 
+void CRZFinanceBatchVefificationDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    // Only the service's own answer, with its reason, says that nothing was booked; a code made
+    // up on our side (time-out, cut connection, a reply too large or unreadable) says nothing.
+    const std::string code = GetParamValue(reply, "code");
+    m_replyRefused = !code.empty() && code != "0" && std::atoi(code.c_str()) > 0 && reply != nullptr &&
+                     reply->FindChild("msg") != nullptr;
+    CSelectOrderDlg::OnSaveReply(reply);
+}
+
 void CRZFinanceBatchVefificationDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     CSelectOrderDlg::OnSaveFinished(code, tag, api);
     if (m_sentIds.empty() || !tag || TargetListName() != tag)
         return;
-    const bool taken = m_replyTaken;
+    const bool taken = m_replyTaken && code == 0;
+    const bool refused = m_replyRefused && !taken;
     m_replyTaken = false;
-    // The service's own refusal booked nothing: the rows stay for another try. A lost or
-    // unreadable reply may have booked them: they leave the right list, and the left list is
-    // read again so that only what is still outstanding is offered.
-    if (taken || code <= 0) {
+    m_replyRefused = false;
+    // The service's own refusal booked nothing: the rows stay for another try. Any other
+    // outcome may have booked them: they leave the right list, and the left list is read again
+    // so that only what is still outstanding is offered.
+    if (!refused) {
         RemoveSentRows();
         if (!taken)
             QueryList(0, 1, 0, nullptr, nullptr);

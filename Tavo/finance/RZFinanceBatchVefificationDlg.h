@@ -25,6 +25,7 @@ class CRZFinanceBatchVefificationDlg : public CSelectOrderDlg
     void OnItemModified(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void OnSaveItemsReply(CAPPParamItem* reply) override;
+    void OnSaveReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
 
     // The columns of both lists pruned to the current fee kind.
@@ -74,6 +75,8 @@ class CRZFinanceBatchVefificationDlg : public CSelectOrderDlg
     std::vector<std::string> m_sentIds;
     // The service took the request in flight.
     bool m_replyTaken = false;
+    // The service itself answered the request in flight with a refusal and its reason.
+    bool m_replyRefused = false;
 
   private:
     // Takes the rows of these documents out of the right list and its container.
