@@ -5,6 +5,7 @@
 #include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/finance/RZFinanceShippingOrderStatementMgSubDlg.h"
 #include "Tavo/finance/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/WriteOffRecordPage.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/RZTable.h"
 
@@ -44,5 +45,11 @@ void RegisterFinanceCreators()
     });
     RegisterDialogCreator("CRZFinanceShippingOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceShippingOrderStatementMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZFinanceVerificationListMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZFinanceVerificationListMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZFinanceVerificationMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);
     });
 }
