@@ -1,6 +1,10 @@
 #include "Tavo/finance/BatchVerificationCreators.h"
 
 #include "Tavo/finance/BatchVerificationMember.h"
+#include "Tavo/finance/RZFinanceDispatchExpenseBatchVerificationDlg.h"
+#include "Tavo/finance/RZFinanceDrayageV1BatchVerificationDlg.h"
+#include "Tavo/finance/RZFinanceVerificationBaseInfoDlg.h"
+#include "Tavo/finance/RZFinanceVerificationDlg.h"
 #include "Tavo/finance/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
 #include "Tavo/framework/DialogFactory.h"
 
@@ -23,10 +27,43 @@ void RegisterBatchDialog(const char* className)
     });
 }
 
+// The write-off info form: the batch dialog names the fee, the order kind, the layout, the
+// close right and the default target; only the target stays in the form's record.
+std::unique_ptr<CMyDialog> CreateWriteOffInfoForm(const DialogOpenArgs& args)
+{
+    auto form = std::make_unique<CRZFinanceVerificationBaseInfoDlg>(args.owner);
+    if (args.width > 0 && args.height > 0)
+        form->SetDialogSize(args.width, args.height);
+    form->SetFeeKind(args.GetField("fee_type"));
+    form->SetOrderKind(args.GetField("order_kind"));
+    form->SetUITableName(args.GetField("ui_table"));
+    form->SetCloseRight(args.GetField("close_right"));
+    form->SetFieldValue("target", args.GetField("target"));
+    return form;
+}
+
+// The write-off of one document's fee: the list page names the document's table, id,
+// department and the fee kind; only the department stays in the record.
+std::unique_ptr<CMyDialog> CreateDocumentWriteOff(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZFinanceVerificationDlg>(args.owner);
+    if (args.width > 0 && args.height > 0)
+        dialog->SetDialogSize(args.width, args.height);
+    dialog->m_editNew = args.newRecord ? 1 : 0;
+    dialog->m_dcMode = args.dcMode != 0 || args.GetField("is_dc") == "1" ? 1 : 0;
+    dialog->m_documentTable = args.GetField("table_name");
+    dialog->m_documentId = args.GetField("order_id");
+    dialog->m_departmentId = args.GetField("department_id");
+    dialog->m_feeKind = args.GetField("fee_type");
+    return dialog;
+}
+
 } // namespace
 
 void RegisterBatchVerificationCreators()
 {
+    RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", CreateWriteOffInfoForm);
+    RegisterDialogCreator("CRZFinanceVerificationDlg", CreateDocumentWriteOff);
     RegisterBatchDialog<CRZTMSFinanceShippingOrderBatchVerificationDlg>(
         "CRZTMSFinanceShippingOrderBatchVerificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTransportOrderBatchVerificationDlg>(
@@ -42,4 +79,6 @@ void RegisterBatchVerificationCreators()
         "CRZTMSFinanceTOrderExpenseBatchVerificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTransportExpenseBatchVerificationDlg>(
         "CRZTMSFinanceTransportExpenseBatchVerificationDlg");
+    RegisterBatchDialog<CRZFinanceDispatchExpenseBatchVerificationDlg>("CRZFinanceDispatchExpenseBatchVerificationDlg");
+    RegisterBatchDialog<CRZFinanceDrayageV1BatchVerificationDlg>("CRZFinanceDrayageV1BatchVerificationDlg");
 }

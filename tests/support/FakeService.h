@@ -145,6 +145,11 @@ class FakeService
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.
     [[nodiscard]] static std::string WriteOffAction(const std::string& path, const CAPPParamItem& params);
+    // The write-off record pages' queries and invalidations, and the documents of the single
+    // write-off (FakeServiceWriteOffs.cpp); empty when the request is not theirs.
+    [[nodiscard]] std::string WriteOffRecordAnswer(const std::string& path, const CAPPParamItem& params);
+    // A document the single write-off reads by id, with what was booked on it written off.
+    [[nodiscard]] std::string WriteOffDocumentAnswer(const std::string& path, const CAPPParamItem& params);
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);
@@ -188,6 +193,7 @@ class FakeService
     int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;
     std::map<std::string, int> m_writeOffBookings;
+    std::set<std::string> m_invalidRecords;
     std::shared_ptr<StatementLedger> m_statements;
 
     HttpTestServer m_server;

@@ -153,6 +153,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return TakeUpload(params);
     if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())
         return statement;
+    if (std::string record = WriteOffRecordAnswer(call.path, params); !record.empty())
+        return record;
     // The batch write-offs of every table book into one ledger.
     if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
         return BookWriteOff(params);
