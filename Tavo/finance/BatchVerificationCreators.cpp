@@ -5,6 +5,7 @@
 #include "Tavo/finance/RZFinanceDrayageV1BatchVerificationDlg.h"
 #include "Tavo/finance/RZFinanceVerificationBaseInfoDlg.h"
 #include "Tavo/finance/RZFinanceVerificationDlg.h"
+#include "Tavo/finance/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/finance/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
 #include "Tavo/framework/DialogFactory.h"
 
@@ -58,12 +59,32 @@ std::unique_ptr<CMyDialog> CreateDocumentWriteOff(const DialogOpenArgs& args)
     return dialog;
 }
 
+// The add-documents picker: the opener's command is the mode; its party, its statement period,
+// its station and department come as fields. The opener indexes its own lines and takes the
+// chosen records from the picker itself.
+std::unique_ptr<CMyDialog> CreateAddDocumentsPicker(const DialogOpenArgs& args)
+{
+    auto picker = std::make_unique<CRZTMSSelectOrderForAddDlg>(args.owner);
+    if (args.width > 0 && args.height > 0)
+        picker->SetDialogSize(args.width, args.height);
+    picker->m_mode = args.mode;
+    picker->m_partyName = args.GetField("customer_name");
+    picker->m_presetStartDate = args.GetField("statement_start_date");
+    picker->m_presetStopDate = args.GetField("statement_date");
+    picker->m_destStationId = args.GetField("dest_station_id");
+    picker->m_record.SetValue("department_id", args.GetField("department_id"));
+    if (args.HasField("out_type"))
+        picker->m_record.SetValue("out_type", args.GetField("out_type"));
+    return picker;
+}
+
 } // namespace
 
 void RegisterBatchVerificationCreators()
 {
     RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", CreateWriteOffInfoForm);
     RegisterDialogCreator("CRZFinanceVerificationDlg", CreateDocumentWriteOff);
+    RegisterDialogCreator("CRZTMSSelectOrderForAddDlg", CreateAddDocumentsPicker);
     RegisterBatchDialog<CRZTMSFinanceShippingOrderBatchVerificationDlg>(
         "CRZTMSFinanceShippingOrderBatchVerificationDlg");
     RegisterBatchDialog<CRZTMSFinanceTransportOrderBatchVerificationDlg>(
