@@ -4,12 +4,19 @@
 #include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
 #include "Tavo/tms/RZTMSOfflineShippingOrderMgPage.h"
+#include "Tavo/tms/RZTMSOilLinkMgDlg.h"
+#include "Tavo/tms/RZTMSOilPriceDlg.h"
+#include "Tavo/tms/RZTMSOilPriceMgSubDlg.h"
+#include "Tavo/tms/RZTMSRateDlg.h"
+#include "Tavo/tms/RZTMSRateMgDlg.h"
+#include "Tavo/tms/RZTMSRateMgSubDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/tms/RZTMSShippingOrderSyncDlg.h"
 #include "Tavo/tms/RZTMSSplitShippingOrderDlg.h"
 #include "Tavo/tms/SelectConstantDlg.h"
+#include "Tavo/tms/SelectTMSRateDlg.h"
 
 void RegisterTmsCreators()
 {
@@ -48,6 +55,41 @@ void RegisterTmsCreators()
         auto picker = std::make_unique<CFleetSelectDlg>(args.owner);
         ApplyDialogOpenArgs(*picker, args);
         return picker;
+    });
+    RegisterDialogCreator("CRZTMSRateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZTMSRateDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        return editor;
+    });
+    RegisterDialogCreator("CRZTMSRateMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZTMSRateMgSubDlg>(args.owner);
+    });
+    // The owner table comes as "table_name", the owner's id and name as record fields.
+    RegisterDialogCreator("CRZTMSRateMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZTMSRateMgDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        if (args.HasField("table_name"))
+            dialog->m_tableName = args.GetField("table_name");
+        return dialog;
+    });
+    RegisterDialogCreator("CSelectTMSRateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CSelectTMSRateDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        return picker;
+    });
+    RegisterDialogCreator("CRZTMSOilPriceMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZTMSOilPriceMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZTMSOilPriceDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto form = std::make_unique<CRZTMSOilPriceDlg>(args.owner);
+        ApplyDialogOpenArgs(*form, args);
+        return form;
+    });
+    // The contract comes as the record fields "contract_id" and "type".
+    RegisterDialogCreator("CRZTMSOilLinkMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZTMSOilLinkMgDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
     });
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", &CRZTMSOfflineShippingOrderMgPage::MakeForOpener);

@@ -176,6 +176,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return listAction;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;
+    if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())
+        return tariff;
     if (std::string wmsAction = WmsPageAction(call.path, params); !wmsAction.empty())
         return wmsAction;
     if (std::string writeOff = WriteOffAction(call.path, params); !writeOff.empty())

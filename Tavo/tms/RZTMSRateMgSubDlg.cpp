@@ -1,0 +1,160 @@
+#include "Tavo/tms/RZTMSRateMgSubDlg.h"
+
+#include "Tavo/controls/ItemColors.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/Permissions.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemContext.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/tms/DisabledRowsDelete.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kTariffPageUITable = "ui_table_tms_rate";
+constexpr int kTariffQueryX = 10;
+constexpr int kTariffQueryY = 8;
+constexpr int kTariffButtonGap = 6;
+
+void MakeTariffPageWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZTMSRateMgSubDlg::CRZTMSRateMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent)
+{
+    m_captionText = "费率管理";
+    m_tableName = "TMS_RATE";
+    m_mainListName = kList;
+    m_stateField = "is_disabled";
+    m_apiPaths[0] = "/api/queryTMSRate";
+    m_apiPaths[9] = "/api/deleteTMSRate";
+    m_apiPaths[25] = "/api/enableTMSRate";
+    m_apiPaths[26] = "/api/disableTMSRate";
+    // Tariffs are disabled, never invalidated: 删除 goes by that state instead.
+    m_deleteInvalidOnly = false;
+    m_pagingMode = 1;
+}
+
+BOOL CRZTMSRateMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("tms_rate", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSRateMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int w1 = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int w2 = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight - 8;
+    const int listY = kTariffQueryY + m_queryItemHeight + 28;
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    int x = kTariffQueryX + AddDateRange(bar, "有效期从:", w1, w2, kTariffQueryX, kTariffQueryY, h, false);
+    CControlItem* code = bar->FindItemSz("rate_id");
+    if (code == nullptr) {
+        code = new CControlItem;
+        code->name = "rate_id";
+        code->type = "edit";
+        code->db_type = "string";
+        code->displayname = "费率ID:";
+        code->length = 16;
+        ItemFaceColor(*code) = RGB(255, 255, 255);
+        if (!bar->AddChild(code)) {
+            delete code;
+            code = nullptr;
+        }
+    }
+    if (code != nullptr) {
+        code->name_rc.SetRect(x, kTariffQueryY, x + w1, kTariffQueryY + h);
+        code->value_rc.SetRect(x + w1, kTariffQueryY, x + w1 + w2, kTariffQueryY + h);
+        x += w1 + w2;
+    }
+    MakeTariffPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, kTariffQueryY, w1 - 20, w2, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, kTariffQueryY, h);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = kTariffPageUITable;
+        list->table_name = m_tableName;
+        list->displayname = "费率列表:";
+        list->fmt |= 0x20; // a check box in each row's sequence cell
+        PlaceQueryItem(list, kTariffQueryX, listY);
+        AddItem(list);
+        MakeTariffPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kTariffQueryX, listY);
+    AddLayoutButtons(list, true);
+    AddPageButtons(list);
+    AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSRateMgSubDlg::AddPageButtons(CControlItem* list)
+{
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    int x = list->value_rc.left + 10;
+    const int top = list->value_rc.top - h - 4;
+    const struct {
+        int id;
+        const char* caption;
+        const char* right;
+    } buttons[] = {{1900, "新建", "tms_rate_new"},
+                   {1903, "删除", "tms_rate_delete"},
+                   {1670, "停用", "tms_rate_disable"},
+                   {1671, "启用", "tms_rate_disable"}};
+    for (const auto& button : buttons) {
+        if (!HasPermission(button.right))
+            continue;
+        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+        MakeTariffPageWindow(*this, item);
+        x += w + kTariffButtonGap;
+    }
+}
+
+void CRZTMSRateMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenRateDlg(1);
+}
+
+void CRZTMSRateMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenRateDlg(3);
+}
+
+void CRZTMSRateMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    DeleteDisabledRows(*this);
+}
