@@ -55,6 +55,8 @@ void CRZTMSOilPriceDlg::BuildLayout()
     form->table_name = m_tableName;
     form->type = "container";
     form->db_type = "table";
+    // Added first, so that the fields get their control ids as they join it.
+    AddItem(form);
     const CString department = DialogEnvironment().GetCurrentDepartmentId();
     for (const char* name : {"id", "department_id"}) {
         auto* hidden = new CControlItem;
@@ -89,7 +91,6 @@ void CRZTMSOilPriceDlg::BuildLayout()
         date->value = FormatDateOffset(0);
         date->default_value = date->value;
     }
-    AddItem(form);
     for (const char* name : {"project_name", "project_type"})
         GetOrAddTableContainer(*form->FindItemSz(name));
     StyleFormItems(form);

@@ -3,6 +3,13 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
+#include "Tavo/tms/RZTMSCarrierContractDlg.h"
+#include "Tavo/tms/RZTMSCarrierContractItemMgSubDlg.h"
+#include "Tavo/tms/RZTMSCarrierContractMgSubDlg.h"
+#include "Tavo/tms/RZTMSContractItemDlg.h"
+#include "Tavo/tms/RZTMSCustomerContractDlg.h"
+#include "Tavo/tms/RZTMSCustomerContractItemMgSubDlg.h"
+#include "Tavo/tms/RZTMSCustomerContractMgSubDlg.h"
 #include "Tavo/tms/RZTMSOfflineShippingOrderMgPage.h"
 #include "Tavo/tms/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/RZTMSOilPriceDlg.h"
@@ -90,6 +97,38 @@ void RegisterTmsCreators()
         auto dialog = std::make_unique<CRZTMSOilLinkMgDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);
         return dialog;
+    });
+    // The TMS contract pages and dialogs; the item editor takes its kind from "table_name".
+    RegisterDialogCreator("CRZTMSCustomerContractMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZTMSCustomerContractMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZTMSCarrierContractMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZTMSCarrierContractMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZTMSCustomerContractItemMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZTMSCustomerContractItemMgSubDlg>(args.owner);
+                          });
+    RegisterDialogCreator("CRZTMSCarrierContractItemMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZTMSCarrierContractItemMgSubDlg>(args.owner);
+                          });
+    RegisterDialogCreator("CRZTMSCustomerContractDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZTMSCustomerContractDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    RegisterDialogCreator("CRZTMSCarrierContractDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZTMSCarrierContractDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    RegisterDialogCreator("CRZTMSContractItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZTMSContractItemDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        if (args.HasField("table_name"))
+            editor->m_tableName = args.GetField("table_name");
+        return editor;
     });
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", &CRZTMSOfflineShippingOrderMgPage::MakeForOpener);

@@ -1,5 +1,5 @@
-// The service's tariffs and their bindings to customers, projects and carriers, and the oil prices
-// and oil-price ranges: the tariff list filtered as the service filters it, the ranges of one
+// The service's tariffs and their bindings to customers, projects and carriers, the oil prices
+// and oil-price ranges, and the TMS contracts with their items and states: the tariff list filtered as the service filters it, the ranges of one
 // contract, saves that come back with their ids, state changes and deletions echoed by id, and
 // new bindings that carry the tariff they name.
 
@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -50,6 +51,22 @@ constexpr TariffPathChange kTariffPathChanges[] = {
     {"/api/deleteOilPrice", TariffChange::Delete},
     {"/api/updateOilLink", TariffChange::Insert},
     {"/api/deleteOilLink", TariffChange::Delete},
+    {"/api/v1/insertCustomerContract", TariffChange::Insert},
+    {"/api/v1/insertCarrierContract", TariffChange::Insert},
+    {"/api/v1/updateCustomerContract", TariffChange::Update},
+    {"/api/v1/updateCarrierContract", TariffChange::Update},
+    {"/api/v1/insertCustomerContractItem", TariffChange::Insert},
+    {"/api/v1/insertCarrierContractItem", TariffChange::Insert},
+    {"/api/v1/updateCustomerContractItem", TariffChange::Update},
+    {"/api/v1/updateCarrierContractItem", TariffChange::Update},
+    {"/api/v1/deleteCustomerContract", TariffChange::Delete},
+    {"/api/v1/deleteCarrierContract", TariffChange::Delete},
+};
+
+// The contract state each action leads to, as the service decides it.
+const std::pair<const char*, const char*> kContractActions[] = {
+    {"submit", "waiting"}, {"approve", "valid"}, {"reject", "draft"}, {"pend", "waiting"},
+    {"disable", "disabled"}, {"enable", "valid"}, {"invalid", "invalid"},
 };
 
 bool IsSavedTariffId(const std::string& id)
@@ -120,6 +137,29 @@ std::string FakeService::TariffAnswer(const std::string& path, const CAPPParamIt
                             {{"id", params.GetChildValue("id")},
                              {"is_disabled", params.GetChildValue("is_disabled")},
                              {"rate_id", params.GetChildValue("rate_id")}});
+    }
+    if (path == "/api/v1/queryCustomerContractItem" || path == "/api/v1/queryCarrierContractItem") {
+        const std::string name = "api_v1_" + path.substr(std::string("/api/v1/").size()) + ".json";
+        return PagedFixture(name, TariffParamNumber(params, "offset"), TariffParamNumber(params, "rows"),
+                            {{"id", params.GetChildValue("id")}, {"contract_id", params.GetChildValue("contract_id")}});
+    }
+    for (const auto& [action, state] : kContractActions) {
+        for (const char* noun : {"CustomerContract", "CarrierContract"}) {
+            if (path != std::string("/api/v1/") + action + noun)
+                continue;
+            std::string reply = TariffChangeReply(TariffChange::Update, params);
+            CAPPParamItem tree;
+            if (ParseJsonText(&tree, reply.c_str(), static_cast<int>(reply.size())) == nullptr)
+                return reply;
+            if (CAPPParamItem* rows = tree.FindChild("items")) {
+                for (const auto& row : rows->children) {
+                    row->SetChildValue("contract_state", state);
+                    if (std::string(action) == "invalid")
+                        row->SetChildValue("is_invalid", "1");
+                }
+            }
+            return tree.ToJson();
+        }
     }
     if (path == "/api/queryOilLink") {
         return PagedFixture("api_queryOilLink.json", TariffParamNumber(params, "offset"),

@@ -1,0 +1,154 @@
+#include "Tavo/tms/RZContractDlg.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/RecordIds.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTable.h"
+#include "Tavo/tms/RZTMSContractItemDlg.h"
+#include "Tavo/tms/RZTMSOilLinkMgDlg.h"
+#include "Tavo/tms/TmsContractKinds.h"
+#include "src/ParamItem.h"
+
+#include <string>
+
+CRZContractDlg::CRZContractDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
+{
+}
+
+bool CRZContractDlg::IsSavedContract() const
+{
+    return IsSavedRecordId(m_record.GetValue("id").str());
+}
+
+BOOL CRZContractDlg::OnInitDialog()
+{
+    CRZBaseDlg::OnInitDialog();
+    if (IsSavedContract())
+        ReloadRecord(CString());
+    return TRUE;
+}
+
+void CRZContractDlg::ReloadItems()
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsSavedRecordId(id.str()) || m_itemQueryPath.IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("contract_id", id.str());
+    SendQuery(m_itemQueryPath, m_mainListName, &params, 0, GetPageSize(), kFlagQuiet);
+}
+
+int CRZContractDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1620:
+        OpenOilLink();
+        return 1;
+    case 1913:
+        ReloadItems();
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZContractDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    // An item, and an oil-price range, needs the contract it belongs to.
+    if (!IsSavedContract())
+        EnableItemById(1912, FALSE);
+    EnableItemById(1620, IsSavedContract() ? TRUE : FALSE);
+    EnableItemById(1913, TRUE);
+}
+
+void CRZContractDlg::OnQueryFinished(int code, const char* tag)
+{
+    if (code == 0 && tag != nullptr && m_tableName == tag)
+        ReloadItems();
+}
+
+void CRZContractDlg::OnSaveFinished(int code, const char* tag, const char* /*api*/)
+{
+    if (code == 0 && tag != nullptr && m_tableName == tag)
+        ReloadItems();
+    UpdateButtons();
+}
+
+void CRZContractDlg::OnImported()
+{
+    ReloadItems();
+}
+
+void CRZContractDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr || !IsEditing())
+        return;
+    if (item->name != "project_name") {
+        CMyOrderDlg::OnItemChanged(code, id);
+        return;
+    }
+    CString projectType;
+    CString customer;
+    if (item->type == "combo" && item->window != nullptr) {
+        auto* box = static_cast<CMyComboBox*>(item->window);
+        const int selected = box->GetCurSel();
+        if (const auto* project = selected >= 0 ? static_cast<const CRZTable*>(box->GetItemData(selected)) : nullptr) {
+            projectType = project->GetValue("project_type");
+            customer = project->GetValue("customer_name");
+        }
+    }
+    SetItemValue(m_tableName, "project_type", projectType);
+    SetItemValue(m_tableName, "customer_name", customer);
+    CMyDialog::OnItemChanged(code, id);
+}
+
+void CRZContractDlg::OpenOilLink()
+{
+    CRZTMSOilLinkMgDlg ranges(this);
+    ranges.SetDialogSize(600, 500);
+    ranges.m_record.SetValue("type", m_tableName == "RZ_CARRIER_CONTRACT" ? "carrier" : "customer");
+    ranges.m_record.SetValue("contract_id", m_record.GetValue("id"));
+    (void)ranges.DoModal();
+    if (ranges.GetSafeHwnd())
+        ranges.DestroyWindow();
+}
+
+void CRZContractDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    OpenItemDialog(1);
+}
+
+void CRZContractDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenItemDialog(3);
+}
+
+void CRZContractDlg::OpenItemDialog(int mode)
+{
+    const TmsContractKind* kind = FindTmsContractKind(m_tableName);
+    if (kind == nullptr || (mode != 1 && mode != 2 && mode != 3))
+        return;
+    CRZTMSContractItemDlg editor(this);
+    if (mode == 1) {
+        // An item saved before its contract would belong to none.
+        if (!IsSavedContract())
+            return;
+        editor.m_editNew = 1;
+        editor.m_record.SetValue("contract_id", m_record.GetValue("id"));
+        editor.m_record.SetValue("department_id", m_record.GetValue("department_id"));
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
+        if (row == nullptr)
+            return;
+        editor.SetRecordId(row->GetValue("id"));
+    }
+    editor.m_tableName = kind->itemTable;
+    editor.SetDialogSize(900, 640);
+    (void)editor.DoModal();
+    if (editor.GetSafeHwnd())
+        editor.DestroyWindow();
+}

@@ -1,0 +1,253 @@
+#include "Tavo/tms/RZTMSContractListDlg.h"
+
+#include "Tavo/controls/ItemColors.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/Permissions.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemContext.h"
+#include "Tavo/schema/TableContainer.h"
+#include "Tavo/tms/TmsContractKinds.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kContractQueryX = 10;
+constexpr int kContractQueryY = 8;
+constexpr UINT kContractQueryAlign = 0x20000000;
+
+struct ContractQueryField {
+    const char* name;
+    UINT fmt;
+    UINT fmt2;
+    bool wide;     // a field and a half
+    bool own;      // made by the page, not taken from the column
+    const char* display;
+};
+
+struct ContractTool {
+    int id;
+    const char* caption;
+    const char* rightSuffix;
+    const char* state;  // state actions: the state the rows must be in
+    const char* action; // "submit" in "/api/v1/submitCustomerContract"
+};
+
+constexpr ContractTool kContractTools[] = {
+    {1900, "新建", "_new", nullptr, nullptr},        {1450, "作废", "_invalid", nullptr, nullptr},
+    {1903, "删除", "_delete", nullptr, nullptr},     {1395, "提交", "_submit", "draft", "submit"},
+    {1382, "批准", "_approve", "waiting", "approve"}, {1384, "驳回", "_reject", "waiting", "reject"},
+    {1396, "待审", "_pend", "valid", "pend"},        {1670, "停用", "_disable", "valid", "disable"},
+    // The lists enable 启用 for disabled contracts; it takes those.
+    {1671, "启用", "_enable", "disabled", "enable"},
+};
+
+void MakeContractPageWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZTMSContractListDlg::CRZTMSContractListDlg(CWnd* parent, const TmsContractKind& kind, bool items)
+    : CRZContractMgSubDlg(parent), m_kind(kind), m_items(items)
+{
+    if (items) {
+        m_tableName = kind.itemTable;
+        m_apiPaths[0] = kind.itemQueryPath;
+        m_mainListName = kind.itemPageList;
+        m_profileSection = kind.itemPagePath;
+        m_queryType = "contract";
+    } else {
+        m_tableName = kind.table;
+        m_apiPaths[0] = kind.queryPath;
+        m_apiPaths[5] = kind.invalidPath;
+        m_apiPaths[9] = kind.deletePath;
+        m_mainListName = kind.pageList;
+        m_profileSection = kind.pagePath;
+        m_importKind = kind.importKind;
+        m_importUITable = kind.itemUITable;
+    }
+    m_pagingMode = 1;
+}
+
+bool CRZTMSContractListDlg::IsCustomerKind() const
+{
+    return &m_kind == &TmsCustomerContractKind();
+}
+
+int CRZTMSContractListDlg::ListTop() const
+{
+    return kContractQueryY + m_queryItemHeight + 28;
+}
+
+BOOL CRZTMSContractListDlg::OnInitDialog()
+{
+    CRZContractMgSubDlg::OnInitDialog();
+    if (!m_items)
+        (void)DialogEnvironment().SubscribeDataEvent(CString(m_kind.table).MakeLower(), GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    QueryProjectUsers("project_name");
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
+{
+    const int h = m_queryItemHeight - 8;
+    const UITableDef* table = theTableContainer.FindUITable(m_kind.uiTable);
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    const bool customer = IsCustomerKind();
+    // The customer lists and the item lists make the project combo themselves.
+    const bool ownProject = customer || m_items;
+    std::vector<ContractQueryField> fields;
+    fields.push_back({"project_name", 0x1208, 0, false, ownProject, "project_name"});
+    if (!customer && !m_items)
+        fields.push_back({"project_type", 0x1208, 0, false, false, "project_name"});
+    fields.push_back({m_kind.partyField, 0x1000, 0x800000, true, false, nullptr});
+    fields.push_back({"contract_state", 0x1201, 0, false, false, nullptr});
+    int x = kContractQueryX;
+    for (const ContractQueryField& spec : fields) {
+        CControlItem* item = bar->FindItemSz(spec.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = spec.name;
+        }
+        const int caption = spec.own ? w1 / 2 : w1;
+        const int field = spec.wide ? w2 + w2 / 2 : w2;
+        if (spec.own) {
+            item->type = "combo";
+            item->db_type = "string";
+            item->displayname = "项目:";
+            item->length = 16;
+            item->name_rc.SetRect(x, kContractQueryY, x + caption, kContractQueryY + h);
+            item->value_rc.SetRect(x + caption, kContractQueryY, x + caption + field, kContractQueryY + h);
+            x += caption + field;
+        } else {
+            x = ApplyColumnDef(item, table, "combo", x, kContractQueryY, caption, field, h, true);
+        }
+        if (made) {
+            item->fmt |= spec.fmt;
+            item->fmt2 |= spec.fmt2;
+            item->namealign = kContractQueryAlign;
+            if (spec.display != nullptr)
+                item->table_descr_item_name = spec.display;
+            ItemFaceColor(*item) = RGB(255, 255, 255);
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (spec.own || spec.display != nullptr)
+                GetOrAddTableContainer(*item);
+        }
+    }
+    MakeContractPageWindow(*this, bar);
+    if (customer) {
+        if (CControlItem* department = AddDepartmentCombo(x, kContractQueryY, w1 - 20, w2, h, FALSE, FALSE))
+            x = department->value_rc.right;
+    }
+    AddQueryButtons(x + 8, kContractQueryY, h);
+}
+
+void CRZTMSContractListDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int w1 = std::max(70, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int w2 = std::max(100, static_cast<int>(measured.cx) + 24);
+    AddQueryBar(w1, w2);
+
+    const int top = ListTop();
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->table_name = m_tableName;
+        list->ui_table = m_items ? m_kind.itemUITable : m_kind.uiTable;
+        list->displayname = m_items ? m_kind.itemPageCaption : m_kind.pageCaption;
+        list->fmt |= 0x20001020;
+        PlaceQueryItem(list, kContractQueryX, top);
+        AddItem(list);
+        MakeContractPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kContractQueryX, top);
+    AddLayoutButtons(list, true);
+    if (m_items) {
+        (void)AddItemTools(list, list->value_rc.left);
+        AddExcelButtons(list, 1, top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    } else {
+        AddToolButtons(list);
+        AddExcelButtons(list, 3, top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    }
+    CRZContractMgSubDlg::OnLayout();
+}
+
+void CRZTMSContractListDlg::AddToolButtons(CControlItem* list)
+{
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    int x = list->value_rc.left + 10;
+    const int top = list->value_rc.top - h - 4;
+    for (const ContractTool& tool : kContractTools) {
+        const std::string right = std::string(m_kind.rightPrefix) + tool.rightSuffix;
+        if (!HasPermission(right.c_str()))
+            continue;
+        if (tool.id == 1395)
+            x += 8;
+        CControlItem* button = AddButtonItem("small_button", tool.caption, tool.id, x, top, w, h);
+        if (button != nullptr && tool.id != 1900 && tool.id != 1450 && tool.id != 1395 && tool.id != 1382)
+            button->value = right.c_str();
+        MakeContractPageWindow(*this, button);
+        x += w + 4;
+    }
+}
+
+int CRZTMSContractListDlg::OnCommandId(int code, int id)
+{
+    if (!m_items) {
+        if (id == 1900) {
+            if (IsCustomerKind())
+                OpenCustomerContract(1);
+            else
+                OpenCarrierContract(1);
+            return 1;
+        }
+        for (const ContractTool& tool : kContractTools) {
+            if (tool.id != id || tool.state == nullptr)
+                continue;
+            RunStateAction(tool.state, CString("/api/v1/") + tool.action + m_kind.actionNoun);
+            return 1;
+        }
+    }
+    return CRZContractMgSubDlg::OnCommandId(code, id);
+}
