@@ -88,6 +88,18 @@ const PathCase kPaths[] = {
     {"/api/queryOilLink", R"({"contract_id":"6101","type":"customer","department_id":"12"})", "items"},
     {"/api/updateOilLink", R"({"items":[{"contract_id":"6101","type":"customer","k":"1","iseq":"1"}]})", "items"},
     {"/api/deleteOilLink", R"({"items":[{"id":"9303"}]})", "items"},
+    {"/api/v1/queryCustomerContract", R"({"department_id":"12","offset":"0","rows":"40"})", "items"},
+    {"/api/v1/queryCarrierContract", R"({"id":"6203"})", "items"},
+    {"/api/v1/queryCustomerContractItem", R"({"contract_id":"6101","department_id":"12"})", "items"},
+    {"/api/v1/queryCarrierContractItem", R"({"rz_query_type":"contract"})", "items"},
+    {"/api/v1/insertCustomerContract", R"({"items":[{"project_name":"p"}]})", "items"},
+    {"/api/v1/updateCarrierContract", R"({"items":[{"id":"6202","remark":"r"}]})", "items"},
+    {"/api/v1/insertCarrierContractItem", R"({"items":[{"contract_id":"6201","b_t":"ltl"}]})", "items"},
+    {"/api/v1/updateCarrierContractItem", R"({"items":[{"id":"6302","package_weight":"33.5"}]})", "items"},
+    {"/api/v1/submitCustomerContract", R"({"items":[{"id":"6102","department_id":"12"}]})", "items"},
+    {"/api/v1/enableCarrierContract", R"({"items":[{"id":"6204","department_id":"12"}]})", "items"},
+    {"/api/v1/invalidCustomerContract", R"({"items":[{"id":"6102"}]})", "items"},
+    {"/api/v1/deleteCarrierContract", R"({"items":[{"id":"6205"}]})", "items"},
 };
 
 TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
