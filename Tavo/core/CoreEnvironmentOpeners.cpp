@@ -45,6 +45,9 @@ CDialogEnvironment::WmsEditorOptions CCoreEnvironment::GetWmsEditorOptions() con
     options.feeChargeType = theSession->inOutFeeChargeType;
     options.dispatchType = theSession->dispatchType;
     options.employeeName = theSession->employeeName;
+    options.weightUnitType = theSession->weightUnit;
+    options.volumeUnitType = theSession->volumeUnit;
+    options.outStockLimit = theSession->wmsOutStockLimit;
     const CString& title =
         theSession->departmentTitle.IsEmpty() ? theSession->companyName : theSession->departmentTitle;
     options.formTitle = platform::Utf8ToGbkString(title.str()).c_str();

@@ -96,6 +96,9 @@ class CDialogEnvironment
         CString dispatchType = "vehicle";   // "dispatch_type"
         CString employeeName;               // the login's employee name (UTF-8)
         CString formTitle;                  // the department's title, else the company name (GBK)
+        CString weightUnitType = "weight_en"; // "weight_unit": the constants naming weight units
+        CString volumeUnitType = "volume_en"; // "volume_unit": the constants naming volume units
+        bool outStockLimit = false;           // "wms_out_stock_limit": only goods in stock go out
     };
     [[nodiscard]] virtual WmsEditorOptions GetWmsEditorOptions() const { return {}; }
     // "http://" + server host + ":" + port; empty without a session.

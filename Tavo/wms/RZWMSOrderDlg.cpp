@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/RZWMSOrderDlg.h"
 
+#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
@@ -27,6 +28,11 @@ bool HasPositiveId(const CString& id)
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CRZWMSOrderDlg, CRZBaseDlg)
+ON_WM_DESTROY()
+ON_MESSAGE(CRZWMSOrderDlg::kFeeRecalcMessage, OnFeeRecalc)
+END_MESSAGE_MAP()
+
 int ModifiedItemCount(const CMyDialog& dialog)
 {
     int count = 0;
@@ -46,14 +52,24 @@ CRZWMSOrderDlg::CRZWMSOrderDlg(UINT nIDTemplate, CWnd* pParentWnd)
     m_closedStampY = 8;
 }
 
-// The pages go with their windows before the editor's own.
+// The pages the editor still owns go with their windows before the editor's own.
 CRZWMSOrderDlg::~CRZWMSOrderDlg()
 {
-    for (auto& page : pages) {
+    for (auto& page : ownedPages) {
         if (page && page->GetSafeHwnd())
             page->DestroyWindow();
         page.reset();
     }
+}
+
+void CRZWMSOrderDlg::OnDestroy()
+{
+    // The sheet deletes the pages it shows as it goes; none of them is reached after this.
+    for (int slot = 0; slot < kPageSlotCount; ++slot) {
+        if (!ownedPages[slot])
+            pages[slot] = nullptr;
+    }
+    CRZBaseDlg::OnDestroy();
 }
 
 BOOL CRZWMSOrderDlg::OnInitDialog()
@@ -81,6 +97,10 @@ BOOL CRZWMSOrderDlg::OnInitDialog()
     // The service spells the position so.
     if (FindItemIn(m_tableName.str().c_str(), "stevedore"))
         QueryEmployeesByPosition("stevedure", "stevedore", false);
+    SetupFeeTotals();
+    QueryCustomerRate();
+    if (!saved)
+        QueryCustomerRecord();
     UpdateButtons();
     return TRUE;
 }
@@ -98,15 +118,17 @@ CRZWMSOrderListSubDlg* CRZWMSOrderDlg::AddSubPage(PageSlot slot, const char* cla
     if (!page)
         return nullptr;
     (void)made.release();
-    pages[slot].reset(page);
+    pages[slot] = page;
+    ownedPages[slot].reset(page);
     page->m_tableName = m_tableName;
     page->m_editNew = m_editNew;
     page->m_ownerPage = this;
     page->parentDialog = this;
     page->SetDialogSize(m_requestedWidth - 2 * m_buttonMargin[0], sheetHeight - 30);
     page->SetParentRecord(m_record);
-    if (subSheet.GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, &subSheet))
-        (void)subSheet.AddPage(tabWidth, title, page, 0, 0, 0, tabIndex);
+    if (subSheet.GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, &subSheet) &&
+        subSheet.AddPage(tabWidth, title, page, 0, 0, 0, tabIndex))
+        (void)ownedPages[slot].release(); // the sheet's tab owns the page now
     return page;
 }
 
@@ -151,7 +173,7 @@ void CRZWMSOrderDlg::CreateOrderPages(const char* goodsListTitle, const char* ri
 void CRZWMSOrderDlg::SetGridsEditable(BOOL editable)
 {
     for (const PageSlot slot : {kTOrderPage, kGoodsItemPage, kGoodsListPage}) {
-        if (CRZWMSOrderListSubDlg* page = pages[slot].get()) {
+        if (CRZWMSOrderListSubDlg* page = pages[slot]) {
             page->m_editModify = editable ? 1 : 0;
             page->SetEditable(editable);
         }
@@ -175,14 +197,14 @@ void CRZWMSOrderDlg::ReloadOrder(BOOL refreshPages)
 
 void CRZWMSOrderDlg::RefreshGoodsItems()
 {
-    if (CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage].get())
+    if (CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage])
         page->QueryForParentRecord();
 }
 
 void CRZWMSOrderDlg::RefreshOtherPages(CMyDialog* except)
 {
     for (const PageSlot slot : {kGoodsItemPage, kGoodsListPage, kChargePage, kExpensePage}) {
-        CRZWMSOrderListSubDlg* page = pages[slot].get();
+        CRZWMSOrderListSubDlg* page = pages[slot];
         if (page && page != except)
             page->QueryForParentRecord();
     }
@@ -190,16 +212,16 @@ void CRZWMSOrderDlg::RefreshOtherPages(CMyDialog* except)
 
 void CRZWMSOrderDlg::AddGoodsItemRow(const CRZTable& record)
 {
-    CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage].get();
+    CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage];
     if (page && page->GetSafeHwnd())
         page->AddRowFromRecord(record);
 }
 
 void CRZWMSOrderDlg::UpdateDirtyFlags()
 {
-    if (const CRZWMSOrderListSubDlg* page = pages[kGoodsListPage].get(); page && page->rowsLoaded)
+    if (const CRZWMSOrderListSubDlg* page = pages[kGoodsListPage]; page && page->rowsLoaded)
         goodsListLoaded = 1;
-    if (const CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage].get(); page && page->rowsLoaded)
+    if (const CRZWMSOrderListSubDlg* page = pages[kGoodsItemPage]; page && page->rowsLoaded)
         goodsItemsLoaded = 1;
 }
 
@@ -208,8 +230,8 @@ int CRZWMSOrderDlg::IsRecordDirty()
     const auto ready = [](const CRZWMSOrderListSubDlg* page, int loaded) {
         return !page || !page->GetSafeHwnd() || loaded;
     };
-    m_dirty = recordLoaded && ready(pages[kGoodsItemPage].get(), goodsItemsLoaded) &&
-                      ready(pages[kGoodsListPage].get(), goodsListLoaded)
+    m_dirty = recordLoaded && ready(pages[kGoodsItemPage], goodsItemsLoaded) &&
+                      ready(pages[kGoodsListPage], goodsListLoaded)
                   ? 1
                   : 0;
     return m_dirty;
@@ -228,7 +250,7 @@ void CRZWMSOrderDlg::UpdateButtons()
     const bool ownChanges = ModifiedItemCount(*this) > 0;
     bool changes = ownChanges;
     for (const PageSlot slot : {kTOrderPage, kGoodsItemPage, kGoodsListPage}) {
-        if (const CRZWMSOrderListSubDlg* page = pages[slot].get())
+        if (const CRZWMSOrderListSubDlg* page = pages[slot])
             changes = changes || ModifiedItemCount(*page) > 0;
     }
     const bool hasId = HasPositiveId(m_record.GetValue("id"));
@@ -289,7 +311,7 @@ void CRZWMSOrderDlg::OnModify(int /*code*/, int /*id*/)
         if (form)
             EnableRecordForm(TRUE);
         for (const PageSlot slot : {kGoodsItemPage, kGoodsListPage}) {
-            CRZWMSOrderListSubDlg* page = pages[slot].get();
+            CRZWMSOrderListSubDlg* page = pages[slot];
             if (page && page->GetSafeHwnd()) {
                 page->SetEditable(TRUE);
                 page->m_editModify = 1;
@@ -301,6 +323,9 @@ void CRZWMSOrderDlg::OnModify(int /*code*/, int /*id*/)
         SetGridsEditable(FALSE);
     }
     ResetItemStates();
+    QueryCustomerRate();
+    if (DialogEnvironment().GetWmsOrderUi() != "w3")
+        QueryGoodsRatesOfLines();
     if (CControlItem* contract = FormItem("contract_number"); contract && contract->window)
         contract->window->SetFocus();
     else if (GetSafeHwnd())

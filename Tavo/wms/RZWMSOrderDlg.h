@@ -9,10 +9,12 @@
 #include "Tavo/framework/RZSubSheet.h"
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+class CMyListCtrl;
 class CRZWMSOrderListSubDlg;
 
 // The unsaved changes among a dialog's items.
@@ -43,6 +45,37 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // The consignee block (and a stock-out order's stations) from a T order, only where empty.
     void FillPartiesFromOrder(const CRZTable& order);
 
+    // ---- the customer's warehouse rate ----
+    // The hidden "RZ_CUSTOMER" group and the holders "customer_rate" and "goods_rate"; the
+    // editors call it before the base initialisation.
+    void AddRateHolders();
+    void QueryCustomerRate();
+    void QueryGoodsRate(const CString& number);
+    // One goods-rate query per distinct goods code of the goods list.
+    void QueryGoodsRatesOfLines();
+    // Command 1912: goods from the customer-goods picker into the goods list, with their rates.
+    void AddGoodsFromPicker();
+    // The flat per-order prices ("c_type" 7) of the customer's rate into their fee items.
+    void ApplyCustomerRateLines();
+    // The customer's own handling rates into "RZ_CUSTOMER", once the order's customer is known.
+    void QueryCustomerRecord();
+    // Rate replies of a full chunk ask for the next one before the reactions run.
+    void OnQueryReply(CAPPParamItem* reply) override;
+    // The six totals with their units, then the base's fill.
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    // ---- end of the customer's warehouse rate ----
+
+    // ---- fees ----
+    void CalcOrderFees();
+    void CalcLineFees(CMyListCtrl* grid, int rowId);
+    void CalcPalletFees();
+    void CalcBoxUnstuffingFee();
+    // The parts of "r_total_fee" and "total_fee" as child items of the totals.
+    void SetupFeeTotals();
+    // The goods grid the fees are computed over (the T orders of a batch order), or null.
+    [[nodiscard]] CMyListCtrl* FeeGoodsGrid() const;
+    // ---- end of fees ----
+
     // ---- actions on the saved order ----
     // 1 to go on: the planned and actual quantities agree, or the user goes on anyway.
     int CheckPlannedQuantities();
@@ -55,7 +88,7 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // out (with one debug line) when no creator is registered. The page, or null.
     CRZWMSOrderListSubDlg* AddSubPage(PageSlot slot, const char* className, const char* title, int tabWidth,
                                       int tabIndex);
-    [[nodiscard]] CRZWMSOrderListSubDlg* GetPage(PageSlot slot) const { return pages[slot].get(); }
+    [[nodiscard]] CRZWMSOrderListSubDlg* GetPage(PageSlot slot) const { return pages[slot]; }
     // The grids' editing, T orders, goods items and goods list in this order.
     virtual void SetGridsEditable(BOOL editable);
 
@@ -96,7 +129,26 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // The form container's item of that name; null without it.
     [[nodiscard]] CControlItem* FormItem(const char* name) const;
 
+    // The posted message that runs one fee computation for every goods-rate reply before it.
+    static constexpr UINT kFeeRecalcMessage = WM_USER + 140;
+    LRESULT OnFeeRecalc(WPARAM wParam, LPARAM lParam);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
   private:
+    // The grid of the page's goods list (named like the editor's main list), or null.
+    [[nodiscard]] CMyListCtrl* GoodsListGrid(CControlItem** listItem = nullptr) const;
+    // A quiet rate query of its own sequence number, so that its next chunk repeats it.
+    void SendRateQuery(const char* tag, CAPPParamItem& params);
+    // The reactions to a finished "RZ_CUSTOMER", "customer_rate" or "goods_rate" reply.
+    void OnRateQueryFinished(const std::string& tag);
+    // One fee computation after the goods-rate replies that have arrived by then.
+    void PostFeeRecalc();
+    // The fee kinds' rate lines and the order-level writes; false when an amount left 64 bits.
+    struct FeeWrites;
+    [[nodiscard]] bool PlanLineFees(CMyListCtrl* grid, int rowId, FeeWrites& writes);
+    [[nodiscard]] bool PlanPalletFees(FeeWrites& writes);
+    void ApplyFeeWrites(const FeeWrites& writes);
     // Done (1357) or undone (1358) after the question.
     void PostDone(bool done);
     // The stock-in time of a done order again (1609).
@@ -111,6 +163,19 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void CalcGrossUnloadingFee(CControlItem* item);
     void CheckPalletLimit(CControlItem* item);
 
-    // The editor owns its pages; the sheet only shows them.
-    std::unique_ptr<CRZWMSOrderListSubDlg> pages[kPageSlotCount];
+    // The pages by slot; a page shown in the sheet belongs to the sheet's tab, any other to the
+    // editor.
+    CRZWMSOrderListSubDlg* pages[kPageSlotCount] = {};
+    std::unique_ptr<CRZWMSOrderListSubDlg> ownedPages[kPageSlotCount];
+    // Rate queries under way, by their sequence number: tag and parameters for the next chunk.
+    std::map<int, std::pair<std::string, std::unique_ptr<CAPPParamItem>>> rateQueries;
+    int rateQuerySeq = 0;
+    int feeRecalcPosted = 0;
+    int customerRecordAsked = 0;
 };
+
+// The first rate line of the node whose "f_type" and "box_type" are those given, or null.
+[[nodiscard]] const CAPPParamItem* FindRateByBoxType(const CAPPParamItem* rates, const char* feeType,
+                                                     const CString& boxType);
+// A rate line may write into the form item of this name: a fee item, never a key or a flag.
+[[nodiscard]] bool IsRateFeeItemName(const CString& name, const CString& valueKind);

@@ -3,9 +3,15 @@
 
 #include "Tavo/wms/RZWMSOrderDlg.h"
 
+#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/wms/RZWMSOrderListSubDlg.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -27,6 +33,18 @@ void CRZWMSOrderDlg::OnItemChanged(int code, int id)
     if (name == "consignee_name") {
         if (m_editNew)
             FillConsigneeFromChoice();
+    } else if (name == "box_type") {
+        CalcBoxUnstuffingFee();
+    } else if (name == "wms_type") {
+        if (DialogEnvironment().GetWmsOrderUi() != "w3") {
+            QueryCustomerRate();
+            QueryGoodsRatesOfLines();
+        } else {
+            CControlItem* sorting = FormItem("is_sorting");
+            if (m_editNew && sorting && sorting->window)
+                sorting->ShowValue(item->GetValue() == "it8" ? "1" : "0");
+            QueryCustomerRate();
+        }
     } else if (name == "unit_of_weight" || name == "unit_of_volume") {
         for (const PageSlot slot : {kGoodsItemPage, kGoodsListPage}) {
             CRZWMSOrderListSubDlg* page = GetPage(slot);
@@ -62,4 +80,40 @@ void CRZWMSOrderDlg::FillPartiesFromOrder(const CRZTable& order)
     const char* sources[] = {"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"};
     for (size_t i = 0; i < std::size(kConsigneeBlock); ++i)
         SetItemValue(form, kConsigneeBlock[i], order.GetValue(sources[i]));
+}
+
+void CRZWMSOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (row) {
+        const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
+        const CDialogEnvironment& session = DialogEnvironment();
+        const struct {
+            const char* field;
+            const char* number;
+            int unitKind; // 0 weight, 1 volume, 2 the piece unit's own text
+        } pairs[] = {{"total_weight_and_unit", "total_weight", 0},   {"total_p_weight_and_unit", "total_p_weight", 0},
+                     {"total_volume_and_unit", "total_volume", 1},   {"total_p_volume_and_unit", "total_p_volume", 1},
+                     {"total_piece_and_unit", "total_piece", 2},     {"total_p_piece_and_unit", "total_p_piece", 2}};
+        for (const auto& pair : pairs) {
+            // A spare byte: a bare ".5" gains its leading "0".
+            std::string buffer = row->GetChildValue(pair.number).substr(0, 24);
+            buffer.push_back('\0');
+            TrimNumberZeros(buffer.data());
+            std::string number = buffer.c_str();
+            if (number.empty())
+                number = "0";
+            if (pair.unitKind == 2) {
+                number += row->GetChildValue("unit_of_piece");
+            } else {
+                const bool weight = pair.unitKind == 0;
+                const CString code(row->GetChildValue(weight ? "unit_of_weight" : "unit_of_volume"));
+                number += session.GetConstantDescr(weight ? options.weightUnitType.str().c_str()
+                                                          : options.volumeUnitType.str().c_str(),
+                                                   code)
+                              .str();
+            }
+            row->SetChildValue(pair.field, number);
+        }
+    }
+    CRZBaseDlg::ShowRowInForm(form, row);
 }

@@ -176,6 +176,7 @@ void CRZWMSOrderDlg::OnItemModified(int code, int id)
         OnPaymentChanged("prepay_monthly", item, item->GetValue());
         return;
     } else if (name == "total_weight" || name == "total_volume" || name == "total_gross") {
+        CalcBoxUnstuffingFee();
         inOrder ? CalcInFee() : CalcOutFee();
         CalcWeightVolumeFreight();
         CalcWmsFee1();
@@ -282,6 +283,12 @@ void CRZWMSOrderDlg::OnQueryFinished(int code, const char* tag)
             }
         }
         refreshPagesOnLoad = 1;
+        // The customer is known now: its own handling rates, once.
+        QueryCustomerRecord();
+        if (m_record.GetValue("is_batch") == "1")
+            CalcOrderFees();
+    } else if (name == "RZ_CUSTOMER" || name == "customer_rate" || name == "goods_rate") {
+        OnRateQueryFinished(name);
     } else if (name == "keeper_name") {
         // One storekeeper only: he is the choice.
         if (CControlItem* keeper = FormItem("keeper_name"); keeper && keeper->type == "combo" &&

@@ -79,6 +79,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         RemoveItem(box);
         form->AddChild(box);
     }
+    AddRateHolders();
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("入库清单", "wms_order_in");
     ShowItemById(1609, FALSE);

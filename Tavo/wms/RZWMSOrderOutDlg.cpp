@@ -73,6 +73,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
         RemoveItem(box);
         form->AddChild(box);
     }
+    AddRateHolders();
     (void)CRZWMSOrderDlg::OnInitDialog();
     CreateOrderPages("出库清单", "wms_order_out");
     if (form && !m_editNew) {

@@ -5,6 +5,7 @@
 #include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/RZWMSOrderOutMgSubDlg.h"
+#include "Tavo/wms/WarehouseSelectGoodsForInDlg.h"
 
 void RegisterWmsCreators()
 {
@@ -20,6 +21,16 @@ void RegisterWmsCreators()
         if (args.HasField("id"))
             editor->SetRecordId(args.GetField("id").str().c_str());
         return std::unique_ptr<CMyDialog>(std::move(editor));
+    });
+    RegisterDialogCreator("CWarehouseSelectGoodsForInDlg", [](const DialogOpenArgs& args) {
+        auto picker = std::make_unique<CWarehouseSelectGoodsForInDlg>(args.owner);
+        picker->customerId = args.GetField("customer_id");
+        picker->customerName = args.GetField("customer_name");
+        picker->warehouseId = args.GetField("warehouse_id");
+        if (args.HasField("order_type"))
+            picker->m_record.SetValue("order_type", args.GetField("order_type"));
+        picker->SetDialogSize(args.width > 0 ? args.width : 1024, args.height > 0 ? args.height : 700);
+        return std::unique_ptr<CMyDialog>(std::move(picker));
     });
     RegisterDialogCreator("CRZWMSOrderOutDlg", [](const DialogOpenArgs& args) {
         auto editor = std::make_unique<CRZWMSOrderOutDlg>(CRZBaseDlg::kEmptyTemplate, args.owner);

@@ -161,6 +161,9 @@ class FakeService
     // The waybill editor's saves and record queries (FakeServiceWaybillEditor.cpp); empty when
     // the request is not the editor's.
     [[nodiscard]] static std::string WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    // The warehouse order editors' rates, customer record and goods (FakeServiceWmsEditors.cpp);
+    // empty when the request is not theirs.
+    [[nodiscard]] static std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);
     // The statement ledger (FakeServiceStatements.cpp): statements with their fees, each
     // write-off, close and reopen booked once; empty when the path or id is not the ledger's.
     [[nodiscard]] std::string LedgerAnswer(const std::string& path, const CAPPParamItem& params);

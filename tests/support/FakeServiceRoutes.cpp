@@ -149,6 +149,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
+    if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
+        return wmsEditor;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
     if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())

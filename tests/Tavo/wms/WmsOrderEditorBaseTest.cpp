@@ -102,6 +102,11 @@ class WmsOrderEditorBaseTest : public WmsStockPageTest
             editor->m_record.SetValue(field, value);
         editor->m_editNew = isNew ? 1 : 0;
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        // This small form's receivable total sums two fields of its own.
+        CControlItem* total = editor->Field("r_total_fee");
+        total->DeleteChildren();
+        for (const char* part : {"storage_fee", "handling_fee"})
+            (void)total->AddItem(part, "", "", "money", "", 0);
         return editor;
     }
     static std::map<int, bool> Buttons(CTestOrderEditor& editor)

@@ -1,0 +1,83 @@
+// The service's answers to the warehouse order editors and their pickers: the customer's
+// warehouse rate (customer-wide lines by customer, goods lines by goods code, paged), the
+// customer record with its handling rates, and the customer's goods.
+
+#include "tests/support/FakeService.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace
+{
+
+int NumberOf(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+// The fixture's items that pass the test, paged by the request.
+std::string Select(const std::string& fixture, const CAPPParamItem& params,
+                   const std::function<bool(const CAPPParamItem&)>& keep)
+{
+    const std::string text = FakeService::FixtureText(fixture);
+    CAPPParamItem all;
+    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+        return {};
+    const int offset = NumberOf(params, "offset");
+    const int rows = NumberOf(params, "rows") > 0 ? NumberOf(params, "rows") : 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    if (const CAPPParamItem* source = all.FindChild("items")) {
+        for (const auto& item : source->children) {
+            if (!keep(*item))
+                continue;
+            if (index++ >= offset && sent < rows) {
+                items->AppendCopy(item.get());
+                ++sent;
+            }
+        }
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+bool Matches(const CAPPParamItem& item, const CAPPParamItem& params, const char* field)
+{
+    const CAPPParamItem* wanted = params.FindChild(field);
+    return !wanted || wanted->value.empty() || item.GetChildValue(field) == wanted->value;
+}
+
+} // namespace
+
+std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryWMSRate") {
+        const bool goods = params.GetChildValue("t") == "2";
+        return Select("api_queryWMSRate.json", params, [&](const CAPPParamItem& line) {
+            if (params.GetChildValue("is_disabled") == "0" && line.GetChildValue("is_disabled") == "1")
+                return false;
+            // A goods query names the code and not the customer, as the service is asked.
+            if (goods)
+                return line.GetChildValue("number") == params.GetChildValue("number");
+            return line.GetChildValue("number").empty() && Matches(line, params, "customer_name");
+        });
+    }
+    if (path == "/api/queryRZCustomer" && params.GetChildValue("strict") == "1" && params.FindChild("name")) {
+        return Select("api_queryRZCustomer_strict.json", params,
+                      [&](const CAPPParamItem& customer) { return Matches(customer, params, "name"); });
+    }
+    if (path == "/api/queryWMSGoods") {
+        return Select("api_queryWMSGoods.json", params, [&](const CAPPParamItem& goods) {
+            return Matches(goods, params, "customer_id") && Matches(goods, params, "customer_name");
+        });
+    }
+    return {};
+}
