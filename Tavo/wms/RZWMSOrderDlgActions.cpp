@@ -32,6 +32,9 @@ int CRZWMSOrderDlg::OnCommandId(int code, int id)
     case 1609:
         ModifyInTime();
         return 1;
+    case 1912:
+        AddGoodsFromPicker();
+        return 1;
     case 1936:
         // Closing asks nothing, whatever is unsaved.
         PostMessage(WM_CLOSE);

@@ -6,6 +6,7 @@
 #include "tests/Tavo/wms/WmsOrderEditorSample.h"
 
 #include "Tavo/controls/MyComboBox.h"
+#include "Tavo/framework/SelectOrderDlg.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +62,15 @@ TEST_F(WmsOrderRatesTest, RateQueriesSendTheirParametersInTheirOrder)
         expected.insert(expected.end(), c.customer.begin(), c.customer.end());
         EXPECT_EQ(sent.size() > before ? sent[before] : std::vector<std::string>{}, expected);
 
+        const size_t goodsBefore = fake.CallsTo("/api/queryWMSRate").size();
         editor->QueryGoodsRate("SP-1002");
         // Chunks of the customer's rate may still be under way: the goods query is found by its code.
         std::vector<std::string> goodsSent;
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] {
-                for (const auto& fields : ParamsSentTo("/api/queryWMSRate")) {
+                const auto all = ParamsSentTo("/api/queryWMSRate");
+                for (size_t i = goodsBefore; i < all.size(); ++i) {
+                    const auto& fields = all[i];
                     if (!fields.empty() && fields.front() == "number=SP-1002")
                         goodsSent = fields;
                 }
@@ -267,5 +271,73 @@ TEST_F(WmsOrderRatesTest, RecordRowsGetTheirTotalsWithUnits)
         editor->ShowRowInForm(nullptr, &row);
         EXPECT_EQ(row.GetChildValue(std::string(c.field) + "_and_unit"), c.shown);
     }
+    editor->DestroyWindow();
+}
+
+TEST_F(WmsOrderRatesTest, AddPicksTheCustomersGoodsThroughTheRealPicker)
+{
+    editorSession.options.feeChargeType = "goods";
+    auto editor = Open("CRZWMSOrderInDlg",
+                       {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
+                        {"department_id", "12"}},
+                       true);
+    CTestGoodsGrid* goods = GoodsGrid(*editor);
+    ASSERT_NE(goods, nullptr);
+    goods->AddLine({{"number", "SP-1001"}, {"quantity", "5"}});
+    // The customer's own rates arrive before the user picks.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return editor->GetItemValue("RZ_CUSTOMER", "unloading_rate") == "12"; }, 5000));
+    const size_t ratesBefore = fake.CallsTo("/api/queryWMSRate").size();
+    std::string caption;
+    size_t offered = 0;
+    platform::test::PushModalAction([&](HWND box) {
+        auto* picker = dynamic_cast<CSelectOrderDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(picker, nullptr);
+        caption = picker->m_captionText.str();
+        CMyListCtrl* source = picker->GetMainListControl();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return source && source->GetItemCount() == 5; }, 5000));
+        offered = static_cast<size_t>(source->GetItemCount());
+        picker->OnCommandId(0, 1946); // add all
+        picker->OnCommandId(0, 1911); // OK
+    });
+    editor->OnCommandId(0, 1912);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(caption, "客户商品挑选");
+    EXPECT_EQ(offered, 5u);
+    const auto query = ParamsSentTo("/api/queryWMSGoods");
+    ASSERT_FALSE(query.empty());
+    EXPECT_EQ(std::vector<std::string>(query.back().begin(), query.back().begin() + 3),
+              (std::vector<std::string>{"customer_id=3001", "customer_name=" + kHengda, "warehouse_id=21"}));
+
+    // The code already listed and the goods without a code are left out; each new line once.
+    std::vector<std::string> numbers;
+    for (int pos = 0; pos < goods->Grid()->GetItemCount(); ++pos)
+        numbers.push_back(goods->Line(pos)->GetValue("number").str());
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"SP-1001", "SP-1002", "SP-1003", "SP-1004"}));
+    for (int pos = 0; pos < goods->Grid()->GetItemCount(); ++pos) {
+        const CRZTable* line = goods->Line(pos);
+        if (line->GetValue("number") == "SP-1001")
+            continue;
+        SCOPED_TRACE(line->GetValue("number").str());
+        EXPECT_EQ(line->GetValue("id"), "");
+        EXPECT_EQ(line->GetValue("is_bonded"), "0");
+        // The customer's unloading and forklift rates of a stock-in replace the goods' own.
+        EXPECT_EQ(line->GetValue("w_unloading_rate"), "12");
+        EXPECT_EQ(line->GetValue("w_forklift_rate"), "7");
+    }
+    EXPECT_TRUE(goods->list->modified || goods->list->modified_count > 0);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSRate").size() >= ratesBefore + 3; }, 5000));
+    Settle();
+    std::vector<std::string> asked;
+    const auto sent = ParamsSentTo("/api/queryWMSRate");
+    for (size_t i = ratesBefore; i < sent.size(); ++i) {
+        if (sent[i].front().starts_with("number="))
+            asked.push_back(sent[i].front());
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"number=SP-1002", "number=SP-1003", "number=SP-1004"}));
+    Settle();
     editor->DestroyWindow();
 }
