@@ -15,6 +15,7 @@
 #include <utility>
 
 class CMyListCtrl;
+struct WmsNoteContext;
 class CRZWMSOrderListSubDlg;
 
 // The unsaved changes among a dialog's items.
@@ -55,6 +56,9 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void QueryGoodsRatesOfLines();
     // Command 1912: goods from the customer-goods picker into the goods list, with their rates.
     void AddGoodsFromPicker();
+    // Command 1912 of the stock-out editor: stock rows picked in the stock picker become goods
+    // lines linked to their stock rows.
+    void AddGoodsFromStock();
     // The flat per-order prices ("c_type" 7) of the customer's rate into their fee items.
     void ApplyCustomerRateLines();
     // The customer's own handling rates into "RZ_CUSTOMER", once the order's customer is known.
@@ -82,6 +86,9 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     void StockIn();
     void StockOut();
     void TakeOffGoods();
+    // The prints 1372 (delivery), 1373 (receiving), 1902 (the order) and 1970 (shipping) through
+    // a goods page, once the order is saved and its quantities agree.
+    void PrintNote(int commandId);
     void CancelTakeOff();
 
     // The page of that class through the dialog seam, added to the sheet under the title; left
@@ -123,6 +130,8 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     int captionBand = 30;
 
   protected:
+    // What the built-in notes take from the editor and the session.
+    [[nodiscard]] WmsNoteContext NoteContext() const;
     // The grid pages by the order's kind and the user's fee rights (the rights named after the
     // prefix), in the sheet; the goods list alone stands in the sheet's place.
     void CreateOrderPages(const char* goodsListTitle, const char* rightPrefix);

@@ -35,6 +35,12 @@ int CRZWMSOrderDlg::OnCommandId(int code, int id)
     case 1912:
         AddGoodsFromPicker();
         return 1;
+    case 1372:
+    case 1373:
+    case 1902:
+    case 1970:
+        PrintNote(id);
+        return 1;
     case 1936:
         // Closing asks nothing, whatever is unsaved.
         PostMessage(WM_CLOSE);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/wms/RZWMSOrderListSubDlg.h"
+#include "Tavo/wms/WmsOrderNotes.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -97,4 +98,19 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         return FALSE;
     }
     return TRUE;
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildPrintLayout(const CString& printType, int landscape)
+{
+    // So that an order grid without an editor falls back on the stock-out editor for these.
+    if (printType == "wms_out_order" || printType == "wms_delivery_order")
+        return nullptr;
+    return BuildInOrderNote(printType, landscape);
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildInOrderNote(const CString& printType, int landscape)
+{
+    // The main list follows the note's goods table, and keeps its name after printing.
+    m_mainListName = printType == "wms_receiving_order" ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST";
+    return BuildWmsInOrderNote(NoteContext(), printType, landscape);
 }

@@ -14,6 +14,9 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
     ~CRZWMSOrderInDlg() override;
 
     BOOL OnInitDialog() override;
+    // The stock-in and receiving notes; the stock-out types are the stock-out editor's.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    CControlItem* BuildInOrderNote(const CString& printType, int landscape);
     // The form model of a stock-in order on an editor without a window; null without a form.
     virtual CControlItem* AddOperatorField();
 

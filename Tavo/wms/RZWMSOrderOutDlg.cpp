@@ -7,6 +7,7 @@
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/wms/RZWMSOrderListSubDlg.h"
+#include "Tavo/wms/WmsOrderNotes.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -92,4 +93,32 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
         return FALSE;
     }
     return TRUE;
+}
+
+int CRZWMSOrderOutDlg::OnCommandId(int code, int id)
+{
+    if (id == 1912) {
+        AddGoodsFromStock();
+        return 1;
+    }
+    return CRZWMSOrderDlg::OnCommandId(code, id);
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildPrintLayout(const CString& printType, int landscape)
+{
+    if (printType == "wms_out_order")
+        return BuildOutOrderNote(landscape);
+    if (printType == "wms_delivery_order")
+        return BuildDeliveryNote(landscape);
+    return nullptr;
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildOutOrderNote(int landscape)
+{
+    return BuildWmsOutOrderNote(NoteContext(), landscape);
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildDeliveryNote(int landscape)
+{
+    return BuildWmsDeliveryNote(NoteContext(), landscape);
 }

@@ -14,6 +14,12 @@ class CRZWMSOrderOutDlg : public CRZWMSOrderDlg
     ~CRZWMSOrderOutDlg() override;
 
     BOOL OnInitDialog() override;
+    // 1912 takes goods from the warehouse's stock; every other command as the base.
+    int OnCommandId(int code, int id) override;
+    // The stock-out and delivery notes; no layout for any other type.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    CControlItem* BuildOutOrderNote(int landscape);
+    CControlItem* BuildDeliveryNote(int landscape);
     // The form model of a stock-out order on an editor without a window; null without a form.
     virtual CControlItem* AddOperatorField();
 
