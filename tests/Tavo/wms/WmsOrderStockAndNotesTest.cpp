@@ -3,6 +3,7 @@
 // drawn as a page.
 
 #include "tests/Tavo/wms/WmsOrderEditorSample.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
 
 #include "Tavo/wms/RZWMSOrderInDlg.h"
 #include "Tavo/wms/RZWMSOrderOutDlg.h"
@@ -284,4 +285,49 @@ TEST_F(WmsOrderStockAndNotesTest, TheNotesAreDrawnAsPages)
     }
     in->DestroyWindow();
     out->DestroyWindow();
+}
+
+TEST_F(WmsOrderStockAndNotesTest, BothEditorsShowASampleOrder)
+{
+    editorSession.options.feeChargeType = "simple";
+    // The program's own item windows, so that the picture shows the values.
+    ItemWindowsScope windows;
+    windows.Install();
+    const struct {
+        const char* className;
+        const char* listName;
+        const char* file;
+    } editors[] = {{"CRZWMSOrderInDlg", "WMS_ORDER_IN_GOODS_LIST", "wms_order_in_sample.png"},
+                   {"CRZWMSOrderOutDlg", "WMS_ORDER_OUT_GOODS_LIST", "wms_order_out_sample.png"}};
+    for (const auto& sample : editors) {
+        SCOPED_TRACE(sample.className);
+        static std::string listName;
+        listName = sample.listName;
+        RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+            return std::make_unique<CTestGoodsGrid>(listName.c_str());
+        });
+        auto editor = Open(sample.className,
+                           {{"customer_name", kStockCustomer.c_str()}, {"customer_id", "3001"}, {"warehouse_id", "21"},
+                            {"department_id", "12"}, {"bill_type", "D"}, {"contract_number", "HT-2026-118"}},
+                           true);
+        // The customer's rate prices the flat fees and offers its box types.
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return Field(*editor, "other_fee") && Field(*editor, "other_fee")->GetValue() == "30"; }, 5000));
+        CTestGoodsGrid* goods = GoodsGrid(*editor);
+        ASSERT_NE(goods, nullptr);
+        goods->AddLine({{"number", "SP-1001"}, {"goods_name", "涤纶长丝 150D"}, {"piece", "40"}, {"quantity", "40"},
+                        {"weight", "208"}, {"weight_unit", "kg"}});
+        goods->AddLine({{"number", "SP-1002"}, {"goods_name", "锦纶弹力丝"}, {"piece", "24"}, {"quantity", "24"},
+                        {"weight", "115.2"}, {"weight_unit", "kg"}});
+        editor->QueryGoodsRatesOfLines();
+        Settle(600);
+        editor->ShowWindow(SW_SHOW);
+        platform::test::ProcessEvents();
+        const platform::test::Snapshot shot = platform::test::RenderWindow(editor->GetSafeHwnd());
+        EXPECT_EQ(shot.width, 1300);
+        EXPECT_GT(shot.CountDifferent(CRect(0, 0, shot.width, shot.height), RGB(255, 255, 255)), 10000);
+        if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
+            (void)shot.SavePng((std::string(folder) + "/" + sample.file).c_str());
+        editor->DestroyWindow();
+    }
 }
