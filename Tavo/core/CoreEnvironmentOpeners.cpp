@@ -48,6 +48,8 @@ CDialogEnvironment::WmsEditorOptions CCoreEnvironment::GetWmsEditorOptions() con
     options.weightUnitType = theSession->weightUnit;
     options.volumeUnitType = theSession->volumeUnit;
     options.outStockLimit = theSession->wmsOutStockLimit;
+    options.packageBulk = theSession->packageBulk;
+    options.fifo = theSession->wmsFifo;
     const CString& title =
         theSession->departmentTitle.IsEmpty() ? theSession->companyName : theSession->departmentTitle;
     options.formTitle = platform::Utf8ToGbkString(title.str()).c_str();

@@ -99,6 +99,8 @@ class CDialogEnvironment
         CString weightUnitType = "weight_en"; // "weight_unit": the constants naming weight units
         CString volumeUnitType = "volume_en"; // "volume_unit": the constants naming volume units
         bool outStockLimit = false;           // "wms_out_stock_limit": only goods in stock go out
+        bool packageBulk = false;             // "package_bulk": box and loose counts are shown
+        bool fifo = true;                     // "wms_fifo": first in, first out
     };
     [[nodiscard]] virtual WmsEditorOptions GetWmsEditorOptions() const { return {}; }
     // "http://" + server host + ":" + port; empty without a session.

@@ -1,6 +1,7 @@
 #include "Tavo/wms/WmsCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/wms/RZWMSAddGoodsForTakeDownDlg.h"
 #include "Tavo/wms/RZWMSOrderInDlg.h"
 #include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/RZWMSOrderOutDlg.h"
@@ -30,6 +31,23 @@ void RegisterWmsCreators()
         if (args.HasField("order_type"))
             picker->m_record.SetValue("order_type", args.GetField("order_type"));
         picker->SetDialogSize(args.width > 0 ? args.width : 1024, args.height > 0 ? args.height : 700);
+        return std::unique_ptr<CMyDialog>(std::move(picker));
+    });
+    RegisterDialogCreator("CRZWMSAddGoodsForTakeDownDlg", [](const DialogOpenArgs& args) {
+        auto picker = std::make_unique<CRZWMSAddGoodsForTakeDownDlg>(args.owner);
+        picker->goodsNumber = args.GetField("number");
+        picker->planQuantity = args.GetField("p_quantity");
+        picker->batch = args.GetField("batch");
+        picker->customerId = args.GetField("customer_id");
+        picker->customerName = args.GetField("customer_name");
+        picker->warehouseId = args.GetField("warehouse_id");
+        picker->warehouseName = args.GetField("warehouse_name");
+        for (const char* key : {"wms_order_id", "gi_id", "number_1", "contract_number"}) {
+            if (args.HasField(key))
+                picker->m_record.SetValue(key, args.GetField(key));
+        }
+        const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
+        picker->SetDialogSize(size.cx, size.cy);
         return std::unique_ptr<CMyDialog>(std::move(picker));
     });
     RegisterDialogCreator("CRZWMSOrderOutDlg", [](const DialogOpenArgs& args) {

@@ -1,6 +1,6 @@
 // The service's answers to the warehouse order editors and their pickers: the customer's
 // warehouse rate (customer-wide lines by customer, goods lines by goods code, paged), the
-// customer record with its handling rates, and the customer's goods.
+// customer record with its handling rates, the customer's goods and their location stock.
 
 #include "tests/support/FakeService.h"
 
@@ -73,6 +73,12 @@ std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPPara
     if (path == "/api/queryRZCustomer" && params.GetChildValue("strict") == "1" && params.FindChild("name")) {
         return Select("api_queryRZCustomer_strict.json", params,
                       [&](const CAPPParamItem& customer) { return Matches(customer, params, "name"); });
+    }
+    if (path == "/api/queryWMSLocationStock") {
+        return Select("api_queryWMSLocationStock.json", params, [&](const CAPPParamItem& stock) {
+            return Matches(stock, params, "customer_id") && Matches(stock, params, "number") &&
+                   Matches(stock, params, "batch") && Matches(stock, params, "warehouse_id");
+        });
     }
     if (path == "/api/queryWMSGoods") {
         return Select("api_queryWMSGoods.json", params, [&](const CAPPParamItem& goods) {
