@@ -4,6 +4,7 @@
 #include "Tavo/framework/PrintTemplateLimits.h"
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTable.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiPen.h"
 #include "src/ParamItem.h"
@@ -142,6 +143,8 @@ BOOL CFormDesignSubDlg::OnInitDialog()
     m_canvasHost.Create(kChildPageTemplateId, this);
     m_canvasHost.ShowWindow(SW_SHOW);
     RecalcLayout();
+    QueryTemplateList();
+    UpdateButtons();
     return TRUE;
 }
 

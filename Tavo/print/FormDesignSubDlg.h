@@ -12,9 +12,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CAPPParamItem;
 class CBillSubDlg;
+class CRZTable;
 
 // The tree tells its page that a node was dragged to a new place.
 inline constexpr UINT WM_TREE_ITEM_MOVED = WM_USER + 7;
@@ -44,6 +46,30 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     void RefreshCanvasHost();
     // The panel's "保存": the layout as it stands, under the selected template's name.
     void SaveTemplate(const CString& name);
+
+    // ---- template records ----
+    // The kind's templates: from the service, offline from the local store.
+    void QueryTemplateList();
+    void OnQueryData(CAPPParamItem* reply) override;
+    void OnSaveItemsReply(CAPPParamItem* reply) override;
+    // The template combo's selection loads the template's layout.
+    void OnItemChanged(int code, int id) override;
+    void UpdateButtons() override;
+    void OnNew(int code, int id) override;
+    void OnCopyNew(int code, int id) override;
+    // 应用: the selected saved template becomes the one in use (online only).
+    void OnCommand1569(int code, int id) override;
+    void DisableTemplate();
+    void DeleteTemplate();
+    void OnApplyToDepartment();
+    // The combo from the template list; the remembered or in-use entry is selected with
+    // notification.
+    void FillTemplateCombo();
+    // The layout of a template record (its "content"); a missing or broken one is empty.
+    void LoadTemplateRecord(const CAPPParamItem* record);
+    [[nodiscard]] const std::vector<std::unique_ptr<CRZTable>>& GetTemplates() const { return m_templates; }
+    // The template selected in the combo, or null.
+    [[nodiscard]] CRZTable* SelectedTemplate() const;
 
     // ---- layouts ----
     // The layout read from a parsed <item> tree (null: an empty root); forgets the selection.
@@ -94,6 +120,17 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The department of the page's record, else the session's.
+    [[nodiscard]] CString PageDepartment() const;
+    // The layout's text as the saves write it: the root's tab order set first, logged.
+    [[nodiscard]] CString LayoutTextForSave();
+    // The layout-in-use copy of the kind in the local store, under that template name.
+    void WriteLayoutInUse(const CString& templateName, const CString& xml);
+    // A new entry of the kind under that name (UTF-8), holding the layout as it stands.
+    CRZTable* AddTemplateEntry(const CString& name);
+    // Asks for a template name; empty when cancelled or nothing was typed.
+    [[nodiscard]] CString AskTemplateName(int width, int height);
+    void PostTemplateAction(const char* api, const char* tag, const CString& departmentId);
     void BuildPageItems();
     void MakeNewRoot();
     void SetFontOfCurrent(BOOL caption);
@@ -115,6 +152,9 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     CRightPanelSubDlg m_panel;
     CScrollViewDlg m_canvasHost;
     std::map<const CControlItem*, HTREEITEM> m_nodes;
+    // The page's templates, in the order of the reply or of their creation; the combo's
+    // entries point at them.
+    std::vector<std::unique_ptr<CRZTable>> m_templates;
     // The node being dragged in the tree, or null.
     HTREEITEM m_dragNode = nullptr;
     int m_canvasWidth = 0;

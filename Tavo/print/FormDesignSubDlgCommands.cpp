@@ -107,6 +107,15 @@ int CFormDesignSubDlg::OnCommandId(int code, int id)
     case 1527:
         OnConvertPaperSize();
         return 1;
+    case 1416:
+        DisableTemplate();
+        return 1;
+    case 1903:
+        DeleteTemplate();
+        return 1;
+    case kApplyToDepartment:
+        OnApplyToDepartment();
+        return 1;
     case 1904:
     case 1936:
         CDialog::OnOK();

@@ -13,9 +13,11 @@
 #include "src/Log.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
+#include "Tavo/core/TavoDlg.h"
 
 #include <algorithm>
 #include <ctime>
+#include <random>
 #include <string>
 
 namespace
@@ -29,29 +31,46 @@ int MaxTabOrder(const CControlItem* item)
     return largest;
 }
 
+// The main dialog downloads the changed record into the local store.
+void AskMainDialogForTemplate(const std::string& departmentId, const std::string& id)
+{
+    if (theMainDlg != nullptr)
+        theMainDlg->RefreshPrintTemplate(departmentId.c_str(), id.c_str());
+}
+
 } // namespace
+
+CString CFormDesignSubDlg::LayoutTextForSave()
+{
+    m_root->tab_order = MaxTabOrder(m_root.get());
+    const CString xml = ExportText();
+    theLog.Write(3, "%s", xml.GetString());
+    return xml;
+}
+
+void CFormDesignSubDlg::WriteLayoutInUse(const CString& templateName, const CString& xml)
+{
+    // A new version on every write tells the print dialogs that the copy changed.
+    static std::minstd_rand versions(static_cast<unsigned>(std::time(nullptr)));
+    const CString version(std::to_string(versions() % 32768).c_str());
+    (void)theLogisticsDB.SetConfigParam(DialogEnvironment().GetCompanyId(), PageDepartment(), "xml", m_billType,
+                                        CString(), xml, version, templateName.GetString());
+}
 
 void CFormDesignSubDlg::SaveTemplate(const CString& /*name*/)
 {
-    const CControlItem* combo = FindItem("bill_temp");
-    const CRZTable* entry = combo != nullptr ? item_windows::GetSelectedRecord(*combo) : nullptr;
+    CRZTable* entry = SelectedTemplate();
     if (entry == nullptr || !m_root)
         return;
     const CString id = entry->GetValue("id");
     const CString templateName = entry->GetValue("name");
     const CString inUse = entry->GetValue("is_used");
-    m_root->tab_order = MaxTabOrder(m_root.get());
-    const CString xml = ExportText();
-    theLog.Write(3, "%s", xml.GetString());
-    const CDialogEnvironment& session = DialogEnvironment();
-    const CString department = m_record.GetValue("department_id").IsEmpty()
-                                   ? session.GetCurrentDepartmentId()
-                                   : m_record.GetValue("department_id");
+    const CString xml = LayoutTextForSave();
     if (inUse == "1")
-        (void)theLogisticsDB.SetConfigParam(session.GetCompanyId(), department, "xml", m_billType, CString(),
-                                            xml, CString(), templateName.GetString());
+        WriteLayoutInUse(templateName, xml);
     if (FindPermission("bill_temp_save") == nullptr)
         return;
+    const CString department = PageDepartment();
     CAPPParamItem request;
     CAPPParamItem* item = request.AddArray("items")->AddObject("item");
     item->AddChild("type", m_billType.GetString());
@@ -64,6 +83,7 @@ void CFormDesignSubDlg::SaveTemplate(const CString& /*name*/)
         return;
     }
     // Offline the local store keeps the template under a time id until the next online session.
+    const CDialogEnvironment& session = DialogEnvironment();
     item->AddChild("company_id", session.GetCompanyId().GetString());
     item->AddChild("department_id", session.GetCurrentDepartmentId().GetString());
     item->AddChild("is_used", inUse.GetString());
@@ -72,4 +92,78 @@ void CFormDesignSubDlg::SaveTemplate(const CString& /*name*/)
     (void)theLogisticsDB.SavePrintTemplate(item);
     request.AddChild("tag", "SAVE_BILL");
     OnSaveItemsReply(&request);
+}
+
+// The service's answers to the page's changes. Only "item" children count, each one template;
+// the main dialog is asked to download every changed record, so the local table follows.
+void CFormDesignSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    const std::string tag = GetParamValue(reply, "tag");
+    const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    if (items == nullptr)
+        return;
+    const auto entryWithId = [this](const std::string& id) -> CRZTable* {
+        for (const auto& entry : m_templates) {
+            if (entry->GetValue("id").str() == id)
+                return entry.get();
+        }
+        return nullptr;
+    };
+    bool changed = false;
+    for (const auto& child : items->children) {
+        if (child->name != "item")
+            continue;
+        const std::string id = child->GetChildValue("id");
+        const std::string name = child->GetChildValue("name");
+        const std::string used = child->GetChildValue("is_used");
+        const bool saved = IsPositiveIntString(id);
+        if (tag == "SAVE_BILL") {
+            if (saved)
+                AskMainDialogForTemplate(child->GetChildValue("department_id"), id);
+            // Every entry of that name takes the id (a copy may share a name). The entries
+            // also keep the layout just saved: offline, selecting the entry again loads it from
+            // there, and a stale copy would bring back the layout before the edits.
+            const CAPPParamItem* content = child->FindChild("content");
+            for (const auto& entry : m_templates) {
+                if (entry->GetValue("name").str() != name)
+                    continue;
+                entry->SetValue("id", id.c_str());
+                if (content != nullptr)
+                    entry->SetValue("content", content->value.c_str());
+            }
+            if (used == "1" && m_root)
+                WriteLayoutInUse(name.c_str(), LayoutTextForSave());
+            changed = true;
+        } else if (!saved) {
+            continue;
+        } else if (tag == "apply_bill_temp") {
+            AskMainDialogForTemplate(child->GetChildValue("department_id"), id);
+            if (used == "1") {
+                theLogisticsDB.ResetOtherTemplatesUsed(m_billType, id.c_str());
+                for (const auto& entry : m_templates)
+                    entry->SetValue("is_used", entry->GetValue("id").str() == id ? "1" : "0");
+                if (m_root)
+                    WriteLayoutInUse(name.c_str(), LayoutTextForSave());
+            }
+            changed = true;
+        } else if (tag == "disable_bill_temp") {
+            AskMainDialogForTemplate(child->GetChildValue("department_id"), id);
+            if (used == "0") {
+                if (CRZTable* entry = entryWithId(id))
+                    entry->SetValue("is_used", "0");
+                if (m_root)
+                    WriteLayoutInUse(name.c_str(), LayoutTextForSave());
+            }
+            changed = true;
+        } else if (tag == "delete_bill") {
+            theLogisticsDB.DeletePrintTemplate(id.c_str());
+            const auto first = std::find_if(m_templates.begin(), m_templates.end(),
+                                            [&id](const auto& entry) { return entry->GetValue("id").str() == id; });
+            if (first != m_templates.end())
+                m_templates.erase(first);
+            changed = true;
+        }
+    }
+    if (changed)
+        FillTemplateCombo();
 }

@@ -7,6 +7,7 @@
 #include "Tavo/print/PrintViewOpener.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/RZSelectBillDesignTypeDlg.h"
+#include "Tavo/print/SelectDepartmentDlg.h"
 #include "Tavo/print/SelectExpressCompanyDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/SetTableFormatDlg.h"
@@ -57,6 +58,12 @@ void RegisterPrintCreators()
     });
     RegisterDialogCreator("CRZSelectBillDesignTypeDlg", PlainCreator<CRZSelectBillDesignTypeDlg>());
     RegisterDialogCreator("CSelectExpressCompanyDlg", PlainCreator<CSelectExpressCompanyDlg>());
+    RegisterDialogCreator("CSelectDepartmentDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CSelectDepartmentDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->outlet_mode = args.mode == 1 ? 1 : 0;
+        return dialog;
+    });
     RegisterDialogCreator("CRZGetWidthAndHeightDlg", PlainCreator<CRZGetWidthAndHeightDlg>());
     RegisterDialogCreator("CSetFontDlg", PlainCreator<CSetFontDlg>());
     RegisterDialogCreator("CSetTableFormatDlg", PlainCreator<CSetTableFormatDlg>());

@@ -171,10 +171,16 @@ class FakeService
     // (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
 
+    // The print templates (FakeServiceTemplates.cpp); empty when the path is not theirs.
+    [[nodiscard]] std::string TemplateAnswer(const std::string& path, const CAPPParamItem& params);
+
   public:
     class StatementLedger;
     // The ledger of statements; made with the service.
     [[nodiscard]] StatementLedger& Statements();
+    class TemplateShelf;
+    // The print templates the service keeps; made with the service.
+    [[nodiscard]] TemplateShelf& Templates();
 
   private:
 
@@ -200,6 +206,7 @@ class FakeService
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;
     std::shared_ptr<StatementLedger> m_statements;
+    std::shared_ptr<TemplateShelf> m_templates;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

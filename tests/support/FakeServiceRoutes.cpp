@@ -157,6 +157,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string record = WriteOffRecordAnswer(call.path, params); !record.empty())
         return record;
+    if (std::string printTemplate = TemplateAnswer(call.path, params); !printTemplate.empty())
+        return printTemplate;
     // The batch write-offs of every table book into one ledger.
     if (call.path.rfind("/api/query", 0) != 0 && call.path.find("erification") != std::string::npos)
         return BookWriteOff(params);

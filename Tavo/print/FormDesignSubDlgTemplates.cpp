@@ -1,0 +1,336 @@
+// The designer page's template records: the kind's template list in the combo, selecting one to
+// load its layout, 新建, 复制新建, 应用, 停用, 删除 and 应用到其他部门, online through the service and
+// offline against the local store.
+
+#include "Tavo/print/FormDesignSubDlg.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/InputNameDlg.h"
+#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/print/BillSubDlg.h"
+#include "Tavo/print/SelectDepartmentDlg.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTable.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+#include "src/XMLDocument.h"
+#include "src/XMLParamTree.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kTemplateListRows = 50;
+constexpr int kDeleteButton = 1903;
+constexpr int kApplyButton = 1569;
+constexpr int kDisableButton = 1416;
+
+CString NameToGbk(const CString& utf8)
+{
+    return CString(platform::Utf8ToGbkString(utf8.str()).c_str());
+}
+
+CString NameToUtf8(const std::string& gbk)
+{
+    return CString(platform::GbkToUtf8String(gbk).c_str());
+}
+
+bool IsSavedId(const CString& id)
+{
+    return IsPositiveIntString(id.str());
+}
+
+CMyComboBox* TemplateCombo(const CMyDialog& page)
+{
+    const CControlItem* combo = page.FindItem("bill_temp");
+    if (combo == nullptr || combo->window == nullptr || combo->window->GetSafeHwnd() == nullptr)
+        return nullptr;
+    return static_cast<CMyComboBox*>(combo->window);
+}
+
+} // namespace
+
+CString CFormDesignSubDlg::PageDepartment() const
+{
+    const CString own = m_record.GetValue("department_id");
+    return own.IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId() : own;
+}
+
+CRZTable* CFormDesignSubDlg::SelectedTemplate() const
+{
+    const CControlItem* combo = FindItem("bill_temp");
+    return combo != nullptr ? item_windows::GetSelectedRecord(*combo) : nullptr;
+}
+
+void CFormDesignSubDlg::QueryTemplateList()
+{
+    if (SessionIsOffline()) {
+        // Offline the local store answers at once, in the shape of the service's reply.
+        CAPPParamItem reply;
+        theLogisticsDB.GetPrintTemplate(m_billType, CString(), reply.AddArray("items"));
+        reply.AddChild("code", "0");
+        reply.AddChild("tag", "bill_temp");
+        OnQueryData(&reply);
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("type", m_billType.str());
+    params.AddChild("department_id", PageDepartment().str());
+    SendQuery("/api/queryBillTempVersion", "bill_temp", &params, 0, kTemplateListRows, 0);
+}
+
+void CFormDesignSubDlg::OnQueryData(CAPPParamItem* reply)
+{
+    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    if (GetParamValue(reply, "tag") == "bill_temp") {
+        // The combo's entries point at the old list until the fill below, which reads only
+        // their texts.
+        m_templates.clear();
+        for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+            const CAPPParamItem* child = items->children[i].get();
+            if (child->name != "item")
+                continue;
+            auto entry = std::make_unique<CRZTable>();
+            entry->LoadFromItem(child);
+            m_templates.push_back(std::move(entry));
+        }
+        FillTemplateCombo();
+        return;
+    }
+    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+        if (items->children[i]->name == "item")
+            LoadTemplateRecord(items->children[i].get());
+    }
+}
+
+void CFormDesignSubDlg::FillTemplateCombo()
+{
+    CMyComboBox* combo = TemplateCombo(*this);
+    if (combo == nullptr)
+        return;
+    CString remembered;
+    if (combo->GetCurSel() >= 0)
+        remembered = NameToUtf8(combo->GetItemText(combo->GetCurSel()));
+    combo->ResetContent();
+    int nameMatch = -1;
+    int inUse = -1;
+    for (const auto& entry : m_templates) {
+        const CString name = entry->GetValue("name");
+        CString text = NameToGbk(name);
+        const bool used = entry->GetValue("is_used") == "1";
+        if (used)
+            text += "(应用)";
+        const int index = combo->AddItem(text, entry->GetValue("id"), nullptr, FALSE);
+        combo->SetItemData(index, entry.get());
+        // An in-use entry's shown text carries the suffix, so it is never the remembered name.
+        if (!remembered.IsEmpty() && name == remembered)
+            nameMatch = index;
+        if (used)
+            inUse = index;
+    }
+    if (nameMatch >= 0)
+        combo->SetCurSel(nameMatch, TRUE);
+    else if (inUse >= 0)
+        combo->SetCurSel(inUse, TRUE);
+    else if (combo->GetCount() > 0)
+        combo->SetCurSel(0, TRUE);
+    UpdateButtons();
+}
+
+void CFormDesignSubDlg::OnItemChanged(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item == nullptr || item->name != "bill_temp") {
+        CRZManageSubDlg::OnItemChanged(code, id);
+        return;
+    }
+    CRZTable* entry = SelectedTemplate();
+    if (entry == nullptr)
+        return;
+    m_currentTemplateId = entry->GetValue("id");
+    if (!IsSavedId(m_currentTemplateId)) {
+        // Not saved yet: the entry holds its own layout.
+        const std::unique_ptr<CAPPParamItem> record(entry->ToItem(true));
+        LoadTemplateRecord(record.get());
+    } else if (!SessionIsOffline()) {
+        CAPPParamItem params;
+        params.AddChild("id", m_currentTemplateId.str());
+        params.AddChild("department_id", PageDepartment().str());
+        SendQuery("/api/queryBillTemp", "bill_content", &params, 0, 1, 0);
+    } else {
+        CAPPParamItem reply;
+        reply.AddChild("id", m_currentTemplateId.str());
+        reply.AddChild("department_id", PageDepartment().str());
+        CAPPParamItem* items = reply.AddArray("items");
+        std::unique_ptr<CAPPParamItem> copy(entry->ToItem(true));
+        copy->name = "item";
+        items->AppendChild(copy.release());
+        OnQueryData(&reply);
+    }
+    UpdateButtons();
+}
+
+void CFormDesignSubDlg::LoadTemplateRecord(const CAPPParamItem* record)
+{
+    const std::string content = GetParamValue(record, "content");
+    CXMLDocument document;
+    CAPPParamItem tree;
+    bool parsed = false;
+    if (!content.empty() && document.Parse(content.c_str(), static_cast<int>(content.size())) >= 1 &&
+        document.root && document.root->tag == "item") {
+        XmlToParamItem(document.root.get(), &tree);
+        parsed = true;
+    }
+    LoadLayout(parsed ? &tree : nullptr);
+    if (m_canvas != nullptr)
+        m_canvas->RefreshLayout();
+    RefreshCanvasHost();
+}
+
+void CFormDesignSubDlg::UpdateButtons()
+{
+    const CRZTable* entry = SelectedTemplate();
+    const bool used = entry != nullptr && entry->GetValue("is_used") == "1";
+    const bool saved = entry != nullptr && IsSavedId(entry->GetValue("id"));
+    EnableItemById(kDeleteButton, !used);
+    EnableItemById(kApplyButton, !used && saved);
+    EnableItemById(kDisableButton, used && saved);
+}
+
+CString CFormDesignSubDlg::AskTemplateName(int width, int height)
+{
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "模版名称";
+    prompt.m_label = "模版名称";
+    if (width > 0 && height > 0)
+        prompt.SetDialogSize(width, height);
+    if (prompt.DoModal() != IDOK || prompt.m_value.empty())
+        return {};
+    return NameToUtf8(prompt.m_value);
+}
+
+CRZTable* CFormDesignSubDlg::AddTemplateEntry(const CString& name)
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    auto entry = std::make_unique<CRZTable>();
+    entry->SetValue("company_id", session.GetCompanyId());
+    entry->SetValue("department_id", session.GetCurrentDepartmentId());
+    entry->SetValue("type", m_billType);
+    entry->SetValue("name", name);
+    if (m_root)
+        entry->SetValue("content", m_root->WriteXml());
+    CRZTable* added = entry.get();
+    m_templates.push_back(std::move(entry));
+    if (CMyComboBox* combo = TemplateCombo(*this)) {
+        const int index = combo->AddItemWithData(NameToGbk(name), added, FALSE);
+        combo->SetCurSel(index, FALSE);
+    }
+    m_currentTemplateId.Empty();
+    return added;
+}
+
+void CFormDesignSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    const CString name = AskTemplateName(320, 240);
+    if (name.IsEmpty())
+        return;
+    const bool taken = std::any_of(m_templates.begin(), m_templates.end(),
+                                   [&name](const auto& entry) { return entry->GetValue("name") == name; });
+    if (taken) {
+        ShowWarning("您新建的模板名字已经存在，请重新输入模板名称！");
+        return;
+    }
+    // The new template starts from an empty layout that keeps the root's own settings.
+    if (m_canvas != nullptr)
+        m_canvas->SelectItem(nullptr);
+    m_panel.ShowElement(nullptr);
+    m_currentItem = nullptr;
+    if (m_root)
+        m_root->DeleteChildren();
+    AddTemplateEntry(name);
+    if (m_canvas != nullptr) {
+        m_canvas->SetRoot(m_root.get());
+        m_canvas->SelectItem(nullptr);
+    }
+    DeleteAllNodes();
+    FillTree();
+    m_panel.SetTemplate(m_root.get());
+    if (HTREEITEM rootNode = FindNode(m_root.get()))
+        m_tree.SelectItem(rootNode);
+    if (m_canvas != nullptr)
+        m_canvas->RefreshLayout();
+    UpdateButtons();
+}
+
+// The copy starts as the layout on screen; only its name is new.
+void CFormDesignSubDlg::OnCopyNew(int /*code*/, int /*id*/)
+{
+    const CString name = AskTemplateName(0, 0);
+    if (name.IsEmpty())
+        return;
+    AddTemplateEntry(name);
+    UpdateButtons();
+}
+
+void CFormDesignSubDlg::PostTemplateAction(const char* api, const char* tag, const CString& departmentId)
+{
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddArray("items")->AddObject("item");
+    if (!departmentId.IsEmpty())
+        item->AddChild("department_id", departmentId.str());
+    item->AddChild("id", SelectedTemplate()->GetValue("id").str());
+    PostSave(api, tag, &request, 0);
+}
+
+void CFormDesignSubDlg::OnCommand1569(int /*code*/, int /*id*/)
+{
+    const CRZTable* entry = SelectedTemplate();
+    if (entry == nullptr || !IsSavedId(entry->GetValue("id")) || SessionIsOffline())
+        return;
+    PostTemplateAction("/api/applyBillTemp", "apply_bill_temp", CString());
+}
+
+void CFormDesignSubDlg::DisableTemplate()
+{
+    const CRZTable* entry = SelectedTemplate();
+    if (entry == nullptr || !IsSavedId(entry->GetValue("id")) || SessionIsOffline())
+        return;
+    PostTemplateAction("/api/disableBillTemp", "disable_bill_temp", CString());
+}
+
+void CFormDesignSubDlg::DeleteTemplate()
+{
+    const CRZTable* entry = SelectedTemplate();
+    if (entry == nullptr)
+        return;
+    if (IsSavedId(entry->GetValue("id"))) {
+        if (AskYesNo("    您真的要彻底删除该模版吗? "
+                     " 删除后将不能恢复!") == 1)
+            PostTemplateAction("/api/deleteBillTemp", "delete_bill", CString());
+        return;
+    }
+    // Never saved: it lives only in this list.
+    const CString name = entry->GetValue("name");
+    const auto first = std::find_if(m_templates.begin(), m_templates.end(),
+                                    [&name](const auto& other) { return other->GetValue("name") == name; });
+    if (first == m_templates.end())
+        return;
+    m_templates.erase(first);
+    FillTemplateCombo();
+}
+
+void CFormDesignSubDlg::OnApplyToDepartment()
+{
+    CSelectDepartmentDlg picker(this);
+    picker.SetDialogSize(400, 300);
+    if (picker.DoModal() != IDOK || !IsSavedId(picker.department_id))
+        return;
+    const CRZTable* entry = SelectedTemplate();
+    if (entry == nullptr || !IsSavedId(entry->GetValue("id")))
+        return;
+    PostTemplateAction("/api/applyBillTempToDP", "APPLY_TO_OTHER", picker.department_id);
+}

@@ -1,0 +1,273 @@
+// The fake service's print templates (FakeTemplateShelf.h).
+
+#include "tests/support/FakeTemplateShelf.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace
+{
+
+constexpr const char* kListFields[] = {"id", "company_id", "department_id", "type", "name", "version", "is_used"};
+
+const CAPPParamItem* FirstItem(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return nullptr;
+    for (const auto& child : items->children) {
+        if (child->name == "item")
+            return child.get();
+    }
+    return nullptr;
+}
+
+// "7|9" lists two departments; an empty text any.
+bool InDepartments(const std::string& department, const std::string& wanted)
+{
+    if (wanted.empty())
+        return true;
+    std::istringstream parts(wanted);
+    std::string part;
+    while (std::getline(parts, part, '|')) {
+        if (part == department)
+            return true;
+    }
+    return false;
+}
+
+std::string Refusal(const char* code, const char* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", code);
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+std::string Get(const std::map<std::string, std::string>& fields, const char* name)
+{
+    const auto found = fields.find(name);
+    return found != fields.end() ? found->second : std::string();
+}
+
+std::string NextVersion(const std::string& version)
+{
+    return std::to_string(std::atoi(version.c_str()) + 1);
+}
+
+} // namespace
+
+FakeService::TemplateShelf::TemplateShelf()
+{
+    const std::string text = FixtureText("api_queryBillTemp.json");
+    CAPPParamItem served;
+    (void)ParseJsonText(&served, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = served.FindChild("items")) {
+        for (const auto& item : items->children) {
+            Fields& fields = m_templates.emplace_back();
+            for (const auto& field : item->children)
+                fields[field->name] = field->value;
+        }
+    }
+}
+
+FakeService::TemplateShelf::Fields* FakeService::TemplateShelf::Find(const std::string& id)
+{
+    for (Fields& fields : m_templates) {
+        if (!id.empty() && fields["id"] == id)
+            return &fields;
+    }
+    return nullptr;
+}
+
+std::string FakeService::TemplateShelf::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (path == "/api/queryBillTempVersion")
+        return List(params);
+    if (path == "/api/queryBillTemp")
+        return Record(params);
+    if (path == "/api/saveBillTemp")
+        return Save(params);
+    if (path == "/api/applyBillTemp")
+        return SetInUse(params, true);
+    if (path == "/api/disableBillTemp")
+        return SetInUse(params, false);
+    if (path == "/api/deleteBillTemp")
+        return Delete(params);
+    if (path == "/api/applyBillTempToDP")
+        return CopyToDepartment(params);
+    return {};
+}
+
+// The version list: the kind's templates (every kind without one) of the departments, paged.
+std::string FakeService::TemplateShelf::List(const CAPPParamItem& params) const
+{
+    const std::string type = params.GetChildValue("type");
+    const std::string departments = params.GetChildValue("department_id");
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const int rows = std::atoi(params.GetChildValue("rows").c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    for (const Fields& fields : m_templates) {
+        if ((!type.empty() && Get(fields, "type") != type) || !InDepartments(Get(fields, "department_id"), departments))
+            continue;
+        if (index >= offset && (rows <= 0 || index < offset + rows)) {
+            CAPPParamItem* item = items->AddObject("item");
+            for (const char* name : kListFields)
+                item->AddChild(name, Get(fields, name));
+        }
+        ++index;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+std::string FakeService::TemplateShelf::Record(const CAPPParamItem& params) const
+{
+    const std::string id = params.GetChildValue("id");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Fields& fields : m_templates) {
+        if (!id.empty() && Get(fields, "id") != id)
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : fields)
+            item->AddChild(name, value);
+    }
+    return reply.ToJson();
+}
+
+// A template without a known id is a new one; the answer names the id the service gave it.
+std::string FakeService::TemplateShelf::Save(const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = FirstItem(params);
+    if (sent == nullptr || sent->GetChildValue("name").empty() || sent->GetChildValue("type").empty())
+        return Refusal("400", "模板信息不完整");
+    Fields* fields = Find(sent->GetChildValue("id"));
+    if (fields == nullptr) {
+        fields = &m_templates.emplace_back();
+        (*fields)["id"] = std::to_string(m_nextId++);
+        (*fields)["company_id"] = "1001";
+        (*fields)["is_used"] = "0";
+        (*fields)["version"] = "0";
+    }
+    for (const char* name : {"type", "name", "department_id", "content"})
+        (*fields)[name] = sent->GetChildValue(name);
+    (*fields)["version"] = NextVersion((*fields)["version"]);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    for (const char* name : kListFields)
+        item->AddChild(name, (*fields)[name]);
+    return reply.ToJson();
+}
+
+// One template in use per kind and department: applying one takes the others out of use.
+std::string FakeService::TemplateShelf::SetInUse(const CAPPParamItem& params, bool used)
+{
+    const CAPPParamItem* sent = FirstItem(params);
+    Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
+    if (fields == nullptr)
+        return Refusal("1", "模板不存在");
+    if (used) {
+        for (Fields& other : m_templates) {
+            if (&other != fields && other["type"] == (*fields)["type"] &&
+                other["department_id"] == (*fields)["department_id"] && other["is_used"] == "1") {
+                other["is_used"] = "0";
+                other["version"] = NextVersion(other["version"]);
+            }
+        }
+    }
+    (*fields)["is_used"] = used ? "1" : "0";
+    (*fields)["version"] = NextVersion((*fields)["version"]);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    for (const char* name : kListFields)
+        item->AddChild(name, (*fields)[name]);
+    return reply.ToJson();
+}
+
+std::string FakeService::TemplateShelf::Delete(const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = FirstItem(params);
+    const std::string id = sent != nullptr ? sent->GetChildValue("id") : std::string();
+    const auto found = std::find_if(m_templates.begin(), m_templates.end(),
+                                    [&id](Fields& fields) { return !id.empty() && fields["id"] == id; });
+    if (found == m_templates.end())
+        return Refusal("1", "模板不存在");
+    if ((*found)["is_used"] == "1")
+        return Refusal("1", "模板正在使用，不能删除");
+    m_templates.erase(found);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddArray("items")->AddObject("item")->AddChild("id", id);
+    return reply.ToJson();
+}
+
+// The other department gets a copy of its own, not in use.
+std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = FirstItem(params);
+    Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
+    const std::string department = sent != nullptr ? sent->GetChildValue("department_id") : std::string();
+    if (fields == nullptr || std::atoi(department.c_str()) <= 0)
+        return Refusal("1", "模板或部门不存在");
+    Fields copy = *fields;
+    copy["id"] = std::to_string(m_nextId++);
+    copy["department_id"] = department;
+    copy["is_used"] = "0";
+    copy["version"] = "1";
+    m_templates.push_back(copy);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    item->AddChild("id", copy["id"]);
+    item->AddChild("department_id", department);
+    return reply.ToJson();
+}
+
+std::string FakeService::TemplateShelf::Field(const std::string& id, const std::string& field) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Fields& fields : m_templates) {
+        if (Get(fields, "id") == id) {
+            const auto found = fields.find(field);
+            return found != fields.end() ? found->second : std::string();
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> FakeService::TemplateShelf::Ids(const std::string& type, const std::string& departmentId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    for (const Fields& fields : m_templates) {
+        if (Get(fields, "type") == type && Get(fields, "department_id") == departmentId)
+            ids.push_back(Get(fields, "id"));
+    }
+    return ids;
+}
+
+FakeService::TemplateShelf& FakeService::Templates()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_templates)
+        m_templates = std::make_shared<TemplateShelf>();
+    return *m_templates;
+}
+
+std::string FakeService::TemplateAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    return Templates().Answer(path, params);
+}
