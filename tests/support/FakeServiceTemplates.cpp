@@ -48,7 +48,7 @@ std::string Refusal(const char* code, const char* message)
     return reply.ToJson();
 }
 
-std::string Get(const std::map<std::string, std::string>& fields, const char* name)
+std::string FieldOf(const std::map<std::string, std::string>& fields, const char* name)
 {
     const auto found = fields.find(name);
     return found != fields.end() ? found->second : std::string();
@@ -116,12 +116,12 @@ std::string FakeService::TemplateShelf::List(const CAPPParamItem& params) const
     CAPPParamItem* items = reply.AddArray("items");
     int index = 0;
     for (const Fields& fields : m_templates) {
-        if ((!type.empty() && Get(fields, "type") != type) || !InDepartments(Get(fields, "department_id"), departments))
+        if ((!type.empty() && FieldOf(fields, "type") != type) || !InDepartments(FieldOf(fields, "department_id"), departments))
             continue;
         if (index >= offset && (rows <= 0 || index < offset + rows)) {
             CAPPParamItem* item = items->AddObject("item");
             for (const char* name : kListFields)
-                item->AddChild(name, Get(fields, name));
+                item->AddChild(name, FieldOf(fields, name));
         }
         ++index;
     }
@@ -137,7 +137,7 @@ std::string FakeService::TemplateShelf::Record(const CAPPParamItem& params) cons
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     for (const Fields& fields : m_templates) {
-        if (!id.empty() && Get(fields, "id") != id)
+        if (!id.empty() && FieldOf(fields, "id") != id)
             continue;
         CAPPParamItem* item = items->AddObject("item");
         for (const auto& [name, value] : fields)
@@ -240,7 +240,7 @@ std::string FakeService::TemplateShelf::Field(const std::string& id, const std::
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Fields& fields : m_templates) {
-        if (Get(fields, "id") == id) {
+        if (FieldOf(fields, "id") == id) {
             const auto found = fields.find(field);
             return found != fields.end() ? found->second : std::string();
         }
@@ -253,8 +253,8 @@ std::vector<std::string> FakeService::TemplateShelf::Ids(const std::string& type
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> ids;
     for (const Fields& fields : m_templates) {
-        if (Get(fields, "type") == type && Get(fields, "department_id") == departmentId)
-            ids.push_back(Get(fields, "id"));
+        if (FieldOf(fields, "type") == type && FieldOf(fields, "department_id") == departmentId)
+            ids.push_back(FieldOf(fields, "id"));
     }
     return ids;
 }

@@ -179,6 +179,8 @@ TEST_F(TemplateRecordsTest, ListMarksTheTemplateInUseAndLoadsItsLayout)
     ASSERT_TRUE(reference.ImportText(ServedTemplate("s_order_temp")));
     EXPECT_EQ(page.GetRoot()->WriteXml(), reference.GetRoot()->WriteXml());
     reference.DestroyWindow();
+    if (const char* keep = std::getenv("TAVO_KEEP_RECORDS_PNG"))
+        RenderWindow(page.GetSafeHwnd()).SavePng(keep);
     // In use: it can be stopped, not applied or deleted.
     EXPECT_FALSE(Enabled(kDelete));
     EXPECT_FALSE(Enabled(kApply));
