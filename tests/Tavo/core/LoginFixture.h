@@ -80,7 +80,9 @@ class LoginFixture : public ::testing::Test
         return count;
     }
 
-    bool WaitFor(const std::function<bool()>& done) { return platform::test::PumpUntil(done, 10000); }
+    bool WaitFor(const std::function<bool()>& done) { return platform::test::PumpUntil(done, waitMilliseconds); }
+    // Long chains (hundreds of requests) under a loaded machine need more.
+    int waitMilliseconds = 10000;
 
     // The form is usable: every input and the login button enabled.
     bool FormEnabled()

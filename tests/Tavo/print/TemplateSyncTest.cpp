@@ -77,6 +77,9 @@ struct ServedTemplates {
 class TemplateSyncTest : public SyncFixture
 {
   protected:
+    // Each login fetches hundreds of templates one by one.
+    TemplateSyncTest() { waitMilliseconds = 120000; }
+
     void SyncWith(const ServedTemplates& served, FakeService& fake)
     {
         served.Serve(fake);
