@@ -7,6 +7,7 @@
 #include "Tavo/print/PrintViewOpener.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/RZSelectBillDesignTypeDlg.h"
+#include "Tavo/print/RZSetupPrinterPage.h"
 #include "Tavo/print/SelectDepartmentDlg.h"
 #include "Tavo/print/SelectExpressCompanyDlg.h"
 #include "Tavo/print/SetFontDlg.h"
@@ -66,5 +67,6 @@ void RegisterPrintCreators()
     });
     RegisterDialogCreator("CRZGetWidthAndHeightDlg", PlainCreator<CRZGetWidthAndHeightDlg>());
     RegisterDialogCreator("CSetFontDlg", PlainCreator<CSetFontDlg>());
+    RegisterDialogCreator("CRZSetupPrinterPage", PlainCreator<CRZSetupPrinterPage>());
     RegisterDialogCreator("CSetTableFormatDlg", PlainCreator<CSetTableFormatDlg>());
 }

@@ -101,6 +101,12 @@ std::string FakeService::TemplateShelf::Answer(const std::string& path, const CA
         return Delete(params);
     if (path == "/api/applyBillTempToDP")
         return CopyToDepartment(params);
+    if (path == "/api/enableBillTemp")
+        return SetInUse(params, true);
+    if (path == "/api/updateBillTempName")
+        return Rename(params);
+    if (path == "/api/updateSetupPrinter")
+        return KeepBindings(params);
     return {};
 }
 
@@ -234,6 +240,38 @@ std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& pa
     item->AddChild("id", copy["id"]);
     item->AddChild("department_id", department);
     return reply.ToJson();
+}
+
+std::string FakeService::TemplateShelf::Rename(const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = FirstItem(params);
+    Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
+    if (fields == nullptr || sent->GetChildValue("name").empty())
+        return Refusal("1", "模板不存在");
+    (*fields)["name"] = sent->GetChildValue("name");
+    (*fields)["version"] = NextVersion((*fields)["version"]);
+    return R"({"code":"0","msg":"ok"})";
+}
+
+// The service keeps one binding per department, type, template and printer.
+std::string FakeService::TemplateShelf::KeepBindings(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return Refusal("400", "没有打印设置");
+    for (const auto& item : items->children) {
+        Fields binding;
+        for (const char* name : {"department_id", "type", "print_temp_id", "printer_name", "horizontal", "vertical"})
+            binding[name] = item->GetChildValue(name);
+        std::erase_if(m_bindings, [&binding](const Fields& kept) {
+            return FieldOf(kept, "department_id") == FieldOf(binding, "department_id") &&
+                   FieldOf(kept, "type") == FieldOf(binding, "type") &&
+                   FieldOf(kept, "print_temp_id") == FieldOf(binding, "print_temp_id") &&
+                   FieldOf(kept, "printer_name") == FieldOf(binding, "printer_name");
+        });
+        m_bindings.push_back(binding);
+    }
+    return R"({"code":"0","msg":"ok"})";
 }
 
 std::string FakeService::TemplateShelf::Field(const std::string& id, const std::string& field) const

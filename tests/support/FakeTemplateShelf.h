@@ -1,5 +1,5 @@
 #pragma once
-// The fake service's print templates: the sample templates of the fixtures, listed by kind and
+// The fake service's print templates and printer bindings: the sample templates of the fixtures, listed by kind and
 // department, read by id, and changed by the designer's save, apply, disable, delete and
 // apply-to-department requests the way the service keeps them (one template in use per kind and
 // department, a new version on every change).
@@ -32,9 +32,12 @@ class FakeService::TemplateShelf
     [[nodiscard]] std::string SetInUse(const CAPPParamItem& params, bool used);
     [[nodiscard]] std::string Delete(const CAPPParamItem& params);
     [[nodiscard]] std::string CopyToDepartment(const CAPPParamItem& params);
+    [[nodiscard]] std::string Rename(const CAPPParamItem& params);
+    [[nodiscard]] std::string KeepBindings(const CAPPParamItem& params);
     [[nodiscard]] Fields* Find(const std::string& id);
 
     mutable std::mutex m_mutex;
     std::vector<Fields> m_templates;
+    std::vector<Fields> m_bindings; // printer bindings the setup page sent
     int m_nextId = 7001;
 };
