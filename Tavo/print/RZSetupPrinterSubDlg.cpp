@@ -137,8 +137,14 @@ BOOL CRZSetupPrinterSubDlg::OnInitDialog()
     LoadPrinterList();
     if (m_multiTemplate) {
         // The rows keep their records, which the save reads back.
-        if (CControlItem* list = FindItem(kTemplateList))
+        if (CControlItem* list = FindItem(kTemplateList)) {
             GetOrAddTableContainer(*list);
+            CControlItem* printer = list->FindItemSz("printer_name");
+            if (auto* box = printer != nullptr ? dynamic_cast<CMyComboBox*>(printer->window) : nullptr) {
+                for (const std::string& name : m_printers)
+                    box->AddItem(name.c_str(), name.c_str(), nullptr, FALSE);
+            }
+        }
         OnQuery(0, 1978);
     } else if (CControlItem* form = FindItem(m_tableName)) {
         for (CControlItem* group : form->GetChildren()) {
@@ -235,7 +241,11 @@ void CRZSetupPrinterSubDlg::LayoutTemplateList()
     AddButtonItem("small_button", "保存", 1901, 317, kFirstRow, 70, 24);
     AddButtonItem("small_button", "修改名称", 1938, width - kMargin - 70, kFirstRow, 70, 24);
     CControlItem* list = FindItem(kTemplateList);
-    if (list == nullptr) {
+    // The grid is made once the form's window exists, so that its columns come first.
+    if (list == nullptr && GetSafeHwnd() == nullptr)
+        return;
+    const bool made = list == nullptr;
+    if (made) {
         list = new CControlItem;
         list->name = kTemplateList;
         list->type = "list";
@@ -246,6 +256,8 @@ void CRZSetupPrinterSubDlg::LayoutTemplateList()
         AddItem(list);
     }
     list->value_rc = CRect(kMargin, 90, width - kMargin, std::max(120, height - m_buttonMargin[3] - 10));
+    if (made)
+        CreateItem(list);
 }
 
 int CRZSetupPrinterSubDlg::CollectQueryParams(CAPPParamItem* params)
@@ -478,6 +490,22 @@ void CRZSetupPrinterSubDlg::UpdateButtons()
     EnableItemById(1901, TRUE);
     EnableItemById(1671, row != nullptr && row->GetValue("is_used") == "0");
     EnableItemById(1670, row != nullptr && row->GetValue("is_used") == "1");
+}
+
+void CRZSetupPrinterSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kTemplateList)
+        return;
+    for (const char* dropped : {"update_time", "content"}) {
+        if (CControlItem* column = list->FindItemSz(dropped); column != nullptr && list->RemoveChild(column))
+            delete column;
+    }
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "printer_name")
+            column->type = "combo";
+        else if (column->name == "horizontal" || column->name == "vertical")
+            column->type = "edit";
+    }
 }
 
 void CRZSetupPrinterSubDlg::FormatRow(CMyListCtrl* /*grid*/, int /*rowId*/, CRZTable* /*record*/)

@@ -24,6 +24,8 @@ class CRZSetupPrinterSubDlg : public CMyOrderDlg
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void FormatRecord(CAPPParamItem* row) override;
+    // The template list edits printer and offsets in place and leaves out the layout's text.
+    void SetupEditableColumns(CControlItem* list) override;
     // A printer picked in a group loads its offsets.
     void OnItemChanged(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;

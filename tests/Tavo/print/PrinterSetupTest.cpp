@@ -380,6 +380,14 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     const FakeCall query = fake.CallsTo("/api/queryBillTempVersion").back();
     EXPECT_NE(query.json.find("\"is_ui\":\"0\""), std::string::npos);
     CMyListCtrl& grid = *form.GetMainListControl();
+    const CControlItem* list = form.FindItem(CRZSetupPrinterSubDlg::kTemplateList);
+    EXPECT_EQ(list->FindItemSz("content"), nullptr);
+    EXPECT_EQ(list->FindItemSz("update_time"), nullptr);
+    ASSERT_NE(list->FindItemSz("printer_name"), nullptr);
+    EXPECT_EQ(list->FindItemSz("printer_name")->type, "combo");
+    EXPECT_EQ(list->FindItemSz("horizontal")->type, "edit");
+    if (auto* box = dynamic_cast<CMyComboBox*>(list->FindItemSz("printer_name")->window))
+        EXPECT_EQ(box->GetCount(), 3);
     CRZTable* label = nullptr;
     CRZTable* waybill = nullptr;
     for (int i = 0; i < grid.GetItemCount(); ++i) {
@@ -396,6 +404,8 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     EXPECT_EQ(label->GetValue("horizontal"), "0.2");
     EXPECT_EQ(label->GetValue("vertical"), "1");
     EXPECT_TRUE(waybill->GetValue("printer_name").IsEmpty());
+    if (const char* keep = std::getenv("TAVO_KEEP_TEMPLATES_PNG"))
+        RenderWindow(page->GetSafeHwnd()).SavePng(keep);
 
     // The grid's cells edited: the waybill template goes to the network printer.
     waybill->SetValue("printer_name", kNetworkPrinter);
