@@ -40,7 +40,7 @@ bool InDepartments(const std::string& department, const std::string& wanted)
     return false;
 }
 
-std::string Refusal(const char* code, const char* message)
+std::string TemplateRefusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
     reply.AddChild("code", code);
@@ -157,7 +157,7 @@ std::string FakeService::TemplateShelf::Save(const CAPPParamItem& params)
 {
     const CAPPParamItem* sent = FirstItem(params);
     if (sent == nullptr || sent->GetChildValue("name").empty() || sent->GetChildValue("type").empty())
-        return Refusal("400", "模板信息不完整");
+        return TemplateRefusal("400", "模板信息不完整");
     Fields* fields = Find(sent->GetChildValue("id"));
     if (fields == nullptr) {
         fields = &m_templates.emplace_back();
@@ -183,7 +183,7 @@ std::string FakeService::TemplateShelf::SetInUse(const CAPPParamItem& params, bo
     const CAPPParamItem* sent = FirstItem(params);
     Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
     if (fields == nullptr)
-        return Refusal("1", "模板不存在");
+        return TemplateRefusal("1", "模板不存在");
     if (used) {
         for (Fields& other : m_templates) {
             if (&other != fields && other["type"] == (*fields)["type"] &&
@@ -210,9 +210,9 @@ std::string FakeService::TemplateShelf::Delete(const CAPPParamItem& params)
     const auto found = std::find_if(m_templates.begin(), m_templates.end(),
                                     [&id](Fields& fields) { return !id.empty() && fields["id"] == id; });
     if (found == m_templates.end())
-        return Refusal("1", "模板不存在");
+        return TemplateRefusal("1", "模板不存在");
     if ((*found)["is_used"] == "1")
-        return Refusal("1", "模板正在使用，不能删除");
+        return TemplateRefusal("1", "模板正在使用，不能删除");
     m_templates.erase(found);
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -227,7 +227,7 @@ std::string FakeService::TemplateShelf::CopyToDepartment(const CAPPParamItem& pa
     Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
     const std::string department = sent != nullptr ? sent->GetChildValue("department_id") : std::string();
     if (fields == nullptr || std::atoi(department.c_str()) <= 0)
-        return Refusal("1", "模板或部门不存在");
+        return TemplateRefusal("1", "模板或部门不存在");
     Fields copy = *fields;
     copy["id"] = std::to_string(m_nextId++);
     copy["department_id"] = department;
@@ -247,7 +247,7 @@ std::string FakeService::TemplateShelf::Rename(const CAPPParamItem& params)
     const CAPPParamItem* sent = FirstItem(params);
     Fields* fields = sent != nullptr ? Find(sent->GetChildValue("id")) : nullptr;
     if (fields == nullptr || sent->GetChildValue("name").empty())
-        return Refusal("1", "模板不存在");
+        return TemplateRefusal("1", "模板不存在");
     (*fields)["name"] = sent->GetChildValue("name");
     (*fields)["version"] = NextVersion((*fields)["version"]);
     return R"({"code":"0","msg":"ok"})";
@@ -258,7 +258,7 @@ std::string FakeService::TemplateShelf::KeepBindings(const CAPPParamItem& params
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr)
-        return Refusal("400", "没有打印设置");
+        return TemplateRefusal("400", "没有打印设置");
     for (const auto& item : items->children) {
         Fields binding;
         for (const char* name : {"department_id", "type", "print_temp_id", "printer_name", "horizontal", "vertical"})
