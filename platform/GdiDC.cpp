@@ -1,5 +1,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPagedPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
@@ -33,7 +35,7 @@ DCObj::~DCObj() = default;
 // One painter per surface, shared by every DC drawing on it (Qt allows one painter per image).
 // It remembers which DC last set origin and clipping and which pen, brush and font it holds.
 struct SurfacePainter {
-    QImage* image = nullptr;
+    QPaintDevice* device = nullptr;
     QPainter painter;
     int users = 0;
     const DCObj* owner = nullptr;
@@ -59,7 +61,7 @@ namespace
 
 struct PainterRegistry {
     std::mutex lock;
-    std::unordered_map<QImage*, SurfacePainter*> painters;
+    std::unordered_map<QPaintDevice*, SurfacePainter*> painters;
 };
 
 PainterRegistry& Painters()
@@ -68,14 +70,14 @@ PainterRegistry& Painters()
     return *registry;
 }
 
-SurfacePainter* AcquirePainter(QImage* image)
+SurfacePainter* AcquirePainter(QPaintDevice* device)
 {
     PainterRegistry& r = Painters();
     std::lock_guard<std::mutex> guard(r.lock);
-    SurfacePainter*& sp = r.painters[image];
+    SurfacePainter*& sp = r.painters[device];
     if (sp == nullptr) {
         sp = new SurfacePainter;
-        sp->image = image;
+        sp->device = device;
     }
     ++sp->users;
     return sp;
@@ -166,6 +168,8 @@ QRegion SurfaceArea(const DCObj& dc)
     QRect area;
     if (dc.surface != nullptr)
         area = dc.surface->rect().translated(-dc.origin.x, -dc.origin.y);
+    else if (dc.device != nullptr)
+        area = QRect(0, 0, dc.device->width(), dc.device->height()).translated(-dc.origin.x, -dc.origin.y);
     if (dc.bounded)
         area &= ToQRect(dc.bound.left, dc.bound.top, dc.bound.right, dc.bound.bottom)
                     .translated(-dc.origin.x, -dc.origin.y);
@@ -259,15 +263,16 @@ COLORREF FromQRgb(QRgb rgb)
 
 QPainter* BeginPaint(DCObj& dc)
 {
-    if (dc.surface == nullptr || dc.surface->isNull())
+    QPaintDevice* target = dc.surface != nullptr ? dc.surface : dc.device;
+    if (target == nullptr || (dc.surface != nullptr && dc.surface->isNull()))
         return nullptr;
-    if (dc.painter == nullptr || dc.painter->image != dc.surface) {
+    if (dc.painter == nullptr || dc.painter->device != target) {
         ReleasePainter(dc);
-        dc.painter = AcquirePainter(dc.surface);
+        dc.painter = AcquirePainter(target);
     }
     SurfacePainter& sp = *dc.painter;
     if (!sp.painter.isActive()) {
-        if (!sp.painter.begin(sp.image))
+        if (!sp.painter.begin(sp.device))
             return nullptr;
         sp.Forget();
     }
@@ -336,7 +341,7 @@ void ReleasePainter(DCObj& dc)
         return;
     if (sp->painter.isActive())
         sp->painter.end();
-    r.painters.erase(sp->image);
+    r.painters.erase(sp->device);
     delete sp;
 }
 
@@ -415,7 +420,39 @@ void DropTemporaryDC(HDC hdc)
 
 } // namespace
 
-void platform::gdi::EndPainting(QImage* surface)
+bool platform::gdi::StartDevicePage(DCObj& dc, QPagedPaintDevice* device)
+{
+    dc.device = device;
+    ++dc.serial;
+    if (dc.painter == nullptr || dc.painter->device != device) {
+        ReleasePainter(dc);
+        dc.painter = AcquirePainter(device);
+    }
+    SurfacePainter& sp = *dc.painter;
+    if (!sp.painter.isActive()) {
+        if (!sp.painter.begin(device))
+            return false;
+        // Pictures keep their pixels: bar codes and logos go in without lossy compression.
+        sp.painter.setRenderHint(QPainter::LosslessImageRendering);
+    } else if (!device->newPage()) {
+        return false;
+    }
+    sp.Forget();
+    return true;
+}
+
+bool platform::gdi::EndDevicePainting(DCObj& dc)
+{
+    bool ok = true;
+    if (dc.painter != nullptr && dc.painter->painter.isActive())
+        ok = dc.painter->painter.end();
+    ReleasePainter(dc);
+    dc.device = nullptr;
+    ++dc.serial;
+    return ok;
+}
+
+void platform::gdi::EndPainting(QPaintDevice* surface)
 {
     PainterRegistry& r = Painters();
     std::lock_guard<std::mutex> guard(r.lock);
@@ -940,7 +977,11 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     from = from.normalized();
     if (target.isEmpty() || from.isEmpty())
         return TRUE;
-    p->setCompositionMode(mode);
+    // A PDF page has no pixels to combine with: there every transfer is a plain copy.
+    const bool combines = p->paintEngine()->hasFeature(
+        mode >= QPainter::RasterOp_SourceOrDestination ? QPaintEngine::RasterOpModes : QPaintEngine::PorterDuff);
+    if (combines)
+        p->setCompositionMode(mode);
     if (smooth)
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (flipX || flipY) {
@@ -949,7 +990,8 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     } else {
         DrawImagePart(*p, target, *image, from, image == d->surface);
     }
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (combines)
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (smooth)
         p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     ForgetPainterState(*d);

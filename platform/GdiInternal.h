@@ -9,6 +9,8 @@
 #include <vector>
 
 class QImage;
+class QPaintDevice;
+class QPagedPaintDevice;
 class QFont;
 class QRegion;
 class QPainter;
@@ -91,6 +93,7 @@ struct DCObj final : Object {
     ~DCObj() override;
     bool memory = false;
     QImage* surface = nullptr; // the window surface, or the selected bitmap's image
+    QPaintDevice* device = nullptr; // without a surface: a device drawn on directly (a PDF page)
     POINT origin{0, 0};        // surface pixel of the DC's (0, 0)
     RECT bound{0, 0, 0, 0};    // surface rectangle drawing is limited to
     bool bounded = false;
@@ -165,8 +168,13 @@ void ForgetPainterState(DCObj& dc);
 HBITMAP DefaultBitmap();
 // Releases the DC's hold on its surface painter (surface change or deletion).
 void ReleasePainter(DCObj& dc);
-// Ends the painter of a surface (see platform::EndSurfacePainting).
-void EndPainting(QImage* surface);
+// Printer DCs drawing straight onto a paged device (a PDF): StartDevicePage makes device the
+// DC's target and begins the first page or turns to the next one; EndDevicePainting ends the
+// document's painter (which writes the file) and reports whether that succeeded.
+bool StartDevicePage(DCObj& dc, QPagedPaintDevice* device);
+bool EndDevicePainting(DCObj& dc);
+// Ends the painter of a surface or device (see platform::EndSurfacePainting).
+void EndPainting(QPaintDevice* surface);
 
 // A printer DC's drawing calls report here when its jobs are recorded (see Printer.h).
 void RecordText(DCObj& dc, const RECT& box, std::string_view gbk);

@@ -254,21 +254,10 @@ bool EmitPage(PrintJob& job)
     switch (job.target) {
     case Target::RecordOnly:
     case Target::Memory:
+    case Target::Pdf: // drawn on directly, page by page
         return true;
     case Target::Image:
         return job.page->save(ImagePagePath(job.nativeOutput, job.pageCount), "PNG");
-    case Target::Pdf:
-        if (!job.painter) {
-            job.painter = std::make_unique<QPainter>();
-            if (!job.painter->begin(job.pdf.get()))
-                return false;
-            // Bars and modules keep their edges: the page goes in without lossy compression.
-            job.painter->setRenderHint(QPainter::LosslessImageRendering);
-        } else if (!job.pdf->newPage()) {
-            return false;
-        }
-        job.painter->drawImage(QRect(0, 0, job.pageWidth, job.pageHeight), *job.page);
-        return true;
     case Target::System:
         if (!job.painter) {
             job.painter = std::make_unique<QPainter>();
@@ -428,17 +417,23 @@ int StartPage(HDC hdc)
     PrintJob& job = *dc->print;
     if (static_cast<qint64>(job.pageWidth) * job.pageHeight > kMaxPagePixels)
         return SP_ERROR;
-    // The page a page-image DC kept after its last EndPage goes only now.
-    platform::gdi::ReleasePainter(*dc);
-    dc->surface = nullptr;
-    job.page = std::make_unique<QImage>(job.pageWidth, job.pageHeight, QImage::Format_RGB32);
-    if (job.page->isNull())
-        return SP_ERROR;
-    job.page->fill(Qt::white);
-    job.page->setDotsPerMeterX(static_cast<int>(job.dpi / 0.0254 + 0.5));
-    job.page->setDotsPerMeterY(static_cast<int>(job.dpi / 0.0254 + 0.5));
-    dc->surface = job.page.get();
-    ++dc->serial;
+    if (job.target == Target::Pdf) {
+        // A PDF is drawn on directly, in the same device pixels as a page image.
+        if (!platform::gdi::StartDevicePage(*dc, job.pdf.get()))
+            return SP_ERROR;
+    } else {
+        // The page a page-image DC kept after its last EndPage goes only now.
+        platform::gdi::ReleasePainter(*dc);
+        dc->surface = nullptr;
+        job.page = std::make_unique<QImage>(job.pageWidth, job.pageHeight, QImage::Format_RGB32);
+        if (job.page->isNull())
+            return SP_ERROR;
+        job.page->fill(Qt::white);
+        job.page->setDotsPerMeterX(static_cast<int>(job.dpi / 0.0254 + 0.5));
+        job.page->setDotsPerMeterY(static_cast<int>(job.dpi / 0.0254 + 0.5));
+        dc->surface = job.page.get();
+        ++dc->serial;
+    }
     job.inPage = true;
     ++job.pageCount;
     if (job.recording) {
@@ -454,12 +449,18 @@ int EndPage(HDC hdc)
     if (!dc || !dc->print->inPage)
         return SP_ERROR;
     PrintJob& job = *dc->print;
+    job.inPage = false;
+    job.recordPage = nullptr;
+    if (job.target == Target::Pdf) {
+        // The document's painter stays with the DC until EndDoc; nothing is drawn in between.
+        dc->device = nullptr;
+        ++dc->serial;
+        return 1;
+    }
     platform::gdi::ReleasePainter(*dc);
     platform::gdi::EndPainting(job.page.get());
     dc->surface = nullptr;
     ++dc->serial;
-    job.inPage = false;
-    job.recordPage = nullptr;
     const bool ok = EmitPage(job);
     if (job.target == Target::Memory) {
         // The finished page stays the DC's surface, to be copied from.
@@ -497,7 +498,9 @@ int EndDoc(HDC hdc)
         return SP_ERROR;
     }
     bool ok = true;
-    if (job.target == Target::Pdf && !job.painter) {
+    if (job.target == Target::Pdf)
+        ok = platform::gdi::EndDevicePainting(*dc);
+    if (job.target == Target::Pdf && job.pageCount == 0) {
         // A document without pages still gets its one empty page: a PDF cannot have none.
         job.painter = std::make_unique<QPainter>();
         ok = job.painter->begin(job.pdf.get());
@@ -523,6 +526,7 @@ int AbortDoc(HDC hdc)
     if (job.page)
         platform::gdi::EndPainting(job.page.get());
     dc->surface = nullptr;
+    dc->device = nullptr;
     ++dc->serial;
     job.recordPage = nullptr;
     job.page.reset();

@@ -5,6 +5,7 @@
 
 #include <QtGui/QImage>
 
+#include "platform/CodePage.h"
 #include "platform/GdiDC.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
@@ -250,6 +251,62 @@ TEST_F(PrinterTest, PdfAndPngTargetsWriteEveryPageWithTheSamePixels)
     EXPECT_LT(qGray(pdfPage.pixel(60, 60)), 40);
     EXPECT_GT(qGray(pdfPage.pixel(40, 60)), 215);
     EXPECT_GT(qGray(pdfPage.pixel(152, 60)), 215);
+}
+
+// The pictures a PDF holds, as pdfimages lists them (-1 when it cannot be read).
+int ImageCountOf(const std::filesystem::path& pdf)
+{
+    const std::string command = "pdfimages -list '" + pdf.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return -1;
+    char line[512];
+    int lines = 0;
+    while (std::fgets(line, sizeof(line), pipe) != nullptr)
+        ++lines;
+    return ::pclose(pipe) == 0 ? lines - 2 : -1; // two heading lines
+}
+
+// A PDF is drawn, not photographed: texts and rules go in as such, no page picture; and a file
+// that cannot be written fails the page it would start instead of reporting success.
+TEST_F(PrinterTest, PdfPagesCarryTheirTextsAndAnUnwritableFileFailsThePage)
+{
+    const std::string output = (dir / "texts.pdf").string();
+    HDC hdc = CreateDC(nullptr, kPdfPrinterName, nullptr, nullptr);
+    ASSERT_NE(hdc, nullptr);
+    DOCINFO doc;
+    doc.lpszDocName = "texts";
+    doc.lpszOutput = output.c_str();
+    ASSERT_GT(StartDoc(hdc, &doc), 0);
+    const std::string pages[] = {platform::Utf8ToGbkString("收货人 张三"), "SO2026121700042"};
+    for (const std::string& text : pages) {
+        ASSERT_GT(StartPage(hdc), 0);
+        TextOut(hdc, 100, 100, text.c_str(), static_cast<int>(text.size()));
+        MoveToEx(hdc, 100, 200, nullptr);
+        LineTo(hdc, 600, 200);
+        ASSERT_GT(EndPage(hdc), 0);
+    }
+    ASSERT_GT(EndDoc(hdc), 0);
+    DeleteDC(hdc);
+    EXPECT_EQ(PageCountOf(output), 2);
+    EXPECT_EQ(ImageCountOf(output), 0);
+    const std::string raster = "pdftoppm -r 300 -f 2 -l 2 -png '" + output + "' '" + (dir / "texts").string() + "'";
+    ASSERT_EQ(std::system(raster.c_str()), 0);
+    QImage second(QString::fromStdString((dir / "texts-2.png").string()));
+    ASSERT_FALSE(second.isNull());
+    EXPECT_LT(qGray(second.pixel(300, 200)), 100); // the rule
+    EXPECT_GT(qGray(second.pixel(300, 240)), 215);
+
+    std::filesystem::create_directories(dir / "taken.pdf");
+    const std::string taken = (dir / "taken.pdf").string();
+    doc.lpszOutput = taken.c_str();
+    hdc = CreateDC(nullptr, kPdfPrinterName, nullptr, nullptr);
+    ASSERT_NE(hdc, nullptr);
+    ASSERT_GT(StartDoc(hdc, &doc), 0);
+    EXPECT_EQ(StartPage(hdc), SP_ERROR);
+    AbortDoc(hdc);
+    DeleteDC(hdc);
+    EXPECT_TRUE(std::filesystem::is_directory(taken));
 }
 
 TEST_F(PrinterTest, AbandonedPdfLeavesNoFileAndOversizePagesAreRefused)
