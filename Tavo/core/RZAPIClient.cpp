@@ -215,6 +215,7 @@ void CRZAPIClient::Stop()
     }
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_queue.clear();
+    m_inFlight = 0; // workers that stopped mid-request dropped theirs
 }
 
 void CRZAPIClient::WorkerLoop(int slotIndex)
@@ -230,6 +231,7 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 return;
             request = std::move(m_queue.front());
             m_queue.pop_front();
+            ++m_inFlight;
         }
         std::string host = request->host;
         SocketAddress probe;
@@ -291,6 +293,8 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 break;
             }
         }
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        --m_inFlight;
     }
 }
 
@@ -355,5 +359,5 @@ std::string CRZAPIClient::GetSessionId() const
 size_t CRZAPIClient::QueuedCount() const
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
-    return m_queue.size();
+    return m_queue.size() + m_inFlight;
 }

@@ -78,6 +78,7 @@ class CRZAPIClient : public CApiGateway
     [[nodiscard]] std::string GetSessionId() const;
     [[nodiscard]] int GetLoginState() const { return m_loginState.load(); }
     void SetLoginState(int state) { m_loginState.store(state); }
+    // Requests waiting or on their way (sent, reply not yet handed over).
     [[nodiscard]] size_t QueuedCount() const;
 
     std::atomic<int> m_downloadId{1};
@@ -106,6 +107,7 @@ class CRZAPIClient : public CApiGateway
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCond;
     std::deque<std::shared_ptr<APPRequest>> m_queue;
+    size_t m_inFlight = 0; // guarded by m_queueMutex
 
     CLock m_mainReplyLock;
     std::deque<std::unique_ptr<CAPPParamItem>> m_mainReplies;

@@ -35,7 +35,8 @@ class SyncFixture : public LoginFixture
         fake.ServeFixtures();
         OpenDialog(fake.Port());
         Press("demo", "demo123");
-        ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+        // The first sync of a large catalogue takes a while on a loaded machine.
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return ApiCodes(kApiShowMainWindow) == 1; }, 60000));
         WaitForBackground(fake);
     }
 
@@ -44,10 +45,13 @@ class SyncFixture : public LoginFixture
     void WaitForBackground(const FakeService& fake)
     {
         size_t seen = static_cast<size_t>(-1);
+        int quiet = 0;
         for (int round = 0; round < 100; ++round) {
             platform::test::PumpUntil([] { return false; }, 150);
             const size_t now = fake.Calls().size();
-            if (now == seen && dialog->QueuedCount() == 0)
+            // Two quiet rounds: a reply handed over at the end of one is handled in the next.
+            quiet = now == seen && dialog->QueuedCount() == 0 ? quiet + 1 : 0;
+            if (quiet == 2)
                 return;
             seen = now;
         }
