@@ -1,6 +1,7 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/wms/WmsCreators.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
     RegisterWmsCreators();
     RegisterFinanceCreators();
     RegisterPrintCreators();
+    RegisterMediaCreators();
     return AfxWinMain(argc, argv);
 }

@@ -54,13 +54,13 @@ void CMyDialog::PickAttachmentFile(const CString& kind)
         // One file per run of the upload dialog: it sends its queue and closes.
         DialogOpenArgs args;
         args.owner = this;
-        args.SetField("record_id", recordId);
-        args.SetField("upload", "1");
-        args.SetField("attachment_type", kind);
-        args.SetField("file", path);
+        args.mode = 1; // upload
+        args.SetField("id", recordId);
+        args.SetField("type", kind);
+        args.SetField("file_path", path);
         args.SetField("upload_url", uploadUrl);
-        args.SetField("file_kind", "image");
-        args.SetField("file_type", type);
+        args.SetField("media_type", "image");
+        args.SetField("media_subtype", type);
         (void)OpenDialogModal("CUploadDownLoadPicDlg", args);
     }
 }

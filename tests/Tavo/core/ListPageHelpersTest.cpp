@@ -235,13 +235,14 @@ TEST_F(ListPageHelpersTest, PhotosAreUploadedOneFileAtATimeForTheCurrentRow)
     const char* types[] = {"jpg", "pdf", "jpg"};
     for (size_t i = 0; i < opened.size(); ++i) {
         const DialogOpenArgs& args = opened[i].second;
-        EXPECT_EQ(args.GetField("record_id"), "61003");
-        EXPECT_EQ(args.GetField("attachment_type"), "order");
+        EXPECT_EQ(args.mode, 1);
+        EXPECT_EQ(args.GetField("id"), "61003");
+        EXPECT_EQ(args.GetField("type"), "order");
         EXPECT_EQ(args.GetField("upload_url"), "http://files.example.test:8090/api/uploadfile");
-        EXPECT_EQ(args.GetField("file_kind"), "image");
-        EXPECT_EQ(args.GetField("file_type"), types[i]);
+        EXPECT_EQ(args.GetField("media_type"), "image");
+        EXPECT_EQ(args.GetField("media_subtype"), types[i]);
     }
-    EXPECT_EQ(opened[1].second.GetField("file"), (folder + "scan.pdf").c_str());
+    EXPECT_EQ(opened[1].second.GetField("file_path"), (folder + "scan.pdf").c_str());
 
     // Without a file host nothing is sent; a row without a positive id asks for no files.
     opened.clear();

@@ -152,13 +152,12 @@ TEST_F(AttachmentsTest, EachPickedPictureOrPdfOpensTheTransferDialogOnceAndOther
         const Opened& dialog = opened[i];
         EXPECT_EQ(dialog.className, "CUploadDownLoadPicDlg");
         EXPECT_EQ(dialog.owner, &page);
-        EXPECT_EQ(dialog.fields.at("upload"), "1");
-        EXPECT_EQ(dialog.fields.at("file"), files[i].first);
-        EXPECT_EQ(dialog.fields.at("file_type"), files[i].second);
-        EXPECT_EQ(dialog.fields.at("file_kind"), "image");
+        EXPECT_EQ(dialog.fields.at("file_path"), files[i].first);
+        EXPECT_EQ(dialog.fields.at("media_subtype"), files[i].second);
+        EXPECT_EQ(dialog.fields.at("media_type"), "image");
         EXPECT_EQ(dialog.fields.at("upload_url"), "http://files.example.com:8081/api/uploadfile");
-        EXPECT_EQ(dialog.fields.at("record_id"), "57");
-        EXPECT_EQ(dialog.fields.at("attachment_type"), "order");
+        EXPECT_EQ(dialog.fields.at("id"), "57");
+        EXPECT_EQ(dialog.fields.at("type"), "order");
     }
 }
 
@@ -181,7 +180,7 @@ TEST_F(AttachmentsTest, WithoutARecordIdTheCurrentRowsIdIsTakenAndWithoutEitherN
     PushFileAnswer({"/data/photo.png"});
     page.PickAttachmentFile("damage");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].fields.at("record_id"), "91");
+    EXPECT_EQ(opened[0].fields.at("id"), "91");
 
     PushFileAnswer({}); // cancelled
     page.PickAttachmentFile("damage");

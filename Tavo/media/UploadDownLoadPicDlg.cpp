@@ -1,0 +1,214 @@
+#include "Tavo/media/UploadDownLoadPicDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "platform/CodePage.h"
+#include "platform/DataExchange.h"
+#include "platform/DialogTemplate.h"
+#include "platform/GdiDC.h"
+#include "src/Json.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+void RegisterUploadTemplate()
+{
+    if (FindDialogTemplate(CUploadDownLoadPicDlg::IDD) != nullptr)
+        return;
+    DialogTemplate t;
+    t.id = CUploadDownLoadPicDlg::IDD;
+    t.style = WS_POPUP | WS_BORDER | DS_CENTER;
+    t.cx = 227;
+    t.cy = 81;
+    t.caption = "文件上传进度";
+    t.fontFace = "微软雅黑";
+    t.pointSize = 10;
+    t.items = {{"BUTTON", "取消", IDCANCEL, BS_PUSHBUTTON, 0, 89, 58, 50, 14},
+               {"msctls_progress32", "", CUploadDownLoadPicDlg::kProgressId, 0, 0, 5, 36, 217, 14},
+               {"STATIC", "", CUploadDownLoadPicDlg::kStatusId, SS_LEFT, 0, 7, 61, 61, 11},
+               {"STATIC", "", 1015, SS_LEFT, 0, 2, 22, 224, 8}};
+    RegisterDialogTemplate(t);
+}
+
+CString ToGbk(const std::string& utf8)
+{
+    return CString(platform::Utf8ToGbkString(utf8).c_str());
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUploadDownLoadPicDlg, CRZBaseDlg)
+ON_WM_TIMER()
+ON_WM_DESTROY()
+ON_WM_CTLCOLOR()
+ON_MESSAGE(CUploadDownLoadPicDlg::WM_SET_PROGRESS_RANGE, OnSetProgressRange)
+ON_MESSAGE(CUploadDownLoadPicDlg::WM_SET_PROGRESS_POS, OnSetProgressPos)
+ON_MESSAGE(CUploadDownLoadPicDlg::WM_TRANSFER_EVENT, OnTransferEvent)
+END_MESSAGE_MAP()
+
+CUploadDownLoadPicDlg::CUploadDownLoadPicDlg(CWnd* pParentWnd) : CRZBaseDlg(IDD, pParentWnd)
+{
+    RegisterUploadTemplate();
+    m_captionText = "文件上传进度";
+}
+
+CUploadDownLoadPicDlg::~CUploadDownLoadPicDlg()
+{
+    // The hooks run on the agent's worker; stop it before the dialog part goes.
+    Close(true);
+}
+
+void CUploadDownLoadPicDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CRZBaseDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDCANCEL, m_cancelButton);
+    DDX_Control(pDX, kStatusId, m_statusText);
+    DDX_Control(pDX, kProgressId, m_progress);
+}
+
+void CUploadDownLoadPicDlg::SetRecordId(const char* id)
+{
+    m_orderId = id != nullptr ? id : "";
+}
+
+CString CUploadDownLoadPicDlg::Message() const
+{
+    std::lock_guard<std::mutex> hold(m_messageLock);
+    return m_message;
+}
+
+void CUploadDownLoadPicDlg::SetMessage(const CString& message)
+{
+    std::lock_guard<std::mutex> hold(m_messageLock);
+    m_message = message;
+}
+
+BOOL CUploadDownLoadPicDlg::OnInitDialog()
+{
+    CRZBaseDlg::OnInitDialog();
+    if (m_upload) {
+        if (!StartNextUpload())
+            SetTimer(kStepTimer, 1000, nullptr);
+    } else {
+        theLog.Write(3, "%s,%d\n", __FILE__, __LINE__);
+        if (DownloadFile(m_url.str(), m_filePath.str(), false) != 0)
+            SetTimer(kStepTimer, 1000, nullptr);
+    }
+    return TRUE;
+}
+
+void CUploadDownLoadPicDlg::OnCancel()
+{
+    // A plain cancel: the run ends, and OnDestroy stops a transfer still going.
+    CDialog::OnCancel();
+}
+
+void CUploadDownLoadPicDlg::OnSent(size_t bytesSent)
+{
+    PostMessage(WM_SET_PROGRESS_POS, 0, static_cast<LPARAM>(bytesSent));
+}
+
+void CUploadDownLoadPicDlg::OnProgress(size_t bytesReceived)
+{
+    PostMessage(WM_SET_PROGRESS_POS, 0, static_cast<LPARAM>(bytesReceived));
+}
+
+void CUploadDownLoadPicDlg::OnBodySize(size_t size)
+{
+    PostMessage(WM_SET_PROGRESS_RANGE, 0, static_cast<LPARAM>(size));
+}
+
+void CUploadDownLoadPicDlg::OnComplete(int /*flag*/)
+{
+    PostMessage(WM_TRANSFER_EVENT, 0, 0);
+}
+
+void CUploadDownLoadPicDlg::OnReply(int /*code*/, const char* data, size_t length)
+{
+    SetMessage(CString());
+    if (data == nullptr || length == 0)
+        return;
+    CAPPParamItem reply;
+    if (ParseJsonText(&reply, data, static_cast<int>(length)) == nullptr) {
+        SetMessage("文件服务器返回的数据无法识别!");
+        return;
+    }
+    if (reply.GetChildValue("code") != "0")
+        SetMessage(ToGbk(reply.GetChildValue("msg")));
+}
+
+void CUploadDownLoadPicDlg::OnFinish(int code, const std::string& text)
+{
+    if (code != 0) {
+        // The transfer layer's texts are the program's own (GBK); it names only a time-out, and
+        // any other failure still fails the run.
+        SetMessage(text.empty() ? CString("文件上传失败!") : CString(text.c_str()));
+    }
+    PostMessage(WM_TRANSFER_EVENT, 1, 0);
+}
+
+LRESULT CUploadDownLoadPicDlg::OnSetProgressRange(WPARAM /*wParam*/, LPARAM lParam)
+{
+    m_progress.SetRange32(0, static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT CUploadDownLoadPicDlg::OnSetProgressPos(WPARAM /*wParam*/, LPARAM lParam)
+{
+    m_progress.SetPos(static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT CUploadDownLoadPicDlg::OnTransferEvent(WPARAM wParam, LPARAM /*lParam*/)
+{
+    if (wParam == 0) {
+        m_statusText.SetWindowText(m_upload ? "上传成功！" : "下载完成！");
+        return 0;
+    }
+    if (!Message().IsEmpty())
+        m_cancelButton.ShowWindow(SW_HIDE);
+    SetTimer(kStepTimer, 1000, nullptr);
+    return 0;
+}
+
+void CUploadDownLoadPicDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kStepTimer) {
+        CMyOrderDlg::OnTimer(nIDEvent);
+        return;
+    }
+    OnStep();
+}
+
+void CUploadDownLoadPicDlg::OnStep()
+{
+    KillTimer(kStepTimer);
+    if (m_upload) {
+        m_statusText.SetWindowText("正在上传...");
+        if (StartNextUpload())
+            return;
+    }
+    m_cancelButton.ShowWindow(SW_HIDE);
+    const CString message = Message();
+    if (!message.IsEmpty()) {
+        ShowWarning(message);
+        PostMessage(WM_CLOSE, 0, 0);
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+HBRUSH CUploadDownLoadPicDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (nCtlColor != CTLCOLOR_STATIC)
+        return CRZBaseDlg::OnCtlColor(pDC, pWnd, nCtlColor);
+    pDC->SetBkColor(m_backgroundColor);
+    return static_cast<HBRUSH>(m_backgroundBrush);
+}
+
+void CUploadDownLoadPicDlg::OnDestroy()
+{
+    CMyDialog::OnDestroy();
+    Close(true);
+}

@@ -1,0 +1,238 @@
+// The picture upload dialog against a file host on the loopback: each file signed for the
+// logged-in user with a key of its own, a large JPEG shrunk first, failures shown and reported
+// as a cancel, and a transfer stopped by "取消".
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/media/UploadDownLoadPicDlg.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/SysTime.h"
+#include "platform/TestSeams.h"
+#include "src/MD5Builder.h"
+#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/media/PictureFiles.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+using platform::test::PushModalAction;
+
+namespace
+{
+
+std::string Md5Hex(const std::string& text)
+{
+    CMD5Builder digest;
+    digest.Append(text);
+    return digest.HexDigest();
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Literals here are GBK, as the program's.
+
+// The request line's target: "/api/uploadfile?orderid=...".
+std::string Target(const HttpRecorded& request)
+{
+    const size_t start = request.head.find(' ') + 1;
+    return request.head.substr(start, request.head.find(' ', start) - start);
+}
+
+class UploadDownLoadPicDlgTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        platform::test::EnsureApplication();
+        RegisterProgramResources();
+        itemWindows.Install();
+        session = std::make_unique<CSession>();
+        session->userName = "li";
+        session->password = "secret";
+        theSession = session.get();
+        platform::test::ClearModalScript();
+        server.SetDefault(HttpReply::Sized(200, R"({"code":"0","msg":""})"));
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        theSession = nullptr;
+    }
+
+    CString UploadUrl() const
+    {
+        return CString(("http://127.0.0.1:" + std::to_string(server.Port()) + "/api/uploadfile").c_str());
+    }
+    void Add(CUploadDownLoadPicDlg& dialog, const std::string& path, const char* subtype)
+    {
+        dialog.m_uploads.push_back({path.c_str(), UploadUrl(), "image", subtype});
+    }
+    // Runs the dialog; a warning it shows is taken and its text kept in shown.
+    INT_PTR Run(CUploadDownLoadPicDlg& dialog)
+    {
+        PushModalAction([](HWND) {});
+        PushModalAction([this](HWND box) {
+            auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            shown = warning != nullptr ? warning->m_text.str() : "<not a warning>";
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        return dialog.DoModal();
+    }
+
+    ItemWindowsScope itemWindows;
+    std::unique_ptr<CSession> session;
+    HttpTestServer server;
+    TempDir dir;
+    std::string shown;
+};
+
+TEST_F(UploadDownLoadPicDlgTest, FilesGoUpOneAfterAnotherEachSignedWithAKeyOfItsOwn)
+{
+    const std::string photo = dir.File("photo.jpg");
+    const std::string scan = dir.File("scan.pdf");
+    ASSERT_TRUE(WriteJpeg(photo, 64, 48, false));
+    WriteFile(scan, std::string(300000, 'p'));
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.SetRecordId("123");
+    dialog.m_type = "warranty";
+    Add(dialog, photo, "jpg");
+    Add(dialog, scan, "pdf");
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(Run(dialog), IDOK);
+    EXPECT_GE(GetTickCount64() - start, 2000u); // a second after each file
+    EXPECT_EQ(shown, "");
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const std::regex signed_(R"(/api/uploadfile\?orderid=123&type=warranty&username=li&key=([0-9a-f]{32})&result=([0-9a-f]{32}))");
+    std::string keys[2];
+    const std::string bodies[] = {ReadFile(photo), ReadFile(scan)};
+    const char* types[] = {"image/jpg", "image/pdf"};
+    for (size_t i = 0; i < 2; ++i) {
+        std::smatch parts;
+        const std::string target = Target(requests[i]);
+        ASSERT_TRUE(std::regex_match(target, parts, signed_)) << target;
+        keys[i] = parts[1];
+        EXPECT_EQ(parts[2], Md5Hex("123warrantyli" + keys[i] + Md5Hex("secret")));
+        EXPECT_EQ(requests[i].head.substr(0, 5), "POST ");
+        EXPECT_EQ(requests[i].Header("Content-Type"), types[i]);
+        EXPECT_EQ(requests[i].body, bodies[i]);
+    }
+    EXPECT_NE(keys[0], keys[1]);
+}
+
+TEST_F(UploadDownLoadPicDlgTest, ALargeJpegGoesUpShrunkAndOtherFilesAsTheyAre)
+{
+    const std::string photo = dir.File("big.jpg");
+    const std::string small = dir.File("small.jpg");
+    const std::string picture = dir.File("big.png");
+    ASSERT_TRUE(WriteJpeg(photo, 1600, 1200, true));
+    ASSERT_GT(std::filesystem::file_size(photo), 1048576u);
+    ASSERT_TRUE(WriteJpeg(small, 1600, 1200, false));
+    ASSERT_LT(std::filesystem::file_size(small), 1048576u);
+    WriteFile(picture, std::string(2 * 1048576, 'n'));
+    CUploadDownLoadPicDlg dialog(nullptr);
+    // Without an order the bare address is used.
+    Add(dialog, photo, "jpg");
+    Add(dialog, small, "jpg");
+    Add(dialog, picture, "png");
+    EXPECT_EQ(Run(dialog), IDOK);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (const HttpRecorded& request : requests)
+        EXPECT_EQ(Target(request), "/api/uploadfile");
+    const std::string sent = dir.File("sent.jpg");
+    WriteFile(sent, requests[0].body);
+    EXPECT_EQ(SizeOfPicture(sent), (PictureSize{1024, 768}));
+    EXPECT_EQ(requests[0].body, ReadFile(platform::ProgramFolder() + "uploadtemp.jpg"));
+    EXPECT_EQ(requests[1].body, ReadFile(small));
+    EXPECT_EQ(requests[2].body, ReadFile(picture));
+}
+
+struct FailureCase {
+    const char* name;
+    const char* reply; // null: no answer at all
+    const char* shown;
+};
+
+class UploadFailureTest : public UploadDownLoadPicDlgTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(UploadFailureTest, IsShownAndEndsTheRunAsACancel)
+{
+    const FailureCase& c = GetParam();
+    if (c.reply == nullptr)
+        server.SetDefault(HttpReply::Silent());
+    else if (std::string(c.reply) == "cut")
+        server.SetDefault(HttpReply::Raw("HTTP/1.1 200 OK\r\n").ThenClose());
+    else
+        server.SetDefault(HttpReply::Sized(200, platform::GbkToUtf8String(c.reply))); // the host speaks UTF-8
+    const std::string photo = dir.File("photo.jpg");
+    ASSERT_TRUE(WriteJpeg(photo, 32, 32, false));
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.SetRecordId("123");
+    dialog.m_type = "rz_receipt";
+    dialog.m_timeout = 1;
+    Add(dialog, std::string(c.name) == "unreadable" ? dir.File("gone.jpg") : photo, "jpg");
+    EXPECT_EQ(Run(dialog), IDCANCEL);
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, UploadFailureTest,
+    ::testing::Values(FailureCase{"refused", R"({"code":"1","msg":"文件太大"})", "文件太大"},
+                      FailureCase{"malformed", "<html>busy</html>", "文件服务器返回的数据无法识别!"},
+                      FailureCase{"timeout", nullptr, "请求超时"},
+                      FailureCase{"cut", "cut", "文件上传失败!"},
+                      FailureCase{"unreadable", R"({"code":"0"})", "文件无法读取，上传已取消!"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
+{
+    server.SetDefault(HttpReply::Silent());
+    const std::string scan = dir.File("scan.pdf");
+    WriteFile(scan, std::string(4096, 's'));
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.SetRecordId("9");
+    dialog.m_type = "order";
+    Add(dialog, scan, "pdf");
+    platform::test::Snapshot shot;
+    PushModalAction([&](HWND hwnd) {
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return server.Requests().size() == 1; }, 5000));
+        shot = platform::test::RenderWindow(hwnd);
+        CWnd::FromHandle(hwnd)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_LT(GetTickCount64() - start, 5000u);
+    EXPECT_FALSE(dialog.IsRunning());
+    // The window shows its bar and the cancel button while the file goes up.
+    EXPECT_GT(shot.width, 0);
+    EXPECT_GT(shot.CountDifferent(RECT{0, 0, shot.width, shot.height}, RGB(255, 255, 255)), 0);
+}
+
+} // namespace
