@@ -20,3 +20,12 @@ class CBatchPrintJobTarget
     // in their order, each with its "print_type" and "temp_id" ("0": the type's default).
     virtual void TakePrintJob(int outputMode, std::vector<std::unique_ptr<CRZTable>> documents) = 0;
 };
+
+// An editor the batch window opens unseen says through this when its document has arrived and
+// may be printed; an editor without it answers through IsRecordDirty.
+class CBatchPrintDocument
+{
+  public:
+    virtual ~CBatchPrintDocument() = default;
+    [[nodiscard]] virtual bool IsDocumentLoaded() const = 0;
+};

@@ -1032,6 +1032,16 @@ class CMyDialog : public CDialog, public CItemOwner
     // Chooses the template of the print type (the picker when "multi_temp" offers several) and
     // shows the record in the print preview; returns when the preview closes.
     void PrintPreview(const CString& printType, const CString& templateId);
+    // Labels of the main list's rows (commands 1350 goods, 1352 pallets, 1368 trace codes): the
+    // label dialog asks for template, copies, start and columns, then the rows print.
+    void PrintWmsLabels(int commandId);
+    // Each ticked row of the main list (else the current row) printed with the stored template, one
+    // job per row; the last job's result, 0 when nothing printed.
+    int PrintListRowsWithTemplate(const CString& printType, const CString& templateId, int copies,
+                                  int startPosition);
+    // The record drawn as the print type with the stored template, at screen resolution on a
+    // white page of the template's size, written as a JPEG file; nonzero when it was written.
+    int SaveTemplateAsJpeg(const CString& templateId, const CString& path, const CString& printType);
     // Draws one page of the layout; the list rows the page took when more remain, 0 when the
     // layout is complete, or a negative code the next page gets back as its first row.
     virtual int PrintTemplatePage(CDC* dc, const CString& printType, int sequence, int originX, int originY,

@@ -219,3 +219,38 @@ int CMyDialog::RenderNoteToJpeg(const CString& templateXml, const CString& path)
         return 0;
     return WriteWholeFile(path, jpeg.data(), jpeg.size()) ? 1 : 0;
 }
+
+int CMyDialog::SaveTemplateAsJpeg(const CString& templateId, const CString& path, const CString& printType)
+{
+    std::unique_ptr<CControlItem> layout(LoadNoteTemplate(templateId));
+    if (!layout || layout->GetChildCount() == 0 || path.IsEmpty())
+        return 0;
+    CClientDC screen(GetSafeHwnd() != nullptr ? this : nullptr);
+    const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
+    const CRect page = layout->value_rc;
+    const int width = ScaleTenthsMm(page.Width(), dpiX);
+    const int height = ScaleTenthsMm(page.Height(), dpiY);
+    if (width <= 0 || height <= 0 || width > kMaxNotePixels || height > kMaxNotePixels)
+        return 0;
+
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(&screen) || !bitmap.CreateCompatibleBitmap(&screen, width, height))
+        return 0;
+    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+    const CRect all(0, 0, width, height);
+    memory.FillSolidRect(&all, RGB(255, 255, 255));
+    layout->ClearImages();
+    // The first page as the printer would get it, drawn at the screen's resolution.
+    const int overlay = (layout->fmt & kPrintTemplateFlag) ? 1 : 0;
+    (void)PrintTemplatePage(&memory, printType, 0, 0, 0, layout.get(), 0, overlay, 1, nullptr, nullptr, 1, 1);
+    memory.SelectObject(oldBitmap);
+
+    std::vector<BYTE> rgb;
+    std::vector<BYTE> jpeg;
+    if (!BitmapToRgb(bitmap, width, height, rgb) ||
+        !platform::EncodeJpeg(rgb.data(), width, height, width * 3, kNoteJpegQuality, jpeg))
+        return 0;
+    return WriteWholeFile(path, jpeg.data(), jpeg.size()) ? 1 : 0;
+}

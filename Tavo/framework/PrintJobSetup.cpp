@@ -114,6 +114,11 @@ void SetUpPaper(DEVMODE* devMode, PrintGroup group, int width, int height, bool 
 
 CString MakePrintOutputName(const CString& number, const CString& folder)
 {
+    return MakeBatchOutputName(number, folder, ".pdf");
+}
+
+CString MakeBatchOutputName(const CString& number, const CString& folder, const char* extension)
+{
     std::string name = number.GetString();
     for (size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
@@ -131,7 +136,7 @@ CString MakePrintOutputName(const CString& number, const CString& folder)
         name.pop_back();
     if (name.empty() || name == "." || name == "..")
         return CString();
-    name += ".pdf";
+    name += extension;
     if (folder.IsEmpty())
         return CString(name.c_str());
     std::string path = folder.GetString();

@@ -33,9 +33,11 @@ enum class PrintGroup { Labels, TracingCodes, Envelopes, Continuous, Other };
 void SetUpPaper(DEVMODE* devMode, PrintGroup group, int width, int height, bool landscape, int onePagePerCopy,
                 int columns, int count);
 
-// The file a batch print of a document number goes to: one plain file-name component (path
-// separators, drive colons and control characters become "_"), ".pdf" added, in the folder when
-// one is given. Empty for a number that gives no usable name.
+// The file a batch output of a document number goes to: one plain file-name component (path
+// separators, drive colons and control characters become "_"), the extension added, in the
+// folder when one is given. Empty for a number that gives no usable name.
+[[nodiscard]] CString MakeBatchOutputName(const CString& number, const CString& folder, const char* extension);
+// The same for a printed PDF file.
 [[nodiscard]] CString MakePrintOutputName(const CString& number, const CString& folder);
 
 // The rows the layout's lists print, from the grids the list printers take them from; a

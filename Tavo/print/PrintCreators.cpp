@@ -5,6 +5,7 @@
 #include "Tavo/print/PrintLabelDlg.h"
 #include "Tavo/print/PrintShippingOrderDlg.h"
 #include "Tavo/print/PrintViewOpener.h"
+#include "Tavo/print/RZBatchPrintDlg.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/RZSelectBillDesignTypeDlg.h"
 #include "Tavo/print/RZSetupPrinterPage.h"
@@ -69,4 +70,5 @@ void RegisterPrintCreators()
     RegisterDialogCreator("CSetFontDlg", PlainCreator<CSetFontDlg>());
     RegisterDialogCreator("CRZSetupPrinterPage", PlainCreator<CRZSetupPrinterPage>());
     RegisterDialogCreator("CSetTableFormatDlg", PlainCreator<CSetTableFormatDlg>());
+    RegisterDialogCreator("CRZBatchPrintDlg", PlainCreator<CRZBatchPrintDlg>());
 }

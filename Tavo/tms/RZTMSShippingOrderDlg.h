@@ -3,13 +3,14 @@
 // The same object enters new waybills, shows saved ones with their stamps, modifies, copies,
 // saves and prints them; other pages construct it without a window only to borrow its form.
 
+#include "Tavo/framework/BatchPrintJob.h"
 #include "Tavo/framework/RZBaseDlg.h"
 
 #include <memory>
 
 class CMyDialog;
 
-class CRZTMSShippingOrderDlg : public CRZBaseDlg
+class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
 {
   public:
     static constexpr UINT kTemplate = 209;
@@ -92,6 +93,7 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg
     // Set once the record reply has been shown; the batch printer waits for it.
     int m_recordLoaded = 0;
     [[nodiscard]] int IsRecordLoaded() const { return m_recordLoaded; }
+    [[nodiscard]] bool IsDocumentLoaded() const override { return m_recordLoaded != 0; }
 
   protected:
     // WM_HELP: F1 reaches OnF1 through the function keys, never a help window.

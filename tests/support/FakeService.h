@@ -97,6 +97,9 @@ class FakeService
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
     // The documents each write-off booked, as "bill_id|fee_type" -> how many times.
     [[nodiscard]] std::map<std::string, int> WriteOffBookings() const;
+    // The prints the service counted, as "path|id" (WMS orders "path|id|print_type") -> how many
+    // times (FakeServicePrints.cpp).
+    [[nodiscard]] std::map<std::string, int> PrintCounts() const;
     // With de-duplication off every upload is kept as a waybill of its own, so a waybill sent
     // twice is there twice; the strict number query of "/api/queryRZSOrder" is then answered
     // from what was taken (FakeServiceUploads.cpp).
@@ -164,6 +167,9 @@ class FakeService
     // The warehouse order editors' rates, customer record and goods (FakeServiceWmsEditors.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] static std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    // Print counts, and the waybills of the batch-print sample by id (FakeServicePrints.cpp);
+    // empty when the request is neither.
+    [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);
     // The statement ledger (FakeServiceStatements.cpp): statements with their fees, each
     // write-off, close and reopen booked once; empty when the path or id is not the ledger's.
     [[nodiscard]] std::string LedgerAnswer(const std::string& path, const CAPPParamItem& params);
@@ -205,6 +211,7 @@ class FakeService
     std::map<std::string, ExportJob> m_exportJobs;
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;
+    std::map<std::string, int> m_printCounts;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
 

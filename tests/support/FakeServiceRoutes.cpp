@@ -151,6 +151,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return editor;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
+    if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
+        return printed;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
     if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())
