@@ -119,6 +119,41 @@ def button_face(caption, fill, border):
     return image.resize((94, 36), Image.LANCZOS)
 
 
+def print_button(caption, hover):
+    """The waybill print dialog's buttons, 110 x 40 on the row's grey bar, caption included."""
+    scale = 4
+    fill, border = ((84, 134, 184), (59, 106, 153)) if hover else ((59, 106, 153), (44, 88, 132))
+    image = Image.new("RGB", (110 * scale, 40 * scale), (220, 219, 219))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((scale, scale, 109 * scale - 1, 39 * scale - 1), 6 * scale, fill=fill, outline=border,
+                           width=scale)
+    centred_text(draw, (0, 0, 110 * scale, 40 * scale), caption, font(15 * scale, True), WHITE)
+    return image.resize((110, 40), Image.LANCZOS)
+
+
+def print_marker(text, printed):
+    """The print row's marker, 72 x 40: a stamp reading 已打 (green) or 未打 (grey)."""
+    scale = 4
+    colour = (46, 139, 87) if printed else (150, 150, 150)
+    image = Image.new("RGB", (72 * scale, 40 * scale), (220, 219, 219))
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((3 * scale, 4 * scale, 69 * scale, 36 * scale), 5 * scale, fill=WHITE, outline=colour,
+                           width=2 * scale)
+    centred_text(draw, (0, 0, 72 * scale, 40 * scale), text, font(18 * scale, True), colour)
+    return image.resize((72, 40), Image.LANCZOS)
+
+
+def print_dialog_pictures():
+    """The waybill print dialog's markers and its buttons (normal and hover), by bitmap id."""
+    pictures = {267: print_marker("已打", True), 276: print_marker("未打", False),
+                472: print_button("打印预览", False)}
+    buttons = {268: "打印标签", 270: "打印回单", 272: "打印托运单", 274: "打印信封", 277: "0运费打印"}
+    for normal, caption in buttons.items():
+        pictures[normal] = print_button(caption, False)
+        pictures[normal + 1] = print_button(caption, True)
+    return pictures
+
+
 def logo():
     """PNG 410, 120 x 28, on the caption colour: the mark and the short name."""
     image = Image.new("RGB", (120, 28), CAPTION_BLUE)
@@ -590,6 +625,7 @@ def main():
     pngs = {icon: pictures.pop(icon) for icon in TILE_ICONS}
     pngs.update(form_pictures())
     bitmaps.update(pictures)
+    bitmaps.update(print_dialog_pictures())
     moves = {"add": ("down", False, (352, 353, 351)), "add_all": ("down", True, (776, 771, 775)),
              "remove": ("up", False, (349, 350, 348)), "remove_all": ("up", True, (773, 774, 772))}
     for direction, twice, ids in moves.values():

@@ -5,16 +5,17 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "platform/GdiBrush.h"
 #include "platform/PaintDC.h"
 #include "src/Encoding.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -56,6 +57,22 @@ int KindOfButton(const CString& name)
         return kReceipt;
     return -1;
 }
+
+// The bitmaps of the print buttons (110 x 40, reading their captions) and of the row markers.
+struct ButtonPicture {
+    const char* name;
+    int normal;
+    int hover;
+};
+
+constexpr ButtonPicture kButtonPictures[] = {
+    {"s_order_preview", 472, 472}, {"s_zero_order", 277, 278}, {"s_order", 272, 273},
+    {"envelope", 274, 275},        {"label", 268, 269},       {"receipt", 270, 271},
+};
+constexpr UINT kPrintedMarker = 267;
+constexpr UINT kNotPrintedMarker = 276;
+constexpr int kMarkerWidth = 72;
+constexpr int kMarkerHeight = 40;
 
 CString RowName(const char* format, int row)
 {
@@ -111,6 +128,8 @@ BOOL CPrintShippingOrderDlg::OnInitDialog()
     AddOkButton(true, true);
     CRZBaseDlg::OnInitDialog();
     SetWindowText("托运单打印");
+    (void)m_printedMarker.LoadBitmap(kPrintedMarker);
+    (void)m_notPrintedMarker.LoadBitmap(kNotPrintedMarker);
     return TRUE;
 }
 
@@ -121,6 +140,13 @@ CControlItem* CPrintShippingOrderDlg::AddPrintButton(const char* name, const cha
                                          y + (height - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
     button->name = name;
     button->value = templateId;
+    // The button's picture shows its caption: normal, pressed and hover faces.
+    for (const ButtonPicture& picture : kButtonPictures) {
+        if (button->name == picture.name) {
+            const int faces[] = {picture.normal, picture.hover, picture.hover, picture.normal, 0, picture.hover};
+            std::copy(std::begin(faces), std::end(faces), std::begin(button->image_ids));
+        }
+    }
     m_marks[button->id] = 0;
     return button;
 }
@@ -337,15 +363,16 @@ void CPrintShippingOrderDlg::OnItemModified(int code, int id)
 
 void CPrintShippingOrderDlg::DrawMarker(CDC* dc, const CRect& button, bool printed)
 {
-    // A small plate reading 已打 or 未打 at the row's left; items sit below the caption band.
+    // The marker reading 已打 or 未打 at the row's left; items sit below the caption band.
+    CBitmap& marker = printed ? m_printedMarker : m_notPrintedMarker;
+    if (marker.GetSafeHandle() == nullptr)
+        return;
     const int middle = button.CenterPoint().y + m_captionHeight;
-    const CRect plate(10, middle - 20, 82, middle + 20);
-    CBrush face(printed ? RGB(46, 139, 87) : RGB(160, 160, 160));
-    dc->FillRect(&plate, &face);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(RGB(255, 255, 255));
-    CRect text = plate;
-    dc->DrawText(printed ? "已打" : "未打", &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    CDC source;
+    source.CreateCompatibleDC(dc);
+    CBitmap* old = source.SelectObject(&marker);
+    dc->BitBlt(kRowMargin, middle - kMarkerHeight / 2, kMarkerWidth, kMarkerHeight, &source, 0, 0, SRCCOPY);
+    source.SelectObject(old);
 }
 
 void CPrintShippingOrderDlg::OnPaintDialog(CDC* dc)

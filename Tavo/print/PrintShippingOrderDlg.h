@@ -6,6 +6,7 @@
 // service a waybill was printed.
 
 #include "Tavo/framework/RZBaseDlg.h"
+#include "platform/GdiBitmap.h"
 
 #include <map>
 
@@ -47,4 +48,7 @@ class CPrintShippingOrderDlg : public CRZBaseDlg
     std::map<int, int> m_marks;     // button id -> last print result
     std::map<int, int> m_labelRows; // label button id -> row index
     int m_nextButtonId = 2100;
+    // The row markers: printed (bitmap 267, 已打) and not printed (276, 未打).
+    CBitmap m_printedMarker;
+    CBitmap m_notPrintedMarker;
 };

@@ -2,10 +2,11 @@
 // editor's hook with their questions and marks, the label settings, the zero-freight flag, the
 // continuous print, and the print count the service is told only for a print that happened.
 
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/RZBaseDlg.h"
 #include "Tavo/framework/ZeroFreightPrint.h"
@@ -18,6 +19,7 @@
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,8 @@ class PrintShippingOrderDlgTest : public DialogTestBase
         ASSERT_TRUE(theLogisticsDB.Open(temp.File("tavo.db").c_str()));
         ASSERT_EQ(theLogisticsDB.MigrateLocalTables(), 0);
         RegisterPrintCreators();
+        // The buttons' and markers' pictures, as the program registers them at start.
+        RegisterProgramResources();
     }
     void TearDown() override
     {
@@ -162,12 +166,33 @@ TEST_F(PrintShippingOrderDlgTest, ListsUpToThreeUsedTemplatesPerKindInStoredOrde
     if (const char* shots = std::getenv("TAVO_PRINT_SHOTS"))
         shot.SavePng((std::string(shots) + "/waybill-print-dialog.png").c_str());
     EXPECT_EQ(shot.width, 580);
+    // The marker (bitmap 276) at the row's left: the grey stamp 未打, nothing of the green 已打.
     const CRect first = waybills[0]->name_rc;
-    EXPECT_EQ(shot.Pixel(12, first.CenterPoint().y + dialog->m_captionHeight), RGB(160, 160, 160));
+    const int middle = first.CenterPoint().y + dialog->m_captionHeight;
+    int grey = 0;
+    int green = 0;
+    for (int y = middle - 20; y < middle + 20; ++y) {
+        for (int x = 10; x < 82; ++x) {
+            const COLORREF pixel = shot.Pixel(x, y);
+            const int r = GetRValue(pixel);
+            const int g = GetGValue(pixel);
+            const int b = GetBValue(pixel);
+            grey += r > 100 && r < 200 && std::abs(r - g) < 8 && std::abs(g - b) < 8 ? 1 : 0;
+            green += g > r + 40 && g > b + 20 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(grey, 40);
+    EXPECT_EQ(green, 0);
 }
 
 TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnlyPrintsThatHappened)
 {
+    // The counts go over the real client to the service, which keeps them.
+    FakeService fake;
+    CRZAPIClient client;
+    DialogMapTargets targets;
+    StartClientOnFake(client, fake, targets);
+    env.client = &client;
     Template(11, "s_order_temp", Utf8(u8"标准托运单"));
     Open();
     CControlItem* print = Buttons("s_order").front();
@@ -206,6 +231,13 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
     ASSERT_EQ(editor.calls.size(), 3u);
     EXPECT_EQ(editor.calls[2].preview, 1);
     EXPECT_EQ(env.posts, posts);
+
+    // The service counted the one print that happened, once.
+    (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 10000);
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.PrintCounts(), (std::map<std::string, int>{{"/api/setRZSOrderPrintCount|5001", 1}}));
+    client.Stop();
+    env.client = nullptr;
 }
 
 TEST_F(PrintShippingOrderDlgTest, ZeroFreightIsOnlyWhileItsPrintRuns)

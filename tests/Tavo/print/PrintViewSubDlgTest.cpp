@@ -3,9 +3,11 @@
 // reported only when it printed.
 
 #include "PreviewFixture.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace
 {
@@ -128,6 +130,12 @@ class PrintCountTest : public PreviewFixture, public ::testing::WithParamInterfa
 TEST_P(PrintCountTest, IsReportedOnlyForAPrintedWmsDocumentWithAnId)
 {
     const CountCase& c = GetParam();
+    // The count goes over the real client to the service, which keeps it.
+    FakeService fake;
+    CRZAPIClient client;
+    DialogMapTargets targets;
+    StartClientOnFake(client, fake, targets);
+    env.client = &client;
     MakeGrid(3);
     ASSERT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", c.printType, "0", kImagePrinterName), 0);
     CPrintViewSubDlg& view = OpenPage(c.printType, c.id);
@@ -146,7 +154,15 @@ TEST_P(PrintCountTest, IsReportedOnlyForAPrintedWmsDocumentWithAnId)
             << env.lastPostParams;
         EXPECT_NE(env.lastPostParams.find(std::string("\"print_type\":\"") + c.printType + "\""),
                   std::string::npos);
+        (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 10000);
     }
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    const std::map<std::string, int> expected =
+        c.reported ? std::map<std::string, int>{{std::string("/api/setWMSOrderPrintCount|") + c.id + "|" + c.printType, 1}}
+                   : std::map<std::string, int>{};
+    EXPECT_EQ(fake.PrintCounts(), expected);
+    client.Stop();
+    env.client = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintCountTest, ::testing::ValuesIn(kCountCases),
