@@ -63,6 +63,9 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetMultiWarehouse() const override;
     [[nodiscard]] CString GetCustomerId() const override;
 
+    // ---- warehouse order grids (CoreEnvironmentWmsGrids.cpp) ----
+    [[nodiscard]] WmsGridOptions GetWmsGridOptions() const override;
+
     // ---- print engine ----
     [[nodiscard]] bool IsMultiTemplate() const override;
     // The company's logo is the picture under "data/" named by its company code.

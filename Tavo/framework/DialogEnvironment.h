@@ -163,6 +163,14 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetCustomerId() const { return {}; }
     // ---- end of list pages ----
 
+    // ---- the warehouse order grids: the business options they read ----
+    struct WmsGridOptions {
+        bool packageBulk = false;             // "package_bulk": lines split packages and units
+        CString weightUnitType = "weight_en"; // "weight_unit": the constants naming weight units
+        CString volumeUnitType = "volume_en"; // "volume_unit": the constants naming volume units
+    };
+    [[nodiscard]] virtual WmsGridOptions GetWmsGridOptions() const { return {}; }
+
     // ---- the API client behind ApiQuery and ApiPost; null when there is none ----
     [[nodiscard]] virtual CApiGateway* GetApiClient() const { return nullptr; }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/wms/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/wms/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/RZWMSOrderInDlg.h"
 #include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/RZWMSOrderOutDlg.h"
@@ -56,5 +57,8 @@ void RegisterWmsCreators()
         if (args.HasField("id"))
             editor->SetRecordId(args.GetField("id").str().c_str());
         return std::unique_ptr<CMyDialog>(std::move(editor));
+    });
+    RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSOrderGoodsListSubDlg(nullptr));
     });
 }

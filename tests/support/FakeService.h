@@ -158,6 +158,9 @@ class FakeService
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);
+    // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
+    // request is not theirs.
+    [[nodiscard]] static std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
     [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);

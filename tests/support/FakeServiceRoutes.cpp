@@ -186,6 +186,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tariff;
     if (std::string wmsAction = WmsPageAction(call.path, params); !wmsAction.empty())
         return wmsAction;
+    if (std::string wmsGrid = WmsGridAnswer(call.path, params); !wmsGrid.empty())
+        return wmsGrid;
     if (std::string writeOff = WriteOffAction(call.path, params); !writeOff.empty())
         return writeOff;
     if (std::string receiptAction = ReceiptAction(call.path, params); !receiptAction.empty())

@@ -190,8 +190,8 @@ TEST_F(WmsOrderInEditorTest, ASavedOrderIsQueriedAndShownReadOnly)
     // The order's reply fills the form.
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return Field(*editor, "note_number")->GetValue() == "RK202612170002"; }, 5000));
-    // Without page creators the order shows without pages, and is ready to print.
-    EXPECT_EQ(editor->IsRecordDirty(), 1);
+    // The order is ready to print once its goods list has its lines too.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->IsRecordDirty() == 1; }, 5000));
     const platform::test::Snapshot shot =
         platform::test::RenderWindow(editor->GetSafeHwnd());
     if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))

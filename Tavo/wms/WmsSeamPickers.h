@@ -1,0 +1,16 @@
+#pragma once
+// The pickers of other parts of the program that the order grids open by class name: the
+// picker runs modally, and on OK the records it chose are taken out of its main record
+// container, in its order. A picker whose class is not registered opens nothing.
+
+#include "platform/WinTypes.h"
+
+#include <memory>
+#include <vector>
+
+class CRZTable;
+struct DialogOpenArgs;
+
+// IDOK with the chosen records (the caller owns them), IDCANCEL, or 0 when no such picker exists.
+INT_PTR RunSeamPicker(const char* className, const DialogOpenArgs& args,
+                      std::vector<std::unique_ptr<CRZTable>>& chosen);
