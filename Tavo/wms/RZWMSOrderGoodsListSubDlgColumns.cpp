@@ -15,18 +15,18 @@
 namespace
 {
 
-constexpr UINT kReadOnly = 0x200;
-constexpr UINT kByData = 0x2;
-constexpr UINT kCentred = 0x40000000;
+constexpr UINT kColumnReadOnly = 0x200;
+constexpr UINT kColumnByData = 0x2;
+constexpr UINT kColumnCentred = 0x40000000;
 
 // The editor of a column; length 0 keeps the column's own.
 void SetEditor(CControlItem& column, const char* kind, bool readOnly = false, int length = 0)
 {
     column.type = kind;
     if (readOnly)
-        column.fmt |= kReadOnly;
+        column.fmt |= kColumnReadOnly;
     else
-        column.fmt &= ~kReadOnly;
+        column.fmt &= ~kColumnReadOnly;
     if (length > 0)
         column.length = length;
 }
@@ -95,7 +95,7 @@ void ApplyDirectBillRule(CControlItem& column, const CString& orderType)
             NoEditor(column);
         } else {
             SetEditor(column, "combo", true, 16);
-            column.fmt |= kByData;
+            column.fmt |= kColumnByData;
         }
     } else if (IsNameOneOf(name, {"quality", "grade"})) {
         if (in)
@@ -141,7 +141,7 @@ void CRZWMSOrderGoodsListSubDlg::SetupEditableColumns(CControlItem* list)
     const bool direct = parentRecord->GetValue("bill_type") == "D";
     const CString orderType = parentRecord->GetValue("order_type");
     for (CControlItem* column : list->GetChildren()) {
-        column->valuealign = kCentred;
+        column->valuealign = kColumnCentred;
         if (direct)
             ApplyDirectBillRule(*column, orderType);
         else
@@ -154,7 +154,7 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
     if (!list || !parentRecord || parentRecord->GetValue("bill_type") != "D")
         return;
     for (CControlItem* column : list->GetChildren()) {
-        column->valuealign = kCentred;
+        column->valuealign = kColumnCentred;
         const CString& name = column->name;
         if (IsNameOneOf(name, {"package_quantity", "batch", "bulk_quantity", "quantity"})) {
             SetEditor(*column, "edit");
@@ -164,7 +164,7 @@ void CRZWMSOrderGoodsListSubDlg::SetupColumns(CControlItem* list)
         } else if (name == "is_bonded") {
             column->type = "combo";
             column->db_type = "bool";
-            column->fmt |= kReadOnly;
+            column->fmt |= kColumnReadOnly;
             column->default_value = "0";
         } else if (IsNameOneOf(name, {"production_date", "expiry_date"})) {
             column->type = "date";

@@ -19,7 +19,7 @@
 namespace
 {
 
-constexpr int kTotalDecimals = 6;
+constexpr int kListTotalDecimals = 6;
 
 // The user may enter charges on this order: a saved stock-in order, or any stock-out or sorting
 // order, with the order family's right.
@@ -130,7 +130,7 @@ void CRZWMSOrderListSubDlg::UpdateListTotals()
             const std::string total = grid->GetColumnTotal(name.c_str());
             // Only a change of the amount marks the field; a text that differs in trailing
             // zeros is rewritten quietly.
-            if (ParseFixedPoint(item->GetValue().str(), kTotalDecimals) != ParseFixedPoint(total, kTotalDecimals))
+            if (ParseFixedPoint(item->GetValue().str(), kListTotalDecimals) != ParseFixedPoint(total, kListTotalDecimals))
                 item->SetModified(TRUE);
             item->SetValue(total.c_str());
         } else if (name == "price_type" && grid->GetItemCount() > 0) {
