@@ -11,5 +11,6 @@ CDialogEnvironment::WmsGridOptions CCoreEnvironment::GetWmsGridOptions() const
     options.packageBulk = theSession->packageBulk;
     options.weightUnitType = theSession->weightUnit;
     options.volumeUnitType = theSession->volumeUnit;
+    options.tOrderPlaces = theSession->tOrderWithProvinceCityCounty;
     return options;
 }

@@ -168,6 +168,7 @@ class CDialogEnvironment
         bool packageBulk = false;             // "package_bulk": lines split packages and units
         CString weightUnitType = "weight_en"; // "weight_unit": the constants naming weight units
         CString volumeUnitType = "volume_en"; // "volume_unit": the constants naming volume units
+        bool tOrderPlaces = false; // "t_order_with_province_city_county": T orders list their places
     };
     [[nodiscard]] virtual WmsGridOptions GetWmsGridOptions() const { return {}; }
 

@@ -37,7 +37,7 @@ MergeKey KeyOf(const CRZTable& record, std::initializer_list<const char*> fields
     return key;
 }
 
-void AddField(CRZTable& merged, const CRZTable& row, const char* field)
+void AddMergedField(CRZTable& merged, const CRZTable& row, const char* field)
 {
     const INT64 sum = ParseFixedPoint(merged.GetValue(field).str(), kMergeScale) + ParseFixedPoint(row.GetValue(field).str(), kMergeScale);
     merged.SetValue(field, FixedToString(sum, kMergeScale).c_str());
@@ -141,10 +141,10 @@ bool CRZWMSOrderGoodsListSubDlg::MergeRowsForPrintInto(const CString& printType)
         CRZTable& target = *found->second.first;
         if (delivery) {
             for (const char* field : {"quantity", "p_quantity", "piece", "weight", "volume"})
-                AddField(target, *row, field);
+                AddMergedField(target, *row, field);
         } else {
             for (const char* field : {"quantity", "piece", "weight", "volume"})
-                AddField(target, *row, field);
+                AddMergedField(target, *row, field);
             KeepSmaller(target, *row, "rest_stock");
             KeepSmaller(target, *row, "stock_2");
             for (const char* field : {"batch", "production_date", "expiry_date"})

@@ -44,6 +44,103 @@ CBigInteger FromCubicMetres(const std::string& unit, const CBigInteger& value)
     return value;
 }
 
+// The power of ten a unit divides by on its way into tonnes or cubic metres; -1 when the step
+// is not a plain division (pounds), 0 for the base or an unknown unit.
+int WeightShift(const std::string& unit)
+{
+    if (unit == "g")
+        return 6;
+    if (unit == "kg")
+        return 3;
+    return unit == "lb" ? -1 : 0;
+}
+
+int VolumeShift(const std::string& unit)
+{
+    if (unit == "cm3")
+        return 6;
+    return unit == "dm3" ? 3 : 0;
+}
+
+// An exact sum of values read at six decimals (digits beyond cut off), each first brought into
+// the base unit. Plain texts are summed in 128 bits, the rest as big integers, with the same
+// result as big integers throughout.
+class ExactSum
+{
+  public:
+    using Convert = CBigInteger (*)(const std::string&, CBigInteger);
+
+    void Add(const std::string& text, Convert convert, int shift, const std::string& unit = std::string())
+    {
+        __int128 value = 0;
+        if (shift >= 0 && ReadPlain(text, value)) {
+            // A division by a power of ten cuts toward zero, as the big-integer step does.
+            for (int i = 0; i < shift; ++i)
+                value /= 10;
+            m_fast += value;
+            return;
+        }
+        CBigInteger exact(text, kOrderTotalDecimals);
+        m_slow.Add(convert ? convert(unit, exact) : exact);
+    }
+    [[nodiscard]] CBigInteger Total() const
+    {
+        CBigInteger total = m_slow;
+        total.Add(CBigInteger(FixedToString128Digits(m_fast), 0));
+        return total;
+    }
+
+  private:
+    // "-12.5" as 12500000 with its sign; false for anything but digits, one point and at most
+    // eighteen integer digits.
+    static bool ReadPlain(const std::string& text, __int128& value)
+    {
+        size_t pos = 0;
+        const bool negative = !text.empty() && text[0] == '-';
+        if (negative)
+            pos = 1;
+        __int128 whole = 0;
+        int digits = 0;
+        for (; pos < text.size() && text[pos] != '.'; ++pos) {
+            if (text[pos] < '0' || text[pos] > '9' || ++digits > 18)
+                return false;
+            whole = whole * 10 + (text[pos] - '0');
+        }
+        __int128 fraction = 0;
+        int places = 0;
+        if (pos < text.size()) {
+            for (++pos; pos < text.size(); ++pos) {
+                if (text[pos] < '0' || text[pos] > '9')
+                    return false;
+                if (places < kOrderTotalDecimals) {
+                    fraction = fraction * 10 + (text[pos] - '0');
+                    ++places;
+                }
+            }
+        }
+        for (; places < kOrderTotalDecimals; ++places)
+            fraction *= 10;
+        value = whole * 1000000 + fraction;
+        if (negative)
+            value = -value;
+        return true;
+    }
+    static std::string FixedToString128Digits(__int128 value)
+    {
+        const bool negative = value < 0;
+        unsigned __int128 magnitude = negative ? static_cast<unsigned __int128>(-value) : value;
+        std::string digits;
+        do {
+            digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+            magnitude /= 10;
+        } while (magnitude != 0);
+        return negative ? "-" + digits : digits;
+    }
+
+    __int128 m_fast = 0;
+    CBigInteger m_slow;
+};
+
 // The text of a value read as 64-bit, for the "id" comparisons of rows.
 INT64 ReadId(const CString& text)
 {
@@ -211,31 +308,31 @@ void CRZWMSOrderListSubDlg::UpdateOrderTotals()
 {
     if (!parentDialog)
         return;
-    CBigInteger piece;
-    CBigInteger weight;
-    CBigInteger gross;
-    CBigInteger volume;
+    ExactSum piece;
+    ExactSum weight;
+    ExactSum gross;
+    ExactSum volume;
     if (const CRZTableContainer* rows = GetRowsContainer()) {
         for (const CRZTable* row : rows->Records()) {
             const std::string weightUnit = row->GetValue("weight_unit").str();
             const std::string volumeUnit = row->GetValue("volume_unit").str();
-            piece.Add(CBigInteger(row->GetValue("piece").str(), kOrderTotalDecimals));
-            weight.Add(WeightToTonExact(weightUnit, CBigInteger(row->GetValue("weight").str(), kOrderTotalDecimals)));
-            gross.Add(WeightToTonExact(weightUnit, CBigInteger(row->GetValue("gross").str(), kOrderTotalDecimals)));
-            volume.Add(VolumeToM3Exact(volumeUnit, CBigInteger(row->GetValue("volume").str(), kOrderTotalDecimals)));
+            piece.Add(row->GetValue("piece").str(), nullptr, 0);
+            weight.Add(row->GetValue("weight").str(), &WeightToTonExact, WeightShift(weightUnit), weightUnit);
+            gross.Add(row->GetValue("gross").str(), &WeightToTonExact, WeightShift(weightUnit), weightUnit);
+            volume.Add(row->GetValue("volume").str(), &VolumeToM3Exact, VolumeShift(volumeUnit), volumeUnit);
         }
     }
     const char* form = parentDialog->m_tableName.str().c_str();
     const std::string unitOfWeight = parentDialog->GetItemValue(form, "unit_of_weight").str();
     const std::string unitOfVolume = parentDialog->GetItemValue(form, "unit_of_volume").str();
-    weight = FromTonnes(unitOfWeight, weight);
-    gross = FromTonnes(unitOfWeight, gross);
-    volume = FromCubicMetres(unitOfVolume, volume);
+    const CBigInteger weightTotal = FromTonnes(unitOfWeight, weight.Total());
+    const CBigInteger grossTotal = FromTonnes(unitOfWeight, gross.Total());
+    const CBigInteger volumeTotal = FromCubicMetres(unitOfVolume, volume.Total());
     const char* table = m_tableName.str().c_str();
-    parentDialog->SetItemValue(table, "total_piece", piece.ToDecimalText(kOrderTotalDecimals).c_str());
-    parentDialog->SetItemValue(table, "total_weight", weight.ToDecimalText(kOrderTotalDecimals).c_str());
-    parentDialog->SetItemValue(table, "total_gross", gross.ToDecimalText(kOrderTotalDecimals).c_str());
-    parentDialog->SetItemValue(table, "total_volume", volume.ToDecimalText(kOrderTotalDecimals).c_str());
+    parentDialog->SetItemValue(table, "total_piece", piece.Total().ToDecimalText(kOrderTotalDecimals).c_str());
+    parentDialog->SetItemValue(table, "total_weight", weightTotal.ToDecimalText(kOrderTotalDecimals).c_str());
+    parentDialog->SetItemValue(table, "total_gross", grossTotal.ToDecimalText(kOrderTotalDecimals).c_str());
+    parentDialog->SetItemValue(table, "total_volume", volumeTotal.ToDecimalText(kOrderTotalDecimals).c_str());
 }
 
 void CRZWMSOrderListSubDlg::ScheduleOrderTotals()

@@ -24,14 +24,14 @@ namespace
 // A number text is read from at most this many characters.
 constexpr size_t kNumberTextLimit = 24;
 
-struct CellColors {
+struct GridCellColors {
     std::vector<const char*> columns;
     COLORREF text;
     COLORREF back;
 };
 
 // The colours of the cells by column; the state field's colours come first, from the page.
-const CellColors kColumnColors[] = {
+const GridCellColors kGridCellColors[] = {
     {{"r_package_quantity", "r_bulk_quantity", "r_quantity", "stock", "c_quantity"}, RGB(40, 40, 40),
      RGB(192, 192, 192)},
     {{"type", "warehouse_location_code", "increase_fee"}, RGB(10, 10, 10), RGB(135, 206, 250)},
@@ -46,9 +46,9 @@ const CellColors kColumnColors[] = {
      RGB(10, 10, 10), RGB(155, 200, 150)},
 };
 
-const CellColors* ColorsOf(const CString& name)
+const GridCellColors* GridColorsOf(const CString& name)
 {
-    for (const CellColors& colors : kColumnColors) {
+    for (const GridCellColors& colors : kGridCellColors) {
         for (const char* column : colors.columns) {
             if (name == column)
                 return &colors;
@@ -173,7 +173,7 @@ void CRZWMSOrderListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable
         if (name == m_stateField) {
             text = RGB(10, 10, 10);
             back = RGB(251, 160, 195);
-        } else if (const CellColors* colors = ColorsOf(name)) {
+        } else if (const GridCellColors* colors = GridColorsOf(name)) {
             text = colors->text;
             back = colors->back;
         } else {

@@ -2,12 +2,14 @@
 
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/wms/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/wms/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/RZWMSOrderInDlg.h"
 #include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/RZWMSOrderOutMgSubDlg.h"
 #include "Tavo/wms/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/RZWMSOrderTOrderListSubDlg.h"
 
 void RegisterWmsCreators()
 {
@@ -60,5 +62,11 @@ void RegisterWmsCreators()
     });
     RegisterDialogCreator("CRZWMSOrderGoodsListSubDlg", [](const DialogOpenArgs& /*args*/) {
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderGoodsListSubDlg(nullptr));
+    });
+    RegisterDialogCreator("CRZWMSOrderGoodsItemSubDlg", [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSOrderGoodsItemSubDlg(nullptr));
+    });
+    RegisterDialogCreator("CRZWMSOrderTOrderListSubDlg", [](const DialogOpenArgs& /*args*/) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSOrderTOrderListSubDlg(nullptr));
     });
 }

@@ -160,7 +160,10 @@ class FakeService
     [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
-    [[nodiscard]] static std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
+    // The shelf operations on goods items; an item already on (or off) the shelf is refused.
+    [[nodiscard]] std::string ShelfAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string ShelfStateOf(const std::string& id) const;
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
     [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);
@@ -215,6 +218,8 @@ class FakeService
     std::map<std::string, int> m_writeOffBookings;
     std::set<std::string> m_invalidRecords;
     std::map<std::string, int> m_printCounts;
+    // Goods items' shelf flags as the shelf operations left them, by id.
+    std::map<std::string, std::string> m_goodsItemShelf;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
 

@@ -61,6 +61,37 @@ const Fields kGoodsLines[] = {
      {"rest_stock", "6"}},
 };
 
+// The goods items of the sample orders: planned and actual quantities and the shelf flag.
+const Fields kGoodsItems[] = {
+    {{"id", "830011"}, {"wms_order_id", "71001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
+     {"spec", "150D/48F"}, {"unit", U8("箱")}, {"p_quantity", "12"}, {"quantity", "12"}, {"is_off", "0"},
+     {"batch", "20261201"}, {"stock_meter", "piece"}, {"item_weight", "6.5"}, {"weight_unit", "kg"},
+     {"volume_unit", "m3"}},
+    {{"id", "830012"}, {"wms_order_id", "71001"}, {"number", "HD-DT300"}, {"name", U8("涤纶长丝300D")},
+     {"spec", "300D/96F"}, {"unit", U8("箱")}, {"p_quantity", "8"}, {"quantity", "5"}, {"is_off", "1"},
+     {"batch", "20261201"}, {"stock_meter", "piece"}, {"item_weight", "9"}, {"weight_unit", "kg"},
+     {"volume_unit", "m3"}},
+    {{"id", "830013"}, {"wms_order_id", "71001"}, {"number", "HD-DT450"}, {"name", U8("涤纶长丝450D")},
+     {"spec", "450D/144F"}, {"unit", U8("箱")}, {"p_quantity", "6"}, {"quantity", "0"}, {"is_off", ""},
+     {"batch", "20261202"}, {"stock_meter", "piece"}, {"item_weight", "12"}, {"weight_unit", "kg"},
+     {"volume_unit", "m3"}},
+    {{"id", "840011"}, {"wms_order_id", "72001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
+     {"spec", "150D/48F"}, {"unit", U8("箱")}, {"p_quantity", "10"}, {"quantity", "3"}, {"is_off", "0"},
+     {"batch", "20261201"}, {"number_1", "HT-2026-118"}, {"stock_meter", "piece"}},
+};
+
+// The T orders related to the sample stock-out order 72001.
+const Fields kRelatedTOrders[] = {
+    {{"id", "77001"}, {"order_id", "77001"}, {"wms_order_id", "72001"}, {"number", "TD2612170001"},
+     {"order_number", "DD-0001"}, {"customer_name", U8("杭州恒达纺织有限公司")}, {"goods_name", U8("涤纶长丝")},
+     {"piece", "20"}, {"weight", "12.5"}, {"volume", "1.2"}, {"consignee_name", U8("绍兴柯桥布业")},
+     {"consignee_contact", U8("王经理")}, {"consignee_phone", "13805750001"},
+     {"consignee_address", U8("绍兴市柯桥区轻纺城大道1号")}},
+    {{"id", "77002"}, {"order_id", "77002"}, {"wms_order_id", "72001"}, {"number", "TD2612170002"},
+     {"order_number", "DD-0002"}, {"customer_name", U8("杭州恒达纺织有限公司")}, {"goods_name", U8("涤纶长丝")},
+     {"piece", "8"}, {"weight", "4.2"}, {"volume", "0.5"}, {"consignee_name", U8("嘉兴秀洲纺织")}},
+};
+
 // The locations of the sample warehouse 21.
 const char* const kLocations[] = {"A-01-01", "A-01-02", "A-02-05", "B-03-01"};
 const char* const kSampleWarehouse = U8("杭州下沙一号仓");
@@ -80,6 +111,19 @@ std::string Rows(const std::vector<const Fields*>& rows)
     reply.AddChild("rows", count);
     reply.AddChild("total", count);
     return reply.ToJson();
+}
+
+template <size_t N>
+std::string RowsOfOrder(const Fields (&table)[N], const char* key, const std::string& orderId)
+{
+    std::vector<const Fields*> rows;
+    for (const Fields& line : table) {
+        for (const auto& [name, value] : line) {
+            if (std::string(name) == key && orderId == value)
+                rows.push_back(&line);
+        }
+    }
+    return Rows(rows);
 }
 
 std::string GoodsLinesOf(const std::string& orderId)
@@ -161,8 +205,68 @@ std::string InOrders(const CAPPParamItem& params)
 
 } // namespace
 
+// A goods item's shelf state as the sample says, or as the last shelf operation left it.
+std::string FakeService::ShelfStateOf(const std::string& id) const
+{
+    const auto changed = m_goodsItemShelf.find(id);
+    if (changed != m_goodsItemShelf.end())
+        return changed->second;
+    for (const Fields& item : kGoodsItems) {
+        if (item.front().second == id) {
+            for (const auto& [name, value] : item) {
+                if (std::string(name) == "is_off")
+                    return value;
+            }
+        }
+    }
+    return "0";
+}
+
+// A shelf operation: every item must be saved, and a put-on or take-off of an item already
+// on (or off) the shelf is refused as a whole; the items come back with their new flag.
+std::string FakeService::ShelfAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    const bool forward = path == "/api/v1/wms/goods/on" || path == "/api/v1/wms/goods/off";
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"no item"})";
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        const std::string order = item->GetChildValue("wms_order_id");
+        for (const std::string& key : {id, order}) {
+            if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos || key == "0")
+                return R"({"code":"400","msg":"bad id"})";
+        }
+        if (forward && ShelfStateOf(id) == "1")
+            return std::string(R"({"code":"409","msg":")") + U8("商品已上架") + R"("})";
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        m_goodsItemShelf[id] = forward ? "1" : "0";
+        CAPPParamItem* row = changed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_off", m_goodsItemShelf[id]);
+    }
+    return reply.ToJson();
+}
+
 std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (path == "/api/v1/wms/in/item/query" || path == "/api/v1/wms/out/item/query")
+        return RowsOfOrder(kGoodsItems, "wms_order_id", params.GetChildValue("wms_order_id"));
+    if (path.rfind("/api/v1/wms/goods/", 0) == 0 &&
+        (path.ends_with("/on") || path.ends_with("/unon") || path.ends_with("/off") || path.ends_with("/unoff")))
+        return ShelfAnswer(path, params);
+    if (path == "/api/v1/wms/order/relate/query")
+        return RowsOfOrder(kRelatedTOrders, "wms_order_id", params.GetChildValue("id"));
+    if (path == "/api/v1/wms/order/relate/insert")
+        return EchoItems(params, {});
+    if (path == "/api/v1/wms/order/relate/delete")
+        return EchoItems(params, {{"is_deleted", "1"}});
     if (path == "/api/v1/wms/in/list/query" || path == "/api/v1/wms/out/list/query")
         return GoodsLinesOf(params.GetChildValue("wms_order_id"));
     if (path == "/api/v1/wms/in/list/delete" || path == "/api/v1/wms/out/list/delete")
