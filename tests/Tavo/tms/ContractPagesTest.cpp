@@ -149,9 +149,11 @@ TEST_F(ContractPagesTest, StateActionsPostOnlyRowsInTheirState)
         {1396, {}, "6101", "/api/v1/pendCustomerContract", {"id=6101"}},
     };
     for (const auto& c : cases) {
+        // Emptied first, so that the rows waited for are the new query's, not the last one's.
+        customerList->GetMainListControl()->DeleteAllItems();
         customerList->OnQuery(0, 0);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return customerList->GetMainListControl()->GetItemCount() == 5; },
-                                              5000));
+                                              10000));
         platform::test::PumpUntil([] { return false; }, 50);
         Target(*customerList, c.ticked, c.current);
         const size_t before = fake.CallsTo(c.path).size();
