@@ -190,7 +190,9 @@ TEST_F(WmsOrderRatesTest, GoodsRatesAreAskedOncePerCodeAndKeptOncePerLine)
     const auto sent = ParamsSentTo("/api/queryWMSRate");
     for (size_t i = before; i < sent.size(); ++i)
         numbers.push_back(sent[i].front());
-    EXPECT_EQ(numbers, (std::vector<std::string>{"number=G1", "number=G22", "number="}));
+    // The client's workers send them side by side, so they arrive in any order.
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"number=", "number=G1", "number=G22"}));
     const CAPPParamItem* held = editor->FindHolderRows("goods_rate");
     ASSERT_NE(held, nullptr);
     std::vector<std::string> ids;
