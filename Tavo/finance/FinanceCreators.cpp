@@ -1,6 +1,7 @@
 #include "Tavo/finance/FinanceCreators.h"
 
 #include "Tavo/finance/BatchVerificationCreators.h"
+#include "Tavo/finance/RZFinanceOrderStatementDlg.h"
 #include "Tavo/finance/RZFinanceOrderStatementMgSubDlg.h"
 #include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/finance/RZFinanceShippingOrderStatementMgSubDlg.h"
@@ -40,6 +41,11 @@ void RegisterFinanceCreators()
     });
     RegisterDialogCreator("CRZFinanceShippingOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CRZFinanceShippingOrderStatementDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    RegisterDialogCreator("CRZFinanceOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZFinanceOrderStatementDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);
         return dialog;
     });

@@ -1,32 +1,20 @@
 #include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
 
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/finance/StatementTotals.h"
 #include "Tavo/finance/WriteOffChecks.h"
 #include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/ItemWindows.h"
 #include "Tavo/framework/Permissions.h"
-#include "Tavo/framework/SelectOrderDlg.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
-#include "platform/CodePage.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
 #include <memory>
 #include <string>
-#include <vector>
-
-namespace
-{
-
-// Shown when a sum of the lines does not fit: the header keeps its amounts.
-constexpr const char* kTotalsOverflowText = "金额过大，无法计算对账单合计！";
-
-} // namespace
 
 CRZFinanceShippingOrderStatementDlg::CRZFinanceShippingOrderStatementDlg(CWnd* parent) : CRZFinanceStatementDlg(parent)
 {
@@ -72,16 +60,7 @@ BOOL CRZFinanceShippingOrderStatementDlg::OnInitDialog()
 
 void CRZFinanceShippingOrderStatementDlg::UpdateCaption()
 {
-    if (m_editNew) {
-        m_captionText = "新建客户对账单";
-    } else {
-        m_captionText = "客户对账单";
-        const CString number = m_record.GetValue("number");
-        if (!number.IsEmpty())
-            m_captionText += CString("【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
-    }
-    if (GetSafeHwnd() != nullptr)
-        SetWindowText(m_captionText);
+    UpdateStatementCaption("客户对账单");
 }
 
 void CRZFinanceShippingOrderStatementDlg::OnQueryFinished(int code, const char* tag)
@@ -141,7 +120,7 @@ void CRZFinanceShippingOrderStatementDlg::ComputeTotals()
     if (!fits || !totals.Finish(toggles, amounts)) {
         // The header keeps what it showed; one message until the lines add up again.
         if (!m_totalsRefused && GetSafeHwnd() != nullptr)
-            ShowWarning(kTotalsOverflowText);
+            ShowWarning(kStatementTotalsOverflowText);
         m_totalsRefused = true;
         return;
     }
@@ -178,100 +157,14 @@ int CRZFinanceShippingOrderStatementDlg::OnAdjustFee(int /*code*/, int /*id*/)
     return 1;
 }
 
-bool CRZFinanceShippingOrderStatementDlg::BuildSaveRequest(CAPPParamItem& params)
-{
-    const CControlItem* form = FindItem(m_tableName);
-    if (form == nullptr)
-        return false;
-    CAPPParamItem* items = params.AddChild("items", "");
-    form->CollectParams(items, TRUE);
-    CAPPParamItem* record = items->FindChild(m_tableName.str());
-    if (record == nullptr)
-        return false;
-    record->name = "item";
-    record->RemoveChildren(m_itemTable.str().c_str());
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines != nullptr && !lines->Records().empty()) {
-        CAPPParamItem* list = record->AddChild(m_itemTable.str(), "");
-        int seq = 0;
-        for (const CRZTable* line : lines->Records()) {
-            CAPPParamItem* item = list->AddObject("item");
-            item->AddChild("id", line->GetValue("id").str());
-            item->AddChild("shipping_order_id", line->GetValue("shipping_order_id").str());
-            item->AddChild("ssi_type", line->GetValue("ssi_type").str());
-            item->AddChild("iseq", std::to_string(++seq));
-        }
-    }
-    return true;
-}
-
 void CRZFinanceShippingOrderStatementDlg::SaveForm(int /*code*/, int id)
 {
-    if (FindItem(m_tableName) == nullptr || !CheckRequiredFields())
-        return;
-    // A line list still arriving or cut at the cap would replace the statement's lines with part
-    // of them.
-    if (!AreLinesComplete() || AreLinesCapped())
-        return;
-    if (id != 0)
-        EnableItemById(id, FALSE);
-    EnableItemById(1470, FALSE);
-    CAPPParamItem params;
-    if (!BuildSaveRequest(params))
-        return;
-    const CString formId = GetItemValue(m_tableName, "id");
-    PostSave(IsPositiveIntString(formId.str()) ? m_apiPaths[4] : m_apiPaths[2], m_tableName, &params, 0);
+    SaveStatement(id, "shipping_order_id");
 }
 
 void CRZFinanceShippingOrderStatementDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    if (!AreLinesComplete() || AreLinesCapped())
-        return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 800);
-    args.width = size.cx;
-    args.height = size.cy;
-    args.mode = kPickerMode;
-    args.SetField("customer_name", GetItemValue(m_tableName, "customer_name"));
-    if (FindItemIn(m_tableName, "statement_start_date") != nullptr && FindItemIn(m_tableName, "statement_date") != nullptr) {
-        args.SetField("statement_start_date", GetItemValue(m_tableName, "statement_start_date"));
-        args.SetField("statement_date", GetItemValue(m_tableName, "statement_date"));
-    }
-    args.SetField("department_id", m_record.GetValue("department_id"));
-    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CRZTMSSelectOrderForAddDlg", args);
-    auto* picker = dynamic_cast<CSelectOrderDlg*>(dialog.get());
-    if (picker == nullptr)
-        return;
-    picker->SetExistingRows(FindTableContainer(m_itemTable), "shipping_order_id", 0);
-    const INT_PTR result = picker->DoModal();
-    if (result != IDOK) {
-        if (picker->GetSafeHwnd())
-            picker->DestroyWindow();
-        return;
-    }
-    std::vector<CRZTable*> chosen(picker->m_selectedRecords.Records().begin(),
-                                  picker->m_selectedRecords.Records().end());
-    CControlItem* list = FindItem(m_itemTable);
-    CMyListCtrl* grid = ItemGrid();
-    if (list != nullptr && grid != nullptr) {
-        grid->BeginUpdate();
-        for (CRZTable* record : chosen) {
-            picker->m_selectedRecords.DetachTable(record);
-            record->SetValue("shipping_order_id", record->GetValue("id"));
-            record->RemoveValue("id");
-            AddItemRow(list, record);
-        }
-        grid->EndUpdate();
-        list->SetModified(TRUE);
-    }
-    if (picker->GetSafeHwnd())
-        picker->DestroyWindow();
-    if (m_editNew)
-        ComputeTotals();
-    else if (!GetItemValue(m_tableName, "id").IsEmpty())
-        SaveForm(0, 0);
-    UpdateButtons();
+    AddPickedDocuments(kPickerMode, "shipping_order_id");
 }
 
 void CRZFinanceShippingOrderStatementDlg::OnItemChanged(int code, int id)
@@ -335,28 +228,5 @@ void CRZFinanceShippingOrderStatementDlg::OnRecordChanged(const CString& eventNa
 
 void CRZFinanceShippingOrderStatementDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
 {
-    if (row == nullptr || (FindItem(m_tableName) == nullptr && FindItem(m_itemTable) == nullptr))
-        return;
-    const std::string statementId = m_record.GetValue("id").str();
-    const std::string eventId = GetParamValue(row, "id");
-    if (!IsPositiveIntString(statementId) || !IsPositiveIntString(eventId))
-        return;
-    // Statements and waybills number their ids apart: each event is matched against its own.
-    if (eventName == "rz_shipping_order_statement") {
-        if (CompareDigitStrings(statementId, eventId) == 0)
-            ReloadRecord("");
-        return;
-    }
-    if (eventName != "rz_shipping_order")
-        return;
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    for (const CRZTable* line : lines->Records()) {
-        if (CompareDigitStrings(line->GetValue("shipping_order_id").str(), eventId) == 0) {
-            ReloadRecord("all");
-            PostMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
-            return;
-        }
-    }
+    RefreshOnEvent(eventName, row, "rz_shipping_order_statement", "rz_shipping_order", "shipping_order_id");
 }

@@ -20,6 +20,8 @@ class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
     ~CRZFinanceShippingOrderStatementDlg() override;
 
     BOOL OnInitDialog() override;
+    // The built-in print layout of the statement (a new tree the caller owns).
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     void BuildListColumns(CControlItem* list) override;
     void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
@@ -40,13 +42,10 @@ class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
 
     // The form, the grid and the button bar.
     void BuildForm();
-    void BuildButtonBar();
     // The bank fields of a new statement from its branch.
     void FillBankFromDepartment();
     // The query type of the lines: what the grid's columns need of the waybills.
     [[nodiscard]] CString LineQueryType() const;
-    // The save request of the form and its lines (false when the form is missing).
-    bool BuildSaveRequest(CAPPParamItem& params);
 
   private:
     // The total of one line kind did not fit: the header stays and the user is told once per

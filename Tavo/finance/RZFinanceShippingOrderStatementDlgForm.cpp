@@ -48,28 +48,6 @@ const RowButton kRowButtons[] = {
     {2002, "添加到发票", 90, "rz_invoice_mg"},
 };
 
-// The bottom band's buttons, left group first; print and exit stand at the right.
-struct BarButton {
-    const char* name;
-    const char* caption;
-    int id;
-    const char* right1;
-    const char* right2;
-};
-
-const BarButton kBarButtons[] = {
-    {"add_button", "添加", 1912, "rz_s_order_statement_new", "rz_s_order_statement_update"},
-    {"delete_button", "删除", 1903, "rz_s_order_statement_new", "rz_s_order_statement_update"},
-    {"alter_button", "修改", 1938, "rz_s_order_statement_update", nullptr},
-    {"save_button", "保存", 1901, "rz_s_order_statement_new", "rz_s_order_statement_update"},
-    {"invalid_button", "作废", 1937, "rz_s_order_statement_invalid", nullptr},
-};
-
-bool MayUse(const char* right1, const char* right2)
-{
-    return right1 == nullptr || HasPermission(right1) || (right2 != nullptr && HasPermission(right2));
-}
-
 } // namespace
 
 void CRZFinanceShippingOrderStatementDlg::BuildForm()
@@ -291,30 +269,9 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         AddExcelButtons(list, 1, list->value_rc.top, 0, 1403, 1403, 0, true);
     }
     StyleFormItems(form);
-    BuildButtonBar();
+    AddStatementButtonBar("rz_s_order_statement_");
 }
 
-void CRZFinanceShippingOrderStatementDlg::BuildButtonBar()
-{
-    const int left = m_buttonMargin[0];
-    const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
-    const int y = bandTop + (m_buttonMargin[3] - 30) / 2;
-    int x = left + 18;
-    for (const BarButton& button : kBarButtons) {
-        if (!MayUse(button.right1, button.right2))
-            continue;
-        if (FindItemById(button.id) == nullptr) {
-            CControlItem* item = AddButtonItem("button", button.caption, button.id, x, y, 72, 30);
-            item->name = button.name;
-        }
-        x += 90;
-    }
-    const int right = m_requestedWidth - m_buttonMargin[2];
-    if (FindItemById(1998) == nullptr)
-        AddButtonItem("button", "打印", 1998, right - 180, y, 72, 30)->name = "print_button";
-    if (FindItemById(1936) == nullptr)
-        AddButtonItem("button", "退出", 1936, right - 90, y, 72, 30)->name = "exit_button";
-}
 
 void CRZFinanceShippingOrderStatementDlg::BuildListColumns(CControlItem* list)
 {

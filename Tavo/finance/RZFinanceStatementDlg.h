@@ -61,10 +61,32 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     [[nodiscard]] bool AreLinesCapped() const { return m_linesCapped; }
     [[nodiscard]] const CStatementPartyTally& Parties() const { return m_parties; }
 
+    // The save request: the form's fields and one item per line (id, documentField, ssi_type,
+    // iseq from 1); false without the form.
+    bool BuildLinesSaveRequest(CAPPParamItem& params, const char* documentField);
+
     CString m_itemTable; // the lines' grid item, record list and query tag
     int m_adjusting = 0;
 
   protected:
+    // ---- what the customer statements share (StatementDocuments.cpp) ----
+    // "新建" and the title for a new statement, else the title with the number in 【】.
+    void UpdateStatementCaption(const char* title);
+    // The bottom band: 添加, 删除, 修改, 保存, 作废 by the rights under the prefix ("new",
+    // "update", "invalid"), then 打印 and 退出 at the right.
+    void AddStatementButtonBar(const char* rightPrefix);
+    // 添加: the picker in that mode offers the documents not on the statement yet; the chosen
+    // ones become lines with their id under documentField. A new statement is totalled, a saved
+    // one saved at once.
+    void AddPickedDocuments(int pickerMode, const char* documentField);
+    // Saves the statement, never while its lines are still arriving or were cut at the cap.
+    void SaveStatement(int id, const char* documentField);
+    // A data-change event: the statement's own event reloads it; an event of one of its
+    // documents reloads it with everything and republishes it. Each event is matched against
+    // the ids of its own table.
+    void RefreshOnEvent(const CString& eventName, CAPPParamItem* row, const char* statementEvent,
+                        const char* documentEvent, const char* documentField);
+
     // The lines' grid, when it has a window.
     [[nodiscard]] CMyListCtrl* ItemGrid() const;
     // The statement's write-off in the mode, run modally.

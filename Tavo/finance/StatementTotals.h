@@ -9,6 +9,9 @@
 class CRZTable;
 class CAPPParamItem;
 
+// Shown when a sum of a statement's lines does not fit: the header keeps its amounts.
+inline constexpr const char* kStatementTotalsOverflowText = "金额过大，无法计算对账单合计！";
+
 // Which adjustments the receivable takes in (the form's check boxes).
 struct StatementToggles {
     bool addIncrease = false; // 应收金额加增款

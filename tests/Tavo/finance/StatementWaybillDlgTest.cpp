@@ -13,8 +13,11 @@
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/TableContainer.h"
 #include "src/DateTime.h"
+#include "platform/GdiBitmap.h"
+#include "platform/GdiDC.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace
 {
@@ -209,7 +212,7 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToANewStatementTotalIt)
 
     // The save: the form's fields and one line per row, numbered from 1.
     CAPPParamItem params;
-    ASSERT_TRUE(dlg.BuildSaveRequest(params));
+    ASSERT_TRUE(dlg.BuildLinesSaveRequest(params, "shipping_order_id"));
     const CAPPParamItem* item = params.FindChild("items")->FindChild("item");
     ASSERT_NE(item, nullptr);
     for (const char* field : {"customer_name", "statement_start_date", "receivable", "add_increase_fee", "tax_rate",
@@ -342,6 +345,98 @@ TEST_F(StatementWaybillDlgTest, TheSavedStatementRendersItsFormButtonsAndLines)
     rows.top += 30;
     rows.bottom = rows.top + 60;
     EXPECT_GT(shot.CountDifferent(rows, RGB(255, 255, 255)), 2000);
+}
+
+// The print layout's elements by name.
+std::map<std::string, const CControlItem*> PrintElements(const CControlItem& root)
+{
+    std::map<std::string, const CControlItem*> elements;
+    for (const CControlItem* child : root.GetChildren()) {
+        elements[child->name.str()] = child;
+        for (const CControlItem* inner : child->GetChildren())
+            if (child->type == "container")
+                elements[inner->name.str()] = inner;
+    }
+    return elements;
+}
+
+TEST_F(StatementWaybillDlgTest, ThePrintLayoutBuiltWithoutAWindowShowsTheReceivableOnly)
+{
+    session->departmentTitle = Utf8(u8"杭州恒达物流").c_str();
+    for (const int landscape : {1, 0}) {
+        CRZFinanceShippingOrderStatementDlg designer;
+        std::unique_ptr<CControlItem> root(designer.BuildPrintLayout("shipping_order_statement", landscape));
+        ASSERT_NE(root, nullptr);
+        const int W = landscape ? 2970 : 2100;
+        const int H = landscape ? 2100 : 2970;
+        EXPECT_EQ(root->value_rc, CRect(0, 0, W, H));
+        auto elements = PrintElements(*root);
+        EXPECT_EQ(elements["title"]->displayname, CString("杭州恒达物流客户【对账单】"));
+        EXPECT_EQ(elements.count("receivable"), 1U);
+        EXPECT_EQ(elements.count("tax_value"), 0U);
+        EXPECT_EQ(elements.count("tax_rate"), 0U);
+        EXPECT_EQ(elements.count("collect_fee"), 0U);
+        EXPECT_EQ(elements["customer_name"]->name_rc.left, 881);
+        EXPECT_EQ(elements["number"]->value_rc, CRect(W - 230, 190, W + 10, 260));
+        EXPECT_EQ(elements["print_date"]->value, CString(GetTodayString().c_str()));
+        EXPECT_EQ(elements["bank_account_info"]->value_rc, CRect(100, H - 30, 1150, H + 40));
+        // The lines fill the list's width.
+        const CControlItem* list = elements[kWaybillLines];
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->GetChildCount(), 10);
+        EXPECT_EQ(list->GetChild(list->GetChildCount() - 1)->name_rc.right, W - 200);
+    }
+}
+
+TEST_F(StatementWaybillDlgTest, AStatementWithTaxAndCollectFeePrintsBothAndTheCustomersTitle)
+{
+    auto& dlg = OpenNew();
+    dlg.SetItemValue(dlg.m_tableName, "customer_name", Utf8(u8"宁波海润电器有限公司").c_str());
+    dlg.SetItemValue(dlg.m_tableName, "tax_value", "1060.00");
+    dlg.SetItemValue(dlg.m_tableName, "tax_rate", "6");
+    dlg.SetItemValue(dlg.m_tableName, "collect_fee", "35.00");
+    dlg.FindItem("title_use_custom")->SetValue("1");
+    std::unique_ptr<CControlItem> root(dlg.BuildPrintLayout("shipping_order_statement", 1));
+    auto elements = PrintElements(*root);
+    EXPECT_EQ(elements["title"]->displayname, CString("宁波海润电器有限公司客户【对账单】"));
+    EXPECT_EQ(elements.count("tax_value"), 1U);
+    EXPECT_EQ(elements.count("receivable"), 0U);
+    ASSERT_EQ(elements.count("tax_rate"), 1U);
+    EXPECT_EQ(elements["tax_rate"]->fmt, 0x202U);
+    ASSERT_EQ(elements.count("collect_fee"), 1U);
+    EXPECT_EQ(elements["collect_fee"]->name_rc.left, 1181);
+    EXPECT_EQ(elements["customer_name"]->name_rc.left, 1431);
+
+    // Collect fee 0: no 代收款, and the customer follows the tax rate.
+    dlg.SetItemValue(dlg.m_tableName, "collect_fee", "0.00");
+    root.reset(dlg.BuildPrintLayout("shipping_order_statement", 1));
+    elements = PrintElements(*root);
+    EXPECT_EQ(elements.count("collect_fee"), 0U);
+    EXPECT_EQ(elements["customer_name"]->name_rc.left, 1181);
+}
+
+TEST_F(StatementWaybillDlgTest, ThePrintLayoutDrawsThroughThePrintEngine)
+{
+    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    auto& dlg = OpenSaved(id);
+    std::unique_ptr<CControlItem> root(dlg.BuildPrintLayout("shipping_order_statement", 1));
+    const int width = 1123;
+    const int height = 794;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    (void)dlg.PrintTemplatePage(&dc, "shipping_order_statement", 0, 0, 0, root.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
+    if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
+        (void)shot.SavePng(keep);
+    // The title band, the header row and the lines all carry ink.
+    EXPECT_GT(shot.CountDifferent(CRect(40, 20, width - 40, 70), RGB(255, 255, 255)), 200);
+    EXPECT_GT(shot.CountDifferent(CRect(30, 72, width - 40, 98), RGB(255, 255, 255)), 200);
+    EXPECT_GT(shot.CountDifferent(CRect(40, 100, width - 40, 400), RGB(255, 255, 255)), 2000);
+    dc.SelectObject(old);
 }
 
 } // namespace
