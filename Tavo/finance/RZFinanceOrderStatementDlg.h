@@ -18,6 +18,8 @@ class CRZFinanceOrderStatementDlg : public CRZFinanceStatementDlg
     ~CRZFinanceOrderStatementDlg() override;
 
     BOOL OnInitDialog() override;
+    // The built-in print layout of the statement (a new tree the caller owns).
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     void BuildListColumns(CControlItem* list) override;
     void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;

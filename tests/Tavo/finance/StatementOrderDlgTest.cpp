@@ -15,6 +15,8 @@
 #include "src/DateTime.h"
 #include "src/FixedPoint.h"
 
+#include <map>
+
 namespace
 {
 
@@ -176,6 +178,39 @@ TEST_F(StatementOrderDlgTest, AnEventOfAnOrderOnTheStatementReloadsItWithEveryth
     ASSERT_EQ(fake.CallsTo("/api/queryRZOrderStatement").size(), before + 1);
     EXPECT_NE(fake.CallsTo("/api/queryRZOrderStatement").back().json.find("\"rz_query_type\":\"all\""),
               std::string::npos);
+}
+
+TEST_F(StatementOrderDlgTest, ThePrintLayoutShowsTheTaxOnlyWhenThereIsOne)
+{
+    session->departmentTitle = Utf8(u8"杭州恒达物流").c_str();
+    CRZFinanceOrderStatementDlg designer;
+    std::unique_ptr<CControlItem> root(designer.BuildPrintLayout("order_statement", 1));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->value_rc, CRect(0, 0, 2800, 2100));
+    std::map<std::string, const CControlItem*> elements;
+    for (const CControlItem* child : root->GetChildren())
+        elements[child->name.str()] = child;
+    EXPECT_EQ(elements["title"]->displayname, CString("杭州恒达物流客户【对账单】"));
+    EXPECT_EQ(elements.count("receivable"), 1U);
+    EXPECT_EQ(elements.count("tax_rate"), 0U);
+    EXPECT_EQ(elements["customer_name"]->name_rc.left, 881);
+    ASSERT_EQ(elements.count("FINANCE_STATEMENT_ORDER_LIST"), 1U);
+    EXPECT_GT(elements["FINANCE_STATEMENT_ORDER_LIST"]->GetChildCount(), 5);
+    EXPECT_EQ(elements.count("bottom_bar"), 1U);
+
+    auto& dlg = Open(nullptr);
+    dlg.SetItemValue(dlg.m_tableName, "customer_name", Utf8(u8"宁波海润电器有限公司").c_str());
+    dlg.SetItemValue(dlg.m_tableName, "tax_value", "1060.00");
+    dlg.FindItem("title_use_custom")->SetValue("1");
+    root.reset(dlg.BuildPrintLayout("order_statement", 0));
+    elements.clear();
+    for (const CControlItem* child : root->GetChildren())
+        elements[child->name.str()] = child;
+    EXPECT_EQ(root->value_rc, CRect(0, 0, 2100, 2800));
+    EXPECT_EQ(elements["title"]->displayname, CString("宁波海润电器有限公司客户【对账单】"));
+    EXPECT_EQ(elements.count("tax_value"), 1U);
+    EXPECT_EQ(elements.count("tax_rate"), 1U);
+    EXPECT_EQ(elements["customer_name"]->name_rc.left, 1181);
 }
 
 } // namespace
