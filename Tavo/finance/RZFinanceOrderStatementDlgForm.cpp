@@ -76,7 +76,9 @@ void CRZFinanceOrderStatementDlg::BuildForm()
         end->default_value = last.c_str();
         end->namealign = 0x40000000;
     }
-    field("customer_name", nullptr, "combo", Wc, Wv + 40);
+    // The customers of the period keep their records, for the phone of the one picked.
+    if (CControlItem* customer = field("customer_name", nullptr, "combo", Wc, Wv + 40))
+        GetOrAddTableContainer(*customer);
     field("customer_phone", "客户电话:", "edit", Wc, Wv + 20);
     if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kOrderReadOnly)) {
         state->default_value = "waiting";

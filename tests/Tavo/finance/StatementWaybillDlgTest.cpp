@@ -5,6 +5,7 @@
 
 #include "tests/Tavo/finance/StatementWriteOffFixture.h"
 
+#include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
@@ -166,6 +167,31 @@ TEST_F(StatementWaybillDlgTest, ANewStatementStartsWaitingOverThisMonthWithItsBr
         EXPECT_NE(dlg.FindItemById(id), nullptr) << id;
     EXPECT_EQ(dlg.FindItemById(1389), nullptr);
     EXPECT_EQ(dlg.FindItemById(1903)->name_rc.left - dlg.FindItemById(1912)->name_rc.left, 90);
+}
+
+TEST_F(StatementWaybillDlgTest, PickingACustomerFillsItsPhoneOrMobileOrBoth)
+{
+    auto& dlg = OpenNew();
+    CControlItem* customer = dlg.FindItemIn(dlg.m_tableName, "customer_name");
+    auto* box = dynamic_cast<CMyComboBox*>(customer->window);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() >= 3; }, 10000));
+    const struct {
+        const char* phone;
+        const char* mobile;
+        const char* shown;
+    } cases[] = {{"", "13805718821", "13805718821"},
+                 {"0571-86701002", "13957912240", "0571-86701002/13957912240"},
+                 {"0571-86701003", "", "0571-86701003"}};
+    for (int entry = 0; entry < 3; ++entry) {
+        auto* record = static_cast<CRZTable*>(box->GetItemData(entry));
+        ASSERT_NE(record, nullptr);
+        record->SetValue("phone", cases[entry].phone);
+        record->SetValue("mobile", cases[entry].mobile);
+        box->SetCurSel(entry, FALSE);
+        dlg.OnItemChanged(31, customer->id);
+        EXPECT_EQ(Field("customer_phone"), cases[entry].shown) << entry;
+    }
 }
 
 TEST_F(StatementWaybillDlgTest, ASavedStatementOpensReadOnlyWithAllItsLines)
