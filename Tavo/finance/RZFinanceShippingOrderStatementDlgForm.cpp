@@ -21,11 +21,11 @@
 namespace
 {
 
-constexpr const char* kStatementLayout = "ui_table_rz_shipping_order_statement";
-constexpr int kFormRow = 32;
-constexpr UINT kReadOnly = 0x200;
+constexpr const char* kWaybillFormLayout = "ui_table_rz_shipping_order_statement";
+constexpr int kWaybillFormRow = 32;
+constexpr UINT kWaybillReadOnly = 0x200;
 
-const char* const kLineColumns[] = {
+const char* const kWaybillLineColumns[] = {
     "accept_date", "number", "make_invoice", "goods_name", "consignor_name", "settlement_type", "ssi_type",
     "total_fee", "adjust_fee", "adjust_remark", "v_amount", "r_amount", "prepay", "collect", "receipt_pay",
     "monthly", "owed", "card", "oil_card", "rebate", "collection_fee", "increase_fee", "decrease_fee", "refund",
@@ -61,7 +61,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     const int left = m_buttonMargin[0];
     // Items stand below the caption band, which the framework adds itself.
     const int top = m_buttonMargin[1];
-    const UITableDef* layout = theTableContainer.FindUITable(kStatementLayout);
+    const UITableDef* layout = theTableContainer.FindUITable(kWaybillFormLayout);
 
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr) {
@@ -87,7 +87,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
             item = new CControlItem;
             item->name = name;
         }
-        x = ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, kFormRow, true);
+        x = ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, kWaybillFormRow, true);
         if (caption != nullptr)
             item->displayname = caption;
         item->fmt |= flags;
@@ -122,7 +122,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
         GetOrAddTableContainer(*customer);
     field("customer_phone", "客户电话:", "edit", Wc, Wv + 20);
     field("rec_name", nullptr, "edit", Wc, Wv + 20);
-    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kReadOnly)) {
+    if (CControlItem* state = field("statement_state", nullptr, "edit", Wc, Wv / 2, kWaybillReadOnly)) {
         state->default_value = "waiting";
         state->value_color = RGB(255, 0, 0);
         state->value_font_size = 12;
@@ -130,7 +130,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
 
     // Row 2.
     x = left;
-    y += kFormRow;
+    y += kWaybillFormRow;
     CControlItem* due = field("pay_limit_date", "付款期限:", "date", Wc, Wv);
     if (due != nullptr) {
         due->default_value = GetTodayString().c_str();
@@ -144,7 +144,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
     field("remark", "备注:", "edit", Wc, Wc + 2 * Wv);
     const int titleLeft = x + 8;
     if (FindItem("title_use_custom") == nullptr) {
-        CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为客户名称", titleLeft, y, Wv + 2 * Wc, kFormRow);
+        CControlItem* title = AddCheckBox("title_use_custom", "对账单打印标题为客户名称", titleLeft, y, Wv + 2 * Wc, kWaybillFormRow);
         title->value = "0";
         title->value_color = RGB(0, 0, 255);
         title->name_font_size = 11;
@@ -159,45 +159,45 @@ void CRZFinanceShippingOrderStatementDlg::BuildForm()
             if (toggle == nullptr)
                 continue;
         }
-        toggle->name_rc.SetRect(x, y, x + width, y + kFormRow);
+        toggle->name_rc.SetRect(x, y, x + width, y + kWaybillFormRow);
         toggle->value_rc = toggle->name_rc;
         x += width;
     }
 
     // Row 3.
     x = left;
-    y += kFormRow;
-    field("receivable", "应收金额:", "edit", Wc, Wv, kReadOnly);
-    field("v_receivable", "应收已核:", "edit", Wc, Wv, kReadOnly);
-    if (CControlItem* open = field("c_v_receivable", "应收待核:", "edit", Wc, Wv, kReadOnly)) {
+    y += kWaybillFormRow;
+    field("receivable", "应收金额:", "edit", Wc, Wv, kWaybillReadOnly);
+    field("v_receivable", "应收已核:", "edit", Wc, Wv, kWaybillReadOnly);
+    if (CControlItem* open = field("c_v_receivable", "应收待核:", "edit", Wc, Wv, kWaybillReadOnly)) {
         open->db_type = "float";
         open->value_color = 254;
         open->name_font_size = 11;
         open->value_font_size = 12;
     }
     x += 20;
-    field("collect_fee", "代收款:", "edit", Wc, Wv, kReadOnly);
-    field("v_collect_fee", "代收已核:", "edit", Wc, Wv, kReadOnly);
-    field("back", nullptr, "edit", Wc, Wv, kReadOnly);
+    field("collect_fee", "代收款:", "edit", Wc, Wv, kWaybillReadOnly);
+    field("v_collect_fee", "代收已核:", "edit", Wc, Wv, kWaybillReadOnly);
+    field("back", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
 
     // Row 4.
     x = left;
-    y += kFormRow;
+    y += kWaybillFormRow;
     // The rate is typed or picked: the combo takes any text.
     if (CControlItem* rate = field("tax_rate", nullptr, "combo", Wc, Wv))
         rate->fmt &= ~0x2U;
-    field("tax_value", nullptr, "edit", Wc, Wv, kReadOnly);
-    field("taxes", nullptr, "edit", Wc, Wv, kReadOnly);
-    field("deposit", nullptr, "edit", Wc, Wv, kReadOnly);
+    field("tax_value", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
+    field("taxes", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
+    field("deposit", nullptr, "edit", Wc, Wv, kWaybillReadOnly);
     if (FindItem("notice") == nullptr) {
-        CControlItem* notice = AddTextItem(x + 10, y, 2 * Wv + 2 * Wc, kFormRow, "notice", "应收金额=回付+月结+欠付");
+        CControlItem* notice = AddTextItem(x + 10, y, 2 * Wv + 2 * Wc, kWaybillFormRow, "notice", "应收金额=回付+月结+欠付");
         notice->value_color = RGB(255, 0, 0);
         notice->name_font_size = 12;
     }
 
     // Row 5: the bank fields only when the form has none yet.
     x = left;
-    y += kFormRow;
+    y += kWaybillFormRow;
     const int row5 = y;
     for (const auto& [name, width] : {std::pair{"bk_name", Wv + 80}, std::pair{"bk_number", Wv + 80},
                                       std::pair{"bk_account", Wv + 80}, std::pair{"invoice_remark", 2 * (Wv + 80)}}) {
@@ -280,7 +280,7 @@ void CRZFinanceShippingOrderStatementDlg::BuildListColumns(CControlItem* list)
     const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
     if (table == nullptr)
         return;
-    for (const char* name : kLineColumns) {
+    for (const char* name : kWaybillLineColumns) {
         if (table->HasColumn(name))
             (void)AddTableItem(list, table, name);
     }
