@@ -7,6 +7,7 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/finance/RZFinanceStatementInfoSubDlg.h"
 #include "platform/CodePage.h"
+#include "platform/DialogTemplate.h"
 #include "src/FixedPoint.h"
 
 namespace
@@ -90,6 +91,11 @@ class StatementInfoPageTest : public StatementWriteOffTest
   protected:
     CSampleInfoPage& OpenPage()
     {
+        // The sub-page template the hosting sheets give their pages, as a plain child.
+        DialogTemplate child;
+        child.id = CRZFinanceStatementInfoSubDlg::kTemplate;
+        child.style = WS_CHILD | WS_VISIBLE;
+        RegisterDialogTemplate(child);
         info = std::make_unique<CSampleInfoPage>();
         info->SetRecordId(Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front().c_str());
         info->m_record.SetValue("department_id", "12");
