@@ -108,13 +108,13 @@ void CRZTMSContractDlg::BuildLayout()
     int y = m_buttonMargin[1];
     for (const auto& row : customer ? kCustomerRows : kCarrierRows) {
         int x = m;
-        for (const HeaderField& spec : row) {
+        for (const HeaderField& header : row) {
             auto* item = new CControlItem;
-            item->name = spec.name;
-            (void)ApplyColumnDef(item, table, spec.kind, x, y, caption, field, kHeaderRow - 6, true);
-            if (spec.required)
+            item->name = header.name;
+            (void)ApplyColumnDef(item, table, header.kind, x, y, caption, field, kHeaderRow - 6, true);
+            if (header.required)
                 item->value_color = kHeaderRequired;
-            if (spec.readOnly)
+            if (header.readOnly)
                 item->fmt |= kHeaderReadOnly;
             if (!form->AddChild(item)) {
                 delete item;
