@@ -1,0 +1,94 @@
+#pragma once
+// Video capture: the cameras of this machine (V4L2 capture nodes under /dev/video*), a still
+// picture source (a JPEG or PNG file, or a folder of them) and a moving test pattern that
+// tests and demos switch on. A session runs its source on a capture thread; each frame is
+// copied under the session's lock, so the UI thread can read the latest one at any time.
+// Frames are rows of 32-bit pixels in the byte order B, G, R, X.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform
+{
+
+struct VideoFrameSize {
+    int width = 0;
+    int height = 0;
+};
+
+enum class VideoSourceKind { Camera, Picture, Pattern };
+
+struct VideoSourceInfo {
+    std::string name; // shown to the user (GBK)
+    std::string path; // where it opens from: a device node, a picture path (GBK) or "pattern:0"
+    VideoSourceKind kind = VideoSourceKind::Camera;
+    std::vector<VideoFrameSize> sizes;
+};
+
+struct VideoFrame {
+    int width = 0;
+    int height = 0;
+    uint64_t number = 0; // counts from 1 in each session
+    std::vector<uint8_t> pixels; // width * height * 4 bytes, B, G, R, X
+};
+
+// The sources of this machine: the cameras, then the picture source when picturePath (GBK)
+// names a picture or a folder, then the test pattern when it is switched on.
+[[nodiscard]] std::vector<VideoSourceInfo> EnumerateVideoSources(const std::string& picturePath);
+
+class VideoCaptureSession
+{
+  public:
+    // Both run on the capture thread.
+    using FrameHook = std::function<void(const VideoFrame& frame)>;
+    using LostHook = std::function<void()>;
+
+    VideoCaptureSession();
+    ~VideoCaptureSession();
+    VideoCaptureSession(const VideoCaptureSession&) = delete;
+    VideoCaptureSession& operator=(const VideoCaptureSession&) = delete;
+
+    // Opens the source asking for the size; the source may choose another (Width, Height).
+    // Only sources that EnumerateVideoSources listed can be opened.
+    [[nodiscard]] bool Open(const VideoSourceInfo& source, int width, int height, std::string* error = nullptr);
+    // Runs the capture thread; false when not open or already running.
+    bool Start(FrameHook onFrame, LostHook onLost);
+    // Ends the thread and closes the source; harmless when nothing runs, and when repeated.
+    void Stop();
+
+    [[nodiscard]] bool IsOpen() const;
+    // The source went away while running (a camera pulled out, the pictures removed).
+    [[nodiscard]] bool IsLost() const;
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+    [[nodiscard]] uint64_t FramesCaptured() const;
+    // A copy of the latest frame; false before the first one.
+    [[nodiscard]] bool CopyLatestFrame(VideoFrame& frame) const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// The test pattern: eight colour bars moved to the left by 4 pixels a frame, with the frame
+// number (modulo 65536) as 16 black or white blocks along the top left edge.
+void DrawVideoPattern(uint64_t number, int width, int height, std::vector<uint8_t>& pixels);
+// The side of one counter block for a picture of this width.
+[[nodiscard]] int VideoPatternBlock(int width);
+// Reads the counter back from packed 3-byte R, G, B rows; -1 when the picture is too small.
+[[nodiscard]] int ReadVideoPatternNumber(const uint8_t* rgb, int width, int height);
+// Packed YUYV (4:2:2) rows of an even width into B, G, R, X rows.
+void ConvertYuyvToBgrx(const uint8_t* yuyv, int width, int height, int stride, uint8_t* bgrx);
+
+namespace test
+{
+// Lists the test pattern as a source (the environment's TAVO_VIDEO_PATTERN=1 does the same).
+void EnableVideoPattern(bool on);
+// Every running pattern session loses its source, as a camera that is pulled out.
+void LoseVideoPattern();
+} // namespace test
+
+} // namespace platform

@@ -1,0 +1,276 @@
+// Cameras through the kernel's video interface: capture nodes that stream, in the packed
+// YUYV format every USB camera offers, four mapped buffers, the newest frame converted.
+#include "platform/VideoStream.h"
+
+#include "platform/CodePage.h"
+
+#include <linux/videodev2.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace platform
+{
+
+namespace
+{
+
+constexpr size_t kV4l2MaxDevices = 10;
+constexpr size_t kV4l2MaxSizes = 20;
+constexpr unsigned kV4l2Buffers = 4;
+constexpr int kV4l2WaitMs = 100;
+constexpr VideoFrameSize kV4l2StepSizes[] = {{320, 240}, {640, 480}, {800, 600}, {1024, 768},
+                                             {1280, 960}, {1600, 1200}, {2048, 1536}, {2592, 1944}};
+
+int V4l2Ioctl(int fd, unsigned long request, void* argument)
+{
+    int result = 0;
+    do {
+        result = ioctl(fd, request, argument);
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+bool V4l2IsCaptureNode(int fd, v4l2_capability& capability)
+{
+    std::memset(&capability, 0, sizeof capability);
+    if (V4l2Ioctl(fd, VIDIOC_QUERYCAP, &capability) < 0)
+        return false;
+    const uint32_t caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) != 0 ? capability.device_caps
+                                                                                : capability.capabilities;
+    return (caps & V4L2_CAP_VIDEO_CAPTURE) != 0 && (caps & V4L2_CAP_STREAMING) != 0;
+}
+
+void V4l2AddSize(std::vector<VideoFrameSize>& sizes, int width, int height)
+{
+    if (width <= 0 || height <= 0 || sizes.size() >= kV4l2MaxSizes)
+        return;
+    for (const VideoFrameSize& size : sizes) {
+        if (size.width == width && size.height == height)
+            return;
+    }
+    sizes.push_back({width, height});
+}
+
+// The YUYV sizes of the node; other formats (compressed ones above all) are not offered.
+std::vector<VideoFrameSize> V4l2Sizes(int fd)
+{
+    std::vector<VideoFrameSize> sizes;
+    v4l2_frmsizeenum frame{};
+    frame.pixel_format = V4L2_PIX_FMT_YUYV;
+    for (frame.index = 0; V4l2Ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &frame) == 0; ++frame.index) {
+        if (frame.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
+            V4l2AddSize(sizes, static_cast<int>(frame.discrete.width), static_cast<int>(frame.discrete.height));
+            continue;
+        }
+        const v4l2_frmsize_stepwise& range = frame.stepwise;
+        for (const VideoFrameSize& size : kV4l2StepSizes) {
+            if (static_cast<unsigned>(size.width) >= range.min_width && static_cast<unsigned>(size.width) <= range.max_width &&
+                static_cast<unsigned>(size.height) >= range.min_height && static_cast<unsigned>(size.height) <= range.max_height)
+                V4l2AddSize(sizes, size.width, size.height);
+        }
+        V4l2AddSize(sizes, static_cast<int>(range.max_width), static_cast<int>(range.max_height));
+        break;
+    }
+    return sizes;
+}
+
+class V4l2Stream : public VideoStream
+{
+  public:
+    explicit V4l2Stream(std::string path) : m_path(std::move(path)) {}
+    ~V4l2Stream() override { Release(); }
+    V4l2Stream(const V4l2Stream&) = delete;
+    V4l2Stream& operator=(const V4l2Stream&) = delete;
+
+    bool Open(int width, int height, int& actualWidth, int& actualHeight, std::string& error) override
+    {
+        m_fd = ::open(m_path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        v4l2_capability capability{};
+        if (m_fd < 0 || !V4l2IsCaptureNode(m_fd, capability))
+            return Fail(error, "cannot open the camera");
+        v4l2_format format{};
+        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        format.fmt.pix.width = static_cast<uint32_t>(width);
+        format.fmt.pix.height = static_cast<uint32_t>(height);
+        format.fmt.pix.pixelformat = V4L2_PIX_FMT_YUYV;
+        format.fmt.pix.field = V4L2_FIELD_NONE;
+        if (V4l2Ioctl(m_fd, VIDIOC_S_FMT, &format) < 0 || format.fmt.pix.pixelformat != V4L2_PIX_FMT_YUYV)
+            return Fail(error, "the camera offers no YUYV frames");
+        // The driver's size counts, not the one asked for.
+        m_width = static_cast<int>(format.fmt.pix.width);
+        m_height = static_cast<int>(format.fmt.pix.height);
+        m_stride = static_cast<int>(std::max<uint32_t>(format.fmt.pix.bytesperline, format.fmt.pix.width * 2));
+        v4l2_requestbuffers request{};
+        request.count = kV4l2Buffers;
+        request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        request.memory = V4L2_MEMORY_MMAP;
+        if (m_width <= 0 || m_height <= 0 || m_width % 2 != 0 || V4l2Ioctl(m_fd, VIDIOC_REQBUFS, &request) < 0 || request.count == 0)
+            return Fail(error, "the camera gives no buffers");
+        for (unsigned i = 0; i < request.count; ++i) {
+            v4l2_buffer buffer{};
+            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buffer.memory = V4L2_MEMORY_MMAP;
+            buffer.index = i;
+            if (V4l2Ioctl(m_fd, VIDIOC_QUERYBUF, &buffer) < 0)
+                return Fail(error, "the camera's buffers cannot be read");
+            void* start = mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, buffer.m.offset);
+            if (start == MAP_FAILED)
+                return Fail(error, "the camera's buffers cannot be mapped");
+            m_maps.push_back({start, buffer.length});
+            if (V4l2Ioctl(m_fd, VIDIOC_QBUF, &buffer) < 0)
+                return Fail(error, "the camera's buffers cannot be queued");
+        }
+        v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (V4l2Ioctl(m_fd, VIDIOC_STREAMON, &type) < 0)
+            return Fail(error, "the camera does not start");
+        m_streaming = true;
+        actualWidth = m_width;
+        actualHeight = m_height;
+        return true;
+    }
+
+    int Read(VideoFrame& frame) override
+    {
+        pollfd wait{m_fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, kV4l2WaitMs);
+        if (ready < 0)
+            return errno == EINTR ? 0 : -1;
+        if (ready == 0)
+            return 0;
+        if ((wait.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+            return -1;
+        // Every waiting buffer goes back; only the newest is shown.
+        bool got = false;
+        for (;;) {
+            v4l2_buffer buffer{};
+            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buffer.memory = V4L2_MEMORY_MMAP;
+            if (V4l2Ioctl(m_fd, VIDIOC_DQBUF, &buffer) < 0) {
+                if (errno == EAGAIN)
+                    break;
+                return -1;
+            }
+            const size_t needed = static_cast<size_t>(m_stride) * (m_height - 1) + static_cast<size_t>(m_width) * 2;
+            if (buffer.index < m_maps.size() && buffer.bytesused >= needed && (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
+                frame.width = m_width;
+                frame.height = m_height;
+                frame.pixels.resize(static_cast<size_t>(m_width) * m_height * 4);
+                ConvertYuyvToBgrx(static_cast<const uint8_t*>(m_maps[buffer.index].start), m_width, m_height, m_stride,
+                                  frame.pixels.data());
+                got = true;
+            }
+            if (V4l2Ioctl(m_fd, VIDIOC_QBUF, &buffer) < 0)
+                return -1;
+        }
+        return got ? 1 : 0;
+    }
+
+  private:
+    struct Mapping {
+        void* start;
+        size_t length;
+    };
+
+    bool Fail(std::string& error, const char* text)
+    {
+        error = std::string(text) + " " + m_path + ": " + std::strerror(errno);
+        Release();
+        return false;
+    }
+
+    void Release()
+    {
+        if (m_streaming) {
+            v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            (void)V4l2Ioctl(m_fd, VIDIOC_STREAMOFF, &type);
+            m_streaming = false;
+        }
+        for (const Mapping& map : m_maps)
+            munmap(map.start, map.length);
+        m_maps.clear();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    std::string m_path;
+    int m_fd = -1;
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+    bool m_streaming = false;
+    std::vector<Mapping> m_maps;
+};
+
+} // namespace
+
+std::vector<VideoSourceInfo> EnumerateV4l2Devices()
+{
+    std::vector<std::string> nodes;
+    if (DIR* folder = opendir("/dev")) {
+        while (const dirent* entry = readdir(folder)) {
+            if (std::strncmp(entry->d_name, "video", 5) == 0)
+                nodes.push_back(std::string("/dev/") + entry->d_name);
+        }
+        closedir(folder);
+    }
+    // /dev/video2 before /dev/video10.
+    std::sort(nodes.begin(), nodes.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    std::vector<VideoSourceInfo> devices;
+    for (const std::string& node : nodes) {
+        if (devices.size() >= kV4l2MaxDevices)
+            break;
+        const int fd = ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        v4l2_capability capability{};
+        if (V4l2IsCaptureNode(fd, capability)) {
+            VideoSourceInfo info;
+            const char* card = reinterpret_cast<const char*>(capability.card);
+            info.name = Utf8ToGbkString(std::string(card, strnlen(card, sizeof capability.card))).substr(0, 127);
+            info.path = node;
+            info.kind = VideoSourceKind::Camera;
+            info.sizes = V4l2Sizes(fd);
+            if (!info.sizes.empty())
+                devices.push_back(std::move(info));
+        }
+        ::close(fd);
+    }
+    return devices;
+}
+
+std::unique_ptr<VideoStream> MakeV4l2Stream(const std::string& devicePath)
+{
+    return std::make_unique<V4l2Stream>(devicePath);
+}
+
+void ConvertYuyvToBgrx(const uint8_t* yuyv, int width, int height, int stride, uint8_t* bgrx)
+{
+    const auto clamp = [](int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); };
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = yuyv + static_cast<size_t>(y) * stride;
+        uint8_t* out = bgrx + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x) {
+            const int luma = in[(x & ~1) * 2 + (x & 1) * 2] - 16;
+            const int u = in[(x & ~1) * 2 + 1] - 128;
+            const int v = in[(x & ~1) * 2 + 3] - 128;
+            const int c = 298 * luma;
+            out[x * 4 + 0] = clamp((c + 516 * u + 128) >> 8);
+            out[x * 4 + 1] = clamp((c - 100 * u - 208 * v + 128) >> 8);
+            out[x * 4 + 2] = clamp((c + 409 * v + 128) >> 8);
+            out[x * 4 + 3] = 0xFF;
+        }
+    }
+}
+
+} // namespace platform
