@@ -18,6 +18,18 @@ namespace
 // Offline, only the waybill list has a local answer; other queries get this code quietly.
 constexpr const char* kOfflineCode = "503";
 
+// The one query the local waybill store can answer: the list of waybills and its records one by one.
+constexpr const char* kLocalWaybillQuery = "/api/queryRZSOrder";
+
+// A query by "serial" looks up the goods of one consignment; the local store cannot narrow by it
+// and would answer with every local waybill.
+bool RequestsAnswerLocally(const CString& tableName, const char* api, const CAPPParamItem* params)
+{
+    if (tableName != kWaybillTable || api == nullptr || std::string(api) != kLocalWaybillQuery)
+        return false;
+    return params == nullptr || params->FindChild("serial") == nullptr;
+}
+
 } // namespace
 
 CDialogRequests::CDialogRequests(CMyDialog& dialog) : m_dialog(dialog)
@@ -47,11 +59,11 @@ int CDialogRequests::PostRequest(int seq, const char* api, const char* tag, int 
                     rows);
 }
 
-void CDialogRequests::AnswerOffline(const char* /*api*/, const char* tag, CAPPParamItem* params)
+void CDialogRequests::AnswerOffline(const char* api, const char* tag, CAPPParamItem* params)
 {
     ++m_dialog.m_querySeq;
     CAPPParamItem reply;
-    if (m_dialog.m_tableName == kWaybillTable) {
+    if (RequestsAnswerLocally(m_dialog.m_tableName, api, params)) {
         const int result = theLogisticsDB.QueryLocalShippingOrders(params, &reply);
         reply.SetChildValue("code", result == 0 ? "0" : "500");
     } else {
