@@ -10,6 +10,11 @@
 #include "Tavo/tms/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/RZTMSCustomerContractItemMgSubDlg.h"
 #include "Tavo/tms/RZTMSCustomerContractMgSubDlg.h"
+#include "Tavo/tms/RZTMSArrivedTransportOrderMgSubDlg.h"
+#include "Tavo/tms/RZTMSDamagedMgSubDlg.h"
+#include "Tavo/tms/RZTMSDepartureWarehouseMgSubDlg.h"
+#include "Tavo/tms/RZTMSDifferenceInfoDlg.h"
+#include "Tavo/tms/RZTMSDifferenceMgSubDlg.h"
 #include "Tavo/tms/RZTMSOfflineShippingOrderMgPage.h"
 #include "Tavo/tms/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/RZTMSOilPriceDlg.h"
@@ -133,4 +138,9 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSOfflineShippingOrderMgPage", &CRZTMSOfflineShippingOrderMgPage::MakeForOpener);
     RegisterDialogCreator("CRZTMSShippingOrderReceiptMgSubDlg", &CRZTMSShippingOrderReceiptMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDamagedMgSubDlg", &CRZTMSDamagedMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDifferenceMgSubDlg", &CRZTMSDifferenceMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDifferenceInfoDlg", &CRZTMSDifferenceInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDepartureWarehouseMgSubDlg", &CRZTMSDepartureWarehouseMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSArrivedTransportOrderMgSubDlg", &CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener);
 }

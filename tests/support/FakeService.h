@@ -142,6 +142,9 @@ class FakeService
     // The transport pages' actions (FakeServiceTmsPages.cpp): departure, arrival, pickup, fees
     // typed into the grid, freight; empty when the path is not one of them.
     [[nodiscard]] static std::string TmsPageAction(const std::string& path, const CAPPParamItem& params);
+    // The waybill-service pages' actions: damages and differences (FakeServiceWaybillOps.cpp);
+    // empty for other paths.
+    [[nodiscard]] static std::string WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params);
     // The receipt list pages' actions (FakeServiceReceipts.cpp); empty for other paths.
     [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // The tariffs and their bindings (FakeServiceTariffs.cpp); empty for other paths.

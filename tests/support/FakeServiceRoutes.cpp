@@ -192,6 +192,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return writeOff;
     if (std::string receiptAction = ReceiptAction(call.path, params); !receiptAction.empty())
         return receiptAction;
+    if (std::string waybillOps = WaybillOpsAnswer(call.path, params); !waybillOps.empty())
+        return waybillOps;
     if (params.GetChildValue("rz_op_type") == "to_excel")
         return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {

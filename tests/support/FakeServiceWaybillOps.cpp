@@ -1,0 +1,89 @@
+// The service's answers to the waybill-service pages: damage records and quantity differences
+// moved through their states, each posted item coming back by its id with what the service set;
+// a new difference gets the next id.
+#include "tests/support/FakeService.h"
+
+#include "src/ParamItem.h"
+
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+struct WaybillOpsMove {
+    const char* path;
+    std::vector<std::pair<const char*, const char*>> fields;
+};
+
+const WaybillOpsMove kWaybillOpsMoves[] = {
+    {"/api/verifyRZDamaged", {{"damaged_state", "verified"}, {"is_verified", "1"}}},
+    {"/api/unverifyRZDamaged", {{"damaged_state", "waiting"}, {"is_verified", "0"}}},
+    {"/api/invalidRZDamaged", {{"damaged_state", "invalid"}, {"is_invalid", "1"}}},
+    {"/api/deleteRZDamaged", {{"is_deleted", "1"}}},
+    {"/api/repairRZDamaged", {{"damaged_state", "done"}}},
+    {"/api/backRZDamaged", {{"damaged_state", "done"}}},
+    {"/api/claimRZDamaged", {{"damaged_state", "done"}}},
+    {"/api/unrepairRZDamaged", {{"damaged_state", "verified"}}},
+    {"/api/unbackRZDamaged", {{"damaged_state", "verified"}}},
+    {"/api/unclaimRZDamaged", {{"damaged_state", "verified"}}},
+    {"/api/verifyRZDifference", {{"is_verified", "1"}}},
+    {"/api/unverifyRZDifference", {{"is_verified", "0"}}},
+    {"/api/invalidRZDifference", {{"is_invalid", "1"}}},
+    {"/api/deleteRZDifference", {{"is_deleted", "1"}}},
+};
+
+std::atomic<int> nextDifferenceId{8801};
+
+// A saved difference record: every posted field comes back, a new one with its id.
+std::string SavedDifference(const CAPPParamItem& params, bool insert)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const CAPPParamItem* posted = params.FindChild("items");
+    const auto copy = [&](const CAPPParamItem& record) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& field : record.children)
+            if (!field->name.empty() && field->children.empty())
+                item->AddChild(field->name, field->value);
+        if (insert && item->GetChildValue("id").empty())
+            item->AddChild("id", std::to_string(nextDifferenceId++));
+    };
+    if (posted != nullptr && !posted->children.empty()) {
+        for (const auto& record : posted->children)
+            copy(*record);
+    } else {
+        copy(params);
+    }
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/insertRZDifference" || path == "/api/updateRZDifference")
+        return SavedDifference(params, path == "/api/insertRZDifference");
+    for (const WaybillOpsMove& move : kWaybillOpsMoves) {
+        if (path != move.path)
+            continue;
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        reply.AddChild("msg", "ok");
+        CAPPParamItem* items = reply.AddArray("items");
+        if (const CAPPParamItem* posted = params.FindChild("items")) {
+            for (const auto& record : posted->children) {
+                CAPPParamItem* item = items->AddObject("item");
+                item->AddChild("id", record->GetChildValue("id"));
+                for (const auto& [name, value] : move.fields)
+                    item->AddChild(name, value);
+            }
+        }
+        return reply.ToJson();
+    }
+    return {};
+}
