@@ -26,6 +26,14 @@ bool HasPositiveId(const CString& id)
     return error == std::errc() && end != text.data() && value > 0;
 }
 
+// The item and every item under it numbered from the dialog's sequence.
+void RenumberItems(CControlItem& item, CMyDialog& dialog)
+{
+    item.id = dialog.m_nextControlId++;
+    for (CControlItem* child : item.GetChildren())
+        RenumberItems(*child, dialog);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRZWMSOrderDlg, CRZBaseDlg)
@@ -282,6 +290,8 @@ void CRZWMSOrderDlg::UpdateButtons()
     } else {
         row = {off, !(editing || isNew), save, off, off, off, off, off, editing, keep, keep};
     }
+    if (AnyPageAtRowCap())
+        row.saveButton = off;
     const std::pair<int, int> cells[] = {{1912, row.add},    {1938, row.modify},  {1901, row.saveButton},
                                          {1552, row.stockIn}, {1553, row.stockOut}, {1357, row.done},
                                          {1358, row.undone}, {1937, row.b1937},   {1460, row.b1460},
@@ -331,4 +341,29 @@ void CRZWMSOrderDlg::OnModify(int /*code*/, int /*id*/)
     else if (GetSafeHwnd())
         SetFocus();
     UpdateButtons();
+}
+
+CControlItem* CRZWMSOrderDlg::HandOverOrderForm(CMyDialog& adopter)
+{
+    CControlItem* form = AddOperatorField();
+    if (!form)
+        return nullptr;
+    RemoveItem(form);
+    form->ClearKinds();
+    // Every item of the form still names this editor as its owner, and this editor is about to
+    // go: the adopter takes over the whole tree before any item can report a change. The ids
+    // come from the adopter's own sequence, so that none shadows an item of the adopter.
+    form->SetOwner(&adopter);
+    RenumberItems(*form, adopter);
+    adopter.AddItem(form);
+    return form;
+}
+
+bool CRZWMSOrderDlg::AnyPageAtRowCap() const
+{
+    for (const CRZWMSOrderListSubDlg* page : pages) {
+        if (page && page->IsAtRowCap())
+            return true;
+    }
+    return false;
 }

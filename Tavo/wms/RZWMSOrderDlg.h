@@ -99,6 +99,19 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // The grids' editing, T orders, goods items and goods list in this order.
     virtual void SetGridsEditable(BOOL editable);
 
+    // The order form the editor builds for its kind and settings, with the hidden "op" and
+    // "op_name" added when missing; it stays among the editor's items. Null without a form (and
+    // always here: the stock-in and stock-out editors build one).
+    virtual CControlItem* AddOperatorField() { return nullptr; }
+    // The order form handed to another dialog, for an editor without a window that goes right
+    // after: taken out of this editor's items, made window-less, and the form and every item
+    // under it owned by the adopter before it joins the adopter's items. Null without a form.
+    CControlItem* HandOverOrderForm(CMyDialog& adopter);
+
+    // A goods page whose rows stopped at the framework's row cap: the order may not be saved,
+    // since the rows it does not show would be lost.
+    [[nodiscard]] bool AnyPageAtRowCap() const;
+
     // "invalid", "verified" or the order's state field: what the buttons go by.
     [[nodiscard]] CString GetEffectiveState() const;
     // Re-queries the order; with refreshPages the goods pages load their rows again too.

@@ -22,6 +22,8 @@
 namespace
 {
 
+constexpr const char* kRowCapRefusal = "明细已达4000行上限，有未显示的行，本单不能保存！";
+
 // A decimal integer of the record; no digits read 0, and a number past the range saturates.
 long long ReadCount(const CString& text)
 {
@@ -193,6 +195,10 @@ void CRZWMSOrderDlg::OnItemModified(int code, int id)
 
 void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
 {
+    if (AnyPageAtRowCap()) {
+        ShowWarning(kRowCapRefusal);
+        return;
+    }
     CControlItem* form = m_tableName.IsEmpty() ? nullptr : FindItem(m_tableName);
     if (!form)
         return;

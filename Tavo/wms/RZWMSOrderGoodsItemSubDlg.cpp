@@ -70,6 +70,7 @@ BOOL CRZWMSOrderGoodsItemSubDlg::OnInitDialog()
     m_apiPaths[9] = setup.deletePath;
     BuildUI();
     (void)CRZWMSOrderListSubDlg::OnInitDialog();
+    AdoptOrderForm();
     for (const int id : hiddenButtons)
         ShowItemById(id, FALSE);
     if (CControlItem* list = MainList()) {

@@ -75,6 +75,7 @@ BOOL CRZWMSOrderGoodsListSubDlg::OnInitDialog()
     }
     BuildGoodsListUI();
     (void)CRZWMSOrderListSubDlg::OnInitDialog();
+    AdoptOrderForm();
     // The windows exist now: the buttons of a closed order go out of sight.
     for (const int id : hiddenButtons)
         ShowItemById(id, FALSE);

@@ -18,7 +18,7 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     CControlItem* BuildInOrderNote(const CString& printType, int landscape);
     // The form model of a stock-in order on an editor without a window; null without a form.
-    virtual CControlItem* AddOperatorField();
+    CControlItem* AddOperatorField() override;
 
     // The standard form; the container.
     CControlItem* BuildLayoutStandard();

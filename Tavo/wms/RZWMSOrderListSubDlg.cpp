@@ -10,7 +10,8 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
-#include "Tavo/wms/RZWMSOrderDlg.h"
+#include "Tavo/wms/RZWMSOrderInDlg.h"
+#include "Tavo/wms/RZWMSOrderOutDlg.h"
 #include "src/BigInteger.h"
 #include "src/Encoding.h"
 #include "src/ExactUnits.h"
@@ -18,6 +19,7 @@
 #include "src/StrUtil.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace
@@ -27,6 +29,9 @@ constexpr UINT_PTR kSearchTimer = 10;
 // Posted to the page itself: the order's totals are due.
 constexpr UINT kOrderTotalsDueMessage = WM_USER + 143;
 constexpr int kOrderTotalDecimals = 6;
+constexpr const char* kRowCapNotice = "明细已达4000行上限，其后的行未显示，本单不能保存！";
+// The template of the window-less editors whose order form a page adopts.
+constexpr UINT kTemporaryEditorTemplate = 209;
 
 // A weight or volume sum in tonnes or cubic metres into the order's unit; an empty, base or
 // unknown unit keeps the value.
@@ -141,6 +146,12 @@ class ExactSum
     CBigInteger m_slow;
 };
 
+// A number field of a reply; 0 when missing or not a number.
+int ReadIntParam(const CAPPParamItem* reply, const char* name)
+{
+    return std::atoi(GetParamValue(reply, name).c_str());
+}
+
 // The text of a value read as 64-bit, for the "id" comparisons of rows.
 INT64 ReadId(const CString& text)
 {
@@ -152,6 +163,7 @@ INT64 ReadId(const CString& text)
 BEGIN_MESSAGE_MAP(CRZWMSOrderListSubDlg, CMyOrderDlg)
 ON_WM_TIMER()
 ON_MESSAGE(kOrderTotalsDueMessage, OnOrderTotalsDue)
+ON_MESSAGE(kEditChainMarkerMessage, OnEditChainMarker)
 END_MESSAGE_MAP()
 
 CRZWMSOrderListSubDlg::CRZWMSOrderListSubDlg(CWnd* pParentWnd) : CMyOrderDlg(kTemplate, pParentWnd)
@@ -182,6 +194,27 @@ void CRZWMSOrderListSubDlg::SetParentRecord(const CRZTable& record)
     m_record.MergeFrom(record);
 }
 
+void CRZWMSOrderListSubDlg::AdoptOrderForm()
+{
+    if (!parentRecord)
+        return;
+    const CString orderType = parentRecord->GetValue("order_type");
+    // The sorting editor comes with the sorting orders; until then such a page keeps no form.
+    if (orderType == "sort")
+        return;
+    std::unique_ptr<CRZWMSOrderDlg> temporary;
+    if (orderType == "in")
+        temporary = std::make_unique<CRZWMSOrderInDlg>(kTemporaryEditorTemplate, nullptr);
+    else
+        temporary = std::make_unique<CRZWMSOrderOutDlg>(kTemporaryEditorTemplate, nullptr);
+    CControlItem* form = temporary->HandOverOrderForm(*this);
+    temporary.reset();
+    if (!form)
+        return;
+    m_tableName = form->name;
+    item_windows::SetValuesFromRecord(*form, parentRecord);
+}
+
 void CRZWMSOrderListSubDlg::ClearParentRecord()
 {
     parentRecord = nullptr;
@@ -205,6 +238,29 @@ void CRZWMSOrderListSubDlg::OnQueryFinished(int code, const char* tag)
     rowsLoaded = 1;
     if (parentDialog)
         parentDialog->UpdateDirtyFlags();
+}
+
+void CRZWMSOrderListSubDlg::OnQueryReply(CAPPParamItem* reply)
+{
+    const std::string tag = GetParamValue(reply, "tag");
+    const bool own = tag == OwnListName().str() && ReadIntParam(reply, "q_seq") == m_querySeq;
+    const int offset = GetReplyOffset(reply);
+    const int rows = GetReplyRows(reply);
+    if (own && offset == 0)
+        rowCapReached = false;
+    const bool capped = own && GetParamValue(reply, "code") == "0" && !m_pagingMode && rows >= m_pageSize &&
+                        offset + rows >= m_autoLoadLimit;
+    CMyOrderDlg::OnQueryReply(reply);
+    if (!capped)
+        return;
+    rowCapReached = true;
+    OnQueryFinished(0, tag.c_str());
+    if (parentDialog)
+        parentDialog->UpdateButtons();
+    if (!rowCapNoticeShown) {
+        rowCapNoticeShown = true;
+        ShowWarning(kRowCapNotice);
+    }
 }
 
 void CRZWMSOrderListSubDlg::OnDeleteFinished(int code, const char* tag)
@@ -351,6 +407,13 @@ LRESULT CRZWMSOrderListSubDlg::OnOrderTotalsDue(WPARAM /*wParam*/, LPARAM /*lPar
 {
     orderTotalsDue = false;
     UpdateOrderTotals();
+    return 0;
+}
+
+LRESULT CRZWMSOrderListSubDlg::OnEditChainMarker(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    if (editChain.OnMarker())
+        PostMessage(kEditChainMarkerMessage, 0, 0);
     return 0;
 }
 

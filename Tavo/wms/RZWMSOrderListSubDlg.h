@@ -7,6 +7,7 @@
 // location and stock-in searches of a typed line.
 
 #include "Tavo/framework/MyOrderDlg.h"
+#include "Tavo/wms/WmsEditChain.h"
 
 #include <map>
 #include <memory>
@@ -37,6 +38,11 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     void LoadParentRecord() override;
     // The page's own list query done: its rows are in, and the editor hears of it.
     void OnQueryFinished(int code, const char* tag) override;
+    // A full chunk of the page's own list that reaches the framework's row cap ends the load
+    // there as a short chunk would; the page says so once and its editor hears of it.
+    void OnQueryReply(CAPPParamItem* reply) override;
+    // The last load of the page's own list stopped at the row cap: rows may be missing.
+    [[nodiscard]] bool IsAtRowCap() const { return rowCapReached; }
     // A delete in the page's list done: the column totals again, and the editor's goods items.
     void OnDeleteFinished(int code, const char* tag) override;
     // Buttons by the order's state, the editing flags, the selection and the charge rights;
@@ -53,6 +59,10 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     virtual int ValidateRows(CString& text);
     // The print preview of the print type with the template.
     virtual void PrintOrder(const CString& printType, const CString& templateId);
+    // The order form of a temporary editor of the order's kind becomes the page's own, window-
+    // less, under the form's name as the page's table name, filled from the order. Nothing
+    // without an order, for a sorting order, or when the editor builds no form.
+    void AdoptOrderForm();
     // A subclass rebuilds its columns for a finished order made editable; nothing here.
     virtual void SetupColumns(CControlItem* /*list*/) {}
     // ---- end of binding ----
@@ -87,6 +97,8 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     // ---- edits and their reactions ----
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+    // The generations of the recomputation chains the main list's edits set off.
+    [[nodiscard]] const CWmsEditChain& EditChain() const { return editChain; }
     // The rest of the line, the order's totals and the fee lines after a committed cell edit.
     virtual void OnQuantityEdited(int rowId, int column, CControlItem* list);
     // The grid's own lookups by tag; every other reply goes to the base.
@@ -154,6 +166,9 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     // The order's totals once per turn of the message loop, however many lines changed in it.
     void ScheduleOrderTotals();
     LRESULT OnOrderTotalsDue(WPARAM wParam, LPARAM lParam);
+    // Posted to the page itself behind one generation of chained edits.
+    static constexpr UINT kEditChainMarkerMessage = WM_USER + 144;
+    LRESULT OnEditChainMarker(WPARAM wParam, LPARAM lParam);
     // "数量超出范围！" once for the action.
     void ReportOutOfRange();
 
@@ -178,7 +193,10 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     void OnLocationChosen(CMyListCtrl* grid, int rowId, CRZTable* record, ColumnInfo* column, CControlItem* list);
     void OnInOrderChosen(CMyListCtrl* grid, int rowId, ColumnInfo* column, const char* mirror);
 
+    CWmsEditChain editChain;
     bool orderTotalsDue = false;
+    bool rowCapReached = false;
+    bool rowCapNoticeShown = false;
     bool displaySettingsRead = false;
     bool inUnitsAsOrder = false;
     bool outUnitsAsOrder = false;

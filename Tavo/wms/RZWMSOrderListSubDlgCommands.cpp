@@ -50,7 +50,7 @@ int CRZWMSOrderListSubDlg::OnCommandId(int code, int id)
     case 1350:
     case 1352:
     case 1368:
-        // The label window comes with the print designer's labels; until then nothing opens.
+        PrintWmsLabels(id);
         return TRUE;
     case 1372:
         PrintOrder("wms_delivery_order", CString());

@@ -57,8 +57,11 @@ void CRZWMSOrderListSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     CControlItem* item = FindItemById(static_cast<int>(listId));
     if (!IsGridEditable() || !item || !parentRecord)
         return;
-    if (item->name == m_mainListName)
+    if (item->name == m_mainListName) {
         OnQuantityEdited(GridParamRowId(lParam), GridParamColumn(lParam), item);
+        if (editChain.OnEditHandled() && GetSafeHwnd())
+            PostMessage(kEditChainMarkerMessage, 0, 0);
+    }
     CMyOrderDlg::OnListRowChanged(listId, lParam);
     UpdateButtons();
 }

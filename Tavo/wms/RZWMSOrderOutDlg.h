@@ -21,7 +21,7 @@ class CRZWMSOrderOutDlg : public CRZWMSOrderDlg
     CControlItem* BuildOutOrderNote(int landscape);
     CControlItem* BuildDeliveryNote(int landscape);
     // The form model of a stock-out order on an editor without a window; null without a form.
-    virtual CControlItem* AddOperatorField();
+    CControlItem* AddOperatorField() override;
 
     // The standard form; the container.
     CControlItem* BuildLayoutStandard();

@@ -314,3 +314,30 @@ TEST_F(WmsOrderGridBaseTest, ReplyRowsGetTheirDisplayTexts)
 }
 
 } // namespace
+
+TEST_F(WmsOrderGridBaseTest, EachTypedCellsChainEndsWithinTheDepthBound)
+{
+    auto editor = OpenNewStockIn();
+    ASSERT_TRUE(editor);
+    CRZWMSOrderGoodsListSubDlg* list = GoodsList(*editor);
+    ASSERT_NE(list, nullptr);
+    CMyListCtrl* grid = list->GetMainListControl();
+    const int row = AddLine(*list, {{"number", "HD-DT150"}, {"stock_meter", "piece"}, {"item_weight", "2"},
+                                    {"item_volume", "0.5"}, {"weight_unit", "kg"}, {"volume_unit", "m3"}});
+    (void)grid->SetCurSel(grid->GetRowIndex(row));
+    // Each typed cell sets off a chain of its own; the widest ones run through the dimensions
+    // into the volume and the quantity into the pieces, weights and volumes.
+    struct Typed {
+        const char* column;
+        const char* text;
+    };
+    const Typed typed[] = {{"quantity", "4"}, {"piece", "6"},        {"item_weight", "2.5"}, {"item_tare", "0.5"},
+                           {"r_w", "40"},     {"r_h", "30"},         {"r_l", "100"},         {"item_gross", "3"},
+                           {"production_date", "2026-12-01"}};
+    for (const Typed& t : typed) {
+        Type(*grid, row, t.column, t.text);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return list->EditChain().Depth() == 0; }, 20000)) << t.column;
+    }
+    EXPECT_GE(list->EditChain().DeepestDepth(), 1);
+    EXPECT_LE(list->EditChain().DeepestDepth(), CWmsEditChain::kDepthBound);
+}
