@@ -71,6 +71,9 @@ class CRZWMSOrderDlg : public CRZBaseDlg
 
     // ---- fees ----
     void CalcOrderFees();
+    // The handling-fee lines again after a line changed, only while the order is edited: once
+    // per turn of the message loop, however many lines changed in it.
+    void RecalcFeeLines();
     void CalcLineFees(CMyListCtrl* grid, int rowId);
     void CalcPalletFees();
     void CalcBoxUnstuffingFee();

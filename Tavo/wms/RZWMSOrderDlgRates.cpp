@@ -334,6 +334,17 @@ void CRZWMSOrderDlg::PostFeeRecalc()
     PostMessage(kFeeRecalcMessage, 0, 0);
 }
 
+void CRZWMSOrderDlg::RecalcFeeLines()
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    if (!GetSafeHwnd()) {
+        CalcOrderFees();
+        return;
+    }
+    PostFeeRecalc();
+}
+
 LRESULT CRZWMSOrderDlg::OnFeeRecalc(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
     feeRecalcPosted = 0;

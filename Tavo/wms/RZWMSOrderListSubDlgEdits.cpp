@@ -120,6 +120,8 @@ void CRZWMSOrderListSubDlg::RefreshLine(CMyListCtrl* grid, int rowId, CRZTable* 
 {
     ScheduleOrderTotals();
     PaintRowState(grid, rowId, record);
+    if (parentDialog)
+        parentDialog->RecalcFeeLines();
 }
 
 void CRZWMSOrderListSubDlg::ReportOutOfRange()

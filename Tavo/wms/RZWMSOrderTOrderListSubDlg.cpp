@@ -19,6 +19,7 @@
 #include "src/StrUtil.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,14 @@ void CRZWMSOrderTOrderListSubDlg::OnQueryFinished(int code, const char* tag)
     if (!rows || rows->Records().empty())
         return;
     parentDialog->FillPartiesFromOrder(*rows->Records().front());
+    if (!m_editNew)
+        return;
+    std::set<std::string> asked;
+    for (const CRZTable* record : rows->Records()) {
+        const CString number = record->GetValue("number");
+        if (asked.insert(number.str()).second)
+            parentDialog->QueryGoodsRate(number);
+    }
 }
 
 void CRZWMSOrderTOrderListSubDlg::AddTOrders()
@@ -190,6 +199,7 @@ void CRZWMSOrderTOrderListSubDlg::AddTOrders()
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
     int added = 0;
+    std::set<std::string> asked;
     grid->BeginUpdate();
     for (std::unique_ptr<CRZTable>& record : picked) {
         if (!HasPositiveRowId(*record))
@@ -208,8 +218,11 @@ void CRZWMSOrderTOrderListSubDlg::AddTOrders()
             continue;
         CRZTable* shown = record.release();
         list->SetModified(TRUE);
-        if (parentDialog)
+        if (parentDialog) {
             parentDialog->FillPartiesFromOrder(*shown);
+            if (asked.insert(shown->GetValue("number").str()).second)
+                parentDialog->QueryGoodsRate(shown->GetValue("number"));
+        }
         ++added;
     }
     grid->EndUpdate();
@@ -242,6 +255,8 @@ void CRZWMSOrderTOrderListSubDlg::RemoveCurrentTOrder()
     if (rowId == 0 || grid->GetItemData(rowId) != current)
         return;
     RemoveRow(grid, rowId, current);
+    if (parentDialog)
+        parentDialog->RecalcFeeLines();
     UpdateButtons();
 }
 

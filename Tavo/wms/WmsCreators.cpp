@@ -39,7 +39,8 @@ void RegisterWmsCreators()
     RegisterDialogCreator("CRZWMSAddGoodsForTakeDownDlg", [](const DialogOpenArgs& args) {
         auto picker = std::make_unique<CRZWMSAddGoodsForTakeDownDlg>(args.owner);
         picker->goodsNumber = args.GetField("number");
-        picker->planQuantity = args.GetField("p_quantity");
+        // The quantity still to take off the line, as the goods items hand it over.
+        picker->planQuantity = args.GetField("quantity");
         picker->batch = args.GetField("batch");
         picker->customerId = args.GetField("customer_id");
         picker->customerName = args.GetField("customer_name");

@@ -4,6 +4,48 @@
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/wms/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/wms/WarehouseSelectGoodsDlg.h"
+
+namespace
+{
+
+// The records of the container, unlinked one by one from the front: the picker keeps nothing it
+// handed over.
+void TakeRecordsOf(CRZTableContainer& records, std::vector<std::unique_ptr<CRZTable>>& chosen)
+{
+    while (!records.Records().empty()) {
+        CRZTable* record = records.Records().front();
+        records.DetachTable(record);
+        if (!record)
+            continue;
+        if (records.m_borrowsRecords) {
+            auto copy = std::make_unique<CRZTable>();
+            copy->CopyFrom(*record);
+            chosen.push_back(std::move(copy));
+        } else {
+            chosen.emplace_back(record);
+        }
+    }
+}
+
+// What the picker chose, by the kind of picker it is.
+void TakeChosenRecords(CMyDialog& picker, std::vector<std::unique_ptr<CRZTable>>& chosen)
+{
+    if (auto* goods = dynamic_cast<CWarehouseSelectGoodsDlg*>(&picker)) {
+        for (CRZTable* record : goods->TakeSelectedRecords())
+            chosen.emplace_back(record);
+        return;
+    }
+    if (auto* takeDown = dynamic_cast<CRZWMSAddGoodsForTakeDownDlg*>(&picker)) {
+        TakeRecordsOf(takeDown->GetSelectedGoods(), chosen);
+        return;
+    }
+    if (CRZTableContainer* records = picker.GetMainTableContainer())
+        TakeRecordsOf(*records, chosen);
+}
+
+} // namespace
 
 INT_PTR RunSeamPicker(const char* className, const DialogOpenArgs& args,
                       std::vector<std::unique_ptr<CRZTable>>& chosen)
@@ -15,24 +57,8 @@ INT_PTR RunSeamPicker(const char* className, const DialogOpenArgs& args,
     if (!picker)
         return 0;
     const INT_PTR result = picker->DoModal();
-    if (result == IDOK) {
-        if (CRZTableContainer* records = picker->GetMainTableContainer()) {
-            // Unlinked one by one from the front: the picker keeps nothing it handed over.
-            while (!records->Records().empty()) {
-                CRZTable* record = records->Records().front();
-                records->DetachTable(record);
-                if (!record)
-                    continue;
-                if (records->m_borrowsRecords) {
-                    auto copy = std::make_unique<CRZTable>();
-                    copy->CopyFrom(*record);
-                    chosen.push_back(std::move(copy));
-                } else {
-                    chosen.emplace_back(record);
-                }
-            }
-        }
-    }
+    if (result == IDOK)
+        TakeChosenRecords(*picker, chosen);
     if (picker->GetSafeHwnd())
         picker->DestroyWindow();
     return result;

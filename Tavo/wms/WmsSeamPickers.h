@@ -1,7 +1,8 @@
 #pragma once
-// The pickers of other parts of the program that the order grids open by class name: the
-// picker runs modally, and on OK the records it chose are taken out of its main record
-// container, in its order. A picker whose class is not registered opens nothing.
+// The pickers that the order grids open by class name: the picker runs modally, and on OK the
+// records it chose are taken out of it, in its order: the take-down picker's chosen stock lines,
+// a goods picker's picked goods, any other picker's main record container. A picker whose class
+// is not registered opens nothing.
 
 #include "platform/WinTypes.h"
 

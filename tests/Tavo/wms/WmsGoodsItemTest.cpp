@@ -6,11 +6,18 @@
 #include "tests/Tavo/wms/WmsRecordingPicker.h"
 
 #include "Tavo/controls/GridRecords.h"
+#include "Tavo/wms/RZWMSAddGoodsForTakeDownDlg.h"
 #include "Tavo/wms/RZWMSOrderGoodsItemSubDlg.h"
 #include "Tavo/wms/SelectLocationDlg.h"
+#include "Tavo/wms/WarehouseSelectGoodsForInDlg.h"
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -308,6 +315,93 @@ TEST_F(WmsGoodsItemTest, CustomerGoodsBecomeRowsWithTheOrdersContract)
     EXPECT_EQ(grid->GetSelectedItem(), grid->GetRowId(0));
     EXPECT_EQ(page->inOrderSearchPending, 1);
     RegisterDialogCreator("CWarehouseSelectGoodsForInDlg", nullptr);
+}
+
+TEST_F(WmsGoodsItemTest, TakeOffHandsTheRealPickersChosenStockLinesToTheService)
+{
+    auto editor = OpenEditor("CRZWMSOrderOutDlg",
+                             {{"id", "72001"}, {"order_type", "out"}, {"bill_type", "A"}, {"department_id", "12"}},
+                             false);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Items(*editor) && Items(*editor)->GetMainListControl()->GetItemCount() == 1; }, 20000));
+    CRZWMSOrderGoodsItemSubDlg* page = Items(*editor);
+    CMyListCtrl* grid = page->GetMainListControl();
+    Select(*grid, grid->GetRowId(0));
+    std::string plan;
+    std::string caption;
+    platform::test::PushModalAction([&](HWND box) {
+        auto* picker = dynamic_cast<CRZWMSAddGoodsForTakeDownDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(picker, nullptr);
+        caption = picker->m_captionText.str();
+        plan = picker->planQuantity.str();
+        CMyListCtrl* stock = picker->GetMainListControl();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return stock && stock->GetItemCount() == 2; }, 20000));
+        int column = 0;
+        while (column < stock->GetColumnCount() && stock->GetColumnName(column) != "quantity")
+            ++column;
+        for (int pos = 0; pos < stock->GetItemCount(); ++pos) {
+            const int rowId = stock->GetRowId(pos);
+            const bool first = stock->GetItemData(rowId)->GetValue("id") == "7331";
+            (void)stock->SetItemTextByName(rowId, "quantity", first ? "4" : "3");
+            picker->OnListRowChanged(picker->FindItem("select_wms_goods_for_take")->id, (column << 16) | rowId);
+        }
+        picker->ConfirmForm(0, 1911);
+    });
+    page->OnCommandId(0, 1543);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(caption, "选择下架商品和数量");
+    // The line's plan of 10 less the 3 already taken off.
+    EXPECT_EQ(plan, "7");
+    ASSERT_TRUE(AwaitPost("/api/v1/wms/goods/off"));
+    CAPPParamItem sent;
+    const std::string body = fake.CallsTo("/api/v1/wms/goods/off").back().json;
+    ASSERT_TRUE(ParseJsonText(&sent, body.c_str(), static_cast<int>(body.size())));
+    const CAPPParamItem* item = sent.FindChild("items") ? sent.FindChild("items")->FindChild("item") : nullptr;
+    ASSERT_NE(item, nullptr) << body;
+    EXPECT_EQ(item->GetChildValue("id"), "840011");
+    const CAPPParamItem* lines = item->FindChild("WMS_ORDER_GOODS_LIST");
+    ASSERT_NE(lines, nullptr) << body;
+    std::vector<std::string> taken;
+    for (const auto& line : lines->children)
+        taken.push_back(line->GetChildValue("wms_goods_stock_id") + "=" + line->GetChildValue("quantity") + "@" +
+                        line->GetChildValue("warehouse_location_code"));
+    EXPECT_EQ(taken, (std::vector<std::string>{"7331=4@A-01-01", "7332=3@A-02-05"}));
+}
+
+TEST_F(WmsGoodsItemTest, TheRealCustomerGoodsPickerAddsItsPickedGoods)
+{
+    auto editor = OpenEditor("CRZWMSOrderInDlg", {{"order_type", "in"}, {"bill_type", "A"}, {"customer_id", "3001"},
+                                                  {"warehouse_id", "21"}, {"department_id", "12"}},
+                             true);
+    ASSERT_TRUE(editor);
+    CRZWMSOrderGoodsItemSubDlg* page = Items(*editor);
+    ASSERT_NE(page, nullptr);
+    editor->SetItemValue("WMS_ORDER", "contract_number", "HT-2026-120");
+    size_t offered = 0;
+    platform::test::PushModalAction([&](HWND box) {
+        auto* picker = dynamic_cast<CWarehouseSelectGoodsForInDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(picker, nullptr);
+        CMyListCtrl* source = picker->GetMainListControl();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return source && source->GetItemCount() == 5; }, 20000));
+        offered = static_cast<size_t>(source->GetItemCount());
+        picker->OnCommandId(0, 1946); // add all
+        picker->OnCommandId(0, 1911); // OK
+    });
+    page->OnCommandId(0, 1912);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(offered, 5u);
+    CMyListCtrl* grid = page->GetMainListControl();
+    // The goods without a code are left out.
+    std::vector<std::string> numbers;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        numbers.push_back(record->GetValue("number").str());
+        EXPECT_EQ(record->GetValue("id"), "");
+        EXPECT_EQ(record->GetValue("contract_number"), "HT-2026-120");
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"SP-1001", "SP-1002", "SP-1003", "SP-1004"}));
 }
 
 } // namespace

@@ -307,3 +307,32 @@ TEST_F(WmsOrderFeesTest, GoodsRateRepliesPriceTheLinesOfANewOrderOnce)
     EXPECT_EQ(goods->Line(1)->GetValue("in_fee"), "12");
     editor->DestroyWindow();
 }
+
+TEST_F(WmsOrderFeesTest, ATypedQuantityPricesItsLineAgainOnlyWhileTheOrderIsEdited)
+{
+    editorSession.options.feeChargeType = "simple";
+    auto editor = OpenNew("CRZWMSOrderInDlg");
+    ASSERT_TRUE(editor);
+    CTestGoodsGrid* goods = GoodsGrid(*editor);
+    ASSERT_NE(goods, nullptr);
+    HoldRates(*editor, "customer_rate", {FeeRateLine(1, "11", "3", "2")});
+    const int row = goods->AddLine({{"number", "G1"}, {"stock_meter", "piece"}, {"quantity", "1"}, {"piece", "1"}});
+    const int other = goods->AddLine({{"number", "G2"}, {"stock_meter", "piece"}, {"quantity", "3"}, {"piece", "3"}});
+    editor->CalcOrderFees();
+    EXPECT_EQ(Value(*editor, "in_fee"), "8");
+
+    // Typed lines of one turn of the message loop: their lines and the order priced once more.
+    (void)goods->Grid()->SetItemTextByName(row, "quantity", "4", 1);
+    (void)goods->Grid()->SetItemTextByName(other, "quantity", "5", 1);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Value(*editor, "in_fee") == "18"; }, 20000));
+    EXPECT_EQ(goods->Grid()->GetItemTextByName(row, "in_fee"), "8");
+    EXPECT_EQ(goods->Grid()->GetItemTextByName(other, "in_fee"), "10");
+
+    // An order that is only shown keeps its fees, whatever a line shows.
+    editor->m_editNew = 0;
+    editor->m_editModify = 0;
+    (void)goods->Grid()->SetItemTextByName(row, "quantity", "9", 1);
+    Settle();
+    EXPECT_EQ(Value(*editor, "in_fee"), "18");
+    editor->DestroyWindow();
+}

@@ -6,6 +6,7 @@
 #include "tests/Tavo/wms/WmsRecordingPicker.h"
 
 #include "Tavo/wms/RZWMSOrderTOrderListSubDlg.h"
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,49 @@ TEST_F(WmsTOrderGridTest, AddAndRemoveOnlyWhileADraftOrWaitingOrderIsEdited)
         EXPECT_EQ(Enabled(*page, 1628), c.add);
         EXPECT_EQ(Enabled(*page, 1629), c.remove);
     }
+}
+
+TEST_F(WmsTOrderGridTest, ANewOrderAsksTheGoodsRateOfEachTOrderNumberOnce)
+{
+    RegisterRecordingPicker("CStowageAddGoodsSubDlg", picker);
+    picker.records = {{{"id", "77003"}, {"number", "TD2612170003"}},
+                      {{"id", "77004"}, {"number", "TD2612170003"}},
+                      {{"id", "77005"}, {"number", "TD2612170005"}}};
+    // The numbers the goods-rate queries were sent for, in the order sent.
+    const auto asked = [&] {
+        std::vector<std::string> numbers;
+        for (const FakeCall& call : fake.CallsTo("/api/queryWMSRate")) {
+            CAPPParamItem params;
+            (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+            if (params.GetChildValue("t") == "2")
+                numbers.push_back(params.GetChildValue("number"));
+        }
+        return numbers;
+    };
+    auto editor = OpenBatchOrder({{"order_type", "in"}, {"is_batch", "1"}, {"order_id", "77001"},
+                                  {"department_id", "12"}},
+                                 true, 1, "CRZWMSOrderInDlg");
+    ASSERT_TRUE(editor);
+    CRZWMSOrderTOrderListSubDlg* page = TOrders(*editor);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const std::string listed = grid->GetItemData(grid->GetRowId(0))->GetValue("number").str();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return asked().size() == 1; }, 20000));
+    EXPECT_EQ(asked(), std::vector<std::string>{listed});
+
+    page->OnCommandId(0, 1628);
+    ASSERT_EQ(grid->GetItemCount(), 4);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return asked().size() >= 3; }, 20000));
+    PumpIdle();
+    EXPECT_EQ(asked(), (std::vector<std::string>{listed, "TD2612170003", "TD2612170005"}));
+
+    // A saved order shows what the server holds and asks nothing more for it.
+    editor->m_editNew = 0;
+    page->m_editNew = 0;
+    editor->m_record.SetValue("id", "72001");
+    page->QueryForParentRecord();
+    PumpIdle();
+    EXPECT_EQ(asked().size(), 3u);
+    RegisterDialogCreator("CStowageAddGoodsSubDlg", nullptr);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class WmsTakeDownPickerTest : public WmsOrderEditorTest
     {
         DialogOpenArgs args;
         args.SetField("number", "SP-1003");
-        args.SetField("p_quantity", plan);
+        args.SetField("quantity", plan);
         args.SetField("customer_id", "3001");
         args.SetField("customer_name", kTakeDownCustomer.c_str());
         args.SetField("warehouse_id", "21");
