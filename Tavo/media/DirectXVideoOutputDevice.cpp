@@ -1,0 +1,125 @@
+#include "Tavo/media/DirectXVideoOutputDevice.h"
+
+#include "Tavo/media/VideoWnd.h"
+#include "platform/GdiDC.h"
+#include "platform/PaintDC.h"
+#include "platform/Wnd.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr COLORREF kVideoBackground = RGB(10, 10, 10);
+
+} // namespace
+
+CDirectXVideoOutputDevice::~CDirectXVideoOutputDevice()
+{
+    Close();
+}
+
+void CDirectXVideoOutputDevice::SetSize(int width, int height)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_width = width;
+    m_height = height;
+}
+
+BOOL CDirectXVideoOutputDevice::Open()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr || m_width <= 0 || m_height <= 0 ||
+        m_colorSpace != kColorSpaceRgb32)
+        return FALSE;
+    m_picture.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+    m_hasPicture = false;
+    m_target = m_pWnd->GetSafeHwnd();
+    m_open = true;
+    if (auto* window = dynamic_cast<CVideoWnd*>(m_pWnd))
+        window->m_output = this;
+    return TRUE;
+}
+
+void CDirectXVideoOutputDevice::Close()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (auto* window = dynamic_cast<CVideoWnd*>(m_pWnd); window != nullptr && window->m_output == this)
+        window->m_output = nullptr;
+    m_open = false;
+    m_hasPicture = false;
+    m_picture.clear();
+    m_target = nullptr;
+}
+
+bool CDirectXVideoOutputDevice::OutputFrame(const platform::VideoFrame& frame)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_open || frame.width != m_width || frame.height != m_height || frame.pixels.size() != m_picture.size())
+            return false;
+        std::memcpy(m_picture.data(), frame.pixels.data(), m_picture.size());
+        m_hasPicture = true;
+    }
+    RequestPresent();
+    return true;
+}
+
+void CDirectXVideoOutputDevice::SourceLost()
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_hasPicture = false;
+    }
+    RequestPresent();
+}
+
+void CDirectXVideoOutputDevice::RequestPresent()
+{
+    HWND target = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        target = m_target;
+    }
+    // One present waits at a time; frames that come meanwhile are shown by it.
+    if (target != nullptr && !m_presentPending.exchange(true))
+        ::PostMessage(target, WM_PRESENT_FRAME, 0, 0);
+}
+
+bool CDirectXVideoOutputDevice::HasPicture() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_hasPicture;
+}
+
+void CDirectXVideoOutputDevice::Draw(CDC& dc)
+{
+    m_presentPending = false;
+    CRect client;
+    if (m_pWnd == nullptr)
+        return;
+    m_pWnd->GetClientRect(&client);
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (!m_hasPicture) {
+        dc.FillSolidRect(&client, kVideoBackground);
+        return;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = -m_height; // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc.SetStretchBltMode(HALFTONE);
+    StretchDIBits(dc.GetSafeHdc(), 0, 0, client.Width(), client.Height(), 0, 0, m_width, m_height, m_picture.data(),
+                  &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void CDirectXVideoOutputDevice::Refresh()
+{
+    if (m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr)
+        return;
+    CClientDC dc(m_pWnd);
+    Draw(dc);
+}
