@@ -7,6 +7,8 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/FolderPicker.h"
 #include "Tavo/framework/Permissions.h"
+#include "Tavo/framework/UserSettings.h"
+#include "Tavo/framework/AttachmentFiles.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/TableContainer.h"
@@ -150,30 +152,6 @@ void RegisterReceiptMenus()
         upload.items = {{MF_STRING, 33163, "上传回单", {}}, {MF_STRING, 33164, "批量上传", {}}};
         RegisterMenuResource(CRZReceiptMgSubDlg::kUploadMenu, {std::move(upload)});
     });
-}
-
-// A REG_DWORD of the user's settings under "SOFTWARE\RZ\<application>\<section>"; the default
-// when the key or value is missing or of another type.
-bool ReadUserSettingDword(const char* section, const char* name, DWORD& value, DWORD fallback)
-{
-    value = fallback;
-    const CWinApp* app = AfxGetApp();
-    CString path = "SOFTWARE\\RZ\\";
-    path += app != nullptr && app->m_pszAppName != nullptr ? app->m_pszAppName : "";
-    path += "\\";
-    path += section;
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, path.GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    DWORD type = 0;
-    DWORD read = 0;
-    DWORD size = sizeof(read);
-    const LSTATUS status = RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&read), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_DWORD)
-        return false;
-    value = read;
-    return true;
 }
 
 } // namespace
@@ -548,6 +526,8 @@ void CRZReceiptMgSubDlg::OpenReceiptUpload()
         for (const auto& [name, value] : record->Fields())
             args.SetField(name.c_str(), value);
     }
+    // Photos go up as the page's own attachments.
+    args.SetField("attachment_type", m_attachmentType);
     m_scanner = CreateDialogByName("CRZHighSpeedScannerDlg", args);
     if (m_scanner != nullptr && m_scanner->Create(447, this))
         m_scanner->ShowWindow(SW_SHOW);
@@ -558,20 +538,19 @@ void CRZReceiptMgSubDlg::BatchUploadFolder()
     const CString folder = BrowseForFolder(this);
     if (folder.IsEmpty())
         return;
-    CString url = DialogEnvironment().GetHostUrl("file");
+    const CString url = GetUploadFileAddress();
     if (url.IsEmpty())
-        url = "http://" + DialogEnvironment().GetServerAddress();
-    url += "/api/uploadfile";
+        return;
     const CSize size = FitSizeToScreen(1000, 700);
     DialogOpenArgs args;
     args.owner = this;
     args.width = size.cx;
     args.height = size.cy;
     args.SetField("folder", folder);
-    args.SetField("attachment_kind", m_attachmentType);
+    args.SetField("attachment_type", m_attachmentType);
     args.SetField("upload_url", url);
-    args.SetField("media_kind", "image");
-    args.SetField("extension", "jpg");
+    args.SetField("file_kind", "image");
+    args.SetField("file_ext", "jpg");
     (void)OpenDialogModal("CBatchUploadFileDlg", args);
 }
 
@@ -672,10 +651,8 @@ void CRZReceiptMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* recor
 void CRZReceiptMgSubDlg::OnItemChanged(int code, int id)
 {
     if (m_scanner != nullptr && m_scanner->GetSafeHwnd() != nullptr) {
-        if (const CRZTable* record = CurrentReceipt()) {
-            for (const auto& [name, value] : record->Fields())
-                m_scanner->m_record.SetValue(name, value);
-        }
+        if (const CRZTable* record = CurrentReceipt())
+            m_scanner->SetParentRecord(*record);
     }
     CRZTMSMainClientSubDlg::OnItemChanged(code, id);
 }

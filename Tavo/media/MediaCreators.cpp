@@ -1,6 +1,8 @@
 #include "Tavo/media/MediaCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/media/RZHighSpeedScannerDlg.h"
+#include "Tavo/media/SetReceiptSourceDlg.h"
 #include "Tavo/media/UploadDownLoadPicDlg.h"
 
 #include <memory>
@@ -22,9 +24,41 @@ std::unique_ptr<CMyDialog> CreateUploadDownLoadPicDlg(const DialogOpenArgs& args
     return dialog;
 }
 
+// The camera window: the page's row as its waybill; "attachment_type" is the page's, not a
+// field of the row.
+std::unique_ptr<CMyDialog> CreateRZHighSpeedScannerDlg(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZHighSpeedScannerDlg>(args.owner);
+    DialogOpenArgs rowArgs = args;
+    std::erase_if(rowArgs.fields, [](const auto& field) { return field.first == "attachment_type"; });
+    ApplyDialogOpenArgs(*dialog, rowArgs);
+    if (args.HasField("attachment_type"))
+        dialog->m_attachmentType = args.GetField("attachment_type");
+    return dialog;
+}
+
+// The receipt-source dialog is a plain template dialog; the seam runs it from here.
+class CReceiptSourceSeamDlg : public CMyDialog
+{
+  public:
+    explicit CReceiptSourceSeamDlg(CWnd* owner) : CMyDialog(CSetReceiptSourceDlg::IDD, owner), m_owner(owner) {}
+    INT_PTR DoModal() override
+    {
+        CSetReceiptSourceDlg dialog(m_owner);
+        return dialog.DoModal();
+    }
+
+  private:
+    CWnd* m_owner;
+};
+
 } // namespace
 
 void RegisterMediaCreators()
 {
     RegisterDialogCreator("CUploadDownLoadPicDlg", CreateUploadDownLoadPicDlg);
+    RegisterDialogCreator("CRZHighSpeedScannerDlg", CreateRZHighSpeedScannerDlg);
+    RegisterDialogCreator("CSetReceiptSourceDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CReceiptSourceSeamDlg>(args.owner);
+    });
 }

@@ -2,7 +2,9 @@
 // batch over ticked rows, and the request each verb posts.
 #include "tests/Tavo/core/TmsListPageSample.h"
 
+#include "Tavo/framework/MyDialogShared.h"
 #include "Tavo/framework/RZReceiptMgSubDlg.h"
+#include "Tavo/framework/UserSettings.h"
 #include "Tavo/tms/RZTMSShippingOrderReceiptMgSubDlg.h"
 
 #include <cstdlib>
@@ -313,4 +315,57 @@ TEST_F(ReceiptList, TheQueryTypeNamesThePartsTheGridShows)
     page->AddQueryType(&again);
     const std::string withDispatch = again.GetChildValue("rz_query_type");
     EXPECT_EQ(withDispatch.substr(withDispatch.size() - 8), "dispatch");
+}
+
+// The sample environment with the service's own address, which uploads go to without a file host.
+class ReceiptUploadEnvironment : public TmsEnvironment
+{
+  public:
+    CString GetServerAddress() const override { return "http://10.0.0.5:8080"; }
+};
+
+TEST_F(ReceiptList, PictureCommandsOpenTheCameraTheSourceDialogAndTheFolderUpload)
+{
+    ReceiptUploadEnvironment withServer;
+    withServer.client = &client;
+    InstallDialogEnvironment(&withServer);
+    platform::SetConfigFolder(store.File("config/"));
+    RegisterFormTemplate(447);
+    RecordDialogs({"CRZHighSpeedScannerDlg", "CSetReceiptSourceDlg", "CBatchUploadFileDlg"});
+    auto page = OpenReceiptPage();
+    Current(*page, "HZ2612180004");
+
+    // Source 0 (nothing stored): the camera window on the current row, with the page's type.
+    EXPECT_EQ(page->OnCommandId(0, 1346), 1);
+    ASSERT_EQ(OpenedNames(), (std::vector<std::string>{"CRZHighSpeedScannerDlg"}));
+    CMyDialog* camera = opened[0].dialog;
+    EXPECT_NE(camera->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(opened[0].args.GetField("number"), "HZ2612180004");
+    EXPECT_EQ(opened[0].args.GetField("attachment_type"), "rz_receipt");
+    // It follows the page's current row.
+    Current(*page, "HZ2612180001");
+    page->OnItemChanged(0, page->FindItem(page->m_mainListName)->id);
+    EXPECT_EQ(camera->m_record.GetValue("number"), "HZ2612180001");
+
+    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    EXPECT_EQ(page->OnCommandId(0, 1353), 1);
+    EXPECT_EQ(OpenedNames().back(), "CSetReceiptSourceDlg");
+
+    // Source 1: the menu; 批量上传 asks for a folder and uploads it by waybill numbers.
+    ASSERT_TRUE(WriteUserSettingDword("Settings", "receipt_source", 1));
+    platform::test::PushMenuAnswer(33164);
+    platform::test::PushFileAnswer({store.File("")});
+    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    page->OnCommandId(0, 1346);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return OpenedNames().back() == "CBatchUploadFileDlg"; }, 10000))
+        << OpenedNames().back();
+    const DialogOpenArgs& upload = opened.back().args;
+    EXPECT_EQ(upload.GetField("folder"), CString(store.File("").c_str()));
+    EXPECT_EQ(upload.GetField("attachment_type"), "rz_receipt");
+    EXPECT_FALSE(upload.HasField("order_id"));
+    EXPECT_EQ(upload.GetField("upload_url"), "http://10.0.0.5:8080/api/uploadfile");
+    EXPECT_EQ(upload.GetField("file_kind"), "image");
+    page->DestroyWindow();
+    platform::SetConfigFolder("");
+    InstallDialogEnvironment(&tms);
 }

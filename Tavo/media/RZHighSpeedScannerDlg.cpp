@@ -1,0 +1,431 @@
+#include "Tavo/media/RZHighSpeedScannerDlg.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/FolderPicker.h"
+#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/media/VideoDevices.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/RZTable.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Shell.h"
+#include "platform/SysTime.h"
+#include "src/Encoding.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr const char* kScannerForm = "RZ_SHIPPING_ORDER";
+constexpr const char* kScannerList = "file_list";
+constexpr int kScannerMaxSizes = 20;
+constexpr int kScannerNameLimit = 96; // bytes of the number kept in a file name
+
+CString ScannerUtf8(CString text)
+{
+    GbkToUtf8(text);
+    return text;
+}
+
+CString ScannerGbk(CString text)
+{
+    Utf8ToGbk(text);
+    return text;
+}
+
+bool ScannerIsGbkPair(unsigned char lead, unsigned char trail)
+{
+    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRZHighSpeedScannerDlg, CRZBaseDlg)
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CRZHighSpeedScannerDlg::CRZHighSpeedScannerDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    RegisterFormTemplate(kTemplate);
+    m_captionText = "电子回单拍照上传";
+    m_captionButtonFlags = 0x1 | 0x2;
+    m_tableName = kScannerForm;
+    m_mainListName = kScannerList;
+    m_editModify = 1;
+}
+
+CRZHighSpeedScannerDlg::~CRZHighSpeedScannerDlg()
+{
+    StopCamera();
+}
+
+BOOL CRZHighSpeedScannerDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    const int margin = m_buttonMargin[0];
+    // Under the caption band, as the form's items are.
+    const int top = m_captionHeight + m_buttonMargin[1];
+    CRect client;
+    GetClientRect(&client);
+    const CRect preview(client.Width() - margin - 640, top + 10, client.Width() - margin, top + 490);
+    m_previewWnd.Create(this, preview, kPreviewId);
+    SetWaybill(m_record);
+    StartCamera();
+    FillResolutions();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZHighSpeedScannerDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 960;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int m = m_buttonMargin[0];
+    const int t = m_buttonMargin[1];
+    const int w = width - 2 * m - 652;
+    const auto place = [&](CControlItem* item, int y) {
+        item->name_rc.SetRect(m, t + y, m + 70, t + y + 32);
+        item->value_rc.SetRect(m + 70, t + y, m + w, t + y + 32);
+    };
+
+    auto* form = new CControlItem;
+    form->name = kScannerForm;
+    form->type = "container";
+    form->db_type = "table";
+    form->table_name = kScannerForm;
+    auto* id = new CControlItem;
+    id->name = "id";
+    id->type = "id";
+    id->db_type = "id";
+    if (!form->AddChild(id))
+        delete id;
+    const char* fields[][2] = {{"number", "运单单号:"},  {"consignor_name", "发货单位:"}, {"goods_name", "货物名称:"},
+                               {"piece", "件数:"},       {"weight", "重量:"},           {"volume", "体积:"},
+                               {"receipt_descr", "回单描述:"}};
+    int y = 10;
+    for (const auto& [name, caption] : fields) {
+        auto* item = new CControlItem;
+        item->name = name;
+        item->displayname = caption;
+        item->type = "edit";
+        item->db_type = "string";
+        item->fmt |= 0x200;
+        place(item, y);
+        y += 32;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    StyleFormItems(form);
+    AddItem(form);
+
+    auto* sizes = new CControlItem;
+    sizes->name = "video_size";
+    sizes->displayname = "选择分辨率:";
+    sizes->type = "combo";
+    sizes->db_type = "string";
+    sizes->fmt |= 0x200;
+    place(sizes, 234);
+    AddItem(sizes);
+
+    CControlItem* direct = AddCheckBox("direct_upload", "实时上传", m, t + 266, w, 32);
+    direct->value = platform::GetAppProfileInt("tavo", "direct_upload", 1) == 1 ? "1" : "0";
+
+    auto* folder = new CControlItem;
+    folder->name = "file_path";
+    folder->displayname = "保存位置:";
+    folder->type = "edit";
+    folder->db_type = "string";
+    folder->fmt |= 0x200;
+    folder->value = ScannerUtf8(SaveFolder());
+    place(folder, 298);
+    AddItem(folder);
+
+    AddButtonItem("small_button", "选择目录", 1504, width - m - 730, t + 330, 70, 22);
+    AddButtonItem("print_button", "拍照", 1808, (width - m - 746) / 2, t + 358, 90, 32);
+    AddButtonItem("small_button", "回单上传", 1346, width - m - 726, t + 470, 70, 22);
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kScannerList;
+    list->table_name = kScannerForm;
+    list->displayname = "图片文件列表:";
+    list->name_rc.SetRect(m, t + 470, m + 70, t + 494);
+    list->value_rc.SetRect(m, t + 494, width - m, height - m_captionHeight - 8);
+    const std::pair<const char*, const char*> columns[] = {
+        {"number", "运单单号"}, {"consignor_name", "发货单位"}, {"is_uploaded", "状态"}, {"file_name", "照片文件名"}, {"id", "id"}};
+    const int columnWidths[] = {80, 80, 40, width - 2 * m - 320, 60};
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        auto* column = new CControlItem;
+        column->name = columns[i].first;
+        column->displayname = columns[i].second;
+        column->db_type = "string";
+        column->name_rc.SetRect(0, 0, columnWidths[i], 20);
+        if (!list->AddChild(column))
+            delete column;
+    }
+    AddItem(list);
+    CreateItem(list);
+    AlignListColumns(list);
+    GetOrAddTableContainer(*list);
+}
+
+CString CRZHighSpeedScannerDlg::SaveFolder() const
+{
+    CString folder = platform::GetAppProfileString("tavo", "receipt_file_path", "");
+    if (folder.IsEmpty()) {
+        folder = (platform::ProgramFolder() + "temp/").c_str();
+        // The default folder beside the program is made when it is missing.
+        (void)CreateDirectory(folder, nullptr);
+    }
+    if (folder.Right(1) != "/")
+        folder += "/";
+    return folder;
+}
+
+void CRZHighSpeedScannerDlg::SetWaybill(const CRZTable& record)
+{
+    CControlItem* form = FindItem(kScannerForm);
+    if (form == nullptr)
+        return;
+    for (CControlItem* item : form->GetChildren())
+        item->SetValue(record.GetValue(item->name));
+}
+
+int CRZHighSpeedScannerDlg::ChosenDevice()
+{
+    const int index = GetSelectedVideoDevice();
+    return index == -1 ? 0 : index;
+}
+
+void CRZHighSpeedScannerDlg::StartCamera()
+{
+    EnumVideoCaptureDevices();
+    const int index = ChosenDevice();
+    SaveSelectedVideoDevice(index);
+    m_captureDevice.SetFrameSize(m_frameWidth, m_frameHeight);
+    m_captureDevice.m_previewWnd = &m_previewWnd;
+    if (!m_captureDevice.Open(index))
+        return;
+    m_captureDevice.Start();
+    StartOutput();
+}
+
+void CRZHighSpeedScannerDlg::StartOutput()
+{
+    m_outputDevice.SetSize(m_captureDevice.m_frameWidth, m_captureDevice.m_frameHeight);
+    m_outputDevice.m_colorSpace = CVideoCaptureDevice::ColorSpace();
+    m_outputDevice.m_pWnd = &m_previewWnd;
+    if (m_outputDevice.Open())
+        m_captureDevice.SetOutput(&m_outputDevice);
+}
+
+void CRZHighSpeedScannerDlg::FillResolutions()
+{
+    CControlItem* sizes = FindItem("video_size");
+    CMyComboBox* box = item_windows::LiveComboOf(sizes);
+    if (box == nullptr)
+        return;
+    box->ResetContent();
+    const int index = ChosenDevice();
+    if (!m_captureDevice.IsOpen() || index < 0 || static_cast<size_t>(index) >= g_videoCaptureDevices.size())
+        return;
+    const auto& formats = g_videoCaptureDevices[static_cast<size_t>(index)].formats;
+    for (size_t i = 0; i < formats.size() && i < kScannerMaxSizes; ++i) {
+        if (formats[i].width == 0 || formats[i].height == 0)
+            break;
+        char text[32];
+        std::snprintf(text, sizeof text, "%dx%d", formats[i].width, formats[i].height);
+        box->AddItem(text, text, "", FALSE);
+    }
+    char actual[32];
+    std::snprintf(actual, sizeof actual, "%dx%d", m_captureDevice.m_frameWidth, m_captureDevice.m_frameHeight);
+    sizes->value = actual;
+    box->SelectCode(actual, FALSE);
+}
+
+void CRZHighSpeedScannerDlg::StopCamera()
+{
+    // Capture first: after it no frame reaches the output.
+    m_captureDevice.Stop();
+    m_captureDevice.SetOutput(nullptr);
+    m_outputDevice.Close();
+}
+
+int CRZHighSpeedScannerDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1808:
+        (void)TakePhoto();
+        return 1;
+    case 1504:
+        ChooseSaveFolder();
+        return 1;
+    case 1346:
+        UploadSelectedPhoto();
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+CString CRZHighSpeedScannerDlg::PhotoFileName(const CString& number)
+{
+    std::string name;
+    bool named = false;
+    const std::string text = number.str();
+    for (size_t i = 0; i < text.size() && name.size() < kScannerNameLimit; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (i + 1 < text.size() && ScannerIsGbkPair(c, static_cast<unsigned char>(text[i + 1]))) {
+            name += text.substr(i, 2);
+            named = true;
+            ++i;
+        } else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            name += static_cast<char>(c);
+            named = true;
+        } else {
+            // A leading "-" would read as an option to the programs the photo is handed to.
+            name += (c == '-' && !name.empty()) || c == '_' ? static_cast<char>(c) : '_';
+        }
+    }
+    if (named)
+        return CString((name + "-1").c_str());
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
+                  now.wMinute, now.wSecond);
+    return stamp;
+}
+
+bool CRZHighSpeedScannerDlg::TakePhoto()
+{
+    if (!m_captureDevice.IsOpen())
+        return false;
+    const CString number = ScannerGbk(GetItemValue(kScannerForm, "number"));
+    CString folder = ScannerGbk(FindItem("file_path") != nullptr ? FindItem("file_path")->GetValue() : CString());
+    if (folder.IsEmpty())
+        folder = SaveFolder();
+    const CString path = folder + PhotoFileName(number) + ".jpg";
+    if (!m_captureDevice.SaveSnapshot(path))
+        return false;
+    m_writtenFiles.insert(path.str());
+    const CString id = GetItemValue(kScannerForm, "id");
+    const CControlItem* direct = FindItem("direct_upload");
+    if (IsPositiveIntString(id.str()) && direct != nullptr && direct->GetValue() == "1")
+        UploadRecordFile(path, m_attachmentType, id);
+    auto* record = new CRZTable;
+    if (const CControlItem* form = FindItem(kScannerForm)) {
+        for (const CControlItem* item : form->GetChildren())
+            record->SetValue(item->name.str(), item->GetValue());
+    }
+    record->SetValue("direct_upload", direct != nullptr ? direct->GetValue() : CString("0"));
+    record->SetValue("file_name", ScannerUtf8(path));
+    if (AddRecordToList(record, FindItem(kScannerList), -1) == 0)
+        delete record;
+    UpdateButtons();
+    return true;
+}
+
+void CRZHighSpeedScannerDlg::UploadSelectedPhoto()
+{
+    const CControlItem* list = FindItem(kScannerList);
+    const CRZTable* record = list != nullptr ? item_windows::GetSelectedRecord(*list) : nullptr;
+    if (record == nullptr)
+        return;
+    const CString path = ScannerGbk(record->GetValue("file_name"));
+    const CString id = record->GetValue("id");
+    if (IsPositiveIntString(id.str()) && !path.IsEmpty())
+        UploadRecordFile(path, m_attachmentType, id);
+}
+
+void CRZHighSpeedScannerDlg::ChooseSaveFolder()
+{
+    CString folder = BrowseForFolder(this);
+    if (folder.IsEmpty())
+        return;
+    if (folder.Right(1) != "/")
+        folder += "/";
+    (void)platform::WriteAppProfileString("tavo", "receipt_file_path", folder);
+    if (CControlItem* item = FindItem("file_path"))
+        item->SetValue(ScannerUtf8(folder));
+}
+
+void CRZHighSpeedScannerDlg::ChangeResolution(const CString& text)
+{
+    const std::string chosen = text.str();
+    const size_t cut = chosen.find('x');
+    if (cut == std::string::npos || chosen.find('x', cut + 1) != std::string::npos)
+        return;
+    m_captureDevice.Stop();
+    EnumVideoCaptureDevices();
+    const int index = ChosenDevice();
+    m_frameWidth = std::atoi(chosen.substr(0, cut).c_str());
+    m_frameHeight = std::atoi(chosen.substr(cut + 1).c_str());
+    SaveSelectedVideoDevice(index);
+    m_captureDevice.SetFrameSize(m_frameWidth, m_frameHeight);
+    m_captureDevice.m_previewWnd = &m_previewWnd;
+    if (!m_captureDevice.Open(index))
+        return;
+    m_captureDevice.SetOutput(nullptr);
+    m_outputDevice.Close();
+    m_captureDevice.Start();
+    StartOutput();
+}
+
+void CRZHighSpeedScannerDlg::OnItemChanged(int /*code*/, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "video_size")
+        ChangeResolution(item->GetValue());
+}
+
+void CRZHighSpeedScannerDlg::OnItemModified(int /*code*/, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "direct_upload")
+        (void)platform::WriteAppProfileInt("tavo", "direct_upload", item->GetValue() == "1" ? 1 : 0);
+}
+
+void CRZHighSpeedScannerDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    const CControlItem* list = FindItem(kScannerList);
+    const CRZTable* record = list != nullptr ? item_windows::GetSelectedRecord(*list) : nullptr;
+    if (record == nullptr)
+        return;
+    const CString path = ScannerGbk(record->GetValue("file_name"));
+    if (m_writtenFiles.count(path.str()) != 0)
+        ShellExecute(GetSafeHwnd(), "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CRZHighSpeedScannerDlg::OnListSelChanged(int /*code*/, int /*listId*/)
+{
+    UpdateButtons();
+}
+
+void CRZHighSpeedScannerDlg::UpdateButtons()
+{
+    const CControlItem* list = FindItem(kScannerList);
+    EnableItemById(1346, list != nullptr && item_windows::GetSelectedRecord(*list) != nullptr ? TRUE : FALSE);
+}
+
+void CRZHighSpeedScannerDlg::OnClose()
+{
+    StopCamera();
+    CMyDialog::OnClose();
+}
+
+void CRZHighSpeedScannerDlg::OnDestroy()
+{
+    CMyDialog::OnDestroy();
+    StopCamera();
+}
