@@ -1,6 +1,7 @@
 #include "Tavo/tms/TmsCreators.h"
 
 #include "Tavo/framework/DialogFactory.h"
+#include "Tavo/tms/BatchUploadFileDlg.h"
 #include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractDlg.h"
@@ -32,6 +33,22 @@
 
 void RegisterTmsCreators()
 {
+    // The folder upload: by waybill numbers, or for the one order the opener names.
+    RegisterDialogCreator("CBatchUploadFileDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto upload = std::make_unique<CBatchUploadFileDlg>(args.owner);
+        if (args.width > 0)
+            upload->SetDialogSize(args.width, args.height);
+        upload->m_folder = args.GetField("folder");
+        upload->m_attachmentType = args.GetField("attachment_type");
+        upload->m_uploadUrl = args.GetField("upload_url");
+        upload->m_contentType = args.GetField("file_kind");
+        upload->m_contentSubtype = args.GetField("file_ext");
+        if (args.HasField("order_id")) {
+            upload->m_splitMode = 0;
+            upload->SetRecordId(args.GetField("order_id"));
+        }
+        return upload;
+    });
     // The waybill editor: the opener's fields, sizes, new mode and distribution-centre flag
     // (mode 20: a supplementary waybill).
     RegisterDialogCreator("CRZTMSShippingOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

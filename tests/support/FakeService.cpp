@@ -172,9 +172,10 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     if (cookie.rfind("jsessionid=", 0) == 0)
         call.sessionId = cookie.substr(11);
 
-    const std::string form = call.method == "POST"
-                                 ? request.body
-                                 : (question == std::string::npos ? "" : target.substr(question + 1));
+    // A file upload carries its file as the body and its values in the address.
+    const bool inAddress = call.method != "POST" || call.path == "/api/uploadfile";
+    const std::string form = !inAddress ? request.body
+                                        : (question == std::string::npos ? "" : target.substr(question + 1));
     call.query = ParseForm(form);
     call.dataBase64 = call.query["data"];
     call.result = call.query["result"];

@@ -128,6 +128,10 @@ class FakeService
     // The waybills taken under the strict number of the query; empty when the query is not
     // one of those or de-duplication is on.
     [[nodiscard]] std::string AnswerNumberQuery(const std::string& path, const CAPPParamItem& params) const;
+    // A file sent to "/api/uploadfile", signed by an account as the file host checks it, for a
+    // "number" or an "orderid" (with the "site_id" when sent); a refused waybill number gets its message
+    // (FakeServiceUploads.cpp).
+    [[nodiscard]] std::string AnswerFileUpload(const FakeCall& call) const;
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"

@@ -133,6 +133,8 @@ std::string FakeService::Answer(const FakeCall& call)
 {
     if (call.path == "/api/login")
         return call.signatureOk ? FixtureText("api_login.json") : kUnauthorized;
+    if (call.path == "/api/uploadfile")
+        return AnswerFileUpload(call);
     if (!call.signatureOk || call.sessionId != SessionId())
         return kUnauthorized;
 

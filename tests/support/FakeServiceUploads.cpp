@@ -2,7 +2,31 @@
 // upload's number look-up from them, as the service finds a waybill by its number.
 #include "tests/support/FakeService.h"
 
+#include "src/MD5Builder.h"
 #include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+
+std::string UploadMd5Hex(const std::string& text)
+{
+    CMD5Builder digest;
+    digest.Append(text);
+    return digest.HexDigest();
+}
+
+std::string UploadReply(const char* code, const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", code);
+    reply.AddChild("msg", reinterpret_cast<const char*>(message));
+    return reply.ToJson();
+}
+
+} // namespace
 
 void FakeService::SetUploadDedup(bool on)
 {
@@ -32,4 +56,33 @@ std::string FakeService::AnswerNumberQuery(const std::string& path, const CAPPPa
             item->AddChild(name, value);
     }
     return reply.ToJson();
+}
+
+std::string FakeService::AnswerFileUpload(const FakeCall& call) const
+{
+    const auto value = [&call](const char* name) {
+        const auto found = call.query.find(name);
+        return found != call.query.end() ? found->second : std::string();
+    };
+    const std::string user = value("username");
+    const auto account = m_accounts.find(user);
+    if (account == m_accounts.end())
+        return UploadReply("401", u8"用户不存在");
+    const bool byNumber = call.query.count("number") != 0;
+    const std::string document = byNumber ? value("number") : value("orderid");
+    const std::string key = value("key");
+    const bool keyOk = key.size() == 32 && std::all_of(key.begin(), key.end(), [](char c) {
+                           return std::isdigit(static_cast<unsigned char>(c)) != 0 || (c >= 'a' && c <= 'f');
+                       });
+    // The folder upload signs the site too; the single picture upload has none.
+    const std::string signedText = document + value("site_id") + value("type") + user +
+                                   key + UploadMd5Hex(account->second);
+    if (document.empty() || value("type").empty() || !keyOk || UploadMd5Hex(signedText) != call.result)
+        return UploadReply("403", u8"签名错误");
+    if (byNumber) {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (const auto refused = m_refused.find(document); refused != m_refused.end())
+            return UploadReply("1", reinterpret_cast<const char8_t*>(refused->second.c_str()));
+    }
+    return UploadReply("0", u8"上传成功");
 }
