@@ -259,6 +259,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // ---- Dialog base: services, the rest of the dispatch, skin and placement ----
     // Hooks with their base behaviour; derived dialogs override what they need.
     virtual void SetRecordId(const char* id);
+    // One dialog class serves several server tables: openers name its table before showing it.
+    void SetTableName(const CString& name) { m_tableName = name; }
     // The dialog's own print layout for the print type when it has no stored template, turned
     // for landscape when asked; a tree the caller owns, or null.
     virtual CControlItem* BuildPrintLayout(const CString& /*printType*/, int /*landscape*/) { return nullptr; }
@@ -501,7 +503,8 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void ManageInputMemory(int code, int id);
     // The template choice, the workbook and the importer; command 33207 replaces equal numbers,
     // contract items go to the update path.
-    void RunImport(int command, bool contractItems);
+    // contractId, when set, ties the imported rows to that contract.
+    void RunImport(int command, bool contractItems, const CString& contractId = CString());
     // Command 1346: the files the user picks uploaded for the current record, when the dialog
     // has an attachment kind.
     virtual void UploadPhotos(int code, int id);

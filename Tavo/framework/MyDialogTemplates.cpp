@@ -147,7 +147,7 @@ void CMyDialog::ManageImportTemplates(int /*code*/, int /*id*/)
     (void)OpenDialogModal("CImportSelectTempDlg", TemplateManagerArgs(*this, 0, 0, m_importKind, m_importUITable));
 }
 
-void CMyDialog::RunImport(int command, bool contractItems)
+void CMyDialog::RunImport(int command, bool contractItems, const CString& contractId)
 {
     const DialogOpenArgs chooser = TemplateManagerArgs(*this, 0, 1, m_importKind, m_importUITable);
     const CString warehouse = QueryBarValue(*this, "warehouse_id");
@@ -174,8 +174,8 @@ void CMyDialog::RunImport(int command, bool contractItems)
     args.mode = update ? 1 : 0;
     if (!contractItems && command == 33207)
         args.SetField("import_params", "update");
-    if (m_tableName == "RZ_CUSTOMER_CONTRACT" || m_tableName == "RZ_CARRIER_CONTRACT")
-        args.SetField("contract_id", m_record.GetValue("id"));
+    if (!contractId.IsEmpty())
+        args.SetField("contract_id", contractId);
     // The importer works in the query bar's department; the session's own comes back when it
     // closes, so later requests are not sent in another department unawares.
     CDialogEnvironment& session = DialogEnvironment();

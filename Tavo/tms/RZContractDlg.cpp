@@ -5,11 +5,13 @@
 #include "Tavo/framework/RecordIds.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
+#include "Tavo/tms/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/RZTMSContractItemDlg.h"
 #include "Tavo/tms/RZTMSOilLinkMgDlg.h"
 #include "Tavo/tms/TmsContractKinds.h"
 #include "src/ParamItem.h"
 
+#include <memory>
 #include <string>
 
 CRZContractDlg::CRZContractDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
@@ -61,6 +63,7 @@ void CRZContractDlg::UpdateButtons()
     if (!IsSavedContract())
         EnableItemById(1912, FALSE);
     EnableItemById(1620, IsSavedContract() ? TRUE : FALSE);
+    EnableItemById(1933, IsSavedContract() ? TRUE : FALSE);
     EnableItemById(1913, TRUE);
 }
 
@@ -75,6 +78,15 @@ void CRZContractDlg::OnSaveFinished(int code, const char* tag, const char* /*api
     if (code == 0 && tag != nullptr && m_tableName == tag)
         ReloadItems();
     UpdateButtons();
+}
+
+void CRZContractDlg::ImportFromExcel(int /*code*/, int id)
+{
+    if (!IsSavedContract()) {
+        ShowWarning("请先保存合同，再导入明细!");
+        return;
+    }
+    RunImport(id, false, m_record.GetValue("id"));
 }
 
 void CRZContractDlg::OnImported()
@@ -129,10 +141,20 @@ void CRZContractDlg::OnListActivate(int /*code*/, int /*id*/)
 
 void CRZContractDlg::OpenItemDialog(int mode)
 {
-    const TmsContractKind* kind = FindTmsContractKind(m_tableName);
-    if (kind == nullptr || (mode != 1 && mode != 2 && mode != 3))
+    if (mode != 1 && mode != 2 && mode != 3)
         return;
-    CRZTMSContractItemDlg editor(this);
+    std::unique_ptr<CRZBaseDlg> made;
+    int height = 640;
+    if (m_tableName == CustomerContractKind().table) {
+        made = std::make_unique<CRZCustomerContractItemDlg>(this);
+        height = 600;
+    } else if (const TmsContractKind* kind = FindTmsContractKind(m_tableName)) {
+        made = std::make_unique<CRZTMSContractItemDlg>(this);
+        made->SetTableName(kind->itemTable);
+    } else {
+        return;
+    }
+    CRZBaseDlg& editor = *made;
     if (mode == 1) {
         // An item saved before its contract would belong to none.
         if (!IsSavedContract())
@@ -146,8 +168,7 @@ void CRZContractDlg::OpenItemDialog(int mode)
             return;
         editor.SetRecordId(row->GetValue("id"));
     }
-    editor.m_tableName = kind->itemTable;
-    editor.SetDialogSize(900, 640);
+    editor.SetDialogSize(900, height);
     (void)editor.DoModal();
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();

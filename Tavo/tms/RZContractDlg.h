@@ -13,6 +13,8 @@ class CRZContractDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void OnImported() override;
+    // Excel items join this contract; a contract not yet saved takes none.
+    void ImportFromExcel(int code, int id) override;
     // 添加: a new item of this contract, once the contract is saved.
     void OnAdd(int code, int id) override;
     // Enter in the item grid: that item, to look at.

@@ -3,8 +3,10 @@
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ActingRows.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/RecordIds.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
+#include "Tavo/tms/RZCustomerContractDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractDlg.h"
 #include "Tavo/tms/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/TmsContractKinds.h"
@@ -182,6 +184,22 @@ void CRZContractMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     CRZTMSMainClientSubDlg::OnListRowChanged(listId, lParam);
 }
 
+void CRZContractMgSubDlg::ImportFromExcel(int code, int id)
+{
+    if (m_importKind.IsEmpty()) {
+        CRZTMSMainClientSubDlg::ImportFromExcel(code, id);
+        return;
+    }
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
+    const CString contract = row != nullptr ? row->GetValue("id") : CString();
+    if (!IsSavedRecordId(contract.str())) {
+        ShowWarning("请先选择要导入明细的合同!");
+        return;
+    }
+    RunImport(id, false, contract);
+}
+
 void CRZContractMgSubDlg::OnListActivate(int /*code*/, int listId)
 {
     CControlItem* item = FindItemById(listId);
@@ -195,15 +213,18 @@ void CRZContractMgSubDlg::OnListActivate(int /*code*/, int listId)
 
 void CRZContractMgSubDlg::OpenCustomerContract(int mode)
 {
-    OpenContract(TmsCustomerContractKind().table, mode);
+    if (m_tableName == CustomerContractKind().table)
+        OpenContract(std::make_unique<CRZCustomerContractDlg>(this), mode);
+    else
+        OpenContract(std::make_unique<CRZTMSCustomerContractDlg>(this), mode);
 }
 
 void CRZContractMgSubDlg::OpenCarrierContract(int mode)
 {
-    OpenContract(TmsCarrierContractKind().table, mode);
+    OpenContract(std::make_unique<CRZTMSCarrierContractDlg>(this), mode);
 }
 
-void CRZContractMgSubDlg::OpenContract(const char* table, int mode)
+void CRZContractMgSubDlg::OpenContract(std::unique_ptr<CRZContractDlg> made, int mode)
 {
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (list == nullptr || GridOfList(list) == nullptr)
@@ -211,15 +232,7 @@ void CRZContractMgSubDlg::OpenContract(const char* table, int mode)
     const CRZTable* row = GetCurrentRecord(list);
     if (row == nullptr && mode != 1)
         return;
-    const TmsContractKind* kind = FindTmsContractKind(table);
-    if (kind == nullptr)
-        return;
-    std::unique_ptr<CRZTMSContractDlg> made;
-    if (kind == &TmsCustomerContractKind())
-        made = std::make_unique<CRZTMSCustomerContractDlg>(this);
-    else
-        made = std::make_unique<CRZTMSCarrierContractDlg>(this);
-    CRZTMSContractDlg& dialog = *made;
+    CRZContractDlg& dialog = *made;
     if (mode == 1) {
         dialog.m_editNew = 1;
     } else {

@@ -6,6 +6,10 @@
 
 #include "Tavo/framework/RZTMSMainClientSubDlg.h"
 
+#include <memory>
+
+class CRZContractDlg;
+
 class CRZContractMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -18,6 +22,8 @@ class CRZContractMgSubDlg : public CRZTMSMainClientSubDlg
     void OnListActivate(int code, int listId) override;
     // L x W x H to item_volume, package_piece x item volume to package_volume, the row dirty.
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    // Excel items join the contract of the current row; without one nothing is imported.
+    void ImportFromExcel(int code, int id) override;
 
     // The ids of the target rows (ticked, else current) whose state field holds the state,
     // posted to the path without a question; nothing when none does.
@@ -27,5 +33,5 @@ class CRZContractMgSubDlg : public CRZTMSMainClientSubDlg
     void OpenCarrierContract(int mode);
 
   private:
-    void OpenContract(const char* table, int mode);
+    void OpenContract(std::unique_ptr<CRZContractDlg> made, int mode);
 };

@@ -46,6 +46,7 @@ CRZTMSContractDlg::CRZTMSContractDlg(CWnd* owner, const TmsContractKind& kind) :
     m_tableName = kind.table;
     m_apiPaths[0] = kind.queryPath;
     m_apiPaths[2] = kind.insertPath;
+    m_apiPaths[3] = kind.itemInsertPath;
     m_apiPaths[4] = kind.updatePath;
     m_itemQueryPath = kind.itemQueryPath;
     m_mainListName = kind.itemList;

@@ -24,9 +24,10 @@ struct ContractQueryField {
     const char* name;
     UINT fmt;
     UINT fmt2;
-    bool wide;     // a field and a half
+    int halves;    // the field's width in half field widths
     bool own;      // made by the page, not taken from the column
     const char* display;
+    const char* initial = nullptr; // the value the bar starts with
 };
 
 struct ContractTool {
@@ -74,6 +75,7 @@ CRZTMSContractListDlg::CRZTMSContractListDlg(CWnd* parent, const TmsContractKind
         m_apiPaths[9] = kind.deletePath;
         m_mainListName = kind.pageList;
         m_profileSection = kind.pagePath;
+        m_apiPaths[3] = kind.itemInsertPath;
         m_importKind = kind.importKind;
         m_importUITable = kind.itemUITable;
     }
@@ -83,6 +85,11 @@ CRZTMSContractListDlg::CRZTMSContractListDlg(CWnd* parent, const TmsContractKind
 bool CRZTMSContractListDlg::IsCustomerKind() const
 {
     return &m_kind == &TmsCustomerContractKind();
+}
+
+bool CRZTMSContractListDlg::IsMasterDataKind() const
+{
+    return &m_kind == &CustomerContractKind();
 }
 
 int CRZTMSContractListDlg::ListTop() const
@@ -119,14 +126,21 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
         AddItem(bar);
     }
     const bool customer = IsCustomerKind();
+    const bool masterData = IsMasterDataKind();
     // The customer lists and the item lists make the project combo themselves.
-    const bool ownProject = customer || m_items;
+    const bool ownProject = customer || masterData || m_items;
     std::vector<ContractQueryField> fields;
-    fields.push_back({"project_name", 0x1208, 0, false, ownProject, "project_name"});
-    if (!customer && !m_items)
-        fields.push_back({"project_type", 0x1208, 0, false, false, "project_name"});
-    fields.push_back({m_kind.partyField, 0x1000, 0x800000, true, false, nullptr});
-    fields.push_back({"contract_state", 0x1201, 0, false, false, nullptr});
+    fields.push_back({"project_name", 0x1208, 0, 2, ownProject, "project_name"});
+    if (!customer && !masterData && !m_items)
+        fields.push_back({"project_type", 0x1208, 0, 2, false, "project_name"});
+    fields.push_back({m_kind.partyField, 0x1000, 0x800000, 3, false, nullptr});
+    if (masterData) {
+        fields.push_back({"customer_code", 0x1000, 0x800000, 2, false, nullptr});
+        // The list opens on the contracts in force.
+        fields.push_back({"contract_state", 0x1201, 0, 1, false, nullptr, "valid"});
+    } else {
+        fields.push_back({"contract_state", 0x1201, 0, 2, false, nullptr});
+    }
     int x = kContractQueryX;
     for (const ContractQueryField& spec : fields) {
         CControlItem* item = bar->FindItemSz(spec.name);
@@ -136,7 +150,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
             item->name = spec.name;
         }
         const int caption = spec.own ? w1 / 2 : w1;
-        const int field = spec.wide ? w2 + w2 / 2 : w2;
+        const int field = w2 * spec.halves / 2;
         if (spec.own) {
             item->type = "combo";
             item->db_type = "string";
@@ -154,6 +168,8 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
             item->namealign = kContractQueryAlign;
             if (spec.display != nullptr)
                 item->table_descr_item_name = spec.display;
+            if (spec.initial != nullptr)
+                item->default_value = spec.initial;
             ItemFaceColor(*item) = RGB(255, 255, 255);
             if (!bar->AddChild(item)) {
                 delete item;
@@ -236,7 +252,7 @@ int CRZTMSContractListDlg::OnCommandId(int code, int id)
 {
     if (!m_items) {
         if (id == 1900) {
-            if (IsCustomerKind())
+            if (IsCustomerKind() || IsMasterDataKind())
                 OpenCustomerContract(1);
             else
                 OpenCarrierContract(1);
@@ -245,7 +261,7 @@ int CRZTMSContractListDlg::OnCommandId(int code, int id)
         for (const ContractTool& tool : kContractTools) {
             if (tool.id != id || tool.state == nullptr)
                 continue;
-            RunStateAction(tool.state, CString("/api/v1/") + tool.action + m_kind.actionNoun);
+            RunStateAction(tool.state, CString(m_kind.actionPrefix) + tool.action + m_kind.actionNoun);
             return 1;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
-// CRZTMSContractListDlg: a TMS contract list page, of headers or of items, for one kind: the
-// query bar, the grid and, on header lists, the tool buttons by right with their state actions.
-// The named pages of the two kinds are this class with their kind.
+// CRZTMSContractListDlg: a contract list page, of headers or of items, for one kind: the query
+// bar, the grid and, on header lists, the tool buttons by right with their state actions. The
+// named pages of the TMS kinds and of the master-data customer contracts are this class with
+// their kind.
 
 #include "Tavo/tms/RZContractMgSubDlg.h"
 
@@ -22,7 +23,10 @@ class CRZTMSContractListDlg : public CRZContractMgSubDlg
     [[nodiscard]] bool IsItemList() const { return m_items; }
 
   protected:
+    // The TMS customer kind.
     [[nodiscard]] bool IsCustomerKind() const;
+    // The master-data customer contracts.
+    [[nodiscard]] bool IsMasterDataKind() const;
     // The item list's tool row (nothing in the base); the x after it.
     virtual int AddItemTools(CControlItem* /*list*/, int x) { return x; }
     // The grid's top, under the query bar.

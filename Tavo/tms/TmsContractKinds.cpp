@@ -31,6 +31,7 @@ constexpr TmsContractKind kTmsCustomerContract{
     "客户合同明细：",
     "/pub/customer_contract_item_mg",
     "CustomerContract",
+    "/api/v1/",
 };
 
 constexpr TmsContractKind kTmsCarrierContract{
@@ -59,6 +60,36 @@ constexpr TmsContractKind kTmsCarrierContract{
     "供应商合同明细：",
     "/pub/tms_carrier_contract_item_mg",
     "CarrierContract",
+    "/api/v1/",
+};
+
+constexpr TmsContractKind kCustomerContract{
+    "RZ_CUSTOMER_CONTRACT",
+    "RZ_CUSTOMER_CONTRACT_ITEM",
+    "客户合同信息",
+    "/api/queryCustomerContract",
+    "/api/insertCustomerContract",
+    "/api/updateCustomerContract",
+    "/api/deleteCustomerContract",
+    "/api/invalidCustomerContract",
+    "/api/queryCustomerContractItem",
+    "/api/insertCustomerContractItem",
+    "/api/updateCustomerContractItem",
+    "customer_contract_item",
+    "customer_contract_item",
+    "ui_table_rz_customer_contract",
+    "ui_table_rz_customer_contract_item",
+    "customer_contract",
+    "customer_contract",
+    "customer_name",
+    "ui_rz_customer_contract_mg_table",
+    "客户合同：",
+    "/pub/customer_contract_mg",
+    "ui_rz_customer_contract_item_mg_table",
+    "客户合同明细：",
+    "/pub/customer_contract_item_mg",
+    "CustomerContract",
+    "/api/",
 };
 
 } // namespace
@@ -71,6 +102,11 @@ const TmsContractKind& TmsCustomerContractKind()
 const TmsContractKind& TmsCarrierContractKind()
 {
     return kTmsCarrierContract;
+}
+
+const TmsContractKind& CustomerContractKind()
+{
+    return kCustomerContract;
 }
 
 const TmsContractKind* FindTmsContractKind(const char* table)

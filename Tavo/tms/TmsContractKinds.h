@@ -1,6 +1,7 @@
 #pragma once
-// The two TMS contract kinds, customer and carrier (the screens say supplier), as data: the
-// tables, paths, lists, rights and captions in which the twins differ.
+// The contract kinds, as data: the tables, paths, lists, rights and captions in which they
+// differ. The two TMS kinds, customer and carrier (the screens say supplier), are twins; the
+// master-data customer contracts are a third kind of the same shape with their own paths.
 
 struct TmsContractKind {
     const char* table;          // the header table
@@ -28,9 +29,12 @@ struct TmsContractKind {
     const char* itemPageCaption;
     const char* itemPagePath;
     const char* actionNoun;     // "CustomerContract" in "/api/v1/submitCustomerContract"
+    const char* actionPrefix;   // "/api/v1/" in "/api/v1/submitCustomerContract"
 };
 
 [[nodiscard]] const TmsContractKind& TmsCustomerContractKind();
 [[nodiscard]] const TmsContractKind& TmsCarrierContractKind();
-// The kind whose header or item table this is; null for other tables.
+// The master-data customer contracts.
+[[nodiscard]] const TmsContractKind& CustomerContractKind();
+// The TMS kind whose header or item table this is; null for other tables.
 [[nodiscard]] const TmsContractKind* FindTmsContractKind(const char* table);

@@ -4,6 +4,10 @@
 #include "Tavo/tms/BatchUploadFileDlg.h"
 #include "Tavo/tms/FleetMgSubDlg.h"
 #include "Tavo/tms/FleetSelectDlg.h"
+#include "Tavo/tms/RZCustomerContractDlg.h"
+#include "Tavo/tms/RZCustomerContractItemDlg.h"
+#include "Tavo/tms/RZCustomerContractItemMgSubDlg.h"
+#include "Tavo/tms/RZCustomerContractMgSubDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractItemMgSubDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractMgSubDlg.h"
@@ -150,6 +154,25 @@ void RegisterTmsCreators()
         ApplyDialogOpenArgs(*editor, args);
         if (args.HasField("table_name"))
             editor->m_tableName = args.GetField("table_name");
+        return editor;
+    });
+    // The master-data customer contracts.
+    RegisterDialogCreator("CRZCustomerContractMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZCustomerContractMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZCustomerContractItemMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZCustomerContractItemMgSubDlg>(args.owner);
+                          });
+    RegisterDialogCreator("CRZCustomerContractDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZCustomerContractDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    // The contract comes as the record field "contract_id".
+    RegisterDialogCreator("CRZCustomerContractItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZCustomerContractItemDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
         return editor;
     });
     RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);

@@ -1,7 +1,8 @@
 // The service's tariffs and their bindings to customers, projects and carriers, the oil prices
-// and oil-price ranges, and the TMS contracts with their items and states: the tariff list filtered as the service filters it, the ranges of one
-// contract, saves that come back with their ids, state changes and deletions echoed by id, and
-// new bindings that carry the tariff they name.
+// and oil-price ranges, and the contracts (TMS and master-data customer contracts) with their
+// items and states: the tariff and contract lists filtered as the service filters them, the
+// ranges and items of one contract, saves that come back with their ids, state changes and
+// deletions echoed by id, and new bindings that carry the tariff they name.
 
 #include "tests/support/FakeService.h"
 
@@ -61,6 +62,12 @@ constexpr TariffPathChange kTariffPathChanges[] = {
     {"/api/v1/updateCarrierContractItem", TariffChange::Update},
     {"/api/v1/deleteCustomerContract", TariffChange::Delete},
     {"/api/v1/deleteCarrierContract", TariffChange::Delete},
+    {"/api/insertCustomerContract", TariffChange::Insert},
+    {"/api/updateCustomerContract", TariffChange::Update},
+    {"/api/insertCustomerContractItem", TariffChange::Insert},
+    {"/api/updateCustomerContractItem", TariffChange::Update},
+    {"/api/deleteCustomerContract", TariffChange::Delete},
+    {"/api/deleteCustomerContractItem", TariffChange::Delete},
 };
 
 // The contract state each action leads to, as the service decides it.
@@ -143,9 +150,24 @@ std::string FakeService::TariffAnswer(const std::string& path, const CAPPParamIt
         return PagedFixture(name, TariffParamNumber(params, "offset"), TariffParamNumber(params, "rows"),
                             {{"id", params.GetChildValue("id")}, {"contract_id", params.GetChildValue("contract_id")}});
     }
+    if (path == "/api/queryCustomerContract") {
+        return PagedFixture("api_queryCustomerContract.json", TariffParamNumber(params, "offset"),
+                            TariffParamNumber(params, "rows"),
+                            {{"id", params.GetChildValue("id")},
+                             {"contract_state", params.GetChildValue("contract_state")},
+                             {"customer_name", params.GetChildValue("customer_name")}});
+    }
+    if (path == "/api/queryCustomerContractItem") {
+        return PagedFixture("api_queryCustomerContractItem.json", TariffParamNumber(params, "offset"),
+                            TariffParamNumber(params, "rows"),
+                            {{"id", params.GetChildValue("id")}, {"contract_id", params.GetChildValue("contract_id")}});
+    }
     for (const auto& [action, state] : kContractActions) {
-        for (const char* noun : {"CustomerContract", "CarrierContract"}) {
-            if (path != std::string("/api/v1/") + action + noun)
+        for (const char* pattern :
+             {"/api/v1/%sCustomerContract", "/api/v1/%sCarrierContract", "/api/%sCustomerContract"}) {
+            std::string wanted = pattern;
+            wanted.replace(wanted.find("%s"), 2, action);
+            if (path != wanted)
                 continue;
             std::string reply = TariffChangeReply(TariffChange::Update, params);
             CAPPParamItem tree;

@@ -100,6 +100,24 @@ const PathCase kPaths[] = {
     {"/api/v1/enableCarrierContract", R"({"items":[{"id":"6204","department_id":"12"}]})", "items"},
     {"/api/v1/invalidCustomerContract", R"({"items":[{"id":"6102"}]})", "items"},
     {"/api/v1/deleteCarrierContract", R"({"items":[{"id":"6205"}]})", "items"},
+    // ---- master-data customer contracts ----
+    {"/api/queryCustomerContract", R"({"contract_state":"valid","offset":"0","rows":"40"})", "items"},
+    {"/api/queryCustomerContractItem", R"({"contract_id":"6501","department_id":"12"})", "items"},
+    {"/api/queryCustomerContractItem", R"({"rz_query_type":"contract"})", "items"},
+    {"/api/insertCustomerContract", R"({"items":[{"project_name":"p"}]})", "items"},
+    {"/api/updateCustomerContract", R"({"items":[{"id":"6502","remark":"r"}]})", "items"},
+    {"/api/insertCustomerContractItem", R"({"items":[{"contract_id":"6501","od_type":"ltll"}]})", "items"},
+    {"/api/updateCustomerContractItem", R"({"items":[{"id":"6601","price":"19"}]})", "items"},
+    {"/api/deleteCustomerContractItem", R"({"items":[{"id":"6602"}]})", "items"},
+    {"/api/deleteCustomerContract", R"({"items":[{"id":"6505"}]})", "items"},
+    {"/api/invalidCustomerContract", R"({"items":[{"id":"6502"}]})", "items"},
+    {"/api/submitCustomerContract", R"({"items":[{"id":"6502","department_id":"12"}]})", "items"},
+    {"/api/approveCustomerContract", R"({"items":[{"id":"6503","department_id":"12"}]})", "items"},
+    {"/api/rejectCustomerContract", R"({"items":[{"id":"6503","department_id":"12"}]})", "items"},
+    {"/api/pendCustomerContract", R"({"items":[{"id":"6501","department_id":"12"}]})", "items"},
+    {"/api/disableCustomerContract", R"({"items":[{"id":"6501","department_id":"12"}]})", "items"},
+    {"/api/enableCustomerContract", R"({"items":[{"id":"6504","department_id":"12"}]})", "items"},
+    {"/api/queryRZSupplier", R"({"department_id":"12"})", "items"},
 };
 
 TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
