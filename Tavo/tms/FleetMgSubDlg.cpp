@@ -2,11 +2,10 @@
 
 #include "Tavo/controls/ItemColors.h"
 #include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/FleetDlg.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
 
@@ -18,15 +17,7 @@ constexpr int kFleetQueryY = 8;
 constexpr int kFleetRowHeight = 32;
 constexpr int kFleetListY = kFleetQueryY + 45 + 28;
 
-void MakeWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
+constexpr TmsToolButton kFleetTools[] = {{1900, "新建", "fleet_insert"}, {1903, "删除", "fleet_delete"}};
 
 } // namespace
 
@@ -72,30 +63,16 @@ void CFleetMgSubDlg::OnLayout()
     }
     int x = ApplyColumnDef(bar->FindItemSz("fleet_name"), table, "edit", kFleetQueryX, kFleetQueryY, L, D,
                            kFleetRowHeight, true);
-    MakeWindow(*this, bar);
+    MakeTmsPageWindow(*this, bar);
     if (CControlItem* department =
             AddDepartmentCombo(x, kFleetQueryY, L - 20, D, kFleetRowHeight, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, kFleetQueryY, kFleetRowHeight);
 
-    CControlItem* list = FindItem(kFleetList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kFleetList;
-        list->ui_table = "ui_fleet";
-        list->table_name = m_tableName;
-        list->displayname = "车队信息表:";
-        list->fmt |= 0x20; // a check box in each row's sequence cell
-        PlaceQueryItem(list, kFleetQueryX, kFleetListY);
-        AddItem(list);
-        MakeWindow(*this, list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kFleetQueryX, kFleetListY);
-    AddLayoutButtons(list, true);
+    // 0x20: a check box in each row's sequence cell.
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kFleetList, m_tableName.GetString(), "ui_fleet", "车队信息表:", 0x20}, kFleetQueryX,
+                         kFleetListY);
     AddButtons(list);
     AddExcelButtons(list, 1, kFleetListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
@@ -103,25 +80,8 @@ void CFleetMgSubDlg::OnLayout()
 
 void CFleetMgSubDlg::AddButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    int x = list->value_rc.left + 10;
-    const int top = kFleetListY - h - 2;
-    const struct {
-        int id;
-        const char* caption;
-        const char* right;
-    } buttons[] = {{1900, "新建", "fleet_insert"}, {1903, "删除", "fleet_delete"}};
-    for (const auto& button : buttons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        MakeWindow(*this, item);
-        x += w + 4;
-    }
+    const CSize size = TmsToolButtonSize(*this, true);
+    (void)AddTmsToolButtons(*this, kFleetTools, list->value_rc.left + 10, kFleetListY - size.cy - 2, size, 4);
 }
 
 void CFleetMgSubDlg::UpdateButtons()

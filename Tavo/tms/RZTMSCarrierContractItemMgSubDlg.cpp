@@ -2,12 +2,11 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/ItemWindows.h"
-#include "Tavo/framework/Permissions.h"
 #include "Tavo/framework/RecordIds.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/tms/TmsContractKinds.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -18,6 +17,10 @@ namespace
 constexpr const char* kQuantityColumns[] = {"length",        "width",          "height",
                                             "item_weight",   "item_volume",    "package_piece",
                                             "package_weight", "package_volume"};
+
+// Quantities are edited by those who may change the carrier's contracts.
+constexpr TmsToolButton kQuantityTools[] = {{1360, "修改数量", "tms_carrier_contract_update"},
+                                            {1361, "保存数量", "tms_carrier_contract_update"}};
 
 } // namespace
 
@@ -38,22 +41,10 @@ BOOL CRZTMSCarrierContractItemMgSubDlg::OnInitDialog()
 int CRZTMSCarrierContractItemMgSubDlg::AddItemTools(CControlItem* list, int x)
 {
     x = AddShowSelectedOnlyCheck(x, list->value_rc.top - 26);
-    if (CControlItem* box = FindItem("show_select_only"); box != nullptr && box->window == nullptr && GetSafeHwnd())
-        ControlItemContext().CreateControls(*box, *this, 0);
-    if (!HasPermission("tms_carrier_contract_update"))
-        return x;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    for (const auto& [id, caption] : {std::pair{1360, "修改数量"}, std::pair{1361, "保存数量"}}) {
-        CControlItem* button = AddButtonItem("small_button", caption, id, x + 10, list->value_rc.top - h - 4, w, h);
-        if (button != nullptr && button->window == nullptr && GetSafeHwnd())
-            ControlItemContext().CreateControls(*button, *this, 0);
-        x += 10 + w;
-    }
-    return x;
+    MakeTmsPageWindow(*this, FindItem("show_select_only"));
+    const CSize size = TmsToolButtonSize(*this, true);
+    // Each button 10 after the last.
+    return AddTmsToolButtons(*this, kQuantityTools, x + 10, list->value_rc.top - size.cy - 4, size, 10) - 10;
 }
 
 void CRZTMSCarrierContractItemMgSubDlg::SetupEditableColumns(CControlItem* list)

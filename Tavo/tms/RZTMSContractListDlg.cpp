@@ -3,15 +3,15 @@
 #include "Tavo/controls/ItemColors.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/TmsContractKinds.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -46,16 +46,6 @@ constexpr ContractTool kContractTools[] = {
     // The lists enable 启用 for disabled contracts; it takes those.
     {1671, "启用", "_enable", "disabled", "enable"},
 };
-
-void MakeContractPageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -116,15 +106,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
 {
     const int h = m_queryItemHeight - 8;
     const UITableDef* table = theTableContainer.FindUITable(m_kind.uiTable);
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     const bool customer = IsCustomerKind();
     const bool masterData = IsMasterDataKind();
     // The customer lists and the item lists make the project combo themselves.
@@ -179,7 +161,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
                 GetOrAddTableContainer(*item);
         }
     }
-    MakeContractPageWindow(*this, bar);
+    MakeTmsPageWindow(*this, bar);
     if (customer) {
         if (CControlItem* department = AddDepartmentCombo(x, kContractQueryY, w1 - 20, w2, h, FALSE, FALSE))
             x = department->value_rc.right;
@@ -197,24 +179,11 @@ void CRZTMSContractListDlg::OnLayout()
     AddQueryBar(w1, w2);
 
     const int top = ListTop();
-    CControlItem* list = FindItem(m_mainListName);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_mainListName;
-        list->table_name = m_tableName;
-        list->ui_table = m_items ? m_kind.itemUITable : m_kind.uiTable;
-        list->displayname = m_items ? m_kind.itemPageCaption : m_kind.pageCaption;
-        list->fmt |= 0x20001020;
-        PlaceQueryItem(list, kContractQueryX, top);
-        AddItem(list);
-        MakeContractPageWindow(*this, list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kContractQueryX, top);
-    AddLayoutButtons(list, true);
+    CControlItem* list = PlaceTmsPageGrid(*this,
+                                          {m_mainListName.GetString(), m_tableName.GetString(),
+                                           m_items ? m_kind.itemUITable : m_kind.uiTable,
+                                           m_items ? m_kind.itemPageCaption : m_kind.pageCaption, 0x20001020},
+                                          kContractQueryX, top);
     if (m_items) {
         (void)AddItemTools(list, list->value_rc.left);
         AddExcelButtons(list, 1, top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
@@ -227,25 +196,16 @@ void CRZTMSContractListDlg::OnLayout()
 
 void CRZTMSContractListDlg::AddToolButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    int x = list->value_rc.left + 10;
-    const int top = list->value_rc.top - h - 4;
+    std::vector<std::string> rights;
+    rights.reserve(std::size(kContractTools));
+    std::vector<TmsToolButton> buttons;
     for (const ContractTool& tool : kContractTools) {
-        const std::string right = std::string(m_kind.rightPrefix) + tool.rightSuffix;
-        if (!HasPermission(right.c_str()))
-            continue;
-        if (tool.id == 1395)
-            x += 8;
-        CControlItem* button = AddButtonItem("small_button", tool.caption, tool.id, x, top, w, h);
-        if (button != nullptr && tool.id != 1900 && tool.id != 1450 && tool.id != 1395 && tool.id != 1382)
-            button->value = right.c_str();
-        MakeContractPageWindow(*this, button);
-        x += w + 4;
+        rights.push_back(std::string(m_kind.rightPrefix) + tool.rightSuffix);
+        const bool carriesRight = tool.id != 1900 && tool.id != 1450 && tool.id != 1395 && tool.id != 1382;
+        buttons.push_back({tool.id, tool.caption, rights.back().c_str(), tool.id == 1395 ? 8 : 0, carriesRight});
     }
+    const CSize size = TmsToolButtonSize(*this, true);
+    (void)AddTmsToolButtons(*this, buttons, list->value_rc.left + 10, list->value_rc.top - size.cy - 4, size, 4);
 }
 
 int CRZTMSContractListDlg::OnCommandId(int code, int id)

@@ -1,12 +1,10 @@
 #include "Tavo/tms/RZTMSOilPriceMgSubDlg.h"
 
-#include "Tavo/controls/ItemColors.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/tms/RZTMSOilPriceDlg.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
 
@@ -18,15 +16,7 @@ constexpr int kOilPageY = 8;
 constexpr UINT kOilQueryFlag = 0x1000;
 constexpr UINT kOilQueryTextFlag = 0x80;
 
-void MakeOilPageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
+constexpr TmsToolButton kOilTools[] = {{1900, "新建", "oil_price_new"}, {1903, "删除", "oil_price_delete"}};
 
 } // namespace
 
@@ -66,17 +56,9 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int listY = kOilPageY + m_queryItemHeight + 28;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     int x = kOilPageX + AddDateRange(bar, "调整日期从:", w1, w2, kOilPageX, kOilPageY, h, false);
-    MakeOilPageWindow(*this, bar);
+    MakeTmsPageWindow(*this, bar);
     if (CControlItem* department = AddDepartmentCombo(x, kOilPageY, w1 - 20, w2, h, FALSE, FALSE))
         x = department->value_rc.right;
     for (CControlItem* child : bar->GetChildren()) {
@@ -86,24 +68,9 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, kOilPageY, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_oil_price";
-        list->table_name = m_tableName;
-        list->displayname = "油价列表：";
-        list->fmt |= 0x20;
-        PlaceQueryItem(list, kOilPageX, listY);
-        AddItem(list);
-        MakeOilPageWindow(*this, list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kOilPageX, listY);
-    AddLayoutButtons(list, true);
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kList, m_tableName.GetString(), "ui_table_oil_price", "油价列表：", 0x20}, kOilPageX,
+                         listY);
     AddPageButtons(list);
     AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
@@ -111,24 +78,8 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
 
 void CRZTMSOilPriceMgSubDlg::AddPageButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    int x = list->value_rc.left + 10;
-    const int top = list->value_rc.top - h - 4;
-    const struct {
-        int id;
-        const char* caption;
-        const char* right;
-    } buttons[] = {{1900, "新建", "oil_price_new"}, {1903, "删除", "oil_price_delete"}};
-    for (const auto& button : buttons) {
-        if (!HasPermission(button.right))
-            continue;
-        MakeOilPageWindow(*this, AddButtonItem("small_button", button.caption, button.id, x, top, w, h));
-        x += w + 6;
-    }
+    const CSize size = TmsToolButtonSize(*this, true);
+    (void)AddTmsToolButtons(*this, kOilTools, list->value_rc.left + 10, list->value_rc.top - size.cy - 4, size, 6);
 }
 
 int CRZTMSOilPriceMgSubDlg::OnCommandId(int code, int id)

@@ -2,11 +2,10 @@
 
 #include "Tavo/controls/ItemColors.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/DisabledRowsDelete.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
 
@@ -18,15 +17,10 @@ constexpr int kTariffQueryX = 10;
 constexpr int kTariffQueryY = 8;
 constexpr int kTariffButtonGap = 6;
 
-void MakeTariffPageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
+constexpr TmsToolButton kTariffTools[] = {{1900, "新建", "tms_rate_new"},
+                                          {1903, "删除", "tms_rate_delete"},
+                                          {1670, "停用", "tms_rate_disable"},
+                                          {1671, "启用", "tms_rate_disable"}};
 
 } // namespace
 
@@ -63,15 +57,7 @@ void CRZTMSRateMgSubDlg::OnLayout()
     const int h = m_queryItemHeight - 8;
     const int listY = kTariffQueryY + m_queryItemHeight + 28;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     int x = kTariffQueryX + AddDateRange(bar, "有效期从:", w1, w2, kTariffQueryX, kTariffQueryY, h, false);
     CControlItem* code = bar->FindItemSz("rate_id");
     if (code == nullptr) {
@@ -92,29 +78,15 @@ void CRZTMSRateMgSubDlg::OnLayout()
         code->value_rc.SetRect(x + w1, kTariffQueryY, x + w1 + w2, kTariffQueryY + h);
         x += w1 + w2;
     }
-    MakeTariffPageWindow(*this, bar);
+    MakeTmsPageWindow(*this, bar);
     if (CControlItem* department = AddDepartmentCombo(x, kTariffQueryY, w1 - 20, w2, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, kTariffQueryY, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kTariffPageUITable;
-        list->table_name = m_tableName;
-        list->displayname = "费率列表:";
-        list->fmt |= 0x20; // a check box in each row's sequence cell
-        PlaceQueryItem(list, kTariffQueryX, listY);
-        AddItem(list);
-        MakeTariffPageWindow(*this, list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kTariffQueryX, listY);
-    AddLayoutButtons(list, true);
+    // 0x20: a check box in each row's sequence cell.
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kList, m_tableName.GetString(), kTariffPageUITable, "费率列表:", 0x20}, kTariffQueryX,
+                         listY);
     AddPageButtons(list);
     AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
@@ -122,26 +94,9 @@ void CRZTMSRateMgSubDlg::OnLayout()
 
 void CRZTMSRateMgSubDlg::AddPageButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    int x = list->value_rc.left + 10;
-    const int top = list->value_rc.top - h - 4;
-    const struct {
-        int id;
-        const char* caption;
-        const char* right;
-    } buttons[] = {{1900, "新建", "tms_rate_new"},
-                   {1903, "删除", "tms_rate_delete"},
-                   {1670, "停用", "tms_rate_disable"},
-                   {1671, "启用", "tms_rate_disable"}};
-    for (const auto& button : buttons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        MakeTariffPageWindow(*this, item);
-        x += w + kTariffButtonGap;
-    }
+    const CSize size = TmsToolButtonSize(*this, false);
+    (void)AddTmsToolButtons(*this, kTariffTools, list->value_rc.left + 10, list->value_rc.top - size.cy - 4, size,
+                            kTariffButtonGap);
 }
 
 void CRZTMSRateMgSubDlg::OnNew(int /*code*/, int /*id*/)

@@ -1,0 +1,83 @@
+#include "Tavo/tms/TmsListPageSetup.h"
+
+#include "Tavo/controls/ItemColors.h"
+#include "Tavo/framework/Permissions.h"
+#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/ControlItemContext.h"
+
+#include <algorithm>
+
+void MakeTmsPageWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+CControlItem* TmsQueryBar(CMyDialog& page)
+{
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        page.AddItem(bar);
+    }
+    return bar;
+}
+
+CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& grid, int x, int y)
+{
+    CControlItem* list = page.FindItem(grid.name);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = grid.name;
+        list->table_name = grid.table;
+        list->ui_table = grid.uiTable;
+        list->displayname = grid.caption;
+        list->fmt |= grid.fmt;
+        page.PlaceQueryItem(list, x, y);
+        page.AddItem(list);
+        MakeTmsPageWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, x, y);
+    page.AddLayoutButtons(list, true);
+    return list;
+}
+
+CSize TmsToolButtonSize(CMyDialog& page, bool atLeastMinimum)
+{
+    int w = 60;
+    int h = 22;
+    page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    if (atLeastMinimum) {
+        w = std::max(w, 60);
+        h = std::max(h, 22);
+    }
+    return CSize(w, h);
+}
+
+int AddTmsToolButtons(CMyDialog& page, std::span<const TmsToolButton> buttons, int x, int top, CSize size, int gap)
+{
+    for (const TmsToolButton& button : buttons) {
+        if (!HasPermission(button.right))
+            continue;
+        x += button.roomBefore;
+        CControlItem* item =
+            page.AddButtonItem("small_button", button.caption, button.id, x, top, size.cx, size.cy);
+        if (item != nullptr && button.carriesRight)
+            item->value = button.right;
+        MakeTmsPageWindow(page, item);
+        x += size.cx + gap;
+    }
+    return x;
+}
