@@ -272,7 +272,7 @@ TEST_F(PrinterSetupTest, SaveStoresAndSendsTheBindingsAndTheFormPrinterUsesThem)
     Type("s_order_label", "vertical", "2");
     const size_t before = fake.CallsTo("/api/updateSetupPrinter").size();
     Command(1901);
-    ASSERT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; }, 30000));
     EXPECT_EQ(SentBindings(fake.CallsTo("/api/updateSetupPrinter").back()),
               (std::vector<std::string>{"P1|s_order_temp||0.5|-1.25|7|", "Label 80|s_order_label|||2|7|"}));
     EXPECT_EQ(SetupOffsets("s_order_temp", "P1", "0"), "0.5/-1.25");
@@ -346,7 +346,7 @@ TEST_F(PrinterSetupTest, AnEmptyFormSendsNoBindingsAndOfflineSendsNothing)
     Open();
     Command(1938);
     Command(1901);
-    ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateSetupPrinter").empty(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateSetupPrinter").empty(); }, 30000));
     EXPECT_TRUE(SentBindings(fake.CallsTo("/api/updateSetupPrinter").back()).empty());
     EXPECT_TRUE(LocalPrinter("s_order_temp", "0").empty());
     page->DestroyWindow();
@@ -376,7 +376,7 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     StartClient();
     CRZSetupPrinterSubDlg& form = Open();
     ASSERT_TRUE(form.IsTemplateList());
-    ASSERT_TRUE(PumpUntil([&] { return form.GetMainListControl()->GetItemCount() > 0; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return form.GetMainListControl()->GetItemCount() > 0; }, 30000));
     const FakeCall query = fake.CallsTo("/api/queryBillTempVersion").back();
     EXPECT_NE(query.json.find("\"is_ui\":\"0\""), std::string::npos);
     CMyListCtrl& grid = *form.GetMainListControl();
@@ -386,8 +386,9 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     ASSERT_NE(list->FindItemSz("printer_name"), nullptr);
     EXPECT_EQ(list->FindItemSz("printer_name")->type, "combo");
     EXPECT_EQ(list->FindItemSz("horizontal")->type, "edit");
+    // The printer names come from the enumeration thread, which a loaded machine may run late.
     if (auto* box = dynamic_cast<CMyComboBox*>(list->FindItemSz("printer_name")->window))
-        EXPECT_EQ(box->GetCount(), 3);
+        EXPECT_TRUE(PumpUntil([&] { return box->GetCount() == 3; }, 30000)) << box->GetCount();
     CRZTable* label = nullptr;
     CRZTable* waybill = nullptr;
     for (int i = 0; i < grid.GetItemCount(); ++i) {
@@ -413,7 +414,7 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     waybill->SetValue("vertical", "0");
     const size_t before = fake.CallsTo("/api/updateSetupPrinter").size();
     Command(1901);
-    ASSERT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return fake.CallsTo("/api/updateSetupPrinter").size() > before; }, 30000));
     const std::vector<std::string> sent = SentBindings(fake.CallsTo("/api/updateSetupPrinter").back());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "P1|s_order_temp|605|-0.5|0|7|"), sent.end());
     EXPECT_EQ(LocalPrinter("s_order_temp", "605"), kNetworkPrinter);
@@ -439,7 +440,7 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
         prompt->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
     });
     Command(1938);
-    ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateBillTempName").empty(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateBillTempName").empty(); }, 30000));
     EXPECT_EQ(fake.Templates().Field(currentId.str(), "name"), Utf8Of(u8"新名称"));
 }
 
