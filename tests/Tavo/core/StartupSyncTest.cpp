@@ -150,6 +150,11 @@ TEST_F(SyncFixture, ChangedVersionsFetchOnlyWhatChangedAndDropWhatTheServiceNoLo
                      R"({"id":"502","code":"ui_table_rz_customer","version":"9"},)"
                      R"({"id":"503","code":"ui_table_rz_consignee","version":"1"}]})");
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+    // The fetch and the drop come after the version list is compared with the store, which a
+    // loaded machine may take longer over than the quiet rounds of the background wait.
+    EXPECT_TRUE(WaitFor([&] {
+        return !Ids(second, "/api/queryUITable").empty() && Count("select count(*) from UI_TABLE where id=504") == 0;
+    }));
     WaitForBackground(second);
 
     const std::vector<std::string> fetched = Ids(second, "/api/queryUITable");
