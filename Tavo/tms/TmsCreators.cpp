@@ -34,6 +34,7 @@
 #include "Tavo/tms/RZTMSSplitShippingOrderDlg.h"
 #include "Tavo/tms/SelectConstantDlg.h"
 #include "Tavo/tms/SelectTMSRateDlg.h"
+#include "Tavo/tms/WaybillNoteCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -183,4 +184,5 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSDifferenceInfoDlg", &CRZTMSDifferenceInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDepartureWarehouseMgSubDlg", &CRZTMSDepartureWarehouseMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSArrivedTransportOrderMgSubDlg", &CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener);
+    RegisterWaybillNoteCreators();
 }

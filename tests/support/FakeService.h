@@ -190,6 +190,17 @@ class FakeService
     // (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
 
+    // The dialogs that help with a waybill (FakeServiceWaybillServices.cpp): unsettled amounts
+    // and history of a consignor, consignor remarks, board notes and documents by number; empty
+    // when the request is not theirs.
+    [[nodiscard]] std::string WaybillServicesAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string ConsignorRemark(const std::string& path, const CAPPParamItem& params);
+    // verb: "query", "insert", "update" or "delete".
+    [[nodiscard]] std::string BoardNotes(const std::string& verb, const CAPPParamItem& params, const char* table,
+                                         const char* ownerField);
+    // The sample notes and remarks, once; the state lock is held.
+    void SeedWaybillServices();
+
     // The print templates (FakeServiceTemplates.cpp); empty when the path is not theirs.
     [[nodiscard]] std::string TemplateAnswer(const std::string& path, const CAPPParamItem& params);
 
@@ -227,6 +238,11 @@ class FakeService
     std::map<std::string, int> m_printCounts;
     // Goods items' shelf flags as the shelf operations left them, by id.
     std::map<std::string, std::string> m_goodsItemShelf;
+    // Board notes (each with its "table") and consignor remarks by "consignor|department".
+    std::vector<std::map<std::string, std::string>> m_boardNotes;
+    std::map<std::string, std::string> m_consignorRemarks;
+    int m_nextNoteId = 530001;
+    bool m_waybillServicesSeeded = false;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
 

@@ -170,6 +170,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return UnpaidDocuments(FixtureName(call.path, params), params);
     if (std::string numbered = AnswerNumberQuery(call.path, params); !numbered.empty())
         return numbered;
+    if (std::string waybillServices = WaybillServicesAnswer(call.path, params); !waybillServices.empty())
+        return waybillServices;
     if (call.path == "/api/switchDepartment")
         return SwitchDepartment(params);
     if (call.path == "/api/updateUITableUser")

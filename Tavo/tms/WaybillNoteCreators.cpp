@@ -1,0 +1,42 @@
+#include "Tavo/tms/WaybillNoteCreators.h"
+
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/tms/ConsigmentListDlg.h"
+#include "Tavo/tms/ConsignorRemarkDlg.h"
+#include "src/Encoding.h"
+
+namespace
+{
+
+// Names arrive as the opener's form shows them (GBK); the dialogs keep and send them stored.
+CString StoredName(const DialogOpenArgs& args, const char* field)
+{
+    CString name = args.GetField(field);
+    GbkToUtf8(name);
+    return name;
+}
+
+} // namespace
+
+void RegisterWaybillNoteCreators()
+{
+    // The editor hands the names, its department and, from the T-order editor, "table_name".
+    RegisterDialogCreator("CConsigmentListDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto history = std::make_unique<CConsigmentListDlg>(args.owner);
+        ApplyDialogOpenArgs(*history, args);
+        if (args.HasField("table_name"))
+            history->m_tableName = args.GetField("table_name");
+        history->m_consignorName = StoredName(args, "consignor_name");
+        history->m_consigneeName = StoredName(args, "consignee_name");
+        history->m_departmentId = args.GetField("department_id");
+        return history;
+    });
+    RegisterDialogCreator("CConsignorRemarkDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto remark = std::make_unique<CConsignorRemarkDlg>(args.owner);
+                              ApplyDialogOpenArgs(*remark, args);
+                              remark->m_consignorName = StoredName(args, "consignor_name");
+                              remark->m_departmentId = args.GetField("department_id");
+                              return remark;
+                          });
+}
