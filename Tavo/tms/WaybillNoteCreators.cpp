@@ -3,6 +3,9 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/tms/ConsigmentListDlg.h"
 #include "Tavo/tms/ConsignorRemarkDlg.h"
+#include "Tavo/tms/RZOrderNoteDlg.h"
+#include "Tavo/tms/RZOrderNoteListDlg.h"
+#include "Tavo/tms/RZOrderNoteMgDlg.h"
 #include "src/Encoding.h"
 
 namespace
@@ -14,6 +17,22 @@ CString StoredName(const DialogOpenArgs& args, const char* field)
     CString name = args.GetField(field);
     GbkToUtf8(name);
     return name;
+}
+
+template <class Dialog> std::unique_ptr<CMyDialog> MakeWithTable(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<Dialog>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    if (args.HasField("table_name"))
+        dialog->m_tableName = args.GetField("table_name");
+    return dialog;
+}
+
+template <class Dialog> std::unique_ptr<CMyDialog> MakePlain(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<Dialog>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
 }
 
 } // namespace
@@ -39,4 +58,8 @@ void RegisterWaybillNoteCreators()
                               remark->m_departmentId = args.GetField("department_id");
                               return remark;
                           });
+    // The notes take their kind from "table_name" and the owner id from the record.
+    RegisterDialogCreator("CRZOrderNoteDlg", &MakeWithTable<CRZOrderNoteDlg>);
+    RegisterDialogCreator("CRZOrderNoteListDlg", &MakeWithTable<CRZOrderNoteListDlg>);
+    RegisterDialogCreator("CRZOrderNoteMgDlg", &MakePlain<CRZOrderNoteMgDlg>);
 }
