@@ -3,9 +3,11 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/tms/ConsigmentListDlg.h"
 #include "Tavo/tms/ConsignorRemarkDlg.h"
+#include "Tavo/tms/RZOrderListByNumberDlg.h"
 #include "Tavo/tms/RZOrderNoteDlg.h"
 #include "Tavo/tms/RZOrderNoteListDlg.h"
 #include "Tavo/tms/RZOrderNoteMgDlg.h"
+#include "Tavo/tms/RZOrderNumberInfoDlg.h"
 #include "src/Encoding.h"
 
 namespace
@@ -62,4 +64,16 @@ void RegisterWaybillNoteCreators()
     RegisterDialogCreator("CRZOrderNoteDlg", &MakeWithTable<CRZOrderNoteDlg>);
     RegisterDialogCreator("CRZOrderNoteListDlg", &MakeWithTable<CRZOrderNoteListDlg>);
     RegisterDialogCreator("CRZOrderNoteMgDlg", &MakePlain<CRZOrderNoteMgDlg>);
+    RegisterDialogCreator("CRZOrderListByNumberDlg", &MakePlain<CRZOrderListByNumberDlg>);
+    // The one field handed holds the numbers (stored form); they come back under its name.
+    RegisterDialogCreator("CRZOrderNumberInfoDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              auto numbers = std::make_unique<CRZOrderNumberInfoDlg>(args.owner);
+                              ApplyDialogOpenArgs(*numbers, args);
+                              if (!args.fields.empty()) {
+                                  numbers->m_numbersField = args.fields.front().first;
+                                  numbers->m_numbers = args.fields.front().second;
+                              }
+                              return numbers;
+                          });
 }
