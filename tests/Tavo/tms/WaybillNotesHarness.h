@@ -89,11 +89,11 @@ class WaybillNotesTest : public ProgramWindowsPageTest
         }
         return 0;
     }
-    static void SavePicture(CMyDialog& dialog, const char* name)
+    void SavePicture(CMyDialog& dialog, const char* name)
     {
         platform::test::PumpUntil([] { return false; }, 100);
         const char* folder = std::getenv("TAVO_SHOT_DIR");
-        const std::string path = (folder != nullptr ? std::string(folder) + "/" : std::string("./")) + name;
+        const std::string path = (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + name;
         EXPECT_TRUE(platform::test::RenderWindow(dialog.GetSafeHwnd()).SavePng(path.c_str())) << path;
     }
     // Answers the next warning or question box with OK and keeps its text (UTF-8).
