@@ -49,18 +49,18 @@ CSetReceiptSourceDlg::CSetReceiptSourceDlg(CWnd* pParentWnd) : CDialog(IDD, pPar
 void CSetReceiptSourceDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kSourceCombo, m_sourceCombo);
     DDX_Control(pDX, kDeviceCombo, m_deviceCombo);
     DDX_CBIndex(pDX, kSourceCombo, m_receiptSource);
 }
 
 BOOL CSetReceiptSourceDlg::OnInitDialog()
 {
-    // The template's entries.
-    if (auto* sources = static_cast<CComboBox*>(GetDlgItem(kSourceCombo))) {
-        sources->AddString("高拍仪");
-        sources->AddString("照片");
-    }
     CDialog::OnInitDialog();
+    // The template's entries, then the stored source among them.
+    m_sourceCombo.AddString("高拍仪");
+    m_sourceCombo.AddString("照片");
+    m_sourceCombo.SetCurSel(m_receiptSource);
     EnumVideoCaptureDevices();
     for (size_t i = 0; i < g_videoCaptureDevices.size(); ++i) {
         char text[300];

@@ -19,6 +19,7 @@ class CSetReceiptSourceDlg : public CDialog
     void OnOK() override;
     void OnSourceChanged();
 
+    CComboBox m_sourceCombo;
     CComboBox m_deviceCombo;
     // 0 document camera, 1 photos.
     int m_receiptSource = 0;

@@ -23,10 +23,7 @@ class SetReceiptSourceDlgTest : public ScannerFixture
         CSetReceiptSourceDlg dialog(nullptr);
         return dialog.DoModal();
     }
-    static CComboBox& Sources(CSetReceiptSourceDlg& dialog)
-    {
-        return *static_cast<CComboBox*>(dialog.GetDlgItem(CSetReceiptSourceDlg::kSourceCombo));
-    }
+    static CComboBox& Sources(CSetReceiptSourceDlg& dialog) { return dialog.m_sourceCombo; }
     static DWORD StoredSource(DWORD fallback)
     {
         DWORD value = 0;
