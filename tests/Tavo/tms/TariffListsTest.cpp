@@ -214,6 +214,28 @@ TEST_F(TariffListsTest, DeleteTakesOnlyDisabledBindings)
     dialog->DestroyWindow();
 }
 
+TEST_F(TariffListsTest, EnableAndDisableTakeOnlyBindingsInTheOtherState)
+{
+    // 7101 and 7102 in force, 7103 and 7104 disabled; all four ticked.
+    const struct {
+        int id;
+        const char* path;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {1671, "/api/enableCustomerTMSRate", {"id=7103", "id=7104"}},
+        {1670, "/api/disableCustomerTMSRate", {"id=7101", "id=7102"}},
+    };
+    for (const auto& c : cases) {
+        auto dialog = OpenBindings("CUSTOMER_R_TMS_RATE", "customer_id", "3101", 4);
+        TickIds(*dialog, {"7101", "7102", "7103", "7104"});
+        AnswerQuestion(true);
+        dialog->OnCommandId(0, c.id);
+        ASSERT_TRUE(AwaitPost(c.path)) << c.path;
+        EXPECT_EQ(IdsSentTo(c.path), c.sent) << c.path;
+        dialog->DestroyWindow();
+    }
+}
+
 TEST_F(TariffListsTest, AddBindsEachChosenTariffToTheProject)
 {
     auto dialog = OpenBindings("PROJECT_R_TMS_RATE", "project_id", "880", 3);
