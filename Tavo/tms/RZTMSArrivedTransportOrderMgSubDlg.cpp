@@ -150,7 +150,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
 
 void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
 {
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left, list->value_rc.top - kListCaptionHeight + 2);
+    // After the list's caption, which the check box would otherwise cover.
+    int x = AddShowSelectedOnlyCheck(list->name_rc.right + 4, list->value_rc.top - kListCaptionHeight + 2);
     if (CControlItem* box = FindItem("show_select_only"))
         MakeListPageWindow(*this, box);
     // The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
@@ -169,13 +170,14 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
 void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()
 {
     CRZTMSMainClientSubDlg::UpdateButtons();
-    EnableItemById(1910, FALSE);
     int invalid = 0;
     int loaded = 0;
     int working = 0;
     int arrived = 0;
     int verified = 0;
     (void)CountSelectedByState(invalid, loaded, working, arrived, verified);
+    // The counting enables the tracking button for a current row; on this page it never is.
+    EnableItemById(1910, FALSE);
     EnableItemById(1977, working > 0 || loaded > 0 ? TRUE : FALSE);
     EnableItemById(1921, working > 0 ? TRUE : FALSE);
     EnableItemById(1922, arrived > 0 ? TRUE : FALSE);

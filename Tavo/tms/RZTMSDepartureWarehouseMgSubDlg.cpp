@@ -250,7 +250,8 @@ void CRZTMSDepartureWarehouseMgSubDlg::RouteRecordEvent(const CString& eventName
 
 void CRZTMSDepartureWarehouseMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
-    if (offset == 0 && list != nullptr && list->name == kList)
+    // A first page, or any page when paged, replaces the rows.
+    if ((offset == 0 || m_pagingMode != 0) && list != nullptr && list->name == kList)
         m_rowsById.clear();
     CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
 }

@@ -15,7 +15,9 @@
 #include "Tavo/tms/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/RZTMSCustomerContractItemMgSubDlg.h"
 #include "Tavo/tms/RZTMSCustomerContractMgSubDlg.h"
+#include "Tavo/tms/RZSplitShippingOrderDlg.h"
 #include "Tavo/tms/RZTMSArrivedTransportOrderMgSubDlg.h"
+#include "Tavo/tms/RZTMSCustomerPickupDlg.h"
 #include "Tavo/tms/RZTMSDamagedMgSubDlg.h"
 #include "Tavo/tms/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/RZTMSDifferenceInfoDlg.h"
@@ -184,5 +186,7 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSDifferenceInfoDlg", &CRZTMSDifferenceInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDepartureWarehouseMgSubDlg", &CRZTMSDepartureWarehouseMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSArrivedTransportOrderMgSubDlg", &CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSCustomerPickupDlg", &CRZTMSCustomerPickupDlg::MakeForOpener);
+    RegisterDialogCreator("CRZSplitShippingOrderDlg", &CRZSplitShippingOrderDlg::MakeForOpener);
     RegisterWaybillNoteCreators();
 }

@@ -20,6 +20,11 @@ bool WithProvinceCityCounty()
     return theSession != nullptr && theSession->sOrderWithProvinceCityCounty;
 }
 
+CString OperatorName()
+{
+    return theSession != nullptr ? theSession->employeeName : CString();
+}
+
 CString DrayageType()
 {
     return theSession != nullptr ? theSession->drayageType : CString();

@@ -12,6 +12,8 @@ namespace waybill_session
 [[nodiscard]] CString FleetId();
 // "s_order_with_province_city_county" on: the grid shows provinces, cities and counties.
 [[nodiscard]] bool WithProvinceCityCounty();
+// The operator's name as the session shows it (the employee's name).
+[[nodiscard]] CString OperatorName();
 // The business option "drayage_type" ("dispatch", "delivery", "pickup" or other).
 [[nodiscard]] CString DrayageType();
 // The option row "so_no_exp" is in use: the list offers no Excel export.

@@ -3,6 +3,7 @@
 // a new difference gets the next id.
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <atomic>
@@ -62,10 +63,39 @@ std::string SavedDifference(const CAPPParamItem& params, bool insert)
     return reply.ToJson();
 }
 
+// The departure stock's waybills as the waybill queries read them: one by id for the pickup
+// dialog, or those an order took (no longer waiting) for the events of the departure page.
+std::string StockWaybills(const std::string& path, const CAPPParamItem& params)
+{
+    if (path != "/api/queryRZSOrder" && path != "/api/queryDCSOrder")
+        return {};
+    const std::string transport = params.GetChildValue("transport_order_id");
+    const std::string transfer = params.GetChildValue("transfer_order_id");
+    if (!transport.empty() || !transfer.empty()) {
+        const std::string text = FakeService::PagedFixture("api_queryRZSOrderInventory.json", 0, 2);
+        CAPPParamItem reply;
+        (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
+        if (CAPPParamItem* items = reply.FindChild("items"))
+            for (const auto& item : items->children)
+                item->SetChildValue("shipping_order_state", transport.empty() ? "transfer" : "loaded");
+        return reply.ToJson();
+    }
+    if (params.GetChildValue("rz_query_type") != "fee|receipt" || params.GetChildValue("id").empty())
+        return {};
+    const std::string answer =
+        FakeService::PagedFixture("api_queryRZSOrderInventory.json", 0, 1, {{"id", params.GetChildValue("id")}});
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
+    const CAPPParamItem* items = parsed.FindChild("items");
+    return items != nullptr && !items->children.empty() ? answer : std::string();
+}
+
 } // namespace
 
 std::string FakeService::WaybillOpsAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (std::string waybills = StockWaybills(path, params); !waybills.empty())
+        return waybills;
     if (path == "/api/insertRZDifference" || path == "/api/updateRZDifference")
         return SavedDifference(params, path == "/api/insertRZDifference");
     for (const WaybillOpsMove& move : kWaybillOpsMoves) {
