@@ -19,17 +19,18 @@ constexpr int kPickupRow = 30;
 constexpr COLORREF kPickupRed = RGB(254, 0, 0);
 constexpr UINT kPickupReadOnly = 0x200;
 constexpr UINT kPickupByCode = 0x2;
+constexpr int kPickupBoxWidth = 24;
 
 // How a field of the form looks: read-only, shown by code, red caption or value, wider.
 enum PickupLook : unsigned {
-    kPlain = 0,
-    kReadOnly = 1,
-    kByCode = 2,
-    kRedCaption = 4,
-    kRedValue = 8,
-    kWide = 16,      // P + 2V
-    kQuarter = 32,   // Q
-    kTakeOnly = 64,  // editable in take mode only
+    kPickupPlain = 0,
+    kPickupShownOnly = 1,
+    kPickupCoded = 2,
+    kPickupRedCaption = 4,
+    kPickupRedValue = 8,
+    kPickupWide = 16,      // P + 2V
+    kPickupQuarter = 32,   // Q
+    kPickupTakeOnly = 64,  // editable in take mode only
 };
 
 struct PickupField {
@@ -121,28 +122,28 @@ void CRZTMSCustomerPickupDlg::BuildForm()
     }
     const PickupRow rows[] = {
         {0,
-         {{"number", "edit", kReadOnly},
-          {"origin_station", "edit", kReadOnly},
-          {"dest_station", "edit", kReadOnly},
-          {"shipping_order_state", "combo", kReadOnly | kByCode | kRedCaption}}},
+         {{"number", "edit", kPickupShownOnly},
+          {"origin_station", "edit", kPickupShownOnly},
+          {"dest_station", "edit", kPickupShownOnly},
+          {"shipping_order_state", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
         {kPickupRow,
-         {{"consignee_name", "edit", kReadOnly | kWide},
-          {"consignee_phone", "edit", kReadOnly},
-          {"settlement_type", "combo", kReadOnly | kByCode | kRedCaption}}},
+         {{"consignee_name", "edit", kPickupShownOnly | kPickupWide},
+          {"consignee_phone", "edit", kPickupShownOnly},
+          {"settlement_type", "combo", kPickupShownOnly | kPickupCoded | kPickupRedCaption}}},
         {kPickupRow,
-         {{"goods_name", "edit", kReadOnly},
-          {"piece", "edit", kReadOnly},
-          {"weight", "edit", kReadOnly},
-          {"volume", "edit", kReadOnly}}},
-        {kPickupRow, {{"number_of_receipt", "edit", kReadOnly}, {"remark", "edit", kReadOnly | kWide}}},
+         {{"goods_name", "edit", kPickupShownOnly},
+          {"piece", "edit", kPickupShownOnly},
+          {"weight", "edit", kPickupShownOnly},
+          {"volume", "edit", kPickupShownOnly}}},
+        {kPickupRow, {{"number_of_receipt", "edit", kPickupShownOnly}, {"remark", "edit", kPickupShownOnly | kPickupWide}}},
         {50,
-         {{"collect", "edit", kReadOnly | kRedCaption, "到付运费:"},
-          {"r_c_collect", "edit", kTakeOnly},
-          {"r_c_collect_remark", "edit", kWide | kTakeOnly, nullptr, "string"}}},
+         {{"collect", "edit", kPickupShownOnly | kPickupRedCaption, "到付运费:"},
+          {"r_c_collect", "edit", kPickupTakeOnly},
+          {"r_c_collect_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
         {kPickupRow,
-         {{"collection_fee", "edit", kReadOnly | kRedCaption},
-          {"r_c_collection_fee", "edit", kTakeOnly},
-          {"r_c_collection_fee_remark", "edit", kWide | kTakeOnly, nullptr, "string"}}},
+         {{"collection_fee", "edit", kPickupShownOnly | kPickupRedCaption},
+          {"r_c_collection_fee", "edit", kPickupTakeOnly},
+          {"r_c_collection_fee_remark", "edit", kPickupWide | kPickupTakeOnly, nullptr, "string"}}},
     };
     int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
     const auto addFields = [&](std::initializer_list<PickupField> fields) {
@@ -150,21 +151,26 @@ void CRZTMSCustomerPickupDlg::BuildForm()
         for (const PickupField& field : fields) {
             auto* item = new CControlItem;
             item->name = field.name;
-            const int width = (field.look & kWide) != 0 ? p + 2 * v : (field.look & kQuarter) != 0 ? q : v;
-            const int captionWidth = std::string(field.name) == "is_agent" ? p - 20 : p;
+            const bool box = std::string(field.name) == "is_agent";
+            // The proxy box takes only its box, so that the signing date stays inside the dialog.
+            const int width = box                            ? kPickupBoxWidth
+                              : (field.look & kPickupWide) != 0    ? p + 2 * v
+                              : (field.look & kPickupQuarter) != 0 ? q
+                                                             : v;
+            const int captionWidth = box ? p - 20 : p;
             x = ApplyColumnDef(item, table, field.kind, x, y, captionWidth, width, kPickupRow, true);
             if (field.caption != nullptr)
                 item->displayname = field.caption;
             if (field.valueKind != nullptr)
                 item->db_type = field.valueKind;
             // A recorded pickup is only shown: nothing of it can be typed again.
-            if ((field.look & kReadOnly) != 0 || ((field.look & kTakeOnly) != 0 && !take))
+            if ((field.look & kPickupShownOnly) != 0 || ((field.look & kPickupTakeOnly) != 0 && !take))
                 item->fmt |= kPickupReadOnly;
-            if ((field.look & kByCode) != 0)
+            if ((field.look & kPickupCoded) != 0)
                 item->fmt |= kPickupByCode;
-            if ((field.look & kRedCaption) != 0)
+            if ((field.look & kPickupRedCaption) != 0)
                 ItemTextColor(*item) = kPickupRed;
-            if ((field.look & kRedValue) != 0)
+            if ((field.look & kPickupRedValue) != 0)
                 item->value_color = kPickupRed;
             if (!form->AddChild(item))
                 delete item;
@@ -177,13 +183,13 @@ void CRZTMSCustomerPickupDlg::BuildForm()
     y += 90;
     AddGroupItem("group_pickup", "签收信息", m, y, 4 * q, 75, RGB(117, 166, 200));
     y += 7;
-    addFields({{"receipt_descr", "edit", kReadOnly | kRedValue},
-               {"number_of_op", "edit", kTakeOnly, "签收份数:", "int"}});
+    addFields({{"receipt_descr", "edit", kPickupShownOnly | kPickupRedValue},
+               {"number_of_op", "edit", kPickupTakeOnly, "签收份数:", "int"}});
     y += kPickupRow;
-    addFields({{"receipt_signer", "combo", kTakeOnly},
-               {"receipt_signer_idnumber", "edit", kQuarter | kTakeOnly, "身份证号:"},
-               {"is_agent", "checkbox", kTakeOnly, "代签"},
-               {"op_date", "date", kTakeOnly, "签收日期:", "date"}});
+    addFields({{"receipt_signer", "combo", kPickupTakeOnly},
+               {"receipt_signer_idnumber", "edit", kPickupQuarter | kPickupTakeOnly, "身份证号:"},
+               {"is_agent", "checkbox", kPickupTakeOnly, "代签"},
+               {"op_date", "date", kPickupTakeOnly, "签收日期:", "date"}});
     if (CControlItem* signer = form->FindItemSz("receipt_signer")) {
         // The drop list shows the receivers' names and ID numbers and fills the name.
         signer->table_code_item_name = "name";
