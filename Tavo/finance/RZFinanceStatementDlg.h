@@ -10,6 +10,8 @@
 
 #include <string>
 
+class CStatementExportProgressDlg;
+
 class CRZFinanceStatementDlg : public CRZBaseDlg
 {
   public:
@@ -34,6 +36,9 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     void SetupEditableColumns(CControlItem* list) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
+    // Customer bills and WMS bills are written by the service into the .xls file the user picks,
+    // described by the items grid's columns; other statements export through a template.
+    void ExportFromServer(const char* kind) override;
 
     // ---- what a derived statement supplies ----
     virtual void QueryItems() {}
@@ -96,6 +101,8 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     void OpenWriteOffRecords();
     void AddCheckedToInvoice();
     void MarkLinesLoading();
+    // The file of a finished export, fetched to the chosen path when it comes from the service.
+    void FetchExportedBill(const CStatementExportProgressDlg& progress);
 
     CStatementPartyTally m_parties;
     bool m_linesComplete = true;

@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/finance/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/StatementExportRequest.h"
 #include "Tavo/framework/DateOffsets.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/framework/InputNameDlg.h"
@@ -112,6 +113,13 @@ int CRZFinanceStatementDlg::OnCommandId(int code, int id)
     case 32883:
         DeleteRecord(code, id);
         return 1;
+    case 1403:
+        // A bill's items grid exports through the service; other statements write it here.
+        if (IsServerExportedBill(m_tableName)) {
+            ExportFromServer("");
+            return 1;
+        }
+        return CRZBaseDlg::OnCommandId(code, id);
     default:
         return CRZBaseDlg::OnCommandId(code, id);
     }

@@ -161,6 +161,18 @@ FakeService::StatementLedger::StatementLedger()
             row.emplace_back("is_closed", "0");
             row.emplace_back("closed_date", "");
             row.emplace_back("remark", n == 1 ? U8(u8"11月运费对账") : U8(u8"月结"));
+            if (bill) {
+                row.emplace_back("bill_fmt", "OL");
+                row.emplace_back("bt", "customer");
+            } else if (table == "WMS_BILL") {
+                // A storage bill charged by zone and day, one charged by piece, a handling bill.
+                const char* const kinds[][4] = {{"1", "zone_day", "1", "1"}, {"1", "piece", "1", "1"},
+                                                {"2", "", "", ""}};
+                row.emplace_back("bill_type", kinds[n - 1][0]);
+                row.emplace_back("c_type", kinds[n - 1][1]);
+                row.emplace_back("q_type", kinds[n - 1][2]);
+                row.emplace_back("r_type", kinds[n - 1][3]);
+            }
             const long long base = 1000000LL * n + 28550; // 10285.50, 20285.50, 30285.50
             if (paths.side == Side::Receivable) {
                 AddFee(row, "receivable", "nv_receivable", base, 285050);
@@ -218,6 +230,9 @@ std::string FakeService::StatementLedger::RowReply(const Fields& row)
 
 std::string FakeService::StatementLedger::Answer(const std::string& path, const CAPPParamItem& params)
 {
+    // A query in export mode starts a long job; it reads no statement.
+    if (params.GetChildValue("rz_op_type") == "to_excel")
+        return {};
     for (const TablePaths& paths : kTables) {
         const std::string table = paths.table;
         if (path == paths.query)

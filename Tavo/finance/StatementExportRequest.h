@@ -1,0 +1,30 @@
+#pragma once
+// The request of a bill's server export: the items grid's own columns, then the keys that tell
+// the service which bill and which kind of lines to write.
+
+#include "platform/CString.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CAPPParamItem;
+class CControlItem;
+class CRZTable;
+
+// Customer bills and WMS bills are written to Excel by the service; other statements are not.
+[[nodiscard]] bool IsServerExportedBill(const CString& tableName);
+
+// The whole request for the bill: the record's department, the columns of the grid, the keys of
+// its table and "rz_op_type" = "to_excel". The business option on in/out fees and the current
+// department come from the session.
+void BuildBillExportRequest(const CString& tableName, const CRZTable& record, const CControlItem& grid,
+                            CAPPParamItem& params);
+
+// The addresses a produced file may come from: the service itself and its file host.
+[[nodiscard]] std::vector<std::string> ServiceFileAddresses();
+
+// True when the address is a plain http(s) address with the scheme and host of one of the service
+// addresses, whatever its port (compared without regard to case; service addresses that are not
+// plain web addresses allow nothing).
+[[nodiscard]] bool IsServiceFileUrl(std::string_view url, const std::vector<std::string>& serviceAddresses);
