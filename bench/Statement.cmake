@@ -1,3 +1,4 @@
-# A customer statement of 1,000 and 10,000 waybill lines: its totals in exact fixed point,
-# checked against a 128-bit reference, with the cents a plain double sum misses.
+# A customer statement of 1,000 and 10,000 waybill lines: its totals in exact fixed point against
+# a big-integer reference, the statement dialog built from a picker and loaded from replies, and
+# its fill beside a framework list page on the same rows.
 tavo_bench(bench_statement SOURCES ${CMAKE_CURRENT_LIST_DIR}/StatementBench.cpp DEPS tavo_finance)

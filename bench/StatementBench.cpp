@@ -1,13 +1,32 @@
-// The totals of a customer statement of waybills: 1,000 and 10,000 lines (each with receipt,
-// monthly and owed parts, written-off parts, a rebate, a damage and now and then an increase or
-// decrease line) are counted with the four toggles on. The result is checked against a sum on
-// 128-bit integers of the same texts, and the cents a plain double sum of the same texts misses
-// are reported as a counter. Cost per line at 1,000 and 10,000 shows whether it stays linear.
+// A customer statement of waybills at 1,000 and 10,000 lines (each with receipt, monthly and owed
+// parts, written-off parts, a rebate, a damage and now and then an increase or decrease line):
+// - totals alone with the four toggles on, checked against a big-integer sum of the same texts,
+//   with the cents a plain double sum of the same texts misses reported as a counter;
+// - built: the waybills handed over by a picker fake to a new statement dialog, then its totals
+//   and its save body;
+// - loaded: replies of 100 lines into a saved statement dialog, then its totals;
+// - the fill of those replies beside a list page of the framework showing the same rows in the
+//   same columns.
+// Cost per line at 1,000 and 10,000 shows whether each stays linear. Run with
+// QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
 
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
 #include "Tavo/finance/StatementTotals.h"
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/RZMainClientSubDlg.h"
+#include "Tavo/framework/SelectOrderDlg.h"
+#include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/schema/TableContainer.h"
+#include "platform/DialogTemplate.h"
+#include "platform/TestSeams.h"
+#include "src/BigInteger.h"
+#include "src/ParamItem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +38,15 @@
 namespace
 {
 
+constexpr int kChunk = 100;
+constexpr UINT kBenchHostTemplate = 7102;
+
+// Server text is UTF-8 whatever the code page of the narrow literals.
+const char* U8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
 std::string Money(long long cents)
 {
     char text[32];
@@ -27,10 +55,12 @@ std::string Money(long long cents)
     return text;
 }
 
+using LineFields = std::vector<std::pair<std::string, std::string>>;
+
 struct Sample {
-    std::vector<std::unique_ptr<CRZTable>> lines;
-    __int128 receivable = 0; // the reference, in cents
-    __int128 writtenOff = 0;
+    std::vector<LineFields> lines;
+    CBigInteger receivable; // the reference, in cents
+    CBigInteger writtenOff;
     double doubleReceivable = 0;
 };
 
@@ -43,17 +73,28 @@ Sample MakeStatement(int count)
         seed = seed * 1103515245U + 12345U;
         return static_cast<long long>((seed >> 8) % static_cast<unsigned>(range));
     };
+    const auto add = [&sample](long long cents, CBigInteger& sum) { sum.Add(CBigInteger(Money(cents), 2)); };
+    static const char* const kConsignors[] = {U8(u8"杭州恒达纺织有限公司"), U8(u8"宁波顺丰五金制品厂"),
+                                              U8(u8"绍兴柯桥轻纺城物流部"), U8(u8"义乌小商品城三区"),
+                                              U8(u8"金华永康五金城")};
     for (int i = 0; i < count; ++i) {
-        auto line = std::make_unique<CRZTable>();
+        LineFields line = {{"id", std::to_string(900000 + i)},
+                           {"shipping_order_id", std::to_string(500000 + i)},
+                           {"number", "YD2026" + std::to_string(1000000 + i)},
+                           {"accept_date", "2026-11-" + std::to_string(10 + i % 20)},
+                           {"consignor_name", kConsignors[i % 5]},
+                           {"goods_name", i % 3 ? U8(u8"布料") : U8(u8"五金配件")},
+                           {"piece", std::to_string(1 + i % 40)},
+                           {"weight", std::to_string(5 + i % 900) + ".5"}};
         if (i % 50 == 7) {
+            const bool increase = i % 100 == 7;
             const long long fee = 100 + next(90000);
             const long long done = fee / 3;
-            line->SetValue("ssi_type", i % 100 == 7 ? "increase" : "decrease");
-            const bool increase = i % 100 == 7;
-            line->SetValue(increase ? "increase_fee" : "decrease_fee", Money(fee).c_str());
-            line->SetValue(increase ? "v_increase_fee" : "v_decrease_fee", Money(done).c_str());
-            sample.receivable += increase ? fee : -fee;
-            sample.writtenOff += increase ? done : -done;
+            line.emplace_back("ssi_type", increase ? "increase" : "decrease");
+            line.emplace_back(increase ? "increase_fee" : "decrease_fee", Money(fee));
+            line.emplace_back(increase ? "v_increase_fee" : "v_decrease_fee", Money(done));
+            add(increase ? fee : -fee, sample.receivable);
+            add(increase ? done : -done, sample.writtenOff);
             sample.doubleReceivable += (increase ? 1 : -1) * std::atof(Money(fee).c_str());
         } else {
             const long long receipt = next(300000) + 1;
@@ -62,46 +103,349 @@ Sample MakeStatement(int count)
             const long long done = next(100000);
             const long long rebate = next(5000);
             const long long damage = i % 9 == 0 ? next(3000) : 0;
-            line->SetValue("receipt_pay", Money(receipt).c_str());
-            line->SetValue("monthly", Money(monthly).c_str());
-            line->SetValue("owed", Money(owed).c_str());
-            line->SetValue("v_monthly", Money(done).c_str());
-            line->SetValue("rebate", Money(rebate).c_str());
-            line->SetValue("damaged_fee", Money(damage).c_str());
-            line->SetValue("settlement_type", "monthly");
-            sample.receivable += receipt + monthly + owed - rebate - damage;
-            sample.writtenOff += done;
-            for (const long long part : {receipt, monthly, owed, -rebate, -damage})
+            line.emplace_back("ssi_type", "");
+            line.emplace_back("receipt_pay", Money(receipt));
+            line.emplace_back("monthly", Money(monthly));
+            line.emplace_back("owed", Money(owed));
+            line.emplace_back("v_monthly", Money(done));
+            line.emplace_back("rebate", Money(rebate));
+            line.emplace_back("damaged_fee", Money(damage));
+            line.emplace_back("total_fee", Money(receipt + monthly + owed));
+            line.emplace_back("settlement_type", "monthly");
+            for (const long long part : {receipt, monthly, owed, -rebate, -damage}) {
+                add(part, sample.receivable);
                 sample.doubleReceivable += std::atof(Money(part).c_str());
+            }
+            add(done, sample.writtenOff);
         }
         sample.lines.push_back(std::move(line));
     }
     return sample;
 }
 
+const Sample& SampleOf(int count)
+{
+    static const Sample small = MakeStatement(1000);
+    static const Sample large = MakeStatement(10000);
+    return count <= 1000 ? small : large;
+}
+
+std::unique_ptr<CRZTable> RecordOf(const LineFields& fields)
+{
+    auto record = std::make_unique<CRZTable>();
+    for (const auto& [name, value] : fields)
+        record->SetValue(name.c_str(), value.c_str());
+    return record;
+}
+
+// The replies of the lines as the API client hands them to the dialog: chunks of 100 in order.
+std::vector<std::unique_ptr<CAPPParamItem>> MakeReplies(const Sample& sample, const char* tag, int querySeq)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> replies;
+    for (size_t offset = 0; offset < sample.lines.size(); offset += kChunk) {
+        const size_t end = std::min(sample.lines.size(), offset + kChunk);
+        auto reply = std::make_unique<CAPPParamItem>();
+        reply->AddChild("code", "0");
+        reply->AddChild("tag", tag);
+        reply->AddChild("q_seq", std::to_string(querySeq));
+        reply->AddChild("offset", std::to_string(offset));
+        reply->AddChild("rows", std::to_string(end - offset));
+        CAPPParamItem* items = reply->AddArray("items");
+        for (size_t i = offset; i < end; ++i) {
+            CAPPParamItem* item = items->AddObject("item");
+            for (const auto& [name, value] : sample.lines[i])
+                item->AddChild(name, value);
+        }
+        replies.push_back(std::move(reply));
+    }
+    return replies;
+}
+
+bool SameCents(INT64 amount, const CBigInteger& reference)
+{
+    return std::to_string(amount) == reference.ToString();
+}
+
+// ---- the program around the dialogs ----
+
+// The picker of the add-documents seam as a fake: it hands back the waybills it was given.
+class CPickerFake : public CSelectOrderDlg
+{
+  public:
+    CPickerFake() : CSelectOrderDlg(CRZFinanceStatementDlg::kTemplate, nullptr) {}
+    BOOL OnInitDialog() override { return CMyDialog::OnInitDialog(); }
+};
+
+std::vector<std::unique_ptr<CRZTable>> g_handedOver;
+
+void SetUpProgram()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    platform::test::EnsureApplication();
+    InstallItemWindows();
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    DialogTemplate host;
+    host.id = kBenchHostTemplate;
+    host.style = WS_POPUP | WS_VISIBLE;
+    host.cx = 1400;
+    host.cy = 780;
+    RegisterDialogTemplate(host);
+    RegisterDialogCreator("CRZTMSSelectOrderForAddDlg", [](const DialogOpenArgs& args) {
+        auto picker = std::make_unique<CPickerFake>();
+        ApplyDialogOpenArgs(*picker, args);
+        return std::unique_ptr<CMyDialog>(std::move(picker));
+    });
+}
+
+std::unique_ptr<CRZFinanceShippingOrderStatementDlg> OpenStatement(bool saved)
+{
+    auto statement = std::make_unique<CRZFinanceShippingOrderStatementDlg>();
+    statement->SetDialogSize(1400, 780);
+    statement->m_record.SetValue("department_id", "12");
+    if (saved)
+        statement->SetRecordId("70001");
+    else
+        statement->m_editNew = 1;
+    statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr);
+    // All four toggles on, so that every kind of amount counts.
+    for (const char* toggle : {"add_increase_fee", "sub_decrease_fee", "sub_rebate", "sub_damage"})
+        statement->SetItemValue(statement->m_tableName, toggle, "1");
+    return statement;
+}
+
+CMyListCtrl* LinesGrid(CRZFinanceStatementDlg& statement)
+{
+    const CControlItem* list = statement.FindItem(statement.m_itemTable);
+    return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+}
+
+void ReportPerLine(benchmark::State& state)
+{
+    state.counters["ns_per_line"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+void ReportHeader(benchmark::State& state, CRZFinanceStatementDlg& statement, const Sample& sample)
+{
+    const CString receivable = statement.GetItemValue(statement.m_tableName, "receivable");
+    if (CBigInteger(receivable.str(), 2).ToString() != sample.receivable.ToString())
+        state.SkipWithError("the header receivable differs from the big-integer reference");
+    const CMyListCtrl* grid = LinesGrid(statement);
+    state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
+}
+
+// ---- benchmarks ----
+
 void BM_StatementTotals(benchmark::State& state)
 {
-    const Sample sample = MakeStatement(static_cast<int>(state.range(0)));
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    std::vector<std::unique_ptr<CRZTable>> lines;
+    for (const LineFields& fields : sample.lines)
+        lines.push_back(RecordOf(fields));
     const StatementToggles all{true, true, true, true};
     StatementAmounts amounts;
     for (auto _ : state) {
         CStatementTotals totals(2);
-        for (const auto& line : sample.lines)
+        for (const auto& line : lines)
             if (!totals.AddLine(*line))
                 state.SkipWithError("a sum passed 64 bits");
         if (!totals.Finish(all, amounts))
             state.SkipWithError("the header passed 64 bits");
         benchmark::DoNotOptimize(amounts);
     }
-    if (amounts.receivable != static_cast<INT64>(sample.receivable) ||
-        amounts.writtenOff != static_cast<INT64>(sample.writtenOff))
-        state.SkipWithError("the totals differ from the 128-bit reference");
+    if (!SameCents(amounts.receivable, sample.receivable) || !SameCents(amounts.writtenOff, sample.writtenOff))
+        state.SkipWithError("the totals differ from the big-integer reference");
     const double doubleCents = std::llround(sample.doubleReceivable * 100.0);
     state.counters["cents_double_misses"] = std::fabs(doubleCents - static_cast<double>(amounts.receivable));
     state.counters["receivable_yuan"] = static_cast<double>(amounts.receivable) / 100.0;
-    state.counters["ns_per_line"] = benchmark::Counter(
-        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    ReportPerLine(state);
 }
-BENCHMARK(BM_StatementTotals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A new statement: the picker fake hands the waybills over, the dialog adds every one as a line
+// and totals them, and the save body is made.
+void BM_StatementBuilt(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    size_t bodyItems = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(false);
+        g_handedOver.clear();
+        for (const LineFields& fields : sample.lines) {
+            std::unique_ptr<CRZTable> record = RecordOf(fields);
+            record->SetValue("id", record->GetValue("shipping_order_id"));
+            g_handedOver.push_back(std::move(record));
+        }
+        platform::test::PushModalAction([](HWND box) {
+            auto* picker = static_cast<CPickerFake*>(CWnd::FromHandle(box));
+            for (auto& record : g_handedOver)
+                picker->m_selectedRecords.AddTable(record.release());
+            picker->EndDialog(IDOK);
+        });
+        state.ResumeTiming();
+
+        statement->OnAdd(0, 0);
+        CAPPParamItem body;
+        if (!statement->BuildLinesSaveRequest(body, "shipping_order_id"))
+            state.SkipWithError("no save body");
+        const CAPPParamItem* items = body.FindChild("items");
+        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* lines = item != nullptr ? item->FindChild(statement->m_itemTable.str()) : nullptr;
+        bodyItems = lines != nullptr ? lines->children.size() : 0;
+
+        state.PauseTiming();
+        ReportHeader(state, *statement, sample);
+        statement->DestroyWindow();
+        statement.reset();
+        state.ResumeTiming();
+    }
+    state.counters["save_body_lines"] = static_cast<double>(bodyItems);
+    ReportPerLine(state);
+}
+
+// A saved statement: its lines arrive in replies of 100 and are then totalled.
+void BM_StatementLoaded(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
+        std::vector<std::unique_ptr<CAPPParamItem>> replies =
+            MakeReplies(sample, statement->m_itemTable.GetString(), statement->m_querySeq);
+        state.ResumeTiming();
+
+        for (auto& reply : replies)
+            statement->OnQueryReply(reply.get());
+        statement->ComputeTotals();
+
+        state.PauseTiming();
+        ReportHeader(state, *statement, sample);
+        statement->DestroyWindow();
+        statement.reset();
+        state.ResumeTiming();
+    }
+    ReportPerLine(state);
+}
+
+// A list page of the framework with the statement's line columns, as the list pages show rows.
+class CSamplePage : public CRZMainClientSubDlg
+{
+  public:
+    CSamplePage(CWnd* parent, std::vector<std::string> columns)
+        : CRZMainClientSubDlg(parent), m_columns(std::move(columns))
+    {
+        m_tableName = "RZ_SHIPPING_ORDER_STATEMENT";
+        m_mainListName = CRZFinanceShippingOrderStatementDlg::kLines;
+        m_apiPaths[0] = "/api/queryRZSOrderStatementItem";
+        m_autoQuery = 0;
+        m_pagingMode = 0;
+        m_pageSize = kChunk;
+        list = new CControlItem;
+        list->type = "list";
+        list->name = CRZFinanceShippingOrderStatementDlg::kLines;
+        list->ui_table = CRZFinanceShippingOrderStatementDlg::kLineLayout;
+        list->value_rc = CRect(0, 0, 1400, 700);
+        AddItem(list);
+    }
+    BOOL OnInitDialog() override
+    {
+        GetOrAddTableContainer(*list);
+        return CRZMainClientSubDlg::OnInitDialog();
+    }
+    void BuildListColumns(CControlItem* target) override
+    {
+        const UITableDef* table = theTableContainer.FindUITable(target->ui_table.str());
+        if (table == nullptr)
+            return;
+        for (const std::string& name : m_columns)
+            (void)AddTableItem(target, table, name.c_str());
+    }
+    void OnLayout() override {}
+
+    CControlItem* list;
+
+  private:
+    std::vector<std::string> m_columns;
+};
+
+std::vector<std::string> StatementColumns()
+{
+    std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
+    std::vector<std::string> names;
+    if (const CControlItem* list = statement->FindItem(statement->m_itemTable)) {
+        for (const CControlItem* column : list->GetChildren())
+            names.push_back(column->name.str());
+    }
+    statement->DestroyWindow();
+    return names;
+}
+
+void BM_StatementFill(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CRZFinanceShippingOrderStatementDlg> statement = OpenStatement(true);
+        std::vector<std::unique_ptr<CAPPParamItem>> replies =
+            MakeReplies(sample, statement->m_itemTable.GetString(), statement->m_querySeq);
+        state.ResumeTiming();
+
+        for (auto& reply : replies)
+            statement->OnQueryReply(reply.get());
+
+        state.PauseTiming();
+        const CMyListCtrl* grid = LinesGrid(*statement);
+        state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
+        statement->DestroyWindow();
+        statement.reset();
+        state.ResumeTiming();
+    }
+    ReportPerLine(state);
+}
+
+void BM_SamplePageFill(benchmark::State& state)
+{
+    SetUpProgram();
+    const Sample& sample = SampleOf(static_cast<int>(state.range(0)));
+    static const std::vector<std::string> columns = StatementColumns();
+    CMyDialog host(kBenchHostTemplate, nullptr);
+    host.Create(kBenchHostTemplate);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<CSamplePage>(&host, columns);
+        page->Create(CRZMainClientSubDlg::kTemplate, &host);
+        page->MoveWindow(0, 0, 1400, 780);
+        std::vector<std::unique_ptr<CAPPParamItem>> replies =
+            MakeReplies(sample, CRZFinanceShippingOrderStatementDlg::kLines, page->m_querySeq);
+        state.ResumeTiming();
+
+        for (auto& reply : replies)
+            page->OnQueryReply(reply.get());
+
+        state.PauseTiming();
+        const CMyListCtrl* grid = page->GetMainListControl();
+        state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
+        state.counters["columns"] = static_cast<double>(page->list->GetChildCount());
+        page->DestroyWindow();
+        page.reset();
+        state.ResumeTiming();
+    }
+    host.DestroyWindow();
+    ReportPerLine(state);
+}
 
 } // namespace
+
+BENCHMARK(BM_StatementTotals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatementBuilt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementLoaded)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementFill)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamplePageFill)->Arg(10000)->Unit(benchmark::kMillisecond);
