@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -224,6 +226,43 @@ TEST_F(StatementBatchTest, TickedStatementsExportThroughABillTemplateUnderSafeNa
     EXPECT_EQ(warning, "请制作账单导出模板后再导出！");
     EXPECT_EQ(opened.size(), 1u);
     page->DestroyWindow();
+}
+
+TEST_F(StatementBatchTest, TheBatchDialogIsDrawnWithItsPeriodChoicesAndCounterparts)
+{
+    GrantAll("rz_s_order_statement_");
+    for (const char* table : {"RZ_SHIPPING_ORDER_STATEMENT", "RZ_CUSTOMER_BILL"}) {
+        auto page = Open<CRZFinanceShippingOrderStatementMgSubDlg>();
+        page->m_tableName = table;
+        platform::test::Snapshot shot;
+        int rows = 0;
+        CRect listRect;
+        platform::test::PushModalAction([&](HWND box) {
+            auto* batch = static_cast<CRZFinanceBatchStatementDlg*>(CWnd::FromHandle(box));
+            CMyListCtrl* list = batch->GetMainListControl();
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return list != nullptr && list->GetItemCount() > 0; },
+                                                  15000));
+            platform::test::PumpUntil([] { return false; }, 150);
+            rows = list != nullptr ? list->GetItemCount() : 0;
+            if (list != nullptr) {
+                list->GetWindowRect(&listRect);
+                batch->ScreenToClient(&listRect);
+            }
+            shot = platform::test::RenderWindow(box);
+            batch->OnCommandId(0, 1905);
+        });
+        page->OnCommandId(0, 1545);
+        const std::string name = std::string("statement_batch_") + table + ".png";
+        EXPECT_TRUE(shot.SavePng((std::string(::testing::TempDir()) + name).c_str()));
+        if (const char* keep = std::getenv("TAVO_KEEP_BATCH_DLG_PNG"))
+            (void)shot.SavePng((std::string(keep) + "/" + name).c_str());
+        EXPECT_GT(rows, 0) << table;
+        ASSERT_GT(shot.width, 0) << table;
+        // The period row and the counterparts carry ink.
+        EXPECT_GT(shot.CountDifferent(CRect(0, 30, shot.width, 90), shot.Pixel(2, shot.height / 2)), 200) << table;
+        EXPECT_GT(shot.CountDifferent(listRect, RGB(255, 255, 255)), 500) << table;
+        page->DestroyWindow();
+    }
 }
 
 } // namespace
