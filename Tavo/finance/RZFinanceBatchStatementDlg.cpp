@@ -43,6 +43,10 @@ constexpr int kBatchLabel = 96;
 constexpr int kBatchValue = 120;
 constexpr int kBatchRow = 32;
 constexpr UINT kBatchAddBitmap = 352;
+// The lists take the columns of BuildListColumns, not every column of their UI table.
+constexpr UINT kBatchOwnColumns = 0x100;
+// A combo flag: its value is the code of an option.
+constexpr UINT kBatchSelectByCode = 0x2;
 
 } // namespace
 
@@ -123,6 +127,14 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
             format->db_type = "string";
         const CString stored = GetConfigValue("bill_fmt");
         format->value = stored.IsEmpty() ? CString("OL") : stored;
+        // Without a column of its own the combo still names itself and shows the format that
+        // will be sent.
+        if (format->displayname.IsEmpty())
+            format->displayname = "账单格式:";
+        if (format->GetChildCount() == 0) {
+            (void)format->AddItem(format->value, format->value, format->value, nullptr, nullptr, 0);
+            format->fmt |= kBatchSelectByCode;
+        }
         if (!form->AddChild(format))
             delete format;
         x += 20;
@@ -157,17 +169,18 @@ void CRZFinanceBatchStatementDlg::BuildLayout()
     };
     if (mode != nullptr) {
         CControlItem* source =
-            MakePickerList(mode->candidates, "待选列表：", mode->listUi, m_tableName, 0x1010, m_itemFrameColor);
+            MakePickerList(mode->candidates, "待选列表：", mode->listUi, m_tableName, 0x1010 | kBatchOwnColumns, m_itemFrameColor);
         placeList(source, left, listWidth);
         AddPickerList(*this, source);
         CControlItem* chosen =
-            MakePickerList(mode->chosen, "已选列表:", mode->listUi, m_tableName, 0x1010, m_itemFrameColor);
+            MakePickerList(mode->chosen, "已选列表:", mode->listUi, m_tableName, 0x1010 | kBatchOwnColumns, m_itemFrameColor);
         placeList(chosen, left + listWidth + 80, listWidth);
         AddItem(chosen);
         CreateItem(chosen);
         AlignListColumns(chosen);
         if (IsCustomerBill()) {
-            CControlItem* fees = MakePickerList(kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME", 0x1030, m_itemFrameColor);
+            CControlItem* fees = MakePickerList(kFeeList, "费用列表：", "ui_fee_name", "FEE_NAME",
+                                                 0x1030 | kBatchOwnColumns, m_itemFrameColor);
             placeList(fees, left + 2 * listWidth + 80 + 20, 270);
             AddPickerList(*this, fees);
         }

@@ -4,7 +4,10 @@
 
 #include "tests/Tavo/finance/StatementListHarness.h"
 
+#include "tests/Tavo/finance/StatementWriteOffFixture.h"
+
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/core/ProgramResources.h"
 #include "Tavo/finance/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/StatementExportNames.h"
 #include "Tavo/framework/SelectExpTempDlg.h"
@@ -234,6 +237,11 @@ TEST_F(StatementBatchTest, TheBatchDialogIsDrawnWithItsPeriodChoicesAndCounterpa
     for (const char* table : {"RZ_SHIPPING_ORDER_STATEMENT", "RZ_CUSTOMER_BILL"}) {
         auto page = Open<CRZFinanceShippingOrderStatementMgSubDlg>();
         page->m_tableName = table;
+        // The batch dialog is drawn with the program's own item windows and art.
+        RegisterProgramResources();
+        CStatementTestWindows windows;
+        ItemWindowsScope itemWindows;
+        itemWindows.Install(&windows);
         platform::test::Snapshot shot;
         int rows = 0;
         CRect listRect;
