@@ -23,12 +23,13 @@ void CStatementExportProgressDlg::OnQueryReply(CAPPParamItem* reply)
     if (reply->GetChildValue("tag") == "cancel" || code == "0" || code == "426")
         return;
     const std::string message = reply->GetChildValue("msg");
+    m_failureText = "导出失败！";
     if (!message.empty())
-        m_failureText = platform::Utf8ToGbkString(message).c_str();
+        m_failureText += platform::Utf8ToGbkString(message).c_str();
     else if (code.empty())
-        m_failureText = "导出失败！服务器返回的数据无法识别。";
+        m_failureText += "服务器返回的数据无法识别。";
     else
-        m_failureText = CString("导出失败！") + GetErrorText(std::atoi(code.c_str()));
+        m_failureText += GetErrorText(std::atoi(code.c_str()));
     SetDlgItemText(kExportProgressMessageId, m_failureText);
 }
 

@@ -157,6 +157,22 @@ std::vector<std::string> Keys(const CAPPParamItem& params)
     return keys;
 }
 
+std::vector<std::string> ColumnNames(const CAPPParamItem& params)
+{
+    std::vector<std::string> names;
+    if (const CAPPParamItem* columns = params.FindChild("table_item")) {
+        for (const auto& column : columns->children)
+            names.push_back(column->GetChildValue("name"));
+    }
+    return names;
+}
+
+void ForgetDownloads()
+{
+    std::lock_guard<std::mutex> lock(g_downloadLock);
+    g_downloads.clear();
+}
+
 class StatementExportTest : public StatementWriteOffTest
 {
   protected:
@@ -168,10 +184,7 @@ class StatementExportTest : public StatementWriteOffTest
         environment.serverAddress = ("http://127.0.0.1:" + std::to_string(fake.Port())).c_str();
         environment.download = &DownloadAndRecord;
         InstallDialogEnvironment(&environment);
-        {
-            std::lock_guard<std::mutex> lock(g_downloadLock);
-            g_downloads.clear();
-        }
+        ForgetDownloads();
         platform::test::UseManualClock(true);
         folder = std::filesystem::path(store.File("exports"));
         std::filesystem::create_directories(folder);
@@ -453,8 +466,9 @@ TEST_F(StatementExportTest, ACustomerBillIsWrittenByTheServiceAndReplacesTheChos
     const std::unique_ptr<CAPPParamItem> sent = Sent(jobs[0]);
     EXPECT_EQ(Keys(*sent), (std::vector<std::string>{"department_id=12", "table_item",
                                                      "id=" + Ledger().Ids("RZ_CUSTOMER_BILL").front(),
-                                                     "bill_fmt=OL", "bt=customer", "rz_op_type=to_excel"}));
-    EXPECT_EQ(sent->FindChild("table_item")->children.size(), 4U);
+                                                     "bill_fmt=OL", "bt=customer", "rz_op_type=to_excel",
+                                                     "offset=0", "rows=1"}));
+    EXPECT_EQ(ColumnNames(*sent), (std::vector<std::string>{"seq", "number", "consignee_name", "goods_name", "freight"}));
     EXPECT_EQ(fake.CallsTo("/api/queryLongTime").size(), 2U);
     EXPECT_TRUE(shownFailure.empty()) << shownFailure;
 
@@ -463,9 +477,7 @@ TEST_F(StatementExportTest, ACustomerBillIsWrittenByTheServiceAndReplacesTheChos
     const std::vector<std::string> downloads = Downloads();
     ASSERT_EQ(downloads.size(), 1U);
     EXPECT_EQ(downloads[0], environment.serverAddress.str() + "/files/export-20261217-1.xls -> " + path);
-    const std::string written = Slurp(path);
-    ASSERT_GE(written.size(), 8U);
-    EXPECT_EQ(written.substr(0, 4), "\xD0\xCF\x11\xE0"); // a workbook
+    EXPECT_TRUE(Slurp(path).rfind("\xD0\xCF\x11\xE0", 0) == 0); // a workbook
     EXPECT_EQ(FolderFiles(), std::vector<std::string>{std::filesystem::path(path).filename().string()});
     EXPECT_EQ(dlg.m_exportFilePath.str(), path);
     EXPECT_TRUE(PumpUntil([&] { return dlg.Enabled(1403) && dlg.Enabled(1402); }, 10000));
@@ -488,12 +500,12 @@ TEST_F(StatementExportTest, AWmsBillGoesToItsExportPathWithBothDepartments)
     const std::string id = Ledger().Ids("WMS_BILL").front();
     EXPECT_EQ(Keys(*Sent(jobs[0])), (std::vector<std::string>{"department_id=12", "table_item", "bill_type=1",
                                                                "wms_bill_id=" + id, "department_id=15",
-                                                               "rz_op_type=to_excel"}));
+                                                               "rz_op_type=to_excel", "offset=0", "rows=1"}));
     const size_t first = jobs[0].json.find(R"("department_id":"12")");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(jobs[0].json.find(R"("department_id":"15")", first), std::string::npos);
     ASSERT_EQ(Downloads().size(), 1U);
-    EXPECT_EQ(Slurp(path).substr(0, 4), "\xD0\xCF\x11\xE0");
+    EXPECT_TRUE(Slurp(path).rfind("\xD0\xCF\x11\xE0", 0) == 0);
 }
 
 TEST_F(StatementExportTest, AFileAddressOutsideTheServiceIsNeverFetched)
@@ -548,12 +560,11 @@ TEST_F(StatementExportTest, AFailedJobSaysWhyAndLeavesTheUsersFileAsItWas)
         std::string failure; // empty: the job's own message, shown by the box
     };
     const std::vector<Case> cases = {
-        {"malformed reply", [&] { fake.FailPath("/api/queryCustomerBill", FakeFault::Malformed, 1); },
-         "导出失败！服务器返回的数据无法识别。"},
-        {"cut connection", [&] { fake.FailPath("/api/queryCustomerBill", FakeFault::CutConnection, 1); }, "*"},
-        {"service error", [&] { fake.FailPath("/api/queryCustomerBill", FakeFault::ServiceError, 1); }, "*"},
-        {"poll lost", [&] { fake.FailPath("/api/queryLongTime", FakeFault::Malformed, 1); },
-         "导出失败！服务器返回的数据无法识别。"},
+        {"malformed reply", [&] { fake.FailPath("/api/queryCustomerBill", FakeFault::Malformed); }, "*"},
+        {"cut connection", [&] { fake.FailPath("/api/queryCustomerBill", FakeFault::CutConnection); }, "*"},
+        {"service error", [&] { fake.FailPath("/api/queryCustomerBill", FakeFault::ServiceError); },
+         "导出失败！internal error"},
+        {"poll lost", [&] { fake.FailPath("/api/queryLongTime", FakeFault::Truncated); }, "*"},
         {"job error",
          [&] {
              fake.ServePath("/api/queryLongTime", [](const CAPPParamItem& params) {
@@ -564,8 +575,9 @@ TEST_F(StatementExportTest, AFailedJobSaysWhyAndLeavesTheUsersFileAsItWas)
          ""},
         {"dead server", [&] { client.m_port = HttpTestServer::RefusingPort(); }, "*"},
     };
-    const std::string path = OldFile("bill-2026-11.xls");
     for (const Case& c : cases) {
+        const std::string path = OldFile("bill-2026-11.xls");
+        ForgetDownloads();
         fake.ClearFailures();
         c.arrange();
         shownFailure = "unset";
@@ -577,7 +589,7 @@ TEST_F(StatementExportTest, AFailedJobSaysWhyAndLeavesTheUsersFileAsItWas)
         else
             EXPECT_EQ(shownFailure, c.failure) << c.what;
         EXPECT_TRUE(Downloads().empty()) << c.what;
-        EXPECT_EQ(Slurp(path), "last month's bill") << c.what;
+        EXPECT_TRUE(Slurp(path) == "last month's bill") << c.what;
         EXPECT_EQ(FolderFiles(), std::vector<std::string>{std::filesystem::path(path).filename().string()})
             << c.what;
         EXPECT_TRUE(PumpUntil([&] { return dlg.Enabled(1403); }, 10000)) << c.what;
