@@ -6,6 +6,7 @@
 #include "tests/Tavo/finance/StatementWriteOffFixture.h"
 
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/finance/RZFinanceBatchStatementDlg.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/RZFinanceOrderStatementDlg.h"
 #include "Tavo/framework/DialogFactory.h"

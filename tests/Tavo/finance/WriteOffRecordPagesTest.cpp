@@ -4,6 +4,7 @@
 
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/WriteOffRecordPage.h"
+#include "Tavo/framework/DialogFactory.h"
 #include "tests/Tavo/core/ListPageSample.h"
 
 namespace
