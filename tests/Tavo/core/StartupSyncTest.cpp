@@ -144,11 +144,14 @@ TEST_F(SyncFixture, ChangedVersionsFetchOnlyWhatChangedAndDropWhatTheServiceNoLo
     second.QueueFixture("/api/login");
     OpenDialog(second.Port());
     second.ServeFixtures();
+    // Answered by path, not as the next request, so that the answer cannot go to another step
+    // however fast the client moves on.
+    second.ServePath("/api/queryUITableVersion", [](const CAPPParamItem&) {
+        return std::string(R"({"code":"0","items":[{"id":"501","code":"ui_table_rz_shipping_order","version":"3"},)"
+                           R"({"id":"502","code":"ui_table_rz_customer","version":"9"},)"
+                           R"({"id":"503","code":"ui_table_rz_consignee","version":"1"}]})");
+    });
     Press("demo", "demo123");
-    ASSERT_TRUE(WaitFor([&] { return CallsTo(second, "/api/queryGlobalParams") == 1; }));
-    second.QueueJson(R"({"code":"0","items":[{"id":"501","code":"ui_table_rz_shipping_order","version":"3"},)"
-                     R"({"id":"502","code":"ui_table_rz_customer","version":"9"},)"
-                     R"({"id":"503","code":"ui_table_rz_consignee","version":"1"}]})");
     ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
     // The fetch and the drop come after the version list is compared with the store, which a
     // loaded machine may take longer over than the quiet rounds of the background wait.
