@@ -83,6 +83,9 @@ void CRZFinanceStatementDlg::OnQueryReply(CAPPParamItem* reply)
         }
     }
     CRZBaseDlg::OnQueryReply(reply);
+    // A load cut short by an error still shows its rows for the top party.
+    if (lines && m_linesComplete)
+        FormatRowsForNewTop();
     if (lines)
         UpdateButtons();
 }
@@ -118,6 +121,7 @@ void CRZFinanceStatementDlg::FillListFromReply(CControlItem* list, CAPPParamItem
         m_parties.Clear();
     }
     grid->BeginUpdate();
+    m_lineBatch = true;
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;
@@ -125,6 +129,25 @@ void CRZFinanceStatementDlg::FillListFromReply(CControlItem* list, CAPPParamItem
         auto record = std::make_unique<CRZTable>();
         record->LoadFromItem(row.get());
         AddItemRow(list, record.release());
+    }
+    m_lineBatch = false;
+    grid->EndUpdate();
+    if (m_linesComplete)
+        FormatRowsForNewTop();
+}
+
+void CRZFinanceStatementDlg::FormatRowsForNewTop()
+{
+    if (!m_topChangedInBatch)
+        return;
+    m_topChangedInBatch = false;
+    CMyListCtrl* grid = ItemGrid();
+    if (grid == nullptr)
+        return;
+    grid->BeginUpdate();
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        FormatRow(grid, rowId, grid->GetItemData(rowId));
     }
     grid->EndUpdate();
 }
@@ -137,9 +160,13 @@ void CRZFinanceStatementDlg::AddItemRow(CControlItem* list, CRZTable* record)
         return;
     const CString party = CStatementPartyTally::PartyOfLine(m_tableName, *owned);
     if (m_parties.Add(party, owned->GetValue("consignor_phone"))) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            FormatRow(grid, rowId, grid->GetItemData(rowId));
+        if (m_lineBatch) {
+            m_topChangedInBatch = true;
+        } else {
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                const int rowId = grid->GetRowId(pos);
+                FormatRow(grid, rowId, grid->GetItemData(rowId));
+            }
         }
     }
     if (FindTableContainer(list->name) == nullptr)

@@ -104,7 +104,13 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     // The file of a finished export, fetched to the chosen path when it comes from the service.
     void FetchExportedBill(const CStatementExportProgressDlg& progress);
 
+    // Rows added in one go (the chunks of a load, the picker's documents) are formatted again
+    // for a new top party once the last of them is in, not at every change of the top.
+    void FormatRowsForNewTop();
+
     CStatementPartyTally m_parties;
+    bool m_lineBatch = false;
+    bool m_topChangedInBatch = false;
     bool m_linesComplete = true;
     bool m_linesCapped = false;
 };

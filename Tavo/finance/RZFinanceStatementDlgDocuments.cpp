@@ -110,13 +110,16 @@ void CRZFinanceStatementDlg::AddPickedDocuments(int pickerMode, const char* docu
         CMyListCtrl* grid = ItemGrid();
         if (list != nullptr && grid != nullptr) {
             grid->BeginUpdate();
+            m_lineBatch = true;
             for (CRZTable* record : chosen) {
                 picker->m_selectedRecords.DetachTable(record);
                 record->SetValue(documentField, record->GetValue("id"));
                 record->RemoveValue("id");
                 AddItemRow(list, record);
             }
+            m_lineBatch = false;
             grid->EndUpdate();
+            FormatRowsForNewTop();
             list->SetModified(TRUE);
         }
     }

@@ -220,6 +220,23 @@ TEST_F(StatementDlgBaseTest, ANewTopPartyFormatsTheShownRowsAgain)
     EXPECT_EQ(dlg.formatted - before, 3); // the two shown rows again, then the new one
 }
 
+TEST_F(StatementDlgBaseTest, ALoadFormatsEachRowForTheTopPartyOnceNotAtEveryChangeOfTheTop)
+{
+    // Five parties in turn put a new party on top at almost every line of the 250.
+    auto& dlg = OpenStatement("70001");
+    ASSERT_EQ(dlg.Grid()->GetItemCount(), 250);
+    EXPECT_LE(dlg.formatted, 2 * 250);
+    const int before = dlg.formatted;
+    // Lines added one at a time still show a new top at once.
+    for (const auto& [number, consignor] : {std::pair{"N1", "新客户"}, std::pair{"N2", "新客户"}}) {
+        auto* line = new CRZTable;
+        line->SetValue("number", number);
+        line->SetValue("consignor_name", consignor);
+        dlg.AddItemRow(dlg.list, line);
+    }
+    EXPECT_EQ(dlg.formatted - before, 2);
+}
+
 TEST_F(StatementDlgBaseTest, CommandsFollowTheStatementsState)
 {
     auto& dlg = OpenStatement("70001");
