@@ -211,6 +211,19 @@ std::unique_ptr<CRZFinanceShippingOrderStatementDlg> OpenStatement(bool saved)
     else
         statement->m_editNew = 1;
     statement->Create(CRZFinanceStatementDlg::kTemplate, nullptr);
+    if (saved) {
+        // The statement's own reply comes first; the dialog then asks for its lines.
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        reply.AddChild("tag", statement->m_tableName.str());
+        reply.AddChild("offset", "0");
+        reply.AddChild("rows", "1");
+        CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
+        for (const auto& [field, value] : {std::pair{"id", "70001"}, std::pair{"department_id", "12"},
+                                           std::pair{"statement_state", "waiting"}, std::pair{"number", "DZ202611101"}})
+            row->AddChild(field, value);
+        statement->OnQueryReply(&reply);
+    }
     // All four toggles on, so that every kind of amount counts.
     for (const char* toggle : {"add_increase_fee", "sub_decrease_fee", "sub_rebate", "sub_damage"})
         statement->SetItemValue(statement->m_tableName, toggle, "1");
@@ -351,21 +364,20 @@ class CSamplePage : public CRZMainClientSubDlg
         list->type = "list";
         list->name = CRZFinanceShippingOrderStatementDlg::kLines;
         list->ui_table = CRZFinanceShippingOrderStatementDlg::kLineLayout;
+        list->fmt |= 0x100; // its own columns: those of the statement's grid
         list->value_rc = CRect(0, 0, 1400, 700);
+        if (const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str())) {
+            for (const std::string& name : m_columns) {
+                if (name != "seq")
+                    (void)AddTableItem(list, table, name.c_str());
+            }
+        }
         AddItem(list);
     }
     BOOL OnInitDialog() override
     {
         GetOrAddTableContainer(*list);
         return CRZMainClientSubDlg::OnInitDialog();
-    }
-    void BuildListColumns(CControlItem* target) override
-    {
-        const UITableDef* table = theTableContainer.FindUITable(target->ui_table.str());
-        if (table == nullptr)
-            return;
-        for (const std::string& name : m_columns)
-            (void)AddTableItem(target, table, name.c_str());
     }
     void OnLayout() override {}
 
@@ -434,6 +446,7 @@ void BM_SamplePageFill(benchmark::State& state)
         const CMyListCtrl* grid = page->GetMainListControl();
         state.counters["rows"] = grid != nullptr ? grid->GetItemCount() : 0;
         state.counters["columns"] = static_cast<double>(page->list->GetChildCount());
+        state.counters["statement_columns"] = static_cast<double>(columns.size());
         page->DestroyWindow();
         page.reset();
         state.ResumeTiming();
