@@ -129,7 +129,9 @@ TEST_P(WmsGridOrderFormTest, AChangeInTheFormReachesThePageAndANewLoadRefillsIt)
     ASSERT_NE(remark, nullptr);
     remark->SetModified(TRUE);
     EXPECT_GT(ModifiedItemCount(*page), 0);
-    remark->ClearModified();
+    EXPECT_EQ(windows.modifiedCounts[page->GetDialogId()], 1);
+    remark->SetModified(FALSE);
+    EXPECT_EQ(windows.modifiedCounts[page->GetDialogId()], 0);
 
     editor->m_record.SetValue("customer_id", "3002");
     page->LoadParentRecord();
@@ -175,7 +177,8 @@ TEST_F(WmsGridTest, AWindowLessEditorHandsOverItsFormOnceAndKeepsNoneOfIt)
         // The form outlives the editor that built it and still reports to its new owner.
         form->FindItemSz("op")->SetModified(TRUE);
         EXPECT_GT(ModifiedItemCount(adopter), 0);
-        form->FindItemSz("op")->ClearModified();
+        EXPECT_EQ(windows.modifiedCounts[adopter.GetDialogId()], 1);
+        form->FindItemSz("op")->SetModified(FALSE);
     }
     // The base editor builds no form of its own.
     CRZWMSOrderDlg base(CRZBaseDlg::kEmptyTemplate, nullptr);

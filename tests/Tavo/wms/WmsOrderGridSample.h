@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,6 +57,10 @@ class CWmsGridWindows : public CItemWindowsContext
 {
   public:
     int TakeNextControlId(CMyDialog& owner) override { return owner.m_nextControlId++; }
+    // As the program's item services keep them: each owner dialog's count of changed items.
+    void ChangeModifiedCount(CMyDialog& owner, int delta) override { modifiedCounts[owner.GetDialogId()] += delta; }
+
+    std::map<UINT, int> modifiedCounts;
 };
 
 class WmsGridTest : public WmsStockPageTest
