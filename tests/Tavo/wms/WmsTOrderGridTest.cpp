@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -161,7 +163,8 @@ TEST_F(WmsTOrderGridTest, ANewOrderAsksTheGoodsRateOfEachTOrderNumberOnce)
     picker.records = {{{"id", "77003"}, {"number", "TD2612170003"}},
                       {{"id", "77004"}, {"number", "TD2612170003"}},
                       {{"id", "77005"}, {"number", "TD2612170005"}}};
-    // The numbers the goods-rate queries were sent for, in the order sent.
+    // The numbers the goods-rate queries were sent for, sorted: the client's workers send them
+    // side by side, so they may arrive in any order.
     const auto asked = [&] {
         std::vector<std::string> numbers;
         for (const FakeCall& call : fake.CallsTo("/api/queryWMSRate")) {
@@ -170,6 +173,7 @@ TEST_F(WmsTOrderGridTest, ANewOrderAsksTheGoodsRateOfEachTOrderNumberOnce)
             if (params.GetChildValue("t") == "2")
                 numbers.push_back(params.GetChildValue("number"));
         }
+        std::sort(numbers.begin(), numbers.end());
         return numbers;
     };
     auto editor = OpenBatchOrder({{"order_type", "in"}, {"is_batch", "1"}, {"order_id", "77001"},
@@ -186,7 +190,9 @@ TEST_F(WmsTOrderGridTest, ANewOrderAsksTheGoodsRateOfEachTOrderNumberOnce)
     ASSERT_EQ(grid->GetItemCount(), 4);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return asked().size() >= 3; }, 20000));
     PumpIdle();
-    EXPECT_EQ(asked(), (std::vector<std::string>{listed, "TD2612170003", "TD2612170005"}));
+    std::vector<std::string> expected{listed, "TD2612170003", "TD2612170005"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(asked(), expected);
 
     // A saved order shows what the server holds and asks nothing more for it.
     editor->m_editNew = 0;
