@@ -160,7 +160,9 @@ std::string FakeService::TariffAnswer(const std::string& path, const CAPPParamIt
     if (path == "/api/queryCustomerContractItem") {
         return PagedFixture("api_queryCustomerContractItem.json", TariffParamNumber(params, "offset"),
                             TariffParamNumber(params, "rows"),
-                            {{"id", params.GetChildValue("id")}, {"contract_id", params.GetChildValue("contract_id")}});
+                            {{"id", params.GetChildValue("id")},
+                             {"contract_id", params.GetChildValue("contract_id")},
+                             {"contract_state", params.GetChildValue("contract_state")}});
     }
     for (const auto& [action, state] : kContractActions) {
         for (const char* pattern :

@@ -156,10 +156,12 @@ TEST_F(CustomerContractPagesTest, ContractListOpensOnTheContractsInForce)
 TEST_F(CustomerContractPagesTest, ItemListShowsEveryContractsItemsAndOnlyExports)
 {
     GrantAll();
-    items = OpenList<CRZCustomerContractItemMgSubDlg>(5);
+    items = OpenList<CRZCustomerContractItemMgSubDlg>(4);
     const auto calls = fake.CallsTo("/api/queryCustomerContractItem");
     ASSERT_FALSE(calls.empty());
     EXPECT_NE(calls.front().json.find("\"rz_query_type\":\"contract\""), std::string::npos);
+    // The items of the contracts in force: not the waiting contract's.
+    EXPECT_EQ(RowOfId(*items, "6604"), 0);
     EXPECT_NE(items->FindItemById(1402), nullptr);
     for (const int id : {1900, 1450, 1903, 1395, 1671, 1933})
         EXPECT_EQ(items->FindItemById(id), nullptr) << id;
@@ -543,7 +545,7 @@ TEST_F(CustomerContractPagesTest, Pictures)
     keep(page, "customer_contract_list.png");
     EXPECT_GT(page.CountDifferent(CRect(10, 100, 1170, 200), RGB(255, 255, 255)), 1000);
 
-    items = OpenList<CRZCustomerContractItemMgSubDlg>(5);
+    items = OpenList<CRZCustomerContractItemMgSubDlg>(4);
     items->ShowWindow(SW_SHOW);
     platform::test::ProcessEvents();
     keep(platform::test::RenderWindow(items->GetSafeHwnd()), "customer_contract_items.png");
