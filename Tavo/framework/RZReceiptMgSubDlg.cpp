@@ -480,6 +480,9 @@ int CRZReceiptMgSubDlg::OnCommandId(int code, int id)
     case 33164:
         BatchUploadFolder();
         return 1;
+    case 1998:
+        PrintReceiptList();
+        return 1;
     case 1974:
     case 1978:
         if (CMyListCtrl* grid = GetMainListControl())

@@ -74,6 +74,8 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     // rows through the batch dialog.
     void DoAction(int action);
     void CancelAction(int action);
+    // Command 1998: the list (only the ticked receipts when any is ticked) in the print preview.
+    void PrintReceiptList();
 
     std::unique_ptr<CMyDialog> m_scanner;
 };

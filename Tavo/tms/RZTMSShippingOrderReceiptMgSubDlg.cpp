@@ -263,4 +263,5 @@ void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list)
     x += 10;
     place(1353, "回单来源", "small_button");
     place(1346, "回单上传", "small_button");
+    place(1998, "打印", "print_button");
 }

@@ -21,6 +21,13 @@ class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
     // The query bar, the grid, its header buttons and the toolbar, then the page bar.
     void OnLayout() override;
 
-    // The receipt buttons of the mode and the user's rights, then 回单来源 and 回单上传.
+    // The list's own print layout (print type "receipt_list"): the branch's title, the list's
+    // columns as shown (or the fixed ones for a page without a window) and the bottom bar; a new
+    // tree the caller owns, in tenths of a millimetre.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+
+    // The receipt buttons of the mode and the user's rights, then 回单来源, 回单上传 and 打印.
     void AddToolbar(CControlItem* list);
+    // The thirteen fixed columns of the print layout, sized for a page of that width.
+    void AddFixedPrintColumns(CControlItem* table, int width);
 };

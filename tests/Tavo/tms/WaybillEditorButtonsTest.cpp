@@ -192,4 +192,48 @@ TEST_F(WaybillEditorButtons, InsuranceNotesOpenOnlyAWebAddressOfTheConfiguredHos
     platform::SetShellLauncher(nullptr);
 }
 
+TEST_F(WaybillEditorButtons, BuyInsuranceWaitsForTheMarkOnceArrivedAndNeverGoesOffline)
+{
+    // A designed layout may carry the 购买保险 button; the built-in one has none.
+    const auto addButton = [this] {
+        CControlItem* button = editor->AddButtonItem("small_button", "购买保险", 1417, 10, 10, 76, 24);
+        if (button->window == nullptr)
+            editor->CreateItem(button);
+        editor->UpdateButtons();
+    };
+    const struct {
+        const char* id;
+        const char* needInsurance; // empty: as the record came
+        bool enabled;
+    } cases[] = {
+        {"60001", "", true},   // waiting: always
+        {"60003", "", true},   // waiting for pickup: always
+        {"60004", "", false},  // arrived, not marked
+        {"60004", "0", false},
+        {"60004", "1", true},  // arrived and marked for insurance
+        {"70001", "", true},   // verified counts as its own state
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.id) + "/" + c.needInsurance;
+        CTestWaybillEditor& dlg = OpenSaved(c.id);
+        if (c.needInsurance[0] != 0) {
+            ASSERT_NE(Field("need_insurance"), nullptr);
+            Field("need_insurance")->SetValue(c.needInsurance);
+        }
+        addButton();
+        EXPECT_EQ(Enabled(1417), c.enabled) << label;
+        dlg.DestroyWindow();
+        editor.reset();
+    }
+
+    // Offline a waybill's id is a local row id: no policy can be bought for it.
+    env.offline = true;
+    OpenNew();
+    addButton();
+    EXPECT_FALSE(Enabled(1417));
+    env.offline = false;
+    editor->UpdateButtons();
+    EXPECT_TRUE(Enabled(1417));
+}
+
 } // namespace
