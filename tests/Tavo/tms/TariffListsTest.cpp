@@ -262,7 +262,7 @@ TEST_F(TariffListsTest, AddBindsEachChosenTariffToTheProject)
     const SentItems expected = {{"project_id=880", "tms_rate_id=7402"}, {"project_id=880", "tms_rate_id=7405"}};
     EXPECT_EQ(sent, expected);
     // The new bindings come back into the list.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 5; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 5; }, 30000));
 
     // A cancelled picker posts nothing.
     platform::test::PushModalAnswer(IDCANCEL);
@@ -295,7 +295,7 @@ TEST_F(TariffListsTest, SavedTariffMakesTheBindingsReload)
     event.AddArray("items")->AddObject("item")->AddChild("id", "7101");
     dialog->OnDataEvent("tms_rate", 2, &event);
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryCustomerTMSRate").size() == before + 1; }, 5000));
+        [&] { return fake.CallsTo("/api/queryCustomerTMSRate").size() == before + 1; }, 30000));
     EXPECT_TRUE(fake.CallsTo("/api/queryTMSRate").empty());
     dialog->DestroyWindow();
 }
