@@ -5,13 +5,14 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/print/PrintCreators.h"
-#include "Tavo/print/PrintViewDlg.h"
+#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/PrinterBinding.h"
 #include "Tavo/tms/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 #include "src/DateTime.h"
+#include "src/StrUtil.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +30,17 @@ class ReceiptListPrint : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
-        RegisterPrintCreators();
+        // The preview belongs to the printing folder, which this one reaches only through the
+        // dialog seam: a stand-in keeps what the page hands over and prints as the preview does.
+        recorded.emplace_back("CPrintViewDlg");
+        RegisterDialogCreator("CPrintViewDlg", [this](const DialogOpenArgs& args) {
+            previewType = args.GetField("print_type").str();
+            previewTemplate = args.GetField("temp_id").str();
+            previewOwner = args.owner;
+            auto dialog = std::make_unique<CRecordingEditor>();
+            ApplyDialogOpenArgs(*dialog, args);
+            return std::unique_ptr<CMyDialog>(std::move(dialog));
+        });
         session.departmentTitle = Utf8Text(u8"杭州分公司").c_str();
         session.employeeName = Utf8Text(u8"王芳").c_str();
         theSession = &session;
@@ -96,18 +107,22 @@ class ReceiptListPrint : public TmsListPageTest
         row.AddChild("content", content);
         ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
     }
-    // Presses 打印 and, in the preview, prints that many copies on the recording printer.
-    void PrintFromPreview(CRZReceiptMgSubDlg& page, int copies)
+    // Presses 打印 and, while the preview is open, prints that many copies on the printer as the
+    // preview does: the stored template, else the page's own layout, with the page's list.
+    void PrintFromPreview(CRZTMSShippingOrderReceiptMgSubDlg& page, int copies,
+                          const char* printer = kRecordingPrinter)
     {
+        (void)WriteBoundPrinter(MakePrinterBindingKey("receipt_list", CString()), printer);
         platform::test::PushModalAction([&](HWND window) {
-            auto* preview = dynamic_cast<CPrintViewDlg*>(CWnd::FromHandle(window));
-            ASSERT_NE(preview, nullptr);
-            previewType = preview->m_printType.str();
-            previewTemplate = preview->m_templateId.str();
-            preview->SetItemValue(preview->m_printType, "printer_name", kRecordingPrinter);
-            preview->SetItemValue(CString(), "print_number", std::to_string(copies).c_str());
-            preview->OnCommandId(0, 1902);
-            preview->EndDialog(IDOK);
+            const CString type(previewType.c_str());
+            const CString templateId(previewTemplate.c_str());
+            std::unique_ptr<CControlItem> layout(IsPositiveIntString(previewTemplate)
+                                                     ? page.LoadNoteTemplate(templateId)
+                                                     : page.BuildPrintLayout(type, 0));
+            ASSERT_TRUE(layout);
+            printed = page.PrintForm(type, templateId, layout.get(), copies, 1, 0, 0, 0, 0, nullptr,
+                                     page.FindItem(page.m_mainListName), CString());
+            static_cast<CDialog*>(CWnd::FromHandle(window))->EndDialog(IDOK);
         });
         page.OnCommandId(0, 1998);
         platform::test::ClearModalScript();
@@ -134,6 +149,8 @@ class ReceiptListPrint : public TmsListPageTest
     }
 
     CSession session;
+    CWnd* previewOwner = nullptr;
+    int printed = 0;
     std::string previewType;
     std::string previewTemplate;
 };
@@ -166,6 +183,8 @@ TEST_F(ReceiptListPrint, TheTickedReceiptsPrintInListOrderWithTheTemplateAndCopi
 
         EXPECT_EQ(previewType, "receipt_list");
         EXPECT_EQ(previewTemplate, c.templateId);
+        EXPECT_EQ(previewOwner, page.get());
+        EXPECT_EQ(printed, 1);
         const auto jobs = platform::test::RecordedPrintJobs();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].printer, kRecordingPrinter);
@@ -277,15 +296,7 @@ TEST_F(ReceiptListPrint, TheOwnLayoutTakesTheListsColumnsAsShownAndIsDrawnAsAPag
     const std::filesystem::path out = std::filesystem::path(store.Folder()) / "out";
     std::filesystem::create_directories(out);
     ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
-    platform::test::PushModalAction([&](HWND window) {
-        auto* preview = dynamic_cast<CPrintViewDlg*>(CWnd::FromHandle(window));
-        ASSERT_NE(preview, nullptr);
-        preview->SetItemValue(preview->m_printType, "printer_name", kImagePrinterName);
-        preview->SetItemValue(CString(), "print_number", "1");
-        preview->OnCommandId(0, 1902);
-        preview->EndDialog(IDOK);
-    });
-    page->OnCommandId(0, 1998);
+    PrintFromPreview(*page, 1, kImagePrinterName);
     std::string written;
     for (const auto& entry : std::filesystem::directory_iterator(out))
         if (entry.path().extension() == ".png")
