@@ -6,6 +6,7 @@
 #include "Tavo/framework/RZReceiptMgSubDlg.h"
 #include "Tavo/framework/UserSettings.h"
 #include "Tavo/tms/RZTMSShippingOrderReceiptMgSubDlg.h"
+#include "platform/Profile.h"
 
 #include <cstdlib>
 
