@@ -36,10 +36,25 @@
 #include "Tavo/tms/RZTMSSplitShippingOrderDlg.h"
 #include "Tavo/tms/SelectConstantDlg.h"
 #include "Tavo/tms/SelectTMSRateDlg.h"
+#include "Tavo/tms/TrackInfoDlg.h"
+#include "Tavo/tms/TrackTransportDlg.h"
 #include "Tavo/tms/WaybillNoteCreators.h"
 
 void RegisterTmsCreators()
 {
+    // A tracking record: by the opener's "id", new for its "order_type" and "order_id", or
+    // (mode 1) only collected for the opener.
+    RegisterDialogCreator("CTrackInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CTrackInfoDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->m_confirmMode = args.mode == 1;
+        return dialog;
+    });
+    RegisterDialogCreator("CTrackTransportDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CTrackTransportDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
     // The folder upload: by waybill numbers, or for the one order the opener names.
     RegisterDialogCreator("CBatchUploadFileDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto upload = std::make_unique<CBatchUploadFileDlg>(args.owner);

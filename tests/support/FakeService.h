@@ -201,6 +201,13 @@ class FakeService
     // The sample notes and remarks, once; the state lock is held.
     void SeedWaybillServices();
 
+    // Tracking records of every order kind, and the documents the tracking views and the cargo
+    // tracking window read (FakeServiceTracking.cpp); empty for other requests.
+    [[nodiscard]] std::string TrackingAnswer(const std::string& path, const CAPPParamItem& params);
+    // The tracking records of one order, made the first time the order is asked for.
+    std::vector<std::map<std::string, std::string>>& TrackBookOf(const std::string& orderType,
+                                                                const std::string& orderId);
+
     // The print templates (FakeServiceTemplates.cpp); empty when the path is not theirs.
     [[nodiscard]] std::string TemplateAnswer(const std::string& path, const CAPPParamItem& params);
 
@@ -243,6 +250,9 @@ class FakeService
     std::map<std::string, std::string> m_consignorRemarks;
     int m_nextNoteId = 530001;
     bool m_waybillServicesSeeded = false;
+    // Tracking records by "order_type|order_id", with the next record id the service gives.
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> m_trackBooks;
+    int m_nextTrackId = 7101;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
 

@@ -149,6 +149,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
+        return tracking;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
