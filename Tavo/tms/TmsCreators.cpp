@@ -8,6 +8,7 @@
 #include "Tavo/tms/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/RZCustomerContractItemMgSubDlg.h"
 #include "Tavo/tms/RZCustomerContractMgSubDlg.h"
+#include "Tavo/tms/RZTMSCargoTrackingDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractItemMgSubDlg.h"
 #include "Tavo/tms/RZTMSCarrierContractMgSubDlg.h"
@@ -39,6 +40,7 @@
 #include "Tavo/tms/TrackInfoDlg.h"
 #include "Tavo/tms/TrackTransportDlg.h"
 #include "Tavo/tms/WaybillNoteCreators.h"
+#include "Tavo/tms/TransportTrackInfoDlg.h"
 
 void RegisterTmsCreators()
 {
@@ -48,6 +50,19 @@ void RegisterTmsCreators()
         auto dialog = std::make_unique<CTrackInfoDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);
         dialog->m_confirmMode = args.mode == 1;
+        return dialog;
+    });
+    // The cargo tracking window of the tool bar's 查货, modeless.
+    RegisterDialogCreator("CRZTMSCargoTrackingDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto window = std::make_unique<CRZTMSCargoTrackingDlg>(args.owner);
+        ApplyDialogOpenArgs(*window, args);
+        return window;
+    });
+    // The tracking view of the opener's "order_type" and "order_id".
+    RegisterDialogCreator("CTransportTrackInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CTransportTrackInfoDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->SetOrder(args.GetField("order_type"), args.GetField("order_id"));
         return dialog;
     });
     RegisterDialogCreator("CTrackTransportDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

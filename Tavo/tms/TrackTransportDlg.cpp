@@ -343,6 +343,10 @@ void CTrackTransportDlg::RefreshEventRow(const CString& eventName, CAPPParamItem
     const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
     if (id.empty())
         return;
+    // A record of another order does not belong in this trip's list.
+    const std::string orderId = row->GetChildValue("order_id");
+    if (!orderId.empty() && orderId != m_record.GetValue("id").str())
+        return;
     CAPPParamItem params;
     params.AddChild("id", id);
     AddQueryType(&params);

@@ -48,13 +48,19 @@ class TrackingRecordsTest : public TrackingTest
     }
 };
 
-struct TimeModeCase {
+struct TrackTimeModeCase {
     const char* stored;
     const char* prefill;
     const char* shownChoice;
 };
 
-class TrackTimeModes : public TrackingRecordsTest, public ::testing::WithParamInterface<TimeModeCase>
+std::string TrackTimeModeName(const ::testing::TestParamInfo<TrackTimeModeCase>& info)
+{
+    static const char* const names[] = {"Absent", "Empty", "Minute", "Date", "Manual", "Unknown"};
+    return names[info.index];
+}
+
+class TrackTimeModes : public TrackingRecordsTest, public ::testing::WithParamInterface<TrackTimeModeCase>
 {
 };
 
@@ -62,7 +68,7 @@ class TrackTimeModes : public TrackingRecordsTest, public ::testing::WithParamIn
 
 TEST_P(TrackTimeModes, ANewRecordStartsWithTheStoredTimeType)
 {
-    const TimeModeCase& c = GetParam();
+    const TrackTimeModeCase& c = GetParam();
     if (c.stored != nullptr)
         ASSERT_TRUE(SetConfigValue("track_time_type", c.stored));
     auto dialog = OpenNew();
@@ -73,12 +79,13 @@ TEST_P(TrackTimeModes, ANewRecordStartsWithTheStoredTimeType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, TrackTimeModes,
-                         ::testing::Values(TimeModeCase{nullptr, "2026-12-18 09:05 ", "auto_minute"},
-                                           TimeModeCase{"", "2026-12-18 09:05 ", "auto_minute"},
-                                           TimeModeCase{"auto_minute", "2026-12-18 09:05 ", "auto_minute"},
-                                           TimeModeCase{"auto_date", "2026-12-18 ", "auto_date"},
-                                           TimeModeCase{"manual", "", "manual"},
-                                           TimeModeCase{"something_else", "", "something_else"}));
+                         ::testing::Values(TrackTimeModeCase{nullptr, "2026-12-18 09:05 ", "auto_minute"},
+                                           TrackTimeModeCase{"", "2026-12-18 09:05 ", "auto_minute"},
+                                           TrackTimeModeCase{"auto_minute", "2026-12-18 09:05 ", "auto_minute"},
+                                           TrackTimeModeCase{"auto_date", "2026-12-18 ", "auto_date"},
+                                           TrackTimeModeCase{"manual", "", "manual"},
+                                           TrackTimeModeCase{"something_else", "", "something_else"}),
+                         TrackTimeModeName);
 
 TEST_F(TrackingRecordsTest, EachTimeButtonIsStoredAndReplacesWhatWasTyped)
 {

@@ -130,7 +130,12 @@ TEST_F(TransportTrackingTest, RecordsFollowTheTrackingEventsWithoutARefresh)
     auto dialog = Open();
     ASSERT_TRUE(AwaitRows(*dialog, kTransportTrackTracks, 2));
 
-    // A record saved elsewhere for this trip shows up.
+    // A record of another trip stays out; one saved for this trip shows up.
+    SaveRecordFor("71002", "elsewhere");
+    const size_t asked = fake.CallsTo("/api/queryTrack").size();
+    DeliverTrackEvents(*dialog);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/queryTrack").size(), asked);
     SaveRecordFor("71001", "at the gate");
     DeliverTrackEvents(*dialog);
     ASSERT_TRUE(AwaitRows(*dialog, kTransportTrackTracks, 3));
@@ -163,12 +168,12 @@ TEST_F(TransportTrackingTest, RecordsFollowTheTrackingEventsWithoutARefresh)
     goneItem->AddChild("is_deleted", "1");
     dialog->DeliverDataEvent("rz_tracking_list", 2, &gone);
     EXPECT_EQ(GridOf(*dialog, kTransportTrackTracks)->GetItemCount(), 2);
-    const size_t asked = fake.CallsTo("/api/queryTrack").size();
+    const size_t before = fake.CallsTo("/api/queryTrack").size();
     CAPPParamItem anonymous;
     anonymous.AddChild("items", "")->AddChild("item", "")->AddChild("descr", "x");
     dialog->DeliverDataEvent("rz_tracking_list", 1, &anonymous);
     platform::test::PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(fake.CallsTo("/api/queryTrack").size(), asked);
+    EXPECT_EQ(fake.CallsTo("/api/queryTrack").size(), before);
 }
 
 TEST_F(TransportTrackingTest, WithoutATripNothingIsAskedAndNoRecordCanBeMade)
