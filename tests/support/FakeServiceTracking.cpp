@@ -234,6 +234,9 @@ std::vector<std::map<std::string, std::string>>& FakeService::TrackBookOf(const 
 
 std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    // A list query in export mode starts the export job, whoever else answers its path.
+    if (params.GetChildValue("rz_op_type") == "to_excel")
+        return {};
     if (path == "/api/queryRZTransportOrder" && params.GetChildValue("rz_query_type") == "goods|s_order") {
         const std::string answer =
             PagedFixture("api_queryRZTransportOrder.json", 0, 1, {{"id", params.GetChildValue("id")}});
