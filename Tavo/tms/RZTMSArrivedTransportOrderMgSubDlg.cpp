@@ -7,6 +7,7 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -79,15 +80,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     const int h = m_queryItemHeight;
     const int t = kArrivedY;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     int x = kArrivedX + AddDateRange(bar, "派车时间从:", l, d, kArrivedX, t, h, false);
     const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_transport_order");
     const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;

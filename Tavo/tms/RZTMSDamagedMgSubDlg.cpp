@@ -7,6 +7,7 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/Menu.h"
 #include "src/ParamItem.h"
 
@@ -149,15 +150,7 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
     const int h = kDamagedRowHeight;
     const int y = kDamagedY;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     int x = kDamagedX + AddDateRange(bar, thirdParty ? "下单日期从:" : "受理日期从:", w, d, kDamagedX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);

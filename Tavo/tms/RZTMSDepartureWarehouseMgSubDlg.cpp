@@ -10,6 +10,7 @@
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/tms/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/WaybillSession.h"
 #include "platform/SysTime.h"
 #include "src/DateTime.h"
@@ -96,15 +97,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
     const int h = kDepartureRowHeight;
     const int y = kDepartureY;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     // Conditions every query sends, without a control of their own.
     if (bar->FindItemSz("shipping_order_state") == nullptr)
         (void)bar->AddItem("shipping_order_state", "", "waiting", "string", "", 16);

@@ -5,6 +5,7 @@
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/tms/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
 
@@ -58,15 +59,7 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
     const int h = kDifferenceBarHeight;
     const int y = kDifferenceY;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     int x = kDifferenceX + AddDateRange(bar, "入仓日期从", 80, d, kDifferenceX, y, h, false);
     CControlItem* order = bar->FindItemSz("po_number");
     if (order == nullptr) {

@@ -9,6 +9,7 @@
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/WaybillRowMenu.h"
 #include "platform/CodePage.h"
 #include "platform/Menu.h"
@@ -90,15 +91,7 @@ void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable(kOfflineUITable);
     const int h = kOfflineRowHeight;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     int x = kOfflineQueryX;
     x += AddDateRange(bar, "受理日期从:", captionWidth, fieldWidth, x, kOfflineQueryY, h, false);
     struct QueryField {

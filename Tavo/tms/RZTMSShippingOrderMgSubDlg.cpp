@@ -13,6 +13,7 @@
 #include "Tavo/schema/ControlItemContext.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/schema/UITableDef.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/WaybillSession.h"
 #include "platform/CodePage.h"
 #include "src/StrUtil.h"
@@ -166,15 +167,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
     const int h = kRowHeight;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     CControlItem* notice = FindItem(kNoticeLabel);
     if (notice == nullptr) {
         notice = AddTextItem(kQueryX + 20, kQueryY + 28, 60, 20, kNoticeLabel, "");

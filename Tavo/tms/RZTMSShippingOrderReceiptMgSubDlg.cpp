@@ -7,6 +7,7 @@
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
 
@@ -141,15 +142,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     const int y = kReceiptQueryY;
     const bool centre = m_dcMode != 0;
 
-    CControlItem* bar = FindItem(m_queryContainerName);
-    if (bar == nullptr) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
-    }
+    CControlItem* bar = TmsQueryBar(*this);
     if (bar->FindItemSz("site_type") == nullptr)
         (void)bar->AddItem("site_type", "", centre ? "dest" : "origin", "string", "", 16);
     int x = kReceiptQueryX;
