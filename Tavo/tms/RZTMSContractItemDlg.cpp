@@ -135,18 +135,18 @@ void CRZTMSContractItemDlg::BuildLayout()
     int y = m_buttonMargin[1];
     for (const auto& row : kItemRows) {
         int x = m;
-        for (const ItemField& spec : row) {
-            if (spec.name == nullptr)
+        for (const ItemField& itemField : row) {
+            if (itemField.name == nullptr)
                 break;
             auto* item = new CControlItem;
-            item->name = spec.name;
-            const bool range = std::string(spec.name).rfind("range", 0) == 0;
-            (void)ApplyColumnDef(item, table, spec.kind, x, y, kItemCaption, field, kItemRow - 6, !range);
-            if (spec.pickOnly)
+            item->name = itemField.name;
+            const bool range = std::string(itemField.name).rfind("range", 0) == 0;
+            (void)ApplyColumnDef(item, table, itemField.kind, x, y, kItemCaption, field, kItemRow - 6, !range);
+            if (itemField.pickOnly)
                 item->fmt |= kItemPickOnly;
-            if (spec.mark != ItemMark::None)
-                item->value_color = spec.mark == ItemMark::Required ? kItemRequired : kItemRed;
-            if (std::string(spec.name) == "vehicle_type") {
+            if (itemField.mark != ItemMark::None)
+                item->value_color = itemField.mark == ItemMark::Required ? kItemRequired : kItemRed;
+            if (std::string(itemField.name) == "vehicle_type") {
                 item->table_name = "VEHICLE_TYPE";
                 item->table_descr_item_name = "name";
                 item->table_code_item_name = "vehicle_type";

@@ -124,16 +124,16 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
         fields.push_back({"contract_state", 0x1201, 0, 2, false, nullptr});
     }
     int x = kContractQueryX;
-    for (const ContractQueryField& spec : fields) {
-        CControlItem* item = bar->FindItemSz(spec.name);
+    for (const ContractQueryField& queryField : fields) {
+        CControlItem* item = bar->FindItemSz(queryField.name);
         const bool made = item == nullptr;
         if (made) {
             item = new CControlItem;
-            item->name = spec.name;
+            item->name = queryField.name;
         }
-        const int caption = spec.own ? w1 / 2 : w1;
-        const int field = w2 * spec.halves / 2;
-        if (spec.own) {
+        const int caption = queryField.own ? w1 / 2 : w1;
+        const int field = w2 * queryField.halves / 2;
+        if (queryField.own) {
             item->type = "combo";
             item->db_type = "string";
             item->displayname = "项目:";
@@ -145,19 +145,19 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
             x = ApplyColumnDef(item, table, "combo", x, kContractQueryY, caption, field, h, true);
         }
         if (made) {
-            item->fmt |= spec.fmt;
-            item->fmt2 |= spec.fmt2;
+            item->fmt |= queryField.fmt;
+            item->fmt2 |= queryField.fmt2;
             item->namealign = kContractQueryAlign;
-            if (spec.display != nullptr)
-                item->table_descr_item_name = spec.display;
-            if (spec.initial != nullptr)
-                item->default_value = spec.initial;
+            if (queryField.display != nullptr)
+                item->table_descr_item_name = queryField.display;
+            if (queryField.initial != nullptr)
+                item->default_value = queryField.initial;
             ItemFaceColor(*item) = RGB(255, 255, 255);
             if (!bar->AddChild(item)) {
                 delete item;
                 continue;
             }
-            if (spec.own || spec.display != nullptr)
+            if (queryField.own || queryField.display != nullptr)
                 GetOrAddTableContainer(*item);
         }
     }

@@ -78,23 +78,23 @@ void CRZTMSRateDlg::BuildLayout()
             delete id;
         AddItem(form);
     }
-    const auto add = [&](const RateCell& spec, int x, int y, int valueWidth) -> CControlItem* {
-        CControlItem* item = form->FindItemSz(spec.name);
+    const auto add = [&](const RateCell& rateCell, int x, int y, int valueWidth) -> CControlItem* {
+        CControlItem* item = form->FindItemSz(rateCell.name);
         if (item == nullptr) {
             item = new CControlItem;
-            item->name = spec.name;
+            item->name = rateCell.name;
             if (!form->AddChild(item)) {
                 delete item;
                 return nullptr;
             }
         }
-        (void)ApplyColumnDef(item, table, spec.kind, x, y, kRateCaptionWidth, valueWidth, kRateFieldHeight, spec.colon);
+        (void)ApplyColumnDef(item, table, rateCell.kind, x, y, kRateCaptionWidth, valueWidth, kRateFieldHeight, rateCell.colon);
         return item;
     };
     const auto row = [&](int offset, std::initializer_list<RateCell> cells) {
         int x = m;
-        for (const RateCell& spec : cells) {
-            (void)add(spec, x, top + offset, Z);
+        for (const RateCell& rateCell : cells) {
+            (void)add(rateCell, x, top + offset, Z);
             x += cell;
         }
     };
