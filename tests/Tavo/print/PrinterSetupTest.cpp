@@ -441,7 +441,9 @@ TEST_F(PrinterSetupTest, TheTemplateListBindsEachTemplate)
     });
     Command(1938);
     ASSERT_TRUE(PumpUntil([&] { return !fake.CallsTo("/api/updateBillTempName").empty(); }, 30000));
-    EXPECT_EQ(fake.Templates().Field(currentId.str(), "name"), Utf8Of(u8"新名称"));
+    // The service records the call before it renames, so the new name may come a moment later.
+    EXPECT_TRUE(PumpUntil([&] { return fake.Templates().Field(currentId.str(), "name") == Utf8Of(u8"新名称"); }, 30000))
+        << fake.Templates().Field(currentId.str(), "name");
 }
 
 // The page as the user sees it: the framed groups with their printers and offsets.
