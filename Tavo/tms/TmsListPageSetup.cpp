@@ -3,19 +3,8 @@
 #include "Tavo/controls/ItemColors.h"
 #include "Tavo/framework/Permissions.h"
 #include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
 
 #include <algorithm>
-
-void MakeTmsPageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 CControlItem* TmsQueryBar(CMyDialog& page)
 {
@@ -45,7 +34,7 @@ CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& gri
         list->fmt |= grid.fmt;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
-        MakeTmsPageWindow(page, list);
+        MakeListPageWindow(page, list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -76,7 +65,7 @@ int AddTmsToolButtons(CMyDialog& page, std::span<const TmsToolButton> buttons, i
             page.AddButtonItem("small_button", button.caption, button.id, x, top, size.cx, size.cy);
         if (item != nullptr && button.carriesRight)
             item->value = button.right;
-        MakeTmsPageWindow(page, item);
+        MakeListPageWindow(page, item);
         x += size.cx + gap;
     }
     return x;

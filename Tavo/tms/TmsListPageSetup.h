@@ -1,9 +1,10 @@
 #pragma once
-// What the list pages of this folder set up alike: the windows of items added after the page
-// exists, the query bar's container, the grid under the bar with its layout buttons, and the
-// row of tool buttons by right above the grid.
+// What the list pages of this folder set up alike: the query bar's container, the grid under the
+// bar with its layout buttons, and the row of tool buttons by right above the grid. Items added
+// after the page exists get their windows through MakeListPageWindow.
 
 #include "Tavo/framework/RZMainClientSubDlg.h"
+#include "Tavo/tms/ListToolbarRow.h"
 
 #include <span>
 
@@ -23,8 +24,6 @@ struct TmsToolButton {
     bool carriesRight = false; // the right key as the button's value
 };
 
-// The window of an item added after the page was created; nothing before that.
-void MakeTmsPageWindow(CMyDialog& page, CControlItem* item);
 // The page's query container, found or made (white).
 CControlItem* TmsQueryBar(CMyDialog& page);
 // The page's grid, made once, placed at (x, y), with the layout buttons on its caption row.
