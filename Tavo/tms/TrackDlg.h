@@ -13,4 +13,8 @@ class CTrackDlg : public CRZBaseDlg
     // The records of the record's order_id and order_type, in chunks of the rows per request;
     // further chunks follow while full ones come.
     void QueryTracks();
+
+  protected:
+    // A list of the tracking views (not yet added to the dialog), framed in their blue.
+    [[nodiscard]] static CControlItem* MakeTrackList(const char* name, const char* caption, const char* uiTable);
 };

@@ -27,7 +27,6 @@ constexpr UINT kTransportTrackFrame = 0x1000;
 constexpr UINT kTransportTrackReadOnly = 0x200;
 constexpr UINT kTransportTrackOwnColumns = 0x100;
 constexpr UINT kTransportTrackChecks = 0x20;
-constexpr COLORREF kTransportTrackListFrame = RGB(22, 127, 175);
 
 struct TransportTrackField {
     const char* name;
@@ -41,19 +40,6 @@ constexpr TransportTrackField kTransportTrackHeader[2][4] = {
 // The waybill list never shows these columns of its layout.
 constexpr const char* kTransportTrackHiddenColumns[] = {"update_count", "uc",         "urgent",   "need_pickup",
                                                         "shipping_order_state", "days_in_wms", "via_station"};
-
-CControlItem* MakeTransportTrackList(const char* name, const char* caption, const char* uiTable)
-{
-    auto* list = new CControlItem;
-    list->name = name;
-    list->table_name = name;
-    list->ui_table = uiTable;
-    list->displayname = caption;
-    list->type = "list";
-    list->db_type = "table";
-    list->line_color = kTransportTrackListFrame;
-    return list;
-}
 
 } // namespace
 
@@ -157,7 +143,7 @@ void CTrackTransportDlg::BuildLayout()
     AddButtonItem("small_button", "修改", 1938, x0 + step, y + 75, bw, bh);
     AddButtonItem("small_button", "删除", 1903, x0 + 3 * step, y + 75, bw, bh);
 
-    CControlItem* tracks = MakeTransportTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
+    CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
     tracks->name_rc.SetRect(m, y + 93, m + 200, y + 113);
     tracks->value_rc.SetRect(m, y + 113, w - m, y + 273);
     AddItem(tracks);
@@ -175,7 +161,7 @@ void CTrackTransportDlg::BuildLayout()
     AddItem(abnormal);
     AddButtonItem("small_button", "发送短信", 1929, abnormalRight + 8, y + 281 + (kTransportTrackRow - bh) / 2, bw, bh);
 
-    CControlItem* goods = MakeTransportTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
+    CControlItem* goods = MakeTrackList(kGoodsList, "托运单信息列表:", "uk_table_rz_transport_order_relate_goods");
     goods->fmt |= kTransportTrackOwnColumns | kTransportTrackChecks;
     goods->name_rc.SetRect(m, y + 291, m + 120, y + 311);
     goods->value_rc.SetRect(m, y + 311, w - m, h - m_captionHeight - m_buttonMargin[2] - 8);

@@ -23,7 +23,6 @@ constexpr int kOrderTrackMargin = 10;
 constexpr int kOrderTrackRow = 30;
 constexpr UINT kOrderTrackFrame = 0x1000;
 constexpr UINT kOrderTrackReadOnly = 0x200;
-constexpr COLORREF kOrderTrackListFrame = RGB(22, 127, 175);
 
 struct OrderTrackField {
     const char* name;
@@ -91,19 +90,6 @@ constexpr const char* kOrderTrackRelatedTail[] = {
     "consignor_name",    "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
     "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
     "batch_number"};
-
-CControlItem* MakeOrderTrackList(const char* name, const char* caption, const char* uiTable)
-{
-    auto* list = new CControlItem;
-    list->name = name;
-    list->table_name = name;
-    list->ui_table = uiTable;
-    list->displayname = caption;
-    list->type = "list";
-    list->db_type = "table";
-    list->line_color = kOrderTrackListFrame;
-    return list;
-}
 
 } // namespace
 
@@ -214,7 +200,7 @@ void CTransportTrackInfoDlg::BuildLayout()
 
     const int H = h - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
     const int trackHeight = HasRelatedList() ? (H - 30) / 3 : H;
-    CControlItem* tracks = MakeOrderTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
+    CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
     tracks->name_rc.SetRect(m, y + 62, m + 200, y + 82);
     tracks->value_rc.SetRect(m, y + 82, w - m, y + 82 + trackHeight);
     AddItem(tracks);
@@ -225,7 +211,7 @@ void CTransportTrackInfoDlg::BuildLayout()
         return;
 
     const int y2 = tracks->value_rc.bottom + 30;
-    CControlItem* related = MakeOrderTrackList(
+    CControlItem* related = MakeTrackList(
         kRelatedList, "批跟踪订单列表:", m_orderType == "transport" ? "ui_table_transport_relate_order" : "ui_table_rz_t_order_task");
     related->fmt |= 0x100 | 0x20;
     related->name_rc.SetRect(m, y2 - 20, m + 200, y2);
