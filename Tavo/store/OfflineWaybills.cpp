@@ -140,8 +140,13 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
             where.MatchNothing();
     };
     idFilter("s.id=", id);
-    idFilter("s.company_id=", TakeKey(request, "company_id"));
-    idFilter("s.department_id=", TakeKey(request, "department_id"));
+    const std::string company = TakeKey(request, "company_id");
+    const std::string department = TakeKey(request, "department_id");
+    // Without a department the scope index cannot give the list's order, yet SQLite takes it
+    // for the company's equality and sorts every row; "+" keeps the company off the index, so
+    // the page is read from the date index in order and the walk stops at the page's end.
+    idFilter(department.empty() ? "+s.company_id=" : "s.company_id=", company);
+    idFilter("s.department_id=", department);
     const std::string state = TakeKey(request, "shipping_order_state");
     if (!state.empty()) {
         if (state == "invalid")

@@ -223,6 +223,54 @@ TEST_F(OfflineWaybillTest, PagesOfManyWaybillsComeNewestFirstEachOnceWithTheirFe
     EXPECT_EQ(paged, expected);
 }
 
+namespace
+{
+
+// The SQLite machine steps of the list's page statement, measured when it completes.
+int PageStatementSteps(void* steps, sqlite3_stmt* stmt)
+{
+    const std::string sql = sqlite3_sql(stmt);
+    if (sql.find(" limit ") != std::string::npos)
+        *static_cast<int*>(steps) = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(OfflineWaybillTest, AFirstPageCostsTheSameWhateverTheNumberOfStoredWaybills)
+{
+    int steps = 0;
+    sqlite3_trace_v2(
+        db.GetHandle(), SQLITE_TRACE_PROFILE,
+        [](unsigned, void* context, void* stmt, void*) {
+            return PageStatementSteps(context, static_cast<sqlite3_stmt*>(stmt));
+        },
+        &steps);
+    const auto firstPageSteps = [&](std::initializer_list<std::pair<const char*, const char*>> scope) {
+        steps = 0;
+        const auto reply = List(scope);
+        EXPECT_EQ(Numbers(*reply).size(), 5u);
+        return steps;
+    };
+    const auto store = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            auto waybill = Waybill("P" + std::to_string(i), 0);
+            waybill->SetChildValue("accept_date", "2024-05-" + std::to_string(10 + i % 20));
+            ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+        }
+    };
+    store(0, 40);
+    const int companyFew = firstPageSteps({{"company_id", "7"}, {"rows", "5"}});
+    const int departmentFew = firstPageSteps({{"company_id", "7"}, {"department_id", "3"}, {"rows", "5"}});
+    store(40, 400);
+    // The page is read from an index in the list's order and the walk stops at its end, so ten
+    // times the waybills leave the page's cost alone, with or without a department.
+    EXPECT_LT(firstPageSteps({{"company_id", "7"}, {"rows", "5"}}), companyFew * 3 / 2);
+    EXPECT_LT(firstPageSteps({{"company_id", "7"}, {"department_id", "3"}, {"rows", "5"}}),
+              departmentFew * 3 / 2);
+    sqlite3_trace_v2(db.GetHandle(), 0, nullptr, nullptr);
+}
+
 TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)
 {
     auto waybill = Waybill("A1", 0);
