@@ -186,6 +186,12 @@ CControlItem* CControlItem::CopyFrom(const CControlItem* other)
     return this;
 }
 
+const CControlItem* CControlItem::FindIndexedChild(std::string_view childName) const
+{
+    const auto entry = m_nameIndex.find(childName);
+    return entry != m_nameIndex.end() ? entry->second : nullptr;
+}
+
 void CControlItem::EnableNameIndex(BOOL on)
 {
     m_nameIndex.clear();

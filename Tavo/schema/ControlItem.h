@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAPPParamItem;
@@ -42,6 +43,9 @@ class CControlItem
     CControlItem* CopyFrom(const CControlItem* other);
     // Sets or clears fmt2 bit 0x4, under which children names are unique.
     void EnableNameIndex(BOOL on);
+    bool HasNameIndex() const { return (fmt2 & 0x4) != 0; }
+    // The direct child of that name found through the name index; null without the index.
+    const CControlItem* FindIndexedChild(std::string_view childName) const;
 
     // First child named name (a list child also by its alias; containers are searched inside).
     CControlItem* FindItem(const CString& itemName) const;
@@ -239,7 +243,7 @@ class CControlItem
     // The caption and value fonts this item has, where the child names none.
     void InheritFonts(CControlItem* child) const;
 
-    std::map<std::string, CControlItem*> m_nameIndex;
+    std::map<std::string, CControlItem*, std::less<>> m_nameIndex;
     std::vector<CControlItem*> m_children;
 };
 

@@ -40,6 +40,11 @@ std::vector<const CControlItem*> LocalColumns(const CControlItem* definition)
 
 const CControlItem* FindLocalColumn(const CControlItem* definition, std::string_view name)
 {
+    // Names are unique under the index, so its child is the only candidate.
+    if (definition->HasNameIndex()) {
+        const CControlItem* column = definition->FindIndexedChild(name);
+        return column != nullptr && IsLocalColumn(column) ? column : nullptr;
+    }
     for (const CControlItem* column : definition->GetChildren()) {
         if (IsLocalColumn(column) && column->name.str() == name)
             return column;

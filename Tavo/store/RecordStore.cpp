@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "Tavo/schema/ControlItem.h"
 #include "Tavo/schema/TableContainer.h"
 #include "Tavo/store/LocalDefinitions.h"
@@ -87,24 +89,25 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
         return 423;
     CSqlText columns;
     CSqlText values;
-    bool hasId = false;
     bool idGiven = false;
-    // Walked in place: a row written among thousands should not copy the column list.
-    for (const CControlItem* column : definition->GetChildren()) {
-        if (!IsLocalColumn(column))
+    // The node's fields are looked up in the definition, not the other way round: a waybill
+    // carries a few dozen of its table's hundreds of columns. A name given twice counts once.
+    std::vector<const CControlItem*> written;
+    written.reserve(node->children.size());
+    for (const auto& owned : node->children) {
+        CAPPParamItem* child = owned.get();
+        const CControlItem* column = FindLocalColumn(definition, child->name);
+        if (column == nullptr || std::find(written.begin(), written.end(), column) != written.end())
             continue;
+        written.push_back(column);
         const std::string& name = column->name.str();
-        const bool isId = name == std::string_view("id");
-        hasId = hasId || isId;
-        CAPPParamItem* child = node->FindChild(name);
-        if (child == nullptr)
-            continue;
         child->type = column->db_type.str();
-        if (isId)
+        if (name == std::string_view("id"))
             idGiven = !child->value.empty();
         columns.Add(columns.IsEmpty() ? "" : ",").Add(name);
         values.Add(values.IsEmpty() ? "" : ",").Bind(FormatValue(child));
     }
+    const bool hasId = FindLocalColumn(definition, "id") != nullptr;
     if (columns.IsEmpty())
         return 0;
     const CString id =

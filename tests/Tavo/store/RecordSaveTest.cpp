@@ -135,3 +135,23 @@ TEST_F(RecordSaveTest, ARecordTreeUpdatesItsMainRowAndChildRowsTogether)
     EXPECT_EQ(RawValue("select remark from RZ_SHIPPING_ORDER"), "新备注");
     EXPECT_EQ(RawValue("select group_concat(goods_name) from RZ_SHIPPING_ORDER_GOODS_LIST"), "new,added");
 }
+
+namespace
+{
+
+TEST_F(RecordSaveTest, ALocalRowTakesEachDefinedFieldOnceWhateverItsOrder)
+{
+    // Fields in any order, one given twice (the first counts), one the table does not have.
+    CAPPParamItem fee;
+    fee.AddChild("freight", "88.5");
+    fee.AddChild("no_such_column", "x");
+    fee.AddChild("shipping_order_id", "41");
+    fee.AddChild("freight", "1");
+    fee.AddChild("collect", "12");
+    ASSERT_EQ(db.InsertLocalRow("RZ_SHIPPING_ORDER_FEE", &fee), 0);
+    const auto rows = Raw("select id,shipping_order_id,freight,collect from RZ_SHIPPING_ORDER_FEE");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{fee.GetChildValue("id"), "41", "88.5", "12.0"}));
+}
+
+} // namespace
