@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -30,6 +31,8 @@ const std::string& ReplyText()
         const std::string goods = reinterpret_cast<const char*>(u8R"(电子配件\/易碎 \"小心\")");
         std::string s =
             R"({"code":"0","msg":"","offset":0,"rows":20,"sum":{"total_fee":"1234.5"},"items":[)";
+        // Sized once, so that building the text leaves no peak of its own in the resident size.
+        s.reserve(10 * 1024 * 1024 + 1024);
         for (int i = 0; s.size() < 10 * 1024 * 1024; ++i) {
             if (i > 0)
                 s += ',';
@@ -64,6 +67,14 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
+// The most memory the process has had resident so far, in megabytes.
+double PeakResidentMegabytes()
+{
+    struct rusage usage {};
+    (void)getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
 void BM_JsonRead_Tavo(benchmark::State& state)
 {
     const std::string& text = ReplyText();
@@ -74,6 +85,8 @@ void BM_JsonRead_Tavo(benchmark::State& state)
         // The tree's memory as a multiple of the text it was read from.
         state.counters["tree_per_text"] =
             static_cast<double>(HeapInUse() - before) / static_cast<double>(text.size());
+        // This benchmark runs first, so the peak is that of the program, the text and one tree.
+        state.counters["peak_rss_mb"] = PeakResidentMegabytes();
     }
     for (auto _ : state) {
         CAPPParamItem tree;
