@@ -302,9 +302,9 @@ bool CJsonWriter::WriteMembers(const CAPPParamItem& node, int depth, bool record
         AppendName(out, m.name);
         if (!WriteValue(m, depth + 1))
             return false;
-        if (record && !plain && !m.displayText.empty()) {
+        if (record && !plain && !m.DisplayText().empty()) {
             out.Add(",\"display_name\":"sv);
-            AppendQuoted(out, m.displayText);
+            AppendQuoted(out, m.DisplayText());
         }
     }
     out.Add('}');
@@ -315,7 +315,7 @@ bool CJsonWriter::WriteMembers(const CAPPParamItem& node, int depth, bool record
 // Only the levels the writer can write are counted, so a hostile depth cannot reach the stack.
 size_t EstimateJsonSize(const CAPPParamItem& node, int depth = 0)
 {
-    size_t size = node.name.size() + node.value.size() + node.displayText.size() + 8;
+    size_t size = node.name.size() + node.value.size() + node.DisplayText().size() + 8;
     if (depth > kMaxJsonDepth)
         return size;
     for (const auto& child : node.children)

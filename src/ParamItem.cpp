@@ -64,12 +64,15 @@ CAPPParamItem::~CAPPParamItem()
     // Taken apart level by level: a deep tree read or built from outside input must not
     // reach the stack through nested destructors.
     ItemList doomed;
-    const auto takeChildren = [&doomed](CAPPParamItem& node) {
-        for (ItemList* list : {&node.children, &node.attributes}) {
-            for (auto& child : *list)
-                doomed.push_back(std::move(child));
-            list->clear();
-        }
+    const auto takeList = [&doomed](ItemList& list) {
+        for (auto& child : list)
+            doomed.push_back(std::move(child));
+        list.clear();
+    };
+    const auto takeChildren = [&takeList](CAPPParamItem& node) {
+        takeList(node.children);
+        if (node.rare)
+            takeList(node.rare->attributes);
     };
     takeChildren(*this);
     while (!doomed.empty()) {
@@ -84,12 +87,32 @@ void CAPPParamItem::Clear()
 {
     children.clear();
     value.clear();
-    attributes.clear();
+    ClearAttributes();
 }
 
 void CAPPParamItem::ClearAttributes()
 {
-    attributes.clear();
+    if (rare)
+        rare->attributes.clear();
+}
+
+CAPPParamItem::Rare& CAPPParamItem::MakeRare()
+{
+    if (!rare)
+        rare = std::make_unique<Rare>();
+    return *rare;
+}
+
+void CAPPParamItem::SetDisplayText(std::string_view text)
+{
+    if (rare || !text.empty())
+        MakeRare().displayText = text;
+}
+
+void CAPPParamItem::SetUserData(void* data)
+{
+    if (rare || data != nullptr)
+        MakeRare().userData = data;
 }
 
 CAPPParamItem* CAPPParamItem::AddChild(std::string_view itemName, std::string_view itemValue,
@@ -131,7 +154,7 @@ CAPPParamItem* CAPPParamItem::AddChildWithDisplay(std::string_view itemName,
 {
     auto node = std::make_unique<CAPPParamItem>();
     node->name = itemName;
-    node->displayText = display;
+    node->SetDisplayText(display);
     node->value = itemValue;
     node->type = itemType;
     children.push_back(std::move(node));
@@ -224,14 +247,15 @@ CAPPParamItem* CAPPParamItem::AddAttribute(std::string_view itemName, std::strin
     auto node = std::make_unique<CAPPParamItem>();
     node->name = itemName;
     node->value = itemValue;
-    attributes.push_back(std::move(node));
-    return attributes.back().get();
+    ItemList& list = MakeRare().attributes;
+    list.push_back(std::move(node));
+    return list.back().get();
 }
 
 void CAPPParamItem::AppendAttribute(CAPPParamItem* node)
 {
     if (node != nullptr)
-        attributes.emplace_back(node);
+        MakeRare().attributes.emplace_back(node);
 }
 
 CAPPParamItem* CAPPParamItem::FindChild(std::string_view itemName) const
@@ -246,7 +270,7 @@ CAPPParamItem* CAPPParamItem::GetChild(const char* itemName) const
 
 CAPPParamItem* CAPPParamItem::FindAttribute(std::string_view itemName) const
 {
-    return itemName.empty() ? nullptr : FirstNamed(attributes, itemName);
+    return itemName.empty() ? nullptr : FirstNamed(Attributes(), itemName);
 }
 
 CAPPParamItem* CAPPParamItem::FindGrandchild(std::string_view itemName) const
@@ -275,7 +299,7 @@ CAPPParamItem* CAPPParamItem::FindChildByDisplay(const char* text) const
         return nullptr;
     const std::string_view wanted(text);
     for (const auto& child : children) {
-        if (child->displayText == wanted)
+        if (child->DisplayText() == wanted)
             return child.get();
     }
     return nullptr;
@@ -560,22 +584,23 @@ CAPPParamItem* CAPPParamItem::CopyFrom(const CAPPParamItem* source)
     newChildren.reserve(source->children.size());
     for (const auto& child : source->children)
         newChildren.push_back(DeepCopy(*child));
-    for (const auto& attribute : source->attributes)
+    for (const auto& attribute : source->Attributes())
         newAttributes.push_back(DeepCopy(*attribute));
     std::string newName = source->name;
     std::string newValue = source->value;
     std::string newType = source->type;
-    std::string newDisplay = source->displayText;
+    std::string newDisplay = source->DisplayText();
     id = source->id;
     flags = source->flags;
-    userData = source->userData;
+    SetUserData(source->UserData());
     Clear();
     name = std::move(newName);
     value = std::move(newValue);
     type = std::move(newType);
-    displayText = std::move(newDisplay);
+    SetDisplayText(newDisplay);
     children = std::move(newChildren);
-    attributes = std::move(newAttributes);
+    if (!newAttributes.empty())
+        MakeRare().attributes = std::move(newAttributes);
     return this;
 }
 
@@ -602,7 +627,7 @@ void CAPPParamItem::MergeValuesFrom(const CAPPParamItem* other)
         CAPPParamItem* own = source->name.empty() ? nullptr : FirstNamed(children, source->name);
         if (own == nullptr) {
             own =
-                AddChildWithDisplay(source->name, source->displayText, source->value, source->type);
+                AddChildWithDisplay(source->name, source->DisplayText(), source->value, source->type);
         } else {
             own->value = source->value;
         }

@@ -104,15 +104,41 @@ class CAPPParamItem
     [[nodiscard]] std::string ToJson() const;
     [[nodiscard]] std::string ToJsonPlain() const;
 
+    // Fields few nodes carry. They live in a part of the node made when one is first set, so
+    // the nodes of a large reply stay small.
+    [[nodiscard]] const std::string& DisplayText() const
+    {
+        static const std::string none;
+        return rare ? rare->displayText : none;
+    }
+    void SetDisplayText(std::string_view text);
+    // A word the tree keeps and copies but never reads.
+    [[nodiscard]] void* UserData() const { return rare ? rare->userData : nullptr; }
+    void SetUserData(void* data);
+    // Attribute nodes (name and value), as read from XML attributes.
+    [[nodiscard]] const ItemList& Attributes() const
+    {
+        static const ItemList none;
+        return rare ? rare->attributes : none;
+    }
+
     int id = -1;
     unsigned int flags = 0;
     std::string type;
     std::string name;
     std::string value;
-    std::string displayText;
-    void* userData = nullptr;
-    ItemList attributes;
     ItemList children;
+
+  private:
+    struct Rare
+    {
+        std::string displayText;
+        void* userData = nullptr;
+        ItemList attributes;
+    };
+    Rare& MakeRare();
+
+    std::unique_ptr<Rare> rare;
 };
 
 // The value of node's child name, or the empty text.

@@ -12,7 +12,7 @@ bool WriteNode(const CAPPParamItem& node, int depth, std::string& out)
         return false;
     out += '<';
     out += node.name;
-    for (const auto& attribute : node.attributes) {
+    for (const auto& attribute : node.Attributes()) {
         out += ' ';
         out += attribute->name;
         out += "=\"";

@@ -132,7 +132,7 @@ TEST(ParamItem, FindersByValueCodeAndKey)
     AddRecord(list, "1", "A");
     CAPPParamItem* b = AddRecord(list, "2", "B");
     b->AddChild("state", "", "");
-    b->displayText = "shown";
+    b->SetDisplayText("shown");
     EXPECT_EQ(list.FindChildByCode("B"), b);
     EXPECT_EQ(list.FindChildByCode(nullptr), nullptr);
     EXPECT_EQ(list.FindChildWhere("code", "B"), b);
@@ -215,6 +215,45 @@ TEST(ParamItem, CopyIsDeepAndSelfCopyChangesNothing)
     EXPECT_EQ(copy.GetChildValue("deep"), "2");
 }
 
+// The display text, the user word and the attributes are kept apart from the other fields; a copy
+// must still carry them, and a copy from a node without them must leave none behind.
+TEST(ParamItem, CopyCarriesDisplayUserWordAndAttributesAndEmptiesThemFromAPlainSource)
+{
+    int word = 0;
+    CAPPParamItem rich;
+    rich.name = "rich";
+    rich.SetDisplayText("shown");
+    rich.SetUserData(&word);
+    rich.AddAttribute("a", "1")->AddChild("inside", "2", "");
+    CAPPParamItem plain;
+    plain.name = "plain";
+
+    CAPPParamItem target;
+    target.CopyFrom(&rich);
+    EXPECT_EQ(target.DisplayText(), "shown");
+    EXPECT_EQ(target.UserData(), &word);
+    ASSERT_EQ(target.Attributes().size(), 1u);
+    EXPECT_NE(target.Attributes()[0].get(), rich.Attributes()[0].get());
+    EXPECT_EQ(target.FindAttribute("a")->GetChildValue("inside"), "2");
+
+    target.CopyFrom(&plain);
+    EXPECT_EQ(target.name, "plain");
+    EXPECT_EQ(target.DisplayText(), "");
+    EXPECT_EQ(target.UserData(), nullptr);
+    EXPECT_TRUE(target.Attributes().empty());
+    EXPECT_EQ(target.FindAttribute("a"), nullptr);
+
+    // Clear keeps the display text and the user word but drops the attributes.
+    rich.Clear();
+    EXPECT_EQ(rich.DisplayText(), "shown");
+    EXPECT_EQ(rich.UserData(), &word);
+    EXPECT_TRUE(rich.Attributes().empty());
+    rich.SetDisplayText("");
+    rich.SetUserData(nullptr);
+    EXPECT_EQ(rich.DisplayText(), "");
+    EXPECT_EQ(rich.UserData(), nullptr);
+}
+
 TEST(ParamItem, MergeKeepsOrOverwrites)
 {
     CAPPParamItem other;
@@ -254,7 +293,7 @@ TEST(ParamItem, MergeValuesAndUpdateById)
     EXPECT_EQ(flagged->value, "2");
     EXPECT_EQ(flagged->flags, 1u);
     ASSERT_NE(target.FindChild("b"), nullptr);
-    EXPECT_EQ(target.FindChild("b")->displayText, "B");
+    EXPECT_EQ(target.FindChild("b")->DisplayText(), "B");
     EXPECT_EQ(target.FindChild("b")->type, "int");
 
     CAPPParamItem rows;
@@ -275,16 +314,16 @@ TEST(ParamItem, ClearKeepsIdentity)
     node.name = "n";
     node.type = "object";
     node.value = "v";
-    node.displayText = "d";
+    node.SetDisplayText("d");
     node.AddChild("c", "", "");
     node.AddAttribute("a", "");
     node.Clear();
     EXPECT_EQ(node.name, "n");
     EXPECT_EQ(node.type, "object");
-    EXPECT_EQ(node.displayText, "d");
+    EXPECT_EQ(node.DisplayText(), "d");
     EXPECT_TRUE(node.value.empty());
     EXPECT_TRUE(node.children.empty());
-    EXPECT_TRUE(node.attributes.empty());
+    EXPECT_TRUE(node.Attributes().empty());
 }
 
 TEST(ParamItem, BuildingHelpers)
@@ -310,7 +349,7 @@ TEST(ParamItem, BuildingHelpers)
     EXPECT_EQ(root.GetChildValue("q"), "");
     root.SetAttribute("", "e");
     root.SetAttribute("", "f");
-    EXPECT_EQ(root.attributes.size(), 2u); // an empty attribute name always adds
+    EXPECT_EQ(root.Attributes().size(), 2u); // an empty attribute name always adds
 }
 
 } // namespace

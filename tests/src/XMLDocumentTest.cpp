@@ -232,9 +232,9 @@ TEST(XMLParamTree, ConvertsElementsIntoTreeNodes)
     EXPECT_EQ(k.name, "k");
     EXPECT_EQ(k.value, "5");
     EXPECT_EQ(k.type, "int");
-    ASSERT_EQ(k.attributes.size(), 1u);
-    EXPECT_EQ(k.attributes[0]->name, "u");
-    EXPECT_EQ(k.attributes[0]->value, "v");
+    ASSERT_EQ(k.Attributes().size(), 1u);
+    EXPECT_EQ(k.Attributes()[0]->name, "u");
+    EXPECT_EQ(k.Attributes()[0]->value, "v");
     const CAPPParamItem& g = *tree.children[1];
     EXPECT_EQ(g.type, "b"); // a later "type" wins
     ASSERT_EQ(g.children.size(), 1u);
