@@ -47,6 +47,11 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
 {
     if (storedValue.IsEmpty())
         return CString();
+    // Most list columns show their value as it is: one part, no code list, no choices.
+    if (table_name.IsEmpty() && m_children.empty() && storedValue.Find('|') < 0 && db_type != "bool" &&
+        name != "is_rebate_paid" && name != "is_info_paid")
+        return IsTrimmedNumberKind(db_type) ? TrimItemNumber(ItemTextToGbk(storedValue.str()), 30)
+                                            : ItemTextToGbk(storedValue.str());
     if (name == "is_rebate_paid" || name == "is_info_paid") {
         const std::string first = Split(storedValue.str(), "|").front();
         return first == "1" ? "已付" : first == "2" ? "未付" : "";

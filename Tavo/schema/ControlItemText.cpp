@@ -9,7 +9,9 @@
 
 CString ItemTextToGbk(const std::string& utf8)
 {
-    return CString(platform::Utf8ToGbkString(utf8));
+    // ASCII reads the same in both encodings; only other text goes through the converter.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+    return ascii ? CString(utf8) : CString(platform::Utf8ToGbkString(utf8));
 }
 
 bool IsNumericItemKind(const std::string& dbType)

@@ -2,9 +2,37 @@
 
 #include "src/ParamItem.h"
 
+#include <algorithm>
+
+namespace
+{
+
+bool RZTableNameBefore(const CRZTable::Field& field, std::string_view fieldName)
+{
+    return std::string_view(field.first) < fieldName;
+}
+
+} // namespace
+
+CRZTable::FieldList::iterator CRZTable::LowerBound(std::string_view fieldName)
+{
+    return std::lower_bound(m_fields.begin(), m_fields.end(), fieldName, RZTableNameBefore);
+}
+
+CRZTable::FieldList::const_iterator CRZTable::LowerBound(std::string_view fieldName) const
+{
+    return std::lower_bound(m_fields.begin(), m_fields.end(), fieldName, RZTableNameBefore);
+}
+
+const CString* CRZTable::FindValue(std::string_view fieldName) const
+{
+    const auto found = LowerBound(fieldName);
+    return found != m_fields.end() && found->first == fieldName ? &found->second : nullptr;
+}
+
 bool CRZTable::Has(const CString& fieldName) const
 {
-    return m_fields.count(fieldName.str()) != 0;
+    return FindValue(fieldName.str()) != nullptr;
 }
 
 void CRZTable::ClearValues()
@@ -23,11 +51,8 @@ void CRZTable::MergeFrom(const CRZTable& other)
 
 CRZTable& CRZTable::CopyFrom(const CRZTable& other)
 {
-    if (&other == this)
-        return *this;
-    m_fields.clear();
-    for (const auto& field : other.m_fields)
-        m_fields.emplace(field.first, other.GetValue(CString(field.first)));
+    if (&other != this)
+        m_fields = other.m_fields;
     return *this;
 }
 
@@ -35,9 +60,34 @@ void CRZTable::LoadFromItem(const CAPPParamItem* node)
 {
     if (!node)
         return;
+    if (!m_fields.empty()) {
+        for (const auto& child : node->children) {
+            if (child->children.empty())
+                SetValue(CString(child->name), CString(child->value));
+        }
+        return;
+    }
+    // An empty record, as every reply row starts: the leaves are sorted once by name (equal
+    // names by their order in the node) and the last of each name is kept.
+    struct Leaf {
+        std::string_view name;
+        size_t order;
+        const std::string* value;
+    };
+    std::vector<Leaf> leaves;
+    leaves.reserve(node->children.size());
     for (const auto& child : node->children) {
         if (child->children.empty())
-            SetValue(CString(child->name), CString(child->value));
+            leaves.push_back({child->name, leaves.size(), &child->value});
+    }
+    std::sort(leaves.begin(), leaves.end(), [](const Leaf& a, const Leaf& b) {
+        return a.name != b.name ? a.name < b.name : a.order < b.order;
+    });
+    m_fields.reserve(leaves.size());
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        if (i + 1 < leaves.size() && leaves[i + 1].name == leaves[i].name)
+            continue;
+        m_fields.emplace_back(std::string(leaves[i].name), CString(*leaves[i].value));
     }
 }
 
@@ -54,18 +104,24 @@ CAPPParamItem* CRZTable::ToItem(bool allFields) const
 
 void CRZTable::SetValue(const CString& fieldName, const CString& fieldValue)
 {
-    m_fields[fieldName.str()] = fieldValue;
+    const auto found = LowerBound(fieldName.str());
+    if (found != m_fields.end() && found->first == fieldName.str())
+        found->second = fieldValue;
+    else
+        m_fields.emplace(found, fieldName.str(), fieldValue);
 }
 
 void CRZTable::RemoveValue(const CString& fieldName)
 {
-    m_fields.erase(fieldName.str());
+    const auto found = LowerBound(fieldName.str());
+    if (found != m_fields.end() && found->first == fieldName.str())
+        m_fields.erase(found);
 }
 
 CString CRZTable::GetValue(const CString& fieldName) const
 {
-    auto found = m_fields.find(fieldName.str());
-    return found == m_fields.end() ? CString() : found->second;
+    const CString* value = FindValue(fieldName.str());
+    return value ? *value : CString();
 }
 
 void CRZTable::UpdateFromItem(const CAPPParamItem* node)
@@ -73,8 +129,8 @@ void CRZTable::UpdateFromItem(const CAPPParamItem* node)
     if (!node)
         return;
     for (const auto& child : node->children) {
-        auto found = m_fields.find(child->name);
-        if (found != m_fields.end())
+        const auto found = LowerBound(child->name);
+        if (found != m_fields.end() && found->first == child->name)
             found->second = CString(child->value);
     }
 }
@@ -82,8 +138,7 @@ void CRZTable::UpdateFromItem(const CAPPParamItem* node)
 void CRZTable::UpdateFrom(const CRZTable& other)
 {
     for (auto& [fieldName, fieldValue] : m_fields) {
-        auto found = other.m_fields.find(fieldName);
-        if (found != other.m_fields.end())
-            fieldValue = found->second;
+        if (const CString* value = other.FindValue(fieldName))
+            fieldValue = *value;
     }
 }

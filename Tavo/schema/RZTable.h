@@ -1,17 +1,23 @@
 #pragma once
 // One record: field names (ASCII) to value texts (UTF-8), walked in byte order of the names.
+// The fields sit in one vector sorted by name, so a record of a reply row costs one allocation
+// for its fields instead of one per field, and a lookup is a binary search.
 
 #include "platform/CString.h"
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class CAPPParamItem;
 
 class CRZTable
 {
   public:
-    using FieldMap = std::map<std::string, CString>;
+    using Field = std::pair<std::string, CString>;
+    // Sorted by name, each name once.
+    using FieldList = std::vector<Field>;
 
     CRZTable() = default;
     virtual ~CRZTable() = default;
@@ -37,12 +43,18 @@ class CRZTable
     virtual void UpdateFromItem(const CAPPParamItem* node);
     // Existing fields take other's value; nothing is added or removed.
     void UpdateFrom(const CRZTable& other);
+    // The stored value of the field, without a copy; null when the record has no such field.
+    // Valid until the record's fields are next added or removed.
+    [[nodiscard]] const CString* FindValue(std::string_view fieldName) const;
 
-    [[nodiscard]] const FieldMap& Fields() const { return m_fields; }
+    [[nodiscard]] const FieldList& Fields() const { return m_fields; }
 
     // The grid's tree node that shows this record, for lists shown as trees; never copied.
     void* m_treeRow = nullptr;
 
   private:
-    FieldMap m_fields;
+    FieldList::iterator LowerBound(std::string_view fieldName);
+    FieldList::const_iterator LowerBound(std::string_view fieldName) const;
+
+    FieldList m_fields;
 };

@@ -4,8 +4,8 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
+#include <vector>
 
 CRZTableContainer::CRZTableContainer() = default;
 
@@ -51,11 +51,11 @@ void CRZTableContainer::Clear()
     records.swap(m_records);
     if (!m_borrowsRecords) {
         // The same record may be linked twice; it is deleted once.
-        std::set<CRZTable*> deleted;
-        for (CRZTable* record : records) {
-            if (deleted.insert(record).second)
-                delete record;
-        }
+        std::vector<CRZTable*> owned(records.begin(), records.end());
+        std::sort(owned.begin(), owned.end());
+        owned.erase(std::unique(owned.begin(), owned.end()), owned.end());
+        for (CRZTable* record : owned)
+            delete record;
     }
     m_replyItem.reset();
 }
