@@ -8,13 +8,17 @@
 #include "Tavo/schema/RZTable.h"
 
 // Calls set(column, value) for each column with a definition, with the record's field of its name.
+// The values are passed as the record holds them, not copied.
 template <typename SetValue>
 void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetValue set)
 {
+    static const CString absent;
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
         const ColumnInfo* info = grid.GetColumn(column);
-        if (info && info->m_item && !info->Name().IsEmpty())
-            set(column, record.GetValue(info->Name()));
+        if (!info || !info->m_item || info->Name().IsEmpty())
+            continue;
+        const CString* value = record.FindValue(info->Name().str());
+        set(column, value ? *value : absent);
     }
 }
 

@@ -1346,6 +1346,15 @@ class CMyDialog : public CDialog, public CItemOwner
     std::unique_ptr<CDialogQuery> m_query;
     std::unique_ptr<CDialogSaving> m_saving;
     std::unique_ptr<CDialogColumns> m_columns;
+
+    // The cells that PaintRowState and MarkRowCounters touch in each grid column, worked out
+    // once per set of columns and state field (RowColors.cpp).
+    struct RowStatePlan;
+    struct RowStatePlanDeleter {
+        void operator()(RowStatePlan* plan) const;
+    };
+    RowStatePlan& RowStatePlanFor(const CMyListCtrl* grid);
+    std::unique_ptr<RowStatePlan, RowStatePlanDeleter> m_rowStatePlan;
 };
 
 // A price text as forms show it, with the session's price decimals; empty for a zero price.

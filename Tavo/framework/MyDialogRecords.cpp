@@ -3,6 +3,7 @@
 
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/framework/GridRows.h"
 #include "Tavo/framework/MyDialog.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "Tavo/schema/ControlItem.h"
@@ -39,16 +40,6 @@ long long PositiveId(const CString& text)
     return value;
 }
 
-// Every column of the grid that has a definition takes the record's field of its name.
-void FillRowCells(CMyListCtrl* grid, int rowId, const CRZTable& record)
-{
-    for (int column = 0; column < grid->GetColumnCount(); ++column) {
-        const ColumnInfo* info = grid->GetColumn(column);
-        if (info && info->m_item && !info->Name().IsEmpty())
-            grid->SetItemValue(rowId, column, record.GetValue(info->Name()));
-    }
-}
-
 int FindRowShowing(CMyListCtrl* grid, const CRZTable* record)
 {
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
@@ -83,7 +74,7 @@ int CMyDialog::AddRecordToList(CRZTable* record, CControlItem* list, int positio
     const CString id = record->GetValue("id");
     if (!id.IsEmpty())
         grid->SetItemKey(rowId, id.str());
-    FillRowCells(grid, rowId, *record);
+    ShowRecordInRow(*grid, rowId, *record);
     grid->SetItemData(rowId, record);
     container->AddTable(record);
     FormatRow(grid, rowId, record);
@@ -131,7 +122,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
             return;
         }
         record->LoadFromItem(row);
-        FillRowCells(grid, matchRow, *record);
+        ShowRecordInRow(*grid, matchRow, *record);
         FormatRow(grid, matchRow, record);
         return;
     }
@@ -142,7 +133,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
     container->AddTable(record);
     const int rowId = grid->InsertItem(0, "");
     grid->SetItemKey(rowId, record->GetValue("id").str());
-    FillRowCells(grid, rowId, *record);
+    ShowRecordInRow(*grid, rowId, *record);
     grid->SetItemData(rowId, record);
     FormatRow(grid, rowId, record);
 }
@@ -183,7 +174,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
             container->AddTable(record);
             const int rowId = grid->InsertItem(0, "");
             grid->SetItemKey(rowId, record->GetValue("id").str());
-            FillRowCells(grid, rowId, *record);
+            ShowRecordInRow(*grid, rowId, *record);
             grid->SetItemData(rowId, record);
             FormatRow(grid, rowId, record);
             continue;
@@ -197,7 +188,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
             container->RemoveTable(found);
             grid->DeleteItem(rowId);
         } else {
-            FillRowCells(grid, rowId, *found);
+            ShowRecordInRow(*grid, rowId, *found);
             FormatRow(grid, rowId, found);
         }
     }
@@ -216,7 +207,7 @@ void CMyDialog::FillListFromTable(CControlItem* list, CRZTableContainer* contain
             rowId = grid->InsertItem(-1, "");
             grid->SetItemData(rowId, record);
         }
-        FillRowCells(grid, rowId, *record);
+        ShowRecordInRow(*grid, rowId, *record);
         FormatRow(grid, rowId, record);
     }
     if (container->GetReplyItem())

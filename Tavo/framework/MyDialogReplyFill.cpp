@@ -235,17 +235,20 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         FormatRecord(row.get());
         auto record = std::make_unique<CRZTable>();
         record->LoadFromItem(row.get());
-        if (container) {
-            AddRecordToList(record.release(), list, -1);
-            continue;
-        }
         const int rowId = appender.AddRow("");
         if (rowId == 0)
             continue;
-        if (!id.empty())
-            grid->SetItemKey(rowId, id);
+        // A kept record's row is keyed by the record's own id, as AddRecordToList keys it.
+        const std::string key = container ? record->GetValue("id").str() : id;
+        if (!key.empty())
+            grid->SetItemKey(rowId, key);
         ShowRecordInRow(appender, *grid, *record);
-        FormatRow(grid, rowId, record.get());
+        CRZTable* shown = record.get();
+        if (container) {
+            grid->SetItemData(rowId, shown);
+            container->AddTable(record.release());
+        }
+        FormatRow(grid, rowId, shown);
     }
     grid->EndUpdate();
 }

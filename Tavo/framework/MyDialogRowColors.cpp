@@ -1,6 +1,7 @@
 // Rows formatted from their record: colours by state, fixed cell colours by column, counter
 // marks, and the display fields a reply row gets before it becomes a record.
 
+#include "Tavo/controls/GridColumnSet.h"
 #include "Tavo/controls/GridRecords.h"
 #include "Tavo/controls/MyListCtrl.h"
 #include "Tavo/framework/DialogEnvironment.h"
@@ -16,6 +17,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -56,21 +58,28 @@ const RowRule kRowRules[] = {
 };
 constexpr size_t kUrgentRuleAt = 3;
 
-bool Matches(const RowRule& rule, const std::string& state, const CRZTable& record)
+// The record's field read in place; "" when absent.
+const char* RowFieldText(const CRZTable& record, std::string_view fieldName)
+{
+    const CString* value = record.FindValue(fieldName);
+    return value ? value->GetString() : "";
+}
+
+bool Matches(const RowRule& rule, std::string_view state, const CRZTable& record)
 {
     if (IsOneOf(state, rule.states))
         return true;
     for (std::string_view flag : rule.flags) {
-        if (record.GetValue(std::string(flag).c_str()) == "1")
+        if (std::string_view(RowFieldText(record, flag)) == "1")
             return true;
     }
     return false;
 }
 
-RowStateColors RowColorsOf(const std::string& state, const CRZTable& record)
+RowStateColors RowColorsOf(std::string_view state, const CRZTable& record)
 {
     for (size_t i = 0; i < std::size(kRowRules); ++i) {
-        if (i == kUrgentRuleAt && std::atoi(record.GetValue("urgent")) >= 1 && state != "arrived")
+        if (i == kUrgentRuleAt && std::atoi(RowFieldText(record, "urgent")) >= 1 && state != "arrived")
             return kRowUrgentColors;
         if (Matches(kRowRules[i], state, record))
             return kRowRules[i].colors;
@@ -152,6 +161,50 @@ void FormatReceiptDescr(CAPPParamItem* row)
 
 } // namespace
 
+struct CMyDialog::RowStatePlan {
+    struct PaintedCell {
+        int column;
+        bool stateColumn;    // coloured unless the state is "invalid"
+        COLORREF background; // of the other columns
+    };
+    struct MarkedCell {
+        int column;
+        const CounterMark* mark;
+    };
+    CGridColumnSet columns; // and the state field
+    std::vector<PaintedCell> painted;
+    std::vector<MarkedCell> marked;
+};
+
+void CMyDialog::RowStatePlanDeleter::operator()(RowStatePlan* plan) const
+{
+    delete plan;
+}
+
+CMyDialog::RowStatePlan& CMyDialog::RowStatePlanFor(const CMyListCtrl* grid)
+{
+    if (!m_rowStatePlan)
+        m_rowStatePlan.reset(new RowStatePlan);
+    RowStatePlan& plan = *m_rowStatePlan;
+    if (!plan.columns.Changed(grid, m_stateField.str()))
+        return plan;
+    plan.painted.clear();
+    plan.marked.clear();
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (!column || !column->m_item)
+            continue;
+        const std::string& name = column->Name().str();
+        if (!m_stateField.IsEmpty() && name == m_stateField.str())
+            plan.painted.push_back({index, true, 0});
+        else if (const COLORREF background = CellColorOf(name); background != 0)
+            plan.painted.push_back({index, false, background});
+        if (const CounterMark* mark = FindCounterMark(name))
+            plan.marked.push_back({index, mark});
+    }
+    return plan;
+}
+
 void CMyDialog::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     PaintRowState(grid, rowId, record);
@@ -164,24 +217,16 @@ void CMyDialog::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
         return;
     if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
         return;
-    const std::string state = m_stateField.IsEmpty() ? std::string() : record->GetValue(m_stateField).str();
+    const std::string_view state = m_stateField.IsEmpty() ? "" : RowFieldText(*record, m_stateField.str());
     const RowStateColors colors = RowColorsOf(state, *record);
     grid->SetRowTextColor(rowId, colors.text);
     grid->SetRowBkColor(rowId, colors.background);
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        if (!column || !column->m_item)
-            continue;
-        const std::string name = column->Name().str();
-        COLORREF background = 0;
-        if (!m_stateField.IsEmpty() && name == m_stateField.str())
-            background = state != "invalid" ? kStateCellColor : 0;
-        else
-            background = CellColorOf(name);
+    for (const RowStatePlan::PaintedCell& cell : RowStatePlanFor(grid).painted) {
+        const COLORREF background = !cell.stateColumn ? cell.background : state != "invalid" ? kStateCellColor : 0;
         if (background == 0)
             continue;
-        grid->SetItemTextColor(rowId, index, kCellText);
-        grid->SetItemBkColor(rowId, index, background);
+        grid->SetItemTextColor(rowId, cell.column, kCellText);
+        grid->SetItemBkColor(rowId, cell.column, background);
     }
 }
 
@@ -189,15 +234,11 @@ void CMyDialog::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     if (!grid)
         return;
-    for (int index = 0; index < grid->GetColumnCount(); ++index) {
-        const ColumnInfo* column = grid->GetColumn(index);
-        const CounterMark* mark = column && column->m_item ? FindCounterMark(column->Name().str()) : nullptr;
-        if (!mark)
-            continue;
-        const int count = record ? std::atoi(record->GetValue(mark->column)) : 0;
-        grid->SetItemImage(rowId, index, count >= 1 ? mark->image : -1);
-        if (!mark->keepText)
-            grid->SetItemText(rowId, index, "");
+    for (const RowStatePlan::MarkedCell& cell : RowStatePlanFor(grid).marked) {
+        const int count = record ? std::atoi(RowFieldText(*record, cell.mark->column)) : 0;
+        grid->SetItemImage(rowId, cell.column, count >= 1 ? cell.mark->image : -1);
+        if (!cell.mark->keepText)
+            grid->SetItemText(rowId, cell.column, "");
     }
 }
 

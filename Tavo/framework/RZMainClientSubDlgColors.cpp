@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -117,6 +118,12 @@ const ColumnColor* FindColumnColor(const ColumnColor (&table)[N], const std::str
     return nullptr;
 }
 
+bool IsFieldOne(const CRZTable& record, std::string_view fieldName)
+{
+    const CString* value = record.FindValue(fieldName);
+    return value && value->str() == "1";
+}
+
 bool IsTOrderTable(const CString& table)
 {
     return table == "RZ_T_ORDER" || table == "RZ_T_ORDER_EXPENSE";
@@ -131,6 +138,7 @@ struct CRZMainClientSubDlg::ColumnPaintPlan {
         int column;
         const ColumnColor* fee;   // by fee state through ColorFeeCell
         const ColumnColor* plain; // text kFixedCellText on this background
+        std::string closedFlag;   // the fee's own closed flag, "is_<fee>_closed"
     };
     CGridColumnSet columns; // and the table
     std::vector<Cell> feeCells;
@@ -170,10 +178,10 @@ CRZMainClientSubDlg::ColumnPaintPlan& CRZMainClientSubDlg::PaintPlanFor(CMyListC
         } else
             fee = FindColumnColor(kOtherFees, name);
         if (fee || plain)
-            plan.feeCells.push_back({index, fee, plain});
+            plan.feeCells.push_back({index, fee, plain, fee ? std::string("is_") + fee->column + "_closed" : ""});
         if (const ColumnColor* fixed = FindColumnColor(kFixedColumns, name)) {
             if (!(tOrder && name == "total_fee"))
-                plan.fixedCells.push_back({index, nullptr, fixed});
+                plan.fixedCells.push_back({index, nullptr, fixed, std::string()});
         }
     }
     return plan;
@@ -189,8 +197,8 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
 {
     if (!grid || !record)
         return 0;
-    const bool closedRow = record->GetValue("is_closed") == "1";
-    if (record->GetValue("is_invalid") == "1") {
+    const bool closedRow = IsFieldOne(*record, "is_closed");
+    if (IsFieldOne(*record, "is_invalid")) {
         grid->SetRowTextColor(rowId, RGB(128, 128, 128));
         grid->SetRowBkColor(rowId, RGB(250, 250, 250));
     } else if (closedRow) {
@@ -209,11 +217,15 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
             grid->SetItemBkColor(rowId, cell.column, cell.plain->background);
             continue;
         }
-        BOOL closed = closedRow;
+        bool closed = closedRow;
         // A waybill overdue by at least a day counts as open.
-        if (std::strcmp(cell.fee->column, "days_timeout") == 0)
-            closed = std::atoi(record->GetValue("days_timeout")) < 1;
-        ColorFeeCell(cell.fee->column, closed, cell.column, record, cell.fee->background, grid, rowId, FALSE);
+        if (std::strcmp(cell.fee->column, "days_timeout") == 0) {
+            const CString* days = record->FindValue("days_timeout");
+            closed = std::atoi(days ? days->GetString() : "") < 1;
+        }
+        // As ColorFeeCell does, with the fee's closed flag named once per set of columns.
+        ColorFeeCellByFlag(cell.fee->column, closed || IsFieldOne(*record, cell.closedFlag), cell.column, record,
+                           cell.fee->background, grid, rowId);
     }
     if (noBackgrounds)
         return 0;
@@ -233,8 +245,7 @@ void CRZMainClientSubDlg::ColorFeeCell(const char* feeName, BOOL closed, int col
         return;
     }
     const std::string closedFlag = std::string("is_") + feeName + "_closed";
-    ColorFeeCellByFlag(feeName, closed || record->GetValue(closedFlag.c_str()) == "1", column, record, background,
-                       grid, rowId);
+    ColorFeeCellByFlag(feeName, closed || IsFieldOne(*record, closedFlag), column, record, background, grid, rowId);
 }
 
 void CRZMainClientSubDlg::ColorFeeCellByFlag(const char* feeName, BOOL closed, int column, CRZTable* record,
@@ -261,7 +272,6 @@ void CRZMainClientSubDlg::ColorFeeCellByFlag(const char* feeName, BOOL closed, i
 
 INT64 CRZMainClientSubDlg::GetMoneyValue(CRZTable* record, const char* fieldName) const
 {
-    if (!record)
-        return 0;
-    return ParseFixedPoint(record->GetValue(fieldName).str(), DialogEnvironment().GetFeeDecimals(false));
+    const CString* value = record ? record->FindValue(fieldName) : nullptr;
+    return value ? ParseFixedPoint(value->str(), DialogEnvironment().GetFeeDecimals(false)) : 0;
 }

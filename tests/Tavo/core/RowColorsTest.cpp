@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <map>
+#include <vector>
 
 namespace
 {
@@ -136,6 +137,35 @@ TEST_F(RowColorsTest, NamedCellsKeepTheirOwnColours)
     auto invalid = Record({{"order_state", "invalid"}});
     const int invalidRow = ShowRow(*invalid);
     EXPECT_EQ(Cell(invalidRow, "order_state").m_bkColor, kRowInvalidColors.background);
+}
+
+TEST_F(RowColorsTest, ColumnsAddedAndAMovedStateFieldColourTheNextRows)
+{
+    auto record = Record({{"order_state", "waiting"}, {"number", "N1"}, {"note_count", "4"}});
+    const int before = ShowRow(*record);
+    EXPECT_EQ(Cell(before, "order_state").m_bkColor, RGB(251, 160, 195));
+
+    // Two more columns after rows were coloured: a fixed colour and a counter mark.
+    CControlItem department;
+    department.name = "department_name";
+    CControlItem notes;
+    notes.name = "note_count";
+    std::vector<int> addedColumns;
+    for (CControlItem* item : {&department, &notes}) {
+        addedColumns.push_back(grid->InsertColumn(grid->GetColumnCount(), item->name, 0, 0, 0));
+        grid->GetColumn(addedColumns.back())->m_item = item;
+    }
+    const int added = ShowRow(*record);
+    EXPECT_EQ(Cell(added, "department_name").m_bkColor, RGB(220, 226, 241));
+    EXPECT_EQ(ImageOf(Cell(added, "note_count")), 34);
+
+    // Another state field: its column takes the state colour, the old one the row's.
+    dialog.m_stateField = "number";
+    const int moved = ShowRow(*record);
+    EXPECT_EQ(Cell(moved, "number").m_bkColor, RGB(251, 160, 195));
+    EXPECT_EQ(Cell(moved, "order_state").m_bkColor, kRowPlainColors.background);
+    for (int column : addedColumns)
+        grid->GetColumn(column)->m_item = nullptr; // the items go before the grid
 }
 
 TEST_F(RowColorsTest, CounterColumnsShowMarks)

@@ -183,6 +183,32 @@ TEST_F(DisplayText, ValueKindsChildrenAndSpecialNames)
     EXPECT_EQ(choice.ParseDisplayText(U8(u8"整车")), "");
 }
 
+TEST_F(DisplayText, PlainColumnsShowTheirValueAsGbkWithNumbersTrimmed)
+{
+    struct Case {
+        const char* name;
+        const char* dbType;
+        const char8_t* stored;
+        const char* shown; // GBK
+    };
+    const Case cases[] = {
+        {"customer_name", "string", u8"客户0042杭州", "客户0042杭州"},
+        {"remark", "", u8"R7C3 \t~", "R7C3 \t~"},
+        {"remark", "", u8"a·b", "a·b"},
+        {"remark", "", u8"甲||乙", "甲/乙"},
+        {"weight", "money", u8"0012.500", "12.5"},
+        {"weight", "float", u8"0.000", ""},
+        {"quantity", "int", u8"007", "7"},
+        {"volume", "volume", u8"007", "007"},
+    };
+    for (const Case& c : cases) {
+        CControlItem item;
+        item.name = c.name;
+        item.db_type = c.dbType;
+        EXPECT_EQ(item.GetDisplayText(U8(c.stored)), c.shown) << c.name << " " << c.dbType;
+    }
+}
+
 TEST_F(DisplayText, ShownTextsParseToStoredValues)
 {
     struct Case {

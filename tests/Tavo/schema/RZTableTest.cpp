@@ -93,6 +93,47 @@ TEST(RZTable, LoadTakesLeavesOnlyAndUpdateAddsNothing)
     EXPECT_STREQ(record.GetValue("id"), "9");
 }
 
+TEST(RZTable, ReplyRowsLoadInNameOrderAndEveryFieldIsFoundInPlace)
+{
+    CAPPParamItem row;
+    for (const auto& [fieldName, fieldValue] :
+         std::vector<std::pair<const char*, const char*>>{{"z", "1"}, {"id", "7"}, {"a_b", "x"}, {"id", "8"},
+                                                          {"A", "y"}, {"ida", "9"}, {"id", ""}, {"id", "10"}})
+        row.AddChild(fieldName, fieldValue);
+    row.AddArray("goods")->AddChild("name", "box");
+    CRZTable record;
+    record.LoadFromItem(&row);
+    EXPECT_EQ(FieldNames(record), (std::vector<std::string>{"A", "a_b", "id", "ida", "z"}));
+    const struct {
+        const char* name;
+        const char* value; // null: absent
+    } lookups[] = {{"id", "10"}, {"ida", "9"}, {"A", "y"}, {"z", "1"}, {"i", nullptr},
+                   {"a", nullptr}, {"goods", nullptr}, {"zz", nullptr}, {"", nullptr}};
+    for (const auto& lookup : lookups) {
+        const CString* found = record.FindValue(lookup.name);
+        if (lookup.value == nullptr) {
+            EXPECT_EQ(found, nullptr) << lookup.name;
+            EXPECT_FALSE(record.Has(lookup.name)) << lookup.name;
+        } else {
+            ASSERT_NE(found, nullptr) << lookup.name;
+            EXPECT_STREQ(*found, lookup.value) << lookup.name;
+            EXPECT_STREQ(record.GetValue(lookup.name), lookup.value) << lookup.name;
+        }
+    }
+
+    // A second row loaded on top replaces and adds, and keeps what it does not name.
+    CAPPParamItem more;
+    more.AddChild("id", "11");
+    more.AddChild("m", "2");
+    more.AddChild("B", "3");
+    record.LoadFromItem(&more);
+    record.RemoveValue("a_b");
+    record.RemoveValue("nothing");
+    EXPECT_EQ(FieldNames(record), (std::vector<std::string>{"A", "B", "id", "ida", "m", "z"}));
+    EXPECT_STREQ(record.GetValue("id"), "11");
+    EXPECT_STREQ(record.GetValue("ida"), "9");
+}
+
 TEST(RZTable, ToItemLeavesOutEmptyFieldsUnlessAllAreAsked)
 {
     CRZTable record;
