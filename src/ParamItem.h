@@ -2,16 +2,17 @@
 // The parameter tree: every request, reply and local-store result travels as a tree of
 // these nodes. Values are byte strings stored as given; no code page is converted here.
 
+#include "src/ParamItemList.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CAPPParamItem
 {
   public:
-    using ItemList = std::vector<std::unique_ptr<CAPPParamItem>>;
+    using ItemList = CParamItemList;
 
     CAPPParamItem() = default;
     ~CAPPParamItem();

@@ -43,7 +43,7 @@ void DropOtherCustomersLines(CAPPParamItem* reply, const CString& customerId)
     CAPPParamItem* items = reply ? reply->FindChild("items") : nullptr;
     if (!items || customerId.IsEmpty())
         return;
-    std::erase_if(items->children, [&](const auto& line) {
+    erase_if(items->children, [&](const auto& line) {
         const std::string owner = GetParamValue(line.get(), "customer_id");
         return !owner.empty() && owner != customerId.str();
     });

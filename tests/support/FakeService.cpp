@@ -86,11 +86,11 @@ std::string FakeService::PagedFixture(const std::string& name, int offset, int r
     (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
     if (CAPPParamItem* items = reply.FindChild("items")) {
         // One page, as the service pages lists.
-        std::vector<std::unique_ptr<CAPPParamItem>> all;
+        CAPPParamItem::ItemList all;
         all.swap(items->children);
         for (const auto& [field, wanted] : filter) {
             if (!wanted.empty())
-                std::erase_if(all, [&](const auto& item) { return item->GetChildValue(field) != wanted; });
+                erase_if(all, [&](const auto& item) { return item->GetChildValue(field) != wanted; });
         }
         const size_t first = static_cast<size_t>(offset < 0 ? 0 : offset);
         const size_t count = rows > 0 ? static_cast<size_t>(rows) : all.size();

@@ -260,11 +260,11 @@ std::string FakeService::WriteOffRecordAnswer(const std::string& path, const CAP
                     row->SetChildValue("is_invalid", "1");
             }
             if (!state.empty())
-                std::erase_if(rows, [&](const auto& row) { return row->GetChildValue("is_invalid") != state; });
+                erase_if(rows, [&](const auto& row) { return row->GetChildValue("is_invalid") != state; });
             const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
             const int count = std::atoi(params.GetChildValue("rows").c_str());
             reply.SetChildValue("total", std::to_string(rows.size()));
-            std::vector<std::unique_ptr<CAPPParamItem>> page;
+            CAPPParamItem::ItemList page;
             for (size_t i = static_cast<size_t>(offset); i < rows.size() && (count <= 0 || page.size() < static_cast<size_t>(count)); ++i)
                 page.push_back(std::move(rows[i]));
             rows.swap(page);
