@@ -235,14 +235,18 @@ std::string WaybillListText(std::vector<std::string>& names, bool count)
             names.push_back(column->name.str());
         }
     }
-    const std::string where = " where s.is_deleted=0 and s.company_id=? and s.is_invalid=0";
     if (count)
-        return "select count(*) from RZ_SHIPPING_ORDER s" + where;
+        return "select count(*) from RZ_SHIPPING_ORDER s where s.is_deleted=0 and s.company_id=? and "
+               "s.is_invalid=0";
+    // The page's ids first, from the date index, then their rows joined: the shape the store uses,
+    // so that both sides run the same SQL and the comparison measures the store's own cost.
     return "select " + select +
-           " from RZ_SHIPPING_ORDER s"
+           " from (select s.id from RZ_SHIPPING_ORDER s where s.is_deleted=0 and +s.company_id=? and "
+           "s.is_invalid=0 order by s.accept_date desc,s.id desc limit ?,?) p"
+           " join RZ_SHIPPING_ORDER s on s.id=p.id"
            " left join RZ_SHIPPING_ORDER_FEE sf on sf.shipping_order_id=s.id"
-           " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id" +
-           where + " order by s.accept_date desc,s.id desc limit ?,?";
+           " left join RZ_SHIPPING_ORDER_RECEIPT sr on sr.shipping_order_id=s.id"
+           " order by s.accept_date desc,s.id desc";
 }
 
 void BM_WaybillRead_Raw(benchmark::State& state)
