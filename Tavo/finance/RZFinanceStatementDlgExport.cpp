@@ -6,6 +6,7 @@
 #include "Tavo/finance/StatementExportProgressDlg.h"
 #include "Tavo/finance/StatementExportRequest.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/ServiceFileUrl.h"
 #include "platform/FileDialog.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"

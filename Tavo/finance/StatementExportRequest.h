@@ -4,10 +4,6 @@
 
 #include "platform/CString.h"
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 class CAPPParamItem;
 class CControlItem;
 class CRZTable;
@@ -20,11 +16,3 @@ class CRZTable;
 // department come from the session.
 void BuildBillExportRequest(const CString& tableName, const CRZTable& record, const CControlItem& grid,
                             CAPPParamItem& params);
-
-// The addresses a produced file may come from: the service itself and its file host.
-[[nodiscard]] std::vector<std::string> ServiceFileAddresses();
-
-// True when the address is a plain http(s) address with the scheme and host of one of the service
-// addresses, whatever its port (compared without regard to case; service addresses that are not
-// plain web addresses allow nothing).
-[[nodiscard]] bool IsServiceFileUrl(std::string_view url, const std::vector<std::string>& serviceAddresses);

@@ -193,7 +193,6 @@ void CMyDialog::ExportFromServer(const char* kind)
     const CString path = AskExportPath(this, false, GetServerExportFileName());
     if (path.IsEmpty())
         return;
-    (void)DeleteFile(path);
     m_exportFilePath = path;
     QueryList(1, 0, 0, kind ? kind : "", templateId);
 }
@@ -208,7 +207,6 @@ void CMyDialog::ExportDetailFromServer()
     const CString path = AskExportPath(this, false, name);
     if (path.IsEmpty())
         return;
-    (void)DeleteFile(path);
     m_exportFilePath = path;
     QueryList(1, 0, 0, "detail", nullptr);
 }
@@ -230,7 +228,6 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     const CString path = AskExportPath(this, false, GetServerExportFileName());
     if (path.IsEmpty())
         return;
-    (void)DeleteFile(path);
     m_exportFilePath = path;
     if (!FindItem(m_mainListName))
         return;

@@ -2,6 +2,7 @@
 // handed to the download), and cancelling a running job.
 
 #include "Tavo/framework/RZProgressDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
@@ -97,6 +98,27 @@ TEST_F(ProgressDlgTest, PollsTheJobToItsEndAndDownloadsTheFile)
     EXPECT_EQ(g_downloadPath, "/tmp/bill.xls");
     ProcessEvents();
     EXPECT_GE(ownerLog->Count(WM_ENABLE_ITEM), 1);
+}
+
+TEST_F(ProgressDlgTest, AFileOffTheServicesHostsIsNeverDownloaded)
+{
+    const char* const refused[] = {"http://elsewhere.example/bill.xls", "file:///etc/passwd",
+                                   "https://files/bill.xls", "http://files.example/bill.xls"};
+    for (const char* url : refused) {
+        fake.QueueJson(R"({"code":"0","long_tag":"T5","percent":"100","file_url":")" + std::string(url) + "\"}");
+        CRZProgressDlg dlg(&owner);
+        Prepare(dlg);
+        std::string warning;
+        PushModalAction([&](HWND) { ASSERT_TRUE(PumpUntil([&] { return dlg.GetProgress() == 100; }, 5000)); });
+        PushModalAction([&](HWND box) {
+            warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        dlg.DoModal();
+        ClearModalScript();
+        EXPECT_EQ(warning, "导出文件的下载地址不是服务器的地址，文件未下载！") << url;
+        EXPECT_TRUE(g_downloadUrl.IsEmpty()) << url;
+    }
 }
 
 TEST_F(ProgressDlgTest, CancelSendsTheCancelAndClosesOnItsAnswer)

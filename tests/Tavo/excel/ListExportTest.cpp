@@ -150,6 +150,7 @@ class ListExportTest : public ListPageTestBase
             g_launches.clear();
         }
         listEnvironment.download = &DownloadNow;
+        listEnvironment.serverAddress = ("http://127.0.0.1:" + std::to_string(fake.Port())).c_str();
         g_downloadResult = -1;
         InstallExcelWriters();
         ASSERT_TRUE(page.Create(kTestTemplate));
@@ -288,6 +289,27 @@ TEST_F(ListExportTest, ServerExportGoesThroughTheChosenTemplateAndNothingWithout
     RegisterDialogCreator("CSelectExpTempDlg", nullptr);
     page.ExportFromServer("");
     EXPECT_EQ(fake.Calls().size(), 4U);
+}
+
+TEST_F(ListExportTest, AServerExportThatFailsLeavesTheFileAlreadyThere)
+{
+    page.m_record.SetValue("number", "YD9");
+    const std::string path = store.File("kept.xls");
+    std::ofstream(platform::NativePath(path.c_str()), std::ios::binary) << "the user's own workbook";
+    PushFileAnswer({path});
+    fake.QueueJson(R"({"code":"0","long_tag":"T9","percent":"0","errcode":"0"})");
+    fake.QueueJson(R"({"code":"0","long_tag":"T9","percent":"50","errcode":"3","msg":"no template"})");
+    PushModalAction([](HWND box) {
+        auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(progress, nullptr);
+        EXPECT_TRUE(PumpUntil([&] { return !progress->m_record.GetValue("long_tag").IsEmpty(); }, 5000));
+        AdvanceClock(3000);
+        EXPECT_TRUE(PumpUntil([&] { return progress->GetProgress() == 50; }, 5000));
+        progress->EndDialog(IDCANCEL);
+    });
+    page.ExportDetailFromServer();
+    EXPECT_EQ(fake.CallsTo("/api/queryLongTime").size(), 1U);
+    EXPECT_EQ(Slurp(path), "the user's own workbook");
 }
 
 TEST_F(ListExportTest, ServerExportDefaultNameHasNoFolderSeparators)

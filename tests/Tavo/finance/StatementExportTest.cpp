@@ -8,6 +8,7 @@
 #include "Tavo/finance/RZFinanceStatementDlg.h"
 #include "Tavo/finance/StatementExportProgressDlg.h"
 #include "Tavo/finance/StatementExportRequest.h"
+#include "Tavo/framework/ServiceFileUrl.h"
 #include "Tavo/framework/DialogFactory.h"
 #include "Tavo/schema/RZTable.h"
 #include "src/HTTPUA.h"

@@ -43,6 +43,7 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
         if (download != nullptr)
             download(url, path);
     }
+    CString GetServerAddress() const override { return serverAddress; }
     CRegionSource& GetRegionSource() override
     {
         return regions != nullptr ? *regions : CDialogEnvironment::GetRegionSource();
@@ -72,6 +73,7 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     bool offline = false;
     CApiGateway* client = nullptr;
     void (*download)(const CString& url, const CString& path) = nullptr; // exports' downloads
+    CString serverAddress = "http://files:8080";                          // where they may come from
     CRegionSource* regions = nullptr;                                     // the region pickers' regions
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
