@@ -40,6 +40,7 @@ class ProgressDlgTest : public DialogTestBase
             owner.CreateEx(0, nullptr, "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
         ownerLog = std::make_unique<MessageRecorder>(owner.m_hWnd);
         environment.download = &RecordDownload;
+        environment.serverAddress = "http://files:8080";
         g_downloadUrl.Empty();
         g_downloadPath.Empty();
     }

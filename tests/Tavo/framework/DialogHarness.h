@@ -73,7 +73,7 @@ class TestEnvironment : public CDialogEnvironment, public CApiGateway
     bool offline = false;
     CApiGateway* client = nullptr;
     void (*download)(const CString& url, const CString& path) = nullptr; // exports' downloads
-    CString serverAddress = "http://files:8080";                          // where they may come from
+    CString serverAddress;                                                // the service's own address
     CRegionSource* regions = nullptr;                                     // the region pickers' regions
     std::atomic<int> queries{0};
     std::atomic<int> posts{0};
