@@ -226,6 +226,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     CCustomerNameMemo customerNames;
     grid->BeginUpdate();
     CGridRowAppender appender(*grid);
+    CRecordColumns recordColumns(*grid);
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;
@@ -242,7 +243,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         const std::string key = container ? record->GetValue("id").str() : id;
         if (!key.empty())
             grid->SetItemKey(rowId, key);
-        ShowRecordInRow(appender, *grid, *record);
+        recordColumns.Show(appender, *record);
         CRZTable* shown = record.get();
         if (container) {
             grid->SetItemData(rowId, shown);

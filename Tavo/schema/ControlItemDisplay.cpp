@@ -12,6 +12,7 @@
 #include "src/StrUtil.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -24,9 +25,20 @@ std::vector<std::string> Split(const std::string& text, const char* delimiters)
     return pieces;
 }
 
+// Compared as views, so that texts of another length are told apart without reading them.
+bool IsWord(const CString& text, std::string_view word)
+{
+    return std::string_view(text.str()) == word;
+}
+
 bool IsTrimmedNumberKind(const CString& dbType)
 {
-    return dbType == "int" || dbType == "float" || dbType == "money" || dbType == "price";
+    return IsWord(dbType, "int") || IsWord(dbType, "float") || IsWord(dbType, "money") || IsWord(dbType, "price");
+}
+
+bool IsPaidFlag(const CString& name)
+{
+    return IsWord(name, "is_rebate_paid") || IsWord(name, "is_info_paid");
 }
 
 const CAPPParamItem* FindRow(const CAPPParamItem* rows, const char* member, const std::string& value)
@@ -48,11 +60,11 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
     if (storedValue.IsEmpty())
         return CString();
     // Most list columns show their value as it is: one part, no code list, no choices.
-    if (table_name.IsEmpty() && m_children.empty() && storedValue.Find('|') < 0 && db_type != "bool" &&
-        name != "is_rebate_paid" && name != "is_info_paid")
+    if (table_name.IsEmpty() && m_children.empty() && !IsWord(db_type, "bool") && !IsPaidFlag(name) &&
+        storedValue.str().find('|') == std::string::npos)
         return IsTrimmedNumberKind(db_type) ? TrimItemNumber(ItemTextToGbk(storedValue.str()), 30)
                                             : ItemTextToGbk(storedValue.str());
-    if (name == "is_rebate_paid" || name == "is_info_paid") {
+    if (IsPaidFlag(name)) {
         const std::string first = Split(storedValue.str(), "|").front();
         return first == "1" ? "已付" : first == "2" ? "未付" : "";
     }

@@ -30,6 +30,17 @@ const CString* CRZTable::FindValue(std::string_view fieldName) const
     return found != m_fields.end() && found->first == fieldName ? &found->second : nullptr;
 }
 
+const CString* CRZTable::FindValue(std::string_view fieldName, size_t& position) const
+{
+    if (position < m_fields.size() && m_fields[position].first == fieldName)
+        return &m_fields[position].second;
+    const auto found = LowerBound(fieldName);
+    if (found == m_fields.end() || found->first != fieldName)
+        return nullptr;
+    position = static_cast<size_t>(found - m_fields.begin());
+    return &found->second;
+}
+
 bool CRZTable::Has(const CString& fieldName) const
 {
     return FindValue(fieldName.str()) != nullptr;

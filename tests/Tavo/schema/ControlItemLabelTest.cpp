@@ -196,6 +196,8 @@ TEST_F(DisplayText, PlainColumnsShowTheirValueAsGbkWithNumbersTrimmed)
         {"remark", "", u8"R7C3 \t~", "R7C3 \t~"},
         {"remark", "", u8"a·b", "a·b"},
         {"remark", "", u8"甲||乙", "甲/乙"},
+        {"remark", "", u8"甲|乙", "甲/乙"},
+        {"remark", "", u8"客户|", "客户"},
         {"weight", "money", u8"0012.500", "12.5"},
         {"weight", "float", u8"0.000", ""},
         {"quantity", "int", u8"007", "7"},
