@@ -227,6 +227,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     grid->BeginUpdate();
     CGridRowAppender appender(*grid);
     CRecordColumns recordColumns(*grid);
+    CRZTable::LoadOrder loadOrder;
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;
@@ -235,7 +236,7 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
             continue;
         FormatRecord(row.get());
         auto record = std::make_unique<CRZTable>();
-        record->LoadFromItem(row.get());
+        record->LoadFromItem(row.get(), loadOrder);
         const int rowId = appender.AddRow("");
         if (rowId == 0)
             continue;

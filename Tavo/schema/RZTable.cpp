@@ -69,6 +69,49 @@ CRZTable& CRZTable::CopyFrom(const CRZTable& other)
 
 void CRZTable::LoadFromItem(const CAPPParamItem* node)
 {
+    LoadOrder once;
+    LoadFromItem(node, once);
+}
+
+bool CRZTable::LoadOrder::Fits(const CAPPParamItem& node) const
+{
+    if (node.children.size() != m_children.size())
+        return false;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        const CAPPParamItem& child = *node.children[i];
+        if (child.children.empty() != m_children[i].second || child.name != m_children[i].first)
+            return false;
+    }
+    return true;
+}
+
+void CRZTable::LoadOrder::Learn(const CAPPParamItem& node)
+{
+    // The leaves sorted by name, equal names by their place in the node; the last of each is kept.
+    struct Leaf {
+        std::string_view name;
+        size_t index;
+    };
+    std::vector<Leaf> leaves;
+    m_children.clear();
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        const CAPPParamItem& child = *node.children[i];
+        m_children.emplace_back(child.name, child.children.empty());
+        if (child.children.empty())
+            leaves.push_back({child.name, i});
+    }
+    std::sort(leaves.begin(), leaves.end(), [](const Leaf& a, const Leaf& b) {
+        return a.name != b.name ? a.name < b.name : a.index < b.index;
+    });
+    m_taken.clear();
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        if (i + 1 == leaves.size() || leaves[i + 1].name != leaves[i].name)
+            m_taken.push_back(leaves[i].index);
+    }
+}
+
+void CRZTable::LoadFromItem(const CAPPParamItem* node, LoadOrder& order)
+{
     if (!node)
         return;
     if (!m_fields.empty()) {
@@ -78,27 +121,12 @@ void CRZTable::LoadFromItem(const CAPPParamItem* node)
         }
         return;
     }
-    // An empty record, as every reply row starts: the leaves are sorted once by name (equal
-    // names by their order in the node) and the last of each name is kept.
-    struct Leaf {
-        std::string_view name;
-        size_t order;
-        const std::string* value;
-    };
-    std::vector<Leaf> leaves;
-    leaves.reserve(node->children.size());
-    for (const auto& child : node->children) {
-        if (child->children.empty())
-            leaves.push_back({child->name, leaves.size(), &child->value});
-    }
-    std::sort(leaves.begin(), leaves.end(), [](const Leaf& a, const Leaf& b) {
-        return a.name != b.name ? a.name < b.name : a.order < b.order;
-    });
-    m_fields.reserve(leaves.size());
-    for (size_t i = 0; i < leaves.size(); ++i) {
-        if (i + 1 < leaves.size() && leaves[i + 1].name == leaves[i].name)
-            continue;
-        m_fields.emplace_back(std::string(leaves[i].name), CString(*leaves[i].value));
+    if (!order.Fits(*node))
+        order.Learn(*node);
+    m_fields.reserve(order.m_taken.size());
+    for (size_t index : order.m_taken) {
+        const CAPPParamItem& child = *node->children[index];
+        m_fields.emplace_back(child.name, CString(child.value));
     }
 }
 

@@ -33,6 +33,21 @@ class CRZTable
     virtual CRZTable& CopyFrom(const CRZTable& other);
     // Takes every leaf child of node (later duplicates win); null does nothing.
     virtual void LoadFromItem(const CAPPParamItem* node);
+
+    // What loading the rows of one reply learns from a row: the rows name the same fields in the
+    // same order, so their order by name is worked out once and reused while the rows fit it.
+    class LoadOrder
+    {
+      private:
+        friend class CRZTable;
+        [[nodiscard]] bool Fits(const CAPPParamItem& node) const;
+        void Learn(const CAPPParamItem& node);
+
+        std::vector<std::pair<std::string, bool>> m_children; // name and leaf, in the node's order
+        std::vector<size_t> m_taken;                          // the children kept, in field order
+    };
+    // As LoadFromItem, with the order of the rows loaded before through the same order.
+    void LoadFromItem(const CAPPParamItem* node, LoadOrder& order);
     // A new "item" node (the caller owns it) with one child per field; empty values are left
     // out unless allFields.
     [[nodiscard]] virtual CAPPParamItem* ToItem(bool allFields) const;

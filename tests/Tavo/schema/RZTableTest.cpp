@@ -134,6 +134,41 @@ TEST(RZTable, ReplyRowsLoadInNameOrderAndEveryFieldIsFoundInPlace)
     EXPECT_STREQ(record.GetValue("ida"), "9");
 }
 
+TEST(RZTable, RowsLoadedThroughOneOrderEqualRowsLoadedAlone)
+{
+    using Children = std::vector<std::pair<const char*, const char*>>; // a null value: an array
+    const Children rows[] = {
+        {{"b", "1"}, {"a", "2"}, {"id", "3"}},
+        {{"b", "4"}, {"a", "5"}, {"id", "6"}},     // the same names: the order is reused
+        {{"b", "4"}, {"a", "5"}, {"ab", "6"}},     // a name of the same length that sorts elsewhere
+        {{"a", "7"}, {"b", "8"}, {"ab", "9"}},     // another order
+        {{"a", "1"}, {"b", nullptr}, {"ab", "3"}}, // a field that became an array
+        {{"a", "1"}, {"b", "2"}, {"ab", "3"}, {"z", "4"}},
+        {{"a", "1"}, {"a", "2"}, {"ab", "3"}, {"a", "5"}},
+        {{"a", "6"}, {"a", "7"}, {"ab", "8"}, {"a", "9"}}, // duplicates again: still the last wins
+        {},
+        {{"q", "1"}},
+    };
+    CRZTable::LoadOrder order;
+    for (const Children& children : rows) {
+        CAPPParamItem row;
+        for (const auto& [fieldName, fieldValue] : children) {
+            if (fieldValue)
+                row.AddChild(fieldName, fieldValue);
+            else
+                row.AddArray(fieldName)->AddChild("x", "y");
+        }
+        CRZTable alone;
+        alone.LoadFromItem(&row);
+        CRZTable ordered;
+        ordered.LoadFromItem(&row, order);
+        EXPECT_EQ(ordered.Fields(), alone.Fields()) << row.ToJson();
+        // A record that has fields already takes the row on top of them.
+        ordered.LoadFromItem(&row, order);
+        EXPECT_EQ(ordered.Fields(), alone.Fields()) << row.ToJson();
+    }
+}
+
 TEST(RZTable, ToItemLeavesOutEmptyFieldsUnlessAllAreAsked)
 {
     CRZTable record;
