@@ -186,7 +186,7 @@ void CGridModel::ReleaseSlot(int slot)
     m_freeSlots.push_back(slot);
 }
 
-RowInfo* CGridModel::AllocateRow()
+RowInfo* CGridModel::AllocateRow(const NewCells& look)
 {
     const int slot = TakeSlot();
     auto* row = new (m_rowPool.Allocate(sizeof(RowInfo))) RowInfo(&m_columns, slot);
@@ -195,17 +195,27 @@ RowInfo* CGridModel::AllocateRow()
     m_byId.push_back(row);
     // A fill takes slots in order, one cell per column each: ask for the cells a few rows ahead
     // now, since a stream per column is more than the hardware follows by itself.
-    constexpr size_t kAhead = 6;
+    constexpr size_t kAhead = 12;
     const ColumnInfo::CellPlace place = ColumnInfo::PlaceOf(slot);
     const bool ahead = place.offset + kAhead < (ColumnInfo::kFirstChunk << place.chunk);
+    // Each cell is set up in this one pass, while its line is at hand.
+    int cellId = m_nextCellId;
     for (ColumnInfo* column : m_columns) {
-        RowItem& cell = column->CellAt(slot);
+        RowItem& cell = column->CellAt(place.chunk, place.offset);
         if (ahead)
             __builtin_prefetch(&cell + kAhead, 1);
-        cell.m_id = m_nextCellId++;
+        cell.m_id = cellId++;
         cell.m_row = row;
         cell.m_column = column;
+        cell.m_bkColor = look.bkColor;
+        if (column->m_item != nullptr)
+            cell.m_textColor = column->m_item->text_color;
+        if (column->m_index == 0)
+            cell.m_isCheckBox = look.firstIsCheckBox ? 1 : 0;
+        if ((column->m_kindFlags & GRID_KIND_CHECK) != 0)
+            cell.m_isCheckBox = 1;
     }
+    m_nextCellId = cellId;
     return row;
 }
 

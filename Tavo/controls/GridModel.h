@@ -34,8 +34,15 @@ class CGridModel
     ColumnInfo* FindColumnByName(const char* name) const;
 
     // ---- rows ----
+    // How the cells of a new row start: their background, and whether the first is a check box.
+    // Every cell also takes its column's text colour, and a check column's cell is a check box.
+    struct NewCells {
+        COLORREF bkColor = 0;
+        bool firstIsCheckBox = false;
+    };
     // A new row with the next id and one cell per column (ids from the cell counter); not linked.
-    RowInfo* AllocateRow();
+    RowInfo* AllocateRow(const NewCells& look);
+    RowInfo* AllocateRow() { return AllocateRow(NewCells()); }
     RowInfo* FindRow(int rowId) const
     {
         const int slot = rowId - m_idBase;

@@ -8,6 +8,8 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -135,14 +137,49 @@ void ColumnInfo::AddValue(const CString& text)
 {
     if (text.IsEmpty())
         return;
-    ++m_values[text.str()];
+    const auto length = static_cast<uint32_t>(text.GetLength());
+    char prefix[sizeof length];
+    std::memcpy(prefix, &length, sizeof length);
+    m_addedValues.append(prefix, sizeof prefix);
+    m_addedValues.append(text.GetString(), length);
     m_valuesDirty = 1;
+    // A grid refilled again and again without its menu opening would hold every text it showed.
+    if (m_addedValues.size() > kAddedValuesLimit)
+        CountAddedValues();
+}
+
+void ColumnInfo::CountAddedValues() const
+{
+    std::string key;
+    for (size_t at = 0; at < m_addedValues.size();) {
+        uint32_t length = 0;
+        std::memcpy(&length, m_addedValues.data() + at, sizeof length);
+        at += sizeof length;
+        key.assign(m_addedValues, at, length);
+        at += length;
+        ++m_values[key];
+    }
+    m_addedValues.clear();
+    m_addedValues.shrink_to_fit();
+}
+
+const std::unordered_map<std::string, int>& ColumnInfo::Values() const
+{
+    CountAddedValues();
+    return m_values;
+}
+
+void ColumnInfo::ClearValues()
+{
+    m_values.clear();
+    m_addedValues.clear();
 }
 
 void ColumnInfo::RemoveValue(const CString& text)
 {
-    if (text.IsEmpty())
+    if (text.IsEmpty() || !HasValues())
         return;
+    CountAddedValues();
     auto it = m_values.find(text.str());
     if (it == m_values.end())
         return;
@@ -155,7 +192,7 @@ void ColumnInfo::RemoveValue(const CString& text)
 void ColumnInfo::LoadConstantValues()
 {
     if (m_item == nullptr || m_item->table_name != "RZ_CONSTANT") {
-        m_values.clear();
+        ClearValues();
         return;
     }
     CControlItemContext& services = ControlItemContext();
@@ -171,6 +208,7 @@ void ColumnInfo::LoadConstantValues()
 
 std::vector<std::string> ColumnInfo::SortedValues() const
 {
+    CountAddedValues();
     std::vector<std::string> values;
     values.reserve(m_values.size());
     for (const auto& entry : m_values)

@@ -44,8 +44,8 @@ struct CellExtras {
     int deadlineOffset = 0;
 };
 
-// One cell.
-class RowItem
+// One cell. Aligned to a cache line, so that writing a cell of a long fill fetches one line, not two.
+class alignas(64) RowItem
 {
   public:
     CString m_text;
@@ -107,7 +107,7 @@ class RowCells
         size_t m_index;
     };
 
-    RowCells(const std::vector<ColumnInfo*>* columns, int slot) : m_columns(columns), m_slot(slot) {}
+    RowCells(const std::vector<ColumnInfo*>* columns, int slot);
     size_t size() const { return m_columns->size(); }
     bool empty() const { return m_columns->empty(); }
     RowItem& operator[](size_t index) const;
@@ -118,6 +118,9 @@ class RowCells
   private:
     const std::vector<ColumnInfo*>* m_columns;
     int m_slot;
+    // Where the slot's cells sit in every column, worked out once for the row.
+    unsigned m_chunk;
+    unsigned m_offset;
 };
 
 // One row. Its cells sit in the grid's columns at the row's slot; the chain order lives in the
@@ -172,6 +175,10 @@ class ColumnInfo
     void LoadConstantValues();
     // The distinct texts in ascending byte order.
     std::vector<std::string> SortedValues() const;
+    // The distinct texts with the number of rows showing each.
+    const std::unordered_map<std::string, int>& Values() const;
+    bool HasValues() const { return !m_values.empty() || !m_addedValues.empty(); }
+    void ClearValues();
 
     // Name, value kind and editor kind of the definition item (empty without one).
     const CString& Name() const;
@@ -195,7 +202,6 @@ class ColumnInfo
     int m_headerFlags = 0;
     int m_cellFlags = 0;
     int m_checkedCount = 0;
-    std::unordered_map<std::string, int> m_values;
     ColumnGroup* m_group = nullptr;
     CControlItem* m_filterItem = nullptr; // owned
     std::string m_filterValue;            // the filter text last applied (GBK)
@@ -206,8 +212,9 @@ class ColumnInfo
     RowItem& CellAt(int slot)
     {
         const CellPlace place = PlaceOf(slot);
-        return m_cellChunks[place.chunk][place.offset];
+        return CellAt(place.chunk, place.offset);
     }
+    RowItem& CellAt(size_t chunk, size_t offset) { return m_cellChunks[chunk][offset]; }
     // Makes cells for every slot below `count`.
     void CoverSlots(int count);
 
@@ -227,6 +234,14 @@ class ColumnInfo
 
   private:
     TotalKind WorkOutTotalKind() const;
+    // Enters the texts added since the set was last read.
+    void CountAddedValues() const;
+
+    // The set is read only when its menu opens, so the texts a fill adds are kept in a plain
+    // run of bytes (length, then text) and counted on the next read.
+    mutable std::unordered_map<std::string, int> m_values;
+    mutable std::string m_addedValues;
+    static constexpr size_t kAddedValuesLimit = size_t{4} << 20;
 
     std::vector<std::unique_ptr<RowItem[]>> m_cellChunks;
 
@@ -235,7 +250,14 @@ class ColumnInfo
     mutable TotalKind m_kind = TotalKind::None;
 };
 
+inline RowCells::RowCells(const std::vector<ColumnInfo*>* columns, int slot) : m_columns(columns), m_slot(slot)
+{
+    const ColumnInfo::CellPlace place = ColumnInfo::PlaceOf(slot);
+    m_chunk = static_cast<unsigned>(place.chunk);
+    m_offset = static_cast<unsigned>(place.offset);
+}
+
 inline RowItem& RowCells::operator[](size_t index) const
 {
-    return (*m_columns)[index]->CellAt(m_slot);
+    return (*m_columns)[index]->CellAt(m_chunk, m_offset);
 }

@@ -5,17 +5,19 @@
 CGridRowAppender::CGridRowAppender(CMyListCtrl& grid) : m_grid(grid)
 {
     const int count = grid.GetColumnCount();
-    m_filters.resize(static_cast<size_t>(count));
+    m_plans.resize(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index) {
         const ColumnInfo* column = grid.GetColumn(index);
-        ColumnFilter& filter = m_filters[static_cast<size_t>(index)];
-        filter.filtered = grid.FiltersByText(column);
-        if (!filter.filtered)
+        ColumnPlan& plan = m_plans[static_cast<size_t>(index)];
+        // Columns without a total are left alone: AdjustColumnTotal would change nothing there.
+        plan.totals = column->m_item != nullptr && column->GetTotalKind() != TotalKind::None;
+        plan.filtered = grid.FiltersByText(column);
+        if (!plan.filtered)
             continue;
-        filter.collects = grid.CollectsValues(column);
+        plan.collects = grid.CollectsValues(column);
         const CString needle = grid.FilterEditorText(column);
         if (!needle.IsEmpty())
-            filter.needle = CGridModel::FoldCase(needle.str());
+            plan.needle = CGridModel::FoldCase(needle.str());
     }
 }
 
@@ -26,25 +28,36 @@ int CGridRowAppender::AddRow(const char* firstText)
     return id;
 }
 
-void CGridRowAppender::SetText(int column, CString text)
+RowItem* CGridRowAppender::Prepare(int column, const CString& text)
 {
     RowItem* cell = m_row != nullptr ? m_row->Cell(column) : nullptr;
     if (cell == nullptr)
-        return;
-    const ColumnFilter& filter = m_filters[static_cast<size_t>(column)];
-    if (filter.filtered) {
-        if (!filter.needle.empty() && m_row->m_visible &&
-            !CGridModel::ContainsFolded(text.str(), filter.needle))
+        return nullptr;
+    const ColumnPlan& plan = m_plans[static_cast<size_t>(column)];
+    if (plan.filtered) {
+        if (!plan.needle.empty() && m_row->m_visible && !CGridModel::ContainsFolded(text.str(), plan.needle))
             m_grid.HideFilteredRow(m_row);
-        if (filter.collects)
+        if (plan.collects)
             cell->m_column->AddValue(text);
     }
     // A new row's cell carries no flags, deadline or editor; only its text and the totals change.
-    if (text != cell->m_text) {
-        if (m_row->m_visible)
-            m_grid.AdjustColumnTotal(cell, text, cell->m_text, FALSE);
+    if (text == cell->m_text)
+        return nullptr;
+    if (plan.totals && m_row->m_visible)
+        m_grid.AdjustColumnTotal(cell, text, cell->m_text, FALSE);
+    return cell;
+}
+
+void CGridRowAppender::SetText(int column, const CString& text)
+{
+    if (RowItem* cell = Prepare(column, text))
+        cell->m_text = text;
+}
+
+void CGridRowAppender::SetText(int column, CString&& text)
+{
+    if (RowItem* cell = Prepare(column, text))
         cell->m_text = std::move(text);
-    }
 }
 
 void CGridRowAppender::SetValue(int column, const CString& value)

@@ -10,11 +10,13 @@
 class CMyListCtrl;
 class CString;
 class RowInfo;
+class RowItem;
 
 class CGridRowAppender
 {
   public:
-    // Reads the grid's filter texts; they must not change while rows are appended.
+    // Reads the grid's filter texts and the columns' definitions; they must not change while rows
+    // are appended.
     explicit CGridRowAppender(CMyListCtrl& grid);
     CGridRowAppender(const CGridRowAppender&) = delete;
     CGridRowAppender& operator=(const CGridRowAppender&) = delete;
@@ -23,18 +25,25 @@ class CGridRowAppender
     // setters below write; returns its id.
     int AddRow(const char* firstText = nullptr);
     // The current row's cell in column takes text, as SetItemText(id, column, text) would.
-    void SetText(int column, CString text);
+    void SetText(int column, const CString& text);
+    void SetText(int column, CString&& text);
     // The current row's cell in column takes value, as SetItemValue(id, column, value) would.
     void SetValue(int column, const CString& value);
 
   private:
-    struct ColumnFilter {
+    // What a text in the column takes part in, worked out once for the fill.
+    struct ColumnPlan {
         bool filtered = false;
         bool collects = false;
-        std::string needle; // folded; empty when the column's filter is blank
+        bool totals = false; // the column keeps a local total
+        std::string needle;  // folded; empty when the column's filter is blank
     };
 
+    // Filters, collects and totals the text for the current row's cell in column; the cell when
+    // its text is to change, else null.
+    RowItem* Prepare(int column, const CString& text);
+
     CMyListCtrl& m_grid;
-    std::vector<ColumnFilter> m_filters;
+    std::vector<ColumnPlan> m_plans;
     RowInfo* m_row = nullptr;
 };

@@ -179,40 +179,35 @@ void CMyListCtrl::DestroyContents()
 
 RowInfo* CMyListCtrl::CreateRow(int pos)
 {
-    RowInfo* row = m_model.AllocateRow();
+    CGridModel::NewCells look;
+    look.bkColor = m_bkColor;
+    look.firstIsCheckBox = m_checkFirstColumn != 0;
+    RowInfo* row = m_model.AllocateRow(look);
     row->m_visible = m_newRowsHidden ? 0 : 1;
     const int shownPos = pos < 0 ? m_model.VisibleCount() : pos;
     row->m_visibleIndex = shownPos;
+    if (HasSequenceColumn() && !row->m_cells.empty()) {
+        char number[16];
+        const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
+        row->m_cells[0].m_text = CString(number, static_cast<int>(end - number));
+    }
     for (size_t i = 0; i < row->m_cells.size(); ++i) {
+        CControlItem* item = m_model.Column(static_cast<int>(i))->m_item;
+        if (item == nullptr || item->default_value.IsEmpty())
+            continue;
         RowItem& cell = row->m_cells[i];
-        cell.m_bkColor = m_bkColor;
-        CControlItem* item = cell.m_column->m_item;
-        if (item != nullptr)
-            cell.m_textColor = item->text_color;
-        if (i == 0) {
-            cell.m_isCheckBox = m_checkFirstColumn ? 1 : 0;
-            if (HasSequenceColumn()) {
-                char number[16];
-                const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
-                cell.m_text = CString(number, static_cast<int>(end - number));
+        // Item defaults are UTF-8 like every item value; cells hold GBK.
+        if (item->type == "combo" && (item->fmt & 0x2) != 0) {
+            const CString shown = item->GetDisplayText(item->default_value);
+            if (!shown.IsEmpty()) {
+                cell.SetValue(item->default_value);
+                cell.m_text = shown;
             }
+        } else {
+            cell.m_text = ItemTextToGbk(item->default_value.str());
+            if (item->type == "combo")
+                cell.SetValue(item->default_value);
         }
-        if (item != nullptr && !item->default_value.IsEmpty()) {
-            // Item defaults are UTF-8 like every item value; cells hold GBK.
-            if (item->type == "combo" && (item->fmt & 0x2) != 0) {
-                const CString shown = item->GetDisplayText(item->default_value);
-                if (!shown.IsEmpty()) {
-                    cell.SetValue(item->default_value);
-                    cell.m_text = shown;
-                }
-            } else {
-                cell.m_text = ItemTextToGbk(item->default_value.str());
-                if (item->type == "combo")
-                    cell.SetValue(item->default_value);
-            }
-        }
-        if ((cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
-            cell.m_isCheckBox = 1;
     }
     return row;
 }

@@ -73,7 +73,7 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     if (point.y >= 0 && point.y < m_headerHeight) {
         for (ColumnInfo* column : m_model.Columns()) {
             const int left = ColumnLeft(column);
-            if (!column->m_values.empty() && point.x >= left + 4 && point.x < left + 20) {
+            if (column->HasValues() && point.x >= left + 4 && point.x < left + 20) {
                 m_valueMenuColumn = column;
                 CPoint corner(left + 4, m_headerHeight);
                 ClientToScreen(&corner);

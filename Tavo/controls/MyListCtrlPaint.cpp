@@ -241,7 +241,7 @@ void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
     CRect box(cell.left + 2, cell.top, cell.right - 2, cell.bottom);
     if (sorting && column == m_sortColumn)
         box.right -= 16;
-    if (column->m_valuesDirty && !column->m_values.empty()) {
+    if (column->m_valuesDirty && column->HasValues()) {
         DrawImage(dc, 29, box.left + 4, top + (m_headerHeight - top - 16) / 2);
         box.left += 20;
     }

@@ -335,13 +335,42 @@ TEST_F(GridDataTest, ValueSetsCountTextsAndForgetThemWithTheirRows)
     AddFilter(name);
     const std::vector<int> ids = Fill({{"A"}, {"A"}, {""}}, name);
     const ColumnInfo* column = grid.GetColumn(name);
-    EXPECT_EQ(column->m_values.size(), 1u);
-    EXPECT_EQ(column->m_values.at("A"), 2);
+    EXPECT_EQ(column->Values().size(), 1u);
+    EXPECT_EQ(column->Values().at("A"), 2);
     grid.DeleteItem(ids[0]);
-    EXPECT_EQ(column->m_values.at("A"), 1);
+    EXPECT_EQ(column->Values().at("A"), 1);
     grid.DeleteItem(ids[1]);
-    EXPECT_TRUE(column->m_values.empty());
+    EXPECT_TRUE(column->Values().empty());
     EXPECT_EQ(column->m_valuesDirty, 0);
+}
+
+// The set is counted when it is read: a row deleted before then, a text added after a read,
+// and more added texts than are held back uncounted all end up counted as the rows show them.
+TEST_F(GridDataTest, ValueSetsCountedLateMatchTheRowsShown)
+{
+    Create(0x20000000);
+    AddSequence();
+    const int name = AddColumn("name");
+    AddFilter(name);
+    const ColumnInfo* column = grid.GetColumn(name);
+    const std::vector<int> ids = Fill({{"A"}, {"B"}, {"A"}}, name);
+    EXPECT_TRUE(column->HasValues());
+    grid.DeleteItem(ids[1]);
+    EXPECT_EQ(column->Values(), (std::unordered_map<std::string, int>{{"A", 2}}));
+    grid.SetItemText(ids[0], name, "C");
+    EXPECT_EQ(column->SortedValues(), (std::vector<std::string>{"A", "C"}));
+    grid.DeleteItem(ids[0]);
+    grid.DeleteItem(ids[2]);
+    EXPECT_EQ(column->Values(), (std::unordered_map<std::string, int>{{"A", 1}}));
+
+    // A long text, many times over: far more bytes than the column holds back.
+    grid.GetColumn(name)->ClearValues();
+    const CString text(std::string(5000, 'x'));
+    const int id = grid.InsertItem(-1, nullptr);
+    for (int i = 0; i < 1000; ++i)
+        grid.GetColumn(name)->AddValue(text);
+    grid.SetItemText(id, name, "y");
+    EXPECT_EQ(column->Values(), (std::unordered_map<std::string, int>{{text.str(), 1000}, {"y", 1}}));
 }
 
 TEST_F(GridDataTest, CellNotificationsCarryRowIdsBeyondSixteenBits)

@@ -29,7 +29,7 @@ class GridRowAppenderTest : public GridTest
         for (int c = first; c < grid.GetColumnCount(); ++c) {
             const ColumnInfo* column = grid.GetColumn(c);
             std::string line = column->Name().str() + " total " + grid.GetColumnTotal(column->Name().str().c_str());
-            for (const auto& [text, n] : std::map<std::string, int>(column->m_values.begin(), column->m_values.end()))
+            for (const auto& [text, n] : std::map<std::string, int>(column->Values().begin(), column->Values().end()))
                 line += " " + text + "x" + std::to_string(n);
             lines.push_back(line);
         }
@@ -88,7 +88,7 @@ TEST_F(GridRowAppenderTest, LeavesTheGridAsTheCellSettersDo)
     // Emptying the grid keeps its value menus; each fill starts from none here.
     const auto empty = [&] {
         grid.DeleteAllItems(1);
-        grid.GetColumn(name)->m_values.clear();
+        grid.GetColumn(name)->ClearValues();
     };
     for (const Case& c : cases) {
         filter->SetWindowText(c.filterText);
@@ -105,7 +105,7 @@ TEST_F(GridRowAppenderTest, LeavesTheGridAsTheCellSettersDo)
     FillInBulk(rows, money, false);
     EXPECT_EQ(grid.GetItemCount(), 2);
     EXPECT_EQ(grid.GetColumnTotal("amount"), "1.5");
-    EXPECT_EQ(grid.GetColumn(name)->m_values.size(), 4u);
+    EXPECT_EQ(grid.GetColumn(name)->Values().size(), 4u);
 }
 
 TEST_F(GridRowAppenderTest, RowsFollowRowsAlreadyListedAndKeepTheirIds)
