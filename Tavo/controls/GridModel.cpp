@@ -440,7 +440,7 @@ void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
         RowInfo* row = m_chain[i];
         row->m_sortColumnIndex = columnIndex;
         const RowItem* cell = row->Cell(columnIndex);
-        const char* text = cell != nullptr ? cell->m_text.GetString() : "";
+        const char* text = cell != nullptr ? cell->Text().GetString() : "";
         double number = 0;
         if (family == SortFamily::Int)
             number = static_cast<double>(ReadInteger(text));
@@ -450,7 +450,7 @@ void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
     }
     auto textOf = [columnIndex](const RowInfo* row) {
         const RowItem* cell = const_cast<RowInfo*>(row)->Cell(columnIndex);
-        return cell != nullptr ? cell->m_text.GetString() : "";
+        return cell != nullptr ? cell->Text().GetString() : "";
     };
     if (family == SortFamily::Text) {
         std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
@@ -509,8 +509,8 @@ void CGridModel::AddRowToTotals(RowInfo& row)
 {
     static const CString kNone;
     for (RowItem& cell : row.m_cells) {
-        if (!cell.m_text.IsEmpty())
-            AdjustTotal(*cell.m_column, cell.m_text, kNone);
+        if (!cell.Text().IsEmpty())
+            AdjustTotal(*cell.m_column, cell.Text(), kNone);
     }
 }
 
@@ -530,8 +530,8 @@ void CGridModel::RebuildTotals()
     for (RowInfo* row : m_visibleRows) {
         for (int index : summed) {
             RowItem* cell = row->Cell(index);
-            if (cell != nullptr && !cell->m_text.IsEmpty())
-                AdjustTotal(*cell->m_column, cell->m_text, kNone);
+            if (cell != nullptr && !cell->Text().IsEmpty())
+                AdjustTotal(*cell->m_column, cell->Text(), kNone);
         }
     }
 }

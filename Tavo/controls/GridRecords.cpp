@@ -31,14 +31,50 @@ CellExtras& RowItem::Extras()
     return m_column->m_cellExtras[m_id];
 }
 
+void RowItem::KeepValueApart()
+{
+    if (!m_valueIsText)
+        return;
+    m_valueIsText = false;
+    if (!m_text.IsEmpty() || FindExtras() != nullptr)
+        Extras().value = m_text;
+}
+
+void RowItem::SetText(const CString& text)
+{
+    if (m_valueIsText && text == m_text)
+        return;
+    KeepValueApart();
+    m_text = text;
+}
+
+void RowItem::SetText(CString&& text)
+{
+    if (m_valueIsText && text == m_text)
+        return;
+    KeepValueApart();
+    m_text = std::move(text);
+}
+
+void RowItem::ShowValue(CString&& value)
+{
+    if (const CellExtras* extras = FindExtras(); extras != nullptr && !extras->value.IsEmpty())
+        Extras().value.Empty();
+    m_text = std::move(value);
+    m_valueIsText = true;
+}
+
 const CString& RowItem::Value() const
 {
+    if (m_valueIsText)
+        return m_text;
     const CellExtras* extras = FindExtras();
     return extras != nullptr ? extras->value : kEmpty;
 }
 
 void RowItem::SetValue(const CString& value)
 {
+    m_valueIsText = false;
     if (value.IsEmpty() && FindExtras() == nullptr)
         return;
     Extras().value = value;

@@ -48,7 +48,6 @@ struct CellExtras {
 class alignas(64) RowItem
 {
   public:
-    CString m_text;
     RowInfo* m_row = nullptr;
     ColumnInfo* m_column = nullptr;
     int m_id = 0;
@@ -57,7 +56,21 @@ class alignas(64) RowItem
     signed char m_editState = 0;
     signed char m_checked = 0;
     signed char m_isCheckBox = 0;
-    signed char m_hideCheck = 0;
+    signed char m_hideCheck : 7 = 0;
+
+  private:
+    // Most cells show their value unchanged; those keep it as their text, not beside the cell.
+    bool m_valueIsText : 1 = false;
+    CString m_text;
+
+  public:
+
+    // The shown text. Changing it leaves Value() as it was.
+    const CString& Text() const { return m_text; }
+    void SetText(const CString& text);
+    void SetText(CString&& text);
+    // Shows the value as it is: the text is the value, and nothing is kept beside the cell.
+    void ShowValue(CString&& value);
 
     // The stored value behind the shown text (combo codes); empty when none.
     const CString& Value() const;
@@ -80,6 +93,8 @@ class alignas(64) RowItem
   private:
     const CellExtras* FindExtras() const;
     CellExtras& Extras();
+    // Before the text changes: a value that was the text is kept beside the cell.
+    void KeepValueApart();
 };
 
 // The cells of one row, by column index. The cells themselves live in their columns (see

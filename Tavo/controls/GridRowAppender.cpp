@@ -41,23 +41,23 @@ RowItem* CGridRowAppender::Prepare(int column, const CString& text)
             cell->m_column->AddValue(text);
     }
     // A new row's cell carries no flags, deadline or editor; only its text and the totals change.
-    if (text == cell->m_text)
+    if (text == cell->Text())
         return nullptr;
     if (plan.totals && m_row->m_visible)
-        m_grid.AdjustColumnTotal(cell, text, cell->m_text, FALSE);
+        m_grid.AdjustColumnTotal(cell, text, cell->Text(), FALSE);
     return cell;
 }
 
 void CGridRowAppender::SetText(int column, const CString& text)
 {
     if (RowItem* cell = Prepare(column, text))
-        cell->m_text = text;
+        cell->SetText(text);
 }
 
 void CGridRowAppender::SetText(int column, CString&& text)
 {
     if (RowItem* cell = Prepare(column, text))
-        cell->m_text = std::move(text);
+        cell->SetText(std::move(text));
 }
 
 void CGridRowAppender::SetValue(int column, const CString& value)

@@ -189,7 +189,7 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
     if (HasSequenceColumn() && !row->m_cells.empty()) {
         char number[16];
         const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
-        row->m_cells[0].m_text = CString(number, static_cast<int>(end - number));
+        row->m_cells[0].SetText(CString(number, static_cast<int>(end - number)));
     }
     for (size_t i = 0; i < row->m_cells.size(); ++i) {
         CControlItem* item = m_model.Column(static_cast<int>(i))->m_item;
@@ -201,10 +201,10 @@ RowInfo* CMyListCtrl::CreateRow(int pos)
             const CString shown = item->GetDisplayText(item->default_value);
             if (!shown.IsEmpty()) {
                 cell.SetValue(item->default_value);
-                cell.m_text = shown;
+                cell.SetText(shown);
             }
         } else {
-            cell.m_text = ItemTextToGbk(item->default_value.str());
+            cell.SetText(CString(ItemTextToGbk(item->default_value.str())));
             if (item->type == "combo")
                 cell.SetValue(item->default_value);
         }
@@ -299,7 +299,7 @@ int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int h
             RowItem& cell = row->m_cells[0];
             cell.m_isCheckBox = m_checkFirstColumn ? 1 : 0;
             if (HasSequenceColumn())
-                cell.m_text.Format("%d", m_model.VisibleIndex(row) + 1);
+                cell.SetText(CString(std::to_string(m_model.VisibleIndex(row) + 1)));
             if (row->m_checkedCount > 0)
                 cell.m_checked = 1;
         }
@@ -313,7 +313,7 @@ int CMyListCtrl::InsertItem(int pos, const char* text)
 {
     RowInfo* row = CreateRow(pos);
     if (!row->m_cells.empty() && text != nullptr)
-        row->m_cells[0].m_text = text;
+        row->m_cells[0].SetText(text);
     LinkRow(row, pos);
     return row->m_id;
 }
@@ -434,7 +434,7 @@ int CMyListCtrl::DeleteItem(int rowId)
             SubtractFromTotal(&cell);
     }
     for (RowItem& cell : row->m_cells) {
-        cell.m_column->RemoveValue(cell.m_text);
+        cell.m_column->RemoveValue(cell.Text());
         if (cell.m_checked)
             --cell.m_column->m_checkedCount;
     }
@@ -653,7 +653,7 @@ BOOL CMyListCtrl::RowPassesFilters(RowInfo* row)
         const CString value = FilterEditorText(cell.m_column);
         if (value.IsEmpty())
             continue;
-        if (!CGridModel::ContainsFolded(cell.m_text.str(), CGridModel::FoldCase(value.str()))) {
+        if (!CGridModel::ContainsFolded(cell.Text().str(), CGridModel::FoldCase(value.str()))) {
             row->m_visible = 0;
             m_model.InvalidatePositions();
             return FALSE;
@@ -664,9 +664,9 @@ BOOL CMyListCtrl::RowPassesFilters(RowInfo* row)
 
 void CMyListCtrl::SubtractFromTotal(RowItem* cell)
 {
-    if (cell == nullptr || cell->m_text.IsEmpty())
+    if (cell == nullptr || cell->Text().IsEmpty())
         return;
-    AdjustColumnTotal(cell, kNoText, cell->m_text, !Suspended());
+    AdjustColumnTotal(cell, kNoText, cell->Text(), !Suspended());
 }
 
 RowInfo* CMyListCtrl::CollapseRow(RowInfo* row)
@@ -806,7 +806,7 @@ void CMyListCtrl::RenumberSequence()
     for (int n = 0; n < count; ++n) {
         RowItem* first = m_model.VisibleRow(n)->Cell(0);
         if (first != nullptr && first->m_column->Name() == "sequence")
-            first->m_text.Format("%d", n + 1);
+            first->SetText(CString(std::to_string(n + 1)));
     }
     BlitToScreen();
 }
@@ -818,7 +818,7 @@ void CMyListCtrl::RenumberSeqColumn(int start)
         return;
     const int count = m_model.VisibleCount();
     for (int n = 0; n < count; ++n)
-        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].m_text.Format("%d", start + n);
+        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].SetText(CString(std::to_string(start + n)));
 }
 
 void CMyListCtrl::RenumberAllRows()
@@ -835,7 +835,7 @@ CString CMyListCtrl::SumColumn(ColumnInfo* column) const
     for (int n = 0; n < count; ++n) {
         const RowItem* cell = m_model.VisibleRow(n)->Cell(column->m_index);
         if (cell != nullptr)
-            sum += ParseFixedPoint(cell->m_text.GetString(), 6);
+            sum += ParseFixedPoint(cell->Text().GetString(), 6);
     }
     return CString(CGridModel::CutNumber(FixedToString(sum, 6), 30));
 }

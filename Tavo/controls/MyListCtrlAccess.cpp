@@ -115,9 +115,10 @@ CString CMyListCtrl::GetItemText(int rowId, int column)
     RowItem* cell = row->Cell(column);
     if (cell == nullptr)
         return CString();
-    if (cell == m_editCell)
-        (void)ReadOpenEditor(cell, cell->m_text);
-    return cell->m_text;
+    CString typed;
+    if (cell == m_editCell && ReadOpenEditor(cell, typed))
+        cell->SetText(std::move(typed));
+    return cell->Text();
 }
 
 CString CMyListCtrl::GetItemTextByName(int rowId, const char* name)
@@ -485,10 +486,10 @@ void CMyListCtrl::SetItemText(int rowId, int column, const CString& text, int no
     if (cell == m_editCell && info->m_item != nullptr && info->m_item->window != nullptr &&
         info->m_item->window->m_hWnd != nullptr)
         info->m_item->window->SetWindowText(text);
-    if (text != cell->m_text) {
+    if (text != cell->Text()) {
         if (row->m_visible)
-            AdjustColumnTotal(cell, text, cell->m_text, TRUE);
-        cell->m_text = text;
+            AdjustColumnTotal(cell, text, cell->Text(), TRUE);
+        cell->SetText(text);
         if (notify && info->Name() != "seq")
             SendMessage(WM_GRID_INTERNAL, 12, MakeGridCellParam(column, rowId));
     }
@@ -514,14 +515,21 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
 {
     if (value == cell->Value())
         return false;
-    cell->SetValue(value);
-    if (cell->m_isCheckBox) {
-        cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
-    } else if (cell->m_column->m_item != nullptr) {
-        CString shown = cell->m_column->m_item->GetDisplayText(value);
-        if (row->m_visible && shown != cell->m_text)
-            AdjustColumnTotal(cell, shown, cell->m_text, !Suspended());
-        cell->m_text = std::move(shown);
+    const CControlItem* item = cell->m_column->m_item;
+    if (cell->m_isCheckBox || item == nullptr) {
+        cell->SetValue(value);
+        if (cell->m_isCheckBox)
+            cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
+        return true;
+    }
+    CString shown = item->GetDisplayText(value);
+    if (row->m_visible && shown != cell->Text())
+        AdjustColumnTotal(cell, shown, cell->Text(), !Suspended());
+    if (shown == value) {
+        cell->ShowValue(std::move(shown));
+    } else {
+        cell->SetValue(value);
+        cell->SetText(std::move(shown));
     }
     return true;
 }

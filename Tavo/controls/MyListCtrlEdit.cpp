@@ -148,7 +148,7 @@ void CMyListCtrl::FillEditor(RowItem* cell)
     const int suppressed = m_suppressEditNotify;
     m_suppressEditNotify = 1;
     if (item.type == "edit") {
-        editor->SetWindowText(cell->m_text);
+        editor->SetWindowText(cell->Text());
         if (auto* edit = dynamic_cast<CEdit*>(editor)) {
             edit->SetSel(0, -1);
             edit->SendMessage(EM_SCROLLCARET);
@@ -156,20 +156,20 @@ void CMyListCtrl::FillEditor(RowItem* cell)
         editor->Invalidate();
     } else if (item.type == "edit_button") {
         auto* box = static_cast<CEditButton*>(editor);
-        box->SetText(cell->m_text);
+        box->SetText(cell->Text());
         box->GetEdit().SetSel(0, -1);
         box->Invalidate();
     } else if (item.type == "date" || item.type == "datetime") {
-        (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(cell->m_text);
+        (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(cell->Text());
     } else if (IsListOnlyCombo(item)) {
         auto* box = static_cast<CMyComboBox*>(editor);
         // A code the list no longer offers shows no entry; the cell keeps it until edited.
         if (box->SelectCode(cell->Value(), FALSE) < 0)
             box->SetCurSel(-1, FALSE);
     } else if (item.type == "combo") {
-        static_cast<CMyComboBox*>(editor)->SetWindowText(cell->m_text);
+        static_cast<CMyComboBox*>(editor)->SetWindowText(cell->Text());
     } else {
-        editor->SetWindowText(cell->m_text);
+        editor->SetWindowText(cell->Text());
     }
     m_suppressEditNotify = suppressed;
 }
@@ -273,7 +273,7 @@ void CMyListCtrl::EndEdit(RowItem* cell)
             static_cast<CEditButton*>(editor)->SetText("");
         }
         if (IsEditorKind(item->type))
-            cell->m_text = shown;
+            cell->SetText(shown);
     }
     if (IsEditorKind(item->type))
         editor->ShowWindow(SW_HIDE);
@@ -301,10 +301,10 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
         auto* box = static_cast<CMyComboBox*>(editor);
         cell->SetValue(SelectedCode(*box));
         text = box->GetText();
-        if (text == cell->m_text)
+        if (text == cell->Text())
             return;
         if (code == 31) {
-            cell->m_text = text;
+            cell->SetText(text);
             PostMessage(WM_GRID_INTERNAL, 18, where);
             return;
         }
@@ -313,11 +313,11 @@ void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
     } else {
         editor->GetWindowText(text);
     }
-    if (text == cell->m_text)
+    if (text == cell->Text())
         return;
     if (item.type == "edit" || item.type == "combo")
-        AdjustColumnTotal(cell, text, cell->m_text, TRUE);
-    cell->m_text = text;
+        AdjustColumnTotal(cell, text, cell->Text(), TRUE);
+    cell->SetText(text);
     PostMessage(WM_GRID_INTERNAL, 12, where);
 }
 

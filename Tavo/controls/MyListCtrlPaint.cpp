@@ -442,7 +442,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
     else if (m_gridLines)
         DrawLine(dc, right - 1, y, 1, m_rowHeight, m_gridColor);
 
-    CString text = cell->m_text;
+    CString text = cell->Text();
     if (column->Name() == "sequence")
         text.Format("%d", pos + 1);
     COLORREF textColor = cell->m_textColor;
@@ -495,7 +495,7 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
         const CControlItem* item = column->m_item;
         if (item != nullptr && (item->fmt & 0x400000) != 0) {
             if ((cell->Flags() & 0x8) == 0) {
-                const time_t due = ParseDateText(cell->m_text);
+                const time_t due = ParseDateText(cell->Text());
                 alert = due > 0 && GetWallClockTime() > due + cell->DeadlineOffset();
             }
         } else {
@@ -546,7 +546,7 @@ void CMyListCtrl::PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRe
     double number = 0;
     const int full = box.Width();
     int length = full;
-    if (IsCompleteNumber(cell->m_text, &number))
+    if (IsCompleteNumber(cell->Text(), &number))
         length = static_cast<int>(full * number);
     if (std::abs(length) > full - 1)
         length = length < 0 ? -(full - 1) : full - 1;
@@ -557,7 +557,7 @@ void CMyListCtrl::PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRe
     }
     CBrush outline(RGB(80, 80, 80));
     dc->FrameRect(&frame, &outline);
-    const double leading = std::atof(cell->m_text.GetString());
+    const double leading = std::atof(cell->Text().GetString());
     const CControlItem* item = cell->m_column->m_item;
     const COLORREF positive = item != nullptr ? item->focus_bk_color : RGB(0, 160, 0);
     const COLORREF other = item != nullptr ? item->alt_bk_color : RGB(200, 0, 0);

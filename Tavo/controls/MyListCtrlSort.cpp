@@ -28,7 +28,7 @@ void CMyListCtrl::SortByColumn(ColumnInfo* column)
         const RowItem* first = m_model.ChainAt(0)->Cell(seq->m_index);
         if (first != nullptr) {
             renumber = true;
-            start = std::atoi(first->m_text.GetString());
+            start = std::atoi(first->Text().GetString());
         }
     }
     const CString& kind = column->ValueKind();
@@ -42,7 +42,7 @@ void CMyListCtrl::SortByColumn(ColumnInfo* column)
     m_topRow = m_model.VisibleRow(0);
     if (renumber) {
         for (RowInfo* row : m_model.Chain())
-            row->m_cells[static_cast<size_t>(seq->m_index)].m_text.Format("%d", start++);
+            row->m_cells[static_cast<size_t>(seq->m_index)].SetText(CString(std::to_string(start++)));
     }
     if (m_topRow != nullptr)
         PostMessage(WM_GRID_INTERNAL, 10, 0);
@@ -70,7 +70,7 @@ void CMyListCtrl::RebuildVisibleState(bool byFilter, bool byRowColour)
             row->m_visible = !row->m_cells.empty() && row->m_cells[0].m_bkColor == m_rowFilter;
         for (const Active& filter : active) {
             const RowItem* cell = row->Cell(filter.column);
-            if (cell != nullptr && !CGridModel::ContainsFolded(cell->m_text.str(), filter.needle)) {
+            if (cell != nullptr && !CGridModel::ContainsFolded(cell->Text().str(), filter.needle)) {
                 row->m_visible = 0;
                 break;
             }
@@ -138,7 +138,7 @@ void CMyListCtrl::ShowCheckedOnly(int mode)
                 continue;
             for (RowItem& cell : row->m_cells) {
                 if (m_collectValues && cell.m_column->ValueKind() == "string")
-                    cell.m_column->AddValue(cell.m_text);
+                    cell.m_column->AddValue(cell.Text());
             }
         }
         m_model.InvalidatePositions();

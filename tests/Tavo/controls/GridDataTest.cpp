@@ -2,6 +2,8 @@
 
 #include "tests/Tavo/controls/GridFixture.h"
 
+#include "Tavo/controls/GridRowAppender.h"
+
 #include "src/ParamItem.h"
 
 namespace
@@ -246,8 +248,8 @@ TEST_F(GridDataTest, NumberingFollowsVisiblePositions)
     withSeq.InsertItem(-1, nullptr);
     withSeq.SetItemText(1, 0, "x");
     withSeq.RenumberSequence();
-    EXPECT_EQ(withSeq.Model().FindRow(1)->m_cells[0].m_text, CString("1"));
-    EXPECT_EQ(withSeq.Model().FindRow(2)->m_cells[0].m_text, CString("2"));
+    EXPECT_EQ(withSeq.Model().FindRow(1)->m_cells[0].Text(), CString("1"));
+    EXPECT_EQ(withSeq.Model().FindRow(2)->m_cells[0].Text(), CString("2"));
     // Inserting at a position shifts the rows after it.
     const int added = grid.InsertItem(1, nullptr);
     EXPECT_EQ(grid.GetRowId(1), added);
@@ -371,6 +373,83 @@ TEST_F(GridDataTest, ValueSetsCountedLateMatchTheRowsShown)
         grid.GetColumn(name)->AddValue(text);
     grid.SetItemText(id, name, "y");
     EXPECT_EQ(column->Values(), (std::unordered_map<std::string, int>{{text.str(), 1000}, {"y", 1}}));
+}
+
+// A value shown unchanged, a number shown trimmed and a combo code shown as its text: every
+// change of the text afterwards leaves the value alone, and the same value again changes nothing.
+TEST_F(GridDataTest, ValuesSurviveTextChangesWhetherShownAsTheyAreOrNot)
+{
+    Create();
+    AddSequence();
+    const int name = AddColumn("name");
+    const int amount = AddColumn("amount", "money");
+    const int kind = AddColumn("kind", "string", "combo");
+    for (const auto& [code, shown] : {std::pair{"1", "甲"}, {"2", "乙"}, {"3", "丙"}}) {
+        auto* child = new CControlItem;
+        child->name = code;
+        child->displayname = shown;
+        grid.GetColumn(kind)->m_item->AddChild(child);
+    }
+    struct Case {
+        int column;
+        const char* value;
+        const char* shown;
+    } cases[] = {{name, "abc", "abc"}, {amount, "12.50", "12.5"}, {kind, "2", "乙"}};
+    for (const Case& c : cases) {
+        const int id = grid.InsertItem(-1, nullptr);
+        grid.SetItemValue(id, c.column, c.value);
+        EXPECT_EQ(grid.GetItemText(id, c.column), CString(c.shown)) << c.value;
+        EXPECT_EQ(grid.GetItemValue(id, c.column), CString(c.value)) << c.value;
+        grid.SetItemText(id, c.column, "edited");
+        EXPECT_EQ(grid.GetItemValue(id, c.column), CString(c.value)) << c.value;
+        grid.SetItemValue(id, c.column, c.value);
+        EXPECT_EQ(grid.GetItemText(id, c.column), CString("edited")) << c.value;
+        grid.SetItemText(id, c.column, c.value);
+        grid.SetItemText(id, c.column, "again");
+        EXPECT_EQ(grid.GetItemValue(id, c.column), CString(c.value)) << c.value;
+        grid.SetItemValue(id, c.column, "");
+        EXPECT_EQ(grid.GetItemText(id, c.column), CString()) << c.value;
+        EXPECT_EQ(grid.GetItemValue(id, c.column), CString()) << c.value;
+    }
+}
+
+// Sorting and filtering go by the shown text, and each row keeps its own codes.
+TEST_F(GridDataTest, SortAndFilterGoByTextsWhileRowsKeepTheirCodes)
+{
+    Create(0x20000000);
+    AddSequence();
+    const int name = AddColumn("name");
+    const int kind = AddColumn("kind", "string", "combo");
+    for (const auto& [code, shown] : {std::pair{"1", "甲"}, {"2", "乙"}, {"3", "丙"}}) {
+        auto* child = new CControlItem;
+        child->name = code;
+        child->displayname = shown;
+        grid.GetColumn(kind)->m_item->AddChild(child);
+    }
+    CEdit* filter = AddFilter(kind);
+    grid.BeginUpdate();
+    CGridRowAppender rows(grid);
+    for (const char* code : {"1", "2", "3"}) {
+        rows.AddRow();
+        rows.SetValue(name, CString("n") + code);
+        rows.SetValue(kind, code);
+    }
+    grid.EndUpdate();
+    const auto codes = [&] {
+        std::vector<std::string> shown;
+        for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+            const int id = grid.GetRowId(pos);
+            shown.push_back(grid.GetItemValue(id, kind).str() + grid.GetItemText(id, kind).str() +
+                            grid.GetItemValue(id, name).str());
+        }
+        return shown;
+    };
+    // By GBK bytes: 乙 after 甲 after 丙; descending first.
+    grid.SortByColumn(grid.GetColumn(kind));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"2乙n2", "1甲n1", "3丙n3"}));
+    filter->SetWindowText("甲");
+    grid.ApplyFilter(static_cast<UINT>(grid.GetColumn(kind)->m_filterItem->id));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"1甲n1"}));
 }
 
 TEST_F(GridDataTest, CellNotificationsCarryRowIdsBeyondSixteenBits)

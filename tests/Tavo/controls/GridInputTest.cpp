@@ -205,7 +205,7 @@ TEST_F(GridInputTest, TypingInTheCellEditorReportsEachChangeAndMovesTheTotal)
     test::ProcessEvents();
     EXPECT_EQ(grid.GetSelectedItem(), ids[2]);
     EXPECT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[2])->Cell(amount));
-    EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].m_text, CString("12"));
+    EXPECT_EQ(grid.Model().FindRow(ids[1])->m_cells[static_cast<size_t>(amount)].Text(), CString("12"));
 }
 
 TEST_F(GridInputTest, EnterInTheLastRowReportsTheEnd)

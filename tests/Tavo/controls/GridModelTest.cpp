@@ -151,7 +151,7 @@ struct ModelWithColumns {
 
 std::string TextOf(RowInfo* row, int column)
 {
-    return row->Cell(column)->m_text.str();
+    return row->Cell(column)->Text().str();
 }
 
 } // namespace
@@ -169,7 +169,7 @@ TEST(GridModelTest, RowsKeepTheirCellsThroughDeletesAndReuse)
             RowInfo* row = grid.AddRow();
             for (int c = 0; c < 4; ++c) {
                 RowItem* cell = row->Cell(c);
-                ASSERT_TRUE(cell->m_text.IsEmpty());
+                ASSERT_TRUE(cell->Text().IsEmpty());
                 ASSERT_TRUE(cell->Value().IsEmpty());
                 ASSERT_EQ(cell->Image(), -1);
                 ASSERT_EQ(cell->Flags(), 0);
@@ -178,7 +178,7 @@ TEST(GridModelTest, RowsKeepTheirCellsThroughDeletesAndReuse)
             }
             const std::string text = "r" + std::to_string(serial++);
             for (int c = 0; c < 4; ++c)
-                row->Cell(c)->m_text = (text + "c" + std::to_string(c)).c_str();
+                row->Cell(c)->SetText((text + "c" + std::to_string(c)).c_str());
             row->Cell(2)->SetValue("code");
             row->Cell(3)->SetImage(4);
             row->Cell(1)->SetFlags(0x8);
@@ -211,8 +211,8 @@ TEST(GridModelTest, ColumnsComeAndGoUnderExistingRows)
     std::vector<RowInfo*> rows;
     for (int r = 0; r < 40; ++r) {
         rows.push_back(grid.AddRow());
-        rows.back()->Cell(0)->m_text = ("a" + std::to_string(r)).c_str();
-        rows.back()->Cell(1)->m_text = ("b" + std::to_string(r)).c_str();
+        rows.back()->Cell(0)->SetText(("a" + std::to_string(r)).c_str());
+        rows.back()->Cell(1)->SetText(("b" + std::to_string(r)).c_str());
     }
     RowItem* held = rows[17]->Cell(1);
     rows[17]->Cell(1)->m_checked = 1;
@@ -221,7 +221,7 @@ TEST(GridModelTest, ColumnsComeAndGoUnderExistingRows)
     EXPECT_EQ(rows[17]->Cell(2), held);
     for (int r = 0; r < 40; ++r) {
         EXPECT_EQ(TextOf(rows[static_cast<size_t>(r)], 0), "a" + std::to_string(r));
-        EXPECT_TRUE(rows[static_cast<size_t>(r)]->Cell(1)->m_text.IsEmpty());
+        EXPECT_TRUE(rows[static_cast<size_t>(r)]->Cell(1)->Text().IsEmpty());
         EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->m_column, added);
         EXPECT_EQ(rows[static_cast<size_t>(r)]->Cell(1)->m_row, rows[static_cast<size_t>(r)]);
         EXPECT_EQ(TextOf(rows[static_cast<size_t>(r)], 2), "b" + std::to_string(r));
@@ -239,14 +239,14 @@ TEST(GridModelTest, RefillAfterEmptyingStartsBlank)
 {
     ModelWithColumns grid(3);
     for (int r = 0; r < 100; ++r)
-        grid.AddRow()->Cell(2)->m_text = "old";
+        grid.AddRow()->Cell(2)->SetText("old");
     for (RowInfo* row : grid.model.TakeAllRows())
         grid.model.FreeRow(row);
     EXPECT_EQ(grid.model.ChainSize(), 0);
     for (int r = 0; r < 100; ++r) {
         RowInfo* row = grid.AddRow();
         EXPECT_GT(row->m_id, 100);
-        EXPECT_TRUE(row->Cell(2)->m_text.IsEmpty());
+        EXPECT_TRUE(row->Cell(2)->Text().IsEmpty());
     }
     EXPECT_EQ(grid.model.VisibleCount(), 100);
 }
