@@ -297,6 +297,26 @@ void CGridModel::FreeSubtree(RowInfo* row)
     ReleaseSlot(slot);
 }
 
+void CGridModel::DestroySubtree(RowInfo* row)
+{
+    for (RowInfo* child : row->m_children)
+        DestroySubtree(child);
+    row->~RowInfo();
+    m_rowPool.Free(row, sizeof(RowInfo));
+}
+
+void CGridModel::FreeEveryRow(const std::vector<RowInfo*>& rows)
+{
+    for (RowInfo* row : rows)
+        DestroySubtree(row);
+    // The cells are blanked a column at a time, in memory order, and the extras go wholesale.
+    for (ColumnInfo* column : m_columns)
+        column->BlankCells(m_slotCount);
+    m_freeSlots.clear();
+    m_slotCount = 0;
+    m_liveRows = 0;
+}
+
 void CGridModel::FreeRow(RowInfo* row)
 {
     if (row->m_parent != nullptr) {

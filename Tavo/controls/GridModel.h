@@ -62,6 +62,8 @@ class CGridModel
     void IndexRow(RowInfo* row);
     // Takes every row off the chain and the index, returning them in chain order.
     std::vector<RowInfo*> TakeAllRows();
+    // Frees rows that TakeAllRows returned, with their subtrees, when they were every row held.
+    void FreeEveryRow(const std::vector<RowInfo*>& rows);
     int NextRowId() const { return m_nextRowId; }
     int NextCellId() const { return m_nextCellId; }
 
@@ -115,6 +117,8 @@ class CGridModel
 
   private:
     void FreeSubtree(RowInfo* row);
+    // Destroys the row records of a subtree; their cells are left to the caller.
+    void DestroySubtree(RowInfo* row);
     void Unindex(const RowInfo* row);
     int TakeSlot();
     void ReleaseSlot(int slot);

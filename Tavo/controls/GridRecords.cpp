@@ -20,7 +20,7 @@ static_assert(sizeof(RowItem) <= 64, "a cell record fits one cache line");
 
 const CellExtras* RowItem::FindExtras() const
 {
-    if (m_column == nullptr || m_column->m_cellExtras.empty())
+    if (!m_hasExtras)
         return nullptr;
     auto it = m_column->m_cellExtras.find(m_id);
     return it != m_column->m_cellExtras.end() ? &it->second : nullptr;
@@ -28,6 +28,7 @@ const CellExtras* RowItem::FindExtras() const
 
 CellExtras& RowItem::Extras()
 {
+    m_hasExtras = true;
     return m_column->m_cellExtras[m_id];
 }
 
@@ -132,8 +133,10 @@ void RowItem::SetDeadlineOffset(int seconds)
 
 void RowItem::DropExtras()
 {
-    if (m_column != nullptr && !m_column->m_cellExtras.empty())
-        m_column->m_cellExtras.erase(m_id);
+    if (!m_hasExtras)
+        return;
+    m_hasExtras = false;
+    m_column->m_cellExtras.erase(m_id);
 }
 
 void ColumnInfo::CoverSlots(int count)
@@ -143,6 +146,19 @@ void ColumnInfo::CoverSlots(int count)
     const size_t needed = PlaceOf(count - 1).chunk + 1;
     while (m_cellChunks.size() < needed)
         m_cellChunks.push_back(std::make_unique<RowItem[]>(kFirstChunk << m_cellChunks.size()));
+}
+
+void ColumnInfo::BlankCells(int count)
+{
+    m_cellExtras.clear();
+    for (size_t chunk = 0; chunk < m_cellChunks.size() && count > 0; ++chunk) {
+        const size_t size = kFirstChunk << chunk;
+        const size_t used = std::min(size, static_cast<size_t>(count));
+        RowItem* cells = m_cellChunks[chunk].get();
+        for (size_t i = 0; i < used; ++i)
+            cells[i] = RowItem();
+        count -= static_cast<int>(used);
+    }
 }
 
 int RowInfo::Depth() const

@@ -56,11 +56,13 @@ class alignas(64) RowItem
     signed char m_editState = 0;
     signed char m_checked = 0;
     signed char m_isCheckBox = 0;
-    signed char m_hideCheck : 7 = 0;
+    signed char m_hideCheck : 6 = 0;
 
   private:
     // Most cells show their value unchanged; those keep it as their text, not beside the cell.
     bool m_valueIsText : 1 = false;
+    // The column holds extras for this cell: cells without them never look there.
+    bool m_hasExtras : 1 = false;
     CString m_text;
 
   public:
@@ -232,6 +234,9 @@ class ColumnInfo
     RowItem& CellAt(size_t chunk, size_t offset) { return m_cellChunks[chunk][offset]; }
     // Makes cells for every slot below `count`.
     void CoverSlots(int count);
+    // Every cell below `count` goes back to its blank state, and every extra goes: the grid is
+    // emptied. Walks the cells in memory order.
+    void BlankCells(int count);
 
     // Cells are kept in chunks that double in size: they never move, and a column read down the
     // rows of a fill walks one run of memory.

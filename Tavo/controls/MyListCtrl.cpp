@@ -13,6 +13,7 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -458,17 +459,25 @@ int CMyListCtrl::DeleteItem(int rowId)
 void CMyListCtrl::DeleteAllItems(int clearServerTotals)
 {
     m_loadedRows = 0;
-    std::vector<RowInfo*> kept;
-    for (RowInfo* row : m_model.TakeAllRows()) {
+    const std::vector<RowInfo*> rows = m_model.TakeAllRows();
+    const auto keeps = [this](RowInfo* row) {
         const RowItem* first = row->Cell(0);
-        if (m_keepChecked && first != nullptr && first->m_isCheckBox && first->m_checked) {
-            for (RowInfo* child : row->m_children)
-                m_model.FreeRow(child);
-            row->m_children.clear();
-            row->m_expanded = 0;
-            kept.push_back(row);
-        } else {
-            m_model.FreeRow(row);
+        return m_keepChecked && first != nullptr && first->m_isCheckBox && first->m_checked;
+    };
+    std::vector<RowInfo*> kept;
+    if (std::none_of(rows.begin(), rows.end(), keeps)) {
+        m_model.FreeEveryRow(rows);
+    } else {
+        for (RowInfo* row : rows) {
+            if (keeps(row)) {
+                for (RowInfo* child : row->m_children)
+                    m_model.FreeRow(child);
+                row->m_children.clear();
+                row->m_expanded = 0;
+                kept.push_back(row);
+            } else {
+                m_model.FreeRow(row);
+            }
         }
     }
     m_selectedRow = nullptr;
