@@ -2,6 +2,8 @@
 
 #include "tests/Tavo/controls/GridFixture.h"
 
+#include "Tavo/controls/GridRowAppender.h"
+
 namespace test = platform::test;
 
 namespace
@@ -146,4 +148,31 @@ TEST_F(GridPaintTest, FilteringShowsWhatAFullRepaintShows)
             ++first;
         EXPECT_EQ(first, filtered.argb.size()) << "x " << first % 300 << " y " << first / 300;
     }
+}
+
+// A column whose texts came in through the bulk path shows its value-menu mark at once, before
+// anything has counted its texts; an emptied set shows none.
+TEST_F(GridPaintTest, ValueMarkShowsForTextsAddedInBulk)
+{
+    Create(0x20000000 | 0x40000);
+    AddSequence();
+    const int name = AddColumn("name");
+    AddFilter(name);
+    grid.BeginUpdate();
+    CGridRowAppender rows(grid);
+    for (const char* text : {"B", "A", "B"}) {
+        rows.AddRow();
+        rows.SetText(name, text);
+    }
+    grid.EndUpdate();
+    const ColumnInfo* column = grid.GetColumn(name);
+    const CRect mark(column->m_rect.left + 4, 2, column->m_rect.left + 20, grid.GetHeaderHeight() - 2);
+    grid.Redraw();
+    const test::Snapshot marked = test::RenderWindow(grid.m_hWnd);
+    marked.SavePng((std::string(::testing::TempDir()) + "grid_value_mark.png").c_str());
+    EXPECT_GT(marked.CountDifferent(mark, RGB(185, 226, 240)), 10);
+    grid.GetColumn(name)->ClearValues();
+    grid.Redraw();
+    const test::Snapshot plain = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(plain.CountDifferent(mark, RGB(185, 226, 240)), 0);
 }
