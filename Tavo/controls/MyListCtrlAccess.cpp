@@ -115,9 +115,11 @@ CString CMyListCtrl::GetItemText(int rowId, int column)
     RowItem* cell = row->Cell(column);
     if (cell == nullptr)
         return CString();
-    CString typed;
-    if (cell == m_editCell && ReadOpenEditor(cell, typed))
-        cell->SetText(std::move(typed));
+    if (cell == m_editCell) {
+        CString typed;
+        if (ReadOpenEditor(cell, typed))
+            cell->SetText(std::move(typed));
+    }
     return cell->Text();
 }
 
