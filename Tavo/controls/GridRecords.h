@@ -66,7 +66,6 @@ class alignas(64) RowItem
     CString m_text;
 
   public:
-
     // The shown text. Changing it leaves Value() as it was.
     const CString& Text() const { return m_text; }
     void SetText(const CString& text);

@@ -5,10 +5,8 @@
 
 #include "Tavo/finance/StatementExportProgressDlg.h"
 #include "Tavo/finance/StatementExportRequest.h"
-#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/ServiceFileUrl.h"
 #include "platform/FileDialog.h"
-#include "src/Log.h"
 #include "src/ParamItem.h"
 
 namespace
@@ -51,12 +49,5 @@ void CRZFinanceStatementDlg::FetchExportedBill(const CStatementExportProgressDlg
 {
     if (!progress.ProducedFile())
         return;
-    const CString url = progress.GetFileUrl();
-    // The address comes from the reply: only the service's own hosts are followed.
-    if (!IsServiceFileUrl(url.str(), ServiceFileAddresses())) {
-        theLog.Write(1, "%s,%d\n export file address refused", "Tavo", __LINE__);
-        ShowWarning("导出文件的下载地址不是服务器的地址，文件未下载！");
-        return;
-    }
-    DialogEnvironment().StartDownload(url, m_exportFilePath);
+    DownloadServiceFile(progress.GetFileUrl(), m_exportFilePath, this);
 }

@@ -1,13 +1,11 @@
 #include "Tavo/framework/RZProgressDlg.h"
 
-#include "Tavo/framework/DialogEnvironment.h"
 #include "Tavo/framework/ServiceFileUrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/CodePage.h"
 #include "platform/DialogTemplate.h"
-#include "src/Log.h"
 
 
 namespace
@@ -177,14 +175,7 @@ void CRZProgressDlg::HandleJobData(CAPPParamItem* reply)
                        platform::Utf8ToGbkString(std::string_view(msg.GetString(), msg.GetLength())).c_str());
         NotifyOwner();
     } else if (percent >= 100 && !m_fileUrl.IsEmpty() && !m_exportFilePath.IsEmpty()) {
-        // The address comes from the reply and the file is opened once it arrives: only the
-        // service's own hosts are followed.
-        if (!IsServiceFileUrl(m_fileUrl.str(), ServiceFileAddresses())) {
-            theLog.Write(1, "%s,%d\n export file address refused", "Tavo", __LINE__);
-            ShowWarningDlg("导出文件的下载地址不是服务器的地址，文件未下载！", this);
-            return;
-        }
-        DialogEnvironment().StartDownload(m_fileUrl, m_exportFilePath);
+        DownloadServiceFile(m_fileUrl, m_exportFilePath, this);
     }
 }
 

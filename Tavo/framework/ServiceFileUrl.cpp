@@ -1,6 +1,8 @@
 #include "Tavo/framework/ServiceFileUrl.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/DialogEnvironment.h"
+#include "src/Log.h"
 #include "src/WebAddress.h"
 
 #include <strings.h>
@@ -52,4 +54,15 @@ bool IsServiceFileUrl(std::string_view url, const std::vector<std::string>& serv
             return true;
     }
     return false;
+}
+
+void DownloadServiceFile(const CString& url, const CString& path, CWnd* owner)
+{
+    // The address comes from the reply and the file is opened once it arrives.
+    if (!IsServiceFileUrl(url.str(), ServiceFileAddresses())) {
+        theLog.Write(1, "%s,%d\n export file address refused", "Tavo", __LINE__);
+        ShowWarningDlg("导出文件的下载地址不是服务器的地址，文件未下载！", owner);
+        return;
+    }
+    DialogEnvironment().StartDownload(url, path);
 }
