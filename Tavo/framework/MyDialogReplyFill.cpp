@@ -10,6 +10,7 @@
 #include "Tavo/schema/CustomerNameMemo.h"
 #include "Tavo/schema/RZTableContainer.h"
 #include "platform/CodePage.h"
+#include "src/ParamArena.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -228,6 +229,8 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     CGridRowAppender appender(*grid);
     CRecordColumns recordColumns(*grid);
     CRZTable::LoadOrder loadOrder;
+    // The records of the reply share blocks that go back once their last record is deleted.
+    const CParamArena recordBlocks;
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;

@@ -4,7 +4,10 @@
 // for its fields instead of one per field, and a lookup is a binary search.
 
 #include "platform/CString.h"
+#include "src/ParamArena.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,12 +15,38 @@
 
 class CAPPParamItem;
 
+// Storage of record fields: while a CParamArena is open on the thread (as while a reply fills a
+// list), the fields of many records share its blocks instead of taking one heap block each.
+template <typename T>
+class CRecordFieldAllocator
+{
+  public:
+    using value_type = T;
+    static_assert(alignof(T) <= alignof(void*), "the arena aligns its pieces for pointers");
+
+    CRecordFieldAllocator() = default;
+    template <typename U>
+    CRecordFieldAllocator(const CRecordFieldAllocator<U>& /*other*/) noexcept
+    {
+    }
+
+    [[nodiscard]] T* allocate(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(CParamArena::AllocateNode(count * sizeof(T)));
+    }
+    void deallocate(T* fields, std::size_t /*count*/) noexcept { CParamArena::FreeNode(fields); }
+
+    friend bool operator==(const CRecordFieldAllocator&, const CRecordFieldAllocator&) { return true; }
+};
+
 class CRZTable
 {
   public:
     using Field = std::pair<std::string, CString>;
     // Sorted by name, each name once.
-    using FieldList = std::vector<Field>;
+    using FieldList = std::vector<Field, CRecordFieldAllocator<Field>>;
 
     CRZTable() = default;
     virtual ~CRZTable() = default;

@@ -1,5 +1,6 @@
 #include "Tavo/schema/RZTable.h"
 #include "Tavo/schema/RZTableContainer.h"
+#include "src/ParamArena.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,48 @@ TEST(RZTable, RowsLoadedThroughOneOrderEqualRowsLoadedAlone)
         // A record that has fields already takes the row on top of them.
         ordered.LoadFromItem(&row, order);
         EXPECT_EQ(ordered.Fields(), alone.Fields()) << row.ToJson();
+    }
+}
+
+TEST(RZTable, RecordsLoadedInSharedBlocksOutliveTheFillAndStayEditable)
+{
+    // Values longer than a short string, so that each also owns heap text.
+    const auto longValue = [](int row, int field) {
+        return "value of row " + std::to_string(row) + " field " + std::to_string(field);
+    };
+    constexpr int kRows = 200;
+    constexpr int kFields = 12;
+    CAPPParamItem reply;
+    for (int r = 0; r < kRows; ++r) {
+        CAPPParamItem* row = reply.AddObject("item");
+        for (int f = 0; f < kFields; ++f)
+            row->AddChild("f" + std::to_string(f), longValue(r, f));
+    }
+    std::vector<std::unique_ptr<CRZTable>> records;
+    {
+        const CParamArena blocks;
+        CRZTable::LoadOrder order;
+        for (const auto& row : reply.children) {
+            records.push_back(std::make_unique<CRZTable>());
+            records.back()->LoadFromItem(row.get(), order);
+        }
+    }
+    reply.children.clear();
+    // Records go in another order than they came, the others grow past their first storage.
+    for (int r = 0; r < kRows; r += 3)
+        records[static_cast<size_t>(r)].reset();
+    for (int r = 0; r < kRows; ++r) {
+        CRZTable* record = records[static_cast<size_t>(r)].get();
+        if (!record)
+            continue;
+        for (int f = kFields; f < 3 * kFields; ++f)
+            record->SetValue(CString("f" + std::to_string(f)), CString(longValue(r, f)));
+        CRZTable copy;
+        copy.CopyFrom(*record);
+        records[static_cast<size_t>(r)].reset();
+        ASSERT_EQ(copy.Fields().size(), static_cast<size_t>(3 * kFields)) << r;
+        for (int f = 0; f < 3 * kFields; ++f)
+            EXPECT_EQ(copy.GetValue(CString("f" + std::to_string(f))).str(), longValue(r, f)) << r << " " << f;
     }
 }
 
