@@ -37,6 +37,21 @@ std::unique_ptr<CAPPParamItem> DeepCopy(const CAPPParamItem& source)
     return copy;
 }
 
+// How many nodes ahead the destructor asks for the memory of the nodes it will take apart:
+// the nodes of a large reply are far more than the caches hold, and each one is a miss.
+constexpr std::size_t kDestroyAhead = 8;
+
+void PrefetchNode(const CAPPParamItem* node)
+{
+    if (node == nullptr)
+        return;
+    // The node and the arena's word before it span up to three cache lines.
+    const char* bytes = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(bytes - sizeof(void*), 1);
+    __builtin_prefetch(bytes + 64 - sizeof(void*), 1);
+    __builtin_prefetch(bytes + sizeof(CAPPParamItem) - 1, 1);
+}
+
 template <typename Pred> void EraseChildrenIf(CAPPParamItem::ItemList& list, Pred pred)
 {
     list.erase(
@@ -76,6 +91,8 @@ CAPPParamItem::~CAPPParamItem()
     };
     takeChildren(*this);
     while (!doomed.empty()) {
+        if (doomed.size() > kDestroyAhead)
+            PrefetchNode(doomed[doomed.size() - kDestroyAhead].get());
         std::unique_ptr<CAPPParamItem> node = std::move(doomed.back());
         doomed.pop_back();
         if (node)

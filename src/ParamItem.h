@@ -14,7 +14,9 @@ class CAPPParamItem
   public:
     using ItemList = CParamItemList;
 
-    CAPPParamItem() = default;
+    // Written out rather than defaulted: a defaulted one makes make_unique zero the whole node
+    // before the members are set, a second write of every node of a large reply.
+    CAPPParamItem() noexcept {}
     ~CAPPParamItem();
     CAPPParamItem(const CAPPParamItem&) = delete;
     CAPPParamItem& operator=(const CAPPParamItem&) = delete;
