@@ -33,16 +33,35 @@ bool CLogisticsDB::Execute(const CSqlText& sql)
     return RunStatement(sql);
 }
 
+namespace
+{
+
+// Runs a statement that returns no rows, logging a failure with the statement as composed, with
+// its placeholders: values never reach the log.
+bool LogisticsRunLogged(CSqlStatement& stmt, const std::string& text)
+{
+    if (stmt.Run())
+        return true;
+    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), text.c_str());
+    return false;
+}
+
+} // namespace
+
 bool CLogisticsDB::RunStatement(const CSqlText& sql)
 {
     if (!IsOpen())
         return false;
     CSqlStatement stmt(*this, sql);
-    if (stmt.Run())
-        return true;
-    // The statement is logged as composed, with its placeholders: values never reach the log.
-    theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, stmt.ErrorMessage(), sql.Text().c_str());
-    return false;
+    return LogisticsRunLogged(stmt, sql.Text());
+}
+
+bool CLogisticsDB::RunStatement(CStatementSite& site, std::span<const SqlValue> values)
+{
+    if (!IsOpen())
+        return false;
+    CSqlStatement stmt(*this, site, values);
+    return LogisticsRunLogged(stmt, site.Text());
 }
 
 CString CLogisticsDB::ExecuteInsert(const CSqlText& sql)

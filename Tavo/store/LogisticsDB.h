@@ -3,8 +3,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Tavo/schema/UITableCache.h"
 #include "Tavo/store/SQLite.h"
@@ -345,6 +348,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
                          CAPPParamItem* result);
     // Runs a bound statement; the caller holds the statement lock.
     bool RunStatement(const CSqlText& sql);
+    // Runs the site's statement with the values bound to its parameters; the caller holds the
+    // statement lock.
+    bool RunStatement(CStatementSite& site, std::span<const SqlValue> values);
     // CountRows for a caller that holds the statement lock.
     int CountRowsHeld(const char* table);
     void DeleteByValidId(const char* table, const CString& id);
@@ -366,6 +372,17 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     bool IdIsRowKey(const std::string& storedTable);
 
     std::unordered_map<std::string, bool> m_idIsRowKey;
+    // The statements that remember a name in one history table, composed on its first save.
+    struct NameHistorySites {
+        explicit NameHistorySites(const char* table);
+        std::string table;
+        CStatementSite remove;
+        CStatementSite insert;
+    };
+    // The sites of a history table; null when the name is no plain identifier. The caller holds
+    // the statement lock.
+    NameHistorySites* NameHistorySitesOf(const char* table);
+    std::vector<std::unique_ptr<NameHistorySites>> m_nameHistorySites;
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;

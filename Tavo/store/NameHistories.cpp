@@ -271,23 +271,36 @@ bool CLogisticsDB::SetHistorySyncCursor(const CString& table, const CString& com
                           updateTime.GetString());
 }
 
+CLogisticsDB::NameHistorySites::NameHistorySites(const char* tableName)
+    : table(tableName), remove("delete from " + table + " where company_id=? and department_id=? and name=?"),
+      insert("insert into " + table + "(company_id,department_id,name,update_time) values(?,?,?,?)")
+{
+}
+
+CLogisticsDB::NameHistorySites* CLogisticsDB::NameHistorySitesOf(const char* table)
+{
+    for (const auto& sites : m_nameHistorySites) {
+        if (sites->table == table)
+            return sites.get();
+    }
+    if (!IsSqlIdentifier(table))
+        return nullptr;
+    return m_nameHistorySites.emplace_back(std::make_unique<NameHistorySites>(table)).get();
+}
+
 int CLogisticsDB::SaveNameHistory(const char* table, const CString& companyId, const CString& departmentId,
                                   const CString& name, const CString& updateTime)
 {
-    if (!IsSqlIdentifier(table))
-        return -1;
-    const std::string tableName(table);
-    CSqlText remove("delete from " + tableName + " where company_id=");
-    remove.BindNumber(companyId.str()).Add(" and department_id=").BindNumber(departmentId.str());
-    remove.Add(" and name=").BindText(name);
-    CSqlText insert("insert into " + tableName +
-                    "(company_id,department_id,name,update_time) "
-                    "values(");
-    insert.BindNumber(companyId.str()).Add(",").BindNumber(departmentId.str());
-    insert.Add(",").BindText(name).Add(",").BindNumber(updateTime.str()).Add(")");
+    // The delete binds the first three, the insert all four.
+    const SqlValue values[] = {SqlValue::Number(companyId.str()), SqlValue::Number(departmentId.str()),
+                               SqlValue::Text(name.str()), SqlValue::Number(updateTime.str())};
     CLockGuard guard(m_lock);
+    NameHistorySites* sites = NameHistorySitesOf(table);
+    if (sites == nullptr)
+        return -1;
     CStoreTransaction unit(*this);
-    if (!unit.IsOpen() || !RunStatement(remove) || !RunStatement(insert))
+    if (!unit.IsOpen() || !RunStatement(sites->remove, std::span(values, 3)) ||
+        !RunStatement(sites->insert, values))
         return -1;
     return unit.Commit() ? 0 : -1;
 }

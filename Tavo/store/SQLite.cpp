@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -16,6 +17,8 @@ namespace
 constexpr int kBusyTimeoutMs = 1000;
 // Enough for every statement shape the store composes; shapes beyond it are not kept.
 constexpr size_t kMaxKeptStatements = 256;
+// Numbers the openings of every connection object; 0 stands for none.
+std::atomic<unsigned long long> sqliteOpenings{0};
 
 // The text of an argument, or false for NULL.
 bool ArgumentText(sqlite3_value* value, std::string_view& text)
@@ -73,6 +76,7 @@ bool CSQLite::Open(const char* utf8Path)
         return false;
     }
     m_pDB = db;
+    m_connection = ++sqliteOpenings;
     std::printf("%s\n", ConsoleText("数据库连接成功!", ConsoleLocaleName()).c_str());
     return true;
 }
@@ -83,6 +87,7 @@ void CSQLite::Close()
         sqlite3_finalize(entry.second.stmt);
     m_statements.clear();
     m_lent.clear();
+    m_connection = 0;
     if (m_pDB == nullptr)
         return;
     sqlite3_close_v2(m_pDB);
@@ -102,17 +107,17 @@ bool CSQLite::Exec(const char* sql)
     return false;
 }
 
-bool CSQLite::ExecPrepared(const std::string& sql)
+bool CSQLite::ExecKept(CStatementSite& site)
 {
     if (m_pDB == nullptr)
         return false;
-    sqlite3_stmt* stmt = AcquireStatement(sql);
+    sqlite3_stmt* stmt = AcquireStatement(site);
     int rc = stmt != nullptr ? sqlite3_step(stmt) : SQLITE_ERROR;
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE)
-        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), sql.c_str());
-    ReleaseStatement(stmt);
+        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), site.Text().c_str());
+    ReleaseStatement(stmt, false); // it has no parameters
     return rc == SQLITE_DONE;
 }
 
@@ -155,6 +160,31 @@ bool CSQLite::InTransaction() const
 
 sqlite3_stmt* CSQLite::AcquireStatement(const std::string& sql)
 {
+    sqlite3_stmt* stmt = nullptr;
+    (void)Lend(sql, stmt);
+    return stmt;
+}
+
+sqlite3_stmt* CSQLite::AcquireStatement(CStatementSite& site)
+{
+    SQLiteKeptStatement* kept = site.m_connection == m_connection ? site.m_kept : nullptr;
+    if (kept != nullptr && !kept->inUse) {
+        kept->inUse = true;
+        m_lent.push_back(kept);
+        return kept->stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    kept = Lend(site.m_sql, stmt);
+    if (kept != nullptr) {
+        site.m_kept = kept;
+        site.m_connection = m_connection;
+    }
+    return stmt;
+}
+
+SQLiteKeptStatement* CSQLite::Lend(const std::string& sql, sqlite3_stmt*& stmt)
+{
+    stmt = nullptr;
     if (m_pDB == nullptr)
         return nullptr;
     // A kept statement stays in the table while it is out, so that handing it back costs
@@ -163,29 +193,31 @@ sqlite3_stmt* CSQLite::AcquireStatement(const std::string& sql)
     if (found != m_statements.end() && !found->second.inUse) {
         found->second.inUse = true;
         m_lent.push_back(&found->second);
-        return found->second.stmt;
+        stmt = found->second.stmt;
+        return &found->second;
     }
-    sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v3(m_pDB, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
                            nullptr) != SQLITE_OK) {
         sqlite3_finalize(stmt);
+        stmt = nullptr;
         return nullptr;
     }
     // The same text already out (a statement run inside another's rows) gets a copy of its own.
-    if (found == m_statements.end() && m_statements.size() < kMaxKeptStatements) {
-        KeptStatement& kept = m_statements[sql];
-        kept = KeptStatement{stmt, true};
-        m_lent.push_back(&kept);
-    }
-    return stmt;
+    if (found != m_statements.end() || m_statements.size() >= kMaxKeptStatements)
+        return nullptr;
+    SQLiteKeptStatement& kept = m_statements[sql];
+    kept = SQLiteKeptStatement{stmt, true};
+    m_lent.push_back(&kept);
+    return &kept;
 }
 
-void CSQLite::ReleaseStatement(sqlite3_stmt* stmt)
+void CSQLite::ReleaseStatement(sqlite3_stmt* stmt, bool clearBindings)
 {
     if (stmt == nullptr)
         return;
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    if (clearBindings)
+        sqlite3_clear_bindings(stmt);
     for (auto lent = m_lent.rbegin(); lent != m_lent.rend(); ++lent) {
         if ((*lent)->stmt == stmt) {
             (*lent)->inUse = false;

@@ -5,10 +5,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Tavo/store/StatementSite.h"
 #include "platform/CString.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// A prepared statement kept by its text; in use while a caller holds it.
+struct SQLiteKeptStatement {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+};
 
 // Owns the connection and the prepared statements kept for reuse. Takes no lock of its own:
 // the store above it serialises statements.
@@ -29,8 +36,11 @@ class CSQLite
     [[nodiscard]] bool BeginExclusive();
     [[nodiscard]] bool Commit();
     [[nodiscard]] bool Rollback();
-    // As Exec for one statement of program text, kept prepared for the next run of the same text.
-    [[nodiscard]] bool ExecPrepared(const std::string& sql);
+    // A unit inside the open transaction: opened, made part of it, or undone (and closed). All
+    // levels share one name: SQLite releases and rolls back to the innermost.
+    [[nodiscard]] bool OpenSavepoint() { return ExecKept(m_savepoint); }
+    [[nodiscard]] bool ReleaseSavepoint() { return ExecKept(m_release); }
+    [[nodiscard]] bool RollbackToSavepoint() { return ExecKept(m_rollbackTo); }
     // Runs the first text; only when it fails, the second, and returns its outcome.
     [[nodiscard]] bool ExecEither(const char* first, const char* second);
 
@@ -42,22 +52,32 @@ class CSQLite
     sqlite3* GetHandle() const { return m_pDB; }
 
     // A prepared statement for the text, reused when the same text ran before; null on failure.
+    // Its parameters may still hold the values of its last run when that caller kept them (see
+    // ReleaseStatement): bind every one, or clear them first.
     sqlite3_stmt* AcquireStatement(const std::string& sql);
+    // As above for the site's text, without looking the text up after the first time.
+    sqlite3_stmt* AcquireStatement(CStatementSite& site);
     // Hands a statement back after use: it is reset and kept for the next caller of its text.
-    void ReleaseStatement(sqlite3_stmt* stmt);
+    // Its values are cleared unless the caller leaves them for the next run to bind over.
+    void ReleaseStatement(sqlite3_stmt* stmt, bool clearBindings = true);
 
   private:
     bool RunTransactionStep(const char* sql);
-
-    // A prepared statement kept by its text; in use while a caller holds it.
-    struct KeptStatement {
-        sqlite3_stmt* stmt = nullptr;
-        bool inUse = false;
-    };
+    // Runs the site's statement, which returns no rows; logs a failure.
+    bool ExecKept(CStatementSite& site);
+    // The kept statement for the text, prepared and entered when new; null when it cannot be
+    // prepared. A statement the table has no room for, or whose text is already out, comes back
+    // in stmt with no entry.
+    SQLiteKeptStatement* Lend(const std::string& sql, sqlite3_stmt*& stmt);
 
     sqlite3* m_pDB = nullptr;
+    // Tells this opening of a file from every other, so that sites notice a new connection.
+    unsigned long long m_connection = 0;
     CString m_lastError;
-    std::unordered_map<std::string, KeptStatement> m_statements;
+    std::unordered_map<std::string, SQLiteKeptStatement> m_statements;
     // The kept statements callers hold now: a handful at most, so a short list serves.
-    std::vector<KeptStatement*> m_lent;
+    std::vector<SQLiteKeptStatement*> m_lent;
+    CStatementSite m_savepoint{"SAVEPOINT tavo_unit"};
+    CStatementSite m_release{"RELEASE tavo_unit"};
+    CStatementSite m_rollbackTo{"ROLLBACK TO tavo_unit"};
 };

@@ -5,13 +5,39 @@
 #include "Tavo/store/SQLite.h"
 #include "Tavo/store/SqlText.h"
 
+namespace
+{
+
+// Bound texts up to this size stay with a kept statement until its next run; a larger one is
+// freed when the statement is handed back.
+constexpr size_t kKeptBindingBytes = 4096;
+
+} // namespace
+
 CSqlStatement::CSqlStatement(CSQLite& db, const CSqlText& sql) : m_db(db)
 {
     m_stmt = db.AcquireStatement(sql.Text());
+    BindAll(sql.Values());
+}
+
+CSqlStatement::CSqlStatement(CSQLite& db, CStatementSite& site, std::span<const SqlValue> values) : m_db(db)
+{
+    m_stmt = db.AcquireStatement(site);
+    BindAll(values);
+}
+
+void CSqlStatement::BindAll(std::span<const SqlValue> values)
+{
     if (m_stmt == nullptr)
         return;
-    int index = 1;
-    for (const SqlValue& value : sql.Values()) {
+    // A kept statement holds the values of its last run: the parameters this run leaves unbound
+    // must read NULL, not those.
+    if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(m_stmt))
+        sqlite3_clear_bindings(m_stmt);
+    size_t textBytes = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const SqlValue& value = values[i];
+        const int index = static_cast<int>(i) + 1;
         int rc = SQLITE_OK;
         switch (value.kind) {
         case SqlValue::Kind::Null:
@@ -26,6 +52,7 @@ CSqlStatement::CSqlStatement(CSQLite& db, const CSqlText& sql) : m_db(db)
         case SqlValue::Kind::Text:
             rc = sqlite3_bind_text(m_stmt, index, value.text.data(), static_cast<int>(value.text.size()),
                                    SQLITE_TRANSIENT);
+            textBytes += value.text.size();
             break;
         }
         if (rc != SQLITE_OK) {
@@ -33,13 +60,13 @@ CSqlStatement::CSqlStatement(CSQLite& db, const CSqlText& sql) : m_db(db)
             m_stmt = nullptr;
             return;
         }
-        ++index;
     }
+    m_clearBindings = textBytes > kKeptBindingBytes;
 }
 
 CSqlStatement::~CSqlStatement()
 {
-    m_db.ReleaseStatement(m_stmt);
+    m_db.ReleaseStatement(m_stmt, m_clearBindings);
 }
 
 const char* CSqlStatement::ErrorMessage() const

@@ -1,18 +1,23 @@
 #pragma once
 // One prepared statement with its values bound, handed back to the connection when done.
 
-#include <string>
+#include <cstddef>
+#include <span>
 
 #include "platform/CString.h"
 
 class CSQLite;
 class CSqlText;
+class CStatementSite;
+struct SqlValue;
 struct sqlite3_stmt;
 
 class CSqlStatement
 {
   public:
     CSqlStatement(CSQLite& db, const CSqlText& sql);
+    // The site's statement with the values bound to its parameters in order.
+    CSqlStatement(CSQLite& db, CStatementSite& site, std::span<const SqlValue> values);
     ~CSqlStatement();
     CSqlStatement(const CSqlStatement&) = delete;
     CSqlStatement& operator=(const CSqlStatement&) = delete;
@@ -35,6 +40,12 @@ class CSqlStatement
     [[nodiscard]] const char* ColumnName(int column) const;
 
   private:
+    // Binds the values to the acquired statement; on failure hands it back and forgets it.
+    void BindAll(std::span<const SqlValue> values);
+
     CSQLite& m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    // A large bound text is freed when the statement is handed back; small values stay until
+    // its next run binds over them, which saves clearing every parameter on every run.
+    bool m_clearBindings = true;
 };

@@ -36,12 +36,13 @@ SqlValue SqlValue::Number(std::string_view value)
 {
     // Ids and counts are plain digits: read at once, as strtoll would (18 digits cannot overflow).
     const size_t sign = !value.empty() && value.front() == '-' ? 1 : 0;
-    if (value.size() > sign && value.size() - sign <= 18 &&
-        value.find_first_not_of("0123456789", sign) == std::string_view::npos) {
+    if (value.size() > sign && value.size() - sign <= 18) {
         long long whole = 0;
-        for (size_t i = sign; i < value.size(); ++i)
+        size_t i = sign;
+        for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
             whole = whole * 10 + (value[i] - '0');
-        return Int(sign != 0 ? -whole : whole);
+        if (i == value.size())
+            return Int(sign != 0 ? -whole : whole);
     }
     const std::string text(value);
     if (text.empty())

@@ -180,3 +180,51 @@ TEST_F(NameHistoryTest, ServiceRecordsKeepTheirIdsAndOnlyDefinedColumnsAreWritte
     unknown.AddChild("name", "x", "string");
     EXPECT_EQ(db.InsertRecord(&unknown), -1);
 }
+
+TEST_F(NameHistoryTest, EachHistoryKeepsItsNamesInItsOwnTable)
+{
+    using Save = int (CLogisticsDB::*)(const CString&, const CString&, const CString&, const CString&);
+    const std::pair<Save, const char*> histories[] = {
+        {&CLogisticsDB::SaveOriginStationHistory, "RZ_ORIGIN_STATION"},
+        {&CLogisticsDB::SaveDestStationHistory, "RZ_DEST_STATION"},
+        {&CLogisticsDB::SaveViaStationHistory, "RZ_VIA_STATION"},
+        {&CLogisticsDB::SaveGoodsNameHistory, "RZ_GOODS_NAME"},
+        {&CLogisticsDB::SavePackageNameHistory, "RZ_PACKAGE_NAME"},
+        {&CLogisticsDB::SaveWarehouseNameHistory, "RZ_WAREHOUSE_NAME"},
+    };
+    // Twice round, so that the second save of each reuses what the first one prepared.
+    for (int round = 1; round <= 2; ++round) {
+        for (const auto& history : histories)
+            ASSERT_EQ((db.*history.first)("7", "3", history.second, std::to_string(round).c_str()), 0);
+    }
+    for (const auto& history : histories) {
+        EXPECT_EQ(RawValue(std::string("select group_concat(name||':'||update_time) from ") + history.second),
+                  std::string(history.second) + ":2");
+    }
+    EXPECT_EQ(db.SaveNameHistory("RZ_GOODS_NAME;drop", "7", "3", "x", "1"), -1);
+}
+
+TEST_F(NameHistoryTest, ASaveThatFailsUndoesItsOwnDeleteAndNothingBeforeIt)
+{
+    ASSERT_TRUE(db.Execute("insert into RZ_ORIGIN_STATION(company_id,department_id,name,update_time) "
+                           "values(7,3,'旧站',1)"));
+    // From now on, saving that name again fails at its insert, after its old row was deleted.
+    ASSERT_TRUE(db.Execute("create trigger refuse before insert on RZ_ORIGIN_STATION when new.name='旧站' "
+                           "begin select raise(abort,'refused'); end"));
+    // On its own, and as one unit of a transaction the caller holds open.
+    for (const bool callerTransaction : {false, true}) {
+        SCOPED_TRACE(callerTransaction);
+        ASSERT_TRUE(db.Execute("delete from RZ_ORIGIN_STATION where name<>'旧站'"));
+        if (callerTransaction)
+            ASSERT_TRUE(db.BeginExclusive());
+        EXPECT_EQ(db.SaveOriginStationHistory("7", "3", "甲", "2"), 0);
+        EXPECT_EQ(db.SaveOriginStationHistory("7", "3", "旧站", "3"), -1);
+        EXPECT_EQ(db.SaveOriginStationHistory("7", "3", "乙", "4"), 0);
+        EXPECT_EQ(db.InTransaction(), callerTransaction);
+        if (callerTransaction)
+            ASSERT_TRUE(db.Commit());
+        EXPECT_EQ(RawValue("select group_concat(name||':'||update_time) from "
+                           "(select * from RZ_ORIGIN_STATION order by update_time)"),
+                  "旧站:1,甲:2,乙:4");
+    }
+}

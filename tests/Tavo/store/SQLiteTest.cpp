@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Tavo/store/SQLite.h"
+#include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"
 #include "platform/SysTime.h"
@@ -254,4 +255,63 @@ TEST_F(SQLiteTest, AStatementRunInsideTheRowsOfTheSameTextGetsItsOwnAndBothAreKe
     db.ReleaseStatement(outer);
     EXPECT_EQ(db.AcquireStatement("select count(*) from t"), other);
     db.ReleaseStatement(other);
+}
+
+TEST_F(SQLiteTest, ASiteNeverHandsOutAStatementInUseOrOneOfAnotherConnection)
+{
+    ASSERT_TRUE(db.Exec("create table t(a); insert into t values(1); insert into t values(2)"));
+    CStatementSite site("select a from t order by a");
+    sqlite3_stmt* outer = db.AcquireStatement(site);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(sqlite3_step(outer), SQLITE_ROW);
+    // Run again inside its own rows: a statement of its own, leaving the outer one's place.
+    sqlite3_stmt* inner = db.AcquireStatement(site);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NE(inner, outer);
+    ASSERT_EQ(sqlite3_step(inner), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(inner, 0), 1);
+    db.ReleaseStatement(inner);
+    ASSERT_EQ(sqlite3_step(outer), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(outer, 0), 2);
+    db.ReleaseStatement(outer);
+    EXPECT_EQ(db.AcquireStatement(site), outer);
+    db.ReleaseStatement(outer);
+
+    // The same site on a second connection object, then on another file opened on the first:
+    // each time the rows of the connection asked.
+    CSQLite second;
+    ASSERT_TRUE(second.Open(dir.File("second.db").c_str()));
+    ASSERT_TRUE(second.Exec("create table t(a); insert into t values(8)"));
+    ASSERT_TRUE(db.Open(dir.File("other.db").c_str()));
+    ASSERT_TRUE(db.Exec("create table t(a); insert into t values(9)"));
+    const auto first = [&](CSQLite& connection) {
+        sqlite3_stmt* stmt = connection.AcquireStatement(site);
+        const int value =
+            stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        connection.ReleaseStatement(stmt);
+        return value;
+    };
+    EXPECT_EQ(first(second), 8);
+    EXPECT_EQ(first(db), 9);
+    EXPECT_EQ(first(second), 8);
+    db.Close();
+    EXPECT_EQ(db.AcquireStatement(site), nullptr);
+}
+
+TEST_F(SQLiteTest, ParametersARunLeavesUnboundReadNullNotTheLastRunsValues)
+{
+    const auto row = [&](const CSqlText& sql) {
+        CSqlStatement stmt(db, sql);
+        std::string values;
+        if (stmt.NextRow()) {
+            for (int i = 0; i < stmt.ColumnCount(); ++i)
+                values += stmt.IsNull(i) ? std::string("null;") : stmt.Text(i).str() + ";";
+        }
+        return values;
+    };
+    // Three runs of one text "select ?,?": the middle one writes its second "?" in itself.
+    EXPECT_EQ(row(CSqlText("select ").BindInt(5).Add(",").BindText("x")), "5;x;");
+    EXPECT_EQ(row(CSqlText("select ").BindInt(6).Add(",?")), "6;null;");
+    EXPECT_EQ(row(CSqlText("select ").BindInt(7).Add(",").BindText("y")), "7;y;");
+    EXPECT_EQ(row(CSqlText("select ").BindInt(8).Add(",?")), "8;null;");
 }
