@@ -6,6 +6,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,7 +19,10 @@ namespace
 class CJsonReader
 {
   public:
-    explicit CJsonReader(const char* text) : pos(text), pending(kMaxJsonDepth + 1) {}
+    explicit CJsonReader(const char* text)
+        : pos(text), textEnd(text + std::strlen(text)), pending(kMaxJsonDepth + 1)
+    {
+    }
 
     // Reads the top-level object or array into node; false when the text is rejected.
     bool ReadTop(CAPPParamItem& node);
@@ -26,7 +31,13 @@ class CJsonReader
     [[nodiscard]] const char* Position() const { return pos; }
 
   private:
-    void SkipWhite() { pos = SkipSpaces(pos); }
+    void SkipWhite()
+    {
+        while (IsSpaceChar(*pos))
+            ++pos;
+    }
+    // The first quote or backslash at or after p, or the end of the text.
+    [[nodiscard]] const char* StringStop(const char* p) const;
     bool Enter() { return ++depth <= kMaxJsonDepth; }
     // Hands the nodes read at this depth to node in one step, so its list is sized once.
     void Leave(CAPPParamItem& node)
@@ -58,6 +69,7 @@ class CJsonReader
     bool ReadJsonString(std::string& out) { return ReadString(out); }
 
     const char* pos;
+    const char* textEnd; // the terminating zero
     int depth = 0;
     // Nodes read but not yet handed to their parent, per depth; a rejected text never
     // reaches the caller's node.
@@ -247,6 +259,30 @@ bool CJsonReader::ReadUnicodeEscape(std::string& out)
     return true;
 }
 
+// Eight bytes at a time while they lie inside the text: most strings of a reply are shorter
+// than that, so one step finds their end.
+const char* CJsonReader::StringStop(const char* p) const
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    while (textEnd - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t quote = word ^ (kOnes * '"');
+        const std::uint64_t slash = word ^ (kOnes * '\\');
+        // The lowest byte flagged is the first byte that matched; higher flags may be false.
+        const std::uint64_t hit =
+            ((quote - kOnes) & ~quote & kHigh) | ((slash - kOnes) & ~slash & kHigh);
+        if (hit != 0)
+            return p + std::countr_zero(hit) / 8;
+        p += 8;
+    }
+    while (*p != '"' && *p != '\\' && *p != '\0')
+        ++p;
+    return p;
+}
+
 // After the opening quote: the text up to the closing quote, escapes decoded. An unknown
 // escape keeps its backslash. The end of the text inside the string rejects it.
 bool CJsonReader::ReadString(std::string& out)
@@ -254,8 +290,7 @@ bool CJsonReader::ReadString(std::string& out)
     out.clear();
     for (;;) {
         const char* run = pos;
-        while (*pos != '"' && *pos != '\\' && *pos != '\0')
-            ++pos;
+        pos = StringStop(pos);
         out.append(run, static_cast<size_t>(pos - run));
         if (*pos == '"') {
             ++pos;

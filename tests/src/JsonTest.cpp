@@ -275,6 +275,44 @@ TEST(JsonReader, Escapes)
     }
 }
 
+// The reader looks for a string's end several bytes at a time: a quote, an escape or the end
+// of the text must be found at every offset from the string's start, near the end of the text
+// too, and bytes above 0x7F (which differ from '"' and '\\' only in the top bit) must not stop it.
+TEST(JsonReader, StringEndsAndEscapesAreFoundAtEveryOffset)
+{
+    struct Piece {
+        const char* text;    // as written in the JSON
+        const char* decoded; // as read
+    };
+    const Piece pieces[] = {
+        {"", ""},
+        {R"(\")", "\""},
+        {R"(\\)", "\\"},
+        {R"(\n)", "\n"},
+        {"\xA2\xDC\xDD\xAC", "\xA2\xDC\xDD\xAC"},
+    };
+    for (int lead = 0; lead <= 17; ++lead) {
+        for (const Piece& piece : pieces) {
+            for (const int tail : {0, 3, 9}) {
+                const std::string head(static_cast<size_t>(lead), 'a');
+                const std::string rest(static_cast<size_t>(tail), 'b');
+                const std::string text = R"({"v":")" + head + piece.text + rest + R"("})";
+                CAPPParamItem tree;
+                bool ok = false;
+                Read(tree, text, &ok);
+                ASSERT_TRUE(ok) << text;
+                EXPECT_EQ(tree.GetChildValue("v"), head + piece.decoded + rest) << text;
+            }
+        }
+        // Cut inside the string: the end of the text is found wherever it falls.
+        CAPPParamItem cut;
+        bool ok = true;
+        Read(cut, R"({"v":")" + std::string(static_cast<size_t>(lead), 'a'), &ok);
+        EXPECT_FALSE(ok) << lead;
+        EXPECT_TRUE(cut.children.empty()) << lead;
+    }
+}
+
 TEST(JsonReader, RejectsAndLeavesTheTreeAsItWas)
 {
     const char* rejected[] = {
