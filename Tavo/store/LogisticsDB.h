@@ -365,6 +365,12 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // giving a row without an id the next free one; empty on failure.
     CString InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven, CSqlText columns,
                            CSqlText values);
+    // The id of the row just inserted: its rowid, or with readId its id column, given a row
+    // without one the next free id; empty on failure. The caller holds the statement lock.
+    CString InsertedId(const std::string& storedTable, bool readId, bool idGiven);
+    // The insert of a local row of those columns, in that order. The caller holds the lock.
+    CStatementSite& InsertSiteOf(const std::string& storedTable,
+                                 const std::vector<const CControlItem*>& written);
     int InsertRecordTree(CAPPParamItem* record, bool keepId);
     void DeleteNameRows(const char* table, const CString& id, const CString& name);
 
@@ -383,6 +389,14 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // the statement lock.
     NameHistorySites* NameHistorySitesOf(const char* table);
     std::vector<std::unique_ptr<NameHistorySites>> m_nameHistorySites;
+    // The insert of a local table's rows, with the names of its columns.
+    struct InsertSite {
+        InsertSite(const std::string& storedTable, const std::vector<const CControlItem*>& written);
+        std::vector<std::string> names;
+        CStatementSite site;
+    };
+    // The last insert shape of each stored table.
+    std::unordered_map<std::string, std::unique_ptr<InsertSite>> m_insertSites;
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;

@@ -42,8 +42,13 @@ CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdC
     CLockGuard guard(m_lock);
     if (!RunStatement(insert))
         return CString();
+    return InsertedId(storedTable, hasIdColumn && !rowKey, idGiven);
+}
+
+CString CLogisticsDB::InsertedId(const std::string& storedTable, bool readId, bool idGiven)
+{
     const long long rowid = sqlite3_last_insert_rowid(GetHandle());
-    if (!hasIdColumn || rowKey)
+    if (!readId)
         return CString(std::to_string(rowid));
     CSqlText read("select id from " + storedTable + " where rowid=");
     read.BindInt(rowid);
@@ -82,36 +87,80 @@ bool CLogisticsDB::IdIsRowKey(const std::string& storedTable)
     return isKey;
 }
 
+namespace
+{
+
+std::string RecordInsertText(const std::string& storedTable, const std::vector<const CControlItem*>& columns)
+{
+    std::string names;
+    std::string marks;
+    for (const CControlItem* column : columns) {
+        names += (names.empty() ? "" : ",") + column->name.str();
+        marks += marks.empty() ? "?" : ",?";
+    }
+    return "insert into " + storedTable + "(" + names + ") values(" + marks + ")";
+}
+
+} // namespace
+
+CLogisticsDB::InsertSite::InsertSite(const std::string& storedTable,
+                                     const std::vector<const CControlItem*>& written)
+    : site(RecordInsertText(storedTable, written))
+{
+    names.reserve(written.size());
+    for (const CControlItem* column : written)
+        names.push_back(column->name.str());
+}
+
+CStatementSite& CLogisticsDB::InsertSiteOf(const std::string& storedTable,
+                                           const std::vector<const CControlItem*>& written)
+{
+    // Rows of one table mostly come with the same fields: the last shape is kept and compared
+    // by name, since definitions may be loaded anew at any time.
+    std::unique_ptr<InsertSite>& kept = m_insertSites[storedTable];
+    const auto sameName = [](const std::string& name, const CControlItem* column) {
+        return name == column->name.str();
+    };
+    if (kept == nullptr ||
+        !std::equal(kept->names.begin(), kept->names.end(), written.begin(), written.end(), sameName))
+        kept = std::make_unique<InsertSite>(storedTable, written);
+    return kept->site;
+}
+
 int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
 {
     const CControlItem* definition = FindLocalDefinition(table);
     if (definition == nullptr)
         return 423;
-    CSqlText columns;
-    CSqlText values;
+    std::vector<SqlValue> values;
     bool idGiven = false;
     // The node's fields are looked up in the definition, not the other way round: a waybill
     // carries a few dozen of its table's hundreds of columns. A name given twice counts once.
     std::vector<const CControlItem*> written;
     written.reserve(node->children.size());
+    values.reserve(node->children.size());
     for (const auto& owned : node->children) {
         CAPPParamItem* child = owned.get();
         const CControlItem* column = FindLocalColumn(definition, child->name);
         if (column == nullptr || std::find(written.begin(), written.end(), column) != written.end())
             continue;
         written.push_back(column);
-        const std::string& name = column->name.str();
         child->type = column->db_type.str();
-        if (name == std::string_view("id"))
+        if (column->name.str() == std::string_view("id"))
             idGiven = !child->value.empty();
-        columns.Add(columns.IsEmpty() ? "" : ",").Add(name);
-        values.Add(values.IsEmpty() ? "" : ",").Bind(FormatValue(child));
+        values.push_back(FormatValue(child));
     }
-    const bool hasId = FindLocalColumn(definition, "id") != nullptr;
-    if (columns.IsEmpty())
+    if (written.empty())
         return 0;
-    const CString id =
-        InsertAndGetId(StoredTableName(definition), hasId, idGiven, std::move(columns), std::move(values));
+    const bool hasId = FindLocalColumn(definition, "id") != nullptr;
+    const std::string storedTable = StoredTableName(definition);
+    const bool rowKey = hasId && IdIsRowKey(storedTable);
+    CString id;
+    {
+        CLockGuard guard(m_lock);
+        if (RunStatement(InsertSiteOf(storedTable, written), values))
+            id = InsertedId(storedTable, hasId && !rowKey, idGiven);
+    }
     if (id.IsEmpty())
         return -1;
     SetNodeValue(node, "id", id.str());

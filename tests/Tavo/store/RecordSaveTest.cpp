@@ -155,3 +155,32 @@ TEST_F(RecordSaveTest, ALocalRowTakesEachDefinedFieldOnceWhateverItsOrder)
 }
 
 } // namespace
+
+TEST_F(RecordSaveTest, RowsWithChangingFieldsEachWriteTheirOwnColumns)
+{
+    using Fields = std::vector<std::pair<const char*, const char*>>;
+    const Fields rows[] = {
+        {{"shipping_order_id", "1"}, {"freight", "10"}, {"collect", "11"}},
+        {{"shipping_order_id", "2"}, {"collect", "21"}, {"freight", "20"}}, // the same, in another order
+        {{"shipping_order_id", "3"}, {"freight", "30"}},                    // one fewer
+        {{"shipping_order_id", "4"}, {"freight", "40"}, {"collect", "41"}},
+        {{"shipping_order_id", "5"}, {"freight", "50"}, {"freight", "0"}, {"collect", "51"}},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        // Definitions loaded anew between two rows change nothing.
+        if (i == 3) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+        CAPPParamItem fee;
+        for (const auto& field : rows[i])
+            fee.AddChild(field.first, field.second);
+        ASSERT_EQ(db.InsertLocalRow("RZ_SHIPPING_ORDER_FEE", &fee), 0);
+    }
+    EXPECT_EQ(Raw("select shipping_order_id,freight,ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE order by id"),
+              (std::vector<std::vector<std::string>>{{"1", "10.0", "11.0"},
+                                                     {"2", "20.0", "21.0"},
+                                                     {"3", "30.0", "-"},
+                                                     {"4", "40.0", "41.0"},
+                                                     {"5", "50.0", "51.0"}}));
+}
