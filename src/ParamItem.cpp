@@ -4,6 +4,7 @@
 #include "src/StrUtil.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -14,10 +15,22 @@ std::string_view NullAsEmpty(std::string_view text)
     return text == "null" || text == "NULL" ? std::string_view() : text;
 }
 
+// Pages look up each of a record's columns by name, and many names that it does not have: most
+// names are told apart by their length or first byte without a call to compare the rest.
 CAPPParamItem* FirstNamed(const CAPPParamItem::ItemList& list, std::string_view name)
 {
+    if (name.empty()) {
+        for (const auto& item : list) {
+            if (item->name.empty())
+                return item.get();
+        }
+        return nullptr;
+    }
+    const char first = name.front();
     for (const auto& item : list) {
-        if (item->name == name)
+        const std::string& have = item->name;
+        if (have.size() == name.size() && have.front() == first &&
+            std::memcmp(have.data(), name.data(), name.size()) == 0)
             return item.get();
     }
     return nullptr;

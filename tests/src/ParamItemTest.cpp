@@ -66,6 +66,33 @@ TEST(ParamItem, LookupsActOnTheFirstOfEqualNames)
     EXPECT_TRUE(root.children.empty());
 }
 
+// Lookups tell names apart by length and first byte before comparing the rest: names that
+// share both, or a prefix, must still be told apart, and the first of equal names wins.
+TEST(ParamItem, LookupsTellApartNamesOfOneLengthAndFirstByte)
+{
+    const std::string names[] = {"consignor_name", "consignee_name", "c", "cc", "ab",
+                                 std::string("ab\0x", 4), "consignee_name"};
+    CAPPParamItem row;
+    for (const std::string& name : names)
+        row.AddChild(name, "", "");
+    struct Case {
+        std::string name;
+        int index; // -1: not found
+    };
+    const Case cases[] = {
+        {"consignee_name", 1}, {"consignor_name", 0}, {"consignee_nama", -1}, {"c", 2},
+        {"cc", 3},            {"ccc", -1},           {"b", -1},              {"ab", 4},
+        {std::string("ab\0x", 4), 5}, {std::string("ab\0y", 4), -1},
+    };
+    for (const Case& c : cases) {
+        const CAPPParamItem* found = row.FindChild(c.name);
+        if (c.index < 0)
+            EXPECT_EQ(found, nullptr) << c.name;
+        else
+            EXPECT_EQ(found, row.children[static_cast<size_t>(c.index)].get()) << c.name;
+    }
+}
+
 TEST(ParamItem, EmptyNamesInSetters)
 {
     CAPPParamItem root;
