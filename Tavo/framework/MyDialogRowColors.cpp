@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace
@@ -143,20 +144,85 @@ const CounterMark* FindCounterMark(std::string_view column)
     return nullptr;
 }
 
-// The session's description of a receipt kind, with the number of copies for the paper kinds.
-void FormatReceiptDescr(CAPPParamItem* row)
+// The children of a reply row that its formatting reads, found in one walk over the row: each is
+// the first child of its name, as FindChild finds it, or null.
+struct RowFormatFields {
+    CAPPParamItem* receiptType = nullptr;
+    CAPPParamItem* receiptCopies = nullptr;
+    CAPPParamItem* invalid = nullptr;
+    CAPPParamItem* rejects = nullptr;
+    CAPPParamItem* weight = nullptr;
+    CAPPParamItem* volume = nullptr;
+    CAPPParamItem* expectedArrival = nullptr;
+    CAPPParamItem* orderState = nullptr;
+    CAPPParamItem* sex = nullptr;
+
+    explicit RowFormatFields(const CAPPParamItem& row)
+    {
+        static constexpr std::pair<std::string_view, CAPPParamItem* RowFormatFields::*> kNamed[] = {
+            {"receipt_type", &RowFormatFields::receiptType},
+            {"number_of_receipt", &RowFormatFields::receiptCopies},
+            {"is_invalid", &RowFormatFields::invalid},
+            {"reject_count", &RowFormatFields::rejects},
+            {"weight", &RowFormatFields::weight},
+            {"volume", &RowFormatFields::volume},
+            {"expect_arrived_time", &RowFormatFields::expectedArrival},
+            {"shipping_order_state", &RowFormatFields::orderState},
+            {"sex", &RowFormatFields::sex},
+        };
+        for (const auto& child : row.children) {
+            for (const auto& [fieldName, slot] : kNamed) {
+                if (child->name.size() == fieldName.size() && child->name == fieldName) {
+                    if (this->*slot == nullptr)
+                        this->*slot = child.get();
+                    break;
+                }
+            }
+        }
+    }
+};
+
+std::string_view RowFormatValue(const CAPPParamItem* field)
 {
-    const std::string type = GetParamValue(row, "receipt_type");
+    return field ? std::string_view(field->value) : std::string_view();
+}
+
+// The session's description of a receipt kind, with the number of copies for the paper kinds.
+void FormatReceiptDescr(CAPPParamItem* row, const RowFormatFields& fields)
+{
+    const std::string type(RowFormatValue(fields.receiptType));
     if (type.empty())
         return;
     CString descr;
     if (DialogEnvironment().HasSession())
         descr = DialogEnvironment().GetConstantDescr("receipt_type", CString(type));
     std::string text = descr.str();
-    const std::string copies = GetParamValue(row, "number_of_receipt");
+    const std::string copies(RowFormatValue(fields.receiptCopies));
     if ((type == "receipt" || type == "recede") && !copies.empty() && std::atoi(copies.c_str()) >= 1)
         text += copies + Utf8(u8"份");
     row->SetChildValue("receipt_descr", text);
+}
+
+void NameWeightOrVolume(CAPPParamItem* row, const CAPPParamItem* weight, const CAPPParamItem* volume)
+{
+    if (!weight || !volume)
+        return;
+    const double weightValue = std::strtod(weight->value.c_str(), nullptr);
+    if (!(weightValue > 0))
+        return;
+    const double ratio = std::strtod(volume->value.c_str(), nullptr) / weightValue;
+    const char8_t* kind = ratio >= 5 ? u8"泡货" : ratio > 3 ? u8"重泡" : u8"重货";
+    row->SetChildValue("weight_or_volume", Utf8(kind));
+}
+
+void NameSex(CAPPParamItem* sex)
+{
+    if (!sex)
+        return;
+    if (sex->value == "1")
+        sex->value = Utf8(u8"男");
+    else if (sex->value == "2")
+        sex->value = Utf8(u8"女");
 }
 
 } // namespace
@@ -246,15 +312,19 @@ void CMyDialog::FormatRecord(CAPPParamItem* row)
 {
     if (!row)
         return;
-    FormatReceiptDescr(row);
-    if (GetParamValue(row, "is_invalid") == "1" && !m_stateField.IsEmpty() && m_stateField != "is_disabled")
+    RowFormatFields fields(*row);
+    FormatReceiptDescr(row, fields);
+    if (RowFormatValue(fields.invalid) == "1" && !m_stateField.IsEmpty() && m_stateField != "is_disabled") {
         row->SetChildValue(m_stateField.str(), "invalid");
-    if (CAPPParamItem* rejects = row->FindChild("reject_count"))
+        // The state field may be one of the fields read below, and may have been added just now.
+        fields = RowFormatFields(*row);
+    }
+    if (CAPPParamItem* rejects = fields.rejects)
         rejects->value = std::atoi(rejects->value.c_str()) <= 0 ? std::string() : std::string(Utf8(u8"拒收"));
     if (m_tableName == "RZ_SHIPPING_ORDER") {
-        FormatWeightOrVolume(row);
-        const std::string expected = GetParamValue(row, "expect_arrived_time");
-        if (!expected.empty() && GetParamValue(row, "shipping_order_state") != "served") {
+        NameWeightOrVolume(row, fields.weight, fields.volume);
+        const std::string expected(RowFormatValue(fields.expectedArrival));
+        if (!expected.empty() && RowFormatValue(fields.orderState) != "served") {
             const time_t when = StringToTime(expected);
             const time_t now = GetWallClockTime();
             if (when > 0 && when < now) {
@@ -264,30 +334,16 @@ void CMyDialog::FormatRecord(CAPPParamItem* row)
             }
         }
     }
-    FormatSex(row);
+    NameSex(fields.sex);
 }
 
 void CMyDialog::FormatSex(CAPPParamItem* row)
 {
-    CAPPParamItem* sex = row ? row->FindChild("sex") : nullptr;
-    if (!sex)
-        return;
-    if (sex->value == "1")
-        sex->value = Utf8(u8"男");
-    else if (sex->value == "2")
-        sex->value = Utf8(u8"女");
+    NameSex(row ? row->FindChild("sex") : nullptr);
 }
 
 void CMyDialog::FormatWeightOrVolume(CAPPParamItem* row)
 {
-    const CAPPParamItem* weight = row ? row->FindChild("weight") : nullptr;
-    const CAPPParamItem* volume = row ? row->FindChild("volume") : nullptr;
-    if (!weight || !volume)
-        return;
-    const double weightValue = std::strtod(weight->value.c_str(), nullptr);
-    if (!(weightValue > 0))
-        return;
-    const double ratio = std::strtod(volume->value.c_str(), nullptr) / weightValue;
-    const char8_t* kind = ratio >= 5 ? u8"泡货" : ratio > 3 ? u8"重泡" : u8"重货";
-    row->SetChildValue("weight_or_volume", Utf8(kind));
+    if (row)
+        NameWeightOrVolume(row, row->FindChild("weight"), row->FindChild("volume"));
 }

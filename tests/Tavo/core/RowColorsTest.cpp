@@ -11,6 +11,8 @@
 
 #include <ctime>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -227,6 +229,47 @@ TEST_F(RowColorsTest, ReplyRowsGetTheirDisplayFields)
             const CAPPParamItem* field = row.FindChild(name);
             EXPECT_EQ(field ? field->value : "<absent>", value) << name << " of " << row.ToJson();
         }
+    }
+}
+
+TEST_F(RowColorsTest, ReplyRowFormattingReadsTheFirstOfRepeatedFieldsAndTheStateItSets)
+{
+    dialog.m_tableName = "RZ_SHIPPING_ORDER";
+    const platform::test::PinnedWallClock clock(2026, 6, 15, 12, 0, 0);
+    using Children = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* stateField;
+        Children in;
+        Children out; // every child of the row afterwards, in order
+    } cases[] = {
+        {"order_state", {{"sex", "1"}, {"sex", "2"}}, {{"sex", Utf8Text(u8"男")}, {"sex", "2"}}},
+        {"order_state", {{"is_invalid", "0"}, {"is_invalid", "1"}}, {{"is_invalid", "0"}, {"is_invalid", "1"}}},
+        {"order_state",
+         {{"weight", "100"}, {"volume", "500"}, {"weight", "0"}},
+         {{"weight", "100"}, {"volume", "500"}, {"weight", "0"}, {"weight_or_volume", Utf8Text(u8"泡货")}}},
+        // The state field is a field read after the state is set: the set value is what is read.
+        {"reject_count", {{"is_invalid", "1"}}, {{"is_invalid", "1"}, {"reject_count", ""}}},
+        {"reject_count",
+         {{"reject_count", "2"}, {"is_invalid", "1"}},
+         {{"reject_count", ""}, {"is_invalid", "1"}}},
+        {"shipping_order_state",
+         {{"expect_arrived_time", "2026-06-12 04:00:00"}, {"is_invalid", "1"}},
+         {{"expect_arrived_time", "2026-06-12 04:00:00"},
+          {"is_invalid", "1"},
+          {"shipping_order_state", "invalid"},
+          {"days_timeout", "3"}}},
+        {"is_disabled", {{"is_invalid", "1"}}, {{"is_invalid", "1"}}},
+    };
+    for (const auto& c : cases) {
+        dialog.m_stateField = c.stateField;
+        CAPPParamItem row;
+        for (const auto& [name, value] : c.in)
+            row.AddChild(name, value);
+        dialog.FormatRecord(&row);
+        Children out;
+        for (const auto& child : row.children)
+            out.emplace_back(child->name, child->value);
+        EXPECT_EQ(out, c.out) << c.stateField << " " << row.ToJson();
     }
 }
 
