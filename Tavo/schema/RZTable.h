@@ -15,18 +15,19 @@
 
 class CAPPParamItem;
 
-// Storage of record fields: while a CParamArena is open on the thread (as while a reply fills a
-// list), the fields of many records share its blocks instead of taking one heap block each.
+// Storage of records, their fields and their list links: while a CParamArena is open on the
+// thread (as while a reply fills a list), the records of the reply share its blocks instead of
+// taking several heap blocks each, and lie side by side for the walks that follow.
 template <typename T>
-class CRecordFieldAllocator
+class CRecordAllocator
 {
   public:
     using value_type = T;
     static_assert(alignof(T) <= alignof(void*), "the arena aligns its pieces for pointers");
 
-    CRecordFieldAllocator() = default;
+    CRecordAllocator() = default;
     template <typename U>
-    CRecordFieldAllocator(const CRecordFieldAllocator<U>& /*other*/) noexcept
+    CRecordAllocator(const CRecordAllocator<U>& /*other*/) noexcept
     {
     }
 
@@ -36,9 +37,9 @@ class CRecordFieldAllocator
             throw std::bad_array_new_length();
         return static_cast<T*>(CParamArena::AllocateNode(count * sizeof(T)));
     }
-    void deallocate(T* fields, std::size_t /*count*/) noexcept { CParamArena::FreeNode(fields); }
+    void deallocate(T* pieces, std::size_t /*count*/) noexcept { CParamArena::FreeNode(pieces); }
 
-    friend bool operator==(const CRecordFieldAllocator&, const CRecordFieldAllocator&) { return true; }
+    friend bool operator==(const CRecordAllocator&, const CRecordAllocator&) { return true; }
 };
 
 class CRZTable
@@ -46,10 +47,12 @@ class CRZTable
   public:
     using Field = std::pair<std::string, CString>;
     // Sorted by name, each name once.
-    using FieldList = std::vector<Field, CRecordFieldAllocator<Field>>;
+    using FieldList = std::vector<Field, CRecordAllocator<Field>>;
 
     CRZTable() = default;
     virtual ~CRZTable() = default;
+    static void* operator new(std::size_t size) { return CParamArena::AllocateNode(size); }
+    static void operator delete(void* record) noexcept { CParamArena::FreeNode(record); }
     CRZTable(const CRZTable&) = delete;
     CRZTable& operator=(const CRZTable&) = delete;
 

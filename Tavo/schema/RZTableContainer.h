@@ -2,18 +2,18 @@
 // A named list of records, owning them unless set to borrow, with the totals part of the
 // latest first-page reply. No lock of its own: its dialog guards it.
 
+#include "Tavo/schema/RZTable.h"
 #include "platform/CString.h"
 
 #include <list>
 #include <memory>
 
 class CAPPParamItem;
-class CRZTable;
 
 class CRZTableContainer
 {
   public:
-    using RecordList = std::list<CRZTable*>;
+    using RecordList = std::list<CRZTable*, CRecordAllocator<CRZTable*>>;
 
     CRZTableContainer();
     virtual ~CRZTableContainer();

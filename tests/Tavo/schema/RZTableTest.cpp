@@ -184,32 +184,43 @@ TEST(RZTable, RecordsLoadedInSharedBlocksOutliveTheFillAndStayEditable)
         for (int f = 0; f < kFields; ++f)
             row->AddChild("f" + std::to_string(f), longValue(r, f));
     }
-    std::vector<std::unique_ptr<CRZTable>> records;
+    CRZTableContainer container;
+    std::vector<CRZTable*> records;
     {
         const CParamArena blocks;
         CRZTable::LoadOrder order;
         for (const auto& row : reply.children) {
-            records.push_back(std::make_unique<CRZTable>());
+            records.push_back(new CRZTable);
             records.back()->LoadFromItem(row.get(), order);
+            container.AddTable(records.back());
         }
     }
     reply.children.clear();
     // Records go in another order than they came, the others grow past their first storage.
     for (int r = 0; r < kRows; r += 3)
-        records[static_cast<size_t>(r)].reset();
+        container.RemoveTable(records[static_cast<size_t>(r)]);
+    ASSERT_EQ(container.Records().size(), static_cast<size_t>(kRows - (kRows + 2) / 3));
     for (int r = 0; r < kRows; ++r) {
-        CRZTable* record = records[static_cast<size_t>(r)].get();
-        if (!record)
+        if (r % 3 == 0)
             continue;
+        CRZTable* record = records[static_cast<size_t>(r)];
         for (int f = kFields; f < 3 * kFields; ++f)
             record->SetValue(CString("f" + std::to_string(f)), CString(longValue(r, f)));
         CRZTable copy;
         copy.CopyFrom(*record);
-        records[static_cast<size_t>(r)].reset();
+        if (r % 3 == 1) {
+            container.DetachTable(record);
+            delete record;
+        }
         ASSERT_EQ(copy.Fields().size(), static_cast<size_t>(3 * kFields)) << r;
         for (int f = 0; f < 3 * kFields; ++f)
             EXPECT_EQ(copy.GetValue(CString("f" + std::to_string(f))).str(), longValue(r, f)) << r << " " << f;
     }
+    ASSERT_EQ(container.Records().size(), static_cast<size_t>(kRows / 3));
+    for (const CRZTable* record : container.Records())
+        EXPECT_EQ(record->Fields().size(), static_cast<size_t>(3 * kFields));
+    container.Clear();
+    EXPECT_TRUE(container.Records().empty());
 }
 
 TEST(RZTable, ToItemLeavesOutEmptyFieldsUnlessAllAreAsked)
