@@ -115,6 +115,7 @@ ColumnInfo* CGridModel::InsertColumn(int index)
 {
     index = std::clamp(index, 0, ColumnCount());
     auto* column = new ColumnInfo;
+    column->SpreadCells(m_columnsMade++);
     m_columns.insert(m_columns.begin() + index, column);
     for (int i = 0; i < ColumnCount(); ++i)
         m_columns[static_cast<size_t>(i)]->m_index = i;

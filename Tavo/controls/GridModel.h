@@ -125,6 +125,7 @@ class CGridModel
 
     CRowPool m_rowPool; // first: it outlives every row
     std::vector<ColumnInfo*> m_columns;
+    int m_columnsMade = 0;
     std::vector<RowInfo*> m_chain;
     // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so
     // the index stays as long as the rows held, although ids are never reused.

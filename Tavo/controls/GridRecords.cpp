@@ -139,13 +139,33 @@ void RowItem::DropExtras()
     m_column->m_cellExtras.erase(m_id);
 }
 
+void ColumnInfo::SpreadCells(int order)
+{
+    // An odd step gives the first 64 columns 64 different lines of a page; of the steps tried,
+    // wide ones filled fastest.
+    constexpr size_t kStep = 17;
+    m_cellLine = static_cast<size_t>(order) * kStep % kLinesPerPage;
+}
+
 void ColumnInfo::CoverSlots(int count)
 {
     if (count <= 0)
         return;
     const size_t needed = PlaceOf(count - 1).chunk + 1;
-    while (m_cellChunks.size() < needed)
-        m_cellChunks.push_back(std::make_unique<RowItem[]>(kFirstChunk << m_cellChunks.size()));
+    while (m_cellChunks.size() < needed) {
+        const size_t size = kFirstChunk << m_cellChunks.size();
+        const size_t spare = size >= kSpreadChunk ? kLinesPerPage : 0;
+        CellChunk chunk;
+        chunk.block = std::make_unique<RowItem[]>(size + spare);
+        size_t shift = 0;
+        if (spare != 0) {
+            const size_t line =
+                reinterpret_cast<uintptr_t>(chunk.block.get()) / sizeof(RowItem) % kLinesPerPage;
+            shift = (m_cellLine + kLinesPerPage - line) % kLinesPerPage;
+        }
+        chunk.cells = chunk.block.get() + shift;
+        m_cellChunks.push_back(std::move(chunk));
+    }
 }
 
 void ColumnInfo::BlankCells(int count)
@@ -154,7 +174,7 @@ void ColumnInfo::BlankCells(int count)
     for (size_t chunk = 0; chunk < m_cellChunks.size() && count > 0; ++chunk) {
         const size_t size = kFirstChunk << chunk;
         const size_t used = std::min(size, static_cast<size_t>(count));
-        RowItem* cells = m_cellChunks[chunk].get();
+        RowItem* cells = m_cellChunks[chunk].cells;
         for (size_t i = 0; i < used; ++i)
             cells[i] = RowItem();
         count -= static_cast<int>(used);

@@ -230,7 +230,10 @@ class ColumnInfo
         const CellPlace place = PlaceOf(slot);
         return CellAt(place.chunk, place.offset);
     }
-    RowItem& CellAt(size_t chunk, size_t offset) { return m_cellChunks[chunk][offset]; }
+    RowItem& CellAt(size_t chunk, size_t offset) { return m_cellChunks[chunk].cells[offset]; }
+    // Sets where this column's large runs of cells start within a memory page, from the order in
+    // which the grid made its columns. Call before any cells are made.
+    void SpreadCells(int order);
     // Makes cells for every slot below `count`.
     void CoverSlots(int count);
     // Every cell below `count` goes back to its blank state, and every extra goes: the grid is
@@ -262,14 +265,25 @@ class ColumnInfo
     mutable std::string m_addedValues;
     static constexpr size_t kAddedValuesLimit = size_t{4} << 20;
 
-    std::vector<std::unique_ptr<RowItem[]>> m_cellChunks;
+    // A large run starts at its column's own line of a memory page. Otherwise runs the system
+    // hands out page by page would all start at one offset, the cells of a row (one per column)
+    // would compete for the same few cache sets, and a fill writing rows would keep losing them.
+    struct CellChunk {
+        std::unique_ptr<RowItem[]> block;
+        RowItem* cells = nullptr;
+    };
+    static constexpr size_t kSpreadChunk = 1024; // cells; smaller runs sit where the heap puts them
+    static constexpr size_t kLinesPerPage = 4096 / sizeof(RowItem);
+    std::vector<CellChunk> m_cellChunks;
+    size_t m_cellLine = 0; // where in a page this column's large runs start
 
     // The totals rule of the definition item, worked out once per item.
     mutable const CControlItem* m_kindItem = nullptr;
     mutable TotalKind m_kind = TotalKind::None;
 };
 
-inline RowCells::RowCells(const std::vector<ColumnInfo*>* columns, int slot) : m_columns(columns), m_slot(slot)
+inline RowCells::RowCells(const std::vector<ColumnInfo*>* columns, int slot)
+    : m_columns(columns), m_slot(slot)
 {
     const ColumnInfo::CellPlace place = ColumnInfo::PlaceOf(slot);
     m_chunk = static_cast<unsigned>(place.chunk);

@@ -461,34 +461,39 @@ TEST_F(GridDataTest, RowsFilledAfterEmptyingStartBlank)
     const int name = AddColumn("name");
     const int kind = AddColumn("kind", "string", "combo");
     const CString longText(std::string(40, 'L'));
-    grid.BeginUpdate();
-    for (int r = 0; r < 40; ++r) {
-        const int id = grid.InsertItem(-1, nullptr);
-        grid.SetItemText(id, name, longText);
-        grid.SetItemValue(id, kind, "9");
-        grid.SetItemImage(id, name, 3);
-        grid.SetCheck(id, name, 1);
-    }
-    grid.EndUpdate();
-    grid.DeleteAllItems();
-    EXPECT_TRUE(grid.GetColumn(name)->m_cellExtras.empty());
-    EXPECT_TRUE(grid.GetColumn(kind)->m_cellExtras.empty());
-    grid.BeginUpdate();
-    for (int r = 0; r < 40; ++r)
-        grid.InsertItem(-1, nullptr);
-    grid.EndUpdate();
-    for (int pos = 0; pos < 40; ++pos) {
-        RowInfo* row = grid.GetRowAt(pos);
-        for (const int column : {name, kind}) {
-            const RowItem* cell = row->Cell(column);
-            EXPECT_TRUE(cell->Text().IsEmpty()) << pos;
-            EXPECT_TRUE(cell->Value().IsEmpty()) << pos;
-            EXPECT_EQ(cell->Image(), -1) << pos;
-            EXPECT_EQ(cell->m_checked, 0) << pos;
-            EXPECT_EQ(cell->m_row, row) << pos;
+    // A few rows, and enough to reach the grid's large runs of cells.
+    for (const int count : {40, 2100}) {
+        SCOPED_TRACE(count);
+        grid.BeginUpdate();
+        for (int r = 0; r < count; ++r) {
+            const int id = grid.InsertItem(-1, nullptr);
+            grid.SetItemText(id, name, longText);
+            grid.SetItemValue(id, kind, "9");
+            grid.SetItemImage(id, name, 3);
+            grid.SetCheck(id, name, 1);
         }
+        grid.EndUpdate();
+        grid.DeleteAllItems();
+        EXPECT_TRUE(grid.GetColumn(name)->m_cellExtras.empty());
+        EXPECT_TRUE(grid.GetColumn(kind)->m_cellExtras.empty());
+        grid.BeginUpdate();
+        for (int r = 0; r < count; ++r)
+            grid.InsertItem(-1, nullptr);
+        grid.EndUpdate();
+        for (int pos = 0; pos < count; ++pos) {
+            RowInfo* row = grid.GetRowAt(pos);
+            for (const int column : {name, kind}) {
+                const RowItem* cell = row->Cell(column);
+                ASSERT_TRUE(cell->Text().IsEmpty()) << pos;
+                ASSERT_TRUE(cell->Value().IsEmpty()) << pos;
+                ASSERT_EQ(cell->Image(), -1) << pos;
+                ASSERT_EQ(cell->m_checked, 0) << pos;
+                ASSERT_EQ(cell->m_row, row) << pos;
+            }
+        }
+        EXPECT_EQ(grid.GetCheckedCount(), 0);
+        grid.DeleteAllItems();
     }
-    EXPECT_EQ(grid.GetCheckedCount(), 0);
 }
 
 TEST_F(GridDataTest, CellNotificationsCarryRowIdsBeyondSixteenBits)

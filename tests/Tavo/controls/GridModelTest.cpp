@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 
 #include "Tavo/controls/GridModel.h"
@@ -232,6 +233,35 @@ TEST(GridModelTest, ColumnsComeAndGoUnderExistingRows)
     EXPECT_EQ(rows[17]->m_checkedCount, 0);
     EXPECT_EQ(rows[17]->m_cells.size(), 2u);
     EXPECT_EQ(TextOf(rows[17], 0), "a17");
+}
+
+// A long grid: every row's cells are its own, across the boundaries of the runs the cells are
+// kept in, and the cells of one row sit at different lines of a memory page, so that writing a
+// row does not make its own cells push each other out of the cache.
+TEST(GridModelTest, LongGridsKeepEachRowsCellsApart)
+{
+    constexpr int kColumns = 30;
+    constexpr int kRows = 5000;
+    ModelWithColumns grid(kColumns);
+    std::vector<RowInfo*> rows;
+    for (int r = 0; r < kRows; ++r) {
+        rows.push_back(grid.AddRow());
+        for (int c = 0; c < kColumns; ++c)
+            rows.back()->Cell(c)->SetText(std::to_string(r * kColumns + c).c_str());
+    }
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const RowItem* cell = rows[static_cast<size_t>(r)]->Cell(c);
+            ASSERT_EQ(cell->Text().str(), std::to_string(r * kColumns + c)) << r << "," << c;
+            ASSERT_EQ(cell->m_row, rows[static_cast<size_t>(r)]) << r << "," << c;
+        }
+    }
+    for (const int r : {1500, 2500, kRows - 1}) {
+        std::set<uintptr_t> lines;
+        for (int c = 0; c < kColumns; ++c)
+            lines.insert(reinterpret_cast<uintptr_t>(rows[static_cast<size_t>(r)]->Cell(c)) % 4096 / 64);
+        EXPECT_EQ(lines.size(), static_cast<size_t>(kColumns)) << r;
+    }
 }
 
 // Emptying the model and filling it again gives fresh rows with new ids and blank cells.
