@@ -2,6 +2,8 @@
 
 #include "Tavo/controls/MyListCtrl.h"
 
+#include <algorithm>
+
 CGridRowAppender::CGridRowAppender(CMyListCtrl& grid) : m_grid(grid)
 {
     const int count = grid.GetColumnCount();
@@ -25,12 +27,30 @@ int CGridRowAppender::AddRow(const char* firstText)
 {
     const int id = m_grid.InsertItem(-1, firstText);
     m_row = m_grid.m_model.FindRow(id);
+    if (m_row == nullptr)
+        return id;
+    // Rows of a fill mostly share a run: the run starts are looked up again only when it changes.
+    const ColumnInfo::CellPlace place = ColumnInfo::PlaceOf(m_row->m_cells.Slot());
+    if (place.chunk != m_run || m_runs.size() != m_row->m_cells.size()) {
+        m_runs.resize(m_row->m_cells.size());
+        for (size_t c = 0; c < m_runs.size(); ++c)
+            m_runs[c] = &m_grid.m_model.Column(static_cast<int>(c))->CellAt(place.chunk, 0);
+        m_run = place.chunk;
+    }
+    m_offset = place.offset;
     return id;
+}
+
+RowItem* CGridRowAppender::CellOf(int column) const
+{
+    if (m_row == nullptr || column < 0 || column >= static_cast<int>(std::min(m_runs.size(), m_plans.size())))
+        return nullptr;
+    return m_runs[static_cast<size_t>(column)] + m_offset;
 }
 
 RowItem* CGridRowAppender::Prepare(int column, const CString& text)
 {
-    RowItem* cell = m_row != nullptr ? m_row->Cell(column) : nullptr;
+    RowItem* cell = CellOf(column);
     if (cell == nullptr)
         return nullptr;
     const ColumnPlan& plan = m_plans[static_cast<size_t>(column)];
@@ -62,7 +82,6 @@ void CGridRowAppender::SetText(int column, CString&& text)
 
 void CGridRowAppender::SetValue(int column, const CString& value)
 {
-    RowItem* cell = m_row != nullptr ? m_row->Cell(column) : nullptr;
-    if (cell != nullptr)
+    if (RowItem* cell = CellOf(column))
         (void)m_grid.StoreCellValue(m_row, cell, value);
 }

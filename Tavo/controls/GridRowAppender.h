@@ -4,6 +4,8 @@
 // it feeds the value menu) is done once per row or once per fill. Use it between the grid's
 // BeginUpdate and EndUpdate; the cells end up as the per-cell setters would leave them.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ class CGridRowAppender
         std::string needle;  // folded; empty when the column's filter is blank
     };
 
+    // The current row's cell in column; null without a row or for a column that does not exist.
+    RowItem* CellOf(int column) const;
     // Filters, collects and totals the text for the current row's cell in column; the cell when
     // its text is to change, else null.
     RowItem* Prepare(int column, const CString& text);
@@ -46,4 +50,9 @@ class CGridRowAppender
     CMyListCtrl& m_grid;
     std::vector<ColumnPlan> m_plans;
     RowInfo* m_row = nullptr;
+    // Where each column's run of cells holding the current row starts, and the row's place in
+    // those runs: a cell is found with one step instead of a walk through the columns.
+    std::vector<RowItem*> m_runs;
+    size_t m_run = SIZE_MAX;
+    size_t m_offset = 0;
 };

@@ -28,8 +28,10 @@ class GridRowAppenderTest : public GridTest
         }
         for (int c = first; c < grid.GetColumnCount(); ++c) {
             const ColumnInfo* column = grid.GetColumn(c);
-            std::string line = column->Name().str() + " total " + grid.GetColumnTotal(column->Name().str().c_str());
-            for (const auto& [text, n] : std::map<std::string, int>(column->Values().begin(), column->Values().end()))
+            std::string line =
+                column->Name().str() + " total " + grid.GetColumnTotal(column->Name().str().c_str());
+            for (const auto& [text, n] :
+                 std::map<std::string, int>(column->Values().begin(), column->Values().end()))
                 line += " " + text + "x" + std::to_string(n);
             lines.push_back(line);
         }
@@ -76,9 +78,11 @@ TEST_F(GridRowAppenderTest, LeavesTheGridAsTheCellSettersDo)
     AddColumn("qty", "int", "text", 0x10);
     const int name = AddColumn("name");
     CEdit* filter = AddFilter(name);
-    const std::vector<std::vector<const char*>> rows = {
-        {"1.5", "7", "Apple"}, {"2.25", "abc", "banana"}, {"", "-2", "apple pie"}, {"0.1", "3", ""},
-        {"-4", "1", "Pear"}};
+    const std::vector<std::vector<const char*>> rows = {{"1.5", "7", "Apple"},
+                                                        {"2.25", "abc", "banana"},
+                                                        {"", "-2", "apple pie"},
+                                                        {"0.1", "3", ""},
+                                                        {"-4", "1", "Pear"}};
     struct Case {
         const char* filterText;
         bool values;
@@ -126,6 +130,46 @@ TEST_F(GridRowAppenderTest, RowsFollowRowsAlreadyListedAndKeepTheirIds)
     EXPECT_EQ(grid.GetRowIndex(id), 2);
     EXPECT_GT(id, before.back());
     EXPECT_EQ(grid.GetItemText(id, 0), CString("3"));
+}
+
+// Rows land in runs of cells of growing size, and rows added after deletions take freed places in
+// earlier runs: every appended row must write its own cells and no other row's.
+TEST_F(GridRowAppenderTest, EachRowWritesItsOwnCellsWhereverItLands)
+{
+    Create(0);
+    AddSequence();
+    const int name = AddColumn("name");
+    const int code = AddColumn("code");
+    std::map<int, std::string> expected;
+    const auto append = [&](int count, const std::string& tag) {
+        grid.BeginUpdate();
+        CGridRowAppender appender(grid);
+        for (int i = 0; i < count; ++i) {
+            const int id = appender.AddRow();
+            const std::string text = tag + std::to_string(i);
+            appender.SetText(name, CString(text));
+            appender.SetText(code, CString("c" + text));
+            expected[id] = text;
+        }
+        grid.EndUpdate();
+    };
+    append(1100, "a");
+    // Free places spread over the first runs and the last one.
+    std::vector<int> gone;
+    for (const auto& [id, text] : expected) {
+        if (id % 7 == 0 || (id > 1000 && id % 3 == 0))
+            gone.push_back(id);
+    }
+    for (const int id : gone) {
+        grid.DeleteItem(id);
+        expected.erase(id);
+    }
+    append(static_cast<int>(gone.size()) + 50, "b");
+    ASSERT_EQ(grid.GetItemCount(), static_cast<int>(expected.size()));
+    for (const auto& [id, text] : expected) {
+        ASSERT_EQ(grid.GetItemText(id, name).str(), text) << id;
+        ASSERT_EQ(grid.GetItemText(id, code).str(), "c" + text) << id;
+    }
 }
 
 } // namespace
