@@ -303,13 +303,13 @@ void CGridModel::DestroySubtree(RowInfo* row)
     for (RowInfo* child : row->m_children)
         DestroySubtree(child);
     row->~RowInfo();
-    m_rowPool.Free(row, sizeof(RowInfo));
 }
 
 void CGridModel::FreeEveryRow(const std::vector<RowInfo*>& rows)
 {
     for (RowInfo* row : rows)
         DestroySubtree(row);
+    m_rowPool.FreeAll();
     // The cells are blanked a column at a time, in memory order, and the extras go wholesale.
     for (ColumnInfo* column : m_columns)
         column->BlankCells(m_slotCount);

@@ -117,7 +117,7 @@ class CGridModel
 
   private:
     void FreeSubtree(RowInfo* row);
-    // Destroys the row records of a subtree; their cells are left to the caller.
+    // Destroys the row records of a subtree; their cells and their storage are left to the caller.
     void DestroySubtree(RowInfo* row);
     void Unindex(const RowInfo* row);
     int TakeSlot();

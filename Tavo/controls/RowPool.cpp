@@ -23,7 +23,7 @@ void* CRowPool::Allocate(size_t bytes)
     if (bytes > kLargest)
         return ::operator new(bytes);
     ++m_live;
-    std::vector<void*>& free = m_free[bytes];
+    std::vector<void*>& free = FreeList(bytes);
     if (!free.empty()) {
         void* block = free.back();
         free.pop_back();
@@ -51,11 +51,27 @@ void CRowPool::Free(void* block, size_t bytes)
         return;
     }
     if (--m_live == 0) {
-        for (auto& entry : m_free)
-            entry.second.clear();
-        m_current = 0;
-        m_used = 0;
+        FreeAll();
         return;
     }
-    m_free[bytes].push_back(block);
+    FreeList(bytes).push_back(block);
+}
+
+void CRowPool::FreeAll()
+{
+    for (auto& entry : m_free)
+        entry.second.clear();
+    m_live = 0;
+    m_current = 0;
+    m_used = 0;
+}
+
+std::vector<void*>& CRowPool::FreeList(size_t bytes)
+{
+    // Entries of the map stay where they are, so the remembered list stays good.
+    if (m_lastFree == nullptr || bytes != m_lastBytes) {
+        m_lastFree = &m_free[bytes];
+        m_lastBytes = bytes;
+    }
+    return *m_lastFree;
 }

@@ -19,8 +19,13 @@ class CRowPool
 
     void* Allocate(size_t bytes);
     void Free(void* block, size_t bytes);
+    // Takes back every piece at once; the caller has destroyed what they held.
+    void FreeAll();
 
   private:
+    // The free pieces of one size; the last size asked for is remembered, as a grid asks for one.
+    std::vector<void*>& FreeList(size_t bytes);
+
     static constexpr size_t kBlockBytes = 1 << 20;
     static constexpr size_t kLargest = kBlockBytes / 8;
 
@@ -29,4 +34,6 @@ class CRowPool
     size_t m_current = 0; // the block being cut
     size_t m_used = 0;
     size_t m_live = 0; // pieces handed out and not yet freed
+    size_t m_lastBytes = 0;
+    std::vector<void*>* m_lastFree = nullptr;
 };
