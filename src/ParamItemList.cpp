@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-static_assert(sizeof(CParamItemList) == 16, "the list is meant to stay a pointer and two counts");
+static_assert(sizeof(CParamItemList) == sizeof(void*), "the list is meant to stay one pointer");
 
 namespace
 {
@@ -27,34 +27,41 @@ CParamItemList& CParamItemList::operator=(CParamItemList&& other) noexcept
 
 CParamItemList::~CParamItemList()
 {
+    if (items == nullptr)
+        return;
     clear();
-    ::operator delete(static_cast<void*>(items));
+    ::operator delete(static_cast<void*>(Head()));
 }
 
 void CParamItemList::Grow(size_type needed)
 {
-    reserve(std::max<size_type>(needed, std::min<size_type>(size_type{room} * 2, kMostItems)));
+    reserve(std::max<size_type>(needed, std::min<size_type>(capacity() * 2, kMostItems)));
 }
 
 void CParamItemList::reserve(size_type wanted)
 {
-    if (wanted <= room)
+    if (wanted <= capacity())
         return;
     if (wanted > kMostItems)
         throw std::length_error("too many nodes in one list");
-    auto* fresh = static_cast<value_type*>(::operator new(wanted * sizeof(value_type)));
-    std::uninitialized_move_n(items, count, fresh);
-    std::destroy_n(items, count);
-    ::operator delete(static_cast<void*>(items));
+    const size_type count = size();
+    char* block = static_cast<char*>(::operator new(sizeof(Header) + wanted * sizeof(value_type)));
+    ::new (static_cast<void*>(block))
+        Header{static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(wanted)};
+    auto* fresh = reinterpret_cast<value_type*>(block + sizeof(Header));
+    if (items != nullptr) {
+        std::uninitialized_move_n(items, count, fresh);
+        std::destroy_n(items, count);
+        ::operator delete(static_cast<void*>(Head()));
+    }
     items = fresh;
-    room = static_cast<std::uint32_t>(wanted);
 }
 
 CParamItemList::iterator CParamItemList::insert(const_iterator place, value_type&& item)
 {
     const auto at = static_cast<size_type>(place - items);
     push_back(std::move(item));
-    std::rotate(items + at, items + count - 1, items + count);
+    std::rotate(items + at, end() - 1, end());
     return items + at;
 }
 
@@ -71,33 +78,37 @@ CParamItemList::iterator CParamItemList::erase(const_iterator first, const_itera
         return from;
     // An erased node is deleted when a later one is moved onto it, or with the tail left behind.
     value_type* kept = std::move(to, end(), from);
-    const std::uint32_t old = count;
-    count = static_cast<std::uint32_t>(kept - items);
-    std::destroy(kept, items + old);
+    value_type* old = end();
+    Head()->count = static_cast<std::uint32_t>(kept - items);
+    std::destroy(kept, old);
     return from;
 }
 
 void CParamItemList::pop_back()
 {
-    --count;
-    std::destroy_at(items + count);
+    const std::uint32_t last = --Head()->count;
+    std::destroy_at(items + last);
 }
 
 void CParamItemList::clear() noexcept
 {
-    const std::uint32_t old = std::exchange(count, 0);
+    if (items == nullptr)
+        return;
+    const std::uint32_t old = std::exchange(Head()->count, 0);
     std::destroy_n(items, old);
 }
 
 void CParamItemList::resize(size_type wanted)
 {
+    const size_type count = size();
     if (wanted < count) {
-        const std::uint32_t old = count;
-        count = static_cast<std::uint32_t>(wanted);
-        std::destroy(items + wanted, items + old);
+        Head()->count = static_cast<std::uint32_t>(wanted);
+        std::destroy(items + wanted, items + count);
         return;
     }
+    if (wanted == count)
+        return;
     reserve(wanted);
     std::uninitialized_value_construct(items + count, items + wanted);
-    count = static_cast<std::uint32_t>(wanted);
+    Head()->count = static_cast<std::uint32_t>(wanted);
 }

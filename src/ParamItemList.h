@@ -1,8 +1,10 @@
 #pragma once
 // The list a parameter-tree node keeps its children (or attributes) in: the interface of a vector
-// of owned nodes in 16 bytes (pointer, 32-bit size and capacity) instead of a vector's 24, since
-// a large reply has hundreds of thousands of nodes. Iterators are plain pointers, so the standard
-// algorithms work on it as on a vector, and the same operations invalidate them.
+// of owned nodes in one pointer instead of a vector's three, since a large reply has millions of
+// nodes and most of them are leaves. The 32-bit size and capacity sit in front of the elements,
+// in the same allocation; an empty list that never held anything allocates nothing. Iterators
+// are plain pointers, so the standard algorithms work on it as on a vector, and the same
+// operations invalidate them.
 
 #include <algorithm>
 #include <cstddef>
@@ -27,26 +29,22 @@ class CParamItemList
     using const_iterator = const value_type*;
 
     CParamItemList() noexcept = default;
-    CParamItemList(CParamItemList&& other) noexcept
-        : items(std::exchange(other.items, nullptr)), count(std::exchange(other.count, 0)),
-          room(std::exchange(other.room, 0))
-    {
-    }
+    CParamItemList(CParamItemList&& other) noexcept : items(std::exchange(other.items, nullptr)) {}
     CParamItemList& operator=(CParamItemList&& other) noexcept;
     CParamItemList(const CParamItemList&) = delete;
     CParamItemList& operator=(const CParamItemList&) = delete;
     ~CParamItemList();
 
     [[nodiscard]] iterator begin() noexcept { return items; }
-    [[nodiscard]] iterator end() noexcept { return items + count; }
+    [[nodiscard]] iterator end() noexcept { return items + size(); }
     [[nodiscard]] const_iterator begin() const noexcept { return items; }
-    [[nodiscard]] const_iterator end() const noexcept { return items + count; }
+    [[nodiscard]] const_iterator end() const noexcept { return items + size(); }
     [[nodiscard]] const_iterator cbegin() const noexcept { return items; }
-    [[nodiscard]] const_iterator cend() const noexcept { return items + count; }
+    [[nodiscard]] const_iterator cend() const noexcept { return items + size(); }
 
-    [[nodiscard]] size_type size() const noexcept { return count; }
-    [[nodiscard]] bool empty() const noexcept { return count == 0; }
-    [[nodiscard]] size_type capacity() const noexcept { return room; }
+    [[nodiscard]] size_type size() const noexcept { return items != nullptr ? Head()->count : 0; }
+    [[nodiscard]] bool empty() const noexcept { return size() == 0; }
+    [[nodiscard]] size_type capacity() const noexcept { return items != nullptr ? Head()->room : 0; }
     [[nodiscard]] value_type* data() noexcept { return items; }
     [[nodiscard]] const value_type* data() const noexcept { return items; }
 
@@ -54,18 +52,19 @@ class CParamItemList
     [[nodiscard]] const_reference operator[](size_type i) const noexcept { return items[i]; }
     [[nodiscard]] reference front() noexcept { return items[0]; }
     [[nodiscard]] const_reference front() const noexcept { return items[0]; }
-    [[nodiscard]] reference back() noexcept { return items[count - 1]; }
-    [[nodiscard]] const_reference back() const noexcept { return items[count - 1]; }
+    [[nodiscard]] reference back() noexcept { return items[size() - 1]; }
+    [[nodiscard]] const_reference back() const noexcept { return items[size() - 1]; }
 
     void reserve(size_type wanted);
     void push_back(value_type&& item)
     {
         // Taken first: item may be one of this list's own elements, which growing moves.
         value_type taken(std::move(item));
-        if (count == room)
-            Grow(count + 1);
-        ::new (static_cast<void*>(items + count)) value_type(std::move(taken));
-        ++count;
+        const size_type at = size();
+        if (at == capacity())
+            Grow(at + 1);
+        ::new (static_cast<void*>(items + at)) value_type(std::move(taken));
+        ++Head()->count;
     }
     template <typename... Args> reference emplace_back(Args&&... args)
     {
@@ -85,19 +84,24 @@ class CParamItemList
     void clear() noexcept;
     void resize(size_type wanted);
 
-    void swap(CParamItemList& other) noexcept
-    {
-        std::swap(items, other.items);
-        std::swap(count, other.count);
-        std::swap(room, other.room);
-    }
+    void swap(CParamItemList& other) noexcept { std::swap(items, other.items); }
 
   private:
+    // The size and capacity, in front of the elements in the same allocation.
+    struct Header {
+        std::uint32_t count;
+        std::uint32_t room;
+    };
+    static_assert(sizeof(Header) % alignof(value_type) == 0, "the elements follow the header");
+
+    // Only for a list that has elements storage (items not null).
+    [[nodiscard]] Header* Head() const noexcept
+    {
+        return reinterpret_cast<Header*>(reinterpret_cast<char*>(items) - sizeof(Header));
+    }
     void Grow(size_type needed);
 
     value_type* items = nullptr;
-    std::uint32_t count = 0;
-    std::uint32_t room = 0;
 };
 
 inline void swap(CParamItemList& a, CParamItemList& b) noexcept

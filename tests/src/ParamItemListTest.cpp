@@ -130,6 +130,57 @@ TEST(ParamItemList, ResizeSwapAndMoveKeepOwnership)
 
 // A node's list may be replaced by a list that one of its own children holds: the children
 // taken over must stay alive while the replaced ones are deleted.
+// The size and capacity live with the elements, so a list without storage must answer every
+// call as an empty one, and one emptied by clear, erase or resize must keep its storage.
+TEST(ParamItemList, EmptyListsWithAndWithoutStorage)
+{
+    CParamItemList never;
+    EXPECT_TRUE(never.empty());
+    EXPECT_EQ(never.size(), 0u);
+    EXPECT_EQ(never.capacity(), 0u);
+    EXPECT_EQ(never.begin(), never.end());
+    EXPECT_EQ(never.erase(never.begin(), never.end()), never.end());
+    never.clear();
+    never.resize(0);
+    never.reserve(0);
+    EXPECT_EQ(never.capacity(), 0u);
+    EXPECT_EQ(Text(never), "");
+
+    CParamItemList reserved;
+    reserved.reserve(3);
+    EXPECT_TRUE(reserved.empty());
+    EXPECT_EQ(reserved.capacity(), 3u);
+    const auto* storage = reserved.data();
+    for (const char c : std::string_view("abc"))
+        reserved.push_back(Node(c));
+    EXPECT_EQ(reserved.data(), storage); // no new storage while it fits
+    EXPECT_EQ(Text(reserved), "abc");
+
+    const struct {
+        const char* name;
+        void (*empty)(CParamItemList&);
+    } emptiers[] = {
+        {"clear", [](CParamItemList& list) { list.clear(); }},
+        {"erase", [](CParamItemList& list) { list.erase(list.begin(), list.end()); }},
+        {"resize", [](CParamItemList& list) { list.resize(0); }},
+        {"pop_back", [](CParamItemList& list) {
+             while (!list.empty())
+                 list.pop_back();
+         }},
+    };
+    for (const auto& emptier : emptiers) {
+        CParamItemList list = Letters("abcd");
+        const size_t room = list.capacity();
+        emptier.empty(list);
+        EXPECT_TRUE(list.empty()) << emptier.name;
+        EXPECT_EQ(list.begin(), list.end()) << emptier.name;
+        EXPECT_EQ(list.capacity(), room) << emptier.name;
+        list.push_back(Node('z'));
+        list.insert(list.begin(), Node('y'));
+        EXPECT_EQ(Text(list), "yz") << emptier.name;
+    }
+}
+
 TEST(ParamItemList, AListTakesOverTheListOfOneOfItsOwnNodes)
 {
     CAPPParamItem root;
