@@ -315,3 +315,16 @@ TEST_F(SQLiteTest, ParametersARunLeavesUnboundReadNullNotTheLastRunsValues)
     EXPECT_EQ(row(CSqlText("select ").BindInt(7).Add(",").BindText("y")), "7;y;");
     EXPECT_EQ(row(CSqlText("select ").BindInt(8).Add(",?")), "8;null;");
 }
+
+TEST_F(SQLiteTest, AKeptStatementDoesNotHoldOnToALargeBoundText)
+{
+    const std::string big(1 << 20, 'x');
+    const auto length = [&](const std::string& text) {
+        CSqlStatement stmt(db, CSqlText("select length(").BindText(text).Add(")"));
+        return stmt.NextRow() ? stmt.Int64(0) : -1;
+    };
+    ASSERT_EQ(length("abc"), 3); // the statement is now kept
+    const sqlite3_int64 before = sqlite3_memory_used();
+    ASSERT_EQ(length(big), 1 << 20);
+    EXPECT_LT(sqlite3_memory_used() - before, 1 << 16);
+}
