@@ -59,31 +59,44 @@ const RowRule kRowRules[] = {
 };
 constexpr size_t kUrgentRuleAt = 3;
 
-// The record's field read in place; "" when absent.
-const char* RowFieldText(const CRZTable& record, std::string_view fieldName)
+// The record's field read in place, looked for first where it sat in the last record; "" when absent.
+const char* RowFieldText(const CRZTable& record, std::string_view fieldName, size_t& place)
 {
-    const CString* value = record.FindValue(fieldName);
+    const CString* value = record.FindValue(fieldName, place);
     return value ? value->GetString() : "";
 }
 
-bool Matches(const RowRule& rule, std::string_view state, const CRZTable& record)
+// The fields the row rules read: "urgent", then each rule's flags in order.
+size_t RowRuleFieldCount()
+{
+    size_t count = 1;
+    for (const RowRule& rule : kRowRules)
+        count += rule.flags.size();
+    return count;
+}
+
+// flagPlaces: the places of the rule's flags, in order.
+bool Matches(const RowRule& rule, std::string_view state, const CRZTable& record, size_t* flagPlaces)
 {
     if (IsOneOf(state, rule.states))
         return true;
     for (std::string_view flag : rule.flags) {
-        if (std::string_view(RowFieldText(record, flag)) == "1")
+        if (std::string_view(RowFieldText(record, flag, *flagPlaces++)) == "1")
             return true;
     }
     return false;
 }
 
-RowStateColors RowColorsOf(std::string_view state, const CRZTable& record)
+// places: one for each field of RowRuleFieldCount, in its order.
+RowStateColors RowColorsOf(std::string_view state, const CRZTable& record, size_t* places)
 {
+    size_t* flagPlaces = places + 1;
     for (size_t i = 0; i < std::size(kRowRules); ++i) {
-        if (i == kUrgentRuleAt && std::atoi(RowFieldText(record, "urgent")) >= 1 && state != "arrived")
+        if (i == kUrgentRuleAt && std::atoi(RowFieldText(record, "urgent", places[0])) >= 1 && state != "arrived")
             return kRowUrgentColors;
-        if (Matches(kRowRules[i], state, record))
+        if (Matches(kRowRules[i], state, record, flagPlaces))
             return kRowRules[i].colors;
+        flagPlaces += kRowRules[i].flags.size();
     }
     return kRowPlainColors;
 }
@@ -236,10 +249,14 @@ struct CMyDialog::RowStatePlan {
     struct MarkedCell {
         int column;
         const CounterMark* mark;
+        size_t fieldPlace; // where the counter sat in the last record
     };
     CGridColumnSet columns; // and the state field
     std::vector<PaintedCell> painted;
     std::vector<MarkedCell> marked;
+    // Where the fields read for each row sat in the last record: rows of one fill hold the same.
+    size_t statePlace = 0;
+    std::vector<size_t> rulePlaces = std::vector<size_t>(RowRuleFieldCount(), 0);
 };
 
 void CMyDialog::RowStatePlanDeleter::operator()(RowStatePlan* plan) const
@@ -266,7 +283,7 @@ CMyDialog::RowStatePlan& CMyDialog::RowStatePlanFor(const CMyListCtrl* grid)
         else if (const COLORREF background = CellColorOf(name); background != 0)
             plan.painted.push_back({index, false, background});
         if (const CounterMark* mark = FindCounterMark(name))
-            plan.marked.push_back({index, mark});
+            plan.marked.push_back({index, mark, 0});
     }
     return plan;
 }
@@ -283,11 +300,12 @@ void CMyDialog::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
         return;
     if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
         return;
-    const std::string_view state = m_stateField.IsEmpty() ? "" : RowFieldText(*record, m_stateField.str());
-    const RowStateColors colors = RowColorsOf(state, *record);
+    RowStatePlan& plan = RowStatePlanFor(grid);
+    const std::string_view state = m_stateField.IsEmpty() ? "" : RowFieldText(*record, m_stateField.str(), plan.statePlace);
+    const RowStateColors colors = RowColorsOf(state, *record, plan.rulePlaces.data());
     grid->SetRowTextColor(rowId, colors.text);
     grid->SetRowBkColor(rowId, colors.background);
-    for (const RowStatePlan::PaintedCell& cell : RowStatePlanFor(grid).painted) {
+    for (const RowStatePlan::PaintedCell& cell : plan.painted) {
         const COLORREF background = !cell.stateColumn ? cell.background : state != "invalid" ? kStateCellColor : 0;
         if (background == 0)
             continue;
@@ -300,8 +318,8 @@ void CMyDialog::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     if (!grid)
         return;
-    for (const RowStatePlan::MarkedCell& cell : RowStatePlanFor(grid).marked) {
-        const int count = record ? std::atoi(RowFieldText(*record, cell.mark->column)) : 0;
+    for (RowStatePlan::MarkedCell& cell : RowStatePlanFor(grid).marked) {
+        const int count = record ? std::atoi(RowFieldText(*record, cell.mark->column, cell.fieldPlace)) : 0;
         grid->SetItemImage(rowId, cell.column, count >= 1 ? cell.mark->image : -1);
         if (!cell.mark->keepText)
             grid->SetItemText(rowId, cell.column, "");

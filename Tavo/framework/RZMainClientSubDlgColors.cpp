@@ -124,6 +124,13 @@ bool IsFieldOne(const CRZTable& record, std::string_view fieldName)
     return value && value->str() == "1";
 }
 
+// place: where the field sat in the last record looked at.
+bool IsFieldOne(const CRZTable& record, std::string_view fieldName, size_t& place)
+{
+    const CString* value = record.FindValue(fieldName, place);
+    return value && value->str() == "1";
+}
+
 bool IsTOrderTable(const CString& table)
 {
     return table == "RZ_T_ORDER" || table == "RZ_T_ORDER_EXPENSE";
@@ -139,10 +146,14 @@ struct CRZMainClientSubDlg::ColumnPaintPlan {
         const ColumnColor* fee;   // by fee state through ColorFeeCell
         const ColumnColor* plain; // text kFixedCellText on this background
         std::string closedFlag;   // the fee's own closed flag, "is_<fee>_closed"
+        size_t closedFlagPlace;   // where it sat in the last record
     };
     CGridColumnSet columns; // and the table
     std::vector<Cell> feeCells;
     std::vector<Cell> fixedCells;
+    // Where the row's flags sat in the last record: the rows of one fill hold the same fields.
+    size_t closedPlace = 0;
+    size_t invalidPlace = 0;
 };
 
 void CRZMainClientSubDlg::PaintPlanDeleter::operator()(ColumnPaintPlan* plan) const
@@ -178,10 +189,10 @@ CRZMainClientSubDlg::ColumnPaintPlan& CRZMainClientSubDlg::PaintPlanFor(CMyListC
         } else
             fee = FindColumnColor(kOtherFees, name);
         if (fee || plain)
-            plan.feeCells.push_back({index, fee, plain, fee ? std::string("is_") + fee->column + "_closed" : ""});
+            plan.feeCells.push_back({index, fee, plain, fee ? std::string("is_") + fee->column + "_closed" : "", 0});
         if (const ColumnColor* fixed = FindColumnColor(kFixedColumns, name)) {
             if (!(tOrder && name == "total_fee"))
-                plan.fixedCells.push_back({index, nullptr, fixed, std::string()});
+                plan.fixedCells.push_back({index, nullptr, fixed, std::string(), 0});
         }
     }
     return plan;
@@ -197,8 +208,9 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
 {
     if (!grid || !record)
         return 0;
-    const bool closedRow = IsFieldOne(*record, "is_closed");
-    if (IsFieldOne(*record, "is_invalid")) {
+    ColumnPaintPlan& plan = PaintPlanFor(grid);
+    const bool closedRow = IsFieldOne(*record, "is_closed", plan.closedPlace);
+    if (IsFieldOne(*record, "is_invalid", plan.invalidPlace)) {
         grid->SetRowTextColor(rowId, RGB(128, 128, 128));
         grid->SetRowBkColor(rowId, RGB(250, 250, 250));
     } else if (closedRow) {
@@ -210,8 +222,7 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
     const bool markOpen = session.IsMarkNotVerification();
     if (noBackgrounds && !markOpen)
         return 0;
-    const ColumnPaintPlan& plan = PaintPlanFor(grid);
-    for (const ColumnPaintPlan::Cell& cell : plan.feeCells) {
+    for (ColumnPaintPlan::Cell& cell : plan.feeCells) {
         if (cell.plain) {
             grid->SetItemTextColor(rowId, cell.column, kFixedCellText);
             grid->SetItemBkColor(rowId, cell.column, cell.plain->background);
@@ -224,7 +235,7 @@ int CRZMainClientSubDlg::ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable*
             closed = std::atoi(days ? days->GetString() : "") < 1;
         }
         // As ColorFeeCell does, with the fee's closed flag named once per set of columns.
-        ColorFeeCellByFlag(cell.fee->column, closed || IsFieldOne(*record, cell.closedFlag), cell.column, record,
+        ColorFeeCellByFlag(cell.fee->column, closed || IsFieldOne(*record, cell.closedFlag, cell.closedFlagPlace), cell.column, record,
                            cell.fee->background, grid, rowId);
     }
     if (noBackgrounds)

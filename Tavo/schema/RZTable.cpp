@@ -32,13 +32,18 @@ const CString* CRZTable::FindValue(std::string_view fieldName) const
 
 const CString* CRZTable::FindValue(std::string_view fieldName, size_t& position) const
 {
-    if (position < m_fields.size() && m_fields[position].first == fieldName)
-        return &m_fields[position].second;
+    const size_t count = m_fields.size();
+    if (position <= count) {
+        if (position < count && m_fields[position].first == fieldName)
+            return &m_fields[position].second;
+        // Between its two neighbours the field would sit here: it is absent.
+        if ((position == 0 || std::string_view(m_fields[position - 1].first) < fieldName) &&
+            (position == count || fieldName < std::string_view(m_fields[position].first)))
+            return nullptr;
+    }
     const auto found = LowerBound(fieldName);
-    if (found == m_fields.end() || found->first != fieldName)
-        return nullptr;
     position = static_cast<size_t>(found - m_fields.begin());
-    return &found->second;
+    return found != m_fields.end() && found->first == fieldName ? &found->second : nullptr;
 }
 
 bool CRZTable::Has(const CString& fieldName) const

@@ -93,8 +93,10 @@ class CRZTable
     // The stored value of the field, without a copy; null when the record has no such field.
     // Valid until the record's fields are next added or removed.
     [[nodiscard]] const CString* FindValue(std::string_view fieldName) const;
-    // The same, looking first at position, where the field sat in a record like this one (rows
-    // of one reply name the same fields); position is updated when the field sits elsewhere.
+    // The same, looking first at position, where the field sat (or would have sat) in a record
+    // like this one: rows of one reply name the same fields, so a field is found there, or known
+    // to be absent from its two neighbours, without a search. position is updated to the place
+    // of the field in this record.
     [[nodiscard]] const CString* FindValue(std::string_view fieldName, size_t& position) const;
 
     [[nodiscard]] const FieldList& Fields() const { return m_fields; }

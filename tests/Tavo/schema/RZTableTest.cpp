@@ -135,6 +135,34 @@ TEST(RZTable, ReplyRowsLoadInNameOrderAndEveryFieldIsFoundInPlace)
     EXPECT_STREQ(record.GetValue("ida"), "9");
 }
 
+TEST(RZTable, LookupsFromTheLastPlaceFindWhatASearchFinds)
+{
+    // Records of other layouts in turn, so that each remembered place is sometimes stale,
+    // sometimes past the end, and sometimes right.
+    const std::vector<std::vector<const char*>> layouts = {
+        {"a", "c", "e"}, {"a", "c", "e"}, {"b", "c", "d", "e"}, {}, {"c"}, {"a", "b", "c", "d", "e", "f", "g"},
+        {"a", "c", "e"}, {"cc", "x"}, {"a", "c", "e"},
+    };
+    const char* const names[] = {"a", "b", "c", "cc", "d", "e", "f", "g", "", "0", "z"};
+    std::vector<size_t> places(std::size(names), 0);
+    places[0] = 99;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t l = 0; l < layouts.size(); ++l) {
+            const auto& layout = round == 0 ? layouts[l] : layouts[layouts.size() - 1 - l];
+            CRZTable record;
+            for (const char* fieldName : layout)
+                record.SetValue(fieldName, CString(std::string(fieldName) + "!"));
+            for (size_t i = 0; i < std::size(names); ++i) {
+                const CString* searched = record.FindValue(names[i]);
+                EXPECT_EQ(record.FindValue(names[i], places[i]), searched)
+                    << "'" << names[i] << "' in layout " << l << " of round " << round;
+                if (searched)
+                    EXPECT_EQ(&record.Fields()[places[i]].second, searched) << names[i];
+            }
+        }
+    }
+}
+
 TEST(RZTable, RowsLoadedThroughOneOrderEqualRowsLoadedAlone)
 {
     using Children = std::vector<std::pair<const char*, const char*>>; // a null value: an array
