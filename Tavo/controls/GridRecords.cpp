@@ -22,14 +22,16 @@ const CellExtras* RowItem::FindExtras() const
 {
     if (!m_hasExtras)
         return nullptr;
-    auto it = m_column->m_cellExtras.find(m_id);
-    return it != m_column->m_cellExtras.end() ? &it->second : nullptr;
+    return &m_column->ExtrasAt(m_row->m_cells.Chunk(), m_row->m_cells.Offset());
 }
 
 CellExtras& RowItem::Extras()
 {
+    const RowCells& place = m_row->m_cells;
+    if (m_hasExtras)
+        return m_column->ExtrasAt(place.Chunk(), place.Offset());
     m_hasExtras = true;
-    return m_column->m_cellExtras[m_id];
+    return m_column->MakeExtras(place.Chunk(), place.Offset());
 }
 
 void RowItem::KeepValueApart()
@@ -136,7 +138,23 @@ void RowItem::DropExtras()
     if (!m_hasExtras)
         return;
     m_hasExtras = false;
-    m_column->m_cellExtras.erase(m_id);
+    m_column->DropExtras(m_row->m_cells.Chunk(), m_row->m_cells.Offset());
+}
+
+CellExtras& ColumnInfo::MakeExtras(size_t chunk, size_t offset)
+{
+    if (m_extrasChunks.size() <= chunk)
+        m_extrasChunks.resize(chunk + 1);
+    if (!m_extrasChunks[chunk])
+        m_extrasChunks[chunk] = std::make_unique<CellExtras[]>(kFirstChunk << chunk);
+    ++m_extrasCount;
+    return m_extrasChunks[chunk][offset];
+}
+
+void ColumnInfo::DropExtras(size_t chunk, size_t offset)
+{
+    m_extrasChunks[chunk][offset] = CellExtras();
+    --m_extrasCount;
 }
 
 void ColumnInfo::SpreadCells(int order)
@@ -170,15 +188,19 @@ void ColumnInfo::CoverSlots(int count)
 
 void ColumnInfo::BlankCells(int count)
 {
-    m_cellExtras.clear();
     for (size_t chunk = 0; chunk < m_cellChunks.size() && count > 0; ++chunk) {
         const size_t size = kFirstChunk << chunk;
         const size_t used = std::min(size, static_cast<size_t>(count));
         RowItem* cells = m_cellChunks[chunk].cells;
-        for (size_t i = 0; i < used; ++i)
+        CellExtras* extras = chunk < m_extrasChunks.size() ? m_extrasChunks[chunk].get() : nullptr;
+        for (size_t i = 0; i < used; ++i) {
+            if (extras != nullptr && cells[i].HasExtras())
+                extras[i] = CellExtras();
             cells[i] = RowItem();
+        }
         count -= static_cast<int>(used);
     }
+    m_extrasCount = 0;
 }
 
 int RowInfo::Depth() const

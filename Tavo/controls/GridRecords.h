@@ -34,8 +34,9 @@ struct ColumnGroup {
     CString m_name;
 };
 
-// The rarely set fields of a cell. They live beside the cell's column, keyed by the cell id, so
-// that a cell record stays one cache line and long grids fill and read at memory speed.
+// The rarely set fields of a cell. They live beside the cells of the cell's column, at the
+// cell's place, so that a cell record stays one cache line and long grids fill and read at
+// memory speed.
 struct CellExtras {
     CString value;
     RECT rect{};
@@ -90,6 +91,7 @@ class alignas(64) RowItem
     void SetDeadlineOffset(int seconds);
     // Forgets the fields above; the cell is going.
     void DropExtras();
+    bool HasExtras() const { return m_hasExtras; }
 
   private:
     const CellExtras* FindExtras() const;
@@ -130,6 +132,9 @@ class RowCells
     iterator begin() const { return iterator(this, 0); }
     iterator end() const { return iterator(this, size()); }
     int Slot() const { return m_slot; }
+    // Where the slot's cells sit in their columns' runs (see ColumnInfo::CellAt).
+    size_t Chunk() const { return m_chunk; }
+    size_t Offset() const { return m_offset; }
 
   private:
     const std::vector<ColumnInfo*>* m_columns;
@@ -221,8 +226,14 @@ class ColumnInfo
     ColumnGroup* m_group = nullptr;
     CControlItem* m_filterItem = nullptr; // owned
     std::string m_filterValue;            // the filter text last applied (GBK)
-    // The rarely set fields of this column's cells, by cell id (see CellExtras).
-    std::unordered_map<int, CellExtras> m_cellExtras;
+    // The rarely set fields of the cell at a place of this column's runs (see CellExtras): those
+    // of a cell that has none are blank. MakeExtras counts the cell in, DropExtras blanks its
+    // fields and counts it out.
+    CellExtras& ExtrasAt(size_t chunk, size_t offset) { return m_extrasChunks[chunk][offset]; }
+    CellExtras& MakeExtras(size_t chunk, size_t offset);
+    void DropExtras(size_t chunk, size_t offset);
+    // How many of this column's cells have extras.
+    size_t CellsWithExtras() const { return m_extrasCount; }
 
     // This column's cell of the row slot; the slot must be covered (see CoverSlots).
     RowItem& CellAt(int slot)
@@ -275,6 +286,10 @@ class ColumnInfo
     static constexpr size_t kSpreadChunk = 1024; // cells; smaller runs sit where the heap puts them
     static constexpr size_t kLinesPerPage = 4096 / sizeof(RowItem);
     std::vector<CellChunk> m_cellChunks;
+    // The extras of each run of cells, made when a cell of the run first needs them: a column
+    // whose every cell keeps a value apart fills them in order, without a lookup per cell.
+    std::vector<std::unique_ptr<CellExtras[]>> m_extrasChunks;
+    size_t m_extrasCount = 0;
     size_t m_cellLine = 0; // where in a page this column's large runs start
 
     // The totals rule of the definition item, worked out once per item.

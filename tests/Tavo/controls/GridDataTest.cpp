@@ -474,8 +474,8 @@ TEST_F(GridDataTest, RowsFilledAfterEmptyingStartBlank)
         }
         grid.EndUpdate();
         grid.DeleteAllItems();
-        EXPECT_TRUE(grid.GetColumn(name)->m_cellExtras.empty());
-        EXPECT_TRUE(grid.GetColumn(kind)->m_cellExtras.empty());
+        EXPECT_EQ(grid.GetColumn(name)->CellsWithExtras(), 0u);
+        EXPECT_EQ(grid.GetColumn(kind)->CellsWithExtras(), 0u);
         grid.BeginUpdate();
         for (int r = 0; r < count; ++r)
             grid.InsertItem(-1, nullptr);
@@ -490,6 +490,9 @@ TEST_F(GridDataTest, RowsFilledAfterEmptyingStartBlank)
                 ASSERT_EQ(cell->m_checked, 0) << pos;
                 ASSERT_EQ(cell->m_row, row) << pos;
             }
+            // Fields made after emptying start blank too.
+            grid.SetItemText(row->m_id, name, "due", 0, 60);
+            ASSERT_EQ(row->Cell(name)->Image(), -1) << pos;
         }
         EXPECT_EQ(grid.GetCheckedCount(), 0);
         grid.DeleteAllItems();

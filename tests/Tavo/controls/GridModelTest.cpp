@@ -177,6 +177,10 @@ TEST(GridModelTest, RowsKeepTheirCellsThroughDeletesAndReuse)
                 ASSERT_EQ(cell->m_row, row);
                 ASSERT_EQ(cell->m_column, grid.model.Column(c));
             }
+            // Fields made now start blank, whatever the row before in this place kept.
+            row->Cell(2)->SetDeadlineOffset(60);
+            ASSERT_TRUE(row->Cell(2)->Value().IsEmpty());
+            ASSERT_EQ(row->Cell(2)->Image(), -1);
             const std::string text = "r" + std::to_string(serial++);
             for (int c = 0; c < 4; ++c)
                 row->Cell(c)->SetText((text + "c" + std::to_string(c)).c_str());
@@ -193,7 +197,7 @@ TEST(GridModelTest, RowsKeepTheirCellsThroughDeletesAndReuse)
     ASSERT_EQ(grid.model.ChainSize(), static_cast<int>(live.size()));
     // The rarely set fields of deleted rows went with them.
     for (int c = 1; c < 4; ++c)
-        EXPECT_EQ(grid.model.Column(c)->m_cellExtras.size(), live.size());
+        EXPECT_EQ(grid.model.Column(c)->CellsWithExtras(), live.size());
     for (const auto& [row, text] : live) {
         EXPECT_EQ(grid.model.FindRow(row->m_id), row);
         EXPECT_EQ(TextOf(row, 0), text + "c0");
