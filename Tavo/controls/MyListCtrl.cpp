@@ -715,12 +715,14 @@ void CMyListCtrl::SetNumberTotals()
 {
     const int count = m_model.VisibleCount();
     m_numberTotalCount = count;
+    // A count shows as a plain number, and none as no text; this runs once per row of a fill.
+    char number[16];
+    const size_t length =
+        count > 0 ? static_cast<size_t>(std::to_chars(number, number + sizeof number, count).ptr - number)
+                  : 0;
     for (ColumnInfo* column : m_model.Columns()) {
-        if (column->GetTotalKind() != TotalKind::RowCount)
-            continue;
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%d", count);
-        column->m_total = CGridModel::CutNumber(buffer, 15);
+        if (column->GetTotalKind() == TotalKind::RowCount)
+            column->m_total.assign(number, length);
     }
 }
 
@@ -827,7 +829,8 @@ void CMyListCtrl::RenumberSeqColumn(int start)
         return;
     const int count = m_model.VisibleCount();
     for (int n = 0; n < count; ++n)
-        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].SetText(CString(std::to_string(start + n)));
+        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].SetText(
+            CString(std::to_string(start + n)));
 }
 
 void CMyListCtrl::RenumberAllRows()

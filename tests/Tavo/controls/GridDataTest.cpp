@@ -206,6 +206,10 @@ TEST_F(GridDataTest, LocalTotalsFollowTextsFiltersAndDeletions)
     EXPECT_EQ(grid.GetColumnTotal("qty"), "");
     EXPECT_EQ(grid.GetColumnTotal("number"), "1");
     EXPECT_EQ(grid.SumColumn(grid.GetColumn(fee)), CString("1"));
+    // No shown row counts as no text, not "0".
+    filter->SetWindowText("zzz");
+    platform::test::ProcessEvents();
+    EXPECT_EQ(grid.GetColumnTotal("number"), "");
 }
 
 TEST_F(GridDataTest, ServerTotalsAreCutAndShownOnlyWhileNothingIsFilteredOut)
