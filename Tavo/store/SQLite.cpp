@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -87,6 +88,10 @@ void CSQLite::Close()
         sqlite3_finalize(entry.second.stmt);
     m_statements.clear();
     m_lent.clear();
+    for (SQLiteOwnStatement* own : {&m_savepoint, &m_release, &m_rollbackTo}) {
+        sqlite3_finalize(own->stmt);
+        own->stmt = nullptr;
+    }
     m_connection = 0;
     if (m_pDB == nullptr)
         return;
@@ -107,17 +112,22 @@ bool CSQLite::Exec(const char* sql)
     return false;
 }
 
-bool CSQLite::ExecKept(CStatementSite& site)
+bool CSQLite::ExecOwn(SQLiteOwnStatement& own)
 {
     if (m_pDB == nullptr)
         return false;
-    sqlite3_stmt* stmt = AcquireStatement(site);
-    int rc = stmt != nullptr ? sqlite3_step(stmt) : SQLITE_ERROR;
+    if (own.stmt == nullptr &&
+        sqlite3_prepare_v3(m_pDB, own.sql, -1, SQLITE_PREPARE_PERSISTENT, &own.stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(own.stmt);
+        own.stmt = nullptr;
+    }
+    int rc = own.stmt != nullptr ? sqlite3_step(own.stmt) : SQLITE_ERROR;
     while (rc == SQLITE_ROW)
-        rc = sqlite3_step(stmt);
+        rc = sqlite3_step(own.stmt);
     if (rc != SQLITE_DONE)
-        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), site.Text().c_str());
-    ReleaseStatement(stmt, false); // it has no parameters
+        theLog.Write(1, "%s,%d\n %s\n%s", "SQLite", __LINE__, sqlite3_errmsg(m_pDB), own.sql);
+    if (own.stmt != nullptr)
+        sqlite3_reset(own.stmt);
     return rc == SQLITE_DONE;
 }
 

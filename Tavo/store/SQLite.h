@@ -17,6 +17,13 @@ struct SQLiteKeptStatement {
     bool inUse = false;
 };
 
+// A statement the connection runs for itself: it takes no values and no caller ever holds it, so
+// it is prepared once per opening and stepped directly, without being lent and handed back.
+struct SQLiteOwnStatement {
+    const char* sql = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+};
+
 // Owns the connection and the prepared statements kept for reuse. Takes no lock of its own:
 // the store above it serialises statements.
 class CSQLite
@@ -38,9 +45,9 @@ class CSQLite
     [[nodiscard]] bool Rollback();
     // A unit inside the open transaction: opened, made part of it, or undone (and closed). All
     // levels share one name: SQLite releases and rolls back to the innermost.
-    [[nodiscard]] bool OpenSavepoint() { return ExecKept(m_savepoint); }
-    [[nodiscard]] bool ReleaseSavepoint() { return ExecKept(m_release); }
-    [[nodiscard]] bool RollbackToSavepoint() { return ExecKept(m_rollbackTo); }
+    [[nodiscard]] bool OpenSavepoint() { return ExecOwn(m_savepoint); }
+    [[nodiscard]] bool ReleaseSavepoint() { return ExecOwn(m_release); }
+    [[nodiscard]] bool RollbackToSavepoint() { return ExecOwn(m_rollbackTo); }
     // Runs the first text; only when it fails, the second, and returns its outcome.
     [[nodiscard]] bool ExecEither(const char* first, const char* second);
 
@@ -63,8 +70,8 @@ class CSQLite
 
   private:
     bool RunTransactionStep(const char* sql);
-    // Runs the site's statement, which returns no rows; logs a failure.
-    bool ExecKept(CStatementSite& site);
+    // Runs the connection's own statement, preparing it the first time; logs a failure.
+    bool ExecOwn(SQLiteOwnStatement& own);
     // The kept statement for the text, prepared and entered when new; null when it cannot be
     // prepared. A statement the table has no room for, or whose text is already out, comes back
     // in stmt with no entry.
@@ -77,7 +84,7 @@ class CSQLite
     std::unordered_map<std::string, SQLiteKeptStatement> m_statements;
     // The kept statements callers hold now: a handful at most, so a short list serves.
     std::vector<SQLiteKeptStatement*> m_lent;
-    CStatementSite m_savepoint{"SAVEPOINT tavo_unit"};
-    CStatementSite m_release{"RELEASE tavo_unit"};
-    CStatementSite m_rollbackTo{"ROLLBACK TO tavo_unit"};
+    SQLiteOwnStatement m_savepoint{"SAVEPOINT tavo_unit"};
+    SQLiteOwnStatement m_release{"RELEASE tavo_unit"};
+    SQLiteOwnStatement m_rollbackTo{"ROLLBACK TO tavo_unit"};
 };
