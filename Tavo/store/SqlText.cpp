@@ -32,33 +32,53 @@ SqlValue SqlValue::Text(std::string_view value)
     return result;
 }
 
-SqlValue SqlValue::Number(std::string_view value)
+namespace
 {
-    // Ids and counts are plain digits: read at once, as strtoll would (18 digits cannot overflow).
-    const size_t sign = !value.empty() && value.front() == '-' ? 1 : 0;
-    if (value.size() > sign && value.size() - sign <= 18) {
-        long long whole = 0;
-        size_t i = sign;
-        for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
-            whole = whole * 10 + (value[i] - '0');
-        if (i == value.size())
-            return Int(sign != 0 ? -whole : whole);
-    }
+
+// A number that is not plain digits: a decimal, a sign or exponent, an integer too long to read
+// at once, or text. Kept out of the digits' path, which then needs no frame of its own.
+[[gnu::noinline]] SqlValue SqlTextParsedNumber(std::string_view value)
+{
     const std::string text(value);
     if (text.empty())
-        return Null();
+        return SqlValue::Null();
     if (text.find_first_not_of("+-0123456789.eE") != std::string::npos)
-        return Text(value);
+        return SqlValue::Text(value);
     char* end = nullptr;
     errno = 0;
     const long long whole = std::strtoll(text.c_str(), &end, 10);
     if (errno == 0 && end == text.c_str() + text.size())
-        return Int(whole);
+        return SqlValue::Int(whole);
     errno = 0;
     const double real = std::strtod(text.c_str(), &end);
     if (errno == 0 && end == text.c_str() + text.size() && std::isfinite(real))
-        return Real(real);
-    return Text(value);
+        return SqlValue::Real(real);
+    return SqlValue::Text(value);
+}
+
+} // namespace
+
+SqlValue SqlValue::Number(std::string_view value)
+{
+    // Ids and counts are plain digits: read at once, as strtoll would (18 digits cannot overflow).
+    const char* digit = value.data();
+    const char* const end = digit + value.size();
+    const bool negative = digit != end && *digit == '-';
+    digit += negative ? 1 : 0;
+    // One to 18 digits: an empty run wraps to the largest size.
+    if (static_cast<size_t>(end - digit) - 1 < 18) {
+        long long whole = 0;
+        for (; digit != end; ++digit) {
+            // A byte below '0' wraps above 9 as well.
+            const unsigned number = static_cast<unsigned char>(*digit) - static_cast<unsigned>('0');
+            if (number > 9)
+                break;
+            whole = whole * 10 + number;
+        }
+        if (digit == end)
+            return Int(negative ? -whole : whole);
+    }
+    return SqlTextParsedNumber(value);
 }
 
 CSqlText& CSqlText::Add(std::string_view text)

@@ -37,6 +37,9 @@ TEST(SqlValueNumber, ReadsWholeNumbersDecimalsAndKeepsTheRest)
         {"+-5", Kind::Text, 0, 0},
         {"1.2.3", Kind::Text, 0, 0},
         {"12a", Kind::Text, 0, 0},
+        {"1/", Kind::Text, 0, 0},
+        {"1:", Kind::Text, 0, 0},
+        {"-0", Kind::Int, 0, 0},
         {" 12", Kind::Text, 0, 0},
         {"1e999", Kind::Text, 0, 0},
     };
