@@ -161,6 +161,32 @@ TEST_F(SQLiteTest, UnitOfWorkNestsAsASavepointInsideAnOpenTransaction)
     EXPECT_EQ(CountRowsOnDisk(path, "t"), 2);
 }
 
+// The savepoints are statements of the connection: each file the object opens gets its own,
+// so units keep committing and undoing on the file open now, not on one closed before.
+TEST_F(SQLiteTest, UnitsWorkOnEachFileTheConnectionOpensInTurn)
+{
+    const std::string second = dir.File("second.db");
+    for (const std::string& file : {path, second, path}) {
+        ASSERT_TRUE(db.Open(file.c_str())) << file;
+        ASSERT_TRUE(db.Exec("create table if not exists t(a)"));
+        ASSERT_TRUE(db.Exec("delete from t"));
+        ASSERT_TRUE(db.BeginExclusive());
+        {
+            CStoreTransaction undone(db);
+            ASSERT_TRUE(undone.IsOpen()) << file;
+            ASSERT_TRUE(db.Exec("insert into t values(1)"));
+        }
+        {
+            CStoreTransaction kept(db);
+            ASSERT_TRUE(db.Exec("insert into t values(2)"));
+            EXPECT_TRUE(kept.Commit()) << file;
+        }
+        ASSERT_TRUE(db.Commit());
+        EXPECT_EQ(CountRowsOnDisk(file, "t"), 1) << file;
+    }
+    EXPECT_EQ(CountRowsOnDisk(second, "t"), 1);
+}
+
 TEST_F(SQLiteTest, UnitOfWorkThatCannotBeginReportsItAndWritesNothing)
 {
     sqlite3* other = nullptr;
