@@ -261,7 +261,6 @@ class QtSide
   public:
     QtSide()
     {
-        platform::test::EnsureApplication();
         m_view.setModel(&m_model);
         m_view.verticalHeader()->setDefaultSectionSize(24);
         m_view.verticalHeader()->hide();
@@ -282,6 +281,8 @@ class QtSide
     void Clear() { m_model.Clear(); }
 
   private:
+    // The application comes before the view, so that this side also runs on its own.
+    bool m_application = (platform::test::EnsureApplication(), true);
     PlainModel m_model;
     QTableView m_view;
     QImage m_image{kWidth, kHeight, QImage::Format_ARGB32_Premultiplied};
