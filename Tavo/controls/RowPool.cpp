@@ -23,7 +23,7 @@ void* CRowPool::Allocate(size_t bytes)
     if (bytes > kLargest)
         return ::operator new(bytes);
     ++m_live;
-    std::vector<void*>& free = FreeList(bytes);
+    std::vector<void*>& free = m_free[bytes];
     if (!free.empty()) {
         void* block = free.back();
         free.pop_back();
@@ -54,7 +54,7 @@ void CRowPool::Free(void* block, size_t bytes)
         FreeAll();
         return;
     }
-    FreeList(bytes).push_back(block);
+    m_free[bytes].push_back(block);
 }
 
 void CRowPool::FreeAll()
@@ -64,14 +64,4 @@ void CRowPool::FreeAll()
     m_live = 0;
     m_current = 0;
     m_used = 0;
-}
-
-std::vector<void*>& CRowPool::FreeList(size_t bytes)
-{
-    // Entries of the map stay where they are, so the remembered list stays good.
-    if (m_lastFree == nullptr || bytes != m_lastBytes) {
-        m_lastFree = &m_free[bytes];
-        m_lastBytes = bytes;
-    }
-    return *m_lastFree;
 }

@@ -23,9 +23,6 @@ class CRowPool
     void FreeAll();
 
   private:
-    // The free pieces of one size; the last size asked for is remembered, as a grid asks for one.
-    std::vector<void*>& FreeList(size_t bytes);
-
     static constexpr size_t kBlockBytes = 1 << 20;
     static constexpr size_t kLargest = kBlockBytes / 8;
 
@@ -34,6 +31,4 @@ class CRowPool
     size_t m_current = 0; // the block being cut
     size_t m_used = 0;
     size_t m_live = 0; // pieces handed out and not yet freed
-    size_t m_lastBytes = 0;
-    std::vector<void*>* m_lastFree = nullptr;
 };

@@ -185,7 +185,7 @@ struct RowFormatFields {
         };
         for (const auto& child : row.children) {
             for (const auto& [fieldName, slot] : kNamed) {
-                if (child->name.size() == fieldName.size() && child->name == fieldName) {
+                if (child->name == fieldName) {
                     if (this->*slot == nullptr)
                         this->*slot = child.get();
                     break;

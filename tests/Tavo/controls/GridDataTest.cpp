@@ -11,6 +11,19 @@ namespace
 
 class GridDataTest : public GridTest
 {
+  protected:
+    // A combo column "kind" whose codes 1, 2, 3 show as 甲, 乙, 丙.
+    int AddKindColumn()
+    {
+        const int kind = AddColumn("kind", "string", "combo");
+        for (const auto& [code, shown] : {std::pair{"1", "甲"}, {"2", "乙"}, {"3", "丙"}}) {
+            auto* child = new CControlItem;
+            child->name = code;
+            child->displayname = shown;
+            grid.GetColumn(kind)->m_item->AddChild(child);
+        }
+        return kind;
+    }
 };
 
 } // namespace
@@ -387,13 +400,7 @@ TEST_F(GridDataTest, ValuesSurviveTextChangesWhetherShownAsTheyAreOrNot)
     AddSequence();
     const int name = AddColumn("name");
     const int amount = AddColumn("amount", "money");
-    const int kind = AddColumn("kind", "string", "combo");
-    for (const auto& [code, shown] : {std::pair{"1", "甲"}, {"2", "乙"}, {"3", "丙"}}) {
-        auto* child = new CControlItem;
-        child->name = code;
-        child->displayname = shown;
-        grid.GetColumn(kind)->m_item->AddChild(child);
-    }
+    const int kind = AddKindColumn();
     struct Case {
         int column;
         const char* value;
@@ -423,13 +430,7 @@ TEST_F(GridDataTest, SortAndFilterGoByTextsWhileRowsKeepTheirCodes)
     Create(0x20000000);
     AddSequence();
     const int name = AddColumn("name");
-    const int kind = AddColumn("kind", "string", "combo");
-    for (const auto& [code, shown] : {std::pair{"1", "甲"}, {"2", "乙"}, {"3", "丙"}}) {
-        auto* child = new CControlItem;
-        child->name = code;
-        child->displayname = shown;
-        grid.GetColumn(kind)->m_item->AddChild(child);
-    }
+    const int kind = AddKindColumn();
     CEdit* filter = AddFilter(kind);
     grid.BeginUpdate();
     CGridRowAppender rows(grid);
