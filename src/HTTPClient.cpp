@@ -361,37 +361,48 @@ int CHTTPClient::SendPending(PumpPolicy& policy)
         }
         return PumpPolicy::kGoOn;
     }
-    if (sent == 0)
-        return policy.OnFault(PumpFault::SendClosed, 0);
-    const int error = WSAGetLastError();
-    if (IsIgnoredSocketError(error) || error == WSAENOTCONN) {
+    const int error = sent == 0 ? 0 : WSAGetLastError();
+    if (sent < 0 && (IsIgnoredSocketError(error) || error == WSAENOTCONN)) {
         SleepMicroseconds(100000);
         return PumpPolicy::kGoOn;
     }
-    return policy.OnFault(PumpFault::SendFailed, error);
+    const int r = ReplyBeforeSendFault(policy);
+    if (r != PumpPolicy::kGoOn)
+        return r;
+    return sent == 0 ? policy.OnFault(PumpFault::SendClosed, 0) : policy.OnFault(PumpFault::SendFailed, error);
+}
+
+int CHTTPClient::ReplyBeforeSendFault(PumpPolicy& policy)
+{
+    // A peer that answered and closed before taking the whole request (a refused upload) has
+    // its answer waiting, even after a reset; it is read before the failed send is reported.
+    // Each round takes bytes or ends, and the held bytes are bounded, so the loop is too.
+    for (int round = 0; round < 1024; ++round) {
+        Compact();
+        if (m_recvLen >= kMaxHeld)
+            break;
+        const int got =
+            SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
+        if (got > 0) {
+            const int r = ParseReceived(policy, static_cast<size_t>(got));
+            if (r != PumpPolicy::kGoOn)
+                return r;
+            continue;
+        }
+        if (got == 0 && FinishAtClose() == kParseMessageDone)
+            return policy.OnParsed(kParseMessageDone);
+        break;
+    }
+    return PumpPolicy::kGoOn;
 }
 
 int CHTTPClient::ReceiveAndParse(PumpPolicy& policy)
 {
+    // A parse that stopped at a whole message or chunk left its bytes where they were.
+    Compact();
     const int got = SocketRecv(m_socket, m_recvBuf.get() + m_recvLen, static_cast<int>(kMaxHeld - m_recvLen));
-    if (got > 0) {
-        m_recvLen += static_cast<size_t>(got);
-        m_recvBuf[m_recvLen] = '\0';
-        LogReceived();
-        policy.OnReceived(static_cast<size_t>(got));
-        for (;;) {
-            const int p = ParseResponse();
-            if (p == kParseError) {
-                return policy.OnFault(PumpFault::Rejected,
-                                      m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax);
-            }
-            if (p == kParseNeedMore)
-                return PumpPolicy::kGoOn;
-            const int r = policy.OnParsed(p);
-            if (r != PumpPolicy::kGoOn)
-                return r;
-        }
-    }
+    if (got > 0)
+        return ParseReceived(policy, static_cast<size_t>(got));
     if (got == 0) {
         if (FinishAtClose() == kParseMessageDone) {
             const int r = policy.OnParsed(kParseMessageDone);
@@ -402,6 +413,24 @@ int CHTTPClient::ReceiveAndParse(PumpPolicy& policy)
     }
     const int error = WSAGetLastError();
     return IsIgnoredSocketError(error) ? PumpPolicy::kGoOn : policy.OnFault(PumpFault::ReceiveFailed, error);
+}
+
+int CHTTPClient::ParseReceived(PumpPolicy& policy, size_t got)
+{
+    m_recvLen += got;
+    m_recvBuf[m_recvLen] = '\0';
+    LogReceived();
+    policy.OnReceived(got);
+    for (;;) {
+        const int p = ParseResponse();
+        if (p == kParseError)
+            return policy.OnFault(PumpFault::Rejected, m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax);
+        if (p == kParseNeedMore)
+            return PumpPolicy::kGoOn;
+        const int r = policy.OnParsed(p);
+        if (r != PumpPolicy::kGoOn)
+            return r;
+    }
 }
 
 void CHTTPClient::LogReceived() const

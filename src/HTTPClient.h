@@ -169,6 +169,11 @@ class CHTTPClient
 
     int SendPending(PumpPolicy& policy);
     int ReceiveAndParse(PumpPolicy& policy);
+    // Takes got bytes just received into the held bytes and parses what they complete.
+    int ParseReceived(PumpPolicy& policy, size_t got);
+    // After a failed send: the reply the peer sent before it closed, read and handed on; kGoOn
+    // when there is none.
+    int ReplyBeforeSendFault(PumpPolicy& policy);
     int Fail(int status);
     int ParseStartLine(const char* line, size_t length);
     int ParseHeaderLine(char* line, size_t length);

@@ -313,8 +313,13 @@ int CHTTPUA::HandleReply(std::unique_ptr<CHTTPMsg> reply)
 {
     if (reply->m_isRequest)
         return -1;
-    if (!m_outgoing || !m_outgoing->m_isRequest || m_sendPhase != 0)
+    if (!m_outgoing || !m_outgoing->m_isRequest)
         return -1;
+    // A server may answer before it has read the whole body (a refusal, or a sink that takes
+    // anything): its reply is the outcome, and what is left of the body is not sent.
+    m_sendPhase = 0;
+    m_sendLen = 0;
+    m_sendOffset = 0;
     // Only a 2xx reply is a success; any other status (a redirect too) ends the transfer.
     const int status = reply->m_statusLine.m_code;
     const int code = status / 100 == 2 ? kTransferOk : status;

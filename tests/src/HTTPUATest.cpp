@@ -156,6 +156,31 @@ TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
     EXPECT_EQ(agent.sent.back(), data.size());
 }
 
+TEST_F(HTTPUATest, UploadEndsWithAReplyThatCameBeforeTheBodyWasSent)
+{
+    // Servers answer once the head is in: a refusal closes with the body unread, a sink that
+    // takes anything answers and reads on. Either answer is the upload's outcome.
+    struct Case {
+        int status;
+        bool closes;
+        int finish;
+    };
+    const Case cases[] = {{200, false, kTransferOk}, {413, true, 413}, {401, true, 401}, {405, false, 405}};
+    WriteFile(dir.File("up.bin"), Pattern(12 * 1000 * 1000));
+    server.SetAnswerAfterHead(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        HttpReply reply = HttpReply::Sized(c.status, "{\"code\":\"" + std::to_string(c.status) + "\"}");
+        server.Push(c.closes ? reply.ThenClose() : reply);
+        RecordingAgent agent;
+        // A synchronous upload returns its end code.
+        EXPECT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), c.finish);
+        EXPECT_EQ(agent.finishCode, c.finish);
+        EXPECT_EQ(agent.replyCodes, std::vector<int>{c.finish});
+        EXPECT_EQ(agent.replyBody, "{\"code\":\"" + std::to_string(c.status) + "\"}");
+    }
+}
+
 TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
 {
     struct Case {

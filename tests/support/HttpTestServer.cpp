@@ -1,5 +1,6 @@
 #include "tests/support/HttpTestServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -229,6 +230,18 @@ uint16_t HttpTestServer::RefusingPort()
     return ntohs(addr.sin_port);
 }
 
+void HttpTestServer::SetAnswerAfterHead(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerAfterHead = on;
+}
+
+void HttpTestServer::SetBodyReadRate(size_t bytesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bodyReadRate = bytesPerSecond;
+}
+
 void HttpTestServer::SetResponder(Responder responder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -288,7 +301,7 @@ void HttpTestServer::Run()
     }
 }
 
-bool HttpTestServer::ReadRequest(int fd, std::string& pending, HttpRecorded& out)
+bool HttpTestServer::ReadHead(int fd, std::string& pending, HttpRecorded& out)
 {
     char buffer[65536];
     size_t headEnd = std::string::npos;
@@ -304,18 +317,61 @@ bool HttpTestServer::ReadRequest(int fd, std::string& pending, HttpRecorded& out
         pending.append(buffer, static_cast<size_t>(n));
     }
     out.head = pending.substr(0, headEnd + 4);
-    const size_t bodyLength = RequestBodyLength(out.head);
     pending.erase(0, headEnd + 4);
+    return true;
+}
+
+bool HttpTestServer::ReadBody(int fd, std::string& pending, HttpRecorded& out)
+{
+    size_t rate = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        rate = m_bodyReadRate;
+    }
+    // A slow sink takes a tenth of its rate every 100 ms.
+    constexpr int kSliceMs = 100;
+    const size_t slice = rate > 0 ? std::max<size_t>(rate / (1000 / kSliceMs), 1) : 65536;
+    std::vector<char> buffer(slice);
+    const size_t bodyLength = RequestBodyLength(out.head);
     while (pending.size() < bodyLength) {
         if (!WaitReadable(fd, -1))
             return false;
-        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        const size_t want = std::min(buffer.size(), bodyLength - pending.size());
+        const ssize_t n = ::recv(fd, buffer.data(), want, 0);
         if (n <= 0)
             return false;
-        pending.append(buffer, static_cast<size_t>(n));
+        pending.append(buffer.data(), static_cast<size_t>(n));
+        if (rate > 0)
+            (void)WaitReadable(-1, kSliceMs);
     }
     out.body = pending.substr(0, bodyLength);
     pending.erase(0, bodyLength);
+    return true;
+}
+
+bool HttpTestServer::Answer(int fd, const HttpReply& reply)
+{
+    for (const HttpStep& step : reply.steps) {
+        switch (step.kind) {
+        case HttpStep::Kind::Send:
+            if (!SendAll(fd, step.bytes))
+                return false;
+            break;
+        case HttpStep::Kind::Pause:
+            (void)WaitReadable(-1, step.ms);
+            break;
+        case HttpStep::Kind::Close:
+            return false;
+        case HttpStep::Kind::Stall:
+            // Hold the connection, reading and dropping whatever comes, until stopped.
+            while (WaitReadable(fd, -1)) {
+                char sink[4096];
+                if (::recv(fd, sink, sizeof(sink), 0) <= 0)
+                    return false;
+            }
+            return false;
+        }
+    }
     return true;
 }
 
@@ -324,33 +380,28 @@ void HttpTestServer::Serve(int fd)
     std::string pending;
     for (;;) {
         HttpRecorded request;
-        if (!ReadRequest(fd, pending, request))
+        if (!ReadHead(fd, pending, request))
             return;
+        bool early = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            early = m_answerAfterHead;
+        }
+        if (!early && !ReadBody(fd, pending, request))
+            return;
+        size_t index = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            index = m_requests.size();
             m_requests.push_back(request);
         }
-        const HttpReply reply = NextReply(request);
-        for (const HttpStep& step : reply.steps) {
-            switch (step.kind) {
-            case HttpStep::Kind::Send:
-                if (!SendAll(fd, step.bytes))
-                    return;
-                break;
-            case HttpStep::Kind::Pause:
-                (void)WaitReadable(-1, step.ms);
-                break;
-            case HttpStep::Kind::Close:
+        if (!Answer(fd, NextReply(request)))
+            return;
+        if (early) {
+            if (!ReadBody(fd, pending, request))
                 return;
-            case HttpStep::Kind::Stall:
-                // Hold the connection, reading and dropping whatever comes, until stopped.
-                while (WaitReadable(fd, -1)) {
-                    char sink[4096];
-                    if (::recv(fd, sink, sizeof(sink), 0) <= 0)
-                        return;
-                }
-                return;
-            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests[index].body = request.body;
         }
     }
 }

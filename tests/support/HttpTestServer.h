@@ -74,6 +74,12 @@ class HttpTestServer
     // from it means the default reply.
     using Responder = std::function<std::optional<HttpReply>(const HttpRecorded&)>;
     void SetResponder(Responder responder);
+    // Replies go out as soon as a request's head is in, before its body is read (as servers
+    // that refuse an upload, or take it whatever it holds, do); a reply that closes leaves the
+    // body unread. The recorded body is filled in once it has been read.
+    void SetAnswerAfterHead(bool on);
+    // Request bodies are read at most this fast (a slow sink); 0: as fast as they come.
+    void SetBodyReadRate(size_t bytesPerSecond);
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
     [[nodiscard]] size_t ConnectionCount() const;
 
@@ -83,7 +89,10 @@ class HttpTestServer
   private:
     void Run();
     void Serve(int fd);
-    bool ReadRequest(int fd, std::string& pending, HttpRecorded& out);
+    bool ReadHead(int fd, std::string& pending, HttpRecorded& out);
+    bool ReadBody(int fd, std::string& pending, HttpRecorded& out);
+    // Sends the reply's steps; false when the connection is to end.
+    bool Answer(int fd, const HttpReply& reply);
     // Waits for fd (or the stop signal); false when stopping.
     bool WaitReadable(int fd, int timeoutMs);
     HttpReply NextReply(const HttpRecorded& request);
@@ -97,5 +106,7 @@ class HttpTestServer
     Responder m_responder;
     std::vector<HttpRecorded> m_requests;
     size_t m_connections = 0;
+    bool m_answerAfterHead = false;
+    size_t m_bodyReadRate = 0;
     std::thread m_thread;
 };
