@@ -30,21 +30,24 @@ std::string PathOf(const std::string& target)
     return end == std::string::npos ? target : target.substr(0, end);
 }
 
-// The service answers with a JSON object; an empty body counts as one only with a 2xx status.
+// The service answers with a JSON object (or nothing) under a 2xx status. Anything under another
+// status is not its reply, whatever the body looks like: a failing server may still send JSON.
 bool IsServiceReply(const CHTTPMsg& reply)
 {
+    if (reply.m_statusLine.m_code / 100 != 2)
+        return false;
     const std::string_view body(reply.GetBody(), reply.GetBodySize());
     const size_t first = body.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return reply.m_statusLine.m_code / 100 == 2;
-    return body[first] == '{';
+    return first == std::string_view::npos || body[first] == '{';
 }
 
 // A proxy's or web server's page in place of the service's reply fails as a rejected reply
 // does, with a message that names the HTTP status; "http_status" tells it from the service's own.
+// An HTTP 401 carries the code "401", so that it starts a new login as the service's "401" does.
 std::string StatusReply(int status)
 {
-    return "{\"code\":\"" + std::to_string(kHttpFailed) + "\",\"http_status\":\"" + std::to_string(status) +
+    const int code = status == 401 ? 401 : kHttpFailed;
+    return "{\"code\":\"" + std::to_string(code) + "\",\"http_status\":\"" + std::to_string(status) +
            "\",\"msg\":\"" + Utf8(u8"服务器应答不是服务的数据（HTTP ") + std::to_string(status) + Utf8(u8"）") +
            "\"}";
 }

@@ -258,6 +258,28 @@ TEST_F(ApiClientTest, UnauthorizedDialogReplyStartsOneNewLogin)
     EXPECT_EQ(targets.CountPosts(WM_LOGIN_NOTIFY, kLoginAgain), 1u);
 }
 
+TEST_F(ApiClientTest, UnauthorizedStatusStartsANewLoginAsTheCodeDoes)
+{
+    LogIn();
+    targets.OpenDialog(0x800001);
+    const char* const bodies[] = {"<html><body>401 Authorization Required</body></html>",
+                                  R"({"code":"0","msg":"ok?"})"};
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        client.SetLoginState(kLoginDone);
+        const size_t loginsBefore = targets.CountPosts(WM_LOGIN_NOTIFY, kLoginAgain);
+        fake.Server().Push(HttpReply::Sized(401, body, "Content-Type: text/html\r\n"));
+        CAPPParamItem params;
+        client.Query({0x800001, 0, 1, "/api/queryRegion", "list", 0}, &params, 0, 10);
+        const auto replies = WaitForDialogReplies(0x800001, 1);
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0]->GetChildValue("code"), "401");
+        EXPECT_EQ(replies[0]->GetChildValue("http_status"), "401");
+        EXPECT_EQ(client.GetLoginState(), kLoginNone);
+        EXPECT_EQ(targets.CountPosts(WM_LOGIN_NOTIFY, kLoginAgain), loginsBefore + 1);
+    }
+}
+
 TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
 {
     LogIn();
@@ -366,8 +388,9 @@ TEST_F(ApiClientTest, ErrorPageInPlaceOfTheReplyNamesItsStatus)
         {500, "<html><body><h1>500 Internal Server Error</h1></body></html>", "-1", named(500)},
         {502, "<html>\r\n<head><title>502 Bad Gateway</title></head></html>", "-1", named(502)},
         {503, "", "-1", named(503)},
-        // The service's own JSON is read whatever the status.
-        {500, R"({"code":"500","msg":"busy"})", "500", "busy"},
+        // Only a 2xx body is the service's reply: JSON under an error status is a page too.
+        {500, R"({"code":"0","msg":"ok?"})", "-1", named(500)},
+        {502, R"({"code":"500","msg":"busy"})", "-1", named(502)},
     };
     for (const Page& page : pages) {
         fake.Server().Push(HttpReply::Sized(page.status, page.body, "Content-Type: text/html\r\n"));
