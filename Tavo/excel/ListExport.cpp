@@ -12,11 +12,46 @@
 namespace
 {
 
+// A plain number with a sign in front ("-12.50", "-1,234"): a spreadsheet reads it as a number,
+// never as a formula.
+bool IsNegativeNumber(std::string_view text)
+{
+    if (text.size() < 2 || text[0] != '-')
+        return false;
+    bool digit = false;
+    bool point = false;
+    for (const char c : text.substr(1)) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c != ',') {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// Cell texts come from the service, typed by other users; one that starts like a formula would
+// be run by the spreadsheet program that opens the file, so it gets a leading apostrophe and
+// opens as the text it is.
+bool StartsLikeFormula(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const char first = text[0];
+    if (first == '=' || first == '+' || first == '@' || first == '\t' || first == '\r')
+        return true;
+    return first == '-' && !IsNegativeNumber(text);
+}
+
 void AppendCsvField(std::string& line, std::string_view text)
 {
     if (!line.empty())
         line += ',';
     line += '"';
+    if (StartsLikeFormula(text))
+        line += '\'';
     for (char c : text) {
         if (c == '"')
             line += '"';

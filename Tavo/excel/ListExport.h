@@ -8,7 +8,9 @@ class CControlItem;
 class CMyListCtrl;
 
 // The grid as CSV in the program's code page: a heading line, every shown row, and a line of the
-// columns' local totals; every field quoted, quotes inside doubled, lines ending with CR LF.
+// columns' local totals; every field quoted, quotes inside doubled, lines ending with CR LF. A
+// text a spreadsheet would take for a formula (a leading =, +, -, @, TAB or CR, other than a
+// plain negative number) is written with a leading apostrophe, so that it opens as text.
 // False (and no file) when the grid has no rows or the file cannot be written.
 [[nodiscard]] bool ExportListToCsv(CMyListCtrl* grid, const char* path, const char* sheetName);
 // The grid into one sheet named sheetName, every cell a text: captions, then the checked rows
