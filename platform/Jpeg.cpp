@@ -79,9 +79,26 @@ struct DecodeJob {
     size_t size;
     std::vector<BYTE>* rgb;
     int width, height;
+    const platform::JpegDecodeOptions* options;
 };
 
 constexpr JDIMENSION kMaxJpegSide = 32768;
+
+// The smallest eighth of the picture that still covers the fit box on both sides.
+void ChooseScale(jpeg_decompress_struct& cinfo, const platform::JpegDecodeOptions& options)
+{
+    if (options.fitWidth <= 0 && options.fitHeight <= 0)
+        return;
+    const auto covers = [](JDIMENSION side, unsigned eighths, int wanted) {
+        return wanted <= 0 || (static_cast<uint64_t>(side) * eighths + 7) / 8 >= static_cast<uint64_t>(wanted);
+    };
+    unsigned eighths = 1;
+    while (eighths < 8 && !(covers(cinfo.image_width, eighths, options.fitWidth) &&
+                            covers(cinfo.image_height, eighths, options.fitHeight)))
+        ++eighths;
+    cinfo.scale_num = eighths;
+    cinfo.scale_denom = 8;
+}
 
 bool RunDecode(DecodeJob& job, ErrorManager& mgr)
 {
@@ -94,7 +111,18 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
     jpeg_read_header(&cinfo, TRUE);
+    // Checked before jpeg_start_decompress, which allocates for the whole picture (a
+    // progressive one's coefficients at full size, whatever the output scale).
+    const uint64_t pixels = static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height;
+    if (pixels > job.options->maxPixels) {
+        std::snprintf(mgr.message, sizeof mgr.message, "picture of %ux%u pixels is beyond the limit of %llu",
+                      static_cast<unsigned>(cinfo.image_width), static_cast<unsigned>(cinfo.image_height),
+                      static_cast<unsigned long long>(job.options->maxPixels));
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_RGB;
+    ChooseScale(cinfo, *job.options);
     jpeg_start_decompress(&cinfo);
     if (cinfo.output_width > kMaxJpegSide || cinfo.output_height > kMaxJpegSide || cinfo.output_components != 3) {
         std::snprintf(mgr.message, sizeof mgr.message, "unsupported picture size or format");
@@ -142,7 +170,7 @@ bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
 }
 
 bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& width, int& height,
-                std::string* error)
+                std::string* error, const JpegDecodeOptions& options)
 {
     rgb.clear();
     width = height = 0;
@@ -152,7 +180,7 @@ bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& widt
         return false;
     }
     ErrorManager mgr;
-    DecodeJob job{data, size, &rgb, 0, 0};
+    DecodeJob job{data, size, &rgb, 0, 0, &options};
     if (!RunDecode(job, mgr)) {
         rgb.clear();
         if (error != nullptr)
