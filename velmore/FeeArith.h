@@ -1,7 +1,8 @@
 #pragma once
 // Exact arithmetic of the fee engine. Every step is checked: the first value that leaves
 // 64 bits marks the calculation as failed, and the calculator then reports 421 and writes
-// nothing. Products that are only written as text are formed in 128 bits and never fail.
+// nothing. A fee amount must fit 64 bits even when it is only written as text, since later
+// sums read it back; goods figures that are only written are formed exactly in 128 bits.
 
 #include <string>
 

@@ -22,7 +22,7 @@ namespace
 struct ChargeItem {
     int first;
     int last;
-    __int128 amount; // 10 decimals
+    INT64 amount; // 10 decimals
     std::string rate;
 };
 
@@ -50,7 +50,11 @@ bool PlanChargeItems(CFeeArith& arith, int priceMode, const CAPPParamItem* rate,
                                 : arith.ReadText(priceText, 10);
         if (arith.Failed())
             return false;
-        items.push_back({first, end, static_cast<__int128>(daily) * (end - first + 1), priceText});
+        // Every amount fits 64 bits, so the list and its sum can be read back by any later sum.
+        const INT64 amount = arith.Mul(daily, end - first + 1);
+        if (arith.Failed())
+            return false;
+        items.push_back({first, end, amount, priceText});
         first = end + 1;
     }
     return true;
@@ -65,7 +69,7 @@ void AppendChargeItems(CAPPParamItem* charge, const std::vector<ChargeItem>& ite
     for (const ChargeItem& planned : items) {
         CAPPParamItem* item = list->AddChild("item", "", "");
         const std::string firstDay = AddDaysToDate(inDate, planned.first - 1);
-        const std::string amount = FixedToString128(planned.amount, 10);
+        const std::string amount = FixedToString(planned.amount, 10);
         item->AddChild("billing_date", firstDay);
         item->AddChild("start_date", firstDay);
         item->AddChild("end_date", AddDaysToDate(inDate, planned.last - 1));
@@ -75,11 +79,11 @@ void AppendChargeItems(CAPPParamItem* charge, const std::vector<ChargeItem>& ite
     }
 }
 
-__int128 SumOfItems(const std::vector<ChargeItem>& items)
+INT64 SumOfItems(CFeeArith& arith, const std::vector<ChargeItem>& items)
 {
-    __int128 total = 0;
+    INT64 total = 0;
     for (const ChargeItem& item : items)
-        total += item.amount;
+        total = arith.Add(total, item.amount);
     return total;
 }
 
@@ -125,8 +129,11 @@ int BuildRangeChargeList(CAPPParamItem* charge, int priceMode, const CAPPParamIt
     std::vector<ChargeItem> items;
     if (!PlanChargeItems(arith, priceMode, rate, firstDay, lastDay, quantity, items))
         return FEE_OUT_OF_RANGE;
+    const INT64 total = SumOfItems(arith, items);
+    if (arith.Failed())
+        return FEE_OUT_OF_RANGE;
     AppendChargeItems(charge, items);
-    charge->SetChildValue("freight", FixedToString128(SumOfItems(items), 10));
+    charge->SetChildValue("freight", FixedToString(total, 10));
     return 0;
 }
 
@@ -171,8 +178,7 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
     } else if (type == "1") {
         const INT64 dailyRate = arith.Read(charge, "rate", 2);
         fee = days < 1 ? "0"
-                       : FixedToString128(static_cast<__int128>(arith.Mul(days, dailyRate)) * quantity,
-                                          8);
+                       : FixedToString(arith.Fit(static_cast<__int128>(arith.Mul(days, dailyRate)) * quantity), 8);
     } else if (type == "2" || type == "3" || type == "4") {
         if (type == "4")
             code = StartingExcessFeeExact(arith, &staged, rate, quantity);
@@ -192,7 +198,7 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
         if (firstDay == -1 || lastDay == -1)
             return InDateError(charge, error);
         if (PlanChargeItems(arith, type == "5" ? 2 : 3, rate, firstDay, lastDay, quantity, items)) {
-            fee = FixedToString128(SumOfItems(items), 10);
+            fee = FixedToString(SumOfItems(arith, items), 10);
             staged.SetChildValue("freight", fee);
         }
     } else {
@@ -209,7 +215,9 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
         staged.SetChildValue("total_fee", fee);
     }
     MergeStaged(charge, staged);
-    AppendChargeItems(charge, items);
+    // A refused row gets no charge list: nothing was charged.
+    if (code == 0)
+        AppendChargeItems(charge, items);
     return code;
 }
 

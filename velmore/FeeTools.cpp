@@ -180,13 +180,13 @@ int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qTy
         if (bound <= 0 || bound > quantity)
             continue;
         const std::string bandPrice = GetParamValue(rate, kBandPrices[k]);
-        const __int128 amount = qType == 2
-                                    ? static_cast<__int128>(arith.ReadText(bandPrice, 4)) * quantity
-                                    : arith.ReadText(bandPrice, 10);
+        const INT64 amount = qType == 2
+                                 ? arith.Fit(static_cast<__int128>(arith.ReadText(bandPrice, 4)) * quantity)
+                                 : arith.ReadText(bandPrice, 10);
         if (arith.Failed())
             return FEE_OUT_OF_RANGE;
         out->SetChildValue(names.price, bandPrice);
-        out->SetChildValue(names.freight, FixedToString128(amount, 10));
+        out->SetChildValue(names.freight, FixedToString(amount, 10));
         out->SetChildValue(names.priceType, priceType);
         // Only a negative band amount falls back to the starting price; the stored rates were
         // set up against this rule.
@@ -206,7 +206,7 @@ int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qTy
         const __int128 excess = static_cast<__int128>(quantity - startingValue) * price;
         fee = FixedToString(arith.Add(arith.Fit(ScaleDown128(excess, 8)), startingPrice), 2);
     } else {
-        fee = FixedProductText(price, quantity, 10);
+        fee = FixedToString(arith.Fit(static_cast<__int128>(price) * quantity), 10);
     }
     if (arith.Failed())
         return FEE_OUT_OF_RANGE;
@@ -222,10 +222,12 @@ int UnitPriceFeeExact(CFeeArith& arith, CAPPParamItem* out, const CAPPParamItem*
                       INT64 quantity)
 {
     const INT64 price = arith.Read(rate, "price", 2);
+    // A fee beyond 64 bits is refused like any other: a later sum could not read it.
+    const INT64 fee = arith.Fit(static_cast<__int128>(quantity) * price);
     if (arith.Failed())
         return FEE_OUT_OF_RANGE;
     out->SetChildValue("price", GetParamValue(rate, "price"));
-    out->SetChildValue("freight", FixedProductText(quantity, price, 8));
+    out->SetChildValue("freight", FixedToString(fee, 8));
     return 0;
 }
 

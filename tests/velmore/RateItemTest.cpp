@@ -255,6 +255,10 @@ TEST(RateItem, AmountsBeyondTheRangeWriteNothing)
          INT64_MAX / 2},
         {{{"q_type", "1"}, {"price", "1"}, {"s_value1", huge}}, 1000000},
         {{{"q_type", "1"}, {"price", "1"}, {"round_type", "ceil_10"}}, INT64_MAX - 5},
+        // Price and quantity each fit; their product does not.
+        {{{"q_type", "1"}, {"price", "90000000"}}, INT64_MAX / 2},
+        {{{"q_type", "2"}, {"price", "1"}, {"range1", "1000000000000"}, {"price1", "9000000"}},
+         500000000000000000},
     };
     for (const Case& c : cases) {
         auto rate = MakeRecord(c.fields);

@@ -203,6 +203,34 @@ TEST_F(StorageFee, OutOfRangeWritesNothing)
     EXPECT_EQ(charge->children.size(), before);
 }
 
+TEST_F(StorageFee, ProductsBeyondSixtyFourBitsAreRefusedWithoutAChargeList)
+{
+    // Each factor fits; the day count pushes the product past what a later sum can read.
+    struct Case {
+        const char* type;
+        FieldList charge;
+        FieldList rate;
+    };
+    const Case cases[] = {
+        {"1", {{"qty", "9000000000000"}, {"rate", "100"}}, {}},
+        {"5", {{"qty", "10000"}}, {{"range1", "1"}, {"price1", "90000"}}},
+        {"6", {}, {{"range1", "1"}, {"price1", "900000000"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto charge = Charge({"2024-03-01", "2024-03-01", "2024-03-08"}, c.charge);
+        const size_t before = charge->children.size();
+        auto rate = MakeRecord({{"c_type", "piece_day"}, {"q_type", c.type}});
+        for (const auto& [name, value] : c.rate)
+            rate->SetChildValue(name, value);
+        std::string error;
+        EXPECT_EQ(CalcStorageFee(charge.get(), rate.get(), &error), 421);
+        EXPECT_EQ(error, "计费金额超出范围");
+        EXPECT_EQ(charge->children.size(), before);
+        EXPECT_EQ(charge->GetChild("CHARGE_LIST"), nullptr);
+    }
+}
+
 TEST_F(StorageFee, ChargeQuantitiesByMethod)
 {
     struct Case {

@@ -109,6 +109,8 @@ TEST(TariffFee, AmountsOutOfRangeWriteNothing)
     const FieldList items[] = {
         {{"weight", "10000000"}, {"unit_of_weight", "g"}},
         {{"weight", "123456789012345678901234567890"}, {"unit_of_weight", "t"}},
+        // A weight and a price that fit, whose fee does not.
+        {{"weight", "9000000000000"}, {"unit_of_weight", "t"}},
     };
     for (const FieldList& fields : items) {
         auto item = MakeRecord(fields);
