@@ -1,11 +1,10 @@
 // The departure stock page: its query conditions, the toolbar by business type and rights, the
 // rows kept current by waybill, transport-order and transfer-order events, the waiting days,
-// and a page of thousands of rows taking events in time linear in its size.
+// and a page of thousands of rows whose events cost their own rows, not the rows listed.
 #include "tests/Tavo/tms/WaybillOpsHarness.h"
 
 #include "Tavo/framework/DateOffsets.h"
 #include "Tavo/tms/RZTMSDepartureWarehouseMgSubDlg.h"
-#include "platform/SysTime.h"
 
 #include <algorithm>
 #include <set>
@@ -180,12 +179,35 @@ INSTANTIATE_TEST_SUITE_P(Ages, WaitingDays,
 namespace
 {
 
+// The stock page counting the rows it formats: what filling it and each event cost in rows.
+class CountingStockPage : public CRZTMSDepartureWarehouseMgSubDlg
+{
+  public:
+    using CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg;
+
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override
+    {
+        ++formatted;
+        CRZTMSDepartureWarehouseMgSubDlg::FormatRow(grid, rowId, record);
+    }
+
+    size_t formatted = 0;
+};
+
+// What filling a page and merging its events cost.
+struct MergeWork {
+    size_t filled = 0;    // rows formatted by the fill
+    size_t merged = 0;    // rows formatted by the events
+    size_t changed = 0;   // event rows that stay on the page (changed in place or new)
+};
+
 // Fills the page with `rows` waiting waybills, then merges rows / 4 re-read rows as the events
-// bring them: most change in place, every fifth leaves the stock, every tenth is new. The
-// milliseconds it took; `left` receives the ids the page should show afterwards.
-unsigned long long FillAndMerge(CRZTMSDepartureWarehouseMgSubDlg& page, int rows, std::set<std::string>& left)
+// bring them: most change in place, every fifth leaves the stock, every tenth is new. `left`
+// receives the ids the page should show afterwards.
+MergeWork FillAndMerge(CountingStockPage& page, int rows, std::set<std::string>& left)
 {
     left.clear();
+    MergeWork work;
     CControlItem* list = page.FindItem(CRZTMSDepartureWarehouseMgSubDlg::kList);
     CAPPParamItem reply;
     CAPPParamItem* items = reply.AddChild("items", "");
@@ -198,8 +220,10 @@ unsigned long long FillAndMerge(CRZTMSDepartureWarehouseMgSubDlg& page, int rows
         item->AddChild("accept_date", "2026-12-10 08:00:00");
         item->AddChild("piece", "3");
     }
-    const unsigned long long start = GetTickCount64();
+    page.formatted = 0;
     page.FillListFromReply(list, items, 0);
+    work.filled = page.formatted;
+    page.formatted = 0;
     const int events = rows / 4;
     for (int n = 0; n < events; ++n) {
         CAPPParamItem event;
@@ -209,36 +233,35 @@ unsigned long long FillAndMerge(CRZTMSDepartureWarehouseMgSubDlg& page, int rows
         const bool leaves = n % 5 == 2;
         row->AddChild("id", id);
         row->AddChild("shipping_order_state", leaves ? "loaded" : "waiting");
-        if (leaves)
+        if (leaves) {
             left.erase(id);
-        else
+        } else {
             left.insert(id);
+            ++work.changed;
+        }
         row->AddChild("piece", std::to_string(n % 9 + 1));
         page.ApplyReplyRows(list, event.FindChild("items"));
     }
-    return GetTickCount64() - start;
+    work.merged = page.formatted;
+    return work;
 }
 
 } // namespace
 
 TEST_F(DepartureStockPage, AFourThousandRowPageTakesAThousandEventsInLinearTime)
 {
-    auto page = OpenStock();
-    // The best of a few runs, so that a busy machine does not decide the outcome.
+    // Work counted in rows formatted: an event costs its own rows, never the rows listed, so ten
+    // times the rows and the events cost ten times the work. (Times are in bench/.)
+    auto page = OpenOpsPage<CountingStockPage>(kStockRows);
     std::set<std::string> left;
-    const auto best = [&](int rows, int runs) {
-        unsigned long long fastest = ~0ull;
-        for (int run = 0; run < runs; ++run)
-            fastest = std::min(fastest, FillAndMerge(*page, rows, left));
-        return fastest;
-    };
-    const unsigned long long small = best(400, 5);
-    const unsigned long long large = best(4000, 3);
-    // The events merged: the leavers are gone, the newcomers appended, the others kept once.
-    const auto shown = ShownIds(*page);
-    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), left);
-    EXPECT_EQ(shown.size(), left.size());
-    // Ten times the rows and the events: about ten times the time, far from the hundredfold of a
-    // search per event.
-    EXPECT_LT(large, 30 * std::max(small, 2ull)) << "400 rows: " << small << " ms, 4000 rows: " << large << " ms";
+    for (const int rows : {400, 4000}) {
+        SCOPED_TRACE(rows);
+        const MergeWork work = FillAndMerge(*page, rows, left);
+        EXPECT_EQ(work.filled, static_cast<size_t>(rows));
+        EXPECT_EQ(work.merged, work.changed);
+        // The events merged: the leavers are gone, the newcomers appended, the others kept once.
+        const auto shown = ShownIds(*page);
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), left);
+        EXPECT_EQ(shown.size(), left.size());
+    }
 }
