@@ -19,6 +19,8 @@ namespace
 
 constexpr const char* kUserAgentLogSource = "src/HTTPUA.cpp";
 constexpr int kSocketBufferBytes = 0x200000;
+// Once an upload's body is out, its reply must come within this time.
+constexpr uint64_t kUploadReplyWaitMs = 10000;
 const char* const kTimeoutText = "请求超时";
 
 #define UA_LOG(level, fmt, ...)                                                                              \
@@ -345,27 +347,23 @@ void CHTTPUA::MarkWritable(bool pending)
 }
 
 // One download or upload: the head, the body in parts, then the one reply.
+// Either may take as long as it needs while it keeps the least rate (bytes received for a
+// download, bytes handed to the socket for an upload); the time-out bounds only the wait for
+// the first of them, and an upload whose body is out waits a bounded time for its reply.
 class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
 {
   public:
-    explicit TransferPolicy(CHTTPUA& ua) : m_ua(ua), m_download(ua.m_file != nullptr)
+    TransferPolicy(CHTTPUA& ua, size_t headSize) : m_ua(ua), m_download(ua.m_file != nullptr), m_headSize(headSize)
     {
         probeRounds = 10;
         if (ua.m_timeout > 0)
             deadline = Now() + static_cast<uint64_t>(ua.m_timeout) * 1000;
     }
 
-    // A download may take as long as it needs while it keeps the least rate; the time-out
-    // only bounds the wait for its first byte.
     void OnReceived(size_t bytes) override
     {
-        if (!m_download)
-            return;
-        if (m_windowStart == 0) {
-            deadline = 0;
-            m_windowStart = Now();
-        }
-        m_windowBytes += bytes;
+        if (m_download)
+            Moved(bytes);
     }
 
     int BeforeWait() override
@@ -374,24 +372,32 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
             return kTransferOk;
         if (m_ua.m_fileError)
             return kTransferIoFailed;
+        CHTTPMsg* msg = m_ua.m_outgoing.get();
+        if (!m_download && msg != nullptr) {
+            const uint64_t handed = Handed(*msg);
+            Moved(handed - m_handed);
+            m_handed = handed;
+        }
         if (TooSlow()) {
-            UA_LOG(1, "download slower than %lld bytes/s", static_cast<long long>(m_ua.m_minRate));
+            UA_LOG(1, "transfer slower than %lld bytes/s", static_cast<long long>(m_ua.m_minRate));
             m_text = kTimeoutText;
             return kTransferTimedOut;
         }
         if (m_ua.m_state == 1 && m_ua.WaitConnected() != 0)
             return m_ua.m_lastError;
-        CHTTPMsg* msg = m_ua.m_outgoing.get();
         if (m_ua.m_sendLen != 0 || msg == nullptr)
             return kGoOn;
         if (m_ua.m_sendPhase == 1 && !msg->m_chunked) {
             m_ua.m_sendPhase = m_ua.NextBodyPart() ? 2 : 0;
+            if (m_ua.m_sendPhase == 0)
+                AwaitReply();
         } else if (m_ua.m_sendPhase == 2) {
             const bool more = m_ua.NextBodyPart();
             m_ua.OnSent(msg->m_bodySent);
             if (!more) {
                 m_ua.m_sendPhase = 0;
                 m_ua.OnComplete(1);
+                AwaitReply();
             }
         }
         return kGoOn;
@@ -401,13 +407,8 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
 
     void OnAllSent() override
     {
-        if (m_ua.m_sendPhase == 2) {
-            // Once the body is out, the reply must come within 10 s.
-            const uint64_t replyBy = Now() + 10000;
-            if (deadline == 0 || replyBy < deadline)
-                deadline = replyBy;
+        if (m_ua.m_sendPhase == 2)
             m_ua.OnComplete(1);
-        }
     }
 
     int OnParsed(int parseResult) override
@@ -445,6 +446,35 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
     std::string m_text;
 
   private:
+    // Bytes of the request handed to the socket so far: head and body parts, less what waits.
+    uint64_t Handed(const CHTTPMsg& msg) const
+    {
+        const uint64_t pending = m_ua.m_sendLen - m_ua.m_sendOffset;
+        const uint64_t queued = m_headSize + msg.m_bodySent;
+        return queued > pending ? queued - pending : 0;
+    }
+
+    void Moved(uint64_t bytes)
+    {
+        if (bytes == 0 || m_replyWait)
+            return;
+        if (m_windowStart == 0) {
+            deadline = 0;
+            m_windowStart = Now();
+        }
+        m_windowBytes += bytes;
+    }
+
+    // The upload's body is out: from here on only the wait for the reply is bounded.
+    void AwaitReply()
+    {
+        if (m_download)
+            return;
+        m_replyWait = true;
+        m_windowStart = 0;
+        deadline = Now() + kUploadReplyWaitMs;
+    }
+
     // True when a full window has passed with fewer bytes than the least rate asks for.
     bool TooSlow()
     {
@@ -462,6 +492,9 @@ class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
 
     CHTTPUA& m_ua;
     const bool m_download;
+    const uint64_t m_headSize;
+    bool m_replyWait = false;
+    uint64_t m_handed = 0;
     uint64_t m_windowStart = 0; // tick count of the window's start; 0: no byte yet
     uint64_t m_windowBytes = 0;
 };
@@ -480,7 +513,7 @@ void CHTTPUA::TransferWorker()
         m_sendOffset = 0;
         m_sendPhase = 1;
         m_outgoing->m_bodySent = 0;
-        TransferPolicy policy(*this);
+        TransferPolicy policy(*this, head.size());
         code = Pump(policy);
         replied = policy.m_replied;
         text = policy.m_text;

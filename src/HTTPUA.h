@@ -63,11 +63,12 @@ class CHTTPUA : public CHTTPClient
     std::string m_filePath;
     std::string m_cookie;
     std::string m_authToken;
-    // Seconds an upload or a kept-open request may take in all, and a download may wait for
-    // its first byte; <= 0: no deadline.
+    // Seconds a kept-open request may take in all, a download may wait for its first byte and
+    // an upload for its first bytes to go out; <= 0: no deadline.
     int64_t m_timeout = 120;
-    // From its first byte on, a download must receive at least m_minRate bytes a second
-    // over every m_rateWindow seconds, or it ends as timed out; m_minRate <= 0: no such rule.
+    // From its first byte on, a download must receive (an upload send) at least m_minRate bytes
+    // a second over every m_rateWindow seconds, or it ends as timed out; m_minRate <= 0: no
+    // such rule. An upload whose body is out then waits up to 10 s for its reply.
     int64_t m_minRate = 1024;
     int m_rateWindow = 30;
     // The largest file a download may write; it guards the disk, not the memory.

@@ -181,6 +181,42 @@ TEST_F(HTTPUATest, UploadEndsWithAReplyThatCameBeforeTheBodyWasSent)
     }
 }
 
+TEST_F(HTTPUATest, UploadToASlowSinkGoesOnWhileDataFlows)
+{
+    // 10 MB into a sink that reads 2 MB a second: longer than the time-out, in two parts.
+    // Data keeps flowing, so only the least rate may end it.
+    const std::string data = Pattern(10 * 1000 * 1000);
+    WriteFile(dir.File("up.bin"), data);
+    server.SetBodyReadRate(2000 * 1000);
+    server.Push(HttpReply::Sized(200, "{\"code\":\"0\"}"));
+    RecordingAgent agent;
+    agent.m_timeout = 2;
+    // Socket buffers hand bytes on in bursts a few seconds apart at this rate.
+    agent.m_rateWindow = 6;
+    agent.m_minRate = 50 * 1000;
+    ASSERT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), kStartOk);
+    EXPECT_EQ(agent.finishCode, kTransferOk);
+    EXPECT_EQ(agent.replyBody, "{\"code\":\"0\"}");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].body == data);
+}
+
+TEST_F(HTTPUATest, UploadToASinkThatStopsReadingEndsByTheLeastRate)
+{
+    // The sink takes a byte a tenth of a second once the socket buffers are full.
+    WriteFile(dir.File("up.bin"), Pattern(24 * 1000 * 1000));
+    server.SetBodyReadRate(10);
+    RecordingAgent agent;
+    agent.m_timeout = 0;
+    agent.m_rateWindow = 1;
+    agent.m_minRate = 100 * 1000;
+    EXPECT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true),
+              kTransferTimedOut);
+    EXPECT_EQ(agent.finishCode, kTransferTimedOut);
+    EXPECT_EQ(agent.finishText, "请求超时");
+}
+
 TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
 {
     struct Case {
