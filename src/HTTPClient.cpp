@@ -565,6 +565,7 @@ void CHTTPClient::Compact()
         return;
     const size_t held = m_recvLen - m_recvStart;
     std::memmove(m_recvBuf.get(), m_recvBuf.get() + m_recvStart, held);
+    m_bytesMoved += held;
     m_scanPos = m_scanPos > m_recvStart ? m_scanPos - m_recvStart : 0;
     m_recvLen = held;
     m_recvStart = 0;
@@ -852,6 +853,9 @@ int CHTTPClient::ParseResponse()
             break;
         }
     }
-    Compact();
+    // Only a parse that waits for more bytes makes room for them: compacting after every chunk
+    // would move the held bytes once per chunk, quadratic in one-byte chunks.
+    if (result == kParseNeedMore)
+        Compact();
     return result;
 }

@@ -60,6 +60,9 @@ class CHTTPClient
     // The message being parsed or last parsed (the reply after a successful Request).
     [[nodiscard]] CHTTPMsg* GetIncoming() const { return m_incoming.get(); }
     [[nodiscard]] SOCKET GetSocket() const { return m_socket; }
+    // Bytes the parser has moved to make room for more. Beyond one pass over what arrives, this
+    // is its only work, so it shows whether parsing stays linear in what was received.
+    [[nodiscard]] uint64_t BytesMoved() const { return m_bytesMoved; }
 
     virtual int AllocBody();
     virtual int AllocChunk();
@@ -157,6 +160,7 @@ class CHTTPClient
     bool m_afterInterim = false; // the last message was an interim (1xx) reply
     size_t m_headLines = 0;
     size_t m_headBytes = 0;
+    uint64_t m_bytesMoved = 0;
     SocketAddress m_peer;
     std::unique_ptr<CHTTPMsg> m_incoming;
     std::unique_ptr<CHTTPMsg> m_outgoing;

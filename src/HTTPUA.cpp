@@ -280,7 +280,9 @@ size_t CHTTPUA::BodyLimit() const
 void CHTTPUA::OnBody(const char* data, size_t n)
 {
     const bool toFile = WritesToFile();
-    if (toFile && (std::fwrite(data, 1, n, m_file) != n || std::fflush(m_file) != 0))
+    // Buffered: a reply in one-byte chunks must not cost a write each. A failed write shows in
+    // fwrite or, at the latest, when FinishFile closes the file.
+    if (toFile && std::fwrite(data, 1, n, m_file) != n)
         m_fileError = true;
     if (m_progress != nullptr) {
         m_progress(m_incoming ? m_incoming->m_bodyLength : 0, m_incoming ? m_incoming->m_receivedBytes : n);

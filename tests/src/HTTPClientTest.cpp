@@ -246,6 +246,52 @@ TEST_F(HTTPClientTest, RepliesOverTheWire)
     }
 }
 
+namespace
+{
+
+// 40,000 one-byte chunks: the parser's work is one pass over the text plus the bytes it moves
+// to make room, and those must stay within the text's size, not grow with chunks times text.
+std::vector<std::string> OneByteChunks(size_t count)
+{
+    std::vector<std::string> chunks;
+    for (size_t i = 0; i < count; ++i)
+        chunks.emplace_back(1, static_cast<char>('a' + i % 26));
+    return chunks;
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += part;
+    return text;
+}
+
+} // namespace
+
+TEST(HTTPClientParser, OneByteChunksMoveNoMoreThanTheTextOnce)
+{
+    const std::vector<std::string> chunks = OneByteChunks(40000);
+    const std::string text = HttpReply::Chunked(200, chunks).Text();
+    for (const size_t piece : {text.size(), size_t{65536}, size_t{1000}}) {
+        ParserProbe p;
+        ASSERT_EQ(p.Feed(text, piece), kParseMessageDone) << piece;
+        EXPECT_EQ(Body(p.GetIncoming()), Joined(chunks)) << piece;
+        EXPECT_LE(p.BytesMoved(), text.size()) << piece;
+    }
+}
+
+TEST_F(HTTPClientTest, OneByteChunksOverTheWireMoveNoMoreThanTheTextOnce)
+{
+    const std::vector<std::string> chunks = OneByteChunks(40000);
+    const HttpReply reply = HttpReply::Chunked(200, chunks);
+    server.Push(reply);
+    CHTTPClient client;
+    ASSERT_EQ(Get(client), kHttpOk);
+    EXPECT_EQ(Body(client.GetIncoming()), Joined(chunks));
+    EXPECT_LE(client.BytesMoved(), reply.Text().size());
+}
+
 TEST_F(HTTPClientTest, ChunkedReplySplitInEveryPlace)
 {
     const HttpReply whole = HttpReply::Chunked(200, {"hel", "lo"});

@@ -217,6 +217,22 @@ TEST_F(HTTPUATest, UploadToASinkThatStopsReadingEndsByTheLeastRate)
     EXPECT_EQ(agent.finishText, "请求超时");
 }
 
+TEST_F(HTTPUATest, DownloadInOneByteChunksMovesNoMoreThanTheTextOnce)
+{
+    std::vector<std::string> chunks;
+    for (size_t i = 0; i < 40000; ++i)
+        chunks.emplace_back(1, static_cast<char>(i * 131 & 0xFF));
+    const HttpReply reply = HttpReply::Chunked(200, chunks);
+    server.Push(reply);
+    RecordingAgent agent;
+    ASSERT_EQ(agent.DownloadFile(server.Url("/files/chunks.bin"), dir.File("chunks.bin"), true), kStartOk);
+    std::string joined;
+    for (const std::string& chunk : chunks)
+        joined += chunk;
+    EXPECT_TRUE(ReadFile(dir.File("chunks.bin")) == joined);
+    EXPECT_LE(agent.BytesMoved(), reply.Text().size());
+}
+
 TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
 {
     struct Case {
