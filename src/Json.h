@@ -11,9 +11,9 @@ inline constexpr int kMaxJsonDepth = 256;
 
 // The JSON text of the tree into out: an object or an array that ParseJsonText reads back to the
 // same tree (names, nesting and leaf values). A tree that cannot be written so (a named child
-// inside an array, a string item with children, nesting deeper than the readers accept) is
-// refused: false and out empty. ToJson and ToJsonPlain give the empty text then, which no
-// reader accepts.
+// inside an array, a node with both a value and children, a lone value at the top, nesting
+// deeper than the readers accept) is refused: false and out empty. ToJson and ToJsonPlain give
+// the empty text then, which no reader accepts.
 [[nodiscard]] bool WriteJsonText(const CAPPParamItem& node, std::string& out);
 // The text of a node's value as a JSON scalar (numbers unquoted only when they are numbers).
 [[nodiscard]] std::string JsonScalarText(const CAPPParamItem& node);

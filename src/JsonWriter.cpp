@@ -152,10 +152,8 @@ void AppendQuoted(CTextSink& out, const std::string& text)
 void AppendScalar(CTextSink& out, const CAPPParamItem& node)
 {
     if (IsNumericType(node.type)) {
-        if (node.value.empty()) {
-            out.Room(1);
-            out.Put('0');
-        } else if (IsJsonNumber(node.value)) {
+        // An empty number is written as the empty text it is (0 would read back as a value).
+        if (IsJsonNumber(node.value)) {
             out.Room(node.value.size());
             out.Put(node.value);
         } else {
@@ -222,6 +220,9 @@ bool WritesAsArray(const CAPPParamItem& node)
 bool CJsonWriter::WriteTop(const CAPPParamItem& node)
 {
     if (node.children.empty()) {
+        // A lone value has no place in a text that must be an object or an array.
+        if (!node.value.empty())
+            return false;
         out.Add(EmptyForm(node) == '[' ? "[]"sv : "{}"sv);
         return true;
     }
@@ -260,8 +261,9 @@ bool CJsonWriter::WriteContainer(const CAPPParamItem& node, int depth)
     // Deeper than the readers accept would be text that nothing reads back.
     if (depth > kMaxJsonDepth)
         return false;
-    // A string item is a scalar by its type; children besides its value have no place.
-    if (node.name == "item"sv && node.type == "string"sv)
+    // A string item is a scalar by its type; children besides its value have no place. Nor
+    // has any other container's own value: JSON gives a node a value or members, not both.
+    if (!node.value.empty() || (node.name == "item"sv && node.type == "string"sv))
         return false;
     if (WritesAsArray(node))
         return WriteElements(node, depth);

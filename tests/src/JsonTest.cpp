@@ -96,7 +96,9 @@ TEST(JsonWriter, ScalarsByType)
         const char* written;
     };
     const Case cases[] = {
-        {"int", "", "0"},
+        // An empty number stays empty: written 0, it would read back as a value never given.
+        {"int", "", "\"\""},
+        {"float", "", "\"\""},
         {"int", "-12", "-12"},
         {"float", "1.5e3", "1.5e3"},
         {"decimal", "0.25", "0.25"},
@@ -449,14 +451,12 @@ TEST(JsonDocumentReader, RejectsTruncatedAndDeepTexts)
 namespace
 {
 
-// What a scalar leaf stands for once written: numbers and booleans by their text.
+// What a scalar leaf stands for once written: booleans by their truth, anything else by its text.
 std::string LeafValue(const CAPPParamItem& node)
 {
     if (node.type == "bool")
         return std::atoi(node.value.c_str()) != 0 ? "1" : "0";
-    const bool numeric = node.type == "int" || node.type == "float" || node.type == "decimal" ||
-                         node.type == "number";
-    return numeric && node.value.empty() ? "0" : node.value;
+    return node.value;
 }
 
 // The same tree as far as JSON carries one: names, nesting and leaf values. Type words the
@@ -527,6 +527,9 @@ TEST(JsonWriter, WritesTextThatReadsBackToTheSameTree)
     array->AddChild("item", "", "bool");
     CAPPParamItem& valued = add();
     valued.AddChild("items", "text", "");
+    CAPPParamItem& emptyNumbers = add();
+    emptyNumbers.AddChild("n", "", "int");
+    emptyNumbers.AddArray("list")->AddChild("item", "", "decimal");
     BuildChain(add(), kMaxJsonDepth - 1, "");
     BuildChain(add(), kMaxJsonDepth - 1, "array");
 
@@ -565,8 +568,18 @@ TEST(JsonWriter, RefusesTreesThatCannotBeWritten)
     last->AddArray("late"); // an empty list one level deeper than the reader goes
     CAPPParamItem hostile;
     BuildChain(hostile, 100000, "array");
-    for (const CAPPParamItem* tree :
-         {&named, &itemsInArray, &stringWithChildren, &deep, &deepEmpty, &hostile}) {
+    // A value that no text of the tree's shape can carry: a leaf at the top, or a value beside
+    // children.
+    CAPPParamItem loneLeaf;
+    loneLeaf.value = "5";
+    loneLeaf.type = "int";
+    CAPPParamItem valueAndChildren;
+    valueAndChildren.AddChild("record", "kept?", "")->AddChild("k", "1", "");
+    CAPPParamItem topValueAndChildren;
+    topValueAndChildren.value = "x";
+    topValueAndChildren.AddChild("k", "1", "");
+    for (const CAPPParamItem* tree : {&named, &itemsInArray, &stringWithChildren, &deep, &deepEmpty, &hostile,
+                                      &loneLeaf, &valueAndChildren, &topValueAndChildren}) {
         std::string text = "old";
         EXPECT_FALSE(WriteJsonText(*tree, text));
         EXPECT_EQ(text, "");

@@ -186,7 +186,7 @@ TEST(ParamItemList, AListTakesOverTheListOfOneOfItsOwnNodes)
     CAPPParamItem root;
     CAPPParamItem* a = root.AddChild("a", "", "");
     a->AddChild("x", "1", "");
-    a->AddChild("y", "2", "")->AddChild("deep", "3", "");
+    a->AddChild("y", "", "")->AddChild("deep", "3", "");
     root.AddChild("b", "", "");
     root.children = std::move(a->children);
     EXPECT_EQ(Text(root.children), "xy");
