@@ -136,6 +136,15 @@ int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, con
     FILE* file = _tfopen(filePath.c_str(), "rb");
     if (file == nullptr)
         return kStartBusy;
+    // The body is read from the file part by part as it goes out, never held whole; its size is
+    // 64-bit throughout.
+    bool sized = fseeko(file, 0, SEEK_END) == 0;
+    const off_t size = sized ? ftello(file) : -1;
+    sized = sized && size >= 0 && fseeko(file, 0, SEEK_SET) == 0;
+    if (!sized) {
+        std::fclose(file);
+        return kStartNoSocket;
+    }
     m_oneShot = synchronous ? 1 : 0;
     auto msg = std::make_unique<CHTTPMsg>();
     msg->m_isRequest = 1;
@@ -147,18 +156,9 @@ int CHTTPUA::UploadFile(const std::string& url, const std::string& filePath, con
     contentType->m_type = type;
     contentType->m_subtype = subtype;
     *msg->GetContentType() = *contentType;
-    std::string data;
-    bool readOk = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = readOk ? std::ftell(file) : -1;
-    readOk = readOk && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (readOk && size > 0) {
-        data.resize(static_cast<size_t>(size));
-        readOk = std::fread(data.data(), 1, data.size(), file) == data.size();
-    }
-    std::fclose(file);
-    if (!readOk)
-        return kStartNoSocket;
-    msg->SetBody(data.data(), data.size());
+    msg->m_bodyLength = static_cast<size_t>(size);
+    m_uploadFile = file;
+    m_fileError = false;
     return Start(std::move(msg), address, synchronous);
 }
 
@@ -255,11 +255,21 @@ int CHTTPUA::WaitConnected()
 bool CHTTPUA::NextBodyPart()
 {
     CHTTPMsg& msg = *m_outgoing;
-    const size_t total = msg.HasBody() ? std::min(msg.m_bodyLength, msg.GetBodySize()) : 0;
+    size_t total = msg.HasBody() ? std::min(msg.m_bodyLength, msg.GetBodySize()) : 0;
+    if (m_uploadFile != nullptr)
+        total = msg.m_bodyLength;
     if (msg.m_bodySent >= total)
         return false;
     const size_t part = std::min(total - msg.m_bodySent, static_cast<size_t>(kPartSize));
-    std::memcpy(m_sendBuf.get(), msg.GetBody() + msg.m_bodySent, part);
+    if (m_uploadFile != nullptr) {
+        // A file that shrank or cannot be read ends the upload; the server gets no short body.
+        if (std::fread(m_sendBuf.get(), 1, part, m_uploadFile) != part) {
+            m_fileError = true;
+            return false;
+        }
+    } else {
+        std::memcpy(m_sendBuf.get(), msg.GetBody() + msg.m_bodySent, part);
+    }
     m_sendLen = part;
     m_sendOffset = 0;
     msg.m_bodySent += part;
@@ -294,6 +304,10 @@ void CHTTPUA::OnBody(const char* data, size_t n)
 
 bool CHTTPUA::FinishFile(bool keep)
 {
+    if (m_uploadFile != nullptr) {
+        std::fclose(m_uploadFile);
+        m_uploadFile = nullptr;
+    }
     if (m_file != nullptr) {
         if (std::fclose(m_file) != 0)
             keep = false;

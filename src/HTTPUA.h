@@ -31,7 +31,8 @@ class CHTTPUA : public CHTTPClient
     // (src/ResultCodes.h). A synchronous call returns once the transfer has ended: kStartOk
     // when the file was written, else the transfer's end code.
     [[nodiscard]] int DownloadFile(const std::string& url, const std::string& path, bool synchronous);
-    // POST the whole file; results as DownloadFile, kStartNoSocket also when the file cannot be read.
+    // POST the whole file, read part by part as it goes out; results as DownloadFile,
+    // kStartNoSocket also when the file cannot be read.
     [[nodiscard]] int UploadFile(const std::string& url, const std::string& filePath, const std::string& type,
                                  const std::string& subtype, bool synchronous);
     // Kept-open connection to url; kStartOk, kStartBadUrl, else as Reopen.
@@ -104,6 +105,7 @@ class CHTTPUA : public CHTTPClient
     std::atomic<int> m_state{0};
     std::atomic<int> m_lastError{0};
     FILE* m_file = nullptr;
+    FILE* m_uploadFile = nullptr; // an upload's body, read part by part
     std::string m_tempPath; // a download is written here and renamed on success
     bool m_fileError = false;
 };

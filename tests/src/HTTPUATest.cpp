@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -60,7 +61,12 @@ class RecordingAgent : public CHTTPUA
   public:
     ~RecordingAgent() override { Close(true); }
 
-    void OnSent(size_t bytes) override { Record(sent, bytes); }
+    void OnSent(size_t bytes) override
+    {
+        Record(sent, bytes);
+        std::lock_guard<std::mutex> lock(mutex);
+        heldBody = std::max(heldBody, m_outgoing ? m_outgoing->GetBodySize() : size_t{0});
+    }
     void OnProgress(size_t bytes) override { Record(progress, bytes); }
     void OnBodySize(size_t size) override { Record(sizes, size); }
     void OnReply(int code, const char* data, size_t length) override
@@ -91,6 +97,7 @@ class RecordingAgent : public CHTTPUA
     std::vector<int> replyCodes;
     std::string replyBody;
     std::vector<size_t> sent, progress, sizes;
+    size_t heldBody = 0; // the most body bytes the request held in memory while sending
 
   private:
     void Record(std::vector<size_t>& list, size_t value)
@@ -154,6 +161,24 @@ TEST_F(HTTPUATest, UploadsTenMegabytesInParts)
               std::string::npos);
     ASSERT_EQ(agent.sent.size(), 2u);
     EXPECT_EQ(agent.sent.back(), data.size());
+    // The body went out of the file part by part; the request never held it.
+    EXPECT_EQ(agent.heldBody, 0u);
+}
+
+TEST_F(HTTPUATest, UploadBeyondFourGigabytesAnnouncesItsWholeLength)
+{
+    // A sparse file: the size is real, the disk and the memory are not used.
+    const std::string path = dir.File("huge.bin");
+    WriteFile(path, "x");
+    std::filesystem::resize_file(path, 5000000000ull);
+    server.SetAnswerAfterHead(true);
+    server.Push(HttpReply::Sized(413, "too large").ThenClose());
+    RecordingAgent agent;
+    EXPECT_EQ(agent.UploadFile(server.Url("/upload"), path, "application", "octet-stream", true), 413);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Header("Content-Length"), "5000000000");
+    EXPECT_EQ(agent.heldBody, 0u);
 }
 
 TEST_F(HTTPUATest, UploadEndsWithAReplyThatCameBeforeTheBodyWasSent)
