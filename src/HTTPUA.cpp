@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace
 {
@@ -47,6 +48,26 @@ FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
     }
     tempPath.clear();
     return nullptr;
+}
+
+// The process id in the name of a download's temporary file ("<target>.<pid>-<n>.part"), or an
+// empty text when the name is not one.
+std::string PartOwner(const std::string& name)
+{
+    constexpr std::string_view kSuffix = ".part";
+    if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+        return {};
+    const std::string stem = name.substr(0, name.size() - kSuffix.size());
+    const size_t dot = stem.rfind('.');
+    const size_t dash = stem.rfind('-');
+    if (dot == std::string::npos || dash == std::string::npos || dash < dot + 2 || dash + 1 >= stem.size())
+        return {};
+    const std::string owner = stem.substr(dot + 1, dash - dot - 1);
+    const std::string serial = stem.substr(dash + 1);
+    const auto digits = [](const std::string& text) {
+        return text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return digits(owner) && digits(serial) ? owner : std::string();
 }
 
 // The port a Host header carries: none for the default port.
@@ -756,6 +777,21 @@ void CHTTPUA::ConnectionWorker()
     }
     m_state = 0;
     m_running = false;
+}
+
+void CHTTPUA::RemoveStaleParts(const std::string& folder)
+{
+    const std::string own = std::to_string(GetCurrentProcessId());
+    std::error_code error;
+    std::filesystem::directory_iterator entries(platform::NativePath(folder.c_str()), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string owner = PartOwner(entries->path().filename().string());
+        if (owner.empty() || owner == own || !entries->is_regular_file(error))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entries->path(), removeError))
+            UA_LOG(3, "removed stale download part %s", entries->path().filename().string().c_str());
+    }
 }
 
 void CHTTPUA::Close(bool withQueue)

@@ -44,6 +44,9 @@ class CHTTPUA : public CHTTPClient
     int Enqueue(std::unique_ptr<CHTTPMsg> msg);
     // Stops the worker (waiting for it) and releases the connection and the file.
     void Close(bool withQueue);
+    // Removes the temporary files that downloads of other processes left in folder (a killed
+    // run cannot remove its own); this process's are left to their downloads.
+    static void RemoveStaleParts(const std::string& folder);
     // Waits up to 5 s for the connect to finish; 0, or -1 with the last error code set
     // (kTransferTimedOut, kConnectionLost or the socket error).
     [[nodiscard]] int WaitConnected();

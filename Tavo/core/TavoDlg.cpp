@@ -234,6 +234,7 @@ BOOL CTavoDlg::OnInitDialog()
     // Leftovers of an update are removed at every ordinary start.
     for (const char* leftover : {"temp\\tavo.exe", "temp\\tavo.vzip"})
         (void)DeleteFile(CString(m_programFolder + leftover));
+    CHTTPUA::RemoveStaleParts(UpdateFolder().str());
 
     (void)m_loginDlg.Create(kLoginTemplateId, this);
 

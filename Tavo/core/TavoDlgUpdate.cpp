@@ -318,6 +318,8 @@ void CTavoDlg::DeleteUpdateDownloads()
     const CString folder = UpdateFolder();
     for (const char* name : {"tavo.vzip", "up.vzip", kManifestFile, kProgramFile, kUnpackingFile})
         (void)DeleteFile(folder + name);
+    // A download killed with the program leaves its temporary file under another name.
+    CHTTPUA::RemoveStaleParts(folder.str());
 }
 
 void CTavoDlg::CloseUpdateAgent()

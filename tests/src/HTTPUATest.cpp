@@ -1,6 +1,7 @@
 #include "src/HTTPUA.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Sync.h"
 #include "platform/SysTime.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"
@@ -256,6 +257,30 @@ TEST_F(HTTPUATest, DownloadInOneByteChunksMovesNoMoreThanTheTextOnce)
         joined += chunk;
     EXPECT_TRUE(ReadFile(dir.File("chunks.bin")) == joined);
     EXPECT_LE(agent.BytesMoved(), reply.Text().size());
+}
+
+TEST_F(HTTPUATest, PartsLeftByOtherProcessesAreRemoved)
+{
+    const std::string own = std::to_string(GetCurrentProcessId());
+    const std::string other = std::to_string(GetCurrentProcessId() + 1);
+    struct Case {
+        std::string name;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"tavo.vzip." + other + "-3.part", false},
+        {"up.vzip." + other + "-12.part", false},
+        {"tavo.vzip." + own + "-1.part", true}, // this process's download in flight
+        {"notes.part", true},
+        {"tavo.vzip", true},
+        {"a.b-c.part", true},
+        {"tavo.vzip." + other + "-.part", true},
+    };
+    for (const Case& c : cases)
+        WriteFile(dir.File(c.name), "x");
+    CHTTPUA::RemoveStaleParts(dir.Path());
+    for (const Case& c : cases)
+        EXPECT_EQ(Exists(dir.File(c.name)), c.stays) << c.name;
 }
 
 TEST_F(HTTPUATest, FailedDownloadsLeaveTheTargetAlone)
