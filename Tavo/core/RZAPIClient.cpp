@@ -4,6 +4,7 @@
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/ReplyTargets.h"
 #include "src/Utf8Literal.h"
+#include "platform/SysTime.h"
 #include "platform/Winsock.h"
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -13,6 +14,7 @@
 #include "src/MD5Builder.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <string_view>
 #include <sys/socket.h>
 
@@ -242,11 +244,17 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
             host = request->fallbackHost;
         const std::string url = request->FullUrl(host);
         const bool isPost = request->method == "POST";
+        const uint64_t deadline =
+            GetTickCount64() + static_cast<uint64_t>(std::max(m_requestDeadlineSeconds, 1)) * 1000;
 
         int attempts = 0;
         for (;;) {
             if (!m_running)
                 return; // dropped unreported: the client is stopping
+            // Each attempt gets what is left of the request's time, at least a second.
+            const uint64_t now = GetTickCount64();
+            const uint64_t leftMs = deadline > now ? deadline - now : 0;
+            http.m_requestTimeout = static_cast<int>(std::max<uint64_t>((leftMs + 999) / 1000, 1));
             int result = http.Open(url);
             bool sent = false;
             if (result == kHttpOk) {
@@ -288,8 +296,9 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
             }
             http.Close(true);
             ++attempts;
-            // A POST whose bytes may have reached the server is never sent twice.
-            if (attempts >= kMaxAttempts || (isPost && sent)) {
+            // A POST whose bytes may have reached the server is never sent twice, and no attempt
+            // starts once the request's time is spent.
+            if (attempts >= kMaxAttempts || (isPost && sent) || GetTickCount64() >= deadline) {
                 theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
                 if (m_running)
                     OnApiResult(request->identity, result, nullptr, 0);

@@ -87,6 +87,9 @@ class CRZAPIClient : public CApiGateway
     CString m_fallbackAddress; // numeric address used when the name does not resolve
     unsigned short m_port = 0; // 0: URLs carry no port
     unsigned int m_versionCode = 0;
+    // Seconds that all the attempts of one request share: a peer that trickles its reply cannot
+    // hold a request for attempts times the exchange's own limit.
+    int m_requestDeadlineSeconds = 120;
     CString m_userName; // as typed, code page 936
     CString m_password; // as typed; memory only, never logged
     CString m_appId;

@@ -280,6 +280,22 @@ TEST_F(ApiClientTest, UnauthorizedStatusStartsANewLoginAsTheCodeDoes)
     }
 }
 
+TEST_F(ApiClientTest, AttemptsShareOneDeadlineAgainstATricklingServer)
+{
+    // A byte every 400 ms keeps each exchange alive; only the request's own deadline ends it,
+    // and no attempt follows once it has passed.
+    LogIn();
+    targets.OpenDialog(0x800001);
+    client.m_requestDeadlineSeconds = 2;
+    fake.Server().Push(HttpReply::Sized(200, R"({"code":"0","items":[]})").SplitEveryByte(400));
+    CAPPParamItem params;
+    client.Query({0x800001, 0, 1, "/api/queryRegion", "list", 0}, &params, 0, 10);
+    const auto replies = WaitForDialogReplies(0x800001, 1);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->GetChildValue("code"), std::to_string(kHttpTimedOut));
+    EXPECT_EQ(fake.Server().Requests().size(), 2u); // the login and the one attempt
+}
+
 TEST_F(ApiClientTest, StampsOverwriteMembersTheServerSent)
 {
     LogIn();
