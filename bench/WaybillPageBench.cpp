@@ -1,8 +1,9 @@
 // The waybill management page with 100,000 waybills: one reply filling its grid (record
 // formatting, marked and ticked colours, button counts) beside the list-page base's plain page
 // on the same rows and columns in the same binary; then a data event's row, select-all with
-// the button states, the row menu, and the last page of a 100,000-row query. Run with
-// QT_QPA_PLATFORM=offscreen.
+// the button states, the row menu, and the last page of a 100,000-row query; and the departure
+// stock page taking a quarter of its rows as events, at 400 and 4,000 rows (the times grow with
+// the rows the events bring, not with the rows listed). Run with QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Menu.h"
@@ -167,6 +169,11 @@ class Sides
         for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren())
             columns.push_back(column->name.str());
 
+        departure = std::make_unique<CRZTMSDepartureWarehouseMgSubDlg>(&m_host);
+        departure->m_autoQuery = 0;
+        departure->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        departure->MoveWindow(0, 0, kWidth, kHeight);
+
         plain = std::make_unique<CPlainListPage>(&m_host, columns);
         plain->Create(CRZMainClientSubDlg::kTemplate, &m_host);
         plain->MoveWindow(0, 0, kWidth, kHeight);
@@ -178,6 +185,7 @@ class Sides
     ~Sides()
     {
         waybills->DestroyWindow();
+        departure->DestroyWindow();
         plain->DestroyWindow();
         m_host.DestroyWindow();
         (void)InstallControlItemContext(m_previousWindows);
@@ -194,6 +202,7 @@ class Sides
 
     std::vector<std::string> columns;
     std::unique_ptr<CRZTMSShippingOrderMgSubDlg> waybills;
+    std::unique_ptr<CRZTMSDepartureWarehouseMgSubDlg> departure;
     std::unique_ptr<CPlainListPage> plain;
     std::string waybillReply;
     std::string plainReply;
@@ -315,8 +324,45 @@ void BM_WaybillLastPage(benchmark::State& state)
     state.counters["total"] = page.m_totalRows;
 }
 
+// The departure stock page filled with range(0) waiting waybills, then a quarter as many events
+// each re-reading one row: most change in place, every fifth leaves, every tenth is new. Only
+// the events are timed.
+void BM_DepartureStockEvents(benchmark::State& state)
+{
+    CRZTMSDepartureWarehouseMgSubDlg& page = *Bench().departure;
+    CControlItem* list = page.FindItem(CRZTMSDepartureWarehouseMgSubDlg::kList);
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A first page's reply replaces what the page showed.
+        CAPPParamItem reply;
+        CAPPParamItem* items = reply.AddChild("items", "");
+        for (int n = 1; n <= rows; ++n) {
+            CAPPParamItem* item = items->AddChild("item", "");
+            item->AddChild("id", std::to_string(100000 + n));
+            item->AddChild("number", "HZ" + std::to_string(500000 + n));
+            item->AddChild("shipping_order_state", "waiting");
+            item->AddChild("accept_date", "2026-12-10 08:00:00");
+            item->AddChild("piece", "3");
+        }
+        page.FillListFromReply(list, items, 0);
+        state.ResumeTiming();
+        for (int n = 0; n < rows / 4; ++n) {
+            CAPPParamItem event;
+            CAPPParamItem* row = event.AddChild("items", "")->AddChild("item", "");
+            const int which = (n * 7919) % rows + 1;
+            row->AddChild("id", std::to_string(n % 10 == 9 ? 900000 + n : 100000 + which));
+            row->AddChild("shipping_order_state", n % 5 == 2 ? "loaded" : "waiting");
+            row->AddChild("piece", std::to_string(n % 9 + 1));
+            page.ApplyReplyRows(list, event.FindChild("items"));
+        }
+    }
+    state.counters["rows"] = page.GetMainListControl()->GetItemCount();
+}
+
 } // namespace
 
+BENCHMARK(BM_DepartureStockEvents)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillEventRow)->Unit(benchmark::kMillisecond)->Iterations(20);
