@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
+#include <unicode/ucnv.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <nlohmann/json.hpp>
@@ -388,6 +389,39 @@ void BM_GbkToUtf8_Iconv(benchmark::State& state)
     SetBytes(state, gbk.size());
 }
 
+// ICU's converters: a second, independent converter (iconv is what the layer itself calls).
+std::string IcuConvert(const char* to, const char* from, const std::string& in)
+{
+    std::string out(in.size() * 2 + 16, '\0');
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length = ucnv_convert(to, from, out.data(), static_cast<int32_t>(out.size()), in.data(),
+                                        static_cast<int32_t>(in.size()), &error);
+    if (U_FAILURE(error))
+        return {};
+    out.resize(static_cast<size_t>(length));
+    return out;
+}
+
+void BM_Utf8ToGbk_Icu(benchmark::State& state)
+{
+    const std::string& text = Utf8Text();
+    if (IcuConvert("GBK", "UTF-8", text) != platform::Utf8ToGbkString(text))
+        state.SkipWithError("the two conversions differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IcuConvert("GBK", "UTF-8", text).data());
+    SetBytes(state, text.size());
+}
+
+void BM_GbkToUtf8_Icu(benchmark::State& state)
+{
+    const std::string gbk = platform::Utf8ToGbkString(Utf8Text());
+    if (IcuConvert("UTF-8", "GBK", gbk) != Utf8Text())
+        state.SkipWithError("the conversion does not give the text back");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IcuConvert("UTF-8", "GBK", gbk).data());
+    SetBytes(state, gbk.size());
+}
+
 BENCHMARK(BM_JsonRead_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonRead_Nlohmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite_Tavo)->Unit(benchmark::kMillisecond);
@@ -402,6 +436,8 @@ BENCHMARK(BM_Utf8ToGbk_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8ToGbk_Iconv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GbkToUtf8_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GbkToUtf8_Iconv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8ToGbk_Icu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GbkToUtf8_Icu)->Unit(benchmark::kMillisecond);
 
 // Keeps the time per iteration of every run, so the ratios can be printed after the table.
 class CRatioReporter : public benchmark::ConsoleReporter
@@ -432,6 +468,8 @@ class CRatioReporter : public benchmark::ConsoleReporter
             {"BM_Md5_Tavo", "BM_Md5_Reference"},
             {"BM_Utf8ToGbk_Tavo", "BM_Utf8ToGbk_Iconv"},
             {"BM_GbkToUtf8_Tavo", "BM_GbkToUtf8_Iconv"},
+            {"BM_Utf8ToGbk_Tavo", "BM_Utf8ToGbk_Icu"},
+            {"BM_GbkToUtf8_Tavo", "BM_GbkToUtf8_Icu"},
         };
         for (const auto& pair : kPairs) {
             const auto ours = times.find(pair[0]);
