@@ -160,7 +160,8 @@ bool ShowReply(CHTTPClient& client, const std::string& url, CMyListCtrl& grid, s
 void BM_EndToEnd_Tavo(benchmark::State& state)
 {
     LogThreshold = 0;
-    static GridSide side;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static GridSide& side = *new GridSide;
     const std::string url = Server().Url("/api/queryShippingOrder");
     CHTTPClient client;
     client.m_largeBody = 1; // as the program's agent for list downloads
@@ -216,11 +217,12 @@ size_t Collect(char* data, size_t size, size_t count, void* out)
 struct QtPage {
     QtPage()
     {
-        platform::test::EnsureApplication();
         view.setModel(&model);
         view.resize(1600, 900);
         view.show();
     }
+    // The application comes before the view, so that this side also runs on its own.
+    bool application = (platform::test::EnsureApplication(), true);
     PlainModel model;
     QTableView view;
 };
@@ -247,7 +249,7 @@ CURL* OpenCurl(const std::string& url, std::string& body)
 
 void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
 {
-    static QtPage page;
+    static QtPage& page = *new QtPage; // kept to the end of the process, as above
     const std::string url = Server().Url("/api/queryShippingOrder");
     std::string body;
     CURL* curl = OpenCurl(url, body);

@@ -235,7 +235,8 @@ class GridSide
 
 GridSide& Grid()
 {
-    static GridSide side;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static GridSide& side = *new GridSide;
     return side;
 }
 
@@ -352,7 +353,6 @@ class QtSide
   public:
     QtSide()
     {
-        platform::test::EnsureApplication();
         m_proxy.setFilterKeyColumn(kTextColumn);
         m_proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
         // The view shows the plain model; only filtering puts the proxy between them (a proxy
@@ -368,6 +368,8 @@ class QtSide
         QCoreApplication::processEvents();
     }
 
+    // The application comes before the view, so that this side also runs on its own.
+    bool m_application = (platform::test::EnsureApplication(), true);
     PlainModel m_model;
     QSortFilterProxyModel m_proxy;
     QTableView m_view;
@@ -375,7 +377,7 @@ class QtSide
 
 QtSide& Qt()
 {
-    static QtSide side;
+    static QtSide& side = *new QtSide; // kept to the end of the process, as above
     return side;
 }
 

@@ -332,13 +332,14 @@ class QtSide
 
 PageSide& Page()
 {
-    static PageSide side;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static PageSide& side = *new PageSide;
     return side;
 }
 
 QtSide& Qt()
 {
-    static QtSide side;
+    static QtSide& side = *new QtSide; // kept to the end of the process, as above
     return side;
 }
 

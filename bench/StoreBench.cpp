@@ -164,6 +164,24 @@ void BM_WaybillWrite_Store(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The raw side's timed work, a function of its own as StoreWaybills is, so that an instruction
+// count can be limited to either (callgrind --toggle-collect).
+void RawWriteWaybills(sqlite3* db, const std::string& insert, std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+{
+    const WaybillBinding binding;
+    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
+    for (auto& node : nodes) {
+        binding.Bind(stmt, node.get());
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        node->SetChildValue("id", std::to_string(sqlite3_last_insert_rowid(db)));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void BM_WaybillWrite_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -173,18 +191,7 @@ void BM_WaybillWrite_Raw(benchmark::State& state)
         sqlite3* db = store.db.GetHandle();
         const std::string insert = WaybillInsertText();
         state.ResumeTiming();
-        const WaybillBinding binding;
-        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
-        for (auto& node : nodes) {
-            binding.Bind(stmt, node.get());
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-            node->SetChildValue("id", std::to_string(sqlite3_last_insert_rowid(db)));
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        RawWriteWaybills(db, insert, nodes);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }

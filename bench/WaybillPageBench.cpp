@@ -223,7 +223,8 @@ class Sides
 
 Sides& Bench()
 {
-    static Sides sides;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static Sides& sides = *new Sides;
     return sides;
 }
 
