@@ -2,8 +2,8 @@
 // JSON reader and grid (through the bulk row path, texts converted to GBK as replies are),
 // beside libcurl, nlohmann/json and a QTableView over a plain model doing the same in the same
 // binary. Run with QT_QPA_PLATFORM=offscreen.
-#include "Tavo/controls/GridRowAppender.h"
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/GridRowAppender.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/CodePage.h"
 #include "platform/TestSeams.h"
 #include "src/HTTPClient.h"

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/controls/GridRowAppender.h"
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/controls/grid/GridRowAppender.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "platform/Edit.h"
 #include "platform/TestSeams.h"

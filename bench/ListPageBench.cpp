@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/framework/RZMainClientSubDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/DialogTemplate.h"
 #include "platform/TestSeams.h"
 #include "src/Json.h"

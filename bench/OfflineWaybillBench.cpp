@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
-#include "Tavo/tms/WaybillUploadLedger.h"
+#include "Tavo/tms/waybills/WaybillUploadLedger.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
 #include "tests/support/TempDir.h"

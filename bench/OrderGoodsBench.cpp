@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/controls/GridRecords.h"
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/framework/MyOrderDlg.h"
-#include "Tavo/framework/RZBaseDlg.h"
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/TestSeams.h"
 #include "src/FixedPoint.h"
 

@@ -16,9 +16,9 @@
 
 #include <string>
 
-#include "Tavo/framework/Code128.h"
-#include "Tavo/framework/MyDialog.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/print/Code128.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
 #include "platform/TestSeams.h"

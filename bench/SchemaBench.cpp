@@ -1,5 +1,5 @@
-#include "Tavo/schema/SessionInfo.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/SessionInfo.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 
 #include <benchmark/benchmark.h>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"

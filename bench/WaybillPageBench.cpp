@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/framework/RZMainClientSubDlg.h"
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
-#include "Tavo/tms/RZTMSShippingOrderMgSubDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Menu.h"
 #include "platform/TestSeams.h"

@@ -57,7 +57,7 @@ set(TAVO_PCH_PLATFORM
     <platform/WinTypes.h> <platform/CString.h> <platform/CodePage.h> <platform/Geometry.h>)
 set(TAVO_PCH_base ${TAVO_PCH_STD} ${TAVO_PCH_PLATFORM})
 # The program's folders above src also share the parameter list and the control item.
-set(TAVO_PCH_app ${TAVO_PCH_base} <src/ParamItem.h> <Tavo/schema/ControlItem.h>)
+set(TAVO_PCH_app ${TAVO_PCH_base} <src/ParamItem.h> <Tavo/schema/registry/ControlItem.h>)
 set(TAVO_PCH_test_base ${TAVO_PCH_base} <gtest/gtest.h> <gmock/gmock.h>)
 set(TAVO_PCH_test_app ${TAVO_PCH_app} <gtest/gtest.h> <gmock/gmock.h>)
 
@@ -138,10 +138,11 @@ function(tavo_build_fast target)
     endif()
 endfunction()
 
-# tavo_library(<target> [UTF8] DEPS <libs...>): a static library of the folder's *.cpp files.
+# tavo_library(<target> [UTF8] DEPS <libs...>): a static library of the folder's *.cpp files,
+# subfolders included (they group sources by subsystem; one library per top folder).
 function(tavo_library target)
     cmake_parse_arguments(ARG "UTF8" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -161,10 +162,11 @@ endfunction()
 
 include(GoogleTest)
 
-# tavo_tests(<exe> [UTF8] DEPS <libs...>): one GoogleTest executable for the folder's *.cpp files.
+# tavo_tests(<exe> [UTF8] DEPS <libs...>): one GoogleTest executable for the folder's *.cpp files,
+# subfolders included.
 function(tavo_tests exe)
     cmake_parse_arguments(ARG "UTF8" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()

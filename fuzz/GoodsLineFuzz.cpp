@@ -1,8 +1,8 @@
 // Feeds arbitrary field texts to every goods-line routine (without a grid). Each must either
 // finish or refuse; a refusal must leave the line exactly as it was.
 
-#include "Tavo/framework/GoodsLineArithmetic.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/framework/orders/GoodsLineArithmetic.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "platform/CString.h"
 #include "src/ParamItem.h"
 

@@ -3,8 +3,8 @@
 // behind the signature are reached too); the unpacker gets the rest as a package whose declared
 // length it must honour, with nothing allocated from the header.
 
-#include "Tavo/core/UpdateManifest.h"
-#include "Tavo/core/UpdatePackage.h"
+#include "Tavo/core/update/UpdateManifest.h"
+#include "Tavo/core/update/UpdatePackage.h"
 
 #include <sodium.h>
 

@@ -1,7 +1,7 @@
 #include "Tavo/controls/AcceptsKey.h"
 
 #include "Tavo/controls/ControlsContext.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/Wnd.h"
 
 #include <cstring>

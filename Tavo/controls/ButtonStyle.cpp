@@ -1,7 +1,7 @@
 #include "Tavo/controls/ButtonStyle.h"
 
 #include "Tavo/controls/ControlsContext.h"
-#include "Tavo/controls/ItemColors.h"
+#include "Tavo/controls/grid/ItemColors.h"
 #include "platform/GdiDefs.h"
 #include "platform/GdiFont.h"
 

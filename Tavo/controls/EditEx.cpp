@@ -1,8 +1,8 @@
 #include "Tavo/controls/EditEx.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
 
 BEGIN_MESSAGE_MAP(CEditEx, CEdit)
 ON_CONTROL_REFLECT(EN_CHANGE, OnChange)

@@ -3,8 +3,8 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include "platform/Wnd.h"
 

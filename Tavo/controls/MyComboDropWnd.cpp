@@ -2,8 +2,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/TextMatch.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/controls/grid/TextMatch.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/CodePage.h"
 #include "platform/GdiFont.h"

@@ -2,8 +2,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/EditEx.h"
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/ControlItemContext.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
 
 BEGIN_MESSAGE_MAP(CMyEdit, CEdit)
 ON_WM_SETFOCUS()

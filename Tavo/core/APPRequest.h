@@ -1,7 +1,7 @@
 #pragma once
 // One queued request of the API client, held by the queue and then by the worker that sends it.
 
-#include "Tavo/framework/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "Tavo/core/AppReplyTargets.h"
 
-#include "Tavo/framework/DialogMap.h"
+#include "Tavo/framework/dialog/DialogMap.h"
 #include "platform/Wnd.h"
 
 bool CAppReplyTargets::PostReplyToDialog(UINT dialogId, CAPPParamItem* tree)

@@ -2,7 +2,7 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
-#include "Tavo/core/LocalRegionSource.h"
+#include "Tavo/core/startup/LocalRegionSource.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/core/TavoDlg.h"
 #include "platform/CodePage.h"

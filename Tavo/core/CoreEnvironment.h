@@ -2,7 +2,7 @@
 // What the dialog base asks of the application core: the session's settings and the API
 // client. The main dialog installs one as the dialog environment.
 
-#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 
 class CCoreEnvironment : public CDialogEnvironment
 {

@@ -2,8 +2,8 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/MyDialog.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"

@@ -3,7 +3,7 @@
 // by the application core over the framework's item windows. Installed as the items' context for
 // the program's run.
 
-#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "src/Lock.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 // which hands the reply to the dialog that asked or to the main dialog.
 
 #include "Tavo/core/AppReplyTargets.h"
-#include "Tavo/framework/ApiEntryPoints.h"
+#include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 #include "src/Lock.h"

@@ -1,7 +1,7 @@
 #include "Tavo/core/RZEventItem.h"
 
-#include "Tavo/framework/DialogMap.h"
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "src/Lock.h"
 #include "src/ParamItem.h"
 

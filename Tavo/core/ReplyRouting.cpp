@@ -3,7 +3,7 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/ReplyTargets.h"
-#include "Tavo/framework/APPRequestIdentity.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "src/ResultCodes.h"

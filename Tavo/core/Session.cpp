@@ -3,7 +3,7 @@
 
 #include "Tavo/core/Session.h"
 
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/DateTime.h"
 #include "src/Encoding.h"

@@ -3,7 +3,7 @@
 // the start-up synchronisation, the company's business options and its constants. One object
 // lives for the whole run, owned by the main dialog; the program reads it through theSession.
 
-#include "Tavo/schema/SessionInfo.h"
+#include "Tavo/schema/registry/SessionInfo.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 #include "src/Lock.h"

@@ -2,13 +2,13 @@
 // the working department and the caption band painted behind the selectors.
 
 #include "Tavo/core/TavoDlg.h"
-#include "Tavo/framework/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyButton.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "platform/GdiBitmap.h"

@@ -3,15 +3,15 @@
 // selectors, and closing.
 
 #include "Tavo/core/AboutDlg.h"
-#include "Tavo/framework/MyDialog.h"
-#include "Tavo/core/StartupSync.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/TavoDlg.h"
 
 #include "Tavo/controls/QueryExitDlg.h"
-#include "Tavo/framework/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/controls/MyButton.h"
-#include "Tavo/framework/Permissions.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "platform/PaintDC.h"

@@ -1,7 +1,7 @@
 #include "Tavo/excel/ExcelWriters.h"
 
 #include "Tavo/excel/ListExport.h"
-#include "Tavo/framework/ExportWriters.h"
+#include "Tavo/framework/lists/ExportWriters.h"
 
 namespace
 {

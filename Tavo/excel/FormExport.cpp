@@ -2,9 +2,9 @@
 
 #include "Tavo/excel/ListExport.h"
 
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/SheetWriter.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "src/FixedPoint.h"
 
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include "Tavo/excel/ListExport.h"
 
 #include "Tavo/controls/ControlsContext.h"
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/SheetWriter.h"
 #include "platform/Files.h"
 

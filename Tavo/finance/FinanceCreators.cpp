@@ -1,14 +1,14 @@
 #include "Tavo/finance/FinanceCreators.h"
 
-#include "Tavo/finance/BatchVerificationCreators.h"
-#include "Tavo/finance/RZFinanceOrderStatementDlg.h"
-#include "Tavo/finance/RZFinanceOrderStatementMgSubDlg.h"
-#include "Tavo/finance/RZFinanceShippingOrderStatementDlg.h"
-#include "Tavo/finance/RZFinanceShippingOrderStatementMgSubDlg.h"
-#include "Tavo/finance/RZFinanceVerificationStatementDlg.h"
-#include "Tavo/finance/WriteOffRecordPage.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/finance/writeoff/BatchVerificationCreators.h"
+#include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
+#include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/writeoff/WriteOffRecordPage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/RZTable.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "Tavo/media/MediaCreators.h"
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/media/SetReceiptSourceDlg.h"
 #include "Tavo/media/UploadDownLoadPicDlg.h"

@@ -5,7 +5,7 @@
 // waybill and, when "实时上传" is ticked, uploads it as the page's attachment; the photos taken
 // are listed, to be uploaded or opened later.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/media/DirectXVideoOutputDevice.h"
 #include "Tavo/media/VideoCaptureDevice.h"
 #include "Tavo/media/VideoWnd.h"

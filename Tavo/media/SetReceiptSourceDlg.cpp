@@ -1,6 +1,6 @@
 #include "Tavo/media/SetReceiptSourceDlg.h"
 
-#include "Tavo/framework/UserSettings.h"
+#include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/media/VideoDevices.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"

@@ -3,7 +3,7 @@
 // service's file host one after the other, signed for the logged-in user, with a progress bar;
 // OK when every file went up, cancel when the user stopped it or a failure was shown.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "platform/Button.h"
 #include "platform/ProgressCtrl.h"
 #include "platform/Static.h"

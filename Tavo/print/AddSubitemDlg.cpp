@@ -1,10 +1,10 @@
 #include "Tavo/print/AddSubitemDlg.h"
 
-#include "Tavo/controls/TextMatch.h"
-#include "Tavo/framework/Permissions.h"
+#include "Tavo/controls/grid/TextMatch.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/print/AddSubitemStandardItems.h"
-#include "Tavo/schema/TableContainer.h"
-#include "Tavo/schema/UITableDef.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 

@@ -3,7 +3,7 @@
 // layout: the tables that matter for the print type, each with its columns, and the standard
 // print items. On OK the caller takes deep copies of the ticked items, in tree order.
 
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/Dialog.h"
 #include "platform/TreeCtrl.h"
 

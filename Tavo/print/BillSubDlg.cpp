@@ -1,11 +1,11 @@
 #include "Tavo/print/BillSubDlg.h"
 
-#include "Tavo/framework/ChildPageTemplate.h"
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ScrollViewDlg.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/print/AddSubitemDlg.h"
 #include "Tavo/print/FormDesignSubDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/PaintDC.h"
 
 #include <algorithm>

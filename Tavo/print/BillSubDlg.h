@@ -5,7 +5,7 @@
 // panel invoke. It owns no layout: the page owns the root and keeps its tree and panel in step
 // through the callbacks.
 
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"
 #include "platform/GdiFont.h"

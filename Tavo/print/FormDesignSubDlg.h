@@ -4,8 +4,8 @@
 // scrolling host in the middle, and the property panel on the right. The page owns the layout
 // root; tree, canvas and panel always show the same root.
 
-#include "Tavo/framework/RZManageSubDlg.h"
-#include "Tavo/framework/ScrollViewDlg.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/print/RightPanelSubDlg.h"
 #include "platform/GdiImageList.h"
 #include "platform/TreeCtrl.h"

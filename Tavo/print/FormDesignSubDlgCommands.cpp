@@ -6,7 +6,7 @@
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/SetFontDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
 #include "platform/GdiPlus.h"

@@ -4,11 +4,11 @@
 
 #include "Tavo/print/FormDesignSubDlg.h"
 
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/framework/Permissions.h"
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"

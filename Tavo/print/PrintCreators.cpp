@@ -1,6 +1,6 @@
 #include "Tavo/print/PrintCreators.h"
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/print/FormDesignSubDlg.h"
 #include "Tavo/print/PrintLabelDlg.h"
 #include "Tavo/print/PrintShippingOrderDlg.h"

@@ -1,9 +1,9 @@
 #include "Tavo/print/PrintLabelDlg.h"
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Encoding.h"

@@ -4,7 +4,7 @@
 // the numbers and the record's "temp_id" (the seam hands them back in the record as "num", "pos"
 // and "columns").
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CPrintLabelDlg : public CRZBaseDlg
 {

@@ -1,8 +1,8 @@
 #include "Tavo/print/PrintShippingOrderDlg.h"
 
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ZeroFreightPrint.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/print/ZeroFreightPrint.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/PaintDC.h"

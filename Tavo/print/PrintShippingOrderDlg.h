@@ -5,7 +5,7 @@
 // second print of the same thing, keeps the label settings the engine reads, and tells the
 // service a waybill was printed.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "platform/GdiBitmap.h"
 
 #include <map>

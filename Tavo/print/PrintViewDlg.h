@@ -4,7 +4,7 @@
 // offsets, landscape, line-height change, copies, the print button and the header on every
 // page; the printer and offsets it remembers per print type (and template) on this machine.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CPrintViewSubDlg;
 class CScrollViewDlg;

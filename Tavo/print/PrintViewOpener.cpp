@@ -1,8 +1,8 @@
 #include "Tavo/print/PrintViewOpener.h"
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/print/PrintViewDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 std::unique_ptr<CMyDialog> CreatePrintViewDlg(const DialogOpenArgs& args)
 {

@@ -4,7 +4,7 @@
 // image of that printer's resolution and shows the image scaled to the screen, so the preview
 // is the paper: the same page breaks, page count and closing part.
 
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 
 #include <map>
 #include <memory>

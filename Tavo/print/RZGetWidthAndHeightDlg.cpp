@@ -1,6 +1,6 @@
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 namespace
 {

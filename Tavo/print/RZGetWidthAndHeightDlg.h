@@ -2,7 +2,7 @@
 // CRZGetWidthAndHeightDlg "输入宽度和高度": a new width and height for a template, returned as
 // typed; the caller decides what they mean.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CRZGetWidthAndHeightDlg : public CRZBaseDlg
 {

@@ -1,8 +1,8 @@
 #include "Tavo/print/RZSelectBillDesignTypeDlg.h"
 
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/Permissions.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // label the user may design; the clicked one's key and caption are the choice. The record holds
 // them too ("code" and "name"), for openers that read it through the dialog seam.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CRZSelectBillDesignTypeDlg : public CRZBaseDlg
 {

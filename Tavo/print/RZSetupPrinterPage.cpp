@@ -1,6 +1,6 @@
 #include "Tavo/print/RZSetupPrinterPage.h"
 
-#include "Tavo/framework/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/print/RZSetupPrinterSubDlg.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // CRZSetupPrinterPage: the tab page 打印设置 (page 325). It shows the printer setup form, 900 px
 // wide, centred in a scrolling view from its top margin down to its bottom band.
 
-#include "Tavo/framework/RZManageSubDlg.h"
-#include "Tavo/framework/ScrollViewDlg.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 
 class CRZSetupPrinterSubDlg;
 

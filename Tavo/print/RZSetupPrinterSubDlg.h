@@ -5,7 +5,7 @@
 // local stores (the setup row, the local printer row and the type's printer setting), written
 // together, and on the service.
 
-#include "Tavo/framework/MyOrderDlg.h"
+#include "Tavo/framework/orders/MyOrderDlg.h"
 
 #include <string>
 #include <vector>

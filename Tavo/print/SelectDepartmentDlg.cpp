@@ -1,9 +1,9 @@
 #include "Tavo/print/SelectDepartmentDlg.h"
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // list. After OK department_id and department_name (as shown) hold the choice; the record holds
 // them too, for openers that go through the dialog seam.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CSelectDepartmentDlg : public CRZBaseDlg
 {

@@ -1,7 +1,7 @@
 #include "Tavo/print/SelectExpressCompanyDlg.h"
 
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 CSelectExpressCompanyDlg::CSelectExpressCompanyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {

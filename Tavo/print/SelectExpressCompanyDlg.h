@@ -2,7 +2,7 @@
 // CSelectExpressCompanyDlg "选择快递公司": the express company whose waybill layout is designed;
 // after OK the record holds its "name" (UTF-8) and "code".
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CSelectExpressCompanyDlg : public CRZBaseDlg
 {

@@ -2,7 +2,7 @@
 
 #include "Tavo/print/DesignerLists.h"
 #include "Tavo/print/ScreenFonts.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 namespace
 {

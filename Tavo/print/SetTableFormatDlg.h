@@ -2,7 +2,7 @@
 // CSetTableFormatDlg "表格边线设置": the six border switches of a table element, each one bit of
 // the element's fmt word; the element changes only on OK.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CSetTableFormatDlg : public CRZBaseDlg
 {

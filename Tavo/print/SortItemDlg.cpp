@@ -1,6 +1,6 @@
 #include "Tavo/print/SortItemDlg.h"
 
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 

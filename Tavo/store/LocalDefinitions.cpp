@@ -1,7 +1,7 @@
 #include "Tavo/store/LocalDefinitions.h"
 
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 
 namespace

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Tavo/schema/UITableCache.h"
+#include "Tavo/schema/registry/UITableCache.h"
 #include "Tavo/store/SQLite.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"

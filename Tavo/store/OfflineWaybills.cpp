@@ -8,7 +8,7 @@
 #include <charconv>
 #include <ctime>
 
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"

@@ -2,7 +2,7 @@
 // their detail tables, each request as one unit.
 #include "Tavo/store/LogisticsDB.h"
 
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/store/StoreTransaction.h"

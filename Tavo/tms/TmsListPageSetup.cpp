@@ -1,8 +1,8 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 
-#include "Tavo/controls/ItemColors.h"
-#include "Tavo/framework/Permissions.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // bar with its layout buttons, and the row of tool buttons by right above the grid. Items added
 // after the page exists get their windows through MakeListPageWindow.
 
-#include "Tavo/framework/RZMainClientSubDlg.h"
-#include "Tavo/tms/ListToolbarRow.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <span>
 

@@ -1,15 +1,15 @@
 #include "Tavo/wms/WmsCreators.h"
 
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/wms/RZWMSAddGoodsForTakeDownDlg.h"
-#include "Tavo/wms/RZWMSOrderGoodsItemSubDlg.h"
-#include "Tavo/wms/RZWMSOrderGoodsListSubDlg.h"
-#include "Tavo/wms/RZWMSOrderInDlg.h"
-#include "Tavo/wms/RZWMSOrderInMgSubDlg.h"
-#include "Tavo/wms/RZWMSOrderOutDlg.h"
-#include "Tavo/wms/RZWMSOrderOutMgSubDlg.h"
-#include "Tavo/wms/WarehouseSelectGoodsForInDlg.h"
-#include "Tavo/wms/RZWMSOrderTOrderListSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderInDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
+#include "Tavo/wms/orders/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 
 void RegisterWmsCreators()
 {

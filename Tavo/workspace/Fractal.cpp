@@ -1,6 +1,6 @@
 #include "Tavo/workspace/Fractal.h"
 
-#include "Tavo/framework/ProcessRandom.h"
+#include "Tavo/framework/dialog/ProcessRandom.h"
 #include "platform/PaintDC.h"
 
 #include <cstring>

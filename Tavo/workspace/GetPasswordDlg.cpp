@@ -1,6 +1,6 @@
 #include "Tavo/workspace/GetPasswordDlg.h"
 
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <sodium.h>
 

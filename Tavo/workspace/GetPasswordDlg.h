@@ -2,7 +2,7 @@
 // CGetPasswordDlg: the prompt "请输入密码" with one password field. It checks nothing itself:
 // OK always closes it, and the opener reads the typed text.
 
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 class CGetPasswordDlg : public CRZBaseDlg
 {

@@ -2,7 +2,7 @@
 // CRZHomSheet: the home page's one-tab sheet. It paints nothing itself, so the page's picture
 // shows through, and has the tab area repaint behind a page it shows.
 
-#include "Tavo/framework/RZSubSheet.h"
+#include "Tavo/framework/forms/RZSubSheet.h"
 
 class CRZHomSheet : public CRZSubSheet
 {

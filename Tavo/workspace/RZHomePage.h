@@ -2,7 +2,7 @@
 // CRZHomePage: the home tab (page id 101). It tiles its background picture and holds the sheet
 // with the statistics page.
 
-#include "Tavo/framework/RZManageSubDlg.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/workspace/RZHomSheet.h"
 
 class CRZHomePageSubDlg;

@@ -1,8 +1,8 @@
 #include "Tavo/workspace/RZHomePageSubDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/GdiBitmap.h"
 #include "platform/PaintDC.h"
 #include "platform/SysTime.h"

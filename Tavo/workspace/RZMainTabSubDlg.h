@@ -3,7 +3,7 @@
 // the page catalogue (or selects its tab when it is open), keeps the tool bar in a column at
 // its right, builds the first tabs after login and remembers the open tabs per user at exit.
 
-#include "Tavo/framework/RZTab.h"
+#include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/workspace/ToolsBarSubDlg.h"
 
 struct PageEntry;

@@ -1,9 +1,9 @@
 #include "Tavo/workspace/RZMenuSubDlg.h"
 
 #include "Tavo/controls/MyButton.h"
-#include "Tavo/framework/ChildPageTemplate.h"
-#include "Tavo/framework/ScrollViewDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/TileCatalogue.h"
 
 #include <cstdlib>

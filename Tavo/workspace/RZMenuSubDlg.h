@@ -2,7 +2,7 @@
 // CRZMenuSubDlg: the panel of the menu page. It places a heading per shown group and a tile per
 // shown module, hands tile clicks to the tab area, and scrolls its host when dragged.
 
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 
 class CScrollViewDlg;
 struct MenuTile;

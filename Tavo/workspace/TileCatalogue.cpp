@@ -1,7 +1,7 @@
 #include "Tavo/workspace/TileCatalogue.h"
 
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/framework/Permissions.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/workspace/DrayageTitles.h"
 #include "platform/CString.h"
 

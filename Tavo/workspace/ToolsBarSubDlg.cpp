@@ -1,9 +1,9 @@
 #include "Tavo/workspace/ToolsBarSubDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/ChildPageTemplate.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/workspace/ScreenCoverDlg.h"
 #include "platform/Sound.h"

@@ -4,7 +4,7 @@
 // orders with open alarms and makes the alarm button blink and sound while any are held.
 
 #include "Tavo/controls/MyButton.h"
-#include "Tavo/framework/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 
 #include <cstdint>
 #include <memory>

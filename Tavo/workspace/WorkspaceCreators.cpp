@@ -1,6 +1,6 @@
 #include "Tavo/workspace/WorkspaceCreators.h"
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/workspace/RZMainTabSubDlg.h"
 
 void RegisterWorkspaceCreators()

@@ -1,7 +1,7 @@
 // The service's stand-in that scripts/run-demo starts: a program of its own on 127.0.0.1 that
 // the client logs in to with the sample account the README names.
 
-#include "Tavo/core/LocalRegionSource.h"
+#include "Tavo/core/startup/LocalRegionSource.h"
 #include "tests/Tavo/core/LoginFixture.h"
 
 #include <gtest/gtest.h>

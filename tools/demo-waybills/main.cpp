@@ -5,7 +5,7 @@
 //
 // Creates the store's tables when the file is new, the way the program does at its start.
 
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/ParamItem.h"
 

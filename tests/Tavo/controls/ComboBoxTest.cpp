@@ -4,8 +4,8 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/controls/TextMatch.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/controls/grid/TextMatch.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
 using namespace platform::test;

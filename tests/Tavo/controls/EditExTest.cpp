@@ -3,7 +3,7 @@
 
 #include "Tavo/controls/EditEx.h"
 
-#include "tests/Tavo/schema/ControlItemFakeServices.h"
+#include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "Tavo/controls/MyEdit.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
-#include "tests/Tavo/schema/ControlItemFakeServices.h"
+#include "tests/Tavo/schema/registry/ControlItemFakeServices.h"
 
 using namespace platform::test;
 

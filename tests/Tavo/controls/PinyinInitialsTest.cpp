@@ -1,7 +1,7 @@
 // The initials a combo filter matches and the "_sx" initials stored with a record come from one
 // reading of each character, so a name found by its initials in a list is found in a combo too.
 
-#include "Tavo/controls/TextMatch.h"
+#include "Tavo/controls/grid/TextMatch.h"
 #include "src/PinyinSpelling.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // the question answered by script, online and offline, with values that carry quotes and GBK.
 
 #include "tests/Tavo/core/ListPageHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "src/Utf8Literal.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/CodePage.h"

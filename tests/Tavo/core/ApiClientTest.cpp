@@ -5,7 +5,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/CoreEnvironment.h"
-#include "Tavo/framework/ApiEntryPoints.h"
+#include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "src/Utf8Literal.h"
 #include "src/ResultCodes.h"
 

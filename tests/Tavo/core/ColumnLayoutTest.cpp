@@ -2,8 +2,8 @@
 // service's record and restored by the next list), alignment and the local layout copies.
 
 #include "tests/Tavo/core/ListPageHarness.h"
-#include "Tavo/schema/RZTableContainer.h"
-#include "Tavo/schema/UITableDef.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 
 #include <gtest/gtest.h>
 

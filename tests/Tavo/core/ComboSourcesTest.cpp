@@ -6,8 +6,8 @@
 #include "tests/Tavo/core/ComboTestSupport.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/schema/RZTable.h"
-#include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

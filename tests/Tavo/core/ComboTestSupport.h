@@ -3,7 +3,7 @@
 // both in UTF-8 as the tests write their expectations.
 
 #include "tests/Tavo/core/ListPageHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "platform/CodePage.h"

@@ -3,9 +3,9 @@
 // client's reply seam served by theDialogMap.
 
 #include "Tavo/core/AppReplyTargets.h"
-#include "Tavo/framework/DialogMap.h"
+#include "Tavo/framework/dialog/DialogMap.h"
 #include "tests/Tavo/core/ApiClientHarness.h"
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 

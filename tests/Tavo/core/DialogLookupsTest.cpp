@@ -3,7 +3,7 @@
 // are remembered and fill the item through the query path.
 
 #include "tests/Tavo/core/DialogClientHarness.h"
-#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "src/Utf8Literal.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/FakeClientSettings.h"

@@ -6,10 +6,10 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZEventManager.h"
-#include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The data-change event bus delivering to real dialogs registered in theDialogMap.
 
 #include "Tavo/core/RZEventManager.h"
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 

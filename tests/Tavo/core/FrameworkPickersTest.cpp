@@ -4,16 +4,16 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/FrameworkPickers.h"
-#include "Tavo/framework/SelectExpTempDlg.h"
-#include "Tavo/framework/SelectMonthDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/FrameworkPickers.h"
+#include "Tavo/framework/lists/SelectExpTempDlg.h"
+#include "Tavo/framework/forms/SelectMonthDlg.h"
 #include "src/Utf8Literal.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "platform/SysTime.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 

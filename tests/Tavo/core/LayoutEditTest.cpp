@@ -3,9 +3,9 @@
 // receives, and the saved layout stored whole or rolled back.
 
 #include "tests/Tavo/core/ListPageHarness.h"
-#include "Tavo/controls/GridRecords.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/schema/UITableDef.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

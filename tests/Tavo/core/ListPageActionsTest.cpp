@@ -4,8 +4,8 @@
 
 #include "tests/Tavo/core/ListPageSample.h"
 
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/Permissions.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "platform/Menu.h"
 
 #include <gtest/gtest.h>

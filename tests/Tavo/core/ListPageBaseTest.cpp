@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/core/ListPageSample.h"
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <gtest/gtest.h>
 

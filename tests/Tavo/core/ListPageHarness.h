@@ -4,8 +4,8 @@
 
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/MyDateTimeCtrl.h"
-#include "Tavo/framework/RZPaginationSubDlg.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/framework/lists/RZPaginationSubDlg.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "src/Json.h"

@@ -3,7 +3,7 @@
 
 #include "tests/Tavo/core/ListPageSample.h"
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 

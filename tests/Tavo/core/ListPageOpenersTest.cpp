@@ -3,8 +3,8 @@
 
 #include "tests/Tavo/core/ListPageSample.h"
 
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <gtest/gtest.h>
 

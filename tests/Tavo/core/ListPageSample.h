@@ -6,10 +6,10 @@
 #include "tests/Tavo/core/ListPageHarness.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
-#include "Tavo/framework/InputNameDlg.h"
-#include "Tavo/framework/RZMainClientSubDlg.h"
-#include "Tavo/schema/UITableDef.h"
-#include "Tavo/schema/TableData.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/schema/registry/TableData.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // unpaged list up to its limit, superseded replies, paging with the page bar, and failures.
 
 #include "tests/Tavo/core/ListPageHarness.h"
-#include "Tavo/framework/DateOffsets.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/controls/WarningDlg.h"
 
 #include <gtest/gtest.h>

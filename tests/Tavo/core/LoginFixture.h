@@ -4,7 +4,7 @@
 
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"

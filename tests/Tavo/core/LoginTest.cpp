@@ -2,7 +2,7 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/core/ReplyRouting.h"
-#include "Tavo/core/StartupSync.h"
+#include "Tavo/core/startup/StartupSync.h"
 #include "platform/SysTime.h"
 #include "platform/ComboBox.h"
 #include "src/Json.h"

@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "Tavo/framework/RZProgressDlg.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "platform/Menu.h"
 #include "platform/Shell.h"
 

@@ -6,9 +6,9 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/core/ProgramResources.h"
-#include "Tavo/core/StartupSync.h"
-#include "Tavo/framework/ItemWindows.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/core/startup/StartupSync.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 

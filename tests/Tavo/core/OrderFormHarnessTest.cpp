@@ -3,12 +3,12 @@
 // and payment fields, driven against the fake service.
 
 #include "Tavo/core/ProgramResources.h"
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "src/Utf8Literal.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 

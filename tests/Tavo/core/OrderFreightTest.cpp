@@ -2,7 +2,7 @@
 // the lift fee, the customer's quotation, goods cell edits through the grid's own notices, the
 // form's freight, the window copy on the clipboard and the receipt upload through the seam.
 
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/Clipboard.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"

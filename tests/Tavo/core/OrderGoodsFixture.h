@@ -3,12 +3,12 @@
 // whose fee, unit and region options each test sets.
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/RZBaseDlg.h"
-#include "Tavo/schema/RZTableContainer.h"
-#include "tests/Tavo/framework/DialogHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 

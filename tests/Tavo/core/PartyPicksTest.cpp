@@ -3,8 +3,8 @@
 // the local address book offline), picked, and the related fields filled under the contact marks.
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/framework/RZBaseDlg.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "platform/CodePage.h"
 #include "platform/TestSeams.h"
 #include "tests/Tavo/core/ComboTestSupport.h"

@@ -3,19 +3,19 @@
 // shows from the sample answers, the accounting tree also when its parents come in later
 // chunks.
 
-#include "Tavo/controls/GridRecords.h"
-#include "Tavo/framework/SelectAccountingItemDlg.h"
-#include "Tavo/framework/SelectEmployeeDlg.h"
-#include "Tavo/framework/SelectExpenseTypeDlg.h"
-#include "Tavo/framework/SelectTMSDispatchDlg.h"
-#include "Tavo/framework/SelectUsernameDlg.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/framework/forms/SelectExpenseTypeDlg.h"
+#include "Tavo/framework/forms/SelectTMSDispatchDlg.h"
+#include "Tavo/framework/forms/SelectUsernameDlg.h"
 #include "src/Utf8Literal.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "src/Json.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
-#include "tests/Tavo/framework/PickerViews.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/framework/forms/PickerViews.h"
 #include "Tavo/core/ProgramResources.h"
 
 #include <gtest/gtest.h>

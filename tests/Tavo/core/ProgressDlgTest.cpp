@@ -1,7 +1,7 @@
 // The job progress dialog against the fake service: polling a job to its end (with the file
 // handed to the download), and cancelling a running job.
 
-#include "Tavo/framework/RZProgressDlg.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/core/DialogClientHarness.h"

@@ -2,8 +2,8 @@
 // reply row gets before it becomes a record.
 
 #include "tests/Tavo/core/ListPageHarness.h"
-#include "Tavo/controls/GridRecords.h"
-#include "Tavo/framework/RowStateColors.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/lists/RowStateColors.h"
 
 #include "platform/TestSeams.h"
 

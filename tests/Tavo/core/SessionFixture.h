@@ -3,7 +3,7 @@
 // registry, for company 1001 and working department 7.
 
 #include "Tavo/core/Session.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"

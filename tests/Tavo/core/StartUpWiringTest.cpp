@@ -1,17 +1,17 @@
 // What start-up puts in place for the main dialog's run: the answers form items get from the
 // session and the store, and the region picker's regions from the local store.
 
-#include "Tavo/framework/MyRegionCtrl.h"
+#include "Tavo/framework/orders/MyRegionCtrl.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/CoreItemServices.h"
-#include "Tavo/core/LocalRegionSource.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/core/startup/LocalRegionSource.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "platform/TestSeams.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/SessionFixture.h"
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // drayage-goods, waybill, transfer-order, T-order or distribution-fee page, on the fake service's
 // documents, with every transport button, and recording fakes of the dialogs the pages open.
 
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "tests/Tavo/core/ListPageSample.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/core/WriteOffPageSample.h"
 
-#include "Tavo/framework/WriteOffFeeKinds.h"
+#include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "src/Encoding.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // on the fake service's sample write-off documents, with the write-off buttons, a layout that
 // names its fee columns, and a subclass message-map entry of its own.
 
-#include "Tavo/framework/RZFinanceVerificationSubDlg.h"
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 #include "tests/Tavo/core/TmsListPageSample.h"
 
 #include "platform/Menu.h"

@@ -3,8 +3,8 @@
 
 #include "tests/Tavo/core/WriteOffPageSample.h"
 
-#include "Tavo/framework/RZBaseDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 
 #include <gtest/gtest.h>
 

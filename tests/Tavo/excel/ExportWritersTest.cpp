@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Tavo/controls/ControlsContext.h"
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/ListExport.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/TestSeams.h"

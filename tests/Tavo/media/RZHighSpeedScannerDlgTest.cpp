@@ -4,11 +4,11 @@
 // camera lost while running.
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/media/VideoDevices.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "platform/Jpeg.h"
 #include "platform/Shell.h"
 #include "tests/Tavo/media/ScannerFixture.h"

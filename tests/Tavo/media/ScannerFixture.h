@@ -5,14 +5,14 @@
 
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/media/MediaCreators.h"
 #include "platform/Profile.h"
 #include "platform/SysTime.h"
 #include "platform/TestSeams.h"
 #include "platform/VideoCapture.h"
-#include "tests/Tavo/framework/DialogHarness.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/TempDir.h"
 

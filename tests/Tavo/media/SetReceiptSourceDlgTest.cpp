@@ -1,7 +1,7 @@
 // The receipt-source dialog: the stored source shown, the device list, the device combo
 // following the source, the choice stored on OK only, a disabled device choice replaced at once.
 
-#include "Tavo/framework/UserSettings.h"
+#include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/media/SetReceiptSourceDlg.h"
 #include "Tavo/media/VideoDevices.h"
 #include "tests/Tavo/media/ScannerFixture.h"

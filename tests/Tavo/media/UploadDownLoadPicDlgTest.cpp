@@ -11,7 +11,7 @@
 #include "platform/SysTime.h"
 #include "platform/TestSeams.h"
 #include "src/MD5Builder.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/media/PictureFiles.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDir.h"

@@ -6,13 +6,13 @@
 
 #include "tests/Tavo/core/DialogClientHarness.h"
 
-#include "Tavo/controls/MyListCtrl.h"
-#include "Tavo/framework/BatchPrintJob.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/RZBaseDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/print/BatchPrintJob.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/RZBatchPrintDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
@@ -20,7 +20,7 @@
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 #include "platform/TestSeams.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>

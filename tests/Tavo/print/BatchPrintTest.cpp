@@ -4,7 +4,7 @@
 
 #include "tests/Tavo/print/BatchPrintFixture.h"
 
-#include "Tavo/controls/GridRecords.h"
+#include "Tavo/controls/grid/GridRecords.h"
 #include "platform/Jpeg.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/PrintTemplateLimits.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Base64.h"
 #include "tests/Tavo/print/DesignerFixture.h"

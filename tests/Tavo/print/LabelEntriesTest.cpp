@@ -1,21 +1,21 @@
 // The label entries of a page: the label dialog's answers go to the label print, and the ticked
 // rows of the main list (else the current row) print one job each with a stored template.
 
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/PrintLabelDlg.h"
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/RZTableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <memory>

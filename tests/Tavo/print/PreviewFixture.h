@@ -2,12 +2,12 @@
 // A goods list of many rows in an opener dialog, its print layout built by the opener, a store in
 // a fresh folder and the image printer bound to the print type: what the preview tests show.
 
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
-#include "Tavo/framework/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/print/PrintViewSubDlg.h"
-#include "Tavo/schema/RZTable.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Printer.h"

@@ -1,14 +1,14 @@
 // The label print dialog: the label type's templates with the first chosen, the columns setting
 // within 1 to 6, and the numbers read as their leading digits at OK.
 
-#include "tests/Tavo/framework/DialogHarness.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
 
 #include "Tavo/controls/MyComboBox.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/ItemWindows.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/PrintLabelDlg.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Utf8Literal.h"

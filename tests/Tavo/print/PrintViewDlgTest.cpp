@@ -4,7 +4,7 @@
 #include "PreviewFixture.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/PrinterEnum.h"
+#include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/print/PrintViewDlg.h"
 #include "platform/ComboBox.h"

@@ -4,7 +4,7 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/InputNumberDlg.h"
+#include "Tavo/framework/forms/InputNumberDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/SetTableFormatDlg.h"
 #include "Tavo/print/SortItemDlg.h"

@@ -2,8 +2,8 @@
 // store, from the parameter tree's JSON text and from a write, parse and read of the layout,
 // quotes and Chinese captions included.
 
-#include "Tavo/schema/ControlItem.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"

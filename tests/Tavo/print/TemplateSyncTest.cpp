@@ -1,6 +1,6 @@
 // The start-up synchronisation of print templates over a company with more templates than one
 // page of the version list: every page is read before any local row is dropped.
-#include "tests/Tavo/core/SyncFixture.h"
+#include "tests/Tavo/core/startup/SyncFixture.h"
 
 #include <functional>
 #include <set>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "tests/support/TempDir.h"
 

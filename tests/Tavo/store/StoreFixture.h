@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"

@@ -4,8 +4,8 @@
 
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
-#include "Tavo/framework/DialogMap.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/HomePageMath.h"
 #include "Tavo/workspace/RZHomePage.h"
 #include "Tavo/workspace/RZHomePageSubDlg.h"

@@ -4,7 +4,7 @@
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/workspace/DrayageTitles.h"
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"

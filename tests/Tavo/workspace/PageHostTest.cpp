@@ -3,12 +3,12 @@
 // service.
 
 #include "Tavo/controls/QueryDlg.h"
-#include "Tavo/framework/ChildPageTemplate.h"
-#include "Tavo/framework/RZManageSubDlg.h"
-#include "Tavo/schema/RZTable.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 
 using namespace platform::test;

@@ -1,7 +1,7 @@
 // The scrolling host: bars, ranges, viewport and content place for contents smaller and larger
 // than the host, with and without its frame; the wheel rule; drag steps through the bars.
 
-#include "Tavo/framework/ScrollViewDlg.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 
 using namespace platform::test;

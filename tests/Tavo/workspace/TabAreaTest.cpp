@@ -3,9 +3,9 @@
 // option, settings a page has before its window exists, ids that open nothing, the tool-bar
 // column; then the first tabs after login and the tabs remembered per user on a real tavo.db.
 
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/DialogMap.h"
-#include "Tavo/framework/RZManageSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"

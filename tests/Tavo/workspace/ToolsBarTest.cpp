@@ -3,8 +3,8 @@
 // dialog through the dialog seam; the screen cover that only the login's password ends.
 
 #include "Tavo/core/RZAPIClient.h"
-#include "Tavo/framework/DialogFactory.h"
-#include "Tavo/framework/MyDialogShared.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/workspace/GetPasswordDlg.h"
 #include "Tavo/workspace/ScreenCoverDlg.h"

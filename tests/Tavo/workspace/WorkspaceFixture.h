@@ -6,14 +6,14 @@
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/ChildPageTemplate.h"
-#include "Tavo/framework/DialogEnvironment.h"
-#include "Tavo/schema/TableContainer.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/TestSeams.h"
 #include "platform/Wnd.h"
 #include "src/ParamItem.h"
-#include "tests/Tavo/framework/ItemWindowsScope.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "Tavo/workspace/RZMainTabSubDlg.h"
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
-#include "Tavo/schema/ControlItem.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"

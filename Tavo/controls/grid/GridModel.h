@@ -1,0 +1,143 @@
+#pragma once
+// CGridModel: the storage of the data grid. Rows sit in a vector in display order with an index
+// by row id; each row owns a slot, and every column keeps its cells by slot, so a row reaches
+// its cells by column index and a column is read down the rows from one run of memory; the
+// positions of the visible rows are rebuilt lazily, so long fills and filter passes stay linear.
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/RowPool.h"
+
+#include <vector>
+
+enum class SortFamily { Int, Float, Text };
+
+class CGridModel
+{
+  public:
+    CGridModel() = default;
+    ~CGridModel();
+    CGridModel(const CGridModel&) = delete;
+    CGridModel& operator=(const CGridModel&) = delete;
+
+    // ---- columns ----
+    int ColumnCount() const { return static_cast<int>(m_columns.size()); }
+    ColumnInfo* Column(int index) const
+    {
+        return index >= 0 && index < ColumnCount() ? m_columns[static_cast<size_t>(index)] : nullptr;
+    }
+    const std::vector<ColumnInfo*>& Columns() const { return m_columns; }
+    // Inserts a column at the index (clamped) and gives every row a cell for it.
+    ColumnInfo* InsertColumn(int index);
+    // Removes the column and every row's cell of it; FALSE for an unknown index.
+    BOOL DeleteColumn(int index);
+    // The column whose definition item has the name; a first column without one is skipped.
+    ColumnInfo* FindColumnByName(const char* name) const;
+
+    // ---- rows ----
+    // How the cells of a new row start: their background, and whether the first is a check box.
+    // Every cell also takes its column's text colour, and a check column's cell is a check box.
+    struct NewCells {
+        COLORREF bkColor = 0;
+        bool firstIsCheckBox = false;
+    };
+    // A new row with the next id and one cell per column (ids from the cell counter); not linked.
+    RowInfo* AllocateRow(const NewCells& look);
+    RowInfo* AllocateRow() { return AllocateRow(NewCells()); }
+    RowInfo* FindRow(int rowId) const
+    {
+        const int slot = rowId - m_idBase;
+        return rowId > 0 && slot >= 0 && slot < static_cast<int>(m_byId.size())
+                   ? m_byId[static_cast<size_t>(slot)]
+                   : nullptr;
+    }
+    // Links a row into the chain before the visible row at pos (-1 or past the end: append).
+    void LinkRow(RowInfo* row, int pos);
+    // Links a row into the chain right after another row of the chain (or at the head).
+    void LinkAfter(RowInfo* row, RowInfo* after);
+    // Takes a row (not its subtree) off the chain.
+    void UnlinkRow(RowInfo* row);
+    // Frees a row and its subtree; they leave the id index. The row must be off the chain.
+    void FreeRow(RowInfo* row);
+    // Enters a row kept across a reset in the id index again.
+    void IndexRow(RowInfo* row);
+    // Takes every row off the chain and the index, returning them in chain order.
+    std::vector<RowInfo*> TakeAllRows();
+    // Frees rows that TakeAllRows returned, with their subtrees, when they were every row held.
+    void FreeEveryRow(const std::vector<RowInfo*>& rows);
+    int NextRowId() const { return m_nextRowId; }
+    int NextCellId() const { return m_nextCellId; }
+
+    // ---- chain and positions ----
+    const std::vector<RowInfo*>& Chain() const { return m_chain; }
+    int ChainSize() const { return static_cast<int>(m_chain.size()); }
+    RowInfo* ChainAt(int index) const
+    {
+        return index >= 0 && index < ChainSize() ? m_chain[static_cast<size_t>(index)] : nullptr;
+    }
+    // Chain position of a row in the chain (after the indexes are brought up to date).
+    int ChainIndex(const RowInfo* row) const;
+    int VisibleCount() const;
+    RowInfo* VisibleRow(int pos) const;
+    // The visible position of a visible row, -1 for a hidden one or one off the chain.
+    int VisibleIndex(const RowInfo* row) const;
+    // Call after any row's m_visible changed or rows moved.
+    void InvalidatePositions() { m_positionsDirty = true; }
+    // Makes m_index and m_visibleIndex of every chained row current.
+    void UpdatePositions() const;
+    // Nearest visible row before or after the chain position (excluded); null when none.
+    RowInfo* VisibleBefore(int chainIndex) const;
+    RowInfo* VisibleAfter(int chainIndex) const;
+
+    // ---- tree ----
+    // Unlinks the expanded row's descendants from the chain; returns the row that follows it.
+    RowInfo* CollapseRow(RowInfo* row);
+    // Links the row's direct children right after it.
+    void ExpandRow(RowInfo* row);
+
+    // ---- sorting ----
+    // Stable sort of the whole chain by the column's texts.
+    void Sort(int columnIndex, SortFamily family, bool descending);
+
+    // ---- totals ----
+    // Moves the column's local total by the change from oldText to newText.
+    static bool AdjustTotal(ColumnInfo& column, const CString& newText, const CString& oldText);
+    void ClearTotals(bool skipFirstWithoutItem);
+    // A number text cut to its first `limit` bytes, without redundant zeros (0 gives "").
+    static std::string CutNumber(const std::string& text, size_t limit);
+    // Adds every cell of a shown row to its column's total (no row-count columns).
+    void AddRowToTotals(RowInfo& row);
+    // Rebuilds every total from the visible rows.
+    void RebuildTotals();
+
+    // ---- filtering ----
+    // Upper-cases ASCII letters of single-byte characters only; double-byte ones stay.
+    static std::string FoldCase(const std::string& gbk);
+    // True when the folded needle occurs in the text at a character boundary, ignoring case.
+    static bool ContainsFolded(const std::string& text, const std::string& foldedNeedle);
+
+  private:
+    void FreeSubtree(RowInfo* row);
+    // Destroys the row records of a subtree; their cells and their storage are left to the caller.
+    void DestroySubtree(RowInfo* row);
+    void Unindex(const RowInfo* row);
+    int TakeSlot();
+    void ReleaseSlot(int slot);
+
+    CRowPool m_rowPool; // first: it outlives every row
+    std::vector<ColumnInfo*> m_columns;
+    int m_columnsMade = 0;
+    std::vector<RowInfo*> m_chain;
+    // Row id -> row for ids from m_idBase on; a reset moves the base past every freed id, so
+    // the index stays as long as the rows held, although ids are never reused.
+    std::vector<RowInfo*> m_byId;
+    int m_idBase = 1;
+    mutable std::vector<RowInfo*> m_visibleRows;
+    mutable bool m_positionsDirty = false;
+    int m_nextRowId = 1;
+    int m_nextCellId = 5000;
+    // Row slots: every column has cells for slots below m_slotCount. Freed slots are reused;
+    // once no row is left numbering starts again at 0, so a new fill reads in memory order.
+    std::vector<int> m_freeSlots;
+    int m_slotCount = 0;
+    int m_liveRows = 0;
+};

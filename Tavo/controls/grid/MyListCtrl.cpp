@@ -1,0 +1,906 @@
+// The grid's life cycle, insertion, row and column operations, batching and totals.
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
+
+#include "Tavo/controls/SharedImages.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemText.h"
+#include "platform/Button.h"
+#include "platform/Clipboard.h"
+#include "platform/Menu.h"
+#include "platform/WinApp.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+int g_fontSizeSetting = 0;
+const CString kNoText;
+
+INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
+{
+    return column.ValueKind() == "int" ? std::atoi(text.c_str()) : ParseFixedPoint(text.c_str(), 8);
+}
+
+} // namespace
+
+void CopyTextToClipboard(const CString& text)
+{
+    CWnd* main = AfxGetMainWnd();
+    if (!OpenClipboard(main != nullptr ? main->m_hWnd : nullptr))
+        return;
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(text.GetLength()) + 1);
+    if (block != nullptr) {
+        void* bytes = GlobalLock(block);
+        std::memcpy(bytes, text.GetString(), static_cast<size_t>(text.GetLength()) + 1);
+        GlobalUnlock(block);
+        if (SetClipboardData(CF_TEXT, block) == nullptr)
+            GlobalFree(block);
+    }
+    CloseClipboard();
+}
+
+BEGIN_MESSAGE_MAP(CMyListCtrl, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
+ON_MESSAGE(WM_GRID_INTERNAL, OnGridInternal)
+ON_MESSAGE(WM_SCROLLBAR_NOTIFY, OnScrollBarNotify)
+ON_MESSAGE(WM_MY_NOTIFY, OnGridCode)
+END_MESSAGE_MAP()
+
+void CMyListCtrl::SetFontSizeSetting(int setting)
+{
+    g_fontSizeSetting = setting;
+}
+
+int CMyListCtrl::GetFontSizeSetting()
+{
+    return g_fontSizeSetting;
+}
+
+CMyListCtrl::CMyListCtrl()
+{
+    m_rowHeight = g_fontSizeSetting == 1 ? 28 : g_fontSizeSetting == 2 ? 30 : 24;
+    m_requestedRowHeight = m_rowHeight;
+}
+
+CMyListCtrl::~CMyListCtrl()
+{
+    DestroyContents();
+    m_headerBuffer.Release();
+    m_bodyBuffer.Release();
+    m_totalsBuffer.Release();
+    m_serverTotalsBuffer.Release();
+}
+
+void CMyListCtrl::Buffer::Release()
+{
+    if (!Exists())
+        return;
+    dc.SelectObject(old);
+    old = nullptr;
+    bitmap.DeleteObject();
+    dc.DeleteDC();
+    rect.SetRectEmpty();
+}
+
+bool CMyListCtrl::Buffer::Make(CDC* windowDc, const CRect& where)
+{
+    Release();
+    if (where.Width() <= 0 || where.Height() <= 0)
+        return false;
+    if (!dc.CreateCompatibleDC(windowDc) ||
+        !bitmap.CreateCompatibleBitmap(windowDc, where.Width(), where.Height())) {
+        dc.DeleteDC();
+        return false;
+    }
+    old = dc.SelectObject(&bitmap);
+    rect = where;
+    return true;
+}
+
+int CMyListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    LoadSharedImages(m_imageList);
+    if (m_headerFont == nullptr) {
+        m_headerFont = new CFont;
+        m_headerFont->CreatePointFont(100, "微软雅黑");
+        m_headerFontOwned = TRUE;
+    }
+    m_hScroll.m_nBarType = 1;
+    m_vScroll.m_nBarType = 2;
+    m_hScroll.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 16, 16), this, 5000);
+    m_vScroll.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 16, 16), this, 5001);
+    m_corner.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 16, 16), this, 5002);
+    MeasureTextHeight();
+    m_rowHeaderWidth = 20;
+    LayoutScrollBars();
+    SetTimer(kFilterTimer, 200);
+    return 0;
+}
+
+void CMyListCtrl::OnDestroy()
+{
+    KillTimer(kFilterTimer);
+    CWnd::OnDestroy();
+    DestroyContents();
+}
+
+void CMyListCtrl::DestroyContents()
+{
+    for (RowInfo* row : m_model.TakeAllRows())
+        m_model.FreeRow(row);
+    while (m_model.ColumnCount() > 0)
+        m_model.DeleteColumn(m_model.ColumnCount() - 1);
+    for (ColumnGroup* group : m_groups)
+        delete group;
+    m_groups.clear();
+    m_selectedRow = nullptr;
+    m_topRow = nullptr;
+    m_editCell = nullptr;
+    m_pressedCheckCell = nullptr;
+    m_pressedColumn = nullptr;
+    m_resizeColumn = nullptr;
+    m_valueMenuColumn = nullptr;
+    m_sortColumn = nullptr;
+    m_imageList.DeleteImageList();
+    for (auto [font, owned] :
+         {std::pair{&m_headerFont, &m_headerFontOwned}, std::pair{&m_cellFont, &m_cellFontOwned}}) {
+        if (*font != nullptr && *owned)
+            delete *font;
+        *font = nullptr;
+        *owned = FALSE;
+    }
+}
+
+// ---- model ----
+
+RowInfo* CMyListCtrl::CreateRow(int pos)
+{
+    CGridModel::NewCells look;
+    look.bkColor = m_bkColor;
+    look.firstIsCheckBox = m_checkFirstColumn != 0;
+    RowInfo* row = m_model.AllocateRow(look);
+    row->m_visible = m_newRowsHidden ? 0 : 1;
+    const int shownPos = pos < 0 ? m_model.VisibleCount() : pos;
+    row->m_visibleIndex = shownPos;
+    if (HasSequenceColumn() && !row->m_cells.empty()) {
+        char number[16];
+        const char* end = std::to_chars(number, number + sizeof number, shownPos + 1).ptr;
+        row->m_cells[0].SetText(CString(number, static_cast<int>(end - number)));
+    }
+    for (size_t i = 0; i < row->m_cells.size(); ++i) {
+        CControlItem* item = m_model.Column(static_cast<int>(i))->m_item;
+        if (item == nullptr || item->default_value.IsEmpty())
+            continue;
+        RowItem& cell = row->m_cells[i];
+        // Item defaults are UTF-8 like every item value; cells hold GBK.
+        if (item->type == "combo" && (item->fmt & 0x2) != 0) {
+            const CString shown = item->GetDisplayText(item->default_value);
+            if (!shown.IsEmpty()) {
+                cell.SetValue(item->default_value);
+                cell.SetText(shown);
+            }
+        } else {
+            cell.SetText(CString(ItemTextToGbk(item->default_value.str())));
+            if (item->type == "combo")
+                cell.SetValue(item->default_value);
+        }
+    }
+    return row;
+}
+
+void CMyListCtrl::AddColumnGroup(ColumnGroup* group)
+{
+    if (group != nullptr)
+        m_groups.push_back(group);
+}
+
+void CMyListCtrl::LoadConstantValues()
+{
+    for (ColumnInfo* column : m_model.Columns())
+        column->LoadConstantValues();
+}
+
+// ---- insertion ----
+
+void CMyListCtrl::CreateClearButton(ColumnInfo* column)
+{
+    auto* item = new CControlItem;
+    item->name = "seq";
+    item->type = "button";
+    item->displayname = "清除";
+    item->value_font_name = "微软雅黑";
+    item->value_font_size = 10;
+    item->id = m_nextEditorId++;
+    item->bk_color = m_headerBkColor;
+    item->focus_bk_color = RGB(52, 118, 185);
+    item->pressed_bk_color = RGB(179, 168, 150);
+    item->alt_bk_color = RGB(16, 82, 149);
+    item->focus_text_color = RGB(255, 255, 255);
+    item->pressed_text_color = RGB(255, 255, 255);
+    item->alt_text_color = RGB(255, 255, 255);
+    column->m_filterItem = item;
+    if (m_hWnd == nullptr)
+        return;
+    // The layer's push button stands in until the owner-drawn button can be made from items.
+    auto* button = new CButton;
+    if (button->Create("清除", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 40, 18), this,
+                       static_cast<UINT>(item->id)))
+        item->window = button;
+    else
+        delete button;
+}
+
+int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags)
+{
+    const int editRow = m_editCell != nullptr ? m_editCell->m_row->m_id : 0;
+    int editColumn = m_editCell != nullptr ? m_editCell->m_column->m_index : -1;
+    const int pressedRow = m_pressedCheckCell != nullptr ? m_pressedCheckCell->m_row->m_id : 0;
+    int pressedColumn = m_pressedCheckCell != nullptr ? m_pressedCheckCell->m_column->m_index : -1;
+
+    ColumnInfo* column = nullptr;
+    if (m_model.ColumnCount() == 0) {
+        column = m_model.InsertColumn(0);
+        if (HasSequenceColumn()) {
+            column->m_cellFlags = 0x10000000;
+            column->m_headerFlags = GRID_HEADER_CENTER;
+            column->m_caption = "序号";
+            column->m_kindFlags = GRID_KIND_SEQUENCE;
+            if ((m_style & 0x20) != 0)
+                column->m_headerFlags |= GRID_HEADER_CHECK;
+            if (HasFilterRow())
+                CreateClearButton(column);
+        }
+    } else {
+        const int count = m_model.ColumnCount();
+        column = m_model.InsertColumn(pos >= count ? count : std::max(pos, 1));
+    }
+    if (caption != nullptr)
+        column->m_caption = caption;
+    column->m_kindFlags = kindFlags;
+    column->m_headerFlags |= headerFlags;
+    column->m_cellFlags |= cellFlags;
+    const ColumnInfo* before = m_model.Column(column->m_index - 1);
+    column->m_rect = CRect(before != nullptr ? before->m_rect.right : 0, 0, 0, 0);
+    column->m_rect.right = column->m_rect.left;
+
+    const int index = column->m_index;
+    if (editColumn >= index)
+        ++editColumn;
+    if (pressedColumn >= index)
+        ++pressedColumn;
+    m_editCell = editRow != 0 ? CellOf(editRow, editColumn) : nullptr;
+    m_pressedCheckCell = pressedRow != 0 ? CellOf(pressedRow, pressedColumn) : nullptr;
+    if (index == 0) {
+        for (RowInfo* row : m_model.Chain()) {
+            RowItem& cell = row->m_cells[0];
+            cell.m_isCheckBox = m_checkFirstColumn ? 1 : 0;
+            if (HasSequenceColumn())
+                cell.SetText(CString(std::to_string(m_model.VisibleIndex(row) + 1)));
+            if (row->m_checkedCount > 0)
+                cell.m_checked = 1;
+        }
+    }
+    if (!Suspended())
+        Redraw();
+    return index;
+}
+
+int CMyListCtrl::InsertItem(int pos, const char* text)
+{
+    RowInfo* row = CreateRow(pos);
+    if (!row->m_cells.empty() && text != nullptr)
+        row->m_cells[0].SetText(text);
+    LinkRow(row, pos);
+    return row->m_id;
+}
+
+void CMyListCtrl::SetEditable(bool on)
+{
+    const int value = on ? 1 : 0;
+    if (value == m_editable)
+        return;
+    if (m_editCell != nullptr) {
+        PlaceEditor(TRUE);
+        if (!on)
+            EndEdit(m_editCell);
+    }
+    m_editable = value;
+    if (m_hWnd != nullptr) {
+        Redraw();
+        Invalidate(FALSE);
+    }
+}
+
+// ---- row and column operations ----
+
+void CMyListCtrl::LinkRow(RowInfo* row, int pos)
+{
+    const bool wasFirst = m_topRow != nullptr && m_model.ChainIndex(m_topRow) == 0;
+    m_model.LinkRow(row, pos);
+    ++m_loadedRows;
+    if (m_topRow == nullptr || (wasFirst && m_model.ChainIndex(row) == 0 && row->m_visible))
+        m_topRow = m_model.VisibleRow(0);
+    if (Suspended() || m_hWnd == nullptr)
+        return;
+    const int at = m_model.VisibleIndex(row);
+    if (at >= 0 && at - TopIndex() <= m_rowsPerPage)
+        BlitToScreen();
+    PlaceEditor(FALSE);
+    LayoutScrollBars();
+}
+
+int CMyListCtrl::InsertChildItem(int parentId, int, int, int)
+{
+    if (parentId == 0)
+        return 0;
+    RowInfo* parent = m_model.FindRow(parentId);
+    if (parent == nullptr)
+        return 0;
+    RowInfo* row = CreateRow(-1);
+    row->m_parent = parent;
+    const bool parentShown = m_model.ChainIndex(parent) >= 0;
+    if (parent->m_children.empty()) {
+        parent->m_children.push_back(row);
+        if (!parentShown) {
+            parent->m_expanded = 0;
+        } else {
+            parent->m_expanded = 1;
+            m_model.LinkAfter(row, parent);
+        }
+    } else {
+        parent->m_children.push_back(row);
+        if (parentShown && parent->m_expanded) {
+            // After the whole subtree of the parent.
+            int end = m_model.ChainIndex(parent) + 1;
+            for (RowInfo* r = m_model.ChainAt(end); r != nullptr; r = m_model.ChainAt(end)) {
+                const RowInfo* a = r->m_parent;
+                while (a != nullptr && a != parent)
+                    a = a->m_parent;
+                if (a == nullptr)
+                    break;
+                ++end;
+            }
+            m_model.LinkAfter(row, m_model.ChainAt(end - 1));
+        }
+    }
+    if (m_topRow == nullptr)
+        m_topRow = m_model.VisibleRow(0);
+    if (!Suspended() && parent->m_expanded && m_hWnd != nullptr)
+        BlitToScreen();
+    if (!Suspended())
+        LayoutScrollBars();
+    ++m_loadedRows;
+    return row->m_id;
+}
+
+int CMyListCtrl::DeleteItem(int rowId)
+{
+    RowInfo* row = m_model.FindRow(rowId);
+    if (row == nullptr || m_model.ChainIndex(row) < 0)
+        return 0;
+    RowInfo* const before = m_selectedRow;
+    CollapseRow(row);
+    const int at = m_model.ChainIndex(row);
+    const bool wasVisible = row->m_visible != 0;
+    if (row == m_topRow) {
+        const int remaining = m_model.VisibleCount() - TopIndex();
+        RowInfo* prev = m_model.VisibleBefore(at);
+        RowInfo* next = m_model.VisibleAfter(at);
+        if (remaining < m_rowsPerPage)
+            m_topRow = prev != nullptr ? prev : next;
+        else
+            m_topRow = next != nullptr ? next : prev;
+    }
+    RowInfo* newSelection = m_selectedRow;
+    if (row == m_selectedRow) {
+        if (!Suspended())
+            SendParent(WM_MY_NOTIFY, NOTIFY_LIST_SEL_CHANGED, GetDlgCtrlID());
+        RowInfo* next = m_model.VisibleAfter(at);
+        newSelection = next != nullptr ? next : m_model.VisibleBefore(at);
+    }
+    if (m_editCell != nullptr && m_editCell->m_row == row) {
+        HideEditor();
+        m_editCell = nullptr;
+    }
+    if (m_pressedCheckCell != nullptr && m_pressedCheckCell->m_row == row)
+        m_pressedCheckCell = nullptr;
+    // Totals describe the rows shown, so only a shown row takes its amounts away.
+    if (wasVisible) {
+        for (RowItem& cell : row->m_cells)
+            SubtractFromTotal(&cell);
+    }
+    for (RowItem& cell : row->m_cells) {
+        cell.m_column->RemoveValue(cell.Text());
+        if (cell.m_checked)
+            --cell.m_column->m_checkedCount;
+    }
+    m_model.UnlinkRow(row);
+    m_model.FreeRow(row);
+    m_selectedRow = Suspended() ? nullptr : newSelection;
+    if (m_topRow == nullptr)
+        m_topRow = m_model.VisibleRow(0);
+    SetNumberTotals();
+    if (!Suspended()) {
+        BlitToScreen();
+        BlitTotals();
+        if (m_selectedRow != before && m_selectedRow != nullptr)
+            PostCode(NOTIFY_ITEM_CHANGED);
+        LayoutScrollBars();
+    }
+    --m_loadedRows;
+    return 0;
+}
+
+void CMyListCtrl::DeleteAllItems(int clearServerTotals)
+{
+    m_loadedRows = 0;
+    const std::vector<RowInfo*> rows = m_model.TakeAllRows();
+    const auto keeps = [this](RowInfo* row) {
+        const RowItem* first = row->Cell(0);
+        return m_keepChecked && first != nullptr && first->m_isCheckBox && first->m_checked;
+    };
+    std::vector<RowInfo*> kept;
+    if (std::none_of(rows.begin(), rows.end(), keeps)) {
+        m_model.FreeEveryRow(rows);
+    } else {
+        for (RowInfo* row : rows) {
+            if (keeps(row)) {
+                for (RowInfo* child : row->m_children)
+                    m_model.FreeRow(child);
+                row->m_children.clear();
+                row->m_expanded = 0;
+                kept.push_back(row);
+            } else {
+                m_model.FreeRow(row);
+            }
+        }
+    }
+    m_selectedRow = nullptr;
+    m_topRow = nullptr;
+    m_editCell = nullptr;
+    m_pressedCheckCell = nullptr;
+    m_resizeColumn = nullptr;
+    for (ColumnInfo* column : m_model.Columns()) {
+        if (column->m_item != nullptr && column->m_item->window != nullptr &&
+            column->m_item->window->m_hWnd != nullptr)
+            column->m_item->window->ShowWindow(SW_HIDE);
+        if (column->m_index > 0) {
+            column->m_total.clear();
+            column->m_totalValue = 0;
+            if (clearServerTotals == 1) {
+                column->m_serverTotal.clear();
+                column->m_serverTotalValue = 0;
+            }
+        }
+        column->m_checkedCount = 0;
+        column->m_headerChecked = 0;
+    }
+    // Kept rows carry their ticks, so the column counts are rebuilt from them.
+    int pos = 0;
+    for (RowInfo* row : kept) {
+        row->m_visible = 1;
+        RowPassesFilters(row);
+        m_model.IndexRow(row);
+        for (RowItem& cell : row->m_cells) {
+            if (cell.m_checked) {
+                ++cell.m_column->m_checkedCount;
+                cell.m_column->m_headerChecked = 1;
+            }
+        }
+        LinkRow(row, pos++);
+    }
+    PostMessage(WM_GRID_INTERNAL, 10, 0);
+    LayoutScrollBars();
+    if (!Suspended() && m_hWnd != nullptr) {
+        Redraw();
+        Invalidate(TRUE);
+    }
+}
+
+void CMyListCtrl::DeleteColumn(int index)
+{
+    if (m_model.Column(index) == nullptr)
+        return;
+    if (m_editCell != nullptr) {
+        HideEditor();
+        m_editCell = nullptr;
+    }
+    m_pressedCheckCell = nullptr;
+    if (m_sortColumn == m_model.Column(index))
+        m_sortColumn = nullptr;
+    if (m_resizeColumn == m_model.Column(index))
+        m_resizeColumn = nullptr;
+    m_model.DeleteColumn(index);
+    int x = 0;
+    for (ColumnInfo* column : m_model.Columns()) {
+        const int width = column->Width();
+        column->m_rect.left = x;
+        column->m_rect.right = x + width;
+        x += width;
+    }
+    m_scrollX = 0;
+    if (!Suspended())
+        Redraw();
+}
+
+void CMyListCtrl::ClearFilters()
+{
+    m_suppressEditNotify = 1;
+    m_filterKey.clear();
+    bool filtered = false;
+    int cleared = 0;
+    for (ColumnInfo* column : m_model.Columns()) {
+        if (column->m_index == 0)
+            continue;
+        CControlItem* item = column->m_filterItem;
+        if (item != nullptr && item->window != nullptr && item->window->m_hWnd != nullptr) {
+            if (!column->m_filterValue.empty()) {
+                column->m_filterValue.clear();
+                filtered = true;
+            }
+            if (!FilterEditorText(column).IsEmpty()) {
+                SetFilterEditorText(column, kNoText);
+                ++cleared;
+            }
+        }
+        column->m_total.clear();
+        column->m_totalValue = 0;
+    }
+    if (filtered) {
+        m_editCell = nullptr;
+        m_selectedRow = nullptr;
+        for (RowInfo* row : m_model.Chain())
+            row->m_visible = 1;
+        m_model.InvalidatePositions();
+        m_topRow = m_model.VisibleRow(0);
+        RenumberSeqColumn(1);
+        m_model.RebuildTotals();
+        SetNumberTotals();
+        BlitToScreen();
+        LayoutScrollBars();
+    }
+    m_suppressEditNotify = 0;
+    if (cleared > 0 && m_loadedRows < m_totalRows)
+        PostParent(WM_MY_NOTIFY, NOTIFY_QUERY_LIST, 0);
+}
+
+void CMyListCtrl::UncheckAll()
+{
+    // An internal pass: it restores the caller's suspension instead of ending it.
+    const int wasUpdating = m_updating;
+    m_updating = 1;
+    for (RowInfo* row : m_model.Chain()) {
+        for (RowItem& cell : row->m_cells) {
+            if (!cell.m_checked)
+                continue;
+            cell.m_checked = 0;
+            --cell.m_column->m_checkedCount;
+            --row->m_checkedCount;
+        }
+    }
+    for (ColumnInfo* column : m_model.Columns()) {
+        if (column->m_checkedCount <= 0)
+            column->m_headerChecked = 0;
+    }
+    m_updating = wasUpdating;
+    SetNumberTotals();
+    if (m_hWnd != nullptr && !Suspended()) {
+        Redraw();
+        PlaceEditor(FALSE);
+        LayoutScrollBars();
+    }
+}
+
+void CMyListCtrl::UncheckColumn(int index)
+{
+    ColumnInfo* column = m_model.Column(index);
+    if (column == nullptr)
+        return;
+    for (RowInfo* row : m_model.Chain()) {
+        RowItem* cell = row->Cell(index);
+        if (cell == nullptr || !cell->m_checked)
+            continue;
+        cell->m_checked = 0;
+        --column->m_checkedCount;
+        --row->m_checkedCount;
+        RepaintRow(row);
+    }
+}
+
+void CMyListCtrl::ClearCellStates()
+{
+    for (RowInfo* row : m_model.Chain()) {
+        for (RowItem& cell : row->m_cells)
+            cell.m_editState = 0;
+    }
+}
+
+void CMyListCtrl::RefreshValueMaps(int reloadValues)
+{
+    for (ColumnInfo* column : m_model.Columns()) {
+        if (column->m_index == 0 && column->m_item == nullptr)
+            continue;
+        column->m_total.clear();
+        column->m_totalValue = 0;
+        if (reloadValues == 1)
+            column->LoadConstantValues();
+    }
+}
+
+BOOL CMyListCtrl::RowPassesFilters(RowInfo* row)
+{
+    if (!HasFilterRow())
+        return TRUE;
+    for (RowItem& cell : row->m_cells) {
+        if (cell.m_column->m_filterItem == nullptr || cell.m_column->m_index == 0)
+            continue;
+        const CString value = FilterEditorText(cell.m_column);
+        if (value.IsEmpty())
+            continue;
+        if (!CGridModel::ContainsFolded(cell.Text().str(), CGridModel::FoldCase(value.str()))) {
+            row->m_visible = 0;
+            m_model.InvalidatePositions();
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CMyListCtrl::SubtractFromTotal(RowItem* cell)
+{
+    if (cell == nullptr || cell->Text().IsEmpty())
+        return;
+    AdjustColumnTotal(cell, kNoText, cell->Text(), !Suspended());
+}
+
+RowInfo* CMyListCtrl::CollapseRow(RowInfo* row)
+{
+    if (m_selectedRow != nullptr && m_selectedRow != row) {
+        for (const RowInfo* a = m_selectedRow->m_parent; a != nullptr; a = a->m_parent) {
+            if (a == row && row->m_expanded) {
+                m_selectedRow = nullptr;
+                break;
+            }
+        }
+    }
+    return m_model.CollapseRow(row);
+}
+
+// ---- batching, numbering and totals ----
+
+void CMyListCtrl::BeginUpdate()
+{
+    m_updating = 1;
+}
+
+void CMyListCtrl::EndUpdate()
+{
+    m_updating = 0;
+    if (m_model.VisibleCount() != m_numberTotalCount)
+        SetNumberTotals();
+    if (m_topRow == nullptr || !m_topRow->m_visible)
+        m_topRow = m_model.VisibleRow(0);
+    if (m_hWnd == nullptr)
+        return;
+    LayoutAndRepaint(true);
+    PlaceEditor(FALSE);
+}
+
+void CMyListCtrl::SetNumberTotals()
+{
+    const int count = m_model.VisibleCount();
+    m_numberTotalCount = count;
+    // A count shows as a plain number, and none as no text; this runs once per row of a fill.
+    char number[16];
+    const size_t length =
+        count > 0 ? static_cast<size_t>(std::to_chars(number, number + sizeof number, count).ptr - number)
+                  : 0;
+    for (ColumnInfo* column : m_model.Columns()) {
+        if (column->GetTotalKind() == TotalKind::RowCount)
+            column->m_total.assign(number, length);
+    }
+}
+
+void CMyListCtrl::SetTotalRows(int count)
+{
+    m_totalRows = count;
+    if (count == 0)
+        UncheckAll();
+}
+
+void CMyListCtrl::SetServerTotals(const CAPPParamItem* sum)
+{
+    if (sum == nullptr)
+        return;
+    for (const auto& child : sum->children) {
+        ColumnInfo* column = m_model.FindColumnByName(child->name.c_str());
+        if (column == nullptr)
+            continue;
+        column->m_serverTotal = CGridModel::CutNumber(child->value, 30);
+        column->m_serverTotalValue = TotalValueOf(*column, column->m_serverTotal);
+    }
+    if (m_hWnd == nullptr)
+        return;
+    if (m_totalsBuffer.Exists()) {
+        PaintTotals(&m_totalsBuffer.dc, false);
+        Blit(m_totalsBuffer);
+    }
+    if (m_showServerTotals && m_serverTotalsBuffer.Exists()) {
+        PaintTotals(&m_serverTotalsBuffer.dc, true);
+        Blit(m_serverTotalsBuffer);
+    }
+}
+
+void CMyListCtrl::SetColumnTotal(int index, const char* text)
+{
+    ColumnInfo* column = m_model.Column(index);
+    if (column == nullptr)
+        return;
+    column->m_total = text != nullptr ? text : "";
+    column->m_totalValue = text != nullptr ? TotalValueOf(*column, column->m_total) : 0;
+    RepaintTotalsCell(column);
+}
+
+void CMyListCtrl::SetColumnServerTotal(int index, const char* text)
+{
+    ColumnInfo* column = m_model.Column(index);
+    if (column == nullptr)
+        return;
+    column->m_serverTotal = text != nullptr ? CGridModel::CutNumber(text, 30) : std::string();
+    column->m_serverTotalValue = text != nullptr ? TotalValueOf(*column, column->m_serverTotal) : 0;
+    if (m_hWnd != nullptr && m_showServerTotals && m_serverTotalsBuffer.Exists()) {
+        PaintTotals(&m_serverTotalsBuffer.dc, true);
+        Blit(m_serverTotalsBuffer);
+    }
+}
+
+void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText,
+                                    BOOL repaint)
+{
+    ColumnInfo* column = cell->m_column;
+    if (column->m_item == nullptr)
+        return;
+    if (column->GetTotalKind() == TotalKind::RowCount) {
+        SetNumberTotals();
+    } else if (!CGridModel::AdjustTotal(*column, newText, oldText)) {
+        return;
+    }
+    if (repaint && !Suspended())
+        RepaintTotalsCell(column);
+}
+
+void CMyListCtrl::ShowAllRows()
+{
+    RefreshValueMaps(0);
+    for (RowInfo* row : m_model.Chain())
+        row->m_visible = 1;
+    m_model.InvalidatePositions();
+    m_topRow = m_model.VisibleRow(0);
+    m_model.RebuildTotals();
+    SetNumberTotals();
+    if (m_totalsBuffer.Exists()) {
+        PaintTotals(&m_totalsBuffer.dc, false);
+        Blit(m_totalsBuffer);
+    }
+}
+
+void CMyListCtrl::RenumberSequence()
+{
+    if (!HasSequenceColumn())
+        return;
+    const int count = m_model.VisibleCount();
+    for (int n = 0; n < count; ++n) {
+        RowItem* first = m_model.VisibleRow(n)->Cell(0);
+        if (first != nullptr && first->m_column->Name() == "sequence")
+            first->SetText(CString(std::to_string(n + 1)));
+    }
+    BlitToScreen();
+}
+
+void CMyListCtrl::RenumberSeqColumn(int start)
+{
+    ColumnInfo* seq = m_model.FindColumnByName("seq");
+    if (seq == nullptr)
+        return;
+    const int count = m_model.VisibleCount();
+    for (int n = 0; n < count; ++n)
+        m_model.VisibleRow(n)->m_cells[static_cast<size_t>(seq->m_index)].SetText(
+            CString(std::to_string(start + n)));
+}
+
+void CMyListCtrl::RenumberAllRows()
+{
+    m_model.InvalidatePositions();
+}
+
+CString CMyListCtrl::SumColumn(ColumnInfo* column) const
+{
+    if (column == nullptr)
+        return CString();
+    INT64 sum = 0;
+    const int count = m_model.VisibleCount();
+    for (int n = 0; n < count; ++n) {
+        const RowItem* cell = m_model.VisibleRow(n)->Cell(column->m_index);
+        if (cell != nullptr)
+            sum += ParseFixedPoint(cell->Text().GetString(), 6);
+    }
+    return CString(CGridModel::CutNumber(FixedToString(sum, 6), 30));
+}
+
+CMenu* CMyListCtrl::LoadPopup(CMenu& menu, UINT resourceId)
+{
+    if (menu.LoadMenu(resourceId)) {
+        if (CMenu* popup = menu.GetSubMenu(0))
+            return popup;
+        menu.DestroyMenu();
+    }
+    menu.CreatePopupMenu();
+    return &menu;
+}
+
+void CMyListCtrl::ShowCopyMenu(CPoint screen)
+{
+    CMenu menu;
+    CMenu* popup = LoadPopup(menu, IDR_COPY_MENU);
+    if (popup == &menu)
+        popup->AppendMenu(MF_STRING, ID_COPY_TOTAL, "复制");
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
+}
+
+void CMyListCtrl::OnCopyTotal()
+{
+    const ColumnInfo* column = m_model.Column(m_copyColumn);
+    if (column != nullptr)
+        CopyTextToClipboard(CString(ShownTotal(column)));
+}
+
+const std::string& CMyListCtrl::ShownTotal(const ColumnInfo* column) const
+{
+    const bool server = m_useServerTotals && m_model.VisibleCount() >= m_loadedRows && m_totalRows != 0;
+    return server ? column->m_serverTotal : column->m_total;
+}
+
+// ---- notifications ----
+
+void CMyListCtrl::PostParent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* parent = m_hWnd != nullptr ? GetParent() : nullptr;
+    if (parent != nullptr)
+        parent->PostMessage(message, wParam, lParam);
+}
+
+LRESULT CMyListCtrl::SendParent(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* parent = m_hWnd != nullptr ? GetParent() : nullptr;
+    return parent != nullptr ? parent->SendMessage(message, wParam, lParam) : 0;
+}
+
+void CMyListCtrl::PostCode(int code)
+{
+    PostParent(WM_MY_NOTIFY, static_cast<WPARAM>(code), GetDlgCtrlID());
+}

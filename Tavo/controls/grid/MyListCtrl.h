@@ -1,0 +1,467 @@
+#pragma once
+// CMyListCtrl: the program's data grid. The storage lives in CGridModel; this class paints it
+// into back buffers, edits cells in place and reports to its parent with WM_USER messages.
+
+#include "Tavo/controls/grid/GridModel.h"
+#include "Tavo/controls/MyScrollBar.h"
+#include "Tavo/controls/grid/ScrollBarCorner.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiImageList.h"
+
+#include <string>
+
+class CAPPParamItem;
+class CMenu;
+
+inline constexpr UINT ID_COPY_TOTAL = 33173;
+inline constexpr UINT ID_VALUE_MENU_FIRST = 5000;
+inline constexpr UINT IDR_COPY_MENU = 489;
+inline constexpr UINT IDR_VALUE_MENU = 1303;
+
+// A cell in a notification: the row id in the low 32 bits, the column index above them, so
+// ids past 65535 stay exact.
+inline LPARAM MakeGridCellParam(int columnIndex, int rowId)
+{
+    return static_cast<LPARAM>((static_cast<UINT64>(static_cast<UINT>(columnIndex)) << 32) |
+                               static_cast<UINT>(rowId));
+}
+inline int GridParamRowId(LPARAM lParam)
+{
+    return static_cast<int>(static_cast<UINT64>(lParam) & 0xFFFFFFFFu);
+}
+inline int GridParamColumn(LPARAM lParam)
+{
+    return static_cast<int>(static_cast<UINT64>(lParam) >> 32);
+}
+
+class CMyListCtrl : public CWnd
+{
+  public:
+    CMyListCtrl();
+    ~CMyListCtrl() override;
+
+    // Creates the grid as a child window (double clicks on).
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // The session's font-size setting (0, 1, 2), which enlarges rows; set at login.
+    static void SetFontSizeSetting(int setting);
+    static int GetFontSizeSetting();
+
+    CGridModel& Model() { return m_model; }
+    const CGridModel& Model() const { return m_model; }
+
+    // ---- model ----
+    RowInfo* CreateRow(int pos);
+    void AddColumnGroup(ColumnGroup* group);
+    void LoadConstantValues();
+
+    // ---- insertion ----
+    int InsertColumn(int pos, const char* caption, int kindFlags, int headerFlags, int cellFlags);
+    int InsertItem(int pos, const char* text);
+    void SetEditable(bool on);
+
+    // ---- row and column operations ----
+    void LinkRow(RowInfo* row, int pos);
+    int InsertChildItem(int parentId, int = 0, int = 0, int = 0);
+    int DeleteItem(int rowId);
+    void DeleteAllItems(int clearServerTotals = 0);
+    void DeleteColumn(int index);
+    void ClearFilters();
+    void UncheckAll();
+    void UncheckColumn(int index);
+    void ClearCellStates();
+    void RefreshValueMaps(int reloadValues);
+    BOOL RowPassesFilters(RowInfo* row);
+    void SubtractFromTotal(RowItem* cell);
+
+    // ---- reading ----
+    int GetItemCount() const { return m_model.VisibleCount(); }
+    int GetColumnCount() const { return m_model.ColumnCount(); }
+    int GetCheckedCount() const;
+    int GetSelectedItem() const { return m_selectedRow != nullptr ? m_selectedRow->m_id : 0; }
+    int GetRowId(int pos) const;
+    int GetRowIndex(int rowId) const;
+    CRZTable* GetItemData(int rowId) const;
+    CRZTable* GetRowRecord(int pos) const;
+    CRZTable* GetItemDataAt(int index) const;
+    std::string GetItemKey(int rowId) const;
+    RowInfo* FindRow(int rowId) const { return m_model.FindRow(rowId); }
+    RowInfo* GetRowAt(int pos) const { return m_model.VisibleRow(pos); }
+    CString GetItemText(int rowId, int column);
+    CString GetItemTextByName(int rowId, const char* name);
+    CString GetItemValue(int rowId, int column) const;
+    CString GetItemValueByName(int rowId, const char* name) const;
+    int GetCheck(int rowId, int column) const;
+    int GetHeaderCheck(int column) const;
+    ColumnInfo* GetColumn(int index) const { return m_model.Column(index); }
+    ColumnInfo* GetFirstColumn() const;
+    ColumnInfo* FindColumnByName(const char* name) const { return m_model.FindColumnByName(name); }
+    CString GetColumnName(int index) const;
+    std::string GetColumnTotal(const char* name) const;
+    int GetSeqColumnIndex() const { return HasSequenceColumn() ? 0 : -1; }
+    CFont* GetCellFont() const { return m_cellFont; }
+    RowItem* FindCellByName(RowInfo* row, const char* name) const;
+    bool IsItemVisible(int pos) const;
+    void EnsureVisible(int pos);
+    void EditFirstCell();
+    void BuildFilterParams(CAPPParamItem* params) const;
+
+    // ---- writing ----
+    void SetBkColor(COLORREF color) { m_bkColor = color; }
+    void SetGridColor(COLORREF color) { m_gridColor = color; }
+    void SetHeaderTextColor(COLORREF color);
+    void SetTotalBkColor(COLORREF color);
+    void SetSelBkColor(COLORREF color);
+    void SetSelBkColorNoFocus(COLORREF color);
+    void SetSelTextColor(COLORREF color);
+    void SetSelTextColorNoFocus(COLORREF color);
+    void SetHeaderFont(CFont* font);
+    void SetCellFont(CFont* font);
+    void SetCheckFirstColumn(int flag) { m_checkFirstColumn = flag; }
+    void SetResizeCursor(HCURSOR cursor) { m_resizeCursor = cursor; }
+    void SetRowHeight(int height);
+    void SetHeaderHeight(int height);
+
+    // ---- paging settings of the owner ----
+    // The owner dialog's page size, and whether the owner pages this grid (its main list).
+    void SetPageSize(int rows) { m_pageSize = rows; }
+    [[nodiscard]] int GetPageSize() const { return m_pageSize; }
+    void SetPaged(BOOL paged) { m_paged = paged; }
+    [[nodiscard]] BOOL IsPaged() const { return m_paged; }
+    // ---- end of paging settings ----
+
+    int SetColumnWidth(int column, int width);
+    void SetColumnCaption(const CString& name, const CString& caption);
+    void SetHeaderCaption(const CString& name, const char* caption);
+    void SetColumnFilterText(const CString& name, const CString& text);
+    void SetItemText(int rowId, int column, const CString& text, int notify = 0, int deadlineOffset = 0,
+                     int cellFlags = 0);
+    int SetItemTextByName(int rowId, const char* name, const CString& text, int notify = 0,
+                          int deadlineOffset = 0, int cellFlags = 0);
+    void SetItemValue(int rowId, int column, const CString& value, int notify = 0);
+    void SetItemValueByName(int rowId, const char* name, const CString& value, int notify = 0);
+    void SetCheck(int rowId, int column, int state, int notify = 0);
+    int SetChildChecks(RowInfo* row, int column, int state);
+    void CheckColumn(int column, int state);
+    void SetItemCheckBox(int rowId, int column, int flag);
+    void SetItemImage(int rowId, int column, int image);
+    void SetItemBkColor(int rowId, int column, COLORREF color);
+    void SetItemTextColor(int rowId, int column, COLORREF color);
+    void SetRowBkColor(int rowId, COLORREF color);
+    void SetRowTextColor(int rowId, COLORREF color);
+    bool SetItemData(int rowId, CRZTable* record);
+    int SetRowRecord(int rowId, CRZTable* record);
+    void SetItemKey(int rowId, const std::string& key);
+    void SetCellModified(int rowId, int column, int flag);
+    int SetCurSel(int pos);
+
+    // ---- batching, numbering and totals ----
+    void BeginUpdate();
+    void EndUpdate();
+    void SetTotalRows(int count);
+    // The server-side total row count of the list's query; 0 until a first page told it.
+    [[nodiscard]] int GetTotalRows() const { return m_totalRows; }
+    void SetServerTotals(const CAPPParamItem* sum);
+    void SetColumnTotal(int column, const char* text);
+    void SetColumnServerTotal(int column, const char* text);
+    void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText, BOOL repaint);
+    void ShowAllRows();
+    void RenumberSequence();
+    void RenumberAllRows();
+    CString SumColumn(ColumnInfo* column) const;
+    void ShowCopyMenu(CPoint screen);
+    void OnCopyTotal();
+
+    // ---- sorting, filtering and the value menu ----
+    void SortByColumn(ColumnInfo* column);
+    void ApplyFilter(UINT editorId);
+    void SetRowFilter(COLORREF color);
+    void ApplyRowFilter();
+    void ShowCheckedOnly(int mode);
+    void ShowValueMenu(ColumnInfo* column, CPoint screen);
+
+    // ---- layout and buffers ----
+    void LayoutScrollBars();
+    void RebuildBuffers();
+    // After the shown rows changed: lays out the scroll bars, then paints the body and totals
+    // (the whole view with wholeView) unless new back buffers came out freshly painted.
+    void LayoutAndRepaint(bool wholeView);
+    void PlaceFilterEditor(ColumnInfo* column);
+    void PlaceFilterEditors();
+    void RepaintRow(RowInfo* row);
+    void BlitToScreen();
+    void RepaintHeader();
+    void RefreshView();
+    void ScrollSelectionToTop();
+    void ResetHorzScroll();
+    RowInfo* CollapseRow(RowInfo* row);
+    void DestroyContents();
+
+    // ---- painting ----
+    void Redraw();
+    void RefreshBody();
+    void ScrollUpOneRow() { ScrollOneRow(-1); }
+    void ScrollDownOneRow() { ScrollOneRow(1); }
+    void MeasureTextHeight();
+
+    // ---- in-place editors ----
+    void EndEdit(RowItem* cell);
+    RowItem* FindNextEditableCell(RowItem* cell) const;
+
+    // ---- state the owner and the tests read ----
+    RowInfo* GetSelectedRow() const { return m_selectedRow; }
+    RowInfo* GetTopRow() const { return m_topRow; }
+    RowItem* GetEditCell() const { return m_editCell; }
+    int GetRowHeight() const { return m_rowHeight; }
+    int GetHeaderHeight() const { return m_headerHeight; }
+    int GetBodyTop() const;
+    int GetBodyHeight() const { return m_bodyHeight; }
+    int GetRowsPerPage() const { return m_rowsPerPage; }
+    int GetScrollX() const { return m_scrollX; }
+    BOOL IsVScrollShown() const { return m_vScrollShown; }
+    BOOL IsHScrollShown() const { return m_hScrollShown; }
+    int GetLoadedRows() const { return m_loadedRows; }
+    CRect GetTotalsRect() const { return m_totalsBuffer.rect; }
+
+    // Modes and flags; the form model sets them from the list item.
+    int m_style = 0;
+    int m_noSelHighlight = 0;
+    int m_gridLines = 1;
+    int m_flat = 0;
+    int m_collectValues = 1;
+    int m_keepChecked = 0;
+    int m_treeMode = 0;
+    int m_showTotals = 0;
+    int m_useServerTotals = 0;
+    int m_showServerTotals = 0;
+    int m_showRowHeader = 0;
+    int m_scanCheck = 0;
+    int m_zebra = 1;
+
+    // Colours.
+    COLORREF m_gridColor = RGB(22, 127, 175);
+    COLORREF m_bkColor = RGB(241, 250, 250);
+    COLORREF m_headerBkColor = RGB(185, 226, 240);
+    COLORREF m_headerTextColor = RGB(0, 0, 0);
+    COLORREF m_totalBkColor = RGB(185, 226, 240);
+    COLORREF m_totalTextColor = RGB(0, 0, 0);
+    COLORREF m_serverTotalBkColor = RGB(185, 226, 240);
+    COLORREF m_serverTotalTextColor = RGB(0, 0, 0);
+    COLORREF m_evenRowColor = RGB(250, 250, 250);
+    COLORREF m_oddRowColor = RGB(238, 249, 253);
+    COLORREF m_selBkColor = RGB(31, 77, 147);
+    COLORREF m_selBkColorNoFocus = RGB(31, 77, 147);
+    COLORREF m_selTextColor = RGB(255, 255, 255);
+    COLORREF m_selTextColorNoFocus = RGB(255, 255, 255);
+    COLORREF m_checkedBkColor = RGB(155, 205, 155);
+    COLORREF m_checkedTextColor = RGB(10, 10, 10);
+    COLORREF m_editTextColor = RGB(40, 40, 40);
+    COLORREF m_alertColor = RGB(255, 0, 0);
+    COLORREF m_filterBoxColor = RGB(192, 192, 192);
+    COLORREF m_treeBkColor = RGB(255, 255, 255);
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+  protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDblClk(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnGridInternal(WPARAM wParam, LPARAM lParam);
+    LRESULT OnScrollBarNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGridCode(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    struct Buffer {
+        CRect rect;
+        CDC dc;
+        CBitmap bitmap;
+        CBitmap* old = nullptr;
+        bool Exists() const { return dc.GetSafeHdc() != nullptr; }
+        void Release();
+        bool Make(CDC* windowDc, const CRect& where);
+    };
+
+    // The timer that applies the typed filter a moment after the last key.
+    static constexpr UINT_PTR kFilterTimer = 101;
+
+    bool HasSequenceColumn() const { return (m_style & 0x10000000) == 0; }
+    bool HasFilterRow() const { return (m_style & 0x20000000) != 0; }
+    bool Suspended() const { return m_updating > 0; }
+    int TopIndex() const;
+    int ColumnLeft(const ColumnInfo* column) const { return column->m_rect.left + m_scrollX; }
+    int ColumnRight(const ColumnInfo* column) const { return column->m_rect.right + m_scrollX; }
+    bool GroupBreakAfter(const ColumnInfo* column) const;
+    RowItem* CellOf(int rowId, int column) const;
+    RowItem* CellOfName(int rowId, const char* name) const;
+    void PostParent(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT SendParent(UINT message, WPARAM wParam, LPARAM lParam);
+    void PostCode(int code);
+    void SetNumberTotals();
+    void RenumberSeqColumn(int start);
+    void RebuildVisibleState(bool byFilter, bool byRowColour);
+    void SetTopRowByIndex(int pos);
+    void ChangeSelection(RowInfo* row);
+    void ToggleExpand(RowInfo* row);
+    RowInfo* RowAtPoint(CPoint point) const;
+    ColumnInfo* TotalsColumnAt(CPoint point) const;
+    void ReleaseCheck(CPoint point);
+
+    // Painting.
+    void PaintHeader(CDC* dc);
+    // Fills a column's cell in the header or a totals band, from top to bottom, and draws its right
+    // border; the cell is shifted past the row header and clipped at its edge. False, with nothing
+    // painted, where no part of the column shows.
+    bool PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom, COLORREF back,
+                       CRect* cell);
+    void PaintHeaderCell(CDC* dc, ColumnInfo* column);
+    void PaintFilterRow(CDC* dc);
+    void PaintBody(CDC* dc);
+    // Repaints the rows whose bands meet [y0, y1) of the body, and the area below the last row.
+    void PaintBodyBand(CDC* dc, int y0, int y1);
+    // Moves the body by whole rows with one block transfer and paints only what came into view.
+    void ScrollBody(int rows);
+    // Moves the top row to the previous (-1) or next (1) shown row, when there is one.
+    void ScrollOneRow(int direction);
+    // Opens the copy menu for the totals column under the point, when there is one.
+    void CopyMenuAt(CPoint point);
+    // The pop-up of a menu resource, or an empty pop-up made in its place.
+    CMenu* LoadPopup(CMenu& menu, UINT resourceId);
+    void PaintEmptyArea(CDC* dc);
+    void PaintRow(CDC* dc, RowInfo* row);
+    void PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell);
+    void PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRect, RowItem* cell);
+    void PaintTotals(CDC* dc, bool server);
+    void PaintTotalsCell(CDC* dc, ColumnInfo* column, bool server, int height);
+    void DrawImage(CDC* dc, int index, int x, int y);
+    void DrawLine(CDC* dc, int x, int y, int cx, int cy, COLORREF color);
+    COLORREF ZebraColor(int visiblePos) const;
+    void Blit(Buffer& buffer, int y = 0, int height = -1);
+    void BlitTotals();
+    void RepaintTotalsCell(ColumnInfo* column);
+    const std::string& ShownTotal(const ColumnInfo* column) const;
+
+    // Editors.
+    void PlaceEditor(BOOL fill);
+    // Loads the cell into its column's editor by the editor's kind.
+    void FillEditor(RowItem* cell);
+    // The text of the cell's editor by its kind, when the editor is open on a cell; false
+    // (text untouched) when it is closed.
+    bool ReadOpenEditor(const RowItem* cell, CString& text) const;
+    void HideEditor();
+    // A cell is being edited in an editor window that exists.
+    bool IsEditorOpen() const;
+    RowItem* FirstEditableCell(RowInfo* row) const;
+    void MoveEditorTo(RowItem* cell);
+    void CommitEditor(UINT code, UINT editorId);
+    BOOL HandleEditorKey(MSG* pMsg);
+    BOOL HandleFilterKey(MSG* pMsg, ColumnInfo* column);
+    void OnFilterChange(ColumnInfo* column);
+    ColumnInfo* FilterColumnOfId(UINT id) const;
+    ColumnInfo* FilterColumnOfWindow(HWND hwnd) const;
+    CString FilterEditorText(const ColumnInfo* column) const;
+    // ---- cell writes shared by the per-cell setters and CGridRowAppender ----
+    friend class CGridRowAppender;
+    // The column's filter editor hides rows whose text lacks its text.
+    bool FiltersByText(const ColumnInfo* column) const;
+    // The column's texts feed its value menu.
+    bool CollectsValues(const ColumnInfo* column) const;
+    // Hides a row its filter text rejects, taking its amounts out of the totals.
+    void HideFilteredRow(RowInfo* row);
+    // SetItemValue's change of one cell without repainting; false when the value was there already.
+    bool StoreCellValue(RowInfo* row, RowItem* cell, const CString& value);
+    // ---- end of shared cell writes ----
+    void SetFilterEditorText(ColumnInfo* column, const CString& text);
+    void NavigateEditor(int code);
+    void MoveSelection(int delta);
+    void ScrollColumnIntoView(ColumnInfo* column);
+    void ScanCheck(int columnIndex);
+    void FocusFilter(int code, int columnIndex);
+    void FilterDebounce();
+    void CreateClearButton(ColumnInfo* column);
+
+    CGridModel m_model;
+    RowInfo* m_selectedRow = nullptr;
+    RowInfo* m_topRow = nullptr;
+    RowItem* m_editCell = nullptr;
+    int m_loadedRows = 0;
+    int m_totalRows = 0;
+    int m_nextEditorId = 2500;
+    std::vector<ColumnGroup*> m_groups;
+    int m_numberTotalCount = 0;
+
+    int m_headerHeight = 26;
+    int m_groupBandHeight = 26;
+    int m_rowHeight = 24;
+    int m_requestedRowHeight = 24;
+    int m_filterRowHeight = 26;
+    int m_textHeight = 18;
+    int m_rowHeaderWidth = 20;
+    int m_treeIndent = 24;
+    int m_checkBoxWidth = 24;
+    int m_gridLineWidth = 1;
+    int m_scrollX = 0;
+    int m_rowsPerPage = 0;
+    int m_pageSize = 0;
+    BOOL m_paged = FALSE;
+    int m_clientWidth = 0;
+    int m_bodyHeight = 0;
+    CRect m_filterRect;
+
+    int m_updating = 0;
+    int m_hasFocus = 0;
+    int m_editable = 1;
+    int m_checkFirstColumn = 0;
+    int m_newRowsHidden = 0;
+    int m_suppressEditNotify = 0;
+    COLORREF m_rowFilter = 0;
+
+    ColumnInfo* m_sortColumn = nullptr;
+    HCURSOR m_resizeCursor = nullptr;
+    std::string m_filterKey;
+    int m_filterPending = 0;
+    DWORD m_filterDeadline = 0;
+    DWORD m_timerClock = 0; // milliseconds counted by timer 101's ticks
+    std::vector<std::string> m_valueMenuTexts;
+    int m_filterColumn = -1;
+    CPoint m_pressPoint;
+    HWND m_prevCapture = nullptr;
+    ColumnInfo* m_resizeColumn = nullptr;
+    int m_resizing = 0;
+    ColumnInfo* m_pressedColumn = nullptr;
+    RowItem* m_pressedCheckCell = nullptr;
+    ColumnInfo* m_valueMenuColumn = nullptr;
+    int m_copyColumn = -1;
+    BOOL m_hScrollShown = FALSE;
+    BOOL m_vScrollShown = FALSE;
+
+    CImageList m_imageList;
+    CFont* m_headerFont = nullptr;
+    BOOL m_headerFontOwned = FALSE;
+    CFont* m_cellFont = nullptr;
+    BOOL m_cellFontOwned = FALSE;
+    CMyScrollBar m_hScroll;
+    CMyScrollBar m_vScroll;
+    CScrollBarCorner m_corner;
+    Buffer m_headerBuffer;
+    Buffer m_bodyBuffer;
+    Buffer m_totalsBuffer;
+    Buffer m_serverTotalsBuffer;
+};
+
+// Puts GBK text on the clipboard as CF_TEXT; nothing when the clipboard cannot be opened.
+void CopyTextToClipboard(const CString& text);

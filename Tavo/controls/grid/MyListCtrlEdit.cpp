@@ -1,0 +1,650 @@
+// The grid's in-place editors and filter editors.
+
+#include "Tavo/controls/ItemWindow.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/WindowMessages.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/AcceptsKey.h"
+#include "Tavo/controls/EditButton.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemText.h"
+#include "platform/Edit.h"
+#include "src/Encoding.h"
+#include "src/MD5Builder.h"
+
+namespace
+{
+
+bool IsEditorKind(const CString& kind)
+{
+    return kind == "edit" || kind == "combo" || kind == "edit_button" || kind == "date" || kind == "datetime";
+}
+
+CWnd* EditorOf(const RowItem* cell)
+{
+    if (cell == nullptr || cell->m_column->m_item == nullptr)
+        return nullptr;
+    CWnd* window = cell->m_column->m_item->window;
+    return window != nullptr && window->m_hWnd != nullptr ? window : nullptr;
+}
+
+// Caret facts of an edit box: index, line, line count, selection length, text length.
+struct CaretFacts {
+    int index = 0;
+    int line = 0;
+    int lines = 1;
+    int selection = 0;
+    int length = 0;
+};
+
+CaretFacts CaretOf(CEdit* edit)
+{
+    CaretFacts facts;
+    if (edit == nullptr || edit->m_hWnd == nullptr) {
+        facts.lines = 0;
+        return facts;
+    }
+    int start = 0;
+    int end = 0;
+    edit->GetSel(start, end);
+    facts.index = end;
+    facts.selection = end - start;
+    facts.length = edit->GetWindowTextLength();
+    facts.line = edit->LineFromChar(end);
+    facts.lines = edit->GetLineCount();
+    return facts;
+}
+
+// The edit box that holds the caret of an editor: the edit itself, the inner edit of an
+// edit-button or of a combo that can be typed in; null for dates and pure drop lists.
+CEdit* CaretEditOf(const CControlItem& item, CWnd* editor)
+{
+    if (item.type == "edit")
+        return dynamic_cast<CEdit*>(editor);
+    if (item.type == "edit_button")
+        return &static_cast<CEditButton*>(editor)->GetEdit();
+    if (item.type == "combo" && (item.fmt & 0x200) == 0)
+        return &static_cast<CMyComboBox*>(editor)->GetEdit();
+    return nullptr;
+}
+
+bool IsListOnlyCombo(const CControlItem& item)
+{
+    return item.type == "combo" && (item.fmt & 0x2) != 0;
+}
+
+// The code of the selected entry of a combo editor, empty when none is selected.
+CString SelectedCode(const CMyComboBox& box)
+{
+    const int index = box.GetCurSel();
+    const char* code = index >= 0 ? box.GetItemCode(index) : nullptr;
+    return CString(code != nullptr ? code : "");
+}
+
+// What a date editor holds in the form its column keeps.
+CString DateEditorText(const CControlItem& item, const CMyDateTimeCtrl& field)
+{
+    return item.type == "date" ? field.GetDateText() : field.GetText();
+}
+
+} // namespace
+
+// ---- cell editor ----
+
+RowItem* CMyListCtrl::FirstEditableCell(RowInfo* row) const
+{
+    if (row == nullptr)
+        return nullptr;
+    for (RowItem& cell : row->m_cells) {
+        if (IsEditorKind(cell.m_column->EditorKind()) || (cell.m_column->m_kindFlags & GRID_KIND_CHECK) != 0)
+            return &cell;
+    }
+    return nullptr;
+}
+
+RowItem* CMyListCtrl::FindNextEditableCell(RowItem* cell) const
+{
+    if (cell == nullptr)
+        return nullptr;
+    RowInfo* row = cell->m_row;
+    for (size_t i = static_cast<size_t>(cell->m_column->m_index) + 1; i < row->m_cells.size(); ++i) {
+        if (IsEditorKind(row->m_cells[i].m_column->EditorKind()))
+            return &row->m_cells[i];
+    }
+    return nullptr;
+}
+
+void CMyListCtrl::EditFirstCell()
+{
+    if (m_selectedRow == nullptr)
+        return;
+    m_editCell = FirstEditableCell(m_selectedRow);
+    if (m_editCell != nullptr)
+        PlaceEditor(TRUE);
+}
+
+bool CMyListCtrl::IsEditorOpen() const
+{
+    return EditorOf(m_editCell) != nullptr;
+}
+
+void CMyListCtrl::HideEditor()
+{
+    if (CWnd* editor = EditorOf(m_editCell))
+        editor->ShowWindow(SW_HIDE);
+}
+
+void CMyListCtrl::FillEditor(RowItem* cell)
+{
+    CWnd* editor = EditorOf(cell);
+    if (editor == nullptr) {
+        if (cell != nullptr)
+            RepaintRow(cell->m_row);
+        return;
+    }
+    const CControlItem& item = *cell->m_column->m_item;
+    const int suppressed = m_suppressEditNotify;
+    m_suppressEditNotify = 1;
+    if (item.type == "edit") {
+        editor->SetWindowText(cell->Text());
+        if (auto* edit = dynamic_cast<CEdit*>(editor)) {
+            edit->SetSel(0, -1);
+            edit->SendMessage(EM_SCROLLCARET);
+        }
+        editor->Invalidate();
+    } else if (item.type == "edit_button") {
+        auto* box = static_cast<CEditButton*>(editor);
+        box->SetText(cell->Text());
+        box->GetEdit().SetSel(0, -1);
+        box->Invalidate();
+    } else if (item.type == "date" || item.type == "datetime") {
+        (void)static_cast<CMyDateTimeCtrl*>(editor)->SetText(cell->Text());
+    } else if (IsListOnlyCombo(item)) {
+        auto* box = static_cast<CMyComboBox*>(editor);
+        // A code the list no longer offers shows no entry; the cell keeps it until edited.
+        if (box->SelectCode(cell->Value(), FALSE) < 0)
+            box->SetCurSel(-1, FALSE);
+    } else if (item.type == "combo") {
+        static_cast<CMyComboBox*>(editor)->SetWindowText(cell->Text());
+    } else {
+        editor->SetWindowText(cell->Text());
+    }
+    m_suppressEditNotify = suppressed;
+}
+
+void CMyListCtrl::PlaceEditor(BOOL fill)
+{
+    RowItem* cell = m_editCell;
+    CWnd* editor = EditorOf(cell);
+    if (editor == nullptr || m_hWnd == nullptr)
+        return;
+    const int suppressed = m_suppressEditNotify;
+    m_suppressEditNotify = 1;
+    RowInfo* row = cell->m_row;
+    const int bodyTop = GetBodyTop();
+    const int pos = m_model.VisibleIndex(row);
+    CRect rc(ColumnLeft(cell->m_column), 0, ColumnRight(cell->m_column), 0);
+    rc.top = (pos - TopIndex()) * m_rowHeight + bodyTop;
+    rc.bottom = rc.top + m_rowHeight;
+    rc.right = std::min<int>(rc.right, m_clientWidth - 1);
+    rc.top = std::max<int>(rc.top, bodyTop);
+    rc.bottom = std::min(rc.bottom, bodyTop + m_bodyHeight);
+    editor->ShowWindow(SW_SHOWNOACTIVATE);
+    if (fill)
+        FillEditor(cell);
+    if (pos < 0 || rc.Height() <= 0 || (row->m_flags & GRID_ROW_GREYED) != 0) {
+        editor->ShowWindow(SW_HIDE);
+        m_suppressEditNotify = suppressed;
+        return;
+    }
+    rc.DeflateRect(2, 1, 2, 2);
+    int height = m_textHeight;
+    int top = rc.top + (rc.Height() - height) / 2;
+    if ((cell->m_column->m_cellFlags & 0x8000000) != 0) {
+        height = rc.Height();
+        top = rc.top;
+    }
+    editor->SetWindowPos(nullptr, rc.left, top, std::max(rc.Width() - 2, 0), height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_editable && row->m_editable) {
+        CWnd* focus = GetFocus();
+        if (focus == nullptr || focus == this || IsChild(focus))
+            editor->SetFocus();
+    }
+    Invalidate(FALSE);
+    m_suppressEditNotify = suppressed;
+}
+
+void CMyListCtrl::MoveEditorTo(RowItem* cell)
+{
+    if (m_editCell != nullptr)
+        EndEdit(m_editCell);
+    m_editCell = cell;
+    if (cell != nullptr)
+        PlaceEditor(TRUE);
+}
+
+bool CMyListCtrl::ReadOpenEditor(const RowItem* cell, CString& text) const
+{
+    // Only an editor that is shown holds its cell; a closed one was emptied on closing, and
+    // reading it would wipe the cell (Enter closes the cell before the row moves).
+    CWnd* editor = EditorOf(cell);
+    if (editor == nullptr || (editor->GetStyle() & WS_VISIBLE) == 0)
+        return false;
+    const CControlItem& item = *cell->m_column->m_item;
+    if (item.type == "combo")
+        text = static_cast<CMyComboBox*>(editor)->GetText();
+    else if (item.type == "date" || item.type == "datetime")
+        text = DateEditorText(item, *static_cast<CMyDateTimeCtrl*>(editor));
+    else
+        editor->GetWindowText(text);
+    return true;
+}
+
+void CMyListCtrl::EndEdit(RowItem* cell)
+{
+    if (cell == nullptr)
+        return;
+    CWnd* editor = EditorOf(cell);
+    CControlItem* item = cell->m_column->m_item;
+    if (editor == nullptr) {
+        if (cell == m_editCell)
+            m_editCell = nullptr;
+        RepaintRow(cell->m_row);
+        return;
+    }
+    const int suppressed = m_suppressEditNotify;
+    m_suppressEditNotify = 1;
+    CString shown;
+    if (ReadOpenEditor(cell, shown)) {
+        if (item->type == "combo") {
+            auto* box = static_cast<CMyComboBox*>(editor);
+            const int index = box->GetCurSel();
+            if (IsListOnlyCombo(*item)) {
+                const char* entry = index >= 0 ? box->GetItemText(index) : nullptr;
+                shown = entry != nullptr ? entry : "";
+            }
+            if (index >= 0 || !IsListOnlyCombo(*item))
+                cell->SetValue(SelectedCode(*box));
+            box->SetWindowText("");
+        } else if (item->type == "edit_button") {
+            static_cast<CEditButton*>(editor)->SetText("");
+        }
+        if (IsEditorKind(item->type))
+            cell->SetText(shown);
+    }
+    if (IsEditorKind(item->type))
+        editor->ShowWindow(SW_HIDE);
+    if (cell == m_editCell)
+        m_editCell = nullptr;
+    // The one editor of the column starts empty for the next cell.
+    item_windows::ClearAll(*item);
+    m_suppressEditNotify = suppressed;
+    RepaintRow(cell->m_row);
+}
+
+void CMyListCtrl::CommitEditor(UINT code, UINT editorId)
+{
+    RowItem* cell = m_editCell;
+    if (m_suppressEditNotify || cell == nullptr || cell->m_column->m_item == nullptr ||
+        static_cast<UINT>(cell->m_column->m_item->id) != editorId)
+        return;
+    CWnd* editor = EditorOf(cell);
+    if (editor == nullptr)
+        return;
+    const CControlItem& item = *cell->m_column->m_item;
+    const LPARAM where = MakeGridCellParam(cell->m_column->m_index, cell->m_row->m_id);
+    CString text;
+    if (item.type == "combo") {
+        auto* box = static_cast<CMyComboBox*>(editor);
+        cell->SetValue(SelectedCode(*box));
+        text = box->GetText();
+        if (text == cell->Text())
+            return;
+        if (code == 31) {
+            cell->SetText(text);
+            PostMessage(WM_GRID_INTERNAL, 18, where);
+            return;
+        }
+    } else if (item.type == "date" || item.type == "datetime") {
+        text = DateEditorText(item, *static_cast<CMyDateTimeCtrl*>(editor));
+    } else {
+        editor->GetWindowText(text);
+    }
+    if (text == cell->Text())
+        return;
+    if (item.type == "edit" || item.type == "combo")
+        AdjustColumnTotal(cell, text, cell->Text(), TRUE);
+    cell->SetText(text);
+    PostMessage(WM_GRID_INTERNAL, 12, where);
+}
+
+BOOL CMyListCtrl::HandleEditorKey(MSG* pMsg)
+{
+    CWnd* editor = EditorOf(m_editCell);
+    if (editor == nullptr)
+        return FALSE;
+    const CControlItem& item = *m_editCell->m_column->m_item;
+    if (pMsg->message == WM_CHAR) {
+        CString shown;
+        (void)ReadOpenEditor(m_editCell, shown);
+        return IsCharAllowed(static_cast<char>(pMsg->wParam), &item, -1, shown) == 0 ? TRUE : FALSE;
+    }
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    const CaretFacts caret = CaretOf(CaretEditOf(item, editor));
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    // Leaving a combo whose list is open first takes what the list shows.
+    const auto settle = [&] {
+        if (item.type == "combo" && static_cast<CMyComboBox*>(editor)->IsDropOpen())
+            static_cast<CMyComboBox*>(editor)->CommitTypedText();
+    };
+    switch (pMsg->wParam) {
+    case VK_LEFT:
+        if (caret.index == 0 && caret.selection == 0) {
+            settle();
+            PostMessage(WM_GRID_INTERNAL, 8, 0);
+            return TRUE;
+        }
+        break;
+    case VK_RIGHT:
+        if (caret.index >= caret.length && caret.selection == 0) {
+            settle();
+            PostMessage(WM_GRID_INTERNAL, 7, 0);
+            return TRUE;
+        }
+        break;
+    case VK_UP:
+        if (caret.line == 0) {
+            PostMessage(WM_GRID_INTERNAL, 1, 0);
+            return TRUE;
+        }
+        break;
+    case VK_DOWN:
+        if (caret.line >= caret.lines - 1) {
+            PostMessage(WM_GRID_INTERNAL, 2, 0);
+            return TRUE;
+        }
+        break;
+    case VK_RETURN:
+        if (!ctrl) {
+            PostMessage(WM_GRID_INTERNAL, 6, 0);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return FALSE;
+}
+
+void CMyListCtrl::ScrollColumnIntoView(ColumnInfo* column)
+{
+    if (column == nullptr || !m_hScrollShown)
+        return;
+    const int left = ColumnLeft(column);
+    const int right = ColumnRight(column) - (m_gridLines ? 1 : 0);
+    if (left < 0)
+        m_hScroll.ScrollBy(-left, TRUE);
+    else if (right > m_clientWidth)
+        m_hScroll.ScrollBy(m_clientWidth - right, TRUE);
+}
+
+void CMyListCtrl::NavigateEditor(int code)
+{
+    RowItem* cell = m_editCell;
+    if (code == 6) {
+        if (cell == nullptr) {
+            m_editCell = FirstEditableCell(m_selectedRow);
+            PostMessage(WM_GRID_INTERNAL, 2, 0);
+            return;
+        }
+        if (FindNextEditableCell(cell) != nullptr) {
+            PostMessage(WM_GRID_INTERNAL, 7, 0);
+            return;
+        }
+        RowInfo* row = cell->m_row;
+        const bool lastRow = m_model.VisibleAfter(m_model.ChainIndex(row)) == nullptr;
+        EndEdit(cell);
+        m_editCell = FirstEditableCell(m_selectedRow);
+        if (lastRow) {
+            if (m_editCell != nullptr)
+                PlaceEditor(TRUE);
+            SendParent(WM_MY_NOTIFY, NOTIFY_EDIT_NEXT_ROW, GetDlgCtrlID());
+        } else {
+            PostMessage(WM_GRID_INTERNAL, 2, 0);
+        }
+        if (m_scrollX != 0)
+            m_hScroll.ScrollBy(-m_scrollX, TRUE);
+        return;
+    }
+    if (cell == nullptr)
+        return;
+    RowItem* target = nullptr;
+    if (code == 7) {
+        target = FindNextEditableCell(cell);
+    } else {
+        RowInfo* row = cell->m_row;
+        for (int i = cell->m_column->m_index - 1; i >= 0 && target == nullptr; --i) {
+            if (IsEditorKind(row->m_cells[static_cast<size_t>(i)].m_column->EditorKind()))
+                target = &row->m_cells[static_cast<size_t>(i)];
+        }
+    }
+    if (target == nullptr)
+        return;
+    MoveEditorTo(target);
+    ScrollColumnIntoView(target->m_column);
+}
+
+// ---- filter editors ----
+
+ColumnInfo* CMyListCtrl::FilterColumnOfId(UINT id) const
+{
+    for (ColumnInfo* column : m_model.Columns()) {
+        if (column->m_filterItem != nullptr && static_cast<UINT>(column->m_filterItem->id) == id &&
+            column->m_filterItem->name != "seq")
+            return column;
+    }
+    return nullptr;
+}
+
+ColumnInfo* CMyListCtrl::FilterColumnOfWindow(HWND hwnd) const
+{
+    if (hwnd == nullptr)
+        return nullptr;
+    for (ColumnInfo* column : m_model.Columns()) {
+        const CControlItem* item = column->m_filterItem;
+        if (item != nullptr && item->window != nullptr && item->window->m_hWnd == hwnd && item->name != "seq")
+            return column;
+    }
+    return nullptr;
+}
+
+CString CMyListCtrl::FilterEditorText(const ColumnInfo* column) const
+{
+    const CControlItem* item = column->m_filterItem;
+    if (item == nullptr)
+        return CString();
+    CString text;
+    if (item->window != nullptr && item->window->m_hWnd != nullptr)
+        item->window->GetWindowText(text);
+    else
+        text = ItemTextToGbk(item->value.str());
+    return text;
+}
+
+void CMyListCtrl::SetFilterEditorText(ColumnInfo* column, const CString& text)
+{
+    CControlItem* item = column->m_filterItem;
+    if (item == nullptr)
+        return;
+    item->value = GbkToUtf8String(text.str());
+    if (item->window != nullptr && item->window->m_hWnd != nullptr)
+        item->window->SetWindowText(text);
+}
+
+void CMyListCtrl::OnFilterChange(ColumnInfo* column)
+{
+    if (m_suppressEditNotify)
+        return;
+    const CString text = FilterEditorText(column);
+    column->m_filterItem->value = GbkToUtf8String(text.str());
+    if (text.str() == column->m_filterValue)
+        return;
+    PostParent(WM_MY_NOTIFY, NOTIFY_HEADER_CHECK, MakeGridCellParam(column->m_index, 0));
+    if ((m_style & 0x40000) != 0) {
+        PostMessage(WM_MY_NOTIFY, NOTIFY_FILTER_CHANGED, column->m_filterItem->id);
+        return;
+    }
+    column->m_filterValue = text.str();
+    m_filterPending = 1;
+    m_filterDeadline = m_timerClock + 500;
+}
+
+void CMyListCtrl::FilterDebounce()
+{
+    if (!m_filterPending || m_filterDeadline == 0 || m_timerClock < m_filterDeadline)
+        return;
+    std::string joined;
+    for (ColumnInfo* column : m_model.Columns()) {
+        const CControlItem* item = column->m_filterItem;
+        if (item == nullptr || item->window == nullptr || item->name == "seq")
+            continue;
+        CString value = FilterEditorText(column);
+        value.Trim();
+        if (value.IsEmpty())
+            continue;
+        if (!joined.empty())
+            joined += "-";
+        joined += GbkToUtf8String(value.str());
+    }
+    const std::string key = CMD5Builder().Append(joined).HexDigest();
+    if (key != m_filterKey) {
+        m_filterKey = key;
+        PostParent(WM_MY_NOTIFY, NOTIFY_QUERY_LIST, 0);
+    }
+    m_filterPending = 0;
+    m_filterDeadline = 0;
+}
+
+BOOL CMyListCtrl::HandleFilterKey(MSG* pMsg, ColumnInfo* column)
+{
+    const CControlItem& filter = *column->m_filterItem;
+    if (pMsg->message == WM_CHAR) {
+        const CString shown = ItemTextToGbk(filter.value.str());
+        return IsCharAllowed(static_cast<char>(pMsg->wParam), &filter, -1, shown) == 0 ? TRUE : FALSE;
+    }
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    const CaretFacts caret = CaretOf(dynamic_cast<CEdit*>(column->m_filterItem->window));
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    int code = 0;
+    switch (pMsg->wParam) {
+    case VK_LEFT:
+        code = caret.index == 0 && caret.selection == 0 ? 16 : 0;
+        break;
+    case VK_RIGHT:
+        code = caret.index >= caret.length && caret.selection == 0 ? 17 : 0;
+        break;
+    case VK_DOWN:
+        code = 21;
+        break;
+    case VK_RETURN:
+        code = ctrl ? 0 : 20;
+        break;
+    default:
+        break;
+    }
+    if (code == 0)
+        return FALSE;
+    PostMessage(WM_GRID_INTERNAL, static_cast<WPARAM>(code), column->m_index);
+    return TRUE;
+}
+
+void CMyListCtrl::ScanCheck(int columnIndex)
+{
+    ColumnInfo* column = m_model.Column(columnIndex);
+    if (column == nullptr)
+        return;
+    RowInfo* row = m_model.VisibleCount() == 1 ? m_model.VisibleRow(0) : m_selectedRow;
+    if (row == nullptr)
+        return;
+    RowItem* first = row->Cell(0);
+    if (first != nullptr && !(first->m_isCheckBox && first->m_checked)) {
+        first->m_checked = 1;
+        if (!Suspended()) {
+            PostMessage(WM_MY_NOTIFY, NOTIFY_TEXT_CHANGED, GetDlgCtrlID());
+            PostParent(WM_GRID_CHECK_CHANGED, GetDlgCtrlID(), MakeGridCellParam(0, row->m_id));
+        }
+        ++first->m_column->m_checkedCount;
+        ++row->m_checkedCount;
+        first->m_column->m_headerChecked = first->m_column->m_checkedCount > 0 ? 1 : 0;
+        RepaintRow(row);
+    }
+    SendParent(WM_MY_NOTIFY, NOTIFY_LIST_CODE50, GetDlgCtrlID());
+    SetFilterEditorText(column, CString());
+}
+
+void CMyListCtrl::FocusFilter(int code, int columnIndex)
+{
+    ColumnInfo* from = m_model.Column(columnIndex);
+    if (from == nullptr)
+        return;
+    if (code == 20 && m_scanCheck && from->m_filterItem != nullptr &&
+        (from->m_filterItem->fmt2 & 0x20) != 0) {
+        ScanCheck(columnIndex);
+        return;
+    }
+    if (code == 21) {
+        if (m_model.VisibleCount() == 0)
+            return;
+        SetCurSel(0);
+        SetFocus();
+        RowItem* target = nullptr;
+        for (RowItem& cell : m_selectedRow->m_cells) {
+            const CControlItem* filter = cell.m_column->m_filterItem;
+            if (filter != nullptr && (filter->fmt2 & 0x80) != 0) {
+                target = &cell;
+                break;
+            }
+        }
+        if (target != nullptr && target != m_editCell)
+            MoveEditorTo(target);
+        else if (target == nullptr && m_editCell != nullptr)
+            EndEdit(m_editCell);
+        if (m_selectedRow->Cell(columnIndex) != nullptr)
+            m_filterColumn = columnIndex;
+        return;
+    }
+    const int step = code == 16 ? -1 : 1;
+    ColumnInfo* target = nullptr;
+    for (int i = columnIndex + step; i >= 0 && i < m_model.ColumnCount(); i += step) {
+        ColumnInfo* column = m_model.Column(i);
+        const CControlItem* filter = column->m_filterItem;
+        if (filter != nullptr && filter->window != nullptr && filter->name != "seq") {
+            target = column;
+            break;
+        }
+    }
+    if (target == nullptr && step > 0) {
+        for (ColumnInfo* column : m_model.Columns()) {
+            const CControlItem* filter = column->m_filterItem;
+            if (filter != nullptr && filter->window != nullptr && filter->name != "seq") {
+                target = column;
+                break;
+            }
+        }
+        m_scrollX = 0;
+    }
+    if (target == nullptr)
+        return;
+    target->m_filterItem->window->SetFocus();
+    if (ColumnLeft(target) < 0)
+        m_scrollX = -target->m_rect.left;
+    else if (ColumnRight(target) > m_clientWidth)
+        m_scrollX = m_clientWidth - target->m_rect.right;
+    m_hScroll.SetPos(-m_scrollX);
+    RefreshView();
+}

@@ -1,0 +1,850 @@
+// The grid's painting, layout, back buffers and scroll bars.
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+
+#include "Tavo/controls/SuperscriptText.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/PaintDC.h"
+#include "platform/SysTime.h"
+#include "src/DateTime.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+namespace
+{
+
+constexpr int kBar = 16;
+
+bool IsCompleteNumber(const CString& text, double* number)
+{
+    if (text.IsEmpty())
+        return false;
+    for (char c : text.str()) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-'))
+            return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    *number = std::strtod(text.GetString(), &end);
+    return end != nullptr && *end == '\0' && errno == 0;
+}
+
+} // namespace
+
+// ---- helpers ----
+
+void CMyListCtrl::DrawLine(CDC* dc, int x, int y, int cx, int cy, COLORREF color)
+{
+    if (cx > 0 && cy > 0)
+        dc->FillSolidRect(x, y, cx, cy, color);
+}
+
+void CMyListCtrl::DrawImage(CDC* dc, int index, int x, int y)
+{
+    if (m_imageList.GetImageCount() > index && index >= 0)
+        m_imageList.Draw(dc, index, CPoint(x, y), ILD_TRANSPARENT);
+}
+
+COLORREF CMyListCtrl::ZebraColor(int visiblePos) const
+{
+    return (visiblePos % 2) != 0 ? m_oddRowColor : m_evenRowColor;
+}
+
+bool CMyListCtrl::GroupBreakAfter(const ColumnInfo* column) const
+{
+    const ColumnInfo* next = m_model.Column(column->m_index + 1);
+    return next != nullptr && next->m_group != column->m_group;
+}
+
+void CMyListCtrl::Blit(Buffer& buffer, int y, int height)
+{
+    if (!buffer.Exists() || m_hWnd == nullptr)
+        return;
+    CDC* dc = GetDC();
+    if (dc == nullptr)
+        return;
+    if (height < 0)
+        height = buffer.rect.Height();
+    dc->BitBlt(buffer.rect.left, buffer.rect.top + y, buffer.rect.Width(), height, &buffer.dc, 0, y, SRCCOPY);
+    ReleaseDC(dc);
+}
+
+void CMyListCtrl::BlitTotals()
+{
+    if (m_totalsBuffer.Exists()) {
+        PaintTotals(&m_totalsBuffer.dc, false);
+        Blit(m_totalsBuffer);
+    }
+}
+
+void CMyListCtrl::RepaintTotalsCell(ColumnInfo* column)
+{
+    if (m_hWnd == nullptr || !m_showTotals || !m_totalsBuffer.Exists() || Suspended())
+        return;
+    PaintTotalsCell(&m_totalsBuffer.dc, column, false, m_totalsBuffer.rect.Height());
+    Blit(m_totalsBuffer);
+}
+
+// ---- whole areas ----
+
+void CMyListCtrl::Redraw()
+{
+    if (m_hWnd == nullptr)
+        return;
+    if (m_headerBuffer.Exists()) {
+        PaintHeader(&m_headerBuffer.dc);
+        Blit(m_headerBuffer);
+    }
+    if (HasFilterRow()) {
+        CDC* dc = GetDC();
+        if (dc != nullptr) {
+            PaintFilterRow(dc);
+            ReleaseDC(dc);
+        }
+    }
+    BlitToScreen();
+    BlitTotals();
+    if (m_showServerTotals && m_serverTotalsBuffer.Exists()) {
+        PaintTotals(&m_serverTotalsBuffer.dc, true);
+        Blit(m_serverTotalsBuffer);
+    }
+}
+
+void CMyListCtrl::BlitToScreen()
+{
+    if (!m_bodyBuffer.Exists() || Suspended())
+        return;
+    PaintBody(&m_bodyBuffer.dc);
+    Blit(m_bodyBuffer);
+}
+
+void CMyListCtrl::RepaintHeader()
+{
+    if (!m_headerBuffer.Exists())
+        return;
+    PaintHeader(&m_headerBuffer.dc);
+    Blit(m_headerBuffer);
+}
+
+void CMyListCtrl::RefreshBody()
+{
+    HideEditor();
+    BlitToScreen();
+    PlaceEditor(FALSE);
+}
+
+void CMyListCtrl::RefreshView()
+{
+    HideEditor();
+    Redraw();
+    PlaceEditor(FALSE);
+    PlaceFilterEditors();
+}
+
+void CMyListCtrl::RepaintRow(RowInfo* row)
+{
+    if (row == nullptr || !row->m_visible || Suspended() || !m_bodyBuffer.Exists())
+        return;
+    const int pos = m_model.VisibleIndex(row);
+    const int top = TopIndex();
+    if (pos < top)
+        return;
+    const int y = (pos - top) * m_rowHeight;
+    if (y >= m_bodyHeight)
+        return;
+    PaintRow(&m_bodyBuffer.dc, row);
+    Blit(m_bodyBuffer, y, std::min(m_rowHeight, m_bodyHeight - y));
+}
+
+void CMyListCtrl::ScrollBody(int rows)
+{
+    if (!m_bodyBuffer.Exists() || Suspended())
+        return;
+    const int shift = rows * m_rowHeight;
+    const int width = m_bodyBuffer.rect.Width();
+    const int height = m_bodyBuffer.rect.Height();
+    if (rows == 0 || m_treeMode || std::abs(shift) >= height) {
+        BlitToScreen();
+        return;
+    }
+    CDC& dc = m_bodyBuffer.dc;
+    if (shift > 0) {
+        dc.BitBlt(0, 0, width, height - shift, &dc, 0, shift, SRCCOPY);
+        PaintBodyBand(&dc, height - shift - (height % m_rowHeight), height);
+    } else {
+        dc.BitBlt(0, -shift, width, height + shift, &dc, 0, 0, SRCCOPY);
+        PaintBodyBand(&dc, 0, -shift);
+    }
+    Blit(m_bodyBuffer);
+}
+
+void CMyListCtrl::ScrollOneRow(int direction)
+{
+    const int at = m_model.ChainIndex(m_topRow);
+    if (at < 0)
+        return;
+    RowInfo* target = direction < 0 ? m_model.VisibleBefore(at) : m_model.VisibleAfter(at);
+    if (target == nullptr)
+        return;
+    HideEditor();
+    m_topRow = target;
+    ScrollBody(direction);
+    PlaceEditor(FALSE);
+}
+
+// ---- header ----
+
+void CMyListCtrl::PaintHeader(CDC* dc)
+{
+    CRect all(0, 0, m_headerBuffer.rect.Width(), m_headerBuffer.rect.Height());
+    dc->FillSolidRect(&all, m_flat ? m_bkColor : m_headerBkColor);
+    for (ColumnInfo* column : m_model.Columns())
+        PaintHeaderCell(dc, column);
+}
+
+bool CMyListCtrl::PaintBandCell(CDC* dc, const ColumnInfo* column, int top, int bottom,
+                                COLORREF back, CRect* cell)
+{
+    const int shift = m_showRowHeader ? m_rowHeaderWidth : 0;
+    int left = ColumnLeft(column) + shift;
+    const int right = ColumnRight(column) + shift;
+    if (m_showRowHeader) {
+        if (right <= m_rowHeaderWidth)
+            return false;
+        left = std::max(left, m_rowHeaderWidth);
+    }
+    if (right <= left)
+        return false;
+    cell->SetRect(left, top, right - 1, bottom);
+    dc->FillSolidRect(cell, back);
+    const int border = GroupBreakAfter(column) ? 2 : 1;
+    DrawLine(dc, right - border, top, border, bottom - top, m_gridColor);
+    return true;
+}
+
+void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
+{
+    const int top = column->m_group != nullptr ? m_groupBandHeight : 0;
+    CRect cell;
+    if (!PaintBandCell(dc, column, top, m_headerHeight, m_headerBkColor, &cell))
+        return;
+    const int left = cell.left;
+    const int right = cell.right + 1;
+    DrawLine(dc, left, m_headerHeight - 1, right - left, 1, m_gridColor);
+
+    dc->SetTextColor(column->m_item != nullptr ? column->m_item->text_color : m_headerTextColor);
+    CFont* oldFont = m_headerFont != nullptr ? dc->SelectObject(m_headerFont) : nullptr;
+    dc->SetBkMode(TRANSPARENT);
+    const bool sorting = (m_style & 0x4000) == 0;
+    CRect box(cell.left + 2, cell.top, cell.right - 2, cell.bottom);
+    if (sorting && column == m_sortColumn)
+        box.right -= 16;
+    if (column->m_valuesDirty && column->HasValues()) {
+        DrawImage(dc, 29, box.left + 4, top + (m_headerHeight - top - 16) / 2);
+        box.left += 20;
+    }
+    if ((column->m_headerFlags & GRID_HEADER_CHECK) != 0) {
+        DrawImage(dc, column->m_headerChecked ? 1 : 0, box.left + (m_checkBoxWidth - 16) / 2,
+                  top + (m_headerHeight - top - 16) / 2);
+        box.left += m_checkBoxWidth;
+    }
+    if (box.Width() > 0 && !column->m_caption.empty()) {
+        const CString caption(column->m_caption);
+        const CSize size = dc->GetTextExtent(caption);
+        box.top += 2;
+        UINT format = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+        if (size.cx > box.Width() || (column->m_headerFlags & GRID_HEADER_LEFT) != 0)
+            format |= DT_LEFT;
+        else if ((column->m_headerFlags & GRID_HEADER_RIGHT) != 0)
+            format |= DT_RIGHT;
+        else
+            format |= DT_CENTER;
+        if (caption.Find('^') >= 0)
+            DrawTextWithSuperscripts(dc, caption.GetString(), box, format);
+        else
+            dc->DrawText(caption, &box, format);
+    }
+    if (sorting && column == m_sortColumn && !m_treeMode && right - left > 16)
+        DrawImage(dc, column->m_sortAsc ? 10 : 11, right - 16, top + (m_headerHeight - top - 16) / 2);
+    ColumnGroup* group = column->m_group;
+    if (group != nullptr && group->m_firstColumn == column) {
+        const int shift = m_showRowHeader ? m_rowHeaderWidth : 0;
+        CRect band(group->m_rect.left + m_scrollX + shift, 0, group->m_rect.right + m_scrollX + shift - 1,
+                   m_groupBandHeight);
+        dc->FillSolidRect(&band, m_headerBkColor);
+        DrawLine(dc, band.left, band.bottom - 1, band.Width() + 1, 1, m_gridColor);
+        const ColumnInfo* last = m_model.Column(m_model.ColumnCount() - 1);
+        if (last == nullptr || last->m_group != group)
+            DrawLine(dc, band.right - 1, 0, 2, band.bottom, m_gridColor);
+        dc->DrawText(group->m_caption, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+}
+
+void CMyListCtrl::PaintFilterRow(CDC* dc)
+{
+    dc->FillSolidRect(&m_filterRect, m_flat ? m_bkColor : m_headerBkColor);
+    for (ColumnInfo* column : m_model.Columns()) {
+        const int left = ColumnLeft(column);
+        const int right = ColumnRight(column);
+        if (right <= left)
+            continue;
+        CRect cell(left, m_filterRect.top, right - 1, m_filterRect.bottom);
+        dc->FillSolidRect(&cell, m_headerBkColor);
+        DrawLine(dc, right - 1, cell.top, 1, cell.Height(), m_gridColor);
+        DrawLine(dc, left, cell.bottom - 1, right - left, 1, m_gridColor);
+        CControlItem* item = column->m_filterItem;
+        if (item == nullptr || item->window == nullptr || item->window->m_hWnd == nullptr ||
+            item->name == "seq")
+            continue;
+        const int lineTop = cell.top + (cell.Height() - m_textHeight) / 2;
+        CRect frame(left + 1, lineTop - 2, right - 3, lineTop + m_textHeight + 1);
+        CBrush brush(m_filterBoxColor);
+        dc->FrameRect(&frame, &brush);
+        item->window->Invalidate(FALSE);
+    }
+}
+
+// ---- body ----
+
+void CMyListCtrl::PaintBody(CDC* dc)
+{
+    PaintBodyBand(dc, 0, m_bodyBuffer.rect.Height());
+}
+
+void CMyListCtrl::PaintBodyBand(CDC* dc, int y0, int y1)
+{
+    const int width = m_bodyBuffer.rect.Width();
+    dc->FillSolidRect(0, y0, width, y1 - y0, m_bkColor);
+    const int top = TopIndex();
+    const int count = m_model.VisibleCount();
+    if (m_rowHeight > 0) {
+        // Only the rows in view are painted, tree or not.
+        const int first = top + std::max(y0, 0) / m_rowHeight;
+        for (int pos = first; pos < count; ++pos) {
+            const int y = (pos - top) * m_rowHeight;
+            if (y >= y1 || y >= m_bodyHeight)
+                break;
+            PaintRow(dc, m_model.VisibleRow(pos));
+        }
+    }
+    if (!m_flat)
+        PaintEmptyArea(dc);
+}
+
+void CMyListCtrl::PaintEmptyArea(CDC* dc)
+{
+    if (m_rowHeight <= 0)
+        return;
+    const int height = m_bodyBuffer.rect.Height();
+    const int width = m_bodyBuffer.rect.Width();
+    const int shown = m_model.VisibleCount() - TopIndex();
+    int band = std::max(shown, 0);
+    int filled = band * m_rowHeight;
+    const ColumnInfo* last = m_model.Column(m_model.ColumnCount() - 1);
+    const int lineRight = last != nullptr && last->m_rect.right != 1 ? ColumnRight(last) - 1 : width;
+    while (filled < height) {
+        const COLORREF color = m_bkColor != 0 ? m_bkColor : ZebraColor(band);
+        dc->FillSolidRect(0, band * m_rowHeight, width, m_rowHeight, color);
+        if (m_gridLines)
+            DrawLine(dc, 0, (band + 1) * m_rowHeight - 1, lineRight, 1, m_gridColor);
+        ++band;
+        filled += m_rowHeight;
+    }
+    const int from = std::max(shown, 0) * m_rowHeight;
+    if (from >= height)
+        return;
+    if (m_treeMode) {
+        dc->FillSolidRect(0, from, width - 1, height - from, m_treeBkColor);
+        return;
+    }
+    for (ColumnInfo* column : m_model.Columns()) {
+        const int x = ColumnRight(column) - 1;
+        if (GroupBreakAfter(column))
+            DrawLine(dc, x - 1, from, 2, height - from, m_gridColor);
+        else if (m_gridLines)
+            DrawLine(dc, x, from, 1, height - from, m_gridColor);
+    }
+}
+
+void CMyListCtrl::PaintRow(CDC* dc, RowInfo* row)
+{
+    if (row == nullptr)
+        return;
+    const BOOL selected = row == m_selectedRow && !m_noSelHighlight;
+    if (!row->m_cells.empty()) {
+        for (RowItem& cell : row->m_cells)
+            PaintCell(dc, selected, m_hasFocus, &cell);
+        return;
+    }
+    const int pos = m_model.VisibleIndex(row);
+    const int y = (pos - TopIndex()) * m_rowHeight;
+    const int width = m_bodyBuffer.rect.Width();
+    dc->FillSolidRect(0, y, width, m_rowHeight, m_bkColor != 0 ? m_bkColor : ZebraColor(pos));
+    DrawLine(dc, 0, y + m_rowHeight - 1, width, 1, m_gridColor);
+    DrawLine(dc, width - 1, y, 1, m_rowHeight, m_gridColor);
+}
+
+void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
+{
+    RowInfo* row = cell->m_row;
+    ColumnInfo* column = cell->m_column;
+    const int pos = m_model.VisibleIndex(row);
+    const int y = (pos - TopIndex()) * m_rowHeight;
+    const int columnLeft = ColumnLeft(column);
+    const int right = ColumnRight(column);
+    CRect rc(columnLeft, y, right, y + m_rowHeight);
+    if (m_gridLines)
+        rc.right -= 1;
+    const bool last = column->m_index == m_model.ColumnCount() - 1;
+    if (last && right < m_bodyBuffer.rect.Width())
+        dc->FillSolidRect(right, y, m_bodyBuffer.rect.Width() - right, m_rowHeight, m_bkColor);
+    if (right <= columnLeft)
+        return;
+
+    if (m_treeMode && column->m_index == 0) {
+        const int depth = row->Depth();
+        rc.left += depth * m_treeIndent;
+        const int indentLeft = rc.left - m_treeIndent;
+        dc->FillSolidRect(columnLeft, y, rc.left - columnLeft, m_rowHeight, m_treeBkColor);
+        if (!row->m_children.empty()) {
+            const int ix = indentLeft + (m_treeIndent - 16) / 2;
+            const int iy = y + (m_rowHeight - 16) / 2;
+            DrawImage(dc, row->m_expanded ? 13 : 12, ix, iy);
+            row->m_iconRect = CRect(ix, iy, ix + 16, iy + 16);
+        } else {
+            row->m_iconRect = CRect();
+        }
+    }
+
+    const bool greyed = (row->m_flags & GRID_ROW_GREYED) != 0;
+    COLORREF back;
+    if (greyed)
+        back = m_totalBkColor;
+    else if (selected)
+        back = focus ? m_selBkColor : m_selBkColorNoFocus;
+    else if (row->m_checkedCount > 0)
+        back = m_checkedBkColor;
+    else if (cell->m_bkColor != 0)
+        back = cell->m_bkColor;
+    else if (m_zebra)
+        back = ZebraColor(pos);
+    else
+        back = m_bkColor;
+    dc->FillSolidRect(&rc, back);
+    if (m_gridLines && !greyed)
+        DrawLine(dc, rc.left, rc.bottom - 1, right - rc.left, 1, m_gridColor);
+    if (GroupBreakAfter(column))
+        DrawLine(dc, right - 2, y, 2, m_rowHeight, m_gridColor);
+    else if (m_gridLines)
+        DrawLine(dc, right - 1, y, 1, m_rowHeight, m_gridColor);
+
+    CString text = cell->Text();
+    if (column->Name() == "sequence")
+        text.Format("%d", pos + 1);
+    COLORREF textColor = cell->m_textColor;
+    if (selected)
+        textColor = focus ? m_selTextColor : m_selTextColorNoFocus;
+    else if (row->m_checkedCount > 0)
+        textColor = m_checkedTextColor;
+
+    CRect box(rc.left, rc.top, rc.right - 2, rc.bottom);
+    const int bodyTop = GetBodyTop();
+    if (cell->m_isCheckBox) {
+        const int x = text.IsEmpty() ? rc.left + (rc.Width() - m_checkBoxWidth) / 2 : rc.left;
+        if (!cell->m_hideCheck && m_imageList.GetImageCount() > 0) {
+            const int ix = x + (m_checkBoxWidth - 16) / 2;
+            const int iy = y + (m_rowHeight - 16) / 2;
+            DrawImage(dc, cell->m_checked ? 1 : 0, ix, iy);
+            cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
+        }
+        box.left = x + m_checkBoxWidth;
+    } else if (const int image = cell->Image(); image >= 0 && image < m_imageList.GetImageCount()) {
+        const int ix = rc.left + (m_checkBoxWidth - 16) / 2;
+        const int iy = y + (m_rowHeight - 16) / 2;
+        DrawImage(dc, image, ix, iy);
+        cell->SetRect(CRect(ix, iy + bodyTop, ix + 16, iy + bodyTop + 16));
+        box.left += m_checkBoxWidth;
+    } else {
+        box.left += 2;
+    }
+    box.right -= 1;
+    if (box.Width() <= 0 || text.IsEmpty())
+        return;
+    const CString& kind = column->EditorKind();
+    if (kind == "percent") {
+        PaintPercentBar(dc, box, rc, cell);
+        return;
+    }
+    CRect band = rc;
+    if (band.Height() > m_textHeight + 2) {
+        band.top += (band.Height() - (m_textHeight + 2)) / 2;
+        band.bottom = band.top + m_textHeight + 2;
+    }
+    if (m_editable && (kind == "edit" || kind == "combo")) {
+        CRect white(rc.left + 1, band.top, rc.right - 2, band.bottom);
+        dc->FillSolidRect(&white, RGB(255, 255, 255));
+        CBrush frame(RGB(192, 192, 192));
+        dc->FrameRect(&white, &frame);
+        textColor = m_editTextColor;
+    } else {
+        bool alert = false;
+        const CControlItem* item = column->m_item;
+        if (item != nullptr && (item->fmt & 0x400000) != 0) {
+            if ((cell->Flags() & 0x8) == 0) {
+                const time_t due = ParseDateText(cell->Text());
+                alert = due > 0 && GetWallClockTime() > due + cell->DeadlineOffset();
+            }
+        } else {
+            alert = (static_cast<unsigned>(cell->Flags()) & 0x80000000u) != 0;
+        }
+        if (alert) {
+            CRect frame(rc.left + 2, band.top, rc.right - 3, band.bottom);
+            DrawLine(dc, frame.left, frame.top, frame.Width(), 2, m_alertColor);
+            DrawLine(dc, frame.left, frame.bottom - 2, frame.Width(), 2, m_alertColor);
+            DrawLine(dc, frame.left, frame.top, 2, frame.Height(), m_alertColor);
+            DrawLine(dc, frame.right - 2, frame.top, 2, frame.Height(), m_alertColor);
+        }
+    }
+    dc->SetTextColor(textColor);
+    dc->SetBkMode(TRANSPARENT);
+    CFont* oldFont = m_cellFont != nullptr ? dc->SelectObject(m_cellFont) : nullptr;
+    UINT format = DT_NOPREFIX;
+    const int flags = column->m_cellFlags;
+    if ((flags & 0x10000000) != 0)
+        format |= DT_LEFT;
+    else if ((flags & 0x20000000) != 0)
+        format |= DT_RIGHT;
+    else
+        format |= DT_CENTER;
+    if ((flags & 0x8000000) != 0) {
+        CRect measure = box;
+        dc->DrawText(text, &measure, format | DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+        box.top += std::max((box.Height() - measure.Height()) / 2, 0);
+        format |= DT_WORDBREAK | DT_EDITCONTROL;
+    } else if ((flags & 0x1000000) != 0) {
+        format |= DT_BOTTOM | DT_SINGLELINE;
+    } else if ((flags & 0x2000000) != 0) {
+        format |= DT_TOP | DT_SINGLELINE;
+    } else {
+        format |= DT_VCENTER | DT_SINGLELINE;
+    }
+    const CControlItem* item = column->m_item;
+    if (item != nullptr && (item->valuealign & 0x100000) != 0 && (flags & 0x8000000) == 0)
+        DrawTextWithSuperscripts(dc, text.GetString(), box, format);
+    else
+        dc->DrawText(text, &box, format);
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+}
+
+void CMyListCtrl::PaintPercentBar(CDC* dc, const CRect& box, const CRect& cellRect, RowItem* cell)
+{
+    double number = 0;
+    const int full = box.Width();
+    int length = full;
+    if (IsCompleteNumber(cell->Text(), &number))
+        length = static_cast<int>(full * number);
+    if (std::abs(length) > full - 1)
+        length = length < 0 ? -(full - 1) : full - 1;
+    CRect frame(box.left, cellRect.top, box.right, cellRect.bottom);
+    if (frame.Height() > 18) {
+        frame.top += (frame.Height() - 18) / 2;
+        frame.bottom = frame.top + 18;
+    }
+    CBrush outline(RGB(80, 80, 80));
+    dc->FrameRect(&frame, &outline);
+    const double leading = std::atof(cell->Text().GetString());
+    const CControlItem* item = cell->m_column->m_item;
+    const COLORREF positive = item != nullptr ? item->focus_bk_color : RGB(0, 160, 0);
+    const COLORREF other = item != nullptr ? item->alt_bk_color : RGB(200, 0, 0);
+    const int barLength = std::abs(length);
+    if (barLength > 0)
+        dc->FillSolidRect(frame.left + 1, frame.top + 1, std::min(barLength, frame.Width() - 2),
+                          frame.Height() - 2, leading * 100 > 0 ? positive : other);
+    CString label;
+    label.Format("%4.1f%%", leading * 100);
+    CRect textBox = box;
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(label, &textBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// ---- totals ----
+
+void CMyListCtrl::PaintTotals(CDC* dc, bool server)
+{
+    const Buffer& buffer = server ? m_serverTotalsBuffer : m_totalsBuffer;
+    CRect all(0, 0, buffer.rect.Width(), buffer.rect.Height());
+    const COLORREF back = server ? m_serverTotalBkColor : m_totalBkColor;
+    dc->FillSolidRect(&all, m_flat ? m_bkColor : back);
+    for (ColumnInfo* column : m_model.Columns())
+        PaintTotalsCell(dc, column, server, all.Height());
+}
+
+void CMyListCtrl::PaintTotalsCell(CDC* dc, ColumnInfo* column, bool server, int height)
+{
+    CRect cell;
+    if (!PaintBandCell(dc, column, 0, height, server ? m_serverTotalBkColor : m_totalBkColor, &cell))
+        return;
+    const int width = cell.Width() + 1;
+    DrawLine(dc, cell.left, 0, width, 1, m_gridColor);
+    DrawLine(dc, cell.left, height - 1, width, 1, m_gridColor);
+    CRect box(cell.left + 3, 0, cell.right - 3, height);
+    if (box.Width() < 7)
+        return;
+    const std::string& text = server ? column->m_serverTotal : ShownTotal(column);
+    if (text.empty())
+        return;
+    UINT format = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+    const int flags = column->m_headerFlags;
+    if ((flags & GRID_HEADER_LEFT) != 0)
+        format |= DT_LEFT;
+    else if ((flags & GRID_HEADER_CENTER) != 0)
+        format |= DT_CENTER;
+    else if ((flags & GRID_HEADER_RIGHT) != 0)
+        format |= DT_RIGHT;
+    dc->SetTextColor(server ? m_serverTotalTextColor : m_totalTextColor);
+    dc->SetBkMode(TRANSPARENT);
+    CFont* oldFont = m_headerFont != nullptr ? dc->SelectObject(m_headerFont) : nullptr;
+    dc->DrawText(CString(text), &box, format);
+    if (oldFont != nullptr)
+        dc->SelectObject(oldFont);
+}
+
+void CMyListCtrl::MeasureTextHeight()
+{
+    CFont font;
+    font.CreateFont(-(10 * 96 / 72), 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, OUT_STROKE_PRECIS,
+                    CLIP_STROKE_PRECIS, DRAFT_QUALITY, VARIABLE_PITCH | FF_SWISS, "微软雅黑");
+    CDC* dc = m_hWnd != nullptr ? GetDC() : nullptr;
+    int height = 0;
+    if (dc != nullptr) {
+        CFont* old = dc->SelectObject(&font);
+        height = dc->GetTextExtent(CString("微软雅黑")).cy;
+        dc->SelectObject(old);
+        ReleaseDC(dc);
+    }
+    if (height <= 0)
+        return;
+    m_textHeight = height + 2;
+    m_filterRowHeight = std::max(m_filterRowHeight, height + 8);
+    // Measured from the requested height each time, so the font-size bonus never accumulates.
+    m_rowHeight = std::max(m_requestedRowHeight, height + 5);
+    if (GetFontSizeSetting() == 1)
+        m_rowHeight += 2;
+    else if (GetFontSizeSetting() == 2)
+        m_rowHeight += 4;
+}
+
+// ---- layout ----
+
+void CMyListCtrl::LayoutScrollBars()
+{
+    if (m_hWnd == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int w = client.Width();
+    const int h = client.Height();
+    int body = h - m_headerHeight + 2;
+    if (HasFilterRow())
+        body -= m_filterRowHeight;
+    if (m_showTotals)
+        body -= m_rowHeight;
+    if (m_showServerTotals)
+        body -= m_rowHeight;
+    int avail = m_showRowHeader ? w - m_rowHeaderWidth : w;
+    int sum = 0;
+    for (const ColumnInfo* column : m_model.Columns())
+        sum += column->Width();
+    const int rh = std::max(m_rowHeight, 1);
+    const int visible = m_model.VisibleCount();
+    bool vShown = body / rh < visible;
+    if (vShown)
+        avail -= kBar;
+    bool hShown = avail < sum;
+    if (hShown)
+        body -= kBar;
+    if (!vShown && body / rh < visible) {
+        vShown = true;
+        avail -= kBar;
+    } else if (body / rh >= visible) {
+        vShown = false;
+    }
+    if (!hShown && avail < sum) {
+        hShown = true;
+        body -= kBar;
+    }
+    const int fit = body / rh;
+    const bool corner = vShown && hShown;
+    m_corner.SetWindowPos(nullptr, w - kBar, h - kBar, kBar, kBar,
+                          SWP_NOZORDER | SWP_NOACTIVATE | (corner ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (vShown) {
+        m_vScroll.SetWindowPos(nullptr, w - kBar, 0, kBar, h - (corner ? kBar : 0),
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        m_vScroll.SetRange(visible - fit, visible);
+    } else {
+        m_vScroll.ShowWindow(SW_HIDE);
+        m_vScroll.SetRange(0, 0);
+        if (m_vScrollShown)
+            PostMessage(WM_SCROLLBAR_NOTIFY, SBN_VERT_POS, 0);
+    }
+    if (hShown) {
+        m_hScroll.SetWindowPos(nullptr, 0, h - kBar, w - (corner ? kBar : 0), kBar,
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        m_hScroll.SetRange(sum - avail, sum);
+    } else {
+        m_hScroll.ShowWindow(SW_HIDE);
+        m_hScroll.SetRange(0, 0);
+        if (m_scrollX != 0) {
+            m_scrollX = 0;
+            m_headerBuffer.Release();
+            m_bodyBuffer.Release();
+        }
+    }
+    m_vScrollShown = vShown ? TRUE : FALSE;
+    m_hScrollShown = hShown ? TRUE : FALSE;
+    m_clientWidth = avail;
+    m_bodyHeight = body;
+    m_rowsPerPage = m_rowHeight < 1 ? 1 : body / m_rowHeight;
+    RebuildBuffers();
+    PlaceFilterEditors();
+}
+
+void CMyListCtrl::LayoutAndRepaint(bool wholeView)
+{
+    // The layout first: a change in whether the bars show resizes the back buffers, and new
+    // buffers come out freshly painted, so painting before would be wasted.
+    const bool hadBody = m_bodyBuffer.Exists();
+    const CRect bodyBefore = hadBody ? m_bodyBuffer.rect : CRect();
+    LayoutScrollBars();
+    if (!hadBody || !m_bodyBuffer.Exists() || m_bodyBuffer.rect != bodyBefore) {
+        if (wholeView)
+            RepaintHeader(); // new buffers keep the old header when only the height changed
+    } else if (wholeView) {
+        Redraw();
+    } else {
+        BlitTotals();
+        BlitToScreen();
+    }
+}
+
+void CMyListCtrl::RebuildBuffers()
+{
+    CDC* dc = m_hWnd != nullptr ? GetDC() : nullptr;
+    if (dc == nullptr)
+        return;
+    if (m_headerBuffer.Exists() && m_headerBuffer.rect.Width() != m_clientWidth)
+        m_headerBuffer.Release();
+    if (!m_headerBuffer.Exists() && m_headerBuffer.Make(dc, CRect(0, 0, m_clientWidth, m_headerHeight)))
+        PaintHeader(&m_headerBuffer.dc);
+    if (m_bodyBuffer.Exists() &&
+        (m_bodyBuffer.rect.Width() != m_clientWidth || m_bodyBuffer.rect.Height() != m_bodyHeight))
+        m_bodyBuffer.Release();
+    if (!m_bodyBuffer.Exists()) {
+        int y = m_headerHeight;
+        if (HasFilterRow()) {
+            m_filterRect = CRect(0, y, m_clientWidth, y + m_filterRowHeight);
+            y += m_filterRowHeight;
+        }
+        if (m_bodyBuffer.Make(dc, CRect(0, y, m_clientWidth, y + m_bodyHeight)) && !Suspended())
+            PaintBody(&m_bodyBuffer.dc);
+        int below = y + m_bodyHeight;
+        if (m_showTotals && m_totalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight))) {
+            PaintTotals(&m_totalsBuffer.dc, false);
+            below += m_rowHeight;
+        }
+        if (m_showServerTotals &&
+            m_serverTotalsBuffer.Make(dc, CRect(0, below, m_clientWidth, below + m_rowHeight)))
+            PaintTotals(&m_serverTotalsBuffer.dc, true);
+    }
+    ReleaseDC(dc);
+    Blit(m_headerBuffer);
+    if (HasFilterRow()) {
+        CDC* wdc = GetDC();
+        if (wdc != nullptr) {
+            PaintFilterRow(wdc);
+            ReleaseDC(wdc);
+        }
+    }
+    if (!Suspended())
+        Blit(m_bodyBuffer);
+    Blit(m_totalsBuffer);
+    Blit(m_serverTotalsBuffer);
+}
+
+void CMyListCtrl::PlaceFilterEditor(ColumnInfo* column)
+{
+    CControlItem* item = column->m_filterItem;
+    if (item == nullptr || item->window == nullptr || item->window->m_hWnd == nullptr)
+        return;
+    const int left = ColumnLeft(column);
+    int right = ColumnRight(column);
+    if (m_vScrollShown && left < m_clientWidth)
+        right = std::min(right, m_clientWidth);
+    const int top = m_filterRect.top + (m_filterRowHeight - m_textHeight) / 2;
+    item->window->SetWindowPos(nullptr, left, top, std::max(right - left - 2, 0), m_textHeight,
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void CMyListCtrl::PlaceFilterEditors()
+{
+    if (!HasFilterRow())
+        return;
+    for (ColumnInfo* column : m_model.Columns())
+        PlaceFilterEditor(column);
+}
+
+void CMyListCtrl::ScrollSelectionToTop()
+{
+    if (m_selectedRow == nullptr)
+        return;
+    const int at = m_model.ChainIndex(m_selectedRow);
+    RowInfo* previous = at >= 0 ? m_model.VisibleBefore(at) : nullptr;
+    m_topRow = previous != nullptr ? previous : m_selectedRow;
+    BlitToScreen();
+    PlaceEditor(FALSE);
+    PostMessage(WM_GRID_INTERNAL, 10, TopIndex());
+}
+
+void CMyListCtrl::ResetHorzScroll()
+{
+    m_scrollX = 0;
+    HideEditor();
+    Redraw();
+    PlaceEditor(FALSE);
+    PlaceFilterEditors();
+    m_hScroll.SetPos(0);
+}
+
+// ---- window messages ----
+
+BOOL CMyListCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CMyListCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    for (Buffer* buffer : {&m_headerBuffer, &m_bodyBuffer, &m_totalsBuffer, &m_serverTotalsBuffer}) {
+        if (buffer->Exists())
+            dc.BitBlt(buffer->rect.left, buffer->rect.top, buffer->rect.Width(), buffer->rect.Height(),
+                      &buffer->dc, 0, 0, SRCCOPY);
+    }
+    if (HasFilterRow())
+        PaintFilterRow(&dc);
+    if (m_editCell != nullptr && m_editCell->m_column->m_item != nullptr &&
+        m_editCell->m_column->m_item->window != nullptr)
+        m_editCell->m_column->m_item->window->Invalidate(FALSE);
+}
+
+void CMyListCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (cx != 0 && cy != 0)
+        LayoutScrollBars();
+}

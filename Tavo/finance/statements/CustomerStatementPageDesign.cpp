@@ -1,0 +1,181 @@
+#include "Tavo/finance/statements/CustomerStatementPageDesign.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kStatementQueryX = 10;
+constexpr int kStatementQueryY = 8;
+constexpr int kStatementRowHeight = 32;
+constexpr int kStatementCaptionY = kStatementQueryY + 45;
+constexpr int kStatementListY = kStatementCaptionY + 28;
+constexpr int kStatementItemGap = 6;
+// 核销 and what follows it stand apart from the editing buttons.
+constexpr int kWriteOffGap = 8;
+
+void MakeItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+void AddStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list,
+                         const std::vector<CustomerStatementButton>& buttons)
+{
+    int w = 60;
+    int h = 24;
+    page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    int x = list.value_rc.left + 10;
+    const int top = kStatementCaptionY + (kStatementListY - kStatementCaptionY - h) / 2;
+    for (const CustomerStatementButton& button : buttons) {
+        if (button.id == 1501)
+            x += kWriteOffGap;
+        if (button.right != nullptr && !HasPermission(button.right))
+            continue;
+        CControlItem* item = page.FindItemById(button.id);
+        if (item == nullptr) {
+            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+            item->displayname = button.caption;
+        }
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        MakeItemWindow(page, item);
+        if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + kStatementItemGap;
+    }
+}
+
+} // namespace
+
+void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
+{
+    CRect client;
+    if (page.GetSafeHwnd()) {
+        page.GetClientRect(&client);
+        page.m_requestedWidth = client.Width();
+        page.m_requestedHeight = client.Height();
+    }
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int H = kStatementRowHeight;
+    const int y = kStatementQueryY;
+    const UITableDef* table = theTableContainer.FindUITable(design.queryUiTable);
+
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        page.AddItem(bar);
+    }
+    int x = kStatementQueryX;
+    x += page.AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
+
+    const bool firstPass = bar->FindItemSz("is_closed") == nullptr;
+    // A field of the query-bar layout: made once, placed on every pass.
+    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth) -> CControlItem* {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        x = page.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, H, true);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        // The layout's column is applied again on every pass; the page's own captions and flags
+        // go over it each time.
+        return item;
+    };
+    if (design.numberField) {
+        if (CControlItem* number = field("number", "edit", L / 2, F)) {
+            number->displayname = "单号:";
+            number->fmt |= 0x1000;
+            number->namealign = 0x20000000;
+            ItemFaceColor(*number) = RGB(255, 255, 255);
+        }
+    }
+    if (CControlItem* customer = field("customer_name", "combo", L, F)) {
+        customer->displayname = "客户名称:";
+        customer->namealign = 0x20000000;
+        customer->table_descr_item_name = design.customerDisplay;
+        customer->fmt |= design.customerFmt;
+        customer->fmt2 |= design.customerFmt2;
+    }
+    if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
+        state->displayname = "状态:";
+        state->fmt |= 0x1203;
+        state->default_value.Empty();
+    }
+    CControlItem* closed = bar->FindItemSz("is_closed");
+    if (closed == nullptr) {
+        closed = new CControlItem;
+        closed->name = "is_closed";
+        closed->type = "combo";
+        closed->db_type = "bool";
+        closed->displayname = "结清:";
+        closed->fmt |= 0x120a;
+        closed->length = 64;
+        if (!bar->AddChild(closed)) {
+            delete closed;
+            closed = nullptr;
+        }
+    }
+    if (closed != nullptr) {
+        closed->name_rc.SetRect(x, y, x + L / 2, y + H);
+        closed->value_rc.SetRect(x + L / 2, y, x + L / 2 + F / 2 + 16, y + H);
+        x = closed->value_rc.right;
+    }
+    if (firstPass)
+        page.StyleFormItems(bar);
+    if (design.departmentCombo) {
+        if (CControlItem* department = page.AddDepartmentCombo(x, y, L / 2, F, H, FALSE, FALSE))
+            x = department->value_rc.right;
+    }
+    MakeItemWindow(page, bar);
+    if (firstPass && closed != nullptr)
+        CMyDialog::FillClosedFilterCombo(closed);
+    page.AddQueryButtons(x + 8, y, H);
+
+    CControlItem* list = page.FindItem(page.m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = page.m_mainListName;
+        list->ui_table = design.queryUiTable;
+        list->table_name = page.m_tableName;
+        list->displayname = design.listCaption;
+        list->fmt |= design.listFmt;
+        list->namealign = 0x10000000;
+        page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
+        page.AddItem(list);
+        MakeItemWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
+    page.AddLayoutButtons(list, true);
+    AddStatementButtons(page, *list, design.buttons);
+    page.AddExcelButtons(list, 1, kStatementListY, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+}

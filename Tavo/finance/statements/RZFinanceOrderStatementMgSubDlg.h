@@ -1,0 +1,17 @@
+#pragma once
+// CRZFinanceOrderStatementMgSubDlg: the page 客户对账 of the customer statements of customer
+// orders.
+
+#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+
+class CRZFinanceOrderStatementMgSubDlg : public CRZFinanceOrderStatementSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "ui_table_order_statement_mg_table";
+
+    explicit CRZFinanceOrderStatementMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OpenStatementEditor(int mode) override;
+};

@@ -1,0 +1,166 @@
+// The statement menu of the statement lists: its items greyed by the current statement's state,
+// and kept or removed by the statement table and the user's rights.
+
+#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/Menu.h"
+
+#include <mutex>
+
+namespace
+{
+
+MenuResourceItem StatementMenuEntry(UINT id, const char* text)
+{
+    return {MF_STRING, id, text, {}};
+}
+
+void RegisterStatementMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
+        MenuResourceItem popup;
+        popup.flags = MF_POPUP;
+        popup.text = "对账单";
+        popup.items = {StatementMenuEntry(32775, "查看"),       StatementMenuEntry(33101, "查看审批"),
+                       separator,
+                       StatementMenuEntry(32929, "审核"),       StatementMenuEntry(32930, "取消审核"),
+                       StatementMenuEntry(32927, "已对"),       StatementMenuEntry(32928, "取消已对"),
+                       separator,
+                       StatementMenuEntry(33038, "费用核销"),   StatementMenuEntry(33039, "税费核销"),
+                       StatementMenuEntry(33148, "运费核销"),   StatementMenuEntry(32845, "进仓费核销"),
+                       StatementMenuEntry(32822, "装车费核销"), StatementMenuEntry(32827, "卸货费核销"),
+                       StatementMenuEntry(32823, "叉车费核销"), StatementMenuEntry(33152, "停车费核销"),
+                       StatementMenuEntry(33155, "报关费核销"), StatementMenuEntry(32938, "其他费用核销"),
+                       StatementMenuEntry(32819, "回扣核销"),
+                       separator,
+                       StatementMenuEntry(32842, "代收货款核销"), StatementMenuEntry(32792, "代收运费核销")};
+        RegisterMenuResource(CRZFinanceOrderStatementSubDlg::kStatementMenu, {std::move(popup)});
+    });
+}
+
+// Greyed items by the statement's state.
+struct StateGreys {
+    const char* state;
+    std::vector<UINT> ids;
+};
+
+const StateGreys kStateGreys[] = {
+    {"verified", {32929, 32928, 33038, 33039, 32842, 32792}},
+    {"w_approve", {32929, 32930}},
+    {"approved", {32929, 32930}},
+    {"reject", {32929}},
+    {"done", {32929, 32930, 32927}},
+};
+const std::vector<UINT> kOtherStateGreys = {32930, 32927, 32928, 33038, 33039, 32842, 32792};
+
+// The fee items of a drayage statement and the fee column each closes.
+struct DrayageFeeItem {
+    UINT id;
+    const char* fee;
+};
+
+const DrayageFeeItem kDrayageFees[] = {
+    {33148, "d_freight"},     {32845, "d_warehouse_in_fee"}, {32938, "d_other_fee"},
+    {32823, "d_forklift_fee"}, {32822, "d_loading_fee"},      {32827, "d_unloading_fee"},
+    {33152, "d_park_fee"},    {33155, "d_customs_fee"},
+};
+
+void Grey(CMenu* popup, UINT id)
+{
+    popup->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+}
+
+void Remove(CMenu* popup, std::initializer_list<UINT> ids)
+{
+    for (const UINT id : ids)
+        popup->RemoveMenu(id, MF_BYCOMMAND);
+}
+
+// The separator that follows 取消已对, when it is still there.
+void RemoveSeparatorAfterUndone(CMenu* popup)
+{
+    const UINT count = popup->GetMenuItemCount();
+    for (UINT pos = 0; pos + 1 < count; ++pos) {
+        if (popup->GetMenuItemID(static_cast<int>(pos)) != 32928)
+            continue;
+        if (popup->GetMenuItemID(static_cast<int>(pos) + 1) == 0)
+            popup->RemoveMenu(pos + 1, MF_BYPOSITION);
+        return;
+    }
+}
+
+} // namespace
+
+bool CRZFinanceOrderStatementSubDlg::BuildStatementMenu(CMenu& menu)
+{
+    const CRZTable* row = CurrentStatement();
+    if (row == nullptr)
+        return false;
+    RegisterStatementMenu();
+    if (!menu.LoadMenu(kStatementMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const CString state = row->GetValue(m_stateField);
+    const bool closed = row->GetValue("is_closed") == "1";
+
+    const std::vector<UINT>* greys = &kOtherStateGreys;
+    for (const StateGreys& entry : kStateGreys)
+        if (state == entry.state)
+            greys = &entry.ids;
+    for (const UINT id : *greys)
+        Grey(popup, id);
+
+    if (m_tableName == "RZ_T_SUPPLIER_STATEMENT" || m_tableName == "RZ_T_ORDER_STATEMENT") {
+        const bool supplier = m_tableName == "RZ_T_SUPPLIER_STATEMENT";
+        if (!HasPermission(supplier ? "t_supplier_statement_done" : "t_order_statement_done"))
+            Grey(popup, 32927);
+        if (!HasPermission(supplier ? "t_supplier_statement_undone" : "t_order_statement_undone"))
+            Grey(popup, 32928);
+    } else if (m_tableName == "RZ_DISTRIBUTION_STATEMENT") {
+        Remove(popup, {33038, 33039, 32842, 32792});
+        RemoveSeparatorAfterUndone(popup);
+    }
+
+    if (m_tableName == "RZ_SHIPPING_ORDER_STATEMENT") {
+        if (state != "done")
+            Grey(popup, 32819);
+        Remove(popup, {32792});
+        if (!HasPermission("rz_s_order_statement_verification") &&
+            !HasPermission("rz_s_order_statement_verification_v1")) {
+            Grey(popup, 32819);
+            Remove(popup, {33038, 33039, 32842});
+            RemoveSeparatorAfterUndone(popup);
+        }
+    } else {
+        Remove(popup, {32819});
+    }
+
+    if (m_tableName == "RZ_DRAYAGE_STATEMENT") {
+        Remove(popup, {33038, 33039, 32842, 32792});
+        for (const DrayageFeeItem& item : kDrayageFees)
+            SetupCloseMenu(m_tableName, popup, item.id, 0, 0, row, item.fee, closed);
+    } else {
+        Remove(popup, {33148, 32822, 32827, 32823, 32845, 33152, 33155, 32938});
+    }
+    return true;
+}
+
+void CRZFinanceOrderStatementSubDlg::ShowContextMenu(int x, int y)
+{
+    ShowStatementMenu(x, y);
+}
+
+void CRZFinanceOrderStatementSubDlg::ShowStatementMenu(int x, int y)
+{
+    CMenu menu;
+    if (!BuildStatementMenu(menu))
+        return;
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+    menu.DestroyMenu();
+}

@@ -1,0 +1,182 @@
+// Fee adjustment inside a statement: the adjust mode, the editable adjustment columns, edits in
+// the grid, the adjustments collected from every line, the save replies and the server's
+// freight recalculation.
+
+#include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kRefusedCell = 0x0000FF;
+
+struct FreightRecalculation {
+    const char* table;
+    const char* question;
+    const char* path;
+};
+
+const FreightRecalculation kFreightRecalculations[] = {
+    {"RZ_TMS_DISPATCH_STATEMENT",
+     "您确认要重新计算该对账单内的派车单的【运费】吗？重新计算后，之前的运费将会被【修改】！",
+     "/api/v1/tms/dispatch/statement/freight/calc"},
+    {"RZ_SHIPPING_ORDER_STATEMENT",
+     "您确认要重新计算该对账单内的运单的【运费】吗？重新计算后，之前的运费将会被【修改】！",
+     "/api/v1/tms/sorder/statement/freight/calc"},
+    {"RZ_DISTRIBUTION_STATEMENT",
+     "您确认要重新计算该对账单内的分流单的【运费】吗？重新计算后，之前的运费将会被【修改】！",
+     "/api/v1/distribution/statement/freight/calc"},
+};
+
+} // namespace
+
+int CRZFinanceStatementDlg::OnAdjust(int /*code*/, int /*id*/)
+{
+    // A posted command reaches here without its button: the right is checked again.
+    if (m_itemTable.IsEmpty() || !HasPermission("rz_s_order_fee_adjust"))
+        return TRUE;
+    CControlItem* list = FindItem(m_itemTable);
+    if (list != nullptr && ItemGrid() != nullptr) {
+        item_windows::Enable(*list, TRUE);
+        m_adjusting = 1;
+        UpdateButtons();
+    }
+    return TRUE;
+}
+
+void CRZFinanceStatementDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || !HasPermission("rz_s_order_fee_adjust"))
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "adjust_fee" || column->name == "adjust_remark")
+            column->type = "edit";
+    }
+}
+
+void CRZFinanceStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    if (grid == nullptr)
+        return;
+    const int rowId = GridParamRowId(lParam);
+    const int column = GridParamColumn(lParam);
+    CRZTable* record = grid->GetItemData(rowId);
+    const CString name = grid->GetColumnName(column);
+    const CString text = grid->GetItemText(rowId, column);
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    if (name == "c_amount" && record != nullptr && grid->FindColumnByName("r_amount") != nullptr) {
+        // Measured against the stored amount, so every later edit starts from it again.
+        const INT64 stored = ParseFixedPoint(record->GetValue("c_amount").str(), decimals);
+        const INT64 edited = ParseFixedPoint(text.str(), decimals);
+        INT64 rest = 0;
+        if (!__builtin_sub_overflow(stored, edited, &rest))
+            grid->SetItemTextByName(rowId, "r_amount", FormatFixed(rest));
+    }
+    if (record == nullptr || (name != "adjust_fee" && name != "adjust_remark"))
+        return;
+    if (name == "adjust_fee") {
+        INT64 value = 0;
+        CString written;
+        const bool blank = text.IsEmpty();
+        if (!blank && !CWriteOffChecks::NormaliseAmount(text, decimals, value, written)) {
+            // Unreadable text is never taken: the record keeps its amount and the cell shows red.
+            grid->SetItemBkColor(rowId, column, kRefusedCell);
+            return;
+        }
+        record->SetValue("adjust_fee", blank ? CString() : written);
+        FormatRow(grid, rowId, record);
+        ComputeTotals();
+    } else {
+        record->SetValue("adjust_remark", CString(platform::GbkToUtf8String(text.str()).c_str()));
+    }
+    record->SetValue("is_dirty", "1");
+}
+
+int CRZFinanceStatementDlg::CollectAdjustments(CAPPParamItem* items, const char* documentField)
+{
+    CRZTableContainer* container = FindTableContainer(m_itemTable);
+    if (items == nullptr || container == nullptr)
+        return 0;
+    // Every line, shown or filtered away, so that no edit is dropped by the settlement filter.
+    int count = 0;
+    for (const CRZTable* record : container->Records()) {
+        const CString id = record->GetValue("id");
+        const CString document = record->GetValue(documentField);
+        if (record->GetValue("is_dirty") != "1" || !IsPositiveIntString(id.str()) ||
+            !IsPositiveIntString(document.str()))
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", id.str());
+        item->AddChild(documentField, document.str());
+        item->AddChild("adjust_fee", record->GetValue("adjust_fee").str());
+        item->AddChild("adjust_remark", record->GetValue("adjust_remark").str());
+        ++count;
+    }
+    return count;
+}
+
+void CRZFinanceStatementDlg::ClearDirtyMarks()
+{
+    if (CRZTableContainer* container = FindTableContainer(m_itemTable)) {
+        for (CRZTable* record : container->Records())
+            record->RemoveValue("is_dirty");
+    }
+}
+
+void CRZFinanceStatementDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    const std::string path = api != nullptr ? api : "";
+    if (code == 0 && tag != nullptr && m_tableName == tag) {
+        QueryItems();
+    } else if (path == "/api/adjustRZSOrderFee") {
+        if (code == 0) {
+            ClearDirtyMarks();
+            CAPPParamItem items;
+            std::unique_ptr<CAPPParamItem> statement(m_record.ToItem(true));
+            if (statement) {
+                statement->name = "item";
+                items.AppendChild(statement.release());
+            }
+            AfterRequest(m_tableName, "/api/updateRZSOrderStatement", &items);
+        } else {
+            m_adjusting = 1;
+            UpdateButtons();
+        }
+    }
+}
+
+void CRZFinanceStatementDlg::RecalculateFreight()
+{
+    if (!HasPermission("sorder_statement_freight_calc"))
+        return;
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    for (const FreightRecalculation& row : kFreightRecalculations) {
+        if (m_tableName != row.table)
+            continue;
+        if (AskYesNo(row.question) != 1)
+            return;
+        CAPPParamItem params;
+        params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
+        PostSave(row.path, m_tableName, &params, 0);
+        return;
+    }
+}

@@ -1,0 +1,241 @@
+#include "Tavo/finance/statements/RZFinanceStatementInfoSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/finance/statements/StatementLineColours.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <memory>
+
+CRZFinanceStatementInfoSubDlg::CRZFinanceStatementInfoSubDlg(CWnd* parent) : CMyOrderDlg(kTemplate, parent)
+{
+    m_buttonMargin[3] = 50;
+    // Captions in the detail dialogs' colour.
+    m_textColor = RGB(0, 0, 200);
+    m_stateField = "statement_state";
+}
+
+CRZFinanceStatementInfoSubDlg::~CRZFinanceStatementInfoSubDlg() = default;
+
+BOOL CRZFinanceStatementInfoSubDlg::OnInitDialog()
+{
+    CMyOrderDlg::OnInitDialog();
+    ReloadRecord("");
+    return TRUE;
+}
+
+CMyListCtrl* CRZFinanceStatementInfoSubDlg::ItemGrid() const
+{
+    const CControlItem* list = m_itemTable.IsEmpty() ? nullptr : FindItem(m_itemTable);
+    return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+}
+
+void CRZFinanceStatementInfoSubDlg::AddItemRow(CControlItem* list, CRZTable* record)
+{
+    std::unique_ptr<CRZTable> owned(record);
+    CMyListCtrl* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    if (grid == nullptr || !owned)
+        return;
+    const CString party = CStatementPartyTally::PartyOfLine(m_tableName, *owned);
+    if (m_parties.Add(party, owned->GetValue("consignor_phone"))) {
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            FormatRow(grid, rowId, grid->GetItemData(rowId));
+        }
+        // The page names the customer after the counterpart with the most lines.
+        if (m_tableName == "RZ_SHIPPING_ORDER_STATEMENT" && m_parties.Top() != nullptr) {
+            SetItemValue(m_tableName, "customer_name", m_parties.Top()->name);
+            SetItemValue(m_tableName, "customer_phone", m_parties.Top()->phone);
+        }
+    }
+    if (FindTableContainer(list->name) == nullptr)
+        GetOrAddTableContainer(*list);
+    if (AddRecordToList(owned.get(), list, -1) != 0)
+        (void)owned.release();
+}
+
+void CRZFinanceStatementInfoSubDlg::FilterItemsByClosed(CControlItem* radioItem)
+{
+    CControlItem* list = m_itemTable.IsEmpty() ? nullptr : FindItem(m_itemTable);
+    CMyListCtrl* grid = ItemGrid();
+    CRZTableContainer* container = FindTableContainer(m_itemTable);
+    if (radioItem == nullptr || list == nullptr || grid == nullptr || container == nullptr)
+        return;
+    const CString mode = radioItem->name;
+    grid->DeleteAllItems();
+    grid->BeginUpdate();
+    for (CRZTable* record : container->Records()) {
+        const bool closed = record->GetValue("is_closed") == "1";
+        if (mode == "s_closed" ? !closed : (mode != "s_all" && closed))
+            continue;
+        const int rowId = item_windows::InsertListRow(*list, record, -1);
+        if (rowId == 0)
+            continue;
+        grid->SetItemData(rowId, record);
+        FormatRow(grid, rowId, record);
+    }
+    grid->EndUpdate();
+}
+
+CString CRZFinanceStatementInfoSubDlg::BuildFormulaText() const
+{
+    CString text = "应收金额=回付+月结+欠付";
+    for (const auto& [toggle, part] : {std::pair{"add_increase_fee", "＋增款"}, std::pair{"sub_decrease_fee", "－减款"},
+                                       std::pair{"sub_rebate", "－回扣"}}) {
+        if (GetItemValue(m_tableName, toggle) == "1")
+            text += part;
+    }
+    return text;
+}
+
+void CRZFinanceStatementInfoSubDlg::OnItemModified(int code, int id)
+{
+    if (m_changeLock)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr) {
+        const CString& name = item->name;
+        if (name == "add_increase_fee" || name == "sub_decrease_fee" || name == "sub_rebate") {
+            if (CControlItem* notice = FindItem("notice"))
+                notice->SetValueCString(CString(platform::GbkToUtf8String(BuildFormulaText().str()).c_str()));
+            ComputeTotals();
+        } else if (name == "statement_start_date" || name == "statement_date") {
+            QueryParties();
+        }
+    }
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+int CRZFinanceStatementInfoSubDlg::OnCommandId(int code, int id)
+{
+    if (CControlItem* item = FindItemById(id)) {
+        if (item->name == "s_all" || item->name == "s_closed" || item->name == "s_not") {
+            FilterItemsByClosed(item);
+            return 1;
+        }
+    }
+    switch (id) {
+    case 1357:
+    case 1358:
+    case 1544:
+    case 1548:
+        return 1;
+    case 1501:
+    case 1533:
+        OpenStatementWriteOff(id);
+        return 1;
+    default:
+        return CMyOrderDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFinanceStatementInfoSubDlg::OpenStatementWriteOff(int mode)
+{
+    CRZFinanceVerificationStatementDlg writeOff(this);
+    writeOff.m_tableName = m_tableName;
+    writeOff.m_mode = mode;
+    writeOff.m_editNew = 1;
+    writeOff.SetRecordId(m_record.GetValue("id"));
+    writeOff.SetFieldValue("department_id", m_record.GetValue("department_id"));
+    if (mode == 1533) {
+        // Line by line: the lines and the total of their current amounts go with it.
+        writeOff.m_byDocument = 1;
+        CMyListCtrl* grid = ItemGrid();
+        writeOff.m_documentGrid = grid;
+        if (grid != nullptr && grid->FindColumnByName("c_amount") != nullptr)
+            writeOff.m_initialAmount = grid->GetColumnTotal("c_amount").c_str();
+    }
+    writeOff.SetDialogSize(500, 450);
+    (void)writeOff.DoModal();
+    if (writeOff.GetSafeHwnd())
+        writeOff.DestroyWindow();
+}
+
+void CRZFinanceStatementInfoSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    if (grid == nullptr)
+        return;
+    const int rowId = GridParamRowId(lParam);
+    const int column = GridParamColumn(lParam);
+    const CRZTable* record = grid->GetItemData(rowId);
+    if (record == nullptr || grid->GetColumnName(column) != "c_amount" || grid->FindColumnByName("r_amount") == nullptr)
+        return;
+    // Measured against the stored amount, so every later edit starts from it again.
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    const INT64 stored = ParseFixedPoint(record->GetValue("c_amount").str(), decimals);
+    const INT64 edited = ParseFixedPoint(grid->GetItemText(rowId, column).str(), decimals);
+    INT64 rest = 0;
+    if (!__builtin_sub_overflow(stored, edited, &rest))
+        grid->SetItemTextByName(rowId, "r_amount", FormatFixed(rest));
+}
+
+void CRZFinanceStatementInfoSubDlg::OnDeleteFinished(int code, const char* /*tag*/)
+{
+    if (code != 0)
+        return;
+    CAPPParamItem items;
+    std::unique_ptr<CAPPParamItem> statement(m_record.ToItem(true));
+    if (statement) {
+        statement->name = "item";
+        items.AppendChild(statement.release());
+    }
+    AfterRequest(m_tableName, m_apiPaths[4], &items);
+}
+
+void CRZFinanceStatementInfoSubDlg::UpdateButtons()
+{
+    CMyListCtrl* grid = ItemGrid();
+    const CString state = m_record.GetValue(m_stateField);
+    EnableItemById(1902, IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
+    const auto lockLines = [&](bool editable) {
+        if (grid != nullptr)
+            grid->SetEditable(editable);
+    };
+    if (m_record.GetValue("is_invalid") == "1" || state == "verified") {
+        for (const int id : {1501, 1596, 1597, 1938})
+            EnableItemById(id, FALSE);
+        lockLines(false);
+        return;
+    }
+    if (state == "done") {
+        const bool closed = m_record.GetValue("is_closed") == "1";
+        for (const int id : {1501, 1596, 1597})
+            EnableItemById(id, closed ? FALSE : TRUE);
+        EnableItemById(1938, FALSE);
+        lockLines(!closed);
+    } else {
+        lockLines(false);
+        for (const int id : {1501, 1596, 1597})
+            EnableItemById(id, FALSE);
+        EnableItemById(1938, m_editNew || m_editModify ? FALSE : TRUE);
+    }
+    const CControlItem* form = FindItem(m_tableName);
+    const bool waiting = state == "waiting";
+    const bool hasRow = !m_itemTable.IsEmpty() && GetCurrentRecord(FindItem(m_itemTable)) != nullptr;
+    EnableItemById(1901, form != nullptr && form->modified_count > 0 ? TRUE : FALSE);
+    EnableItemById(1937, waiting && !GetFormId().IsEmpty() ? TRUE : FALSE);
+    EnableItemById(1912, waiting ? TRUE : FALSE);
+    EnableItemById(1903, waiting && hasRow ? TRUE : FALSE);
+}
+
+void CRZFinanceStatementInfoSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    FormatStatementLine(grid, rowId, record, false);
+}
+
+void CRZFinanceStatementInfoSubDlg::ExportFromServer(const char* /*kind*/)
+{
+    // The page's lines go through the framework's export of its main list.
+    CMyOrderDlg::ExportFromServer("");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// CRZFinanceShippingOrderStatementDlg: the customer statement of waybills. It gathers the
+// waybills of one customer and billing period, keeps the receivable, its written-off part and
+// the tax from the lines and the four toggles, adjusts single waybill fees, and saves,
+// invalidates and prints the statement. Constructed without a parent it makes no window,
+// subscribes to nothing and sends nothing (the print designer and the bill export use it so).
+
+#include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+
+class CRZFinanceShippingOrderStatementDlg : public CRZFinanceStatementDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_SHIPPING_ORDER_STATEMENT";
+    static constexpr const char* kLines = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
+    static constexpr const char* kLineLayout = "ui_table_rz_shipping_order_statement_item";
+    // The picker's mode for the waybills of a customer statement.
+    static constexpr int kPickerMode = 1823;
+
+    explicit CRZFinanceShippingOrderStatementDlg(CWnd* parent = nullptr);
+    ~CRZFinanceShippingOrderStatementDlg() override;
+
+    BOOL OnInitDialog() override;
+    // The built-in print layout of the statement (a new tree the caller owns).
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    void BuildListColumns(CControlItem* list) override;
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
+    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
+    void OnAdd(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    int OnAdjustFee(int code, int id) override;
+    void SaveForm(int code, int id) override;
+    void FormatRecord(CAPPParamItem* row) override;
+    void UpdateCaption() override;
+    // The statement's number reaches the caption once the statement has arrived.
+    void OnQueryFinished(int code, const char* tag) override;
+    void QueryItems() override;
+    void ComputeTotals() override;
+    void QueryParties() override;
+
+    // The form, the grid and the button bar.
+    void BuildForm();
+    // The bank fields of a new statement from its branch.
+    void FillBankFromDepartment();
+    // The query type of the lines: what the grid's columns need of the waybills.
+    [[nodiscard]] CString LineQueryType() const;
+
+  private:
+    // The total of one line kind did not fit: the header stays and the user is told once per
+    // change of the lines.
+    bool m_totalsRefused = false;
+};

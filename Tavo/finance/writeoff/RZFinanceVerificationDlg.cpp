@@ -1,0 +1,332 @@
+#include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+#include "platform/CodePage.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+constexpr int kDocSaveButton = 1901;
+constexpr const char* kDocAmountTip = "【核销金额】太大，输入可能有误";
+
+// The code of the combo's chosen entry, else the item's value.
+CString DocChosenCode(const CControlItem* item)
+{
+    if (item == nullptr)
+        return {};
+    if (const auto* box = dynamic_cast<const CMyComboBox*>(item->window)) {
+        const int chosen = box->GetCurSel();
+        if (chosen >= 0 && box->GetItemCode(chosen) != nullptr)
+            return box->GetItemCode(chosen);
+    }
+    return item->GetValue();
+}
+
+} // namespace
+
+CRZFinanceVerificationDlg::CRZFinanceVerificationDlg(CWnd* pParentWnd) : CRZBaseDlg(kTemplate, pParentWnd)
+{
+    m_tableName = kWriteOffBlock;
+    m_queryType = "fee|finance";
+    m_keyColumn = "bill_number";
+    m_apiPaths[0] = "/api/queryRZSOrderStatement";
+    m_apiPaths[2] = "/api/verificationRZSOrderStatement";
+    m_apiPaths[4] = "/api/verificationRZSOrderStatement";
+    m_buttonMargin[3] = 50;
+}
+
+CRZFinanceVerificationDlg::~CRZFinanceVerificationDlg() = default;
+
+BOOL CRZFinanceVerificationDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (!m_known)
+        return TRUE;
+    EnableItem(m_tableName, (m_feeKind + "_closed_remark").str().c_str(), FALSE);
+    if (!IsClosing()) {
+        if (CControlItem* document = FindItem(m_documentTable))
+            for (CControlItem* child : document->GetChildren())
+                EnableItem(m_documentTable, child->name.str().c_str(), FALSE);
+    }
+    m_record.SetValue("department_id", m_departmentId);
+    SetItemValue(m_tableName, "department_id", m_departmentId);
+    QueryDocument();
+    if (FindItemIn(m_tableName, "account_set_id") != nullptr)
+        (void)CWriteOffChecks::QueryAccountSets(*this);
+    if (CControlItem* amount = FindItemIn(m_tableName, "amount"); amount != nullptr && amount->window != nullptr)
+        amount->window->SetFocus();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFinanceVerificationDlg::QueryDocument()
+{
+    // Only a whole positive id is ever asked for.
+    if (!IsPositiveIntString(m_documentId.str()))
+        return;
+    CAPPParamItem params;
+    params.AddChild("id", m_documentId.str());
+    params.AddChild("rz_query_type", m_queryType.str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(m_apiPaths[0], m_documentTable, &params, 0, 1, kFlagQuiet);
+}
+
+void CRZFinanceVerificationDlg::UpdateButtons()
+{
+    const bool open = m_known && !m_saveInFlight && !m_saved && !m_rereadPending;
+    EnableItemById(kDocSaveButton, open ? TRUE : FALSE);
+}
+
+void CRZFinanceVerificationDlg::ShowAmountTipIfTooLarge(CControlItem* item)
+{
+    if (!IsAmountWithinOutstanding())
+        ShowTipAtItem(item, kDocAmountTip);
+}
+
+void CRZFinanceVerificationDlg::OnItemSetFocus(int /*code*/, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "amount")
+        ShowAmountTipIfTooLarge(item);
+}
+
+void CRZFinanceVerificationDlg::OnItemModified(int code, int id)
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr)
+        return;
+    if (item->name == "is_" + m_feeKind + "_closed") {
+        const CString value = item->GetValue();
+        const CString remark = m_feeKind + "_closed_remark";
+        CControlItem* notice = FindItem("notice");
+        auto say = [notice](const std::string& gbk) {
+            if (notice != nullptr) {
+                notice->SetValue(platform::GbkToUtf8String(gbk).c_str());
+                notice->RefreshControl();
+            }
+        };
+        if (value == item->default_value) {
+            item->SetModified(FALSE);
+            say("");
+        } else {
+            item->SetModified(TRUE);
+            const bool ticked = value == "1";
+            if (ticked && m_documentTable == "DISPATCH")
+                say(std::string("选择【结清】，会同时把该对账单里所有的【") + "派车单】" +
+                    "的【费用结清】状态都设置为【结清】状态！");
+            else if (!ticked)
+                say("");
+            EnableItem(m_tableName, remark.str().c_str(), ticked ? TRUE : FALSE);
+        }
+        return;
+    }
+    if (item->name == "amount")
+        ShowAmountTipIfTooLarge(item);
+    else if (item->name == "target")
+        QueryAdvances();
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+void CRZFinanceVerificationDlg::OnItemChanged(int code, int id)
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr)
+        return;
+    if (item->name == "payment_type") {
+        QueryAdvances();
+    } else if (item->name == "rest_amount") {
+        CString debitId = "0";
+        if (auto* box = dynamic_cast<CMyComboBox*>(item->window)) {
+            const int chosen = box->GetCurSel();
+            const auto* record = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
+            if (record != nullptr && !record->GetValue("id").IsEmpty())
+                debitId = record->GetValue("id");
+        }
+        SetItemValue(m_tableName, "debit_id", debitId);
+    }
+    CMyOrderDlg::OnItemChanged(code, id);
+}
+
+void CRZFinanceVerificationDlg::QueryAdvances()
+{
+    (void)CWriteOffChecks::QueryAdvances(*this, GetItemValue(m_tableName, "target"),
+                                         DocChosenCode(FindItemIn(m_tableName, "payment_type")),
+                                         m_record.GetValue("department_id"));
+}
+
+CString CRZFinanceVerificationDlg::DocumentValue(const CString& field) const
+{
+    // The value as the service sent it; the read-only edits may show less of a long figure.
+    const CControlItem* item = FindItemIn(m_documentTable, field);
+    return item != nullptr ? CString(item->value).Trim() : CString();
+}
+
+BOOL CRZFinanceVerificationDlg::IsAmountWithinOutstanding()
+{
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    const INT64 fee = ParseFixedPoint(DocumentValue(m_feeKind).str(), decimals);
+    const INT64 writtenOff = ParseFixedPoint(DocumentValue("v_" + m_feeKind).str(), decimals);
+    const INT64 amount = ParseFixedPoint(GetItemValue(m_tableName, "amount").str(), decimals);
+    return CWriteOffChecks::IsAmountWithinOutstanding(amount, fee, writtenOff);
+}
+
+void CRZFinanceVerificationDlg::ProposeOutstanding()
+{
+    if (FindItemIn(m_tableName, "amount") == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    INT64 fee = 0;
+    INT64 writtenOff = 0;
+    const CString feeText = DocumentValue(m_feeKind);
+    const CString writtenText = DocumentValue("v_" + m_feeKind);
+    // A document amount that does not read proposes nothing rather than a wrong figure.
+    if ((!feeText.IsEmpty() && !ParseFixedPointChecked(feeText.str().c_str(), decimals, fee)) ||
+        (!writtenText.IsEmpty() && !ParseFixedPointChecked(writtenText.str().c_str(), decimals, writtenOff))) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    INT64 outstanding = 0;
+    if (__builtin_sub_overflow(fee, writtenOff, &outstanding)) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    SetItemValue(m_tableName, "amount", CWriteOffChecks::FormatAmount(outstanding, decimals));
+    if (CControlItem* amount = FindItemIn(m_tableName, "amount"); amount != nullptr && amount->window != nullptr)
+        amount->window->SetFocus();
+}
+
+void CRZFinanceVerificationDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    // The fee's closing remark opens only once its box was changed, whatever a reply enabled.
+    if (const CControlItem* box = FindItemIn(m_tableName, "is_" + m_feeKind + "_closed"))
+        EnableItem(m_tableName, (m_feeKind + "_closed_remark").str().c_str(),
+                   box->modified != 0 && box->GetValue() == "1" ? TRUE : FALSE);
+    if (code != 0 || tag == nullptr || m_documentTable != tag)
+        return;
+    const bool firstLoad = !m_documentLoaded;
+    m_documentLoaded = true;
+    m_rereadPending = false;
+    // What is still open is proposed again after a re-read: it may have been booked meanwhile.
+    ProposeOutstanding();
+    if (firstLoad && IsClosing())
+        SetItemValue(m_tableName, "closed_date", FormatDateOffset(0).c_str());
+    if (firstLoad && m_editNew && FindItem(kWriteOffBlock) != nullptr) {
+        SetItemValue(kWriteOffBlock, "site_id", GetItemValue(m_documentTable, "site_id"));
+        SetItemValue(kWriteOffBlock, "remark", "");
+        if (!m_counterpartField.IsEmpty())
+            SetItemValue(kWriteOffBlock, "target", GetItemValue(m_documentTable, m_counterpartField));
+        if (m_feeKind == "oil_card")
+            SetItemValue(kWriteOffBlock, "remark", GetItemValue(m_documentTable, "oil_card_number"));
+        if (m_documentTable == "DISPATCH_EXPENSE")
+            SetItemValue(kWriteOffBlock, "target", GetItemValue(m_documentTable, "claimant"));
+    }
+    UpdateButtons();
+}
+
+void CRZFinanceVerificationDlg::SaveForm(int code, int id)
+{
+    if (!m_known || m_tableName.IsEmpty() || FindItem(m_tableName) == nullptr)
+        return;
+    if (m_saveInFlight || m_saved)
+        return;
+    if (m_rereadPending) {
+        // The last outcome is still unknown: show the document as it stands first.
+        QueryDocument();
+        return;
+    }
+    if (CControlItem* amount = FindItemIn(m_tableName, "amount")) {
+        // The amount goes as we write it, or not at all.
+        INT64 value = 0;
+        CString written;
+        if (!CWriteOffChecks::NormaliseAmount(amount->GetValue(), CWriteOffChecks::FeeDecimals(), value, written)) {
+            ShowWarning("【核销金额】的内容不正确，请输入正确内容后再保存!");
+            return;
+        }
+        amount->SetValue(written);
+    }
+    CRZBaseDlg::SaveForm(code, id);
+    if (m_saveInFlight && !m_accountSetKey.IsEmpty() && FindItemIn(m_tableName, "account_set_id") != nullptr)
+        CWriteOffChecks::RememberAccountSet(m_accountSetKey, GetItemValue(m_tableName, "account_set_id"));
+}
+
+void CRZFinanceVerificationDlg::OnSaveItems(CAPPParamItem* request)
+{
+    CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    if (items == nullptr || items->children.empty())
+        return;
+    CAPPParamItem* item = items->children.front().get();
+    item->name = "item";
+    item->SetChildValue("fee_type", m_feeKind.str());
+    item->SetChildValue("bill_id", m_documentId.str());
+    if (IsPositiveIntString(m_departmentId.str()))
+        item->SetChildValue("department_id", m_departmentId.str());
+}
+
+int CRZFinanceVerificationDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    if (tag != nullptr && m_tableName == tag) {
+        // Nothing goes to a path the table does not have, and never a second time.
+        if (api == nullptr || *api == '\0' || m_saveInFlight)
+            return 0;
+        m_saveInFlight = true;
+        UpdateButtons();
+    }
+    return CRZBaseDlg::PostSave(api, tag, params, flags);
+}
+
+void CRZFinanceVerificationDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    const std::string code = GetParamValue(reply, "code");
+    m_lastSaveOk = code == "0";
+    m_serviceRefused = !m_lastSaveOk && std::atoi(code.c_str()) > 0 && reply != nullptr &&
+                       reply->FindChild("msg") != nullptr;
+    CRZBaseDlg::OnSaveReply(reply);
+}
+
+void CRZFinanceVerificationDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    const bool ours = tag != nullptr && m_tableName == tag && m_saveInFlight;
+    m_saveInFlight = false;
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (!ours)
+        return;
+    if (code == 0 && m_lastSaveOk) {
+        m_saved = true;
+        const CString event = DocumentWriteOffEvent(m_documentTable, m_dcMode != 0);
+        if (!event.IsEmpty()) {
+            CAPPParamItem params;
+            params.AddChild("items", "")->AddChild("item", "")->AddChild("id", m_documentId.str());
+            (void)DialogEnvironment().PublishDataEvent(event, 2, GetDialogId(), &params);
+        }
+        UpdateButtons();
+        PostMessage(WM_CLOSE);
+        return;
+    }
+    // The service's own refusal booked nothing: the form stays as typed. Any other outcome may
+    // have booked it: the document is read again before anything more is sent.
+    if (!m_serviceRefused) {
+        m_rereadPending = true;
+        QueryDocument();
+    }
+    UpdateButtons();
+}

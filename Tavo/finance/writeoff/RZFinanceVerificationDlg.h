@@ -1,0 +1,76 @@
+#pragma once
+// CRZFinanceVerificationDlg: the small modal form with which one fee of one document is written
+// off, or the whole document closed (整单结清) or reopened (取消结清). The opener hands in the
+// document's table, id, department and the fee kind ("closed" and "unclosed" for the whole
+// document); the dialog loads the document, proposes what is still outstanding, and posts the
+// write-off to the table's own path once. A lost answer is followed by a re-read of the document,
+// never by a second post.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+class CRZFinanceVerificationDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr UINT kTemplate = 209;
+    // The block of the write-off itself.
+    static constexpr const char* kWriteOffBlock = "RZ_VERIFICATION_LIST";
+
+    explicit CRZFinanceVerificationDlg(CWnd* pParentWnd = nullptr);
+    ~CRZFinanceVerificationDlg() override;
+
+    BOOL OnInitDialog() override;
+    void UpdateButtons() override;
+    void OnItemSetFocus(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void SaveForm(int code, int id) override;
+    void OnSaveItems(CAPPParamItem* request) override;
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
+    void OnSaveReply(CAPPParamItem* reply) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+
+    // Paths, titles and every item for the document table and the fee kind.
+    void BuildForm();
+    // The target's advance payments, when the payment type is "advanced".
+    void QueryAdvances();
+    // FALSE when a non-zero write-off exceeds what is still open.
+    BOOL IsAmountWithinOutstanding();
+
+    [[nodiscard]] bool IsClosing() const { return m_feeKind == "closed"; }
+    [[nodiscard]] bool IsReopening() const { return m_feeKind == "unclosed"; }
+
+    // ---- inputs of the opener ----
+    CString m_documentTable;
+    CString m_documentId;
+    CString m_departmentId;
+    CString m_feeKind;
+
+    // ---- set by BuildForm ----
+    CString m_feeCaption;
+    CString m_counterpartField;
+    CString m_accountSetKey;
+    // The document table is one the write-off serves.
+    bool m_known = false;
+
+    // ---- the one save ----
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool HasSaved() const { return m_saved; }
+    [[nodiscard]] bool IsRereadPending() const { return m_rereadPending; }
+
+  private:
+    void AddWriteOffBlock(int x, int y, int caption, int value, bool closeRight);
+    void QueryDocument();
+    void ProposeOutstanding();
+    void ShowAmountTipIfTooLarge(CControlItem* item);
+    // A field of the loaded document, as the service sent it.
+    [[nodiscard]] CString DocumentValue(const CString& field) const;
+
+    bool m_saveInFlight = false;
+    bool m_lastSaveOk = false;
+    // The service's own answer with its reason refused the save: nothing was booked.
+    bool m_serviceRefused = false;
+    bool m_saved = false;
+    bool m_rereadPending = false;
+    bool m_documentLoaded = false;
+};

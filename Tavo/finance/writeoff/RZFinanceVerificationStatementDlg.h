@@ -1,0 +1,79 @@
+#pragma once
+// CRZFinanceVerificationStatementDlg: the small modal form with which a statement is written off
+// as a whole (one fee kind), closed, reopened, or written off line by line. The opener hands in
+// the statement table, the statement's id, the mode (its command id) and, for the line-by-line
+// write-off, its grid of statement lines; the dialog reloads the statement and posts to the
+// table's own path. Every request is sent at most once: a lost answer is followed by a re-read
+// of the statement, never by a second post.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+class CMyListCtrl;
+struct StatementWriteOffTable;
+
+class CRZFinanceVerificationStatementDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr UINT kTemplate = 209;
+
+    explicit CRZFinanceVerificationStatementDlg(CWnd* pParentWnd = nullptr);
+    ~CRZFinanceVerificationStatementDlg() override;
+
+    BOOL OnInitDialog() override;
+    void UpdateButtons() override;
+    void OnItemSetFocus(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void SaveForm(int code, int id) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
+    void OnSaveReply(CAPPParamItem* reply) override;
+
+    // Builds the paths, the titles and every item for the statement table and the mode.
+    void BuildForm();
+    // The target's advance payments, when the payment type is "advanced".
+    void QueryAdvances();
+    // FALSE when the write-off amount exceeds the fee's open part.
+    BOOL IsAmountWithinOutstanding();
+
+    // ---- inputs of the opener ----
+    CString m_initialAmount;
+    int m_mode = 0;
+    int m_byDocument = 0;
+    CMyListCtrl* m_documentGrid = nullptr; // the opener's statement lines; not owned
+
+    // ---- set by BuildForm ----
+    CString m_accountSetKey;
+    CString m_documentIdField;
+    CString m_partyField;
+    CString m_writeOffItem;
+    CString m_amountItem;
+    CString m_writtenOffItem;
+    // The table cannot take the mode: nothing is queried or saved, and the dialog closes.
+    bool m_refused = false;
+
+    // ---- the one save ----
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool HasSaved() const { return m_saved; }
+    [[nodiscard]] bool IsRereadPending() const { return m_rereadPending; }
+
+  private:
+    void BuildFeeRows(const StatementWriteOffTable& row, CControlItem* form, int x, int half, int caption,
+                      int rowHeight);
+    void SaveByDocument();
+    // Reads the statement again after a save whose outcome is not known.
+    void RereadStatement();
+    void ShowAmountTipIfTooLarge(CControlItem* item);
+
+    bool m_saveInFlight = false;
+    // Only a reply whose code is "0" is a success: a malformed one carries no code at all.
+    bool m_lastSaveOk = false;
+    bool m_saved = false;
+    bool m_rereadPending = false;
+    bool m_statementLoaded = false;
+    CString m_typedRemark;
+};
+
+// The message of a statement table or mode the write-off cannot serve.
+inline constexpr const char* kStatementNotSupportedText = "该类对账单不支持此操作！";

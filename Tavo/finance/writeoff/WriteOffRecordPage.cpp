@@ -1,0 +1,242 @@
+#include "Tavo/finance/writeoff/WriteOffRecordPage.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+const WriteOffRecordPageConfig kRecordListPage = {
+    "RZ_VERIFICATION_LIST",       "ui_table_rz_verification_list", "/api/queryRZVerification",
+    "/api/invalidRZVerification", "rz_verification_invalid",       "bill_customer",
+    false,                        "rz_verification_list"};
+
+const WriteOffRecordPageConfig kRecordPage = {
+    "RZ_VERIFICATION",              "ui_table_rz_verification", "/api/v1/verification/query",
+    "/api/v1/verification/invalid", "verification_invalid",     "bill_number",
+    true,                           "rz_verification"};
+
+constexpr int kRecordBarX = 10;
+constexpr int kRecordBarY = 8;
+constexpr int kRecordInvalidate = 1450;
+
+// The grid has one header row: the written-off amount shows as its two directions.
+constexpr const char* kRecordColumns[] = {"account_set_name", "s_number",       "bill_number",  "bill_type",
+                                          "bill_time",        "bill_customer",  "op_time",      "fee_name",
+                                          "in",               "out",            "accounting_dir",
+                                          "payment_type",     "accounting_voucher", "receiver_name",
+                                          "remark",           "op_name",        "c_bill_number"};
+
+void MakeRecordWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CWriteOffRecordPage::CWriteOffRecordPage(CWnd* pParentWnd, const WriteOffRecordPageConfig& config)
+    : CRZMainClientSubDlg(pParentWnd), m_config(config)
+{
+    m_tableName = config.table;
+    m_mainListName = config.uiTable;
+    m_apiPaths[0] = config.queryPath;
+    m_apiPaths[5] = config.invalidPath;
+    m_keyColumn = "bill_number";
+}
+
+CRZFinanceVerificationListMgSubDlg::CRZFinanceVerificationListMgSubDlg(CWnd* pParentWnd)
+    : CWriteOffRecordPage(pParentWnd, kRecordListPage)
+{
+}
+
+CRZFinanceVerificationMgSubDlg::CRZFinanceVerificationMgSubDlg(CWnd* pParentWnd)
+    : CWriteOffRecordPage(pParentWnd, kRecordPage)
+{
+}
+
+BOOL CWriteOffRecordPage::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    for (const char* name : {"event_department_changed", m_config.tableEvent})
+        (void)DialogEnvironment().SubscribeDataEvent(name, GetDialogId());
+    return TRUE;
+}
+
+void CWriteOffRecordPage::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(m_config.uiTable);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kRecordColumns) {
+        // The newer records name no waybill of their own.
+        if (m_config.halfLabel && std::string(column) == "s_number")
+            continue;
+        (void)AddTableItem(list, layout, column);
+    }
+}
+
+void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int height)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(m_config.uiTable);
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        AddItem(bar);
+    }
+    int x = kRecordBarX;
+    const int y = kRecordBarY;
+    if (bar->FindItemSz("rz_start_date") == nullptr)
+        (void)AddDateRange(bar, "核销日期从：", labelWidth, valueWidth, x, y, height, false);
+    if (const CControlItem* stop = bar->FindItemSz("rz_stop_date"))
+        x = stop->value_rc.right;
+
+    struct Filter {
+        const char* name;
+        const char* caption; // null: the column's caption
+        const char* kind;
+        UINT bits;
+        int label;
+    };
+    const Filter filters[] = {
+        {m_config.textFilter, nullptr, "edit", 0x1000, m_config.halfLabel ? labelWidth / 2 : labelWidth},
+        {"bill_type", "单据类型:", "combo", 0x1203, labelWidth},
+        {"fee_type", "费用类型:", "combo", 0x1203, labelWidth},
+        {"is_invalid", "状态:", "combo", 0x1203, labelWidth / 2},
+    };
+    for (const Filter& filter : filters) {
+        CControlItem* item = bar->FindItemSz(filter.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = filter.name;
+            if (bar->AddChild(item) < 0) {
+                delete item;
+                continue;
+            }
+        }
+        x = ApplyColumnDef(item, layout, filter.kind, x, y, filter.label, valueWidth, height, true);
+        // The column's definition is applied on every layout; the bar's own captions follow it.
+        if (filter.caption != nullptr)
+            item->displayname = filter.caption;
+        if (!made)
+            continue;
+        item->type = filter.kind;
+        item->fmt |= filter.bits;
+        if (std::string(filter.name) == "is_invalid") {
+            item->db_type = "bool";
+            item->AddItem("0", "有效", nullptr, nullptr, nullptr, 0);
+            item->AddItem("1", "作废", nullptr, nullptr, nullptr, 0);
+        }
+    }
+    MakeRecordWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, labelWidth - 20, valueWidth, height, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, height);
+}
+
+void CWriteOffRecordPage::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int labelWidth = std::max(70, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    BuildQueryBar(labelWidth, valueWidth, m_queryItemHeight);
+
+    const int listY = kRecordBarY + m_queryItemHeight + 28;
+    CControlItem* list = FindItem(m_config.uiTable);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_config.uiTable;
+        list->ui_table = m_config.uiTable;
+        list->table_name = m_tableName;
+        list->displayname = "核销记录列表:";
+        list->fmt |= 0x20001130;
+        PlaceQueryItem(list, kRecordBarX, listY);
+        AddItem(list);
+        MakeRecordWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kRecordBarX, listY);
+    AddLayoutButtons(list, true);
+    AddButtonBar(list);
+    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CWriteOffRecordPage::AddButtonBar(CControlItem* list)
+{
+    if (list == nullptr || !HasPermission(m_config.invalidRight))
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int x = list->value_rc.left + 10;
+    const int top = list->value_rc.top - h - 2;
+    CControlItem* button = FindItemById(kRecordInvalidate);
+    if (button == nullptr) {
+        button = AddButtonItem("small_button", "作废", kRecordInvalidate, x, top, w, h);
+        MakeRecordWindow(*this, button);
+    }
+    button->value_rc.SetRect(x, top, x + w, top + h);
+    button->name_rc = button->value_rc;
+}
+
+void CWriteOffRecordPage::UpdateButtons()
+{
+    EnableItemById(kRecordInvalidate, FALSE);
+    CControlItem* list = FindItem(m_config.uiTable);
+    if (list == nullptr || list->window == nullptr)
+        return;
+    const CRZTable* current = GetCurrentRecord(list);
+    if (current != nullptr && current->GetValue("is_invalid") != "1")
+        EnableItemById(kRecordInvalidate, TRUE);
+}
+
+void CWriteOffRecordPage::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    if (record->GetValue("is_invalid") == "1") {
+        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
+        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        return;
+    }
+    grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+    grid->SetRowBkColor(rowId, record->GetValue("accounting_dir") == "in" ? RGB(255, 204, 204) : RGB(152, 245, 152));
+    static constexpr struct {
+        const char* column;
+        COLORREF color;
+    } kCells[] = {{"fee_type", RGB(255, 204, 204)},
+                  {"accounting_dir", RGB(155, 200, 150)},
+                  {"in", RGB(128, 252, 128)},
+                  {"out", RGB(252, 128, 128)}};
+    for (int column = 1; column < grid->GetColumnCount(); ++column) {
+        const CString name = grid->GetColumnName(column);
+        for (const auto& cell : kCells) {
+            if (name != cell.column)
+                continue;
+            grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+            grid->SetItemBkColor(rowId, column, cell.color);
+        }
+    }
+}

@@ -1,8 +1,0 @@
-#include "Tavo/framework/ChildPageTemplate.h"
-
-#include "platform/DialogTemplate.h"
-
-void RegisterChildPageTemplate()
-{
-    RegisterPlainTemplate(kChildPageTemplateId, WS_CHILD | WS_CLIPCHILDREN, 200, 150);
-}

@@ -1,8 +1,0 @@
-#include "Tavo/framework/StampImages.h"
-
-#include "src/GlobalOrder.h"
-
-CImageList theReceiptStampImages TAVO_GLOBAL_ORDER(ReceiptStampImages);
-TAVO_GLOBAL_MARK(ReceiptStampImages);
-CImageList theStateStampImages TAVO_GLOBAL_ORDER(StateStampImages);
-TAVO_GLOBAL_MARK(StateStampImages);

@@ -1,5 +1,0 @@
-// The zero-freight flag (see the header); 0 at start.
-
-#include "Tavo/framework/ZeroFreightPrint.h"
-
-BYTE theZeroFreightPrint = 0;

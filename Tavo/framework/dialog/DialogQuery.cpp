@@ -1,0 +1,478 @@
+// List queries: the query bar read into parameters, the main list query and its server export,
+// the replies of list queries (automatic continuation, superseded queries, first-page totals)
+// and the filling of the item a reply's tag names.
+
+#include "Tavo/framework/dialog/DialogQuery.h"
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/Encoding.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int kQueryButton = 1978;
+constexpr int kExportButton = 1402;
+constexpr int kPrevPageButton = 1400;
+constexpr int kNextPageButton = 1401;
+constexpr UINT kPagedItemFlag = 0x20000;
+
+bool HasSession()
+{
+    return DialogEnvironment().HasSession();
+}
+
+bool IsOffline()
+{
+    return HasSession() && DialogEnvironment().IsOffline();
+}
+
+int ReadInt(const CAPPParamItem* node, const char* name)
+{
+    return std::atoi(GetParamValue(node, name).c_str());
+}
+
+CMyDateTimeCtrl* DateControlOf(const CControlItem* item)
+{
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return nullptr;
+    return dynamic_cast<CMyDateTimeCtrl*>(item->window);
+}
+
+bool IsDateRangeItem(const CString& name)
+{
+    return name == "rz_start_date" || name == "rz_stop_date" || name == "rz_start_time" ||
+           name == "rz_stop_time";
+}
+
+// The local calendar time of a control's date at 00:00:00.
+std::time_t DayOf(const CMyDateTimeCtrl& control)
+{
+    std::tm t{};
+    t.tm_year = control.GetYear() - 1900;
+    t.tm_mon = control.GetMonth() - 1;
+    t.tm_mday = control.GetDay();
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+void RemoveAll(CString& text, const char* part)
+{
+    const std::string needle(part);
+    std::string value = text.str();
+    for (size_t at = value.find(needle); at != std::string::npos; at = value.find(needle, at))
+        value.erase(at, needle.size());
+    text = CString(value);
+}
+
+} // namespace
+
+CMyListCtrl* ListGridOf(const CControlItem* item)
+{
+    if (!item || item->type != "list" || !item->window || !item->window->GetSafeHwnd())
+        return nullptr;
+    return dynamic_cast<CMyListCtrl*>(item->window);
+}
+
+CDialogQuery::CDialogQuery(CMyDialog& dialog) : m_dialog(dialog)
+{
+}
+
+// ---- the query bar ----
+
+void CDialogQuery::OnQuery(int /*code*/, int /*id*/)
+{
+    if (CControlItem* box = m_dialog.FindItem("show_select_only")) {
+        if (auto* check = dynamic_cast<CMyCheckBox*>(box->window); check && check->GetSafeHwnd())
+            check->SetCheck(FALSE, TRUE);
+    }
+    m_dialog.QueryList(0, 1, 0, "", "");
+}
+
+int CDialogQuery::ValidateQuery()
+{
+    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
+    if (!container)
+        return 1;
+    const CControlItem* start = container->FindItem("rz_start_date");
+    const CControlItem* stop = container->FindItem("rz_stop_date");
+    const CMyDateTimeCtrl* startDate = DateControlOf(start);
+    const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
+    if (!startDate || !stopDate)
+        return 1;
+    CString caption = start->displayname;
+    RemoveAll(caption, "从:");
+    RemoveAll(caption, "从：");
+    if (DayOf(*startDate) <= DayOf(*stopDate))
+        return 1;
+    CString message = CString("【") + caption + CString("】的\r\n【起始时间】") + start->GetValue() +
+                      CString("，不能大于\r\n【终止时间】") + stop->GetValue() +
+                      CString("\r\n请重新选择时间范围后再查询！");
+    ShowWarningDlg(message, &m_dialog);
+    return 0;
+}
+
+int CDialogQuery::CollectQueryParams(CAPPParamItem* params)
+{
+    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
+    if (!container || !params)
+        return 1;
+    bool hasDateRange = false;
+    for (const CControlItem* item : container->GetChildren()) {
+        if (IsDateRangeItem(item->name)) {
+            hasDateRange = true;
+            continue;
+        }
+        const CString value = item->GetValue();
+        if (!value.IsEmpty()) {
+            if (!m_dialog.m_stateField.IsEmpty() && item->name == m_dialog.m_stateField && value == "invalid")
+                params->AddChild("is_invalid", "1");
+            else if (!(item->db_type == "bool" && value == "2"))
+                params->AddChild(item->name.str(), value.str());
+        } else if (item->name == "warehouse_name" || item->name == "warehouse_id") {
+            params->AddChild("warehouse_id", "");
+        }
+    }
+    if (hasDateRange)
+        m_dialog.AddDateConditions(params, m_dialog.m_queryContainerName);
+    if (HasSession()) {
+        const CString warehouseId = DialogEnvironment().GetCurrentWarehouseId();
+        if (!warehouseId.IsEmpty() && !params->FindChild("warehouse_id"))
+            params->SetChildValue("warehouse_id", warehouseId.str());
+    }
+    return 1;
+}
+
+int CDialogQuery::AddDateConditions(CAPPParamItem* params, const char* containerName)
+{
+    const CControlItem* start = m_dialog.FindItemIn(containerName, "rz_start_date");
+    const CControlItem* stop = m_dialog.FindItemIn(containerName, "rz_stop_date");
+    const CMyDateTimeCtrl* startDate = DateControlOf(start);
+    const CMyDateTimeCtrl* stopDate = DateControlOf(stop);
+    if (!params || !startDate || !stopDate || startDate->GetYear() <= 0 || stopDate->GetYear() <= 0)
+        return 0;
+    const bool withTime = stop->type == "datemin" || stop->type == "datetime";
+    params->AddChild("rz_start_date", (withTime ? startDate->GetText() : startDate->GetDateText()).str());
+    params->AddChild("rz_stop_date", (withTime ? stopDate->GetText() : stopDate->GetDateText()).str());
+    return 1;
+}
+
+void CDialogQuery::ResetQueryDates(int force)
+{
+    const CControlItem* container = m_dialog.FindItem(m_dialog.m_queryContainerName);
+    if (!container)
+        return;
+    int days = HasSession() ? DialogEnvironment().GetQueryTimeRange() : 0;
+    if (days < 1) {
+        const CString kind = HasSession() ? DialogEnvironment().GetBusinessKind() : CString();
+        days = kind == "warehouse" || kind == "e-commerce" ? 2 : 10;
+    }
+    const auto unset = [force](const CControlItem* item) {
+        return force || (item->value.IsEmpty() && item->default_value.IsEmpty());
+    };
+    if (CControlItem* start = container->FindItem("rz_start_date"); start && unset(start))
+        start->SetValue(CString(FormatDateOffset(-days * kSecondsPerDay)));
+    if (CControlItem* stop = container->FindItem("rz_stop_date"); stop && unset(stop))
+        stop->SetValue(CString(FormatDateOffset(0) + " 23:59:59"));
+}
+
+void CDialogQuery::AddQueryType(CAPPParamItem* params)
+{
+    if (params && !m_dialog.m_queryType.IsEmpty())
+        params->SetChildValue("rz_query_type", m_dialog.m_queryType.str());
+}
+
+void CDialogQuery::SetListQueryParams(CAPPParamItem* params)
+{
+    // The grid adds the conditions of its filter row to the query.
+    if (CMyListCtrl* grid = ListGridOf(m_dialog.FindItem(m_dialog.m_mainListName)); grid && params)
+        grid->BuildFilterParams(params);
+}
+
+// ---- the main list query ----
+
+void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                             const char* exportTemplateId)
+{
+    if (m_dialog.m_apiPaths[0].IsEmpty() || !m_dialog.ValidateQuery())
+        return;
+    auto params = std::make_unique<CAPPParamItem>();
+    if (!m_dialog.CollectQueryParams(params.get()))
+        return;
+    params->SetChildValue("strict", "1");
+    m_lastQueryParams.CopyFrom(params.get());
+    CAPPParamItem* condition = params->AddObject("condition");
+    condition->CopyFrom(&m_lastQueryParams);
+    condition->name = "condition";
+
+    CMyListCtrl* grid = ListGridOf(m_dialog.FindItem(m_dialog.m_mainListName));
+    if (exportMode) {
+        m_dialog.SetListQueryParams(params.get());
+    } else {
+        m_dialog.UpdateButtons();
+        if (resetList && grid) {
+            grid->ClearFilters();
+            grid->LoadConstantValues();
+            grid->SetTotalRows(0);
+            params->SetChildValue("strict", "1");
+        } else {
+            m_dialog.SetListQueryParams(params.get());
+        }
+    }
+    if (HasSession() && DialogEnvironment().GetUserType() == "custom")
+        params->SetChildValue("customer_name", DialogEnvironment().GetCustomerName().str());
+    m_dialog.AddQueryType(params.get());
+    const std::string kind = queryKind ? queryKind : "";
+    if (!kind.empty()) {
+        const std::string current = params->GetChildValue("rz_query_type");
+        params->SetChildValue("rz_query_type", current.empty() ? kind : current + "|" + kind);
+    }
+    if (params->GetChildValue("department_id").empty()) {
+        const CString department = HasSession() ? DialogEnvironment().GetCurrentDepartmentId() : CString();
+        params->SetChildValue("department_id",
+                              IsPositiveIntString(department.str()) ? department.str() : "0");
+    }
+
+    if (!exportMode) {
+        m_dialog.m_listParams.CopyFrom(params.get());
+        m_dialog.EnableItemById(kQueryButton, FALSE);
+        if (IsOffline()) {
+            params->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
+            params->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+        }
+        if (m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, params.get(), 0,
+                               m_dialog.GetPageSize(), flags) != 0)
+            m_dialog.EnableItemById(kQueryButton, TRUE);
+        return;
+    }
+
+    if (!m_dialog.FindItem(m_dialog.m_mainListName))
+        return;
+    const std::string templateId = exportTemplateId ? exportTemplateId : "";
+    if (IsPositiveIntString(templateId))
+        params->SetChildValue("exp_temp_id", templateId);
+    else
+        m_dialog.AddExportColumns(params.get());
+    m_dialog.EnableItemById(kExportButton, FALSE);
+    if (IsOffline()) {
+        // Nothing can run offline; the button must not stay dead.
+        m_dialog.EnableItemById(kExportButton, TRUE);
+        return;
+    }
+    params->SetChildValue("rz_op_type", "to_excel");
+    m_dialog.AddExportParams(params.get());
+    CRZProgressDlg progress(&m_dialog);
+    progress.m_owner = &m_dialog;
+    progress.m_notifyId = kExportButton;
+    progress.m_captionText = "正在处理，请稍后...";
+    progress.m_exportFilePath = m_dialog.m_exportFilePath;
+    const CString recordId = m_dialog.m_record.GetValue("id");
+    if (IsPositiveIntString(recordId.str()))
+        params->SetChildValue("id", recordId.str());
+    progress.SetQueryRequest(
+        m_dialog.m_apiPaths[1].IsEmpty() ? m_dialog.m_apiPaths[0] : m_dialog.m_apiPaths[1], params.get());
+    m_dialog.EnableItemById(kExportButton, TRUE);
+    progress.DoModal();
+}
+
+void CDialogQuery::AddExportColumns(CAPPParamItem* request)
+{
+    const CControlItem* list = m_dialog.FindItem(m_dialog.m_mainListName);
+    if (!list || !request)
+        return;
+    CAPPParamItem* columns = request->AddArray("table_item");
+    const bool feeList = m_dialog.m_mainListName == "ui_table_warehouse_in_out_fee";
+    const auto describe = [&](const CControlItem* column) {
+        CAPPParamItem* node = columns->AddObject("item");
+        node->AddChild("name", column->name.str());
+        node->AddChild("type", column->db_type.str());
+        node->AddChild("displayname", GbkToUtf8String(column->displayname.str()));
+        if (feeList && column->name == "order_type")
+            node->AddChild("alias", "wms_order_type");
+    };
+    for (const CControlItem* column : list->GetChildren()) {
+        describe(column);
+        if (column->GetChildCount() > 0 && column->type.IsEmpty()) {
+            for (const CControlItem* child : column->GetChildren())
+                describe(child);
+        }
+    }
+}
+
+void CDialogQuery::QueryPage(int offset, int rows)
+{
+    m_dialog.SendQuery(m_dialog.m_apiPaths[0], m_dialog.m_mainListName, &m_dialog.m_listParams, offset, rows,
+                       kFlagQuiet);
+}
+
+void CDialogQuery::SetTotalRows(int total)
+{
+    if (CMyListCtrl* grid = m_dialog.GetMainListControl())
+        grid->SetTotalRows(total);
+    m_dialog.m_totalRows = total;
+}
+
+// ---- replies ----
+
+int CDialogQuery::GetReplyOffset(const CAPPParamItem* reply)
+{
+    return ReadInt(reply, "offset");
+}
+
+int CDialogQuery::GetReplyRows(const CAPPParamItem* reply)
+{
+    return ReadInt(reply, "rows");
+}
+
+CAPPParamItem* CDialogQuery::GetReplyItems(CAPPParamItem* reply)
+{
+    if (!reply)
+        return nullptr;
+    CAPPParamItem* items = reply->FindChild("items");
+    return items ? items : reply;
+}
+
+void CDialogQuery::OnQueryReply(CAPPParamItem* reply)
+{
+    const int seq = ReadInt(reply, "q_seq");
+    const std::string tag = GetParamValue(reply, "tag");
+    const std::string code = GetParamValue(reply, "code");
+    m_dialog.EnableItemById(kQueryButton, TRUE);
+    const bool mainList = !m_dialog.m_mainListName.IsEmpty() && tag == m_dialog.m_mainListName.str();
+    const bool tableTag = !m_dialog.m_tableName.IsEmpty() && tag == m_dialog.m_tableName.str();
+
+    if (code != "0") {
+        const int errorCode = std::atoi(code.c_str());
+        m_dialog.OnQueryReplyDone(reply);
+        m_dialog.OnQueryFinished(errorCode, tag.c_str());
+        if (tableTag)
+            m_dialog.m_tableRows = 0;
+        const int mflag = ReadInt(reply, "mflag");
+        if ((mflag & kFlagQuiet) && !(mflag & kFlagWarningBox))
+            return;
+        CString message(GetParamValue(reply, "msg"));
+        if (!message.IsEmpty())
+            Utf8ToGbk(message);
+        else
+            message = CString("查询失败！") + m_dialog.GetErrorText(errorCode);
+        if (mflag & kFlagWarningBox) {
+            ShowWarningDlg(message, &m_dialog);
+            return;
+        }
+        m_dialog.ShowBusyText(message, 0); // a notice of about a second
+        return;
+    }
+
+    const int offset = m_dialog.GetReplyOffset(reply);
+    const int rows = m_dialog.GetReplyRows(reply);
+    bool superseded = false;
+    if (mainList) {
+        if (offset == 0 && m_dialog.m_pagingMode) {
+            if (const CAPPParamItem* sum = reply->FindChild("sum")) {
+                m_dialog.m_totalRows = ReadInt(sum, "total_rows");
+                m_dialog.SetTotalRows(m_dialog.m_totalRows);
+            }
+        }
+        superseded = seq != m_dialog.m_querySeq;
+    }
+    if (!superseded)
+        m_dialog.OnQueryData(reply);
+    if (offset == 0)
+        m_dialog.UpdateButtons();
+    const int end = offset + rows;
+    if (tableTag)
+        m_dialog.m_tableRows = rows;
+    if (!m_dialog.m_pagingMode && mainList && seq == m_dialog.m_querySeq && rows >= m_dialog.m_pageSize &&
+        end < m_dialog.m_autoLoadLimit)
+        m_dialog.RequeryPage(seq, tag.c_str(), end, m_dialog.m_pageSize);
+    if (rows < m_dialog.m_pageSize) {
+        m_dialog.OnQueryReplyDone(reply);
+        m_dialog.OnQueryFinished(0, tag.c_str());
+    }
+    if (m_dialog.m_pagingMode)
+        m_dialog.SetPageRowCount(rows);
+}
+
+void CDialogQuery::OnQueryData(CAPPParamItem* reply)
+{
+    CAPPParamItem* items = reply ? reply->FindChild("items") : nullptr;
+    if (!items)
+        return;
+    const int mflag = ReadInt(reply, "mflag");
+    const int offset = m_dialog.GetReplyOffset(reply);
+    const CString tag(GetParamValue(reply, "tag"));
+
+    CControlItem* target = nullptr;
+    for (CControlItem* item : m_dialog.m_items) {
+        const bool isList = item->type == "list";
+        if (item->name == tag || (isList && !item->alias.IsEmpty() && item->alias == tag) ||
+            (!isList && item->type != "combo" && item->FindItem(tag))) {
+            target = item->name == tag || isList ? item : item->FindItem(tag);
+            break;
+        }
+    }
+    if (!target && !m_dialog.m_tableName.IsEmpty()) {
+        target = m_dialog.FindItemIn(m_dialog.m_tableName, tag);
+        const CControlItem* container = target ? nullptr : m_dialog.FindItem(m_dialog.m_tableName);
+        if (container)
+            target = container->LookupItem(tag, FALSE);
+    }
+    if (!target)
+        return;
+    m_dialog.FillItemFromReply(items, target, mflag, offset);
+
+    CMyListCtrl* grid = ListGridOf(target);
+    CAPPParamItem* sum = reply->FindChild("sum");
+    if (!grid || offset != 0 || !(target->fmt & kPagedItemFlag) || !sum)
+        return;
+    if (CAPPParamItem* totalRows = sum->FindChild("total_rows")) {
+        if (!m_dialog.m_keyColumn.IsEmpty())
+            sum->AddChild(m_dialog.m_keyColumn.str(), totalRows->value);
+        // A grid that already knows its total (a re-query that kept it) keeps it.
+        if (grid->GetTotalRows() == 0)
+            grid->SetTotalRows(std::atoi(totalRows->value.c_str()));
+    }
+    grid->SetServerTotals(sum);
+    if (CRZTableContainer* container = m_dialog.FindTableContainer(target->name)) {
+        reply->DetachChild(sum);
+        container->SetReplyItem(sum);
+    }
+}
+
+// ---- page texts and buttons ----
+
+void CDialogQuery::UpdatePageInfo()
+{
+    CControlItem* info = m_dialog.FindItemIn(m_dialog.m_tableName, "page_info");
+    if (!info)
+        return;
+    CString text;
+    text.Format("第 %d 页　共 %d 页", m_dialog.m_pageIndex + 1, m_dialog.m_pageCount);
+    info->SetValue(CString(GbkToUtf8String(text.str())));
+    if (const CControlItem* container = m_dialog.FindItem(m_dialog.m_tableName);
+        container && container->window && container->window->GetSafeHwnd())
+        container->window->Invalidate();
+    else if (m_dialog.m_hWnd)
+        m_dialog.Invalidate();
+}
+
+void CDialogQuery::UpdatePageButtons()
+{
+    const bool paged = m_dialog.m_pageSize != 0 && m_dialog.m_pageCount > 1;
+    m_dialog.EnableItemById(kPrevPageButton, paged && m_dialog.m_pageIndex > 0);
+    m_dialog.EnableItemById(kNextPageButton, paged && m_dialog.m_pageIndex < m_dialog.m_pageCount - 1);
+}

@@ -1,0 +1,402 @@
+// Saving a record form: required fields, the save request in the normal and the per-line
+// mode, the save reply, and the cancel, close and modify commands of a form.
+
+#include "Tavo/framework/dialog/DialogSaving.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/orders/GoodsComputations.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/CodePage.h"
+#include "platform/SysTime.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
+constexpr UINT kRequiredFlag = 0x400000;
+constexpr int kGatewayTimeout = 504;
+
+// Required is the item's own mark; the red caption is how builders without XML set it.
+bool IsRequired(const CControlItem& item)
+{
+    return item.value_color == kRequiredCaption || (item.valuealign & kRequiredFlag) != 0;
+}
+
+CString GbkFromUtf8(const std::string& text)
+{
+    return CString(platform::Utf8ToGbkString(text).c_str());
+}
+
+// "【caption】输入有误，请输入正确后再保存！" without the colons that captions end with.
+CString WrongInputText(const CControlItem& item)
+{
+    CString text;
+    text.Format("【%s】输入有误，请输入正确后再保存！", item.displayname.GetString());
+    text.Remove(':');
+    return text;
+}
+
+void NumberLines(CAPPParamItem* lines, bool allOne)
+{
+    int seq = 0;
+    for (const auto& line : lines->children)
+        line->SetChildValue("iseq", allOne ? "1" : std::to_string(++seq));
+}
+
+std::string NowText()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
+    return text;
+}
+
+// A detail line becomes a record of its own, charged monthly with the line's freight.
+CAPPParamItem* MakeLineRecord(const CAPPParamItem& header, CAPPParamItem* line, const std::string& listName,
+                              const std::string& listType)
+{
+    auto* record = new CAPPParamItem;
+    record->CopyFrom(&header);
+    record->name = "item";
+    for (const char* field : {"length", "width", "height"})
+        record->SetChildValue(field, line->GetChildValue(field));
+    if (record->GetChildValue("remark").empty())
+        record->SetChildValue("remark", line->GetChildValue("goods_remark"));
+    const std::string freight = line->GetChildValue("freight");
+    record->SetChildValue("total_fee", freight);
+    record->SetChildValue("freight", freight);
+    record->SetChildValue("settlement_type", "monthly");
+    record->SetChildValue("monthly", freight);
+    record->SetChildValue("prepay", "0");
+    line->SetChildValue("iseq", "1");
+    CAPPParamItem* holder = record->AddChild(listName, "", listType);
+    holder->AppendChild(line);
+    return record;
+}
+
+} // namespace
+
+CDialogSaving::CDialogSaving(CMyDialog& dialog) : m_dialog(dialog) {}
+
+int CDialogSaving::CheckRequiredFields()
+{
+    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
+    if (!form)
+        return TRUE;
+    for (const CControlItem* child : form->GetChildren()) {
+        if (IsRequired(*child) && child->GetValue().IsEmpty()) {
+            const CString text = "【" + child->displayname + "】的内容不能为空，请输入正确内容后再保存!";
+            m_dialog.ShowWarning(text);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
+{
+    if (!dateItem)
+        return true;
+    const int delta = DialogEnvironment().GetAcceptDateDelta();
+    const time_t reference = GetWallClockTime() + static_cast<time_t>(delta) * 24 * 3600;
+    tm local{};
+    localtime_r(&reference, &local);
+    int fields[6] = {};
+    const bool read = dateItem->window != nullptr && ControlItemContext().ReadDateFields(*dateItem, fields);
+    if (!read) {
+        // Without its control the stored "yyyy-mm-dd" is what the date is.
+        std::sscanf(dateItem->GetValue().GetString(), "%d-%d-%d", &fields[0], &fields[1], &fields[2]);
+    }
+    const int yearGap = std::abs(fields[0] - (local.tm_year + 1900));
+    if (yearGap <= 5 && fields[1] != 0 && fields[2] != 0)
+        return true;
+    m_dialog.ShowWarning(WrongInputText(*dateItem));
+    return false;
+}
+
+CAPPParamItem* CDialogSaving::TakeRecordNode(CAPPParamItem* collected)
+{
+    CAPPParamItem* record = collected->FindChild(m_dialog.m_tableName.str());
+    if (!record) {
+        m_dialog.ShowWarning("单据设计错误,没有找到表信息");
+        return nullptr;
+    }
+    m_dialog.AddAddressPinyin(record);
+    record->name = "item";
+    return record;
+}
+
+void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
+{
+    if (m_dialog.m_tableName.IsEmpty())
+        return;
+    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
+    if (!form || !m_dialog.CheckRequiredFields())
+        return;
+    // The keystroke filter lets "1-2" or "--1" through; such a value is never sent.
+    if (const CControlItem* wrong = form->FindInvalidNumber()) {
+        m_dialog.ShowWarning(WrongInputText(*wrong));
+        return;
+    }
+    m_dialog.EnableItemById(1901, FALSE);
+    m_dialog.EnableItemById(1470, FALSE);
+
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    const bool perLine =
+        m_dialog.m_editNew && m_dialog.FindItemIn(m_dialog.m_tableName, "one_order_one_goods") != nullptr;
+    std::string recordId;
+    if (!perLine) {
+        form->CollectParams(items, TRUE);
+        CAPPParamItem* record = TakeRecordNode(items);
+        if (!record)
+            return;
+        recordId = record->GetChildValue("id");
+        if (!m_dialog.m_mainListName.IsEmpty()) {
+            if (CAPPParamItem* lines = record->FindChild(m_dialog.m_mainListName.str()))
+                NumberLines(lines, false);
+        }
+    } else {
+        CAPPParamItem scratch;
+        form->CollectParams(&scratch, TRUE);
+        CAPPParamItem* record = TakeRecordNode(&scratch);
+        if (!record)
+            return;
+        recordId = record->GetChildValue("id");
+        CAPPParamItem* lines =
+            m_dialog.m_mainListName.IsEmpty() ? nullptr : record->FindChild(m_dialog.m_mainListName.str());
+        if (lines) {
+            record->DetachChild(lines);
+            const std::unique_ptr<CAPPParamItem> detail(lines);
+            while (CAPPParamItem* line = detail->PopFirstChild())
+                items->AppendChild(
+                    MakeLineRecord(*record, line, m_dialog.m_mainListName.str(), detail->type));
+        }
+        // A per-line form without lines has nothing to send; the buttons come back.
+        if (items->children.empty()) {
+            m_dialog.UpdateButtons();
+            return;
+        }
+    }
+    m_dialog.OnSaveItems(&request);
+
+    const bool insert = !IsSavedRecordId(recordId);
+    const CString path = insert ? m_dialog.m_apiPaths[2] : m_dialog.m_apiPaths[4];
+    if (!SessionIsOffline())
+        m_dialog.PostSave(path, m_dialog.m_tableName, &request, 0);
+    else if (m_dialog.m_tableName == kWaybillTable)
+        SaveWaybillOffline(&request, insert, path);
+}
+
+void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api)
+{
+    CAPPParamItem* items = request->FindChild("items");
+    CAPPParamItem* record = items ? items->FindChild("item") : nullptr;
+    int result = record ? 0 : 500;
+    if (record) {
+        if (insert) {
+            record->SetChildValue("company_id", DialogEnvironment().GetCompanyId().str());
+            record->SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+            record->SetChildValue("op",
+                                  platform::GbkToUtf8String(DialogEnvironment().GetLoginName().str()));
+            record->SetChildValue("created_time", NowText());
+        }
+        // The header shows what the goods lines hold; a sum past 64 bits stores nothing.
+        if (!SummarizeWaybillGoods(record)) {
+            m_dialog.ShowWarning(kAmountOverflowMessage);
+            m_dialog.UpdateButtons();
+            return;
+        }
+        result = insert ? theLogisticsDB.SaveLocalShippingOrder(record)
+                        : theLogisticsDB.UpdateLocalShippingOrder(record);
+    }
+    if (result != 0) {
+        request->SetChildValue("code", "500");
+    } else {
+        request->SetChildValue("code", "0");
+        const std::string id = record->GetChildValue("id");
+        if (IsSavedRecordId(id)) {
+            CAPPParamItem query;
+            query.AddChild("id", id);
+            CAPPParamItem stored;
+            if (theLogisticsDB.QueryLocalShippingOrders(&query, &stored) == 0) {
+                if (CAPPParamItem* rows = stored.FindChild("items")) {
+                    items->children.clear();
+                    items->AppendCopiesOf(rows);
+                }
+            }
+        }
+    }
+    request->SetChildValue("api", api ? api : "");
+    request->SetChildValue("tag", m_dialog.m_tableName.str());
+    m_dialog.OnSaveReply(request);
+}
+
+void CDialogSaving::OnSaveReply(CAPPParamItem* reply)
+{
+    const int flags = std::atoi(GetParamValue(reply, "mflag").c_str());
+    const int code = std::atoi(GetParamValue(reply, "code").c_str());
+    // A reply that is not JSON carries no code at all; it is no success.
+    const bool success = code == 0 && !GetParamValue(reply, "code").empty();
+    if (!success) {
+        const CString message = GbkFromUtf8(GetParamValue(reply, "msg"));
+        // Even a gateway time-out keeps the dialog and what was typed: the save may be tried again.
+        m_dialog.ShowWarning(message.IsEmpty() ? "保存失败!" + m_dialog.GetErrorText(code)
+                                               : "【" + message + "】");
+    } else {
+        m_dialog.OnSaveItemsReply(reply);
+        if ((flags & kFlagQuiet) == 0 && m_dialog.m_hWnd)
+            m_dialog.ShowBusyText("保存信息成功!", 0);
+    }
+    m_dialog.OnSaveFinished(code, GetParamValue(reply, "tag").c_str(), GetParamValue(reply, "api").c_str());
+    m_dialog.UpdateButtons();
+}
+
+CControlItem* CDialogSaving::FindReplyTarget(const std::string& tag) const
+{
+    for (CControlItem* item : m_dialog.m_items) {
+        if (item->name.str() == tag)
+            return item;
+        if (item->type == "list" && !item->alias.IsEmpty() && item->alias.str() == tag)
+            return item;
+        if (item->type != "list" && item->type != "combo") {
+            if (CControlItem* inner = item->FindItem(CString(tag.c_str())))
+                return inner;
+        }
+    }
+    if (!m_dialog.m_tableName.IsEmpty())
+        return m_dialog.FindItemIn(m_dialog.m_tableName, tag.c_str());
+    return nullptr;
+}
+
+bool CDialogSaving::HasModifyButton() const
+{
+    for (const CControlItem* item : m_dialog.m_items) {
+        if (item->id == 1938 || item->FindById(1938) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+void CDialogSaving::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    const std::string api = GetParamValue(reply, "api");
+    const std::string tag = GetParamValue(reply, "tag");
+    CAPPParamItem* items = reply->FindChild("items");
+    if (tag.empty() || !items)
+        return;
+    for (const auto& row : items->children)
+        m_dialog.FormatRecord(row.get());
+    CControlItem* target = FindReplyTarget(tag);
+    if (!target)
+        return;
+    if (target->name == m_dialog.m_tableName) {
+        m_dialog.m_editNew = 0;
+        m_dialog.m_editModify = 0;
+        m_dialog.AfterRequest(m_dialog.m_tableName, api.c_str(), items);
+        while (CAPPParamItem* child = items->PopFirstChild()) {
+            const std::unique_ptr<CAPPParamItem> row(child);
+            if (row->name == "item")
+                m_dialog.ShowRowInForm(target, row.get());
+        }
+        if (HasModifyButton())
+            m_dialog.EnableItemById(1938, TRUE);
+        target->ClearModified();
+        m_dialog.ResetItemStates();
+        item_windows::Enable(*target, FALSE);
+        m_dialog.EnableItemById(1901, FALSE);
+        m_dialog.EnableItemById(1470, FALSE);
+    } else if (target->name == m_dialog.m_mainListName || target->type == "list") {
+        if (!target->table_name.IsEmpty())
+            m_dialog.AfterRequest(target->table_name, api.c_str(), items);
+        m_dialog.ApplyRowsToList(target, items);
+    }
+}
+
+void CDialogSaving::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (!form || !row)
+        return;
+    if (form->name == m_dialog.m_tableName) {
+        m_dialog.FormatRecord(row);
+        if (!m_dialog.m_editNew) {
+            m_dialog.m_record.ClearValues();
+            item_windows::ClearAll(*form);
+        } else {
+            row->RemoveChildren("id");
+        }
+        m_dialog.m_record.LoadFromItem(row);
+        const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
+        form->SetValuesFromParams(shown.get());
+    } else {
+        item_windows::ClearAll(*form);
+        form->SetValuesFromParams(row);
+    }
+}
+
+void CDialogSaving::CancelForm(int /*code*/, int /*id*/)
+{
+    if (m_dialog.m_tableName.IsEmpty())
+        return;
+    CWnd* focus = m_dialog.GetFocus();
+    const HWND focusWindow = focus ? focus->GetSafeHwnd() : nullptr;
+    ++m_dialog.m_changeLock;
+    if (CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName)) {
+        form->ResetValues();
+        const std::unique_ptr<CAPPParamItem> shown(m_dialog.m_record.ToItem(true));
+        form->SetValuesFromParams(shown.get());
+        CControlItem* list =
+            m_dialog.m_mainListName.IsEmpty() ? nullptr : m_dialog.FindItem(m_dialog.m_mainListName);
+        if (list && list->type == "list") {
+            if (auto* grid = dynamic_cast<CMyListCtrl*>(list->window))
+                grid->DeleteAllItems();
+            if (CRZTableContainer* container = m_dialog.FindTableContainer(list->name)) {
+                for (CRZTable* record : container->Records())
+                    record->RemoveValue("is_deleted");
+                if (list->window && list->window->GetSafeHwnd())
+                    m_dialog.FillListFromTable(list, container, true);
+            }
+        }
+    }
+    if (focusWindow && ::IsWindow(focusWindow))
+        ::SetFocus(focusWindow);
+    --m_dialog.m_changeLock;
+    m_dialog.ResetItemStates();
+    m_dialog.UpdateButtons();
+}
+
+void CDialogSaving::CloseForm(int /*code*/, int /*id*/)
+{
+    EndWarningBox();
+    // The close handler tells the owner page (WM_EDITOR_CLOSED) once; telling it here too would
+    // report one close twice.
+    m_dialog.PostMessage(WM_CLOSE);
+}
+
+void CDialogSaving::OnModify(int /*code*/, int /*id*/)
+{
+    if (m_dialog.m_tableName.IsEmpty())
+        return;
+    CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
+    if (!form)
+        return;
+    item_windows::Enable(*form, TRUE);
+    m_dialog.m_editModify = 1;
+    // Modifying re-applies the settlement type, which locks or opens the payment fields again.
+    if (CControlItem* settlement = m_dialog.FindItemIn(m_dialog.m_tableName, "settlement_type"))
+        m_dialog.CalcShippingOrderPayment(settlement);
+}

@@ -1,0 +1,290 @@
+// The commands and notifications of the dialog base beyond the core table: caption buttons,
+// export and invoice commands, the query bar's clearing, column changes of grids, the clock
+// warning, the publication of the current record and the forgetting of a remembered value.
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr int kNotHandled = -1;
+constexpr UINT kReadOnlyEditFlag = 0x200;
+constexpr UINT kCheckBoxColumnsFlag = 0x20;
+
+CMyListCtrl* ShownGridOf(const CControlItem* item)
+{
+    auto* grid = item ? dynamic_cast<CMyListCtrl*>(item->window) : nullptr;
+    return grid && grid->GetSafeHwnd() ? grid : nullptr;
+}
+
+bool KeepsQueryValue(const CControlItem* child)
+{
+    if (child->type.IsEmpty() || child->type == "null")
+        return true;
+    if (child->name == "site_type" || child->name == "time_type")
+        return true;
+    return child->type == "edit" && (child->fmt & kReadOnlyEditFlag) != 0;
+}
+
+} // namespace
+
+int CMyDialog::OnBaseCommand(int code, int id)
+{
+    switch (id) {
+    case 1392: {
+        CWnd* focus = GetFocus();
+        if (focus && focus->GetDlgCtrlID() == 0)
+            focus = focus->GetParent();
+        CControlItem* item = focus ? FindItemByWindow(focus) : nullptr;
+        if (item && item->type == "combo")
+            ForgetHistoryValue(item);
+        return 1;
+    }
+    case 1402:
+        ShowExportMenu(code, id);
+        return 1;
+    case 1403: {
+        if (CControlItem* only = FindItem("export_list_only"); only && only->GetValue() == "1")
+            ExportCurrentPage();
+        else if (CControlItem* form = m_tableName.IsEmpty() ? nullptr : FindItem(m_tableName))
+            ExportFormWithList(form);
+        return 1;
+    }
+    case 1421:
+        RequestPolicyFile();
+        return 1;
+    case 1565:
+        ClearQueryBar();
+        return 1;
+    case 1592:
+        NewInvoiceForDocument(code, id);
+        return 1;
+    case 1808:
+        CopyWindowToClipboard(code, id);
+        return 1;
+    case 1809:
+        OpenInvoiceDialog(code, id);
+        return 1;
+    case 1919:
+        MaximizeWindow();
+        return 1;
+    case 1920:
+        RestoreWindow();
+        return 1;
+    case 1949:
+    case 32893:
+        ExportCurrentPage();
+        return 1;
+    case 32892:
+        ExportFromServer("");
+        return 1;
+    case 33093:
+        ExportDetailFromServer();
+        return 1;
+    case 33242:
+        ExportMonthlyDailyStock("");
+        return 1;
+    case 33170:
+        ManageExportTemplates(code, id);
+        return 1;
+    case 1933:
+    case 33200:
+    case 33207:
+        ImportFromExcel(code, id);
+        return 1;
+    case 1607:
+        ImportContractItems(code, id);
+        return 1;
+    case 1591:
+    case 33199:
+        ManageImportTemplates(code, id);
+        return 1;
+    case 1675:
+        OpenTableDialog(code, id);
+        return 1;
+    case 1366:
+        ManageInputMemory(code, id);
+        return 1;
+    case 1346:
+    case 33171:
+        UploadPhotos(code, id);
+        return 1;
+    case 1608:
+        OpenRemarkManager("spec_req");
+        return 1;
+    case 1998:
+        PrintCurrentRecord(code, id);
+        return 1;
+    case 33275: {
+        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+        if (ShownGridOf(list))
+            ExportToCsvOrXls(list, 1);
+        return 1;
+    }
+    default:
+        if (const int handled = OnServiceCommand(code, id); handled >= 0)
+            return handled;
+        return OnRecordActionCommand(code, id);
+    }
+}
+
+void CMyDialog::RequestPolicyFile()
+{
+    if (m_tableName.IsEmpty())
+        return;
+    const CControlItem* number = FindItemIn(m_tableName, "policy_number");
+    const CControlItem* product = FindItemIn(m_tableName, "product_code");
+    const CString policy = number ? number->GetValue() : CString();
+    const CString code = product ? product->GetValue() : CString();
+    if (policy.IsEmpty() || code.IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.AddChild("policy_number", policy.str());
+    params.AddChild("product_code", code.str());
+    SendQuery("/api/getInsurancePolicyFile", "POLICY_FILE", &params, 0, 50, 1);
+}
+
+void CMyDialog::ClearQueryBar()
+{
+    CControlItem* bar = m_queryContainerName.IsEmpty() ? nullptr : FindItem(m_queryContainerName);
+    if (!bar)
+        return;
+    for (CControlItem* child : bar->GetChildren()) {
+        if (!KeepsQueryValue(child))
+            item_windows::ClearAll(*child);
+    }
+}
+
+bool CMyDialog::OnItemButtonCommand(CControlItem* item)
+{
+    if (item->type != "button")
+        return false;
+    CControlItem* list = item->table_name.IsEmpty() ? nullptr : FindItem(item->table_name);
+    const bool namesList = list && list->type == "list" && ShownGridOf(list);
+    if (item->alias == "export_excel" && namesList) {
+        ExportToCsvOrXls(list, 0);
+        return true;
+    }
+    if (item->alias == "export_all" && namesList) {
+        ExportFormWithList(list);
+        return true;
+    }
+    if (item->name == "clean") {
+        for (CControlItem* top : GetItems()) {
+            if (top->type != "list")
+                item_windows::ClearAll(*top);
+        }
+        return true;
+    }
+    if (item->name == "clean_condition") {
+        if (CControlItem* bar = FindItem(m_queryContainerName))
+            item_windows::ClearAll(*bar);
+        return true;
+    }
+    if (item->name == "export") {
+        ExportCurrentPage();
+        return true;
+    }
+    return false;
+}
+
+bool CMyDialog::OnBaseNotification(int code, LPARAM lParam)
+{
+    const int id = static_cast<int>(lParam);
+    switch (code) {
+    case NOTIFY_HEADER_CHECK:
+        if (CControlItem* show = FindItem("show_select_only")) {
+            if (auto* box = dynamic_cast<CMyCheckBox*>(show->window); box && box->GetSafeHwnd())
+                box->SetCheck(FALSE, FALSE);
+        }
+        return true;
+    case NOTIFY_COLUMNS_MOVED:
+    case NOTIFY_COLUMNS_RESIZED:
+        OnGridColumnsChanged(id);
+        return true;
+    case NOTIFY_CLOCK_WARNING:
+        ShowClockWarning();
+        return true;
+    case NOTIFY_PUBLISH_RECORD:
+        PublishCurrentRecord();
+        return true;
+    case NOTIFY_SEARCH_PAGE:
+        if (m_pagingMode)
+            SearchPagedList(lParam);
+        return true;
+    case NOTIFY_FORGET_HISTORY:
+        OnForgetHistoryKey(code, id);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMyDialog::OnGridColumnsChanged(int listId)
+{
+    CControlItem* list = FindItemById(listId);
+    if (!list)
+        return;
+    for (CControlItem* top : GetItems()) {
+        if (top->name == "lock_adjust_ui" && top->table_name == list->name) {
+            if (top->window && top->window->GetSafeHwnd())
+                top->window->EnableWindow(TRUE);
+            break;
+        }
+    }
+    // The layout editor saves a list whose columns were moved or resized.
+    list->SetAttribute("layout_changed", "1");
+    CMyListCtrl* grid = ShownGridOf(list);
+    CMyListCtrl* totals = ShownGridOf(list->linked_item);
+    if (!grid || !totals)
+        return;
+    const int first = grid->GetSeqColumnIndex() == 0 ? 1 : 0;
+    for (int index = first; index < grid->GetColumnCount() && index < totals->GetColumnCount(); ++index) {
+        if (ColumnInfo* column = grid->GetColumn(index))
+            totals->SetColumnWidth(index, column->Width());
+    }
+}
+
+void CMyDialog::ShowClockWarning()
+{
+    if (!theToolTip.GetSafeHwnd() || !GetSafeHwnd())
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    theToolTip.ShowTip(CPoint(window.right - 160, window.bottom - 80), "您的系统时间设置可能有误，请重新设置！",
+                       TRUE);
+}
+
+void CMyDialog::ToggleSelectedRowCheck()
+{
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    CMyListCtrl* grid = ShownGridOf(list);
+    if (!grid || (list->fmt & kCheckBoxColumnsFlag) == 0)
+        return;
+    const int rowId = grid->GetSelectedItem();
+    if (rowId != 0)
+        grid->SetCheck(rowId, 0, grid->GetCheck(rowId, 0) ? 0 : 1, 1);
+}
+
+void CMyDialog::PublishCurrentRecord()
+{
+    const CString id = m_record.GetValue("id");
+    const std::string text = id.str();
+    const bool positive = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+                          text.find_first_not_of('0') != std::string::npos;
+    if (m_tableName.IsEmpty() || !positive || m_apiPaths[4].IsEmpty())
+        return;
+    CAPPParamItem items;
+    items.name = "items";
+    CAPPParamItem* item = items.AddObject("item");
+    item->AddChild("id", text);
+    AfterRequest(m_tableName, m_apiPaths[4], &items);
+}

@@ -1,0 +1,341 @@
+// Commands, the general notification WM_MY_NOTIFY and the function keys of a dialog.
+
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/Shell.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr UINT_PTR kBusyPopupTimer = 100;
+constexpr int kTypeAheadFlags = 3;
+constexpr int kTypeAheadRows = 50;
+
+bool IsButtonKind(const CString& kind)
+{
+    return kind == "button" || kind == "checkbox" || kind == "push_button";
+}
+
+// Only web addresses go to the shell: anything else could start a local program.
+bool IsWebAddress(const CString& address)
+{
+    return std::strncmp(address, "http://", 7) == 0 || std::strncmp(address, "https://", 8) == 0;
+}
+
+int OpenWebAddress(HWND owner, const CString& address)
+{
+    if (!IsWebAddress(address))
+        return 0;
+    return static_cast<int>(
+        reinterpret_cast<INT_PTR>(ShellExecute(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL)));
+}
+
+bool IsWindowEnabledItem(const CControlItem* item)
+{
+    return item && item->window && item->window->GetSafeHwnd() && item->window->IsWindowEnabled();
+}
+
+} // namespace
+
+BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const CControlItem* item = id != 0 ? FindItemById(id) : nullptr;
+    if (item && !IsButtonKind(item->type)) {
+        PostMessage(WM_MY_NOTIFY, static_cast<WPARAM>(id), 0);
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    if (OnCommandId(NOTIFY_COMMAND, id))
+        return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+int CMyDialog::OnCommandId(int code, int id)
+{
+    if (const int handled = OnBaseCommand(code, id); handled >= 0)
+        return handled;
+    switch (id) {
+    case 1374:
+        return OnAdjust(code, id);
+    case 1375:
+        return OnAdjustFee(code, id);
+    case 1400:
+    case 1401:
+        return 1;
+    case 1413:
+        OnCommand1413(code, id);
+        return 1;
+    case 1418:
+        return OpenWebAddress(m_hWnd, m_pictureUrl);
+    case 1419:
+        return OpenWebAddress(m_hWnd, m_linkUrl);
+    case 1468:
+        OnCommand1468(code, id);
+        return 1;
+    case 1557:
+        OnCopyNew(code, id);
+        return 1;
+    case 1569:
+        OnCommand1569(code, id);
+        return 1;
+    case 1584:
+        OnCommand1584(code, id);
+        return 1;
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 1901:
+        SaveForm(code, id);
+        return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
+    case IDC_FORM_CLOSE:
+        CloseForm(code, id);
+        return 1;
+    case IDC_FORM_CANCEL:
+        CancelForm(code, id);
+        return 1;
+    case IDC_FORM_OK:
+        ConfirmForm(code, id);
+        return 1;
+    case 1912:
+        OnAdd(code, id);
+        return 1;
+    case 1918:
+        ShowWindow(SW_MINIMIZE);
+        return 1;
+    case IDC_FORM_EXIT:
+        OnExit(code, id);
+        return 1;
+    case 1938:
+        OnModify(code, id);
+        UpdateButtons();
+        return 1;
+    case 1944:
+        OnView(code, id);
+        return 1;
+    case 1978:
+        OnQuery(code, id);
+        return 1;
+    default:
+        break;
+    }
+
+    CControlItem* item = FindItemById(id);
+    if (!item)
+        return 0;
+    if (item->type == "checkbox") {
+        const auto* box = dynamic_cast<const CMyCheckBox*>(item->window);
+        const bool checked = box ? box->GetCheck() != FALSE : item->GetValue() == "1";
+        (void)SetConfigValue(item->name, checked ? "true" : "false");
+    } else if (OnItemButtonCommand(item)) {
+        // exported or cleared by the button's alias or name
+    } else if (item->type == "button" && item->parent && item->parent->type == "radio") {
+        CControlItem* radio = item->parent;
+        radio->SetModified(radio->GetValue() != radio->value);
+    } else if (item->name == "adjust_ui") {
+        ShowLayoutMenu(item);
+    } else if (item->name == "lock_adjust_ui") {
+        LockLayout(item);
+    } else if (item->name == "add") {
+        OnAddClicked();
+    } else if (item->name == "remove") {
+        OnRemoveClicked();
+    }
+    UpdateButtons();
+    return 1;
+}
+
+LRESULT CMyDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnNotify111(static_cast<int>(wParam), lParam);
+    return 0;
+}
+
+void CMyDialog::OnNotify111(int code, LPARAM lParam)
+{
+    if (OnBaseNotification(code, lParam))
+        return;
+    const int id = static_cast<int>(lParam);
+    switch (code) {
+    case NOTIFY_TEXT_CHANGED:
+        OnItemModified(code, id);
+        break;
+    case NOTIFY_LIST_ACTIVATE:
+        OnListActivate(code, id);
+        break;
+    case NOTIFY_COMMAND:
+        OnCommandId(code, id);
+        break;
+    case NOTIFY_ITEM_CHANGED:
+        // A combo emptied by its own refill keeps the base's change mark but never reaches the
+        // reactions of derived forms, which would fill companion fields from no entry.
+        if (TakeRefillNotice(id))
+            CMyDialog::OnItemChanged(code, id);
+        else
+            OnItemChanged(code, id);
+        break;
+    case NOTIFY_FOCUS_LOST:
+        OnItemKillFocus(code, id);
+        break;
+    case NOTIFY_FOCUS_GOT:
+        OnItemSetFocus(code, id);
+        break;
+    case NOTIFY_MODIFIED_STATE:
+        OnCode38(code, id);
+        break;
+    case NOTIFY_CODE39:
+        OnCode39(code, id);
+        break;
+    case NOTIFY_SHOW_STATUS:
+        ShowStatusPopup();
+        break;
+    case NOTIFY_EDIT_NEXT_ROW:
+        OnListEditNextRow(code, id);
+        break;
+    case NOTIFY_RIGHT_CLICK:
+        OnRightClick(code, id);
+        break;
+    case NOTIFY_LIST_SEL_CHANGED:
+        OnListSelChanged(code, id);
+        break;
+    case NOTIFY_LIST_CODE50:
+        OnListCode50(code, id);
+        break;
+    case NOTIFY_FUNCTION_KEY:
+        OnFunctionKey(code, id);
+        break;
+    case NOTIFY_PAGE_SHOWN:
+        OnPageShown(code, id);
+        break;
+    case NOTIFY_REPLIES:
+        DrainReplies();
+        break;
+    case NOTIFY_BUTTON_UP:
+        OnButtonUp(code, id);
+        break;
+    case NOTIFY_QUERY_LIST:
+        QueryList(0, 0, 1, "", "");
+        break;
+    case IDC_FORM_CLOSE:
+    case IDC_FORM_EXIT:
+        CloseForm(code, id);
+        break;
+    case IDC_FORM_CANCEL:
+        CancelForm(IDC_FORM_CANCEL, id);
+        break;
+    case IDC_FORM_OK:
+        ConfirmForm(IDC_FORM_OK, id);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMyDialog::OnFunctionKey(int code, int virtualKey)
+{
+    switch (virtualKey) {
+    case VK_F1:
+        OnF1(code, virtualKey);
+        break;
+    case VK_F1 + 1:
+        if (IsWindowEnabledItem(FindItemById(1901)))
+            SaveForm(code, 1901);
+        break;
+    case VK_F1 + 3:
+        OnModify(code, virtualKey);
+        break;
+    case VK_F1 + 4:
+        if (IsWindowEnabledItem(FindItemById(1900)))
+            OnNew(code, 1900);
+        break;
+    case VK_F1 + 7:
+        ToggleSelectedRowCheck();
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT CMyDialog::OnEnableItemMessage(WPARAM /*wParam*/, LPARAM lParam)
+{
+    if (lParam != 0)
+        EnableItemById(static_cast<int>(lParam), TRUE);
+    return 0;
+}
+
+LRESULT CMyDialog::OnEditorClosedMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnEditorClosed(wParam, lParam);
+    return 0;
+}
+
+LRESULT CMyDialog::OnMessage5(WPARAM wParam, LPARAM lParam)
+{
+    OnUserMessage5(wParam, lParam);
+    return 0;
+}
+
+LRESULT CMyDialog::OnMessage6(WPARAM wParam, LPARAM lParam)
+{
+    OnUserMessage6(wParam, lParam);
+    return 0;
+}
+
+LRESULT CMyDialog::OnLocationMessage(WPARAM wParam, LPARAM lParam)
+{
+    OnLocationClicked(wParam, lParam);
+    return 0;
+}
+
+void CMyDialog::SendCustomerLookup(CControlItem* combo)
+{
+    m_lookupPending = 0;
+    if (!combo)
+        return;
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", "search");
+    CString typed = combo->GetValue();
+    typed.Trim();
+    if (!typed.IsEmpty())
+        params.AddChild("name", typed.str());
+    PostRequest(0, "/api/queryRZCustomer", combo->name, kTypeAheadFlags, &params, 0, kTypeAheadRows);
+}
+
+void CMyDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kBusyPopupTimer) {
+        KillTimer(kBusyPopupTimer);
+        HideBusyPopup();
+        return;
+    }
+    if (!m_lookupPending || (nIDEvent != kLookupTimer && nIDEvent != kLookupTimer2)) {
+        CDialog::OnTimer(nIDEvent);
+        return;
+    }
+    const CString customer = "customer_name";
+    CControlItem* combo = nullptr;
+    if (nIDEvent == kLookupTimer) {
+        if (CControlItem* bar = FindItem(m_queryContainerName))
+            combo = bar->FindItem(customer);
+        if (!combo)
+            combo = FindItemIn(nullptr, customer);
+        if (!combo && !m_tableName.IsEmpty())
+            combo = FindItemIn(m_tableName, customer);
+    } else if (!m_lookupItemName.IsEmpty()) {
+        combo = m_tableName.IsEmpty() ? FindItemIn(nullptr, m_lookupItemName)
+                                      : FindItemIn(m_tableName, m_lookupItemName);
+    } else {
+        combo = FindItemIn(nullptr, customer);
+        if (!combo && !m_tableName.IsEmpty())
+            combo = FindItemIn(m_tableName, customer);
+    }
+    SendCustomerLookup(combo);
+}

@@ -1,0 +1,533 @@
+// Painting of a dialog's items (the captions, frames and backgrounds that no control window
+// paints) and of the document-state and receipt stamps.
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/schema/registry/FlagLabel.h"
+#include "src/Encoding.h"
+#include "src/FixedPoint.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiImageList.h"
+#include "platform/GdiPen.h"
+
+#include <initializer_list>
+
+namespace
+{
+
+constexpr UINT kValueFrame = 0x1000;
+constexpr UINT kCaptionFrame = 0x20000;
+constexpr UINT kAnchored = 0x2000000;
+constexpr UINT kNoTitleBackground = 0x80000000;
+constexpr UINT kMultiLine = 0x8000000;
+constexpr UINT kAlignTop = 0x2000000;
+constexpr UINT kAlignBottom = 0x1000000;
+constexpr UINT kUnderlined = 0x40000;
+constexpr UINT kNoInputCentring = 0x8000000;
+constexpr COLORREF kListFrame = RGB(108, 177, 205);
+constexpr COLORREF kUnderline = RGB(210, 210, 210);
+
+bool IsContainerKind(const CControlItem* item)
+{
+    return IsOneOf(item->type, {"table", "containor", "container"}) || item->db_type == "table";
+}
+
+// DrawText flags of a caption by its caption-format word.
+UINT CaptionFormat(UINT align)
+{
+    UINT format = DT_NOPREFIX;
+    if (align & kAlignLeft)
+        format |= DT_LEFT;
+    else if (align & kAlignRight)
+        format |= DT_RIGHT;
+    else
+        format |= DT_CENTER;
+    if (align & kMultiLine)
+        return format | DT_WORDBREAK | DT_EDITCONTROL;
+    format |= DT_SINGLELINE;
+    if (align & kAlignTop)
+        return format | DT_TOP;
+    if (align & kAlignBottom)
+        return format | DT_BOTTOM;
+    return format | DT_VCENTER;
+}
+
+// Selects a font and a text colour for one drawing, and puts the old ones back.
+class TextScope
+{
+  public:
+    TextScope(CDC* dc, HFONT font, COLORREF color)
+        : m_dc(dc), m_oldFont(font ? dc->SelectObject(ToGdiObj(font)) : nullptr),
+          m_oldColor(dc->SetTextColor(color)), m_oldMode(dc->SetBkMode(TRANSPARENT))
+    {
+    }
+    ~TextScope()
+    {
+        if (m_oldFont)
+            m_dc->SelectObject(m_oldFont);
+        m_dc->SetTextColor(m_oldColor);
+        m_dc->SetBkMode(m_oldMode);
+    }
+    TextScope(const TextScope&) = delete;
+    TextScope& operator=(const TextScope&) = delete;
+
+  private:
+    CDC* m_dc;
+    HGDIOBJ m_oldFont;
+    COLORREF m_oldColor;
+    int m_oldMode;
+};
+
+void DrawLine(CDC* dc, int x1, int y1, int x2, int y2, int width, COLORREF color)
+{
+    CPen pen(PS_SOLID, width, color);
+    CPen* old = dc->SelectObject(&pen);
+    dc->MoveTo(x1, y1);
+    dc->LineTo(x2, y2);
+    dc->SelectObject(old);
+}
+
+void DrawColouredFrame(CDC* dc, const CRect& rect, COLORREF color)
+{
+    CPen pen(PS_SOLID, 1, color);
+    CPen* old = dc->SelectObject(&pen);
+    CMyDialog::DrawFrameRect(dc, rect, TRUE);
+    dc->SelectObject(old);
+}
+
+} // namespace
+
+void CMyDialog::DrawFrameRect(CDC* dc, const CRect& rect, BOOL inner)
+{
+    const int right = inner ? rect.right - 1 : rect.right;
+    const int bottom = inner ? rect.bottom - 1 : rect.bottom;
+    dc->MoveTo(rect.left, rect.top);
+    dc->LineTo(rect.left, bottom);
+    dc->LineTo(right, bottom);
+    dc->LineTo(right, rect.top);
+    dc->LineTo(rect.left, rect.top);
+}
+
+void CMyDialog::DrawItems(const std::vector<CControlItem*>& items, CDC* dc, int /*mode*/)
+{
+    if (!dc || !dc->GetSafeHdc())
+        return;
+    CPen framePen(PS_SOLID, 1, m_itemFrameColor);
+    CPen* oldPen = dc->SelectObject(&framePen);
+    // Print layouts lie under everything else of the form.
+    for (CControlItem* item : items) {
+        if (item && item->type == "note")
+            RenderNote(dc, item);
+    }
+    for (CControlItem* item : items) {
+        if (!item || item->type == "note")
+            continue;
+        if (item->type == "list")
+            PaintItem(dc, item);
+        else if (item->type == "container" || IsContainerKind(item))
+            PaintContainer(dc, item);
+        else if (item->type == "spliter") {
+            const CRect& r = item->value_rect;
+            dc->MoveTo(r.left, r.top);
+            dc->LineTo(r.right + 20, r.top);
+        } else
+            PaintItem(dc, item);
+    }
+    dc->SelectObject(oldPen);
+}
+
+void CMyDialog::PaintContainer(CDC* dc, CControlItem* item)
+{
+    for (CControlItem* child : item->GetChildren()) {
+        if (IsContainerKind(child))
+            PaintContainer(dc, child);
+        else
+            PaintItem(dc, child);
+    }
+}
+
+namespace
+{
+
+// The on-screen place of an item rectangle: below the caption band and, unless anchored,
+// moved with a layout centred in the window.
+CRect Placed(const CControlItem* item, const CRect& rect, const CPoint& band, const CPoint& centre)
+{
+    CRect placed = rect;
+    placed.OffsetRect(band);
+    if (!(item->fmt & kAnchored))
+        placed.OffsetRect(centre);
+    return placed;
+}
+
+COLORREF CaptionColor(const CControlItem* item, COLORREF fallback)
+{
+    return item->text_color.IsSet() ? static_cast<COLORREF>(item->text_color) : fallback;
+}
+
+} // namespace
+
+void CMyDialog::PaintTitleBar(CDC* dc, CControlItem* item)
+{
+    const CRect bar = Placed(item, item->name_rect, m_scrollOffset, m_centerOffset);
+    if (!(item->fmt & kNoTitleBackground) && item->bk_color.IsSet())
+        dc->FillSolidRect(&bar, item->bk_color);
+    CRect text = bar;
+    text.left += 10;
+    text.bottom -= 6;
+    {
+        TextScope scope(dc, item->name_font ? item->name_font : HFONT(m_font),
+                        CaptionColor(item, m_textColor));
+        dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
+    }
+    DrawLine(dc, bar.left, text.bottom + 2, bar.right, text.bottom + 2, 1, m_itemFrameColor);
+}
+
+namespace
+{
+
+// The shown text of an info bar's value: numbers without insignificant zeros (16 characters at
+// most), flags as their labels, other values in GBK.
+CString InfoBarText(const CControlItem* item)
+{
+    CString text = item->value;
+    if (IsOneOf(item->db_type, {"float", "int", "money"})) {
+        std::string cut = text.str().substr(0, 16);
+        cut.push_back('\0');
+        TrimNumberZeros(cut.data());
+        return CString(cut.c_str());
+    }
+    if (item->db_type == "bool")
+        return FormatFlagLabel(item->name, text);
+    Utf8ToGbk(text);
+    return text;
+}
+
+} // namespace
+
+void CMyDialog::PaintInfoBar(CDC* dc, CControlItem* item, const CRect& caption, const CRect& value,
+                             HFONT captionFont, COLORREF captionColor)
+{
+    if (item->bk_color.IsSet()) {
+        dc->FillSolidRect(&caption, item->bk_color);
+        dc->FillSolidRect(&value, item->bk_color);
+    }
+    {
+        CRect text = caption;
+        TextScope scope(dc, captionFont, captionColor);
+        dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
+    }
+    CRect text = value;
+    TextScope scope(dc, item->value_font ? item->value_font : HFONT(m_font),
+                    item->value_color.IsSet() ? static_cast<COLORREF>(item->value_color) : m_textColor);
+    dc->DrawText(InfoBarText(item), &text, GetValueTextFormat(item));
+}
+
+void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
+{
+    const CString& kind = item->type;
+    if (!item->visible || kind.IsEmpty() ||
+        IsOneOf(kind, {"id", "unit", "button", "push_button", "checkbox", "static"}))
+        return;
+    const HFONT captionFont = item->name_font ? item->name_font : HFONT(m_font);
+    const COLORREF captionColor = CaptionColor(item, m_textColor);
+    // Lines and frames of the painted kinds all take the item frame colour.
+    const COLORREF lineColor = m_itemFrameColor;
+    const CRect caption = Placed(item, item->name_rect, m_scrollOffset, m_centerOffset);
+    const CRect value = Placed(item, item->value_rect, m_scrollOffset, m_centerOffset);
+
+    if (kind == "group") {
+        CSize extent;
+        {
+            TextScope scope(dc, captionFont, captionColor);
+            extent = dc->GetTextExtent(item->displayname);
+            dc->MoveTo(value.left + 20, value.top);
+            dc->LineTo(value.left, value.top);
+            dc->LineTo(value.left, value.bottom);
+            dc->LineTo(value.right, value.bottom);
+            dc->LineTo(value.right, value.top);
+            dc->LineTo(value.left + extent.cx + 28, value.top);
+            CRect text(value.left + 24, value.top - extent.cy / 2, value.left + 24 + extent.cx,
+                       value.top + extent.cy - extent.cy / 2);
+            dc->DrawText(item->displayname, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+        PaintContainer(dc, item);
+        return;
+    }
+    if (IsOneOf(kind, {"containor", "container"})) {
+        PaintContainer(dc, item);
+        return;
+    }
+    if (kind == "title_bar") {
+        PaintTitleBar(dc, item);
+        return;
+    }
+    if (kind == "bar") {
+        if (item->bk_color.IsSet())
+            dc->FillSolidRect(&caption, item->bk_color);
+        CRect text = caption;
+        text.left += 10;
+        TextScope scope(dc, captionFont, captionColor);
+        dc->DrawText(item->displayname, -1, &text, CaptionFormat(item->namealign));
+        if (item->fmt & kValueFrame)
+            DrawColouredFrame(dc, caption, lineColor);
+        return;
+    }
+    if (kind == "line") {
+        const CRect& r = item->name_rect;
+        const int y = r.top + r.Height() / 2;
+        DrawLine(dc, r.left, y, r.right, y, r.Height() > 0 ? r.Height() : 1, lineColor);
+        return;
+    }
+    if (kind == "solid_rect") {
+        CRect fill = item->value_rect;
+        fill.OffsetRect(m_scrollOffset);
+        if (item->bk_color.IsSet())
+            dc->FillSolidRect(&fill, item->bk_color);
+        if (item->fmt & kValueFrame)
+            DrawColouredFrame(dc, value, lineColor);
+        return;
+    }
+
+    if (kind == "info_bar") {
+        PaintInfoBar(dc, item, caption, value, captionFont, captionColor);
+        return;
+    }
+    if (IsOneOf(kind, {"capital", "capital_unit", "capital_dec", "capital_dec_unit"})) {
+        {
+            CRect text = caption;
+            TextScope scope(dc, captionFont, captionColor);
+            dc->DrawText(item->displayname, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        PaintCapitalAmount(dc, item, item->value, value, FALSE);
+        return;
+    }
+    if (kind == "qr_code" || kind == "code_39" || kind == "code_128") {
+        CString text = item->value;
+        Utf8ToGbk(text);
+        if (text.IsEmpty())
+            return;
+        if (kind == "qr_code")
+            DrawQRCode(value.left, value.top, value.Width(), text.GetString(), text.GetLength(), dc, 0);
+        else if (kind == "code_39")
+            DrawCode39(text, dc, value.left, value.top, value.Width(), value.Height());
+        else
+            DrawCode128(text, dc, value.left, value.top, value.Width(), value.Height());
+        return;
+    }
+    if (kind == "jpg" || kind == "png") {
+        DrawItemImage(dc, item->value_rc, item, 0);
+        return;
+    }
+
+    // The caption of every other kind, with the frame of a text or a framed caption.
+    if (!item->displayname.IsEmpty()) {
+        // The framework gives every item a fill of 0, which means none.
+        if (item->name_bk_color.IsSet() && item->name_bk_color != 0)
+            dc->FillSolidRect(&caption, item->name_bk_color);
+        CRect text = caption;
+        if (item->namealign & kAlignLeft)
+            text.left += 4;
+        else if (item->namealign & kAlignRight)
+            text.right -= 4;
+        TextScope scope(dc, captionFont, captionColor);
+        // Upright captions stand one character a line; "^" raises what follows it ("m^3").
+        print_draw::DrawMarkedText(dc, item->displayname, text, CaptionFormat(item->namealign), item->namealign);
+    }
+    if (kind == "text") {
+        if (item->fmt & kValueFrame)
+            DrawFrameRect(dc, caption, TRUE);
+        return;
+    }
+    if (item->fmt & kCaptionFrame) {
+        CRect framed = item->name_rect;
+        framed.OffsetRect(m_scrollOffset);
+        DrawFrameRect(dc, framed, TRUE);
+    }
+    if (kind == "selector")
+        return;
+    if (kind == "list") {
+        if (item->window && item->window->GetSafeHwnd())
+            item->window->Invalidate(TRUE);
+        if (item->fmt & kValueFrame)
+            DrawColouredFrame(dc, value, kListFrame);
+        return;
+    }
+    const bool input = IsOneOf(kind, {"edit", "edit_r", "operator"});
+    const bool dropDown = IsOneOf(kind, {"combo", "date", "datemin", "datetime", "time"});
+    if (!input && !dropDown)
+        return;
+    const int standard = input ? m_minLineHeight : m_dropDownHeight;
+    if ((item->valuealign & kNoInputCentring) || value.Height() <= standard) {
+        if (item->window && item->window->GetSafeHwnd())
+            item->window->Invalidate(TRUE);
+        return;
+    }
+    CRect box = value;
+    box.top += (value.Height() - standard) / 2;
+    box.bottom = box.top + standard;
+    if (item->fmt & kValueFrame) {
+        CRect framed = box;
+        framed.top -= 1;
+        DrawFrameRect(dc, framed, TRUE);
+    }
+    if (item->valuealign & kUnderlined) {
+        dc->MoveTo(box.left, box.bottom - 1);
+        dc->LineTo(box.right, box.bottom - 1);
+    }
+}
+
+void CMyDialog::RenderNote(CDC* dc, CControlItem* note)
+{
+    const CRect value = Placed(note, note->value_rect, m_scrollOffset, m_centerOffset);
+    if (!value.IsRectEmpty() && note->bk_color.IsSet())
+        dc->FillSolidRect(&value, note->bk_color);
+    if (!note->displayname.IsEmpty()) {
+        CRect caption = Placed(note, note->name_rect, m_scrollOffset, m_centerOffset);
+        TextScope scope(dc, note->name_font ? note->name_font : HFONT(m_font),
+                        CaptionColor(note, m_textColor));
+        dc->DrawText(note->displayname, -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    for (CControlItem* child : note->GetChildren()) {
+        const CString& kind = child->type;
+        if (child->name.IsEmpty() || kind.IsEmpty() || IsOneOf(kind, {"id", "button", "push_button"}))
+            continue;
+        if (IsOneOf(kind, {"table", "note"}))
+            RenderNote(dc, child);
+        else if (kind == "container" || child->name == "SHIPPING_ORDER_FEE")
+            PaintContainer(dc, child);
+        else if (kind == "title_bar")
+            PaintTitleBar(dc, child);
+        else if (kind != "checkbox")
+            PaintItem(dc, child);
+    }
+}
+
+void CMyDialog::DrawItemUnderline(CDC* dc, const CControlItem* item, const CRect& rect)
+{
+    if (!dc || !item)
+        return;
+    CRect line = rect;
+    line.OffsetRect(m_scrollOffset);
+    if (!(item->fmt & kAnchored))
+        line.OffsetRect(m_centerOffset);
+    if (line.Height() > m_minLineHeight)
+        line.bottom -= (line.Height() - m_minLineHeight) / 2;
+    DrawLine(dc, line.left, line.bottom, line.right, line.bottom, 1, kUnderline);
+}
+
+// ---- stamps ----
+
+namespace
+{
+
+constexpr int kNone = -1;
+
+// Images of the warehouse (state) strip by document kind.
+struct WarehouseStamp {
+    const char* state;
+    int inbound;
+    int outbound;
+    int purchase;
+    int sales;
+};
+
+constexpr WarehouseStamp kWarehouseStamps[] = {
+    {"waiting", 2, 1, kNone, kNone},
+    {"working", 7, 0, 7, 0},
+    {"done", 6, 5, 6, 10},
+    {"verified", 14, 14, 14, 14},
+    {"invalid", kNone, kNone, kNone, 13},
+};
+
+// Stamps of every other table; the insurance-policy table has its own for some states.
+struct GeneralStamp {
+    const char* state;
+    bool stateStrip;
+    int image;
+    bool policyStateStrip;
+    int policyImage;
+};
+
+constexpr GeneralStamp kGeneralStamps[] = {
+    {"waiting", false, 2, false, 10},  {"working", false, 3, false, 3},
+    {"arrived", false, 4, false, 4},   {"waiting_pickup", false, 8, false, 8},
+    {"pickup", false, 9, false, 9},    {"canceled", false, 0, false, 0},
+    {"invalid", false, 0, false, 0},   {"put_away", true, 7, true, 7},
+    {"take_down", true, 8, true, 8},   {"doing", false, kNone, false, 11},
+    {"done", true, 10, false, kNone},  {"valid", false, kNone, false, 12},
+    {"confirmed", true, 14, true, 14},
+};
+
+void DrawStamp(CDC* dc, CImageList* list, int index, int x, int y)
+{
+    if (!dc || !dc->GetSafeHdc() || !list || !list->GetSafeHandle() || index < 0)
+        return;
+    list->Draw(dc, index, CPoint(x, y), ILD_TRANSPARENT);
+}
+
+} // namespace
+
+int CMyDialog::FindStateStamp(bool& fromStateStrip) const
+{
+    fromStateStrip = true;
+    const CString state = m_record.GetValue(m_stateField);
+    const CString orderType = m_record.GetValue("order_type");
+    const bool warehouseOrder = m_tableName == "WMS_ORDER";
+    int column = -1;
+    if (m_tableName == "WMS_IN_ORDER" || (warehouseOrder && orderType == "in"))
+        column = 0;
+    else if (m_tableName == "WMS_OUT_ORDER" || (warehouseOrder && orderType == "out"))
+        column = 1;
+    else if (m_tableName == "WMS_PURCHASE_ORDER")
+        column = 2;
+    else if (m_tableName == "WMS_SALES_ORDER")
+        column = 3;
+    if (column >= 0) {
+        for (const WarehouseStamp& stamp : kWarehouseStamps) {
+            if (state == stamp.state) {
+                const int images[] = {stamp.inbound, stamp.outbound, stamp.purchase, stamp.sales};
+                return images[column];
+            }
+        }
+        return kNone;
+    }
+    const bool policy = m_tableName == "POLICY_BILL";
+    for (const GeneralStamp& stamp : kGeneralStamps) {
+        if (state == stamp.state) {
+            fromStateStrip = policy ? stamp.policyStateStrip : stamp.stateStrip;
+            return policy ? stamp.policyImage : stamp.image;
+        }
+    }
+    return kNone;
+}
+
+void CMyDialog::DrawStateStamp(CDC* dc)
+{
+    bool fromStateStrip = true;
+    const int image = FindStateStamp(fromStateStrip);
+    DrawStamp(dc, fromStateStrip ? GetStateStampImages() : GetReceiptStampImages(), image,
+              m_stampPositions[0], m_stampPositions[1]);
+}
+
+void CMyDialog::DrawReceiptStateStamp(CDC* dc)
+{
+    const CString state = m_record.GetValue("receipt_state");
+    if (IsOneOf(state, {"signed", "sent", "recved", "returned"}))
+        DrawStamp(dc, GetReceiptStampImages(), 5, m_stampPositions[2], m_stampPositions[3]);
+}
+
+void CMyDialog::DrawReceiptStamp(CDC* dc)
+{
+    const CString state = m_record.GetValue("receipt_state");
+    if (IsOneOf(state, {"recved", "returned"}))
+        DrawStamp(dc, GetReceiptStampImages(), 6, m_stampPositions[4], m_stampPositions[5]);
+}
+
+void CMyDialog::DrawReturnedStamp(CDC* dc)
+{
+    if (m_record.GetValue("receipt_state") == "returned")
+        DrawStamp(dc, GetReceiptStampImages(), 7, m_stampPositions[6], m_stampPositions[7]);
+}

@@ -1,0 +1,424 @@
+// The dialog's members that its helper objects carry out: each forwards to the part that
+// holds the state, and stays here so that derived dialogs keep calling and overriding it.
+
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "Tavo/framework/lists/DialogColumns.h"
+#include "Tavo/framework/dialog/DialogQuery.h"
+#include "Tavo/framework/dialog/DialogRequests.h"
+#include "Tavo/framework/dialog/DialogSaving.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+
+// ---- requests and replies ----
+
+APPRequestIdentity CMyDialog::RequestIdentity(UINT cmd, UINT seq, const char* api, const char* tag,
+                                              int flags) const
+{
+    return m_requests->RequestIdentity(cmd, seq, api, tag, flags);
+}
+
+int CMyDialog::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
+                           int offset, int rows)
+{
+    return m_requests->PostRequest(seq, api, tag, flags, params, offset, rows);
+}
+
+int CMyDialog::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset, int rows,
+                         int flags)
+{
+    return m_requests->SendQuery(api, tag, params, offset, rows, flags);
+}
+
+void CMyDialog::RequeryPage(int seq, const char* tag, int offset, int rows)
+{
+    m_requests->RequeryPage(seq, tag, offset, rows);
+}
+
+int CMyDialog::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    return m_requests->PostSave(api, tag, params, flags);
+}
+
+int CMyDialog::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
+{
+    return m_requests->PostDelete(api, tag, params);
+}
+
+BOOL CMyDialog::PostReply(CAPPParamItem* reply)
+{
+    return m_requests->PostReply(reply);
+}
+
+size_t CMyDialog::PendingReplyCount()
+{
+    return m_requests->PendingReplyCount();
+}
+
+const CAPPParamItem* CMyDialog::FindRememberedRequest(const char* tag)
+{
+    return m_requests->FindRememberedRequest(tag);
+}
+
+bool CMyDialog::CopyRememberedParams(const char* tag, CAPPParamItem* out)
+{
+    return m_requests->CopyRememberedParams(tag, out);
+}
+
+void CMyDialog::DrainReplies()
+{
+    m_requests->DrainReplies();
+}
+
+int CMyDialog::OnReply(CAPPParamItem* reply)
+{
+    return m_requests->OnReply(reply);
+}
+
+bool CMyDialog::CheckDataReply(CAPPParamItem* reply)
+{
+    return m_requests->CheckDataReply(reply);
+}
+
+CString CMyDialog::GetErrorText(int code)
+{
+    return CDialogRequests::GetErrorText(code);
+}
+
+// ---- list queries and paging ----
+
+void CMyDialog::OnQuery(int code, int id)
+{
+    m_query->OnQuery(code, id);
+}
+
+int CMyDialog::ValidateQuery()
+{
+    return m_query->ValidateQuery();
+}
+
+int CMyDialog::CollectQueryParams(CAPPParamItem* params)
+{
+    return m_query->CollectQueryParams(params);
+}
+
+int CMyDialog::AddDateConditions(CAPPParamItem* params, const char* containerName)
+{
+    return m_query->AddDateConditions(params, containerName);
+}
+
+void CMyDialog::ResetQueryDates(int force)
+{
+    m_query->ResetQueryDates(force);
+}
+
+void CMyDialog::AddQueryType(CAPPParamItem* params)
+{
+    m_query->AddQueryType(params);
+}
+
+void CMyDialog::SetListQueryParams(CAPPParamItem* params)
+{
+    m_query->SetListQueryParams(params);
+}
+
+void CMyDialog::QueryList(int exportMode, int resetList, int flags, const char* queryKind,
+                          const char* exportTemplateId)
+{
+    m_query->QueryList(exportMode, resetList, flags, queryKind, exportTemplateId);
+}
+
+void CMyDialog::AddExportColumns(CAPPParamItem* request)
+{
+    m_query->AddExportColumns(request);
+}
+
+void CMyDialog::QueryPage(int offset, int rows)
+{
+    m_query->QueryPage(offset, rows);
+}
+
+void CMyDialog::SetTotalRows(int total)
+{
+    m_query->SetTotalRows(total);
+}
+
+int CMyDialog::GetReplyOffset(const CAPPParamItem* reply)
+{
+    return CDialogQuery::GetReplyOffset(reply);
+}
+
+int CMyDialog::GetReplyRows(const CAPPParamItem* reply)
+{
+    return CDialogQuery::GetReplyRows(reply);
+}
+
+CAPPParamItem* CMyDialog::GetReplyItems(CAPPParamItem* reply)
+{
+    return CDialogQuery::GetReplyItems(reply);
+}
+
+void CMyDialog::OnQueryReply(CAPPParamItem* reply)
+{
+    m_query->OnQueryReply(reply);
+}
+
+void CMyDialog::OnQueryData(CAPPParamItem* reply)
+{
+    m_query->OnQueryData(reply);
+}
+
+void CMyDialog::UpdatePageInfo()
+{
+    m_query->UpdatePageInfo();
+}
+
+void CMyDialog::UpdatePageButtons()
+{
+    m_query->UpdatePageButtons();
+}
+
+// ---- saving and deleting ----
+
+int CMyDialog::CheckRequiredFields()
+{
+    return m_saving->CheckRequiredFields();
+}
+
+bool CMyDialog::CheckAcceptDate(CControlItem* dateItem)
+{
+    return m_saving->CheckAcceptDate(dateItem);
+}
+
+void CMyDialog::SaveForm(int code, int id)
+{
+    m_saving->SaveForm(code, id);
+}
+
+void CMyDialog::OnSaveReply(CAPPParamItem* reply)
+{
+    m_saving->OnSaveReply(reply);
+}
+
+void CMyDialog::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    m_saving->OnSaveItemsReply(reply);
+}
+
+void CMyDialog::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    m_saving->ShowRowInForm(form, row);
+}
+
+void CMyDialog::CancelForm(int code, int id)
+{
+    m_saving->CancelForm(code, id);
+}
+
+void CMyDialog::CloseForm(int code, int id)
+{
+    m_saving->CloseForm(code, id);
+}
+
+void CMyDialog::OnModify(int code, int id)
+{
+    m_saving->OnModify(code, id);
+}
+
+void CMyDialog::DeleteRecord(int code, int id)
+{
+    m_saving->DeleteRecord(code, id);
+}
+
+void CMyDialog::DeleteOneRecord(CRZTable* record)
+{
+    m_saving->DeleteOneRecord(record);
+}
+
+void CMyDialog::OnDeleteReply(CAPPParamItem* reply)
+{
+    m_saving->OnDeleteReply(reply);
+}
+
+void CMyDialog::OnDeleteItemsReply(CAPPParamItem* reply)
+{
+    m_saving->OnDeleteItemsReply(reply);
+}
+
+// ---- column layouts of lists ----
+
+int CMyDialog::InitItemWindow(CControlItem* item)
+{
+    return m_columns->InitItemWindow(item);
+}
+
+bool CMyDialog::LoadUserColumnsFromCache(CControlItem* list)
+{
+    return m_columns->LoadUserColumnsFromCache(list);
+}
+
+void CMyDialog::BuildColumnsFromLayout(CControlItem* list, CAPPParamItem* layout)
+{
+    m_columns->BuildColumnsFromLayout(list, layout);
+}
+
+CControlItem* CMyDialog::AddLayoutColumn(const CAPPParamItem* node, const UITableDef* uiTable,
+                                         CControlItem* parent)
+{
+    return m_columns->AddLayoutColumn(node, uiTable, parent);
+}
+
+void CMyDialog::AddSequenceColumn(CControlItem* list)
+{
+    m_columns->AddSequenceColumn(list);
+}
+
+void CMyDialog::AlignListColumns(CControlItem* list)
+{
+    m_columns->AlignListColumns(list);
+}
+
+void CMyDialog::SetChildNameAlign(CControlItem* item)
+{
+    m_columns->SetChildNameAlign(item);
+}
+
+bool CMyDialog::StoreUITableLocally(const CAPPParamItem* uiTable)
+{
+    return m_columns->StoreUITableLocally(uiTable);
+}
+
+bool CMyDialog::StoreUITableUserLocally(const CAPPParamItem* userLayout)
+{
+    return m_columns->StoreUITableUserLocally(userLayout);
+}
+
+void CMyDialog::SetRowFieldValue(const char* name, const CString& value, CRZTable* record, CMyListCtrl* grid,
+                                 int rowId, int notify)
+{
+    m_columns->SetRowFieldValue(name, value, record, grid, rowId, notify);
+}
+
+INT64 CMyDialog::GetRowFieldMoney(const char* name, const CRZTable* record, int rowId, CMyListCtrl* grid)
+{
+    return m_columns->GetRowFieldMoney(name, record, rowId, grid);
+}
+
+void CMyDialog::AppendRecordRow(CControlItem* list, CRZTable* record)
+{
+    m_columns->AppendRecordRow(list, record);
+}
+
+int CMyDialog::GetFeeDecimals() const
+{
+    return m_columns->GetFeeDecimals();
+}
+
+CControlItem* CMyDialog::FindToolItem(const CString& name, const CString& listName) const
+{
+    return m_columns->FindToolItem(name, listName);
+}
+
+CControlItem* CMyDialog::FindItemByIdOutsideLists(CControlItem* root, int id)
+{
+    return CDialogColumns::FindItemByIdOutsideLists(root, id);
+}
+
+void CMyDialog::AddLayoutButtons(CControlItem* list, bool show)
+{
+    m_columns->AddLayoutButtons(list, show);
+}
+
+void CMyDialog::ShowLayoutMenu(CControlItem* button)
+{
+    m_columns->ShowLayoutMenu(button);
+}
+
+void CMyDialog::OnAdjustLayoutMenu()
+{
+    m_columns->OnAdjustLayoutMenu();
+}
+
+void CMyDialog::LockLayout(CControlItem* button)
+{
+    m_columns->LockLayout(button);
+}
+
+void CMyDialog::SaveUITableUser(CControlItem* list, bool withWidths)
+{
+    m_columns->SaveUITableUser(list, withWidths);
+}
+
+void CMyDialog::OnLayoutSavedReply(CAPPParamItem* reply)
+{
+    m_columns->OnLayoutSavedReply(reply);
+}
+
+void CMyDialog::OnApplyLayoutToUsers()
+{
+    m_columns->OnApplyLayoutToUsers();
+}
+
+void CMyDialog::EnableLockLayoutButton(const CString& listName, BOOL enable)
+{
+    m_columns->EnableLockLayoutButton(listName, enable);
+}
+
+void CMyDialog::RequestUITableVersion(const CString& uiTableName)
+{
+    m_columns->RequestUITableVersion(uiTableName);
+}
+
+void CMyDialog::RequestAllUITables(const CString& uiTableName)
+{
+    m_columns->RequestAllUITables(uiTableName);
+}
+
+void CMyDialog::RequestUserUITableVersion(const CString& uiTableName, const CString& listName)
+{
+    m_columns->RequestUserUITableVersion(uiTableName, listName);
+}
+
+void CMyDialog::RequestAllUserUITables(const CString& uiTableName, const CString& listName)
+{
+    m_columns->RequestAllUserUITables(uiTableName, listName);
+}
+
+void CMyDialog::QueryUserLayout(const CString& uiTableName, const CString& listName, bool all)
+{
+    m_columns->QueryUserLayout(uiTableName, listName, all);
+}
+
+CControlItem* CMyDialog::FindRefreshList()
+{
+    return m_columns->FindRefreshList();
+}
+
+bool CMyDialog::ReportLayoutReplyError(CAPPParamItem* reply, const char* what)
+{
+    return m_columns->ReportLayoutReplyError(reply, what);
+}
+
+void CMyDialog::OnUITableVersionReply(CAPPParamItem* reply)
+{
+    m_columns->OnUITableVersionReply(reply);
+}
+
+void CMyDialog::OnUITablesReply(CAPPParamItem* reply)
+{
+    m_columns->OnUITablesReply(reply);
+}
+
+void CMyDialog::OnUserUITableVersionReply(CAPPParamItem* reply)
+{
+    m_columns->OnUserUITableVersionReply(reply);
+}
+
+void CMyDialog::OnUserUITablesReply(CAPPParamItem* reply)
+{
+    m_columns->OnUserUITablesReply(reply);
+}
+
+bool CMyDialog::StoreLayoutsLocally(const CAPPParamItem* items,
+                                    bool (CMyDialog::*store)(const CAPPParamItem*))
+{
+    return m_columns->StoreLayoutsLocally(items, store);
+}

@@ -1,0 +1,128 @@
+// The busy and notice popup, the warning and question boxes and the field tips of a dialog.
+
+#include "Tavo/controls/AlertDlg.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/ToolTipWnd.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/GdiDC.h"
+#include "platform/PaintDC.h"
+
+namespace
+{
+
+constexpr UINT kAwaitingReplyMs = 30000;
+constexpr UINT kNoticeMs = 1000;
+constexpr COLORREF kOverflowTipColor = RGB(255, 255, 255);
+constexpr COLORREF kItemTipColor = RGB(249, 254, 188);
+// A combo's arrow is not room for text.
+constexpr int kComboArrowWidth = 10;
+
+void ShowTipAt(const CRect& screenRect, const CString& text, COLORREF fill)
+{
+    if (theToolTip.GetSafeHwnd() == nullptr)
+        return;
+    theToolTip.m_fillColor = fill;
+    theToolTip.ShowTip(CPoint(screenRect.right, screenRect.top), text, TRUE);
+}
+
+// A request went out: its busy text, and the select-all box unticked for the rows to come.
+void ShowWaitingPopup(CMyDialog& dialog, const char* text)
+{
+    dialog.ShowBusyText(text, 1);
+    if (CControlItem* box = dialog.FindItem("select_all"); box && box->type == "checkbox")
+        box->SetValue("0");
+}
+
+} // namespace
+
+void CMyDialog::SetBusyTimer(int awaitingReply)
+{
+    SetTimer(kBusyTimer, awaitingReply ? kAwaitingReplyMs : kNoticeMs);
+}
+
+void CMyDialog::ShowBusyText(const char* text, int awaitingReply)
+{
+    m_statusText = text != nullptr ? text : "";
+    SetBusyTimer(awaitingReply);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+}
+
+void CMyDialog::ShowQueryingPopup()
+{
+    ShowWaitingPopup(*this, "正在查询，请稍候...");
+}
+
+void CMyDialog::ShowSavingPopup()
+{
+    ShowWaitingPopup(*this, "正在保存，请稍候...");
+}
+
+void CMyDialog::ShowDeletingPopup()
+{
+    ShowWaitingPopup(*this, "正在删除，请稍候...");
+}
+
+void CMyDialog::ShowStatusPopup()
+{
+    (void)ShowBusyPopup(m_statusText);
+}
+
+int CMyDialog::AskYesNo(const char* text)
+{
+    return ShowQueryDlg(text, this);
+}
+
+int CMyDialog::ShowWarning(const char* text)
+{
+    return ShowWarningDlg(text, this);
+}
+
+void CMyDialog::ShowOverflowTip(CControlItem* item)
+{
+    if (!item || (item->type != "edit" && item->type != "combo") || !item->window ||
+        !item->window->GetSafeHwnd())
+        return;
+    CString text;
+    item->window->GetWindowText(text);
+    if (text.IsEmpty())
+        return;
+    CSize extent;
+    {
+        CClientDC dc(item->window);
+        CFont* font = item->window->GetFont();
+        CFont* old = font ? dc.SelectObject(font) : nullptr;
+        extent = dc.GetTextExtent(text);
+        if (old)
+            dc.SelectObject(old);
+    }
+    CRect rect;
+    item->window->GetWindowRect(&rect);
+    if (item->type == "combo")
+        rect.right -= kComboArrowWidth;
+    if (extent.cx > rect.Width() || extent.cy > rect.Height())
+        ShowTipAt(rect, text, kOverflowTipColor);
+}
+
+void CMyDialog::ShowTipAtItem(CControlItem* item, const char* text)
+{
+    if (!item || !item->window || !item->window->GetSafeHwnd())
+        return;
+    CRect rect;
+    item->window->GetWindowRect(&rect);
+    ShowTipAt(rect, text != nullptr ? text : "", kItemTipColor);
+}
+
+void HideBusyPopup()
+{
+    CloseBusyPopup();
+}
+
+void HideToolTip()
+{
+    if (theToolTip.GetSafeHwnd() != nullptr)
+        theToolTip.ShowTip(CPoint(0, 0), CString(), FALSE);
+}

@@ -1,0 +1,302 @@
+// Replies into the items their tags name: combos get entries, lists rows, edits a value,
+// holders keep the rows for later, forms take the fields, and "track_info" the tracking text.
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/GridRows.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/CustomerNameMemo.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamArena.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+namespace
+{
+
+// fmt2 of a list: no two rows with the same id.
+constexpr UINT kUniqueIdsFlag = 0x40;
+// fmt of a combo: a first entry "全部", an empty first entry, the drop list never opens.
+constexpr UINT kAllEntryFlag = 0x1;
+constexpr UINT kEmptyEntryFlag = 0x8;
+constexpr UINT kNoDropFlag = 0x200;
+// Request flag: open the drop list when the reply fills the combo.
+constexpr int kOpenDropFlag = 0x2;
+
+bool IsOrderForm(const CString& tableName)
+{
+    return tableName == "RZ_SHIPPING_ORDER" || tableName == "DISPATCH" || tableName == "RZ_ORDER";
+}
+
+CMyComboBox* FilledComboOf(const CControlItem* item)
+{
+    return item && item->type == "combo" && item->window && item->window->GetSafeHwnd()
+               ? static_cast<CMyComboBox*>(item->window)
+               : nullptr;
+}
+
+} // namespace
+
+void CMyDialog::FillItemFromReply(CAPPParamItem* rows, CControlItem* item, int flags, int offset)
+{
+    if (!rows || !item)
+        return;
+    if (item->name == "track_info") {
+        ShowTrackInfo(rows);
+    } else if (item->type == "list") {
+        FillListFromReply(item, rows, offset);
+    } else if (item->type == "combo") {
+        FillComboFromRows(item, rows, flags);
+    } else if (item->type == "edit") {
+        if (!rows->children.empty())
+            item->SetValue(CString(GetParamValue(rows->children.front().get(), item->name)));
+    } else if (item->type == "holder") {
+        FillHolderFromReply(item, rows, offset);
+    } else if (item->db_type == "table") {
+        for (const auto& row : rows->children) {
+            if (row->name == "item")
+                ShowRowInForm(item, row.get());
+        }
+    }
+}
+
+void CMyDialog::FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int flags)
+{
+    if (!rows || !item)
+        return;
+    if (item->type == "combo") {
+        FillComboFromRows(item, rows, flags);
+        if (item->name == "consignee_name" && FilledComboOf(item) && item->GetValue().IsEmpty() && IsConsigneeBlank())
+            FilledComboOf(item)->SelectString("", TRUE);
+    } else if (item->db_type == "table") {
+        while (!rows->children.empty()) {
+            std::unique_ptr<CAPPParamItem> row(rows->PopFirstChild());
+            if (row->name == "item")
+                ShowRowInForm(item, row.get());
+        }
+    }
+}
+
+bool CMyDialog::IsConsigneeBlank() const
+{
+    for (const char* field : {"consignee_contact", "consignee_phone", "consignee_address"}) {
+        if (const CControlItem* item = FindItemIn(m_tableName, field)) {
+            CString text = item->GetValue();
+            if (!text.Trim().IsEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int flags)
+{
+    CMyComboBox* box = FilledComboOf(combo);
+    if (box == nullptr || rows == nullptr)
+        return;
+    const CWnd* focus = CWnd::GetFocus();
+    const bool focused = focus != nullptr && (focus == box || focus == &box->GetEdit());
+    CString typed = box->GetText();
+    typed.Trim();
+    CRZTableContainer* container = FindTableContainer(combo->name);
+    const bool consignee = combo->name == "consignee_name";
+    if (consignee)
+        m_consigneeTotal = 100000;
+    // The entries point at the container's records: empty the combo before its records go.
+    // The pick notice this posts is the refill's own, not the user's (see TakeRefillNotice).
+    NoteRefillNotice(*box);
+    box->ResetContentNotify();
+    if (container)
+        container->Clear();
+    if (combo->fmt & kAllEntryFlag)
+        box->AddItem("全部", "", nullptr, FALSE);
+    else if (combo->fmt & kEmptyEntryFlag)
+        box->AddItem("", "", nullptr, FALSE);
+
+    const bool constants = combo->table_name == "RZ_CONSTANT";
+    const bool orderForm = IsOrderForm(m_tableName);
+    bool keptEmptyConsignee = false;
+    for (const auto& row : rows->children) {
+        if (row->name != "item")
+            continue;
+        const CAPPParamItem* shown = !combo->table_descr_item_name.IsEmpty()
+                                         ? row->FindChild(combo->table_descr_item_name.str())
+                                         : nullptr;
+        if (shown == nullptr)
+            shown = row->FindChild(combo->name.str());
+        if (shown == nullptr) {
+            if (consignee)
+                if (const CAPPParamItem* total = row->FindChild("total_rows"))
+                    m_consigneeTotal = std::atoi(total->value.c_str());
+            continue;
+        }
+        CString text;
+        CString code;
+        if (constants) {
+            text = combo->GetDisplayText(CString(shown->value));
+            code = CString(shown->value);
+        } else {
+            text = CString(platform::Utf8ToGbkString(shown->value));
+            text.Trim();
+            if (const CAPPParamItem* codeNode = row->FindChild(combo->table_code_item_name.str());
+                codeNode != nullptr && !combo->table_code_item_name.IsEmpty())
+                code = CString(codeNode->value);
+            if (text.IsEmpty()) {
+                if (!orderForm)
+                    continue;
+                if (consignee) {
+                    if (keptEmptyConsignee)
+                        continue;
+                    keptEmptyConsignee = true;
+                    const std::string contact = GetParamValue(row.get(), "consignee_contact");
+                    if (FindItemIn(m_tableName, "consignee_contact") == nullptr && !contact.empty()) {
+                        row->SetChildValue("consignee_name", contact);
+                        text = CString(platform::Utf8ToGbkString(contact));
+                    }
+                }
+            }
+        }
+        const int index = box->AddItem(text, code, nullptr, FALSE);
+        if (container) {
+            auto* record = new CRZTable;
+            record->LoadFromItem(row.get());
+            container->AddTable(record);
+            box->SetItemData(index, record);
+        }
+        if (constants)
+            continue;
+        for (const auto& field : row->children) {
+            if (field->children.empty())
+                continue;
+            CControlItem* target = FindItemIn(m_tableName, field->name.c_str());
+            if (FilledComboOf(target) != nullptr && target != combo)
+                FillItemFromReply(field.get(), target, flags, 0);
+        }
+    }
+
+    const bool editing = m_editNew || m_editModify;
+    if (editing) {
+        if (typed.IsEmpty() && consignee) {
+            box->SetCurSel(-1, FALSE);
+            box->SelectString("", TRUE);
+        }
+        if ((flags & kOpenDropFlag) && box->GetCount() > 0 && !(combo->fmt & kNoDropFlag) && focused)
+            box->ShowDropDown();
+        if (!typed.IsEmpty() && !focused)
+            box->SelectString(typed, FALSE);
+        if (m_editNew && combo->name == "dest_station" && typed.IsEmpty() && rows->children.size() == 1 &&
+            box->GetCount() == 1)
+            box->SetCurSel(0, TRUE);
+    }
+    if (combo->parent != nullptr && combo->parent->name == m_queryContainerName)
+        return;
+    if (!editing)
+        combo->RefreshControl();
+}
+
+void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    CMyListCtrl* grid = ListGridOf(list);
+    if (!grid || !rows)
+        return;
+    CRZTableContainer* container = FindTableContainer(list->name);
+    if (offset == 0 || m_pagingMode) {
+        m_checkedCount = 0;
+        grid->BeginUpdate();
+        grid->DeleteAllItems(offset == 0 ? 1 : 0);
+        grid->EndUpdate();
+        if (container)
+            RebuildKeptRecords(grid, container);
+    }
+    // The ids already listed, looked up in constant time however long the list grows.
+    const bool unique = (list->fmt2 & kUniqueIdsFlag) && container;
+    std::unordered_set<std::string> listed;
+    if (unique) {
+        for (const CRZTable* record : container->Records())
+            listed.insert(record->GetValue("id").str());
+    }
+    // Customer columns name the same few customers on many rows: one store query per id.
+    CCustomerNameMemo customerNames;
+    grid->BeginUpdate();
+    CGridRowAppender appender(*grid);
+    CRecordColumns recordColumns(*grid);
+    CRZTable::LoadOrder loadOrder;
+    // The records of the reply share blocks that go back once their last record is deleted.
+    const CParamArena recordBlocks;
+    for (const auto& row : rows->children) {
+        if (row->name != "item")
+            continue;
+        const std::string id = GetParamValue(row.get(), "id");
+        if (unique && IsPositiveIntString(id) && !listed.insert(id).second)
+            continue;
+        FormatRecord(row.get());
+        auto record = std::make_unique<CRZTable>();
+        record->LoadFromItem(row.get(), loadOrder);
+        const int rowId = appender.AddRow("");
+        if (rowId == 0)
+            continue;
+        // A kept record's row is keyed by the record's own id, as AddRecordToList keys it.
+        const std::string key = container ? record->GetValue("id").str() : id;
+        if (!key.empty())
+            grid->SetItemKey(rowId, key);
+        recordColumns.Show(appender, *record);
+        CRZTable* shown = record.get();
+        if (container) {
+            grid->SetItemData(rowId, shown);
+            container->AddTable(record.release());
+        }
+        FormatRow(grid, rowId, shown);
+    }
+    grid->EndUpdate();
+}
+
+void CMyDialog::FillHolderFromReply(CControlItem* holder, CAPPParamItem* rows, int offset)
+{
+    if (!holder || !rows)
+        return;
+    const std::string name = holder->name.str();
+    const bool accumulates = name == "goods_rate";
+    std::unique_ptr<CAPPParamItem>& store = m_holders[name];
+    if (!store)
+        store = std::make_unique<CAPPParamItem>();
+    else if (offset == 0 && !accumulates)
+        store->Clear();
+    // The numeric ids the store holds; the first row of an id wins.
+    std::unordered_set<long long> ids;
+    for (const auto& kept : store->children) {
+        const std::string id = GetParamValue(kept.get(), "id");
+        if (!id.empty())
+            ids.insert(std::atoll(id.c_str()));
+    }
+    while (!rows->children.empty()) {
+        std::unique_ptr<CAPPParamItem> row(rows->PopFirstChild());
+        if (row->name != "item")
+            continue;
+        const std::string id = GetParamValue(row.get(), "id");
+        if (!id.empty() && !ids.insert(std::atoll(id.c_str())).second)
+            continue;
+        store->AppendChild(row.release());
+    }
+}
+
+CAPPParamItem* CMyDialog::FindHolderRows(const CString& holderName) const
+{
+    const auto found = m_holders.find(holderName.str());
+    return found == m_holders.end() ? nullptr : found->second.get();
+}
+
+void CMyDialog::SetItemValue(const char* containerName, const char* itemName, const CString& value)
+{
+    if (CControlItem* item = FindItemIn(containerName, itemName))
+        item->SetValue(value);
+    else
+        m_record.SetValue(itemName, value);
+}

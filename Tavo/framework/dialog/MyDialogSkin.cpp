@@ -1,0 +1,325 @@
+// The caption-less window of every dialog: the caption band with its title and buttons, the
+// drag area, the background and frame, maximise and restore, and the saved window rectangle.
+
+#include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/controls/MyButton.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "platform/GdiBitmap.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiDefs.h"
+#include "platform/GdiPen.h"
+#include "platform/PaintDC.h"
+#include "platform/Profile.h"
+#include "src/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr COLORREF kStaticBackground = RGB(250, 250, 250);
+constexpr UINT kCloseFlag = 0x1;
+constexpr UINT kMinimizeFlag = 0x2;
+constexpr UINT kMaximizeFlag = 0x4;
+constexpr DWORD kCaptionButtonStyle = 0x5001000B;
+
+// Lighter by a quarter towards white: the caption buttons' hover face.
+COLORREF Lighter(COLORREF color)
+{
+    auto up = [](int part) { return part + (255 - part) / 4; };
+    return RGB(up(GetRValue(color)), up(GetGValue(color)), up(GetBValue(color)));
+}
+
+int ReadProfileInt(const char* section, const char* key, const char* fallback)
+{
+    const CString text = platform::GetAppProfileString(section, key, fallback);
+    return std::atoi(text);
+}
+
+} // namespace
+
+CRect WorkOutMaximizedRect(const CRect& monitor, const CRect* taskbar, CPoint& position)
+{
+    CRect target = monitor;
+    position = target.TopLeft();
+    if (!taskbar)
+        return target;
+    const CRect& bar = *taskbar;
+    if (bar.top > 0) {
+        target.bottom -= bar.Height();
+    } else if (bar.left > 0) {
+        target.right -= bar.Width();
+    } else if (bar.bottom < target.bottom) {
+        position.y = bar.Height();
+        target.top += bar.Height();
+    } else if (bar.right < target.Width()) {
+        position.x = bar.Width();
+        target.left = bar.Width();
+    }
+    return target;
+}
+
+void CMyDialog::CreateCaptionButtons()
+{
+    struct CaptionButton {
+        UINT flag;
+        std::unique_ptr<CMyButton>* button;
+        const char* glyph;
+        UINT id;
+        bool hidden;
+    };
+    const CaptionButton buttons[] = {
+        {kCloseFlag, &m_closeButton, "×", 1904, false},
+        {kMaximizeFlag, &m_maximizeButton, "□", 1919, false},
+        {kMaximizeFlag, &m_restoreButton, "回", 1920, true},
+        {kMinimizeFlag, &m_minimizeButton, "－", 1918, false},
+    };
+    for (const CaptionButton& entry : buttons) {
+        std::unique_ptr<CMyButton>& button = *entry.button;
+        if (button && button->GetSafeHwnd())
+            button->DestroyWindow();
+        button.reset();
+        if ((m_captionButtonFlags & entry.flag) == 0 || !GetSafeHwnd())
+            continue;
+        button = std::make_unique<CMyButton>();
+        button->m_squareFace = TRUE;
+        button->m_fontSize = 12;
+        button->m_fontWeight = 700;
+        button->m_backColor = m_captionColor;
+        std::fill(std::begin(button->m_faceColors), std::end(button->m_faceColors), m_captionColor);
+        std::fill(std::begin(button->m_textColors), std::end(button->m_textColors), m_captionTextColor);
+        for (int state = 1; state <= 5; ++state)
+            button->m_faceColors[state] = Lighter(m_captionColor);
+        const CRect rect(0, 0, m_captionButtonSize.cx, m_captionButtonSize.cy);
+        if (!button->Create(entry.glyph, kCaptionButtonStyle, rect, this, entry.id)) {
+            button.reset();
+            continue;
+        }
+        if (entry.hidden)
+            button->ShowWindow(SW_HIDE);
+    }
+}
+
+LRESULT CMyDialog::OnNcHitTest(CPoint point)
+{
+    if (!m_maximized && m_captionHeight > 0) {
+        CRect band;
+        GetClientRect(&band);
+        band.bottom = band.top + m_captionHeight;
+        ClientToScreen(&band);
+        if (band.PtInRect(point))
+            return HTCAPTION;
+    }
+    return CDialog::DefWindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+}
+
+void CMyDialog::OnPaint()
+{
+    CPaintDC dc(this);
+    OnPaintDialog(&dc);
+    if (m_showStateStamp)
+        DrawStateStamp(&dc);
+}
+
+void CMyDialog::OnPaintDialog(CDC* dc)
+{
+    DrawCaption(dc);
+    DrawItems(m_items, dc, 0);
+    if (m_hasFrame && !m_maximized)
+        DrawBorder(dc);
+}
+
+void CMyDialog::DrawBorder(CDC* dc)
+{
+    if (!dc || m_frameWidth <= 0)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CPen pen(PS_SOLID, m_frameWidth, m_frameColor);
+    CPen* oldPen = dc->SelectObject(&pen);
+    CGdiObject* oldBrush = dc->SelectStockObject(NULL_BRUSH);
+    dc->Rectangle(client.left, client.top, client.right, client.bottom);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(oldPen);
+}
+
+void CMyDialog::DrawCaption(CDC* dc)
+{
+    if (!dc || m_captionHeight <= 0)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CRect band(1, 1, client.Width() - 1, m_captionHeight - 1);
+    dc->FillSolidRect(&band, m_captionColor);
+    CFont font;
+    font.CreatePointFont(m_captionFontSize * 10, "微软雅黑", dc);
+    CFont* oldFont = dc->SelectObject(&font);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF oldColor = dc->SetTextColor(m_captionTextColor);
+    CRect text = band;
+    text.left += 4;
+    dc->DrawText(m_captionText, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc->SetTextColor(oldColor);
+    dc->SetBkMode(oldMode);
+    dc->SelectObject(oldFont);
+    if (m_captionColor == kStaticBackground) {
+        CPen pen(PS_SOLID, 1, m_frameColor);
+        CPen* oldPen = dc->SelectObject(&pen);
+        dc->MoveTo(1, m_captionHeight - 1);
+        dc->LineTo(client.Width(), m_captionHeight - 1);
+        dc->SelectObject(oldPen);
+    }
+}
+
+void CMyDialog::RedrawCaption()
+{
+    if (!GetSafeHwnd())
+        return;
+    {
+        CClientDC dc(this);
+        DrawCaption(&dc);
+    }
+    for (CMyButton* button : {m_closeButton.get(), m_maximizeButton.get(), m_minimizeButton.get(),
+                              m_restoreButton.get()}) {
+        if (button && button->GetSafeHwnd())
+            button->Invalidate(TRUE);
+    }
+}
+
+void CMyDialog::SetCaptionText(const char* text)
+{
+    m_captionText = text ? text : "";
+    if (GetSafeHwnd())
+        RedrawCaption();
+}
+
+BOOL CMyDialog::OnEraseBkgnd(CDC* pDC)
+{
+    if (pDC)
+        PaintBackground(pDC, 2);
+    return TRUE;
+}
+
+void CMyDialog::PaintBackground(CDC* dc, int mode)
+{
+    if (!dc)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    BITMAP picture{};
+    if (!m_backgroundBitmap || !m_backgroundBitmap->GetSafeHandle() ||
+        !m_backgroundBitmap->GetBitmap(&picture) || picture.bmWidth < 2 || picture.bmHeight < 2) {
+        dc->FillSolidRect(&client, m_backgroundColor);
+        return;
+    }
+    CDC memory;
+    if (!memory.CreateCompatibleDC(dc)) {
+        dc->FillSolidRect(&client, m_backgroundColor);
+        return;
+    }
+    CBitmap* old = memory.SelectObject(m_backgroundBitmap.get());
+    if (mode == 2) {
+        // Each tile leaves out the picture's last row and column, as the skin pictures expect.
+        const int tileWidth = picture.bmWidth - 1;
+        const int tileHeight = picture.bmHeight - 1;
+        for (int j = 0; j <= client.Height() / tileHeight; ++j) {
+            for (int i = 0; i <= client.Width() / tileWidth; ++i)
+                dc->BitBlt(i * tileWidth, j * tileHeight, tileWidth, tileHeight, &memory, 0, 0, SRCCOPY);
+        }
+    } else {
+        dc->SetStretchBltMode(HALFTONE);
+        dc->StretchBlt(0, 0, m_requestedWidth, m_requestedHeight, &memory, 0, 0, picture.bmWidth,
+                       picture.bmHeight, SRCCOPY);
+    }
+    memory.SelectObject(old);
+}
+
+void CMyDialog::MaximizeWindow()
+{
+    if (m_wasMaximized) {
+        SaveWindowRect();
+        m_wasMaximized = 0;
+    }
+    m_maximized = 1;
+    CRect monitor(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (HMONITOR handle = MonitorFromPoint(m_normalRect.TopLeft(), MONITOR_DEFAULTTONEAREST);
+        handle && GetMonitorInfo(handle, &info))
+        monitor = info.rcMonitor;
+    CRect taskbar;
+    HWND tray = FindWindow("Shell_TrayWnd", "");
+    const bool hasTaskbar = tray && ::GetWindowRect(tray, &taskbar) && !taskbar.IsRectEmpty();
+    CPoint position;
+    const CRect target = WorkOutMaximizedRect(monitor, hasTaskbar ? &taskbar : nullptr, position);
+    SetWindowPosOnMonitor(this, nullptr, position.x, position.y, target.Width(), target.Height(),
+                          SWP_NOZORDER | SWP_SHOWWINDOW);
+    if (m_restoreButton && m_restoreButton->GetSafeHwnd())
+        m_restoreButton->ShowWindow(SW_SHOW);
+    if (m_maximizeButton && m_maximizeButton->GetSafeHwnd())
+        m_maximizeButton->ShowWindow(SW_HIDE);
+}
+
+void CMyDialog::RestoreWindow()
+{
+    m_maximized = 0;
+    m_wasMaximized = 1;
+    theLog.Write(1, "restore window at %d,%d", m_normalRect.left, m_normalRect.top);
+    SetWindowPosOnMonitor(this, nullptr, m_normalRect.left, m_normalRect.top, m_normalRect.Width(),
+                          m_normalRect.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
+    if (m_restoreButton && m_restoreButton->GetSafeHwnd())
+        m_restoreButton->ShowWindow(SW_HIDE);
+    if (m_maximizeButton && m_maximizeButton->GetSafeHwnd())
+        m_maximizeButton->ShowWindow(SW_SHOW);
+    Invalidate(TRUE);
+}
+
+void CMyDialog::SaveWindowRect()
+{
+    if (m_profileSection.IsEmpty())
+        return;
+    // Closed while maximised: keep the rectangle to restore, not the maximised one.
+    if (!m_maximized && GetSafeHwnd())
+        GetWindowRect(&m_normalRect);
+    const std::pair<const char*, int> values[] = {{"w_left", m_normalRect.left},
+                                                  {"w_top", m_normalRect.top},
+                                                  {"w_right", m_normalRect.right},
+                                                  {"w_bottom", m_normalRect.bottom}};
+    for (const auto& [key, value] : values) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", value);
+        (void)platform::WriteAppProfileString(m_profileSection, key, text);
+    }
+}
+
+void CMyDialog::LoadWindowRect()
+{
+    if (m_profileSection.IsEmpty())
+        return;
+    m_normalRect.left = ReadProfileInt(m_profileSection, "w_left", "10");
+    m_normalRect.top = ReadProfileInt(m_profileSection, "w_top", "10");
+    m_normalRect.right = ReadProfileInt(m_profileSection, "w_right", "810");
+    m_normalRect.bottom = ReadProfileInt(m_profileSection, "w_bottom", "710");
+    m_normalRect.bottom = std::max<LONG>(m_normalRect.bottom, m_normalRect.top + m_minWindowHeight);
+    m_normalRect.right = std::max<LONG>(m_normalRect.right, m_normalRect.left + m_minWindowWidth);
+}
+
+void CMyDialog::RegisterDialog()
+{
+    CLockGuard guard(theDialogMapLock);
+    theDialogMap[m_dialogId] = this;
+}
+
+CMyDialog* CMyDialog::FindDialogByName(const char* name)
+{
+    if (!name)
+        return nullptr;
+    CLockGuard guard(theDialogMapLock);
+    for (const auto& [id, dialog] : theDialogMap) {
+        if (dialog && dialog->m_profileSection == name)
+            return dialog;
+    }
+    return nullptr;
+}

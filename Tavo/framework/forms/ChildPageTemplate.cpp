@@ -1,0 +1,8 @@
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+
+#include "platform/DialogTemplate.h"
+
+void RegisterChildPageTemplate()
+{
+    RegisterPlainTemplate(kChildPageTemplateId, WS_CHILD | WS_CLIPCHILDREN, 200, 150);
+}

@@ -1,0 +1,38 @@
+#include "Tavo/framework/forms/FrameworkPickers.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/SelectExpTempDlg.h"
+#include "Tavo/framework/forms/SelectMonthDlg.h"
+#include "Tavo/framework/print/SelectPrintTempDlg.h"
+#include "Tavo/framework/forms/SelectUsernameDlg.h"
+
+#include <memory>
+
+namespace
+{
+
+template <typename Picker>
+void RegisterPicker(const char* className)
+{
+    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<Picker>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        return picker;
+    });
+}
+
+} // namespace
+
+void RegisterFrameworkPickers()
+{
+    RegisterPicker<CSelectMonthDlg>("CSelectMonthDlg");
+    RegisterPicker<CSelectExpTempDlg>("CSelectExpTempDlg");
+    RegisterPicker<CSelectPrintTempDlg>("CSelectPrintTempDlg");
+    // The account picker also leaves the chosen names in the opener's tree.
+    RegisterDialogCreator("CSelectUsernameDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CSelectUsernameDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        picker->m_resultTree = args.resultTree;
+        return picker;
+    });
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The owner-drawn tab strip: a child dialog with a row of tab faces and, below them, the page
+// of the selected tab. Code 30 selects a tab, code 63 tells a page it was shown, code 70
+// (from a face's close icon) closes a tab.
+
+#include "Tavo/framework/forms/RZTabItem.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+
+class CRZTab : public CMyDialog
+{
+  public:
+    CRZTab(UINT nIDTemplate, CWnd* pParentWnd);
+    ~CRZTab() override;
+
+    virtual CRZTabItem* AddTab(int minWidth, const char* title, CMyDialog* page, int closable, int spare,
+                               int returnTo, int position, int tabId);
+    virtual void HideAllPages();
+    virtual void LayoutTabs();
+    virtual CRZTabItem* CreateTabItem();
+    virtual void GetTabStripRect();
+    virtual int SelectTab(int code, int tabId);
+
+    int OnCommandId(int code, int id) override;
+    void OnButtonUp(int code, int id) override;
+    void RecalcLayout() override;
+
+    // ---- the main window's tab area ----
+    // Builds the first tabs after login; the plain strip has none to build.
+    virtual void InitTabs() {}
+
+    void RemoveTabByPageId(UINT dialogId);
+    [[nodiscard]] CRZTabItem* FindTabByPageId(UINT dialogId) const;
+    [[nodiscard]] CRZTabItem* FindTab(int tabId) const;
+    void SelectTabByPageId(UINT dialogId);
+    void SelectTabByWindow(const CWnd* page);
+    [[nodiscard]] int GetTabsWidth() const;
+    [[nodiscard]] int GetTabCount() const;
+    void SetTabFontSize(int points);
+    [[nodiscard]] CRZTabItem* GetFirstTab() const { return m_tabs; }
+    [[nodiscard]] CRZTabItem* GetCurrentTab() const { return m_current; }
+    [[nodiscard]] const CRect& GetStripRect() const { return m_stripRect; }
+    [[nodiscard]] int GetScrollOffset() const { return m_scrollOffset; }
+    [[nodiscard]] int GetTabHeight() const { return m_tabHeight; }
+
+    int m_noStripFill = 0;
+    int m_firstTabX = 1;
+    int m_rightReserve = 0;
+    int m_nextTabId = 0x8000;
+    CRect m_stripRect{0, 0, 0, 40};
+    CRZTabItem* m_spareTab1 = nullptr;
+    CRZTabItem* m_spareTab2 = nullptr;
+    CFont m_stripFont;
+    COLORREF m_stripColor = RGB(255, 255, 255);
+    UINT m_closeIcons[9] = {200, 201, 201, 200, 201, 201, 0, 0, 0};
+    COLORREF m_faceColors[9];
+    COLORREF m_textColors[9];
+    int m_stripFontSize = 11;
+    int m_closeIconSize = 0;
+    int m_tabHeight = 38;
+
+    // The dialog's margins, maximised state and frame flag and colour, which the strip lays
+    // out by; the dialog base's window skin owns them once it has them.
+    int m_sideMargin = 0;
+    int m_topMargin = 0;
+    int m_bottomMargin = 0;
+    BOOL m_maximized = FALSE;
+    BOOL m_drawFrame = FALSE;
+    COLORREF m_frameColor = RGB(192, 192, 192);
+
+  protected:
+    void OnPaint();
+    void OnDestroy();
+    // The dialog's painting under the faces: the background, then the strip.
+    virtual void OnPaintDialog(CDC* dc);
+    // Where the pages go inside the client area, below the strip.
+    virtual CRect PageArea(const CRect& client) const;
+    void CreateStripFont(int weight);
+    // Moves the scroll offset so that the current tab stays a third of the strip from its
+    // edges, and the row of faces never ends short of the strip's right edge.
+    void FollowCurrentTab();
+
+    CRZTabItem* m_tabs = nullptr;
+    CRZTabItem* m_current = nullptr;
+    int m_scrollOffset = 0;
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void CloseTab(CRZTabItem* tab);
+    void DeleteAllTabs();
+};

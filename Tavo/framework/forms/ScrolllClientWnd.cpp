@@ -1,0 +1,36 @@
+#include "Tavo/framework/forms/ScrolllClientWnd.h"
+
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "platform/PaintDC.h"
+
+BEGIN_MESSAGE_MAP(CScrolllClientWnd, CMyDialog)
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+CScrolllClientWnd::CScrolllClientWnd(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
+{
+    m_backgroundColor = RGB(255, 255, 255);
+}
+
+BOOL CScrolllClientWnd::OnEraseBkgnd(CDC* pDC)
+{
+    if (pDC)
+        PaintBackground(pDC, 2);
+    return TRUE;
+}
+
+void CScrolllClientWnd::OnPaint()
+{
+    // The content covers the viewport; validating is all there is to do.
+    CPaintDC dc(this);
+}
+
+BOOL CScrolllClientWnd::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)
+{
+    if (auto* host = dynamic_cast<CScrollViewDlg*>(GetParent()))
+        host->ScrollByWheel(zDelta);
+    return TRUE;
+}

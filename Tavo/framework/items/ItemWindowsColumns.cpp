@@ -1,0 +1,516 @@
+// The grid half of "list" items: the grid window, its columns built from the column items,
+// and rows written cell by cell in the form users see.
+
+#include "Tavo/framework/items/ItemWindowsParts.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ListFonts.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/FlagLabel.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include "platform/WinApp.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+using namespace item_windows;
+
+namespace
+{
+
+CMyListCtrl* GridOf(const CControlItem& list)
+{
+    return list.type == "list" && HasLiveWindow(list) ? static_cast<CMyListCtrl*>(list.window) : nullptr;
+}
+
+// The grid options that the list's flag words switch.
+void ApplyGridOptions(CMyListCtrl& grid, const CControlItem& list)
+{
+    grid.m_style = static_cast<int>(list.fmt);
+    if ((list.fmt & 0x20) != 0)
+        grid.SetCheckFirstColumn(1);
+    if ((list.fmt & 0x40) != 0)
+        grid.m_noSelHighlight = 1;
+    if ((list.fmt & 0x200) != 0)
+        grid.m_flat = 1;
+    if ((list.fmt & 0x10) != 0)
+        grid.m_showTotals = 1;
+    if ((list.fmt & 0x100000) != 0)
+        grid.m_treeMode = 1;
+    if ((list.fmt & 0x4000) != 0)
+        grid.m_showRowHeader = 1;
+    if ((list.fmt & 0x1) != 0)
+        grid.m_gridLines = 0;
+    if ((list.fmt2 & 0x20) != 0)
+        grid.m_scanCheck = 1;
+    if ((list.fmt2 & 0x40) != 0)
+        grid.m_keepChecked = 1;
+}
+
+// Horizontal and vertical scale of a list on its parent: a dialog that scales its content to
+// its window fits its design size into the client area; otherwise the user's font size.
+void ListScale(CWnd* parentWnd, double& sx, double& sy)
+{
+    sx = 1.0;
+    sy = 1.0;
+    auto* dialog = dynamic_cast<CMyDialog*>(parentWnd);
+    const int dw = dialog != nullptr ? dialog->m_designRect.Width() : 0;
+    const int dh = dialog != nullptr ? dialog->m_designRect.Height() : 0;
+    if (dialog != nullptr && dialog->m_scaleToWindow && dw > 0 && dh > 0) {
+        CRect client;
+        dialog->GetClientRect(&client);
+        const int w = client.Width();
+        const int h = client.Height();
+        const int f = static_cast<int>(static_cast<double>(w) / dw * dh);
+        int fittedWidth = w;
+        int fittedHeight = f;
+        if (f > h) {
+            fittedWidth = static_cast<int>(static_cast<double>(h) / dh * dw);
+            fittedHeight = h;
+        }
+        sx = static_cast<double>(fittedWidth) / dw;
+        sy = static_cast<double>(fittedHeight) / dh;
+        return;
+    }
+    static constexpr double kFontScales[] = {1.0, 1.1, 1.2};
+    const int setting = CMyListCtrl::GetFontSizeSetting();
+    sx = setting >= 0 && setting <= 2 ? kFontScales[setting] : 1.0;
+}
+
+// The rules every column item of a list goes through: the row-header option and totals.
+void ApplyColumnRules(const CControlItem& list, CControlItem& column)
+{
+    if ((list.fmt & 0x100000) != 0)
+        column.fmt |= 0x4000;
+    if ((list.fmt & 0x10) != 0 && IsOneOf(column.db_type, {"float", "int", "money"})) {
+        if (column.name.Find("item_") >= 0 || column.name.Find("price") >= 0)
+            column.fmt &= ~0x10u;
+        else
+            column.fmt |= 0x10;
+    }
+}
+
+CControlItem* MakeSequenceItem(const CControlItem& list, const char* itemName)
+{
+    auto* seq = new CControlItem;
+    seq->name = itemName;
+    seq->displayname = "序号";
+    seq->namealign = 0x40000000;
+    seq->valuealign = 0x40000000;
+    seq->name_rc = CRect(0, 0, (list.fmt & 0x20) != 0 ? 60 : 40, 0);
+    seq->owner = list.owner;
+    return seq;
+}
+
+// The hidden in-place editor of a column, on the grid, in the grid's cell font.
+void MakeCellEditor(CMyListCtrl& grid, CControlItem& item)
+{
+    const CString& kind = item.type;
+    if (kind == "combo") {
+        item_windows::CreateCombo(item, &grid);
+        if (HasLiveWindow(item))
+            static_cast<CMyComboBox*>(item.window)->SetFont(grid.GetCellFont());
+    } else if (kind == "region") {
+        item_windows::CreateRegion(item, &grid);
+    } else if (IsOneOf(kind, {"edit_button", "edit", "date", "datemin", "datetime"})) {
+        item_windows::CreateControls(item, &grid, 0);
+    } else {
+        return;
+    }
+    if (!HasLiveWindow(item))
+        return;
+    if (kind != "combo" && grid.GetCellFont() != nullptr)
+        item.window->SetFont(grid.GetCellFont());
+    item.window->ShowWindow(SW_HIDE);
+}
+
+// The filter item of a column in the grid's filter row.
+void MakeFilterItem(CMyListCtrl& grid, ColumnInfo& column, const CControlItem& item, CMyDialog* owner)
+{
+    auto* filter = new CControlItem;
+    filter->name = item.name;
+    filter->type = "edit";
+    filter->table_name = item.table_name;
+    filter->table_code_item_name = item.table_code_item_name;
+    filter->table_descr_item_name = item.table_descr_item_name;
+    filter->table_type_item_name = item.table_type_item_name;
+    filter->table_type_item_value = item.table_type_item_value;
+    filter->db_type = item.db_type;
+    if (item.db_type == "bool") {
+        filter->db_type = "string";
+        filter->table_name = "bool";
+    }
+    filter->fmt2 = item.fmt2;
+    filter->fmt |= 0x1000;
+    filter->value_font_name = item.value_font_name;
+    filter->valuealign = item.valuealign;
+    filter->value_font_size = item.value_font_size != 0 ? item.value_font_size : 10;
+    filter->value_font_weight = item.value_font_weight;
+    filter->owner = owner;
+    if (owner != nullptr)
+        filter->id = ControlItemContext().TakeNextControlId(*owner);
+    column.m_filterItem = filter;
+    if (filter->window == nullptr)
+        item_windows::CreateControls(*filter, &grid, 0);
+}
+
+// fmt2 bit: the grid is made with the program's own list window class instead of the grid's.
+constexpr UINT kOwnClassFlag = 0x40000;
+constexpr const char* kListWindowClass = "RZListWnd";
+
+// The list window class, registered by the first grid that asks for it.
+LPCTSTR ListWindowClass()
+{
+    WNDCLASS wc;
+    if (!GetClassInfo(AfxGetInstanceHandle(), kListWindowClass, &wc)) {
+        wc = WNDCLASS();
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpszClassName = kListWindowClass;
+        (void)RegisterClass(&wc);
+    }
+    return kListWindowClass;
+}
+
+CString ToGbk(const CString& utf8)
+{
+    return ItemTextToGbk(utf8.str());
+}
+
+} // namespace
+
+CWnd* item_windows::CreateListWindow(CControlItem& list, CWnd* parentWnd)
+{
+    auto* grid = new CMyListCtrl;
+    list.window = grid;
+    grid->SetGridColor(list.grid_color);
+    grid->SetBkColor(list.bk_color);
+    ApplyGridOptions(*grid, list);
+    const BOOL created =
+        (list.fmt2 & kOwnClassFlag) != 0
+            ? grid->CreateEx(0, ListWindowClass(), nullptr, 0x52030000, CRect(0, 0, 0, 0), parentWnd,
+                             static_cast<UINT>(list.id))
+            : grid->Create(0x52030000, CRect(0, 0, 0, 0), parentWnd, static_cast<UINT>(list.id));
+    if (!created) {
+        delete grid;
+        list.window = nullptr;
+        return nullptr;
+    }
+    if (list.owner != nullptr) {
+        grid->SetPageSize(ControlItemContext().GetOwnerPageSize(*list.owner));
+        grid->SetPaged(ControlItemContext().OwnerPagesList(*list.owner, list.name) ? TRUE : FALSE);
+    }
+    CreateItemFont(list, parentWnd, TRUE);
+    CFont* headerFont = list.name_font != nullptr ? ItemFontObject(list.name_font) : &theGridSecondFont;
+    if (headerFont->GetSafeHandle() != nullptr)
+        grid->SetHeaderFont(headerFont);
+    CreateItemFont(list, parentWnd, FALSE);
+    CFont* cellFont = list.value_font != nullptr ? ItemFontObject(list.value_font) : &theGridMainFont;
+    if (cellFont->GetSafeHandle() != nullptr)
+        grid->SetCellFont(cellFont);
+    if (HCURSOR cursor = ::LoadCursor(AfxGetResourceHandle(), "list_size_cursor"))
+        grid->SetResizeCursor(cursor);
+    double sx = 1.0;
+    double sy = 1.0;
+    ListScale(parentWnd, sx, sy);
+    if (list.row_height > 0)
+        grid->SetRowHeight(static_cast<int>(list.row_height * sy));
+    grid->BeginUpdate();
+    SetupListColumns(list, sx);
+    grid->EndUpdate();
+    return grid;
+}
+
+void item_windows::SetupListColumns(CControlItem& list, double scale)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr)
+        return;
+    const auto findChild = [&list](const char* childName) -> CControlItem* {
+        for (CControlItem* child : list.GetChildren()) {
+            if (child->name == childName)
+                return child;
+        }
+        return nullptr;
+    };
+    const auto putFirst = [&list](CControlItem* child) {
+        if (!list.GetChildren().empty() && list.GetChildren().front() == child)
+            return;
+        (void)list.RemoveChild(child);
+        list.PrependChild(child);
+    };
+    if ((list.fmt & 0x40000000) != 0) {
+        if (CControlItem* seq = findChild("seq")) {
+            // Renamed while unlinked, so a name index follows the new name.
+            (void)list.RemoveChild(seq);
+            seq->name = "sequence";
+            list.PrependChild(seq);
+        }
+        CControlItem* sequence = findChild("sequence");
+        if (sequence == nullptr) {
+            sequence = MakeSequenceItem(list, "sequence");
+            list.PrependChild(sequence);
+        }
+        putFirst(sequence);
+        if (sequence->displayname.IsEmpty())
+            sequence->displayname = "序号";
+    } else if ((list.fmt & 0x10000000) == 0) {
+        CControlItem* seq = findChild("seq");
+        if (seq == nullptr)
+            list.PrependChild(MakeSequenceItem(list, "seq"));
+        else
+            putFirst(seq);
+    }
+
+    int position = 0;
+    int headerHeight = 0;
+    bool headerFixed = false;
+    const std::vector<CControlItem*> children = list.GetChildren();
+    for (CControlItem* child : children) {
+        child->default_value.Empty();
+        child->namealign = (child->namealign & ~0x30000000u) | 0x40000000u;
+        ApplyColumnRules(list, *child);
+        const bool leaf = child->GetChildren().empty();
+        if ((leaf && (child->displayname.IsEmpty() || child->type == "null")) ||
+            child->name == "row_height") {
+            child->name_rc.SetRectEmpty();
+            continue;
+        }
+        if (!headerFixed && child->name_rc.Height() > 0) {
+            headerHeight = static_cast<int>(child->name_rc.Height() * scale);
+            headerFixed = true;
+        }
+        if (leaf || (child->fmt & 0x2) != 0) {
+            position = AddListColumn(list, grid, child, position, scale, nullptr) + 1;
+            continue;
+        }
+        CControlItem* first = child->GetChildren().front();
+        first->default_value.Empty();
+        first->namealign = 0x40000000;
+        auto* group = new ColumnGroup;
+        group->m_caption = child->displayname;
+        group->m_name = child->name;
+        grid->AddColumnGroup(group);
+        for (CControlItem* sub : child->GetChildren()) {
+            ApplyColumnRules(list, *sub);
+            if (sub->displayname.IsEmpty())
+                sub->name_rc.SetRectEmpty();
+            else
+                position = AddListColumn(list, grid, sub, position, scale, group) + 1;
+        }
+    }
+    if (headerHeight > 0)
+        grid->SetHeaderHeight(headerHeight);
+    if ((list.fmt & 0x10) != 0)
+        grid->SetColumnTotal(0, "合计");
+    if ((list.fmt & 0x20000) != 0)
+        grid->SetColumnServerTotal(0, "总计");
+}
+
+int item_windows::AddListColumn(CControlItem& list, CMyListCtrl* grid, CControlItem* columnItem, int position,
+                                double scale, ColumnGroup* group)
+{
+    if (grid == nullptr || columnItem == nullptr)
+        return -1;
+    CControlItem& item = *columnItem;
+    UINT options = item.fmt;
+    if (item.name == "seq" || item.name == "sequence")
+        options |= 0x4000;
+    if (item.type == "percent") {
+        item.bk_color = 0x00FF00;
+        item.text_color = 0x0A0A0A;
+        item.alt_bk_color = 0xCC33FF;
+        item.name_rc.right = item.name_rc.left + 80;
+    }
+    const int index = grid->InsertColumn(position, item.displayname, static_cast<int>(options),
+                                         static_cast<int>(item.namealign), static_cast<int>(item.valuealign));
+    if (index < 0)
+        return -1;
+    ColumnInfo* column = grid->GetColumn(index);
+    if (group != nullptr) {
+        if (group->m_firstColumn == nullptr)
+            group->m_firstColumn = column;
+        ++group->m_count;
+        column->m_group = group;
+    }
+    column->m_item = columnItem;
+    MakeCellEditor(*grid, item);
+    if ((grid->m_style & 0x20000000) != 0 && (item.fmt2 & 0x8000000) == 0 && column->m_filterItem == nullptr)
+        MakeFilterItem(*grid, *column, item, list.owner);
+    grid->SetColumnWidth(index, static_cast<int>(item.name_rc.Width() * scale));
+    return index;
+}
+
+int item_windows::InsertListRow(CControlItem& list, const CRZTable* record, int position)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr || record == nullptr)
+        return 0;
+    const int rowId = grid->InsertItem(position, "");
+    if (rowId == 0)
+        return 0;
+    const CString key = record->GetValue("id");
+    if (!key.IsEmpty())
+        grid->SetItemKey(rowId, key.str());
+    FillRowCells(list, grid, rowId, record, TRUE);
+    return rowId;
+}
+
+void item_windows::FillRowCells(const CControlItem& list, CMyListCtrl* grid, int rowId,
+                                const CRZTable* record, BOOL all)
+{
+    if (grid == nullptr || record == nullptr || !::IsWindow(grid->GetSafeHwnd()))
+        return;
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const ColumnInfo* info = grid->GetColumn(column);
+        const CControlItem* item = info != nullptr ? info->m_item : nullptr;
+        if (item == nullptr)
+            continue;
+        // The sequence column numbers its rows itself unless a record brings its own number.
+        if ((info->m_kindFlags & GRID_KIND_SEQUENCE) != 0 && !record->Has(item->name))
+            continue;
+        if (all || record->Has(item->name))
+            FillListCell(list, grid, rowId, column, record, item);
+    }
+}
+
+void item_windows::FillListCell(const CControlItem& list, CMyListCtrl* grid, int rowId, int column,
+                                const CRZTable* record, const CControlItem* columnItem)
+{
+    if (grid == nullptr || columnItem == nullptr || !::IsWindow(grid->GetSafeHwnd()))
+        return;
+    const CControlItem& item = *columnItem;
+    const CString text = record != nullptr ? record->GetValue(item.name) : CString();
+    RowInfo* row = grid->FindRow(rowId);
+    RowItem* cell = row != nullptr ? row->Cell(column) : nullptr;
+    if (cell == nullptr)
+        return;
+    // The value first: the grid derives a shown text from it, which the rule's text replaces.
+    const auto showCode = [&](const CString& shown) {
+        grid->SetItemValue(rowId, column, text);
+        grid->SetItemText(rowId, column, shown);
+    };
+    if (!item.table_name.IsEmpty()) {
+        if ((item.fmt & 0x2) == 0)
+            grid->SetItemText(rowId, column, ToGbk(text));
+        else
+            showCode(item.GetDisplayText(text));
+        return;
+    }
+    if (item.db_type == "bool") {
+        if ((item.fmt & 0x20) != 0) {
+            grid->SetCheck(rowId, column, text == "1" ? 1 : 0, 1);
+            cell->SetValue(text);
+        } else {
+            showCode(FormatFlagLabel(item.name, text));
+        }
+        return;
+    }
+    if ((item.fmt & 0x2) != 0) {
+        showCode(item.GetDisplayText(text));
+        return;
+    }
+    if (item.name == "sex") {
+        showCode(text == "M" ? CString("男") : text == "F" ? CString("女") : ToGbk(text));
+        return;
+    }
+    CString shown;
+    if (item.db_type == "date" || item.db_type == "datetime") {
+        if (text.Find("0000-00-00") < 0)
+            shown = ToGbk(text);
+        if ((item.fmt & 0x400000) != 0 && record != nullptr) {
+            const int delta = AtoiClamp(record->GetValue(item.name + "_delta").GetString());
+            const int mark = AtoiClamp(record->GetValue(item.name + "_cancel").GetString()) >= 1 ? 8 : 0;
+            grid->SetItemText(rowId, column, shown, 0, delta, mark);
+            return;
+        }
+    } else if (item.name == "piece") {
+        const double x = std::atof(text.GetString());
+        const int n = AtoiClamp(text.GetString());
+        if (x > n)
+            shown.Format("%0.2f", x);
+        else if (n != 0)
+            shown.Format("%d", n);
+    } else if (item.db_type == "price" ||
+               (item.name == "price" && (item.db_type == "float" || item.db_type == "money"))) {
+        shown = ControlItemContext().FormatPrice(ToGbk(text));
+    } else if (item.db_type == "money") {
+        shown = list.owner != nullptr ? ControlItemContext().PadFeeDecimals(*list.owner, ToGbk(text))
+                                      : ToGbk(text);
+    } else if (IsOneOf(item.db_type, {"int", "float", "piece", "volume", "weight"})) {
+        shown = TrimItemNumber(ToGbk(text), 30);
+    } else {
+        shown = ToGbk(text);
+    }
+    grid->SetItemText(rowId, column, shown);
+}
+
+CRZTable* item_windows::CollectRowRecord(CControlItem& list)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr)
+        return nullptr;
+    auto* record = new CRZTable;
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const ColumnInfo* info = grid->GetColumn(column);
+        if (info != nullptr && info->m_item != nullptr && !info->m_item->name.IsEmpty())
+            record->SetValue(info->m_item->name, info->m_item->value);
+    }
+    const int rowId = InsertListRow(list, record, -1);
+    if (rowId == 0) {
+        delete record;
+        return nullptr;
+    }
+    (void)grid->SetItemData(rowId, record);
+    return record;
+}
+
+void item_windows::ApplyColumnWidths(CControlItem& list)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr)
+        return;
+    grid->BeginUpdate();
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        if (const ColumnInfo* info = grid->GetColumn(column); info->m_item != nullptr)
+            grid->SetColumnWidth(column, info->m_item->name_rc.Width());
+    }
+    grid->EndUpdate();
+}
+
+void item_windows::ScaleColumnsToWidth(CControlItem& list, int width)
+{
+    CMyListCtrl* grid = GridOf(list);
+    if (grid == nullptr)
+        return;
+    const auto isSeq = [](const ColumnInfo* info) {
+        return info->m_item != nullptr && info->m_item->name == "seq";
+    };
+    int seqWidth = 0;
+    int others = 0;
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const ColumnInfo* info = grid->GetColumn(column);
+        if (isSeq(info))
+            seqWidth = info->Width();
+        else
+            others += info->Width();
+    }
+    if (others == 0)
+        return;
+    const double factor = static_cast<double>(width - seqWidth) / others;
+    grid->BeginUpdate();
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const ColumnInfo* info = grid->GetColumn(column);
+        if (!isSeq(info))
+            grid->SetColumnWidth(column, static_cast<int>(info->Width() * factor));
+    }
+    grid->EndUpdate();
+}

@@ -1,0 +1,362 @@
+// List export: the current page to .csv or .xls, a form with its list to .xls, server exports
+// that run as a long job and arrive as a downloaded file, and the file and folder pickers. A
+// written file is opened only when its writer reports it whole.
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/lists/ExportWriters.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
+#include "platform/FileDialog.h"
+#include "platform/Files.h"
+#include "platform/Shell.h"
+#include "src/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+constexpr int kExportMenuButton = 1402;
+constexpr const char* kExportSheetName = "sheet1";
+constexpr const char* kCsvSaveFilter = "EXCEL(*.csv)|*.csv|All Files (*.*)|*.*||";
+constexpr const char* kXlsSaveFilter = "EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
+constexpr const char* kExcelOpenFilter = "EXCEL(*.xls;*.xlsx)|*.xls;*.xlsx|All Files (*.*)|*.*||";
+constexpr const char* kExportWriteFailed = "导出文件写入失败，请检查文件位置后重试！";
+
+CMyListCtrl* ExportGridOf(const CControlItem* item)
+{
+    auto* grid = item ? dynamic_cast<CMyListCtrl*>(item->window) : nullptr;
+    return grid && grid->GetSafeHwnd() ? grid : nullptr;
+}
+
+CString TitleOf(const CWnd* window)
+{
+    CString title;
+    if (window && window->GetSafeHwnd())
+        window->GetWindowText(title);
+    return title;
+}
+
+// The path the user chose in a save dialog for the kind of file, or empty when cancelled.
+CString AskExportPath(CWnd* owner, bool csv, const CString& defaultName)
+{
+    CFileDialog dialog(FALSE, csv ? "csv" : "xls", defaultName.IsEmpty() ? nullptr : defaultName.GetString(),
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, csv ? kCsvSaveFilter : kXlsSaveFilter, owner);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+void ReplaceFolderSeparators(CString& name)
+{
+    std::string text = name.str();
+    for (char& c : text) {
+        if (c == '/' || c == '\\')
+            c = '_';
+    }
+    name = text.c_str();
+}
+
+// "yyyy-mm-01" of a chosen year and month; false unless both are a real month.
+bool MonthStartDate(const CString& year, const CString& month, CString& start)
+{
+    const std::string y = year.str();
+    const std::string m = month.str();
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (y.size() != 4 || !digits(y) || m.empty() || m.size() > 2 || !digits(m))
+        return false;
+    const int monthNumber = std::atoi(m.c_str());
+    if (std::atoi(y.c_str()) < 1 || monthNumber < 1 || monthNumber > 12)
+        return false;
+    char text[16];
+    std::snprintf(text, sizeof text, "%s-%02d-01", y.c_str(), monthNumber);
+    start = text;
+    return true;
+}
+
+} // namespace
+
+CString CMyDialog::GetExportFileName() const
+{
+    CString name;
+    for (const char* field : {"customer_name", "carrier_name", "driver_name"}) {
+        name = m_record.GetValue(field);
+        if (!name.IsEmpty()) {
+            name += "-";
+            break;
+        }
+    }
+    name += m_record.GetValue("number");
+    return CString(platform::Utf8ToGbkString(name.str()).c_str());
+}
+
+CString CMyDialog::GetServerExportFileName() const
+{
+    CString name = GetExportFileName();
+    if (name.IsEmpty() && !m_tableName.IsEmpty()) {
+        if (const CControlItem* title = FindItemIn(m_tableName, "title"))
+            name = title->displayname;
+    }
+    if (name.IsEmpty())
+        name = TitleOf(GetParent() ? GetParent() : this);
+    ReplaceFolderSeparators(name);
+    return name;
+}
+
+bool CMyDialog::OpenExportedFile(const CString& path, bool written)
+{
+    if (!written) {
+        theLog.Write(1, "%s,%d\n export not written: %s", "Tavo", __LINE__, path.GetString());
+        ShowWarningDlg(kExportWriteFailed, this);
+        return false;
+    }
+    (void)ShellExecute(GetSafeHwnd(), "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    return true;
+}
+
+void CMyDialog::ExportCurrentPage()
+{
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    if (ExportGridOf(list))
+        ExportToCsvOrXls(list, 0);
+}
+
+void CMyDialog::ExportToCsvOrXls(CControlItem* list, int csv)
+{
+    CMyListCtrl* grid = ExportGridOf(list);
+    if (!grid || grid->GetItemCount() <= 0)
+        return;
+    CString name = GetExportFileName();
+    if (name.IsEmpty())
+        name = TitleOf(grid->GetParent());
+    const CString path = AskExportPath(this, csv != 0, name);
+    if (path.IsEmpty())
+        return;
+    (void)DeleteFile(path);
+    // "export_use_sql" chose a spreadsheet driver's way of writing .xls; there is no such driver
+    // here, so both settings write through the workbook kit.
+    const CExportWriters& writers = ExportWriters();
+    const bool written = csv ? writers.ExportListToCsv(grid, path, kExportSheetName)
+                             : writers.ExportListToXls(grid, path, kExportSheetName);
+    (void)OpenExportedFile(path, written);
+}
+
+void CMyDialog::ExportFormWithList(CControlItem* form)
+{
+    if (!form)
+        return;
+    CControlItem* list = nullptr;
+    for (CControlItem* child : form->GetChildren()) {
+        if (child->type == "list") {
+            list = child;
+            break;
+        }
+    }
+    CMyListCtrl* grid = ExportGridOf(list);
+    if (!grid)
+        return;
+    const CString path = AskExportPath(this, false, CString());
+    if (path.IsEmpty())
+        return;
+    (void)OpenExportedFile(path, ExportWriters().ExportFormToXls(form, grid, path, kExportSheetName));
+}
+
+void CMyDialog::ExportRecordForm()
+{
+    if (!m_tableName.IsEmpty())
+        ExportFormWithList(FindItem(m_tableName));
+}
+
+void CMyDialog::ExportFromServer(const char* kind)
+{
+    const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    if (!list || list->ui_table.IsEmpty() || m_apiPaths[0].IsEmpty())
+        return;
+    DialogOpenArgs chooser;
+    chooser.owner = this;
+    chooser.width = 400;
+    chooser.height = 300;
+    chooser.SetField("code", list->name);
+    CRZTable chosen;
+    if (OpenDialogModal("CSelectExpTempDlg", chooser, &chosen) != IDOK)
+        return;
+    const CString templateId = chosen.GetValue("id");
+    const CString path = AskExportPath(this, false, GetServerExportFileName());
+    if (path.IsEmpty())
+        return;
+    m_exportFilePath = path;
+    QueryList(1, 0, 0, kind ? kind : "", templateId);
+}
+
+void CMyDialog::ExportDetailFromServer()
+{
+    if (m_apiPaths[0].IsEmpty())
+        return;
+    CString name(platform::Utf8ToGbkString(m_record.GetValue("number").str()).c_str());
+    if (name.IsEmpty())
+        name = TitleOf(GetParent() ? GetParent() : this);
+    const CString path = AskExportPath(this, false, name);
+    if (path.IsEmpty())
+        return;
+    m_exportFilePath = path;
+    QueryList(1, 0, 0, "detail", nullptr);
+}
+
+void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
+{
+    const CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    if (!list || list->ui_table.IsEmpty() || m_apiPaths[0].IsEmpty())
+        return;
+    DialogOpenArgs picker;
+    picker.owner = this;
+    picker.width = 400;
+    picker.height = 300;
+    CRZTable chosen;
+    CString start;
+    if (OpenDialogModal("CSelectMonthDlg", picker, &chosen) != IDOK ||
+        !MonthStartDate(chosen.GetValue("year"), chosen.GetValue("month"), start))
+        return;
+    const CString path = AskExportPath(this, false, GetServerExportFileName());
+    if (path.IsEmpty())
+        return;
+    m_exportFilePath = path;
+    if (!FindItem(m_mainListName))
+        return;
+
+    // The export button is greyed while the job is prepared and enabled again on every way out.
+    EnableItemById(kExportMenuButton, FALSE);
+    CAPPParamItem params;
+    if (SessionIsOffline() || !CollectQueryParams(&params)) {
+        EnableItemById(kExportMenuButton, TRUE);
+        return;
+    }
+    AddExportColumns(&params);
+    params.SetChildValue("strict", "1");
+    params.SetChildValue("rz_op_type", "to_excel");
+    params.SetChildValue("export_type", "monthly_day");
+    params.SetChildValue("start_date", start.str());
+    if (const CString id = m_record.GetValue("id"); !id.IsEmpty())
+        params.SetChildValue("id", id.str());
+    CRZProgressDlg progress(this);
+    progress.m_owner = this;
+    progress.m_notifyId = kExportMenuButton;
+    progress.m_captionText = "正在处理，请稍后...";
+    progress.m_exportFilePath = m_exportFilePath;
+    progress.SetQueryRequest(m_apiPaths[1].IsEmpty() ? m_apiPaths[0] : m_apiPaths[1], &params);
+    EnableItemById(kExportMenuButton, TRUE);
+    progress.DoModal();
+}
+
+CString CMyDialog::SelectExcelFile()
+{
+    CFileDialog dialog(TRUE, "xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kExcelOpenFilter, this);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    const CString path = dialog.GetPathName();
+    if (FILE* file = _tfopen(path, "rb"))
+        std::fclose(file);
+    else
+        ShowWarningDlg("该文件不存在，请重新选择正确格式的excel文件！", this);
+    return path;
+}
+
+void CMyDialog::AddExcelButtons(CControlItem* list, int kind, int y, int x, int exportId, int defaultExportId,
+                                int importId, bool createNow)
+{
+    constexpr UINT kToolButtonFlag = 0x2000000;
+    constexpr int kTemplateButton = 1591;
+    constexpr int kExportWithChoice = 1403;
+    int w = 70;
+    int h = 22;
+    MeasureButtonText("tool_button", "EXCEL导入", w, h, nullptr);
+
+    int left = 0;
+    int right = 0;
+    if (m_requestedWidth > 0) {
+        right = list && list->value_rc.Width() > 0 ? list->value_rc.right : m_requestedWidth;
+    } else if (GetSafeHwnd()) {
+        CRect client;
+        GetClientRect(&client);
+        left = client.left;
+        right = client.right;
+    }
+    int f = 0;
+    if (list) {
+        f = 70;
+        for (const CControlItem* item : m_items) {
+            if (item->name == "adjust_ui" && item->table_name == list->name) {
+                CSize caption;
+                MeasureText(item->displayname, caption);
+                f = std::max(70, static_cast<int>(caption.cx) + 8);
+                break;
+            }
+        }
+    }
+    if (x == 0)
+        x = right - (2 * f + 8) - f / 2 - m_buttonMargin[0] - left;
+    if (list)
+        y = y - h - 1;
+
+    std::vector<CControlItem*> created;
+    // Each button from right to left, at least as wide as the measured caption.
+    const auto place = [&](CControlItem* button) {
+        CSize caption;
+        MeasureText(button->displayname, caption);
+        const int width = std::max(w, static_cast<int>(caption.cx) + 8);
+        x -= width;
+        button->name_rc = CRect(x, y, x + width, y + h);
+        button->value_rc = CRect(0, 0, width, h);
+        x -= 4;
+    };
+    const auto button = [&](int id, const char* alias, const char* caption) {
+        CControlItem* item = FindItemById(id);
+        if (!item) {
+            item = MakeButtonItem("tool_button", caption, id, x, y, w, h);
+            item->alias = alias;
+            item->fmt |= kToolButtonFlag;
+            if (list)
+                item->table_name = list->name;
+            AddItem(item, 0);
+            created.push_back(item);
+        }
+        return item;
+    };
+    std::pair<int, int>& remembered = m_excelButtonIds[list];
+
+    if (kind == 1 || kind == 3) {
+        const int id = remembered.first ? remembered.first : exportId ? exportId : defaultExportId;
+        place(button(id, "export_excel", "导出EXCEL"));
+        if (id == kExportWithChoice && kind == 1) {
+            // The "export the list only" box stands left of its button.
+            CControlItem* only = FindItem("export_list_only");
+            const int boxWidth = 2 * w + w / 2;
+            if (!only) {
+                only = AddCheckBox("export_list_only", "只导出表格", x - boxWidth, y, boxWidth, h);
+                only->value = m_tableName.IsEmpty() ? CString() : GetConfigValue(m_tableName);
+                created.push_back(only);
+            }
+            only->name_rc = CRect(x - boxWidth, y, x, y + h);
+            x -= boxWidth + 8;
+        }
+        remembered.first = id;
+    }
+    if (kind == 2 || kind == 3) {
+        const int id = remembered.second ? remembered.second : importId;
+        place(button(id, "import_excel", "EXCEL导入"));
+        remembered.second = id;
+        place(button(kTemplateButton, "import_temp", "模版管理"));
+    }
+    if (createNow) {
+        for (CControlItem* item : created)
+            CreateItem(item);
+    }
+}

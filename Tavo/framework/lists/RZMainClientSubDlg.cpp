@@ -1,0 +1,231 @@
+// The list-page base: construction, the first query, layout, paging hooks, the right click and
+// the bookkeeping of the modeless editors a page opens from its rows.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/GdiBitmap.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+
+// The page background picture (130 x 130).
+static constexpr UINT kListPageBackground = 463;
+
+CRZMainClientSubDlg::CRZMainClientSubDlg(CWnd* pParentWnd) : CMyDialog(kTemplate, pParentWnd), m_pageBar(nullptr)
+{
+    RegisterFormTemplate(kEditorTemplate);
+    m_pagingMode = 1;
+    m_buttonMargin[2] = 0;
+    m_backgroundBitmap.reset();
+    auto picture = std::make_unique<CBitmap>();
+    // Without the picture the page keeps the plain background.
+    if (picture->LoadBitmap(kListPageBackground))
+        m_backgroundBitmap = std::move(picture);
+}
+
+CRZMainClientSubDlg::~CRZMainClientSubDlg()
+{
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.DestroyWindow();
+    for (std::list<CMyDialog*>& editors : m_editors) {
+        while (!editors.empty()) {
+            CMyDialog* editor = editors.front();
+            editors.pop_front();
+            editor->m_ownerPage = nullptr;
+            editor->DeleteWhenIdle();
+        }
+    }
+}
+
+BOOL CRZMainClientSubDlg::OnInitDialog()
+{
+    CMyDialog::OnInitDialog();
+    if (m_pagingMode) {
+        m_pageBar.m_owner = this;
+        if (m_pageBar.Create(CRZPaginationSubDlg::kTemplate, this)) {
+            m_pageBar.ShowWindow(SW_SHOW);
+            RecalcLayout();
+        }
+    }
+    CControlItem* department = FindItemIn(m_queryContainerName, "department_id");
+    if (department && department->window && department->window->GetSafeHwnd() && department->type == "combo") {
+        FillDepartmentCombo(department);
+        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
+    }
+    if (m_autoQuery)
+        OnQuery(0, 0);
+    return TRUE;
+}
+
+void CRZMainClientSubDlg::OnLayout()
+{
+    if (!m_pageBar.GetSafeHwnd() || !GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_pageBar.MoveWindow(client.left, client.bottom - m_pageBarHeight, client.Width(), m_pageBarHeight, TRUE);
+}
+
+void CRZMainClientSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
+{
+    if (!item)
+        return;
+    const int barHeight = m_pagingMode && m_pageBar.GetSafeHwnd() ? m_pageBarHeight : 0;
+    // A page fills its tab: its layout area is its client area once the window exists.
+    CRect area = m_designRect;
+    if (GetSafeHwnd())
+        GetClientRect(&area);
+    item->name_rc.SetRect(0, 0, 0, 0);
+    item->value_rc.SetRect(x, y, area.Width() - m_buttonMargin[0] - 4, area.Height() - barHeight - m_buttonMargin[2]);
+}
+
+int CRZMainClientSubDlg::GetPageSize()
+{
+    return m_pageBar.GetSafeHwnd() ? m_pageBar.GetPageSize() : m_pageSize;
+}
+
+void CRZMainClientSubDlg::ShowPageOffset(int offset)
+{
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.ShowPageOffset(offset);
+}
+
+void CRZMainClientSubDlg::SetTotalRows(int total)
+{
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.SetTotalRows(total);
+}
+
+void CRZMainClientSubDlg::SetPageRowCount(int rows)
+{
+    if (m_pageBar.GetSafeHwnd())
+        m_pageBar.SetPageRowCount(rows);
+}
+
+void CRZMainClientSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    POINT point{};
+    ::GetCursorPos(&point);
+    ShowContextMenu(point.x, point.y);
+}
+
+// ---- modeless editors ----
+
+bool CRZMainClientSubDlg::HasUnsavedInput(CMyDialog* editor)
+{
+    return editor->IsRecordDirty() != 0 || editor->m_pendingChanges > 0;
+}
+
+void CRZMainClientSubDlg::RaiseEditor(CMyDialog* editor)
+{
+    if (!editor->GetSafeHwnd())
+        return;
+    editor->ShowWindow(SW_RESTORE);
+    editor->BringWindowToTop();
+}
+
+CMyDialog* CRZMainClientSubDlg::FindEditorOfRecord(EditorKind kind, const CString& id) const
+{
+    // Only saved records match: an unsaved editor is never taken for another document.
+    if (!IsPositiveIntString(id.str()))
+        return nullptr;
+    for (CMyDialog* editor : m_editors[kind]) {
+        if (CompareDigitStrings(editor->m_record.GetValue("id").str(), id.str()) == 0)
+            return editor;
+    }
+    return nullptr;
+}
+
+void CRZMainClientSubDlg::RetireEditor(EditorKind kind, CMyDialog* editor)
+{
+    m_editors[kind].remove(editor);
+    editor->m_ownerPage = nullptr;
+    editor->DeleteWhenIdle();
+}
+
+void CRZMainClientSubDlg::ShowModelessEditor(EditorKind kind, std::unique_ptr<CMyDialog> editor, bool closeOldest)
+{
+    CMyDialog* shown = editor.release();
+    m_editors[kind].push_back(shown);
+    shown->m_ownerPage = this;
+    if (!shown->Create(kEditorTemplate, this)) {
+        RetireEditor(kind, shown);
+        return;
+    }
+    shown->ShowWindow(SW_SHOW);
+    shown->BringWindowToTop();
+    if (!closeOldest || m_editors[kind].size() <= kMaxOpenEditors)
+        return;
+    CMyDialog* oldest = m_editors[kind].front();
+    // The oldest goes through its own close path, which tells this page when it is gone; one
+    // holding unsaved input stays open rather than lose it.
+    if (oldest->GetSafeHwnd() && !HasUnsavedInput(oldest))
+        oldest->PostMessage(WM_CLOSE);
+}
+
+void CRZMainClientSubDlg::OnEditorClosed(WPARAM dialogId, LPARAM /*confirmed*/)
+{
+    for (int kind = 0; kind < kEditorKindCount; ++kind) {
+        std::list<CMyDialog*>& editors = m_editors[kind];
+        for (CMyDialog* editor : editors) {
+            if (editor->GetDialogId() == static_cast<UINT>(dialogId)) {
+                RetireEditor(static_cast<EditorKind>(kind), editor);
+                break;
+            }
+        }
+    }
+}
+
+void CRZMainClientSubDlg::OpenFleetDispatchDlg(int mode)
+{
+    const bool tall = DialogEnvironment().GetDispatchUi() == "d1";
+    const CSize size = FitSizeToScreen(1100, tall ? 740 : 720);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = size.cx;
+    args.height = size.cy;
+    std::list<CMyDialog*>& editors = m_editors[kFleetDispatchEditors];
+    if (mode == 1) {
+        for (auto it = editors.begin(); it != editors.end();) {
+            CMyDialog* editor = *it++;
+            if (IsPositiveIntString(editor->m_record.GetValue("id").str()))
+                continue;
+            if (editor->GetSafeHwnd()) {
+                RaiseEditor(editor);
+                return;
+            }
+            RetireEditor(kFleetDispatchEditors, editor);
+        }
+        args.newRecord = true;
+        if (auto editor = CreateDialogByName("CRZFleetDispatchDlg", args))
+            ShowModelessEditor(kFleetDispatchEditors, std::move(editor), true);
+        return;
+    }
+    if (m_mainListName.IsEmpty())
+        return;
+    const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
+    if (!row)
+        return;
+    const CString id = row->GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    if (CMyDialog* open = FindEditorOfRecord(kFleetDispatchEditors, id)) {
+        if (HasUnsavedInput(open)) {
+            RaiseEditor(open);
+            return;
+        }
+        RetireEditor(kFleetDispatchEditors, open);
+    }
+    auto editor = CreateDialogByName("CRZFleetDispatchDlg", args);
+    if (!editor)
+        return;
+    editor->SetRecordId(id);
+    // The API workers touch the request memory too; the copy is taken under its lock.
+    if (CopyRememberedParams(m_mainListName, &editor->m_browseParams))
+        editor->m_browsePosition = std::atoi(row->GetValue("seq"));
+    ShowModelessEditor(kFleetDispatchEditors, std::move(editor), true);
+}

@@ -1,0 +1,185 @@
+// The shared commands of the list pages and the buttons enabled by the states of the ticked
+// rows (or of the current row).
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+int CRZMainClientSubDlg::OnCommandId(int code, int id)
+{
+    CString unused;
+    switch (id) {
+    case 1357:
+    case 32927:
+        DoneSelected(unused);
+        return 1;
+    case 1358:
+    case 32928:
+        UndoneSelected();
+        return 1;
+    case 1382:
+        ApproveSelected(unused);
+        return 1;
+    case 1383:
+        UnapproveSelected();
+        return 1;
+    case 1384:
+        RejectSelected(unused);
+        return 1;
+    case 1397:
+        (void)ResetSmsTemplate(code, id);
+        return 1;
+    case 1389:
+        RecalcFreight();
+        return 1;
+    case 1446:
+    case 33022:
+        AddOrderNote(1);
+        return 1;
+    case 1447:
+    case 33023:
+        ShowOrderNotes();
+        return 1;
+    case 1455:
+        CloseSelected();
+        return 1;
+    case 1505:
+        QueryServiceAccount();
+        return 1;
+    case 1506:
+        UncloseSelected();
+        return 1;
+    case 1544:
+    case 32930:
+        UnverifySelected();
+        return 1;
+    case 1548:
+    case 32929:
+        VerifySelected(unused);
+        return 1;
+    case 1588:
+        SetApprovers();
+        return 1;
+    case 1630:
+        SubmitSelected(unused);
+        return 1;
+    case 1631:
+        UnsubmitSelected(unused);
+        return 1;
+    case 1770:
+        OpenDataMigration();
+        return 1;
+    default:
+        return CMyDialog::OnCommandId(code, id);
+    }
+}
+
+void CRZMainClientSubDlg::UpdateButtons()
+{
+    CMyDialog::UpdateButtons();
+    if (m_mainListName.IsEmpty())
+        return;
+    CControlItem* list = FindItem(m_mainListName);
+    CMyListCtrl* grid = GridOfList(list);
+    if (!grid)
+        return;
+    // Counts over the acting rows: invalid, verified, unverified, done, disabled.
+    int n = 0, i = 0, v = 0, u = 0, d = 0, s = 0;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
+        ++n;
+        if (record.GetValue("is_invalid") == "1") {
+            ++i;
+            return;
+        }
+        ++(record.GetValue("is_verified") == "1" ? v : u);
+        if (record.GetValue("is_done") == "1")
+            ++d;
+        if (record.GetValue("is_disabled") == "1")
+            ++s;
+    });
+    // With rows ticked the grid's own count stands, ticked rows without a record included.
+    if (const int ticked = grid->GetCheckedCount(); ticked > 0)
+        n = ticked;
+    const BOOL hasCurrent = GetCurrentRecord(list) != nullptr;
+    EnableItemById(1447, hasCurrent);
+    EnableItemById(1446, hasCurrent);
+    EnableItemById(1977, u > 0);
+    if (m_deleteInvalidOnly)
+        EnableItemById(1903, i > 0);
+    else if (m_stateField == "is_disabled")
+        EnableItemById(1903, s > 0);
+    else
+        EnableItemById(1903, n > v);
+    EnableItemById(1548, u > 0);
+    EnableItemById(1544, v > 0);
+    EnableItemById(1357, d < n - i);
+    EnableItemById(1358, d > 0);
+    EnableItemById(1671, s > 0);
+    EnableItemById(1670, s < n - i);
+}
+
+void CRZMainClientSubDlg::QueryServiceAccount()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const CString department = session.GetCurrentDepartmentId();
+    CAPPParamItem params;
+    if (m_tableName == "POLICY_BILL" || m_tableName == "SMS") {
+        params.AddChild("department_id", department.str());
+        params.AddChild("service_type", m_tableName == "SMS" ? "SMS" : "POLICY_ORDER");
+    } else if (m_tableName == "RZ_VEHICLE" && session.GetLocationServiceState("BDS") == "enabled") {
+        params.AddChild("department_id", department.str());
+        params.AddChild("service_type", "BDS");
+    } else if (m_tableName == "RZ_VEHICLE" && session.GetLocationServiceState("LBS") == "enabled") {
+        params.AddChild("service_type", "LBS");
+    } else {
+        return;
+    }
+    SendQuery("/api/queryServiceAccount", "SERVICE_ACCOUNT", &params, 0, 1, kFlagQuiet);
+}
+
+void CRZMainClientSubDlg::OpenDataMigration()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 400;
+    args.SetField("table_name", m_tableName);
+    (void)OpenDialogModal("CRZTransferDataDlg", args);
+}
+
+void CRZMainClientSubDlg::SetApprovers()
+{
+    static constexpr struct {
+        const char* table;
+        const char* type;
+    } kApprovalTypes[] = {{"RZ_T_ORDER_STATEMENT", "t_order"},
+                          {"RZ_T_SUPPLIER_STATEMENT", "t_order_expense"},
+                          {"RZ_EXPENSE", "expense"},
+                          {"WMS_BILL", "wms_bill"}};
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(500, 500);
+    args.width = size.cx;
+    args.height = size.cy;
+    for (const auto& entry : kApprovalTypes) {
+        if (m_tableName == entry.table)
+            args.SetField("approve_type", entry.type);
+    }
+    (void)OpenDialogModal("CRZSetApproveAuthDlg", args);
+}
+
+int CRZMainClientSubDlg::ResetSmsTemplate(int /*code*/, int /*id*/)
+{
+    if (m_tableName != "SMS")
+        return 0;
+    const int answer =
+        AskYesNo("您确认要对短信模板进行恢复默认操作吗？恢复后，短信模板将还原成系统默认的模板样式!");
+    if (answer != 1)
+        return answer;
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    return PostSave("/api/resetRZSMSTemp", m_tableName, &params, 0);
+}

@@ -1,0 +1,336 @@
+// The transport list-page base: construction, the enabling of the transport commands by the
+// states of the ticked rows, the selection helpers of the pages, the announcement of arrival
+// replies, the row's document on Enter and the collect-fee menu commands.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+
+BEGIN_MESSAGE_MAP(CRZTMSMainClientSubDlg, CRZMainClientSubDlg)
+ON_COMMAND(32821, OnCloseCollectFreight)
+ON_COMMAND(32794, OnUncloseCollectFreight)
+ON_COMMAND(33146, OnCloseCollectionFee)
+ON_COMMAND(33147, OnUncloseCollectionFee)
+ON_COMMAND(32792, OnVerifyCollectFreight)
+ON_COMMAND(33127, OnVerifyCollectionFee)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+bool IsFlagOn(const CRZTable& record, const char* flag)
+{
+    return record.GetValue(flag) == "1";
+}
+
+} // namespace
+
+CString CRZTMSMainClientSubDlg::ConfiguredWebHost()
+{
+    std::string host = DialogEnvironment().GetHostUrl("web").str();
+    if (host.empty())
+        host = GetConfigValue("default_web_host").str();
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return CString(host.c_str());
+}
+
+CRZTMSMainClientSubDlg::CRZTMSMainClientSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    const CString host = ConfiguredWebHost();
+    if (!host.IsEmpty())
+        m_trackingPagePrefix = CString((std::string(host.str()) + "/spc.html?gn=").c_str());
+    m_pagingMode = 1;
+    m_dcMode = 0;
+}
+
+BOOL CRZTMSMainClientSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    return TRUE;
+}
+
+DialogOpenArgs CRZTMSMainClientSubDlg::DialogArgs(int width, int height, bool fitted)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = fitted ? FitSizeToScreen(width, height) : CSize(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.dcMode = m_dcMode;
+    return args;
+}
+
+CControlItem* CRZTMSMainClientSubDlg::MainListWithGrid() const
+{
+    if (m_mainListName.IsEmpty())
+        return nullptr;
+    CControlItem* list = FindItem(m_mainListName);
+    return GridOfList(list) ? list : nullptr;
+}
+
+CRZTable* CRZTMSMainClientSubDlg::CurrentRow() const
+{
+    CControlItem* list = MainListWithGrid();
+    return list ? GetCurrentRecord(list) : nullptr;
+}
+
+// ---- enabling ----
+
+void CRZTMSMainClientSubDlg::UpdateButtons()
+{
+    CMyDialog::UpdateButtons();
+    CControlItem* list = MainListWithGrid();
+    if (!list)
+        return;
+    CMyListCtrl* grid = GridOfList(list);
+    EnableItemById(1966, FALSE);
+    EnableItemById(1361, m_feeEntryMode != 0);
+    EnableItemById(1360, m_feeEntryMode == 0);
+    int rows = 0, invalid = 0, working = 0, arrived = 0, tos = 0, closed = 0, verified = 0;
+    const CRZTable* current = GetCurrentRecord(list);
+    if (grid->GetCheckedCount() < 1 && !current) {
+        for (const int id :
+             {1977, 1903, 1909, 1605, 1813, 1815, 1838, 1839, 1910, 1548, 1544, 1617, 1618, 1384})
+            EnableItemById(id, FALSE);
+    } else if (grid->GetCheckedCount() < 1) {
+        // The single-row buttons follow the current row only.
+        CString state = m_stateField.IsEmpty() ? CString("waiting") : current->GetValue(m_stateField);
+        if (IsFlagOn(*current, "is_invalid")) {
+            state = "invalid";
+            invalid = 1;
+        }
+        const bool waiting = state == "waiting";
+        EnableItemById(1977, IsFlagOn(*current, "need_pickup") ? state == "waiting_pickup" : waiting);
+        EnableItemById(1903, state == "invalid");
+        for (const int id : {1909, 1813, 1815})
+            EnableItemById(id, waiting);
+        for (const int id : {1605, 1838, 1839, 1910})
+            EnableItemById(id, TRUE);
+        working = state == "working";
+        arrived = state == "arrived";
+        tos = current->GetValue("tos") == "o";
+        closed = IsFlagOn(*current, "is_closed");
+        verified = IsFlagOn(*current, "is_verified") && state != "invalid";
+        if (m_tableName == "RZ_SHIPPING_ORDER") {
+            EnableItemById(1617, state == "waiting_accept");
+            EnableItemById(1384, state == "waiting_accept");
+            EnableItemById(1618, waiting && IsPositiveIntString(current->GetValue("origin_order_id").str()) &&
+                                     current->GetValue("origin_order_type") == "transfer");
+        }
+        EnableItemById(1966, waiting);
+        rows = 1;
+    } else {
+        (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
+            ++rows;
+            if (IsFlagOn(record, "is_invalid")) {
+                ++invalid;
+                return;
+            }
+            const CString state = record.GetValue(m_stateField);
+            working += state == "working";
+            arrived += state == "arrived";
+            tos += record.GetValue("tos") == "o";
+            closed += IsFlagOn(record, "is_closed");
+            verified += IsFlagOn(record, "is_verified");
+        });
+    }
+    const int valid = rows - invalid;
+    current = GetCurrentRecord(list);
+    EnableItemById(1446, current != nullptr);
+    EnableItemById(1447, current != nullptr);
+    for (const int id : {1989, 1602, 1603, 1601})
+        EnableItemById(id, TRUE);
+    EnableItemById(1921, working > 0);
+    EnableItemById(1922, arrived > 0);
+    EnableItemById(1506, closed > 0);
+    EnableItemById(1503, closed > 0);
+    EnableItemById(1455, valid > closed);
+    EnableItemById(1502, valid > closed);
+    EnableItemById(1548, m_tableName == "RZ_T_ORDER" ? tos > 0 : valid > verified);
+    EnableItemById(1544, verified > 0);
+    EnableItemById(1501, current && !IsFlagOn(*current, "is_closed") && !IsFlagOn(*current, "is_invalid"));
+    EnableItemById(1360, m_feeEntryMode == 0);
+    EnableItemById(1361, m_feeEntryMode != 0);
+}
+
+void CRZTMSMainClientSubDlg::OnQueryFinished(int code, const char* /*tag*/)
+{
+    if (code == 0)
+        UpdateButtons();
+}
+
+void CRZTMSMainClientSubDlg::OnSaveFinished(int code, const char* /*tag*/, const char* api)
+{
+    if (code != 0)
+        return;
+    if (!m_savedEditPath.empty() && api && m_savedEditPath == api)
+        ClearSavedEditMarks();
+    UpdateButtons();
+}
+
+// ---- selection helpers ----
+
+int CRZTMSMainClientSubDlg::CountSelectedByState(int& invalid, int& loaded, int& working, int& arrived,
+                                                 int& verified)
+{
+    invalid = loaded = working = arrived = verified = 0;
+    CControlItem* list = MainListWithGrid();
+    if (!list)
+        return 0;
+    int rows = 0;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool current) {
+        if (current)
+            EnableItemById(1910, TRUE);
+        ++rows;
+        if (IsFlagOn(record, "is_invalid")) {
+            ++invalid;
+        } else {
+            const CString state = record.GetValue(m_stateField);
+            loaded += state == "loaded";
+            working += state == "working";
+            arrived += state == "arrived";
+        }
+        verified += IsFlagOn(record, "is_verified");
+    });
+    return rows;
+}
+
+void CRZTMSMainClientSubDlg::CollectSelectedIds(std::vector<CString>& ids)
+{
+    (void)ForEachActingRow(*this, MainListWithGrid(), [&](const CRZTable& record, bool) {
+        const CString id = record.GetValue("id");
+        if (IsPositiveIntString(id.str()))
+            ids.push_back(id);
+    });
+}
+
+bool CRZTMSMainClientSubDlg::IsWaybillStateEditable(const CString& state)
+{
+    for (const char* editable : {"waiting", "working", "arrived", "waiting_pickup", "pickup"}) {
+        if (state == editable)
+            return true;
+    }
+    return false;
+}
+
+bool CRZTMSMainClientSubDlg::CanInvalidateWaybill(const CString& state, const CRZTable* record)
+{
+    if (record) {
+        if (IsFlagOn(*record, "is_invalid"))
+            return false;
+        if (state == "waiting_pickup")
+            return std::atoi(record->GetValue("in_count")) <= 0;
+    }
+    return state.IsEmpty() || state == "waiting" || state == "waiting_pickup";
+}
+
+bool CRZTMSMainClientSubDlg::IsStateWaitingOrInvalid(const CString& state)
+{
+    return state == "waiting" || state == "invalid";
+}
+
+// ---- announcing replies ----
+
+void CRZTMSMainClientSubDlg::AfterRequest(const char* table, const char* api, CAPPParamItem* items)
+{
+    const CString path = api ? api : "";
+    if (path.IsEmpty())
+        return;
+    const bool arrival = (!m_arrivalPath.IsEmpty() && path == m_arrivalPath) ||
+                         (!m_cancelArrivalPath.IsEmpty() && path == m_cancelArrivalPath);
+    if (!arrival) {
+        CMyDialog::AfterRequest(table, api, items);
+        return;
+    }
+    PublishTableEvent(table, 2, items);
+}
+
+// ---- the row's document ----
+
+void CRZTMSMainClientSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    const CString& table = m_tableName;
+    auto is = [&table](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (table == name)
+                return true;
+        }
+        return false;
+    };
+    if (is({"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_RECEIPT", "RZ_DISTRIBUTION_FEE",
+            "RZ_DISTRIBUTION_FINANCE"}))
+        OpenShippingOrderDlg(3, CString(), CString(), CString());
+    else if (is({"RZ_T_ORDER"}))
+        EditTOrder(3);
+    else if (is({"RZ_T_ORDER_EXPENSE"}))
+        EditTOrderExpense(3);
+    else if (is({"RZ_TRANSPORT_ORDER", "RZ_TRANSPORT_ORDER_RELATE_GOODS"})) {
+        if (DialogEnvironment().GetDepartmentBusinessType() == "V_DIRECT")
+            EditDirectTransportOrder(3);
+        else
+            EditTransportOrder(3, 0);
+    } else if (is({"RZ_TRANSFER_ORDER"}))
+        EditTransferOrder(3, 5);
+    else if (is({"RZ_TRANSPORT", "RZ_TRANSPORT_RELATE_ORDER"}))
+        OpenTransportDlg(3, "");
+    else if (is({"RZ_DRAYAGE_ORDER", "RZ_DRAYAGE_ORDER_RELATE_GOODS"}))
+        EditDrayageOrder(3, 0);
+    else if (is({"RZ_ORDER"}))
+        EditCustomerOrder(3);
+    else if (is({"RZ_ORDER_EXPENSE"}))
+        EditCustomerOrderExpense(3);
+    else if (is({"DISPATCH"}))
+        OpenFleetDispatchDlg(3);
+    else if (is({"RZ_SHIPPING_ORDER_EXPENSE"}))
+        EditWaybillExpense(3);
+    else if (is({"WMS_ORDER"}))
+        OpenWmsOrderDlg(3, CString(), CString(), "D"); // without an order type it opens nothing
+    else if (is({"RZ_TMS_DISPATCH"}))
+        EditDispatchBill(3, 7);
+    else if (is({"LINE"}))
+        OpenLineDlg(3);
+}
+
+// ---- collect-freight and collection-fee menu commands ----
+
+void CRZTMSMainClientSubDlg::OnCloseCollectFreight()
+{
+    CloseFeeColumn("c_collect", true);
+}
+
+void CRZTMSMainClientSubDlg::OnUncloseCollectFreight()
+{
+    CloseFeeColumn("c_collect", false);
+}
+
+void CRZTMSMainClientSubDlg::OnCloseCollectionFee()
+{
+    CloseFeeColumn("c_collection_fee", true);
+}
+
+void CRZTMSMainClientSubDlg::OnUncloseCollectionFee()
+{
+    CloseFeeColumn("c_collection_fee", false);
+}
+
+void CRZTMSMainClientSubDlg::OnVerifyCollectFreight()
+{
+    if (const CRZTable* row = CurrentRow())
+        OpenVerificationDlg(row, m_tableName == "RZ_SHIPPING_ORDER_RECEIPT" ? "collect" : "c_collect");
+}
+
+void CRZTMSMainClientSubDlg::OnVerifyCollectionFee()
+{
+    if (const CRZTable* row = CurrentRow())
+        OpenVerificationDlg(row, m_tableName == "RZ_SHIPPING_ORDER_RECEIPT" ? "collection_fee"
+                                                                            : "c_collection_fee");
+}

@@ -1,0 +1,393 @@
+// The command dispatch of the transport list pages and the small operations that live in it:
+// fee entry, direct delivery, cancel of a self-pickup, the tracking page and the read-only views.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/Shell.h"
+#include "src/Encoding.h"
+#include "src/StrUtil.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+// The scheme and host of an http or https address ("https://host:port"); empty for others.
+std::string WebOrigin(const std::string& url)
+{
+    std::string::size_type start = 0;
+    if (url.rfind("http://", 0) == 0)
+        start = 7;
+    else if (url.rfind("https://", 0) == 0)
+        start = 8;
+    else
+        return {};
+    const std::string::size_type end = url.find_first_of("/?#", start);
+    if (end == start)
+        return {};
+    return url.substr(0, end);
+}
+
+} // namespace
+
+int CRZTMSMainClientSubDlg::OnCommandId(int code, int id)
+{
+    const bool tOrderPage = m_tableName == "RZ_T_ORDER";
+    switch (id) {
+    case 1360:
+        EnterFeeEntry();
+        return 1;
+    case 1361:
+        LeaveFeeEntry();
+        return 1;
+    case 1451:
+    case 33068:
+        DepartRows();
+        return 1;
+    case 1452:
+    case 33069:
+        UndepartRows();
+        return 1;
+    case 1921:
+    case 32795:
+        if (CControlItem* list = MainListWithGrid()) {
+            if (GridOfList(list)->GetCheckedCount() < 1)
+                ConfirmArrivalOfCurrentRow();
+            else
+                ConfirmArrivalOfCheckedRows();
+        }
+        return 1;
+    case 1922:
+    case 32797:
+    case 33067:
+        if (CControlItem* list = MainListWithGrid()) {
+            if (GridOfList(list)->GetCheckedCount() < 1)
+                CancelArrivalOfCurrentRow();
+            else
+                CancelArrivalOfCheckedRows();
+        }
+        return 1;
+    case 1504:
+        OpenDispatchTransport(true);
+        return 1;
+    case 1908:
+        OpenDispatchTransport(false);
+        return 1;
+    case 1529:
+    case 1814:
+    case 1816:
+    case 33188:
+    case 33189:
+        OpenBatchTransfer(id);
+        return 1;
+    case 1578:
+        EditDrayageOrder(1, 9);
+        return 1;
+    case 1989:
+    case 33025:
+    case 1603:
+    case 32951:
+        if (tOrderPage)
+            OpenTransportSimpleDlg(id == 1989 || id == 33025 ? "p" : "d");
+        else
+            OpenDrayageCommand(id);
+        return 1;
+    case 1602:
+    case 32886:
+    case 1601:
+    case 32887:
+        OpenDrayageCommand(id);
+        return 1;
+    case 33094:
+        if (tOrderPage)
+            OpenTransportSimpleDlg("m");
+        return 1;
+    case 1909:
+        EditTransferOrder(1, 5);
+        return 1;
+    case 1605:
+    case 32888:
+        EditTransferOrder(1, 6);
+        return 1;
+    case 1813:
+        EditTransferOrder(1, 15);
+        return 1;
+    case 1838:
+    case 33186:
+        EditTransferOrder(1, 16);
+        return 1;
+    case 1815:
+        EditTransferOrder(1, 17);
+        return 1;
+    case 1839:
+    case 33187:
+        EditTransferOrder(1, 18);
+        return 1;
+    case 33080:
+        EditDispatchBill(1, 8);
+        return 1;
+    case 1622:
+        if (tOrderPage)
+            EditTOrderIncome(1);
+        return 1;
+    case 1623:
+    case 32935:
+        if (tOrderPage)
+            EditTOrderExpense(1);
+        return 1;
+    case 33027:
+        if (m_tableName == "RZ_SHIPPING_ORDER")
+            EditWaybillExpense(1);
+        return 1;
+    case 33028:
+        OpenOtherCostList();
+        return 1;
+    case 33029:
+        EditDifference(1);
+        return 1;
+    case 1626:
+    case 32884:
+        SetDirectDelivery(true);
+        return 1;
+    case 1627:
+    case 33091:
+        SetDirectDelivery(false);
+        return 1;
+    case 1966:
+    case 32923:
+        CustomerPickup(1);
+        return 1;
+    case 1967:
+    case 32924:
+        CancelCustomerPickup();
+        return 1;
+    case 1968:
+    case 32925:
+        ShowPickupInfo();
+        return 1;
+    case 1910:
+    case 32793:
+        ShowTrackingByTable();
+        return 1;
+    case 32830:
+    case 33097:
+        ShowPageTrackRecords();
+        return 1;
+    case 33066:
+        OpenTrackingPage();
+        return 1;
+    case 1944:
+    case 32775:
+        ViewByTable();
+        return 1;
+    case 32776:
+    case 32799:
+        OnListActivate(0, 0);
+        return 1;
+    case 32801:
+        InvalidateCurrent(0, 0);
+        return 1;
+    case 32803:
+        DeleteRecord(code, id);
+        return 1;
+    case 33161:
+        return 1;
+    case 33162:
+        ShowDrayageDocuments();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+// ---- fee entry ----
+
+void CRZTMSMainClientSubDlg::EnterFeeEntry()
+{
+    if (CControlItem* list = FindItem(m_mainListName); list && !m_mainListName.IsEmpty())
+        item_windows::Enable(*list, TRUE);
+    m_feeEntryMode = 1;
+    UpdateButtons();
+}
+
+void CRZTMSMainClientSubDlg::LeaveFeeEntry()
+{
+    int left = 1;
+    if (m_tableName == "RZ_TRANSFER_ORDER")
+        left = SaveTransferOrderEdits();
+    else if (m_tableName == "RZ_DISTRIBUTION_FEE")
+        left = SaveDistributionFeeEdits();
+    else if (m_tableName == "RZ_TRANSPORT_RELATE_ORDER")
+        left = SaveTransportFeeEdits();
+    else if (m_tableName == "RZ_T_ORDER")
+        left = SaveTOrderWeightEdits();
+    else if (m_tableName == "RZ_T_ORDER_TASK")
+        left = SaveOrderTaskFeeEdits();
+    else if (CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName))
+        item_windows::Enable(*list,
+                             FALSE); // nothing to save, but the cells go back to read-only all the same
+    if (!left)
+        return;
+    m_feeEntryMode = 0;
+    UpdateButtons();
+}
+
+// ---- small operations on rows ----
+
+void CRZTMSMainClientSubDlg::SetDirectDelivery(bool direct)
+{
+    PostSelectedIds("/api/setRZDistributionDirect", "is_direct", direct ? "1" : "0", "is_direct",
+                    direct ? "0" : "1", nullptr);
+}
+
+void CRZTMSMainClientSubDlg::CancelCustomerPickup()
+{
+    const CRZTable* row = CurrentRow();
+    if (!row)
+        return;
+    if (AskYesNo("您确认要取消该运单的【自提】吗？") != 1)
+        return;
+    const CString id = row->GetValue("id");
+    // A row without a positive id names no waybill.
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    item->AddChild("id", id.str());
+    PostSave(m_dcMode ? "/api/untakeDCSOrder" : "/api/untakeRZSOrder", m_mainListName, &params, 0);
+}
+
+void CRZTMSMainClientSubDlg::ShowPickupInfo()
+{
+    const CRZTable* row = CurrentRow();
+    if (!row)
+        return;
+    DialogOpenArgs args = DialogArgs(800, 600, false);
+    args.SetField("id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZTMSCustomerPickupDlg", args);
+}
+
+void CRZTMSMainClientSubDlg::ShowDrayageDocuments()
+{
+    const CRZTable* row = CurrentRow();
+    if (!row)
+        return;
+    DialogOpenArgs args = DialogArgs(1200, 700, true);
+    args.SetField("transport_order_id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZTMSDrayageOrderListDlg", args);
+}
+
+void CRZTMSMainClientSubDlg::ShowTrackingByTable()
+{
+    if (m_tableName == "RZ_TRANSPORT_ORDER")
+        ShowTransportTracking();
+    else if (m_tableName == "RZ_TRANSFER_ORDER")
+        ShowTrackRecords("transfer");
+    else if (m_tableName == "RZ_TRANSPORT")
+        ShowTrackRecords("ts");
+    else if (m_tableName == "RZ_T_ORDER_TASK")
+        ShowTrackRecords("task");
+    else if (m_tableName == "RZ_SHIPPING_ORDER")
+        ShowTrackRecords("s_order");
+}
+
+void CRZTMSMainClientSubDlg::OpenTrackingPage()
+{
+    const CRZTable* row = CurrentRow();
+    if (!row || m_trackingPagePrefix.IsEmpty())
+        return;
+    // The number comes from the server: it travels as one query value, and the address goes
+    // only to the web host the installation names.
+    const std::string prefix = m_trackingPagePrefix.str();
+    const std::string origin = WebOrigin(prefix);
+    if (origin.empty() || origin != WebOrigin(ConfiguredWebHost().str()))
+        return;
+    const std::string url = prefix + UrlEncode(row->GetValue("global_number").str());
+    (void)ShellExecute(GetSafeHwnd(), "open", url.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void CRZTMSMainClientSubDlg::ViewByTable()
+{
+    const CString& table = m_tableName;
+    if (table == "RZ_SHIPPING_ORDER" || table == "RZ_SHIPPING_ORDER_RECEIPT" ||
+        table == "RZ_DISTRIBUTION_FINANCE" || table == "RZ_DISTRIBUTION_FEE")
+        ShowShippingOrderInfo("");
+    else if (table == "DISPATCH")
+        ViewDispatchInfo();
+    else if (table == "RZ_TMS_DISPATCH")
+        EditDispatchBill(3, 7);
+    else if (table == "RZ_ORDER")
+        ViewOrderInfo();
+}
+
+// ---- openers of the commands ----
+
+void CRZTMSMainClientSubDlg::OpenDispatchTransport(bool through)
+{
+    if (DialogEnvironment().GetDepartmentBusinessType() == "V_DIRECT")
+        EditDirectTransportOrder(1);
+    else
+        EditTransportOrder(1, through ? 1 : 0);
+}
+
+void CRZTMSMainClientSubDlg::OpenDrayageCommand(int command)
+{
+    // The transport-round buttons carry the same ids as the drayage ones; their names tell them
+    // apart, and the menu twins have no item.
+    struct DrayageCommand {
+        int ids[2];
+        const char* roundButton;
+        int roundKind;
+        int kind;
+    };
+    static constexpr DrayageCommand kCommands[] = {
+        {{1989, 33025}, "transport_round_pickup", 11, 1},
+        {{1602, 32886}, "transport_round_pickup_2", 12, 2},
+        {{1603, 32951}, "transport_round_delivery", 13, 3},
+        {{1601, 32887}, "transport_round_delivery_2", 14, 4},
+    };
+    const CControlItem* pressed = FindItemById(command);
+    for (const DrayageCommand& entry : kCommands) {
+        if (entry.ids[0] != command && entry.ids[1] != command)
+            continue;
+        const bool round = pressed && pressed->name == entry.roundButton;
+        EditDrayageOrder(1, round ? entry.roundKind : entry.kind);
+        return;
+    }
+}
+
+void CRZTMSMainClientSubDlg::OpenTransportSimpleDlg(const char* legKind)
+{
+    if (m_tableName != "RZ_T_ORDER")
+        return;
+    const CRZTable* row = CurrentRow();
+    if (!row)
+        return;
+    DialogOpenArgs args = DialogArgs(1100, 700, false);
+    args.SetField("t_t", legKind ? legKind : "");
+    args.SetField("order_id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZTMSTransportSimpleDlg", args);
+}
+
+void CRZTMSMainClientSubDlg::OpenLineDlg(int mode)
+{
+    OpenRecordDialog("CLineInfoDlg", 600, 520, mode);
+}
+
+void CRZTMSMainClientSubDlg::ViewDispatchInfo()
+{
+    OpenRecordDialog("CRZFleetDispatchInfoDlg", 1024, 700, 0);
+}
+
+void CRZTMSMainClientSubDlg::ViewOrderInfo()
+{
+    OpenRecordDialog("CRZTMSOrderMainInfoDlg", 1024, 800, 0);
+}

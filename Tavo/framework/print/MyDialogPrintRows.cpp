@@ -1,0 +1,370 @@
+// The list printer with varying row heights: each grid row as tall as its content, as many as fit
+// on the page, then on the page where the rows run out the totals row, the page mark and the
+// bottom bar; and the printing of one such row.
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/framework/print/PrintListCells.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/GdiDC.h"
+#include "src/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using namespace print_draw;
+using namespace print_list;
+
+// A cell of a row and whether its column has a next sibling.
+using PrintCell = std::pair<CControlItem*, bool>;
+
+// The cells of a row: groups give way to their sub-columns; with openSelectors the options of
+// selectors too.
+std::vector<PrintCell> PrintRowCells(const CControlItem* list, bool openSelectors)
+{
+    std::vector<PrintCell> cells;
+    const auto& columns = list->GetChildren();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        CControlItem* column = columns[i];
+        const bool open = !column->GetChildren().empty() && (openSelectors || column->type != "selector");
+        if (!open) {
+            cells.emplace_back(column, i + 1 < columns.size());
+            continue;
+        }
+        const auto& subs = column->GetChildren();
+        for (size_t k = 0; k < subs.size(); ++k)
+            cells.emplace_back(subs[k], k + 1 < subs.size());
+    }
+    return cells;
+}
+
+// The band of column captions of a varying-height list, drawn with the DC's pen.
+void DrawVaryingHeaderBand(CDC* dc, const CControlItem* list, const CRect& table, int header, double sx,
+                           double sy)
+{
+    const int T = table.top;
+    const int bandBottom = T + header;
+    Line(dc, table.left, T, table.right, T);
+    Line(dc, table.left, bandBottom, table.right, bandBottom);
+    const auto& columns = list->GetChildren();
+    double x = table.left;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const CControlItem* column = columns[i];
+        const double start = x;
+        const double width = column->name_rc.Width() * sx / 10;
+        const int right = std::min(static_cast<int>(start + width), static_cast<int>(table.right));
+        CRect caption(static_cast<int>(start), T, right, bandBottom);
+        if (!column->GetChildren().empty()) {
+            const int line = T + ToDevice(column->name_rc.Height(), sy);
+            const bool selector = column->type == "selector";
+            const int subTop = selector ? line : T + header / 2;
+            if (selector)
+                Line(dc, static_cast<int>(start), line, right, line);
+            double sub = start;
+            const auto& subs = column->GetChildren();
+            for (size_t k = 0; k < subs.size(); ++k) {
+                const double w = subs[k]->name_rc.Width() * sx / 10;
+                CRect cell(static_cast<int>(sub), subTop,
+                           std::min(static_cast<int>(sub + w), static_cast<int>(table.right)), bandBottom);
+                if (!selector && !subs[k]->displayname.IsEmpty())
+                    dc->DrawText(subs[k]->displayname, &cell, PrintTextFormat(subs[k]->namealign));
+                sub += w;
+                if (sub >= table.right)
+                    break;
+                if (k + 1 < subs.size())
+                    Line(dc, cell.right, subTop, cell.right, bandBottom);
+            }
+            if (selector) {
+                caption.bottom = line;
+            } else {
+                x = sub;
+                Line(dc, static_cast<int>(start), subTop,
+                     std::min(static_cast<int>(sub), static_cast<int>(table.right)), subTop);
+                caption.right = std::min(static_cast<int>(sub), static_cast<int>(table.right));
+                caption.bottom = subTop;
+            }
+        }
+        if (column->type == "selector" || column->GetChildren().empty())
+            x = start + width;
+        const int r = std::min(static_cast<int>(x), static_cast<int>(table.right));
+        if (i == 0)
+            Line(dc, static_cast<int>(start), T, static_cast<int>(start), bandBottom);
+        if (i + 1 < columns.size())
+            Line(dc, r, T, r, bandBottom);
+        if (!column->displayname.IsEmpty())
+            DrawMarkedText(dc, column->displayname, caption, PrintTextFormat(column->namealign),
+                           column->namealign & kSuperscript);
+        if (x >= table.right)
+            break;
+    }
+    Line(dc, table.right, T, table.right, bandBottom);
+}
+
+} // namespace
+
+int CMyDialog::PrintVaryingRowList(CDC* dc, int originX, int originY, double sx, double sy,
+                                   CControlItem* layout, CControlItem* list, CControlItem* dataRoot,
+                                   CControlItem* listItem, int firstRow, int overlay, int /*waybill*/,
+                                   int output, int pageNumber)
+{
+    if (dc == nullptr || list == nullptr || layout == nullptr)
+        return 0;
+    theLog.Write(1, "%s,%d\nprint_contentt", "MyDialog", __LINE__);
+    CMyListCtrl* grid = FindPrintGrid(list, dataRoot, listItem);
+    const PrintFontStyle captionStyle = ResolveFont(list, layout, true, 9);
+    PrintFontStyle rowStyle = ResolveFont(list, layout, false, 9);
+    CFont captionFont, rowFont, totalsFont;
+    MakePrintFont(captionFont, dc, captionStyle, false);
+    MakePrintFont(rowFont, dc, rowStyle, false);
+    ++rowStyle.size;
+    MakePrintFont(totalsFont, dc, rowStyle, false);
+    CFont* oldFont = dc->SelectObject(&captionFont);
+    const bool everyPage = (layout->fmt & kHeaderEveryPage) != 0;
+    if (list->name_rc.Width() >= 1 && list->name_rc.Height() >= 1 && !list->displayname.IsEmpty() &&
+        (firstRow == 0 || everyPage))
+        DrawListCaption(dc, list, originX, originY, sx, sy);
+
+    int header = 0;
+    for (const CControlItem* column : list->GetChildren())
+        header = std::max(header, static_cast<int>(column->name_rc.Height()));
+    const int H = ToDevice(header > 0 ? header : 70, sx);
+    const int R = std::max(1, ToDevice(70, sx));
+    const int mm = static_cast<int>(sx);
+    CRect table = ToDevice(list->value_rc, originX, originY, sx, sy);
+    if (firstRow != 0 && !everyPage)
+        table.top = ToDevice(20, sy) + originY;
+    const int bodyTop = table.top + H;
+    const int bodyBottom = table.bottom;
+
+    const CString place = list->GetAttribute("page_type");
+    // Page marks are placed without the origin: the element renderer adds it once.
+    auto pageMark = [&](int top) {
+        CControlItem mark;
+        if (!MakePageMark(mark, place, pageNumber, ToTemplate(table.left - originX, sx),
+                          ToTemplate(table.right - originX, sx)))
+            return;
+        mark.name_rc.top = top;
+        mark.name_rc.bottom = top + 70;
+        PrintTemplateElement(dc, originX, originY, sx, sy, layout, &mark, dataRoot, overlay, output);
+    };
+    if (firstRow >= 0 && IsOneOf(place, {"left_top", "top", "right_top"}))
+        pageMark(ToTemplate(table.top - originY, sy) - 70);
+
+    CControlItem* bottomBar = layout->FindItemSz("bottom_bar");
+    dc->SelectObject(&captionFont);
+    DrawVaryingHeaderBand(dc, list, table, H, sx, sy);
+    auto drawBar = [&](CControlItem* bar) {
+        CControlItem* barData = dataRoot != nullptr ? dataRoot->FindItemSz(bar->name) : nullptr;
+        if (barData == nullptr)
+            barData = dataRoot;
+        if (bar->GetChildren().empty()) {
+            PrintTemplateElement(dc, originX, originY, sx, sy, layout, bar, dataRoot, overlay, output);
+            return;
+        }
+        for (CControlItem* child : bar->GetChildren())
+            PrintTemplateElement(dc, originX, originY, sx, sy, layout, child, barData, overlay, output);
+    };
+    if (grid == nullptr && bottomBar != nullptr)
+        drawBar(bottomBar);
+    theLog.Write(1, "%s,%d\nprint_content top=%d", "MyDialog", __LINE__, bodyTop);
+    if (grid == nullptr || firstRow < -2) {
+        dc->SelectObject(oldFont);
+        return 0;
+    }
+    theLog.Write(1, "%s,%d\nprint_content rows=%d", "MyDialog", __LINE__, firstRow);
+    dc->SelectObject(&rowFont);
+
+    double y = bodyTop;
+    int code = firstRow == -2 ? -2 : -1;
+    if (firstRow >= 0) {
+        const int count = grid->GetItemCount();
+        int consumed = 0;
+        for (int p = firstRow; p < count; ++p) {
+            const int rowId = grid->GetRowId(p);
+            ++consumed;
+            CRZTable* record = grid->GetItemData(rowId);
+            if (record == nullptr)
+                continue;
+            int h =
+                std::max(PrintListRow(grid, p, rowId, dc, 0, table.right, table.left, y, sx, sy, list, record,
+                                      captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1),
+                         R);
+            if (y + h > bodyBottom) {
+                if (consumed > 1) {
+                    dc->SelectObject(oldFont);
+                    return consumed - 1;
+                }
+                // A row taller than a whole page prints clipped to the page and counts, so the
+                // rows after it still print.
+                h = std::max(1, bodyBottom - static_cast<int>(y));
+            }
+            PrintListRow(grid, p, rowId, dc, h, table.right, table.left, y, sx, sy, list, record,
+                         captionStyle.face, captionStyle.size, captionStyle.weight, 0, 1);
+            y += h;
+        }
+        code = -1;
+    }
+
+    // The closing part goes to a page of its own when it finds no room; a closing-only page
+    // prints it clipped, so the list always ends.
+    if (y + R > bodyBottom && firstRow >= 0) {
+        dc->SelectObject(oldFont);
+        return -1;
+    }
+    int closing = static_cast<int>(y);
+    if (code == -1 && (list->fmt & kListTotals)) {
+        dc->SelectObject(&totalsFont);
+        const int top = static_cast<int>(y);
+        Line(dc, table.left, top + R, table.right, top + R);
+        double x = table.left;
+        bool firstCell = true;
+        for (const auto& [column, hasNext] : PrintRowCells(list, true)) {
+            const double width = column->name_rc.Width() * sx / 10;
+            const double cellLeft = x;
+            x += width;
+            ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence", "iseq"});
+            CString text;
+            if (gridColumn != nullptr)
+                text = gridColumn->m_index == 0 ? CString("合计") : CString(gridColumn->m_total.c_str());
+            else if (IsSummedColumn(column))
+                text = SumOfField(grid, column->name);
+            else if (!IsNumericKind(column->db_type))
+                continue; // a gap without lines
+            const int right = hasNext ? static_cast<int>(x) : static_cast<int>(table.right);
+            Line(dc, right, top - 1, right, top + R);
+            if (firstCell)
+                Line(dc, table.left, top - 1, table.left, top + R);
+            firstCell = false;
+            if (static_cast<int>(cellLeft) >= table.right)
+                continue;
+            CRect cell(static_cast<int>(cellLeft), top + mm,
+                       std::min(static_cast<int>(x), static_cast<int>(table.right)), top + R);
+            if (column->valuealign & kLeft)
+                cell.left += mm;
+            text = MaskFee(column, TrimmedNumber(text, 64));
+            if (!text.IsEmpty())
+                dc->DrawText(text, &cell, PrintTextFormat(column->valuealign));
+        }
+        closing = top + R;
+    }
+    if (IsOneOf(place, {"left_bottom", "bottom", "right_bottom"}))
+        pageMark(ToTemplate(closing - originY, sy));
+    if (bottomBar != nullptr) {
+        CControlItem bar;
+        bar.CopyFrom(bottomBar);
+        const int newTop = ToTemplate(closing + mm - originY, sy);
+        if (bar.GetChildren().empty()) {
+            bar.name_rc.OffsetRect(0, newTop - bar.name_rc.top);
+            bar.value_rc.OffsetRect(0, newTop - bar.value_rc.top);
+        } else {
+            const int shift = newTop - bar.value_rc.top;
+            for (CControlItem* child : bar.GetChildren()) {
+                child->name_rc.OffsetRect(0, shift);
+                child->value_rc.OffsetRect(0, shift);
+            }
+        }
+        drawBar(&bar);
+    }
+    dc->SelectObject(oldFont);
+    return 0;
+}
+
+int CMyDialog::PrintListRow(CMyListCtrl* grid, int position, int rowId, CDC* dc, int height, int tableRight,
+                            int tableLeft, double top, double sx, double /*sy*/, CControlItem* list,
+                            CRZTable* record, const CString& face, int size, int /*weight*/, int overlay,
+                            int /*output*/)
+{
+    if (dc == nullptr || list == nullptr)
+        return 0;
+    const bool drawing = height > 0;
+    const int mm = static_cast<int>(sx);
+    const int rowTop = static_cast<int>(top);
+    const int rowBottom = rowTop + height;
+    CString cellFace = face;
+    int cellSize = size;
+    int needed = 0;
+    double x = tableLeft;
+    const std::vector<PrintCell> cells = PrintRowCells(list, false);
+    if (drawing && overlay == 0 && !cells.empty())
+        Line(dc, tableLeft, rowTop - 1, tableLeft, rowBottom);
+    for (const auto& [column, hasNext] : cells) {
+        if (!column->value_font_name.IsEmpty())
+            cellFace = column->value_font_name;
+        if (cellFace.IsEmpty())
+            cellFace = "微软雅黑";
+        if (column->value_font_size > 0 && column->value_font_size <= 200)
+            cellSize = column->value_font_size;
+        if (cellSize <= 0)
+            cellSize = 9;
+        CFont font;
+        MakePrintFont(font, dc,
+                      PrintFontStyle{cellFace, cellSize,
+                               column->value_font_weight > 0 ? column->value_font_weight : FW_NORMAL},
+                      false);
+        FontScope selected(dc, &font);
+        const double width = column->name_rc.Width() * sx / 10;
+        CRect cell(static_cast<int>(x), rowTop, static_cast<int>(x + width), rowBottom);
+        x += width;
+        if (column->valuealign & kLeft)
+            cell.left += mm;
+        const CString value = record != nullptr ? record->GetValue(column->name) : CString();
+        ColumnInfo* gridColumn = FindGridColumn(grid, column->name, {"seq", "sequence"});
+        CString text;
+        if (column->type == "selector") {
+            if (!value.IsEmpty() && column->FindItemSz(value.GetString()) != nullptr)
+                text = "√";
+        } else if (gridColumn != nullptr) {
+            text = grid->GetItemText(rowId, gridColumn->m_index);
+        } else {
+            text = RecordCellText(column, record, nullptr, false);
+        }
+        if (column->name == "piece") {
+            text = PieceText(text);
+        } else {
+            const CControlItem* kind =
+                gridColumn != nullptr && gridColumn->m_item != nullptr ? gridColumn->m_item : column;
+            if (IsNumericKind(kind->db_type) || kind->db_type == "bool")
+                text = TrimmedNumber(text, 64);
+        }
+        if (column->name == "sequence")
+            text.Format("%d", position + 1);
+        cell.right = std::min(static_cast<int>(cell.right), tableRight);
+        if (cell.right >= cell.left) {
+            const UINT format = PrintTextFormat(column->valuealign);
+            if (!drawing) {
+                if (!text.IsEmpty()) {
+                    CRect measured(cell.left, 0, cell.right, 0);
+                    dc->DrawText(text, &measured, format | DT_CALCRECT);
+                    needed = std::max(needed, static_cast<int>(measured.Height()) + 2 * mm);
+                }
+            } else {
+                if (overlay == 0 && hasNext)
+                    Line(dc, cell.right, rowTop - 1, cell.right, rowBottom);
+                CRect box = cell;
+                box.top += mm;
+                if (!text.IsEmpty()) {
+                    if (column->type == "code_39")
+                        DrawCode39(text, dc, box.left, box.top, box.Width(), box.Height());
+                    else if (column->type == "code_128")
+                        DrawCode128(text, dc, box.left, box.top, box.Width(), box.Height());
+                    else
+                        dc->DrawText(text, &box, format);
+                }
+            }
+        }
+        if (drawing && overlay == 0 && !hasNext)
+            Line(dc, tableRight, rowTop - 1, tableRight, rowBottom);
+    }
+    if (drawing && overlay == 0)
+        Line(dc, tableLeft, rowBottom, tableRight, rowBottom);
+    return drawing ? height : needed;
+}

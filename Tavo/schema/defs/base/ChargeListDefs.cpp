@@ -1,0 +1,136 @@
+#include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/TableData.h"
+
+// Receivable charges and payable fee lines, each with a list layout that sets columns of the
+// warehouse order, goods, rate and goods-line tables beside them.
+
+namespace
+{
+
+// clang-format off
+// id and line_id stay of kind int as the service's layouts have them; consumers read ids as
+// 64-bit text and keep them out of totals.
+const ColumnSpec kChargeListColumns[] = {
+    {"charge_no", "费用编号", "string", 16, 80},
+    {"update_count", "修改", "int", 12, 40, 0x10},
+    {"is_reconciled", "对账", "bool", 0, 60},
+    {"billing_date", "结算日期", "date", 0, 100},
+    {"in_date", "入库日期", "date", 0, 100},
+    {"start_date", "起始日期", "date", 0, 100},
+    {"end_date", "终止日期", "date", 0, 100},
+    {"cleared_date", "出清日期", "date", 0, 100},
+    {"days", "计费天数", "int", 12, 80, 0x10},
+    {"free_days", "免费天数", "float", 12, 80, 0x10},
+    {"fee_code", "费用代码", "string", 32, 80},
+    {"fee_name", "费用名称", "string", 64, 80},
+    {"fee_type", "费用类型", "string", 16, 100, 0x2, "fee_type"},
+    {"rate", "费率", "float", 12, 80, 0x10},
+    {"qty", "计费数量", "float", 12, 80, 0x10},
+    {"uom", "计费单位", "string", 4, 80, 0x2, "uom"},
+    {"s_rate", "附加费费率", "float", 12, 80, 0x10},
+    {"s_qty", "附加费计费数量", "float", 12, 80, 0x10},
+    {"s_uom", "附加费计费单位", "string", 4, 80, 0x2, "uom"},
+    {"stock", "计费库存", "float", 12, 80, 0x10},
+    {"out_qty", "出库数量", "float", 12, 80, 0x10},
+    {"init_stock", "期初库存", "float", 12, 80, 0x10},
+    {"in_stock", "入库库存", "float", 12, 80, 0x10},
+    {"out_stock", "出库库存", "float", 12, 80, 0x10},
+    {"st_event", "事件类型", "string", 8, 80, 0x2, "st_event"},
+    {"base_charge", "基础费", "money", 12, 80, 0x10},
+    {"surcharge", "附加费", "money", 12, 80, 0x10},
+    {"total_fee", "费用合计", "money", 12, 80, 0x10},
+    {"v_total_fee", "已核金额", "money", 12, 80, 0x10},
+    {"payment_type", "付款方式", "string", 0, 80, 0x2, "settlement_type"},
+    {"cash", "现付金额", "money", 12, 80, 0x10},
+    {"is_increase", "增款", "bool", 0, 80},
+    {"is_cleared", "出清", "bool", 0, 80},
+    {"settle_cond", "结算条件", "string", 0, 80, 0x2, "s_cond"},
+    {"currency", "币种", "string", 8, 80, 0x2, "currency"},
+    {"receipt_no", "收据单号", "string", 32, 80},
+    {"is_manual", "记账类型", "bool", 0, 80},
+    {"charge_adjust", "调整金额", "money", 12, 80, 0x10},
+    {"adjust_remark", "调整原因", "string", 128, 140},
+    {"adjust_name", "调整人", "string", 16, 80},
+    {"adjust_time", "调整日期", "datetime", 0, 140},
+    {"remark", "备注", "string", 128, 120},
+    {"io_remark", "进出库备注", "string", 128, 120},
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verifier_name", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+    {"created_time", "创建时间", "datetime", 0, 140},
+    {"id", "ID", "int", 12, 80, 0x10},
+    {"line_id", "LineID", "int", 12, 80, 0x10},
+};
+
+const ColumnSpec kExpenseListColumns[] = {
+    {"supplier_name", "供应商", "string", 64, 140, 0, nullptr, 0, 0, nullptr, "id", "name"},
+    {"bill_no", "费用编号", "string", 16, 80},
+    {"update_count", "修改", "int", 12, 40, 0x10},
+    {"billing_date", "结算日期", "date", 0, 100},
+    {"fee_code", "费用代码", "string", 32, 80},
+    {"fee_name", "费用名称", "string", 64, 80},
+    {"fee_type", "费用类型", "string", 16, 100, 0x2, "fee_type"},
+    {"rate", "费率", "float", 12, 80, 0x10},
+    {"qty", "计费数量", "float", 12, 80, 0x10},
+    {"uom", "计费单位", "string", 4, 80, 0x2, "uom"},
+    {"payment_type", "付款方式", "string", 0, 80, 0x2, "settlement_type"},
+    {"cash", "现付金额", "money", 12, 80, 0x10},
+    {"amount", "金额", "money", 12, 80, 0x10},
+    {"v_amount", "已核金额", "money", 12, 80, 0x10},
+    {"currency", "币种", "string", 8, 80, 0x2, "currency"},
+    {"receipt_no", "收据单号", "string", 32, 80},
+    {"is_manual", "记账类型", "bool", 0, 80},
+    {"adjust_remark", "调整原因", "string", 128, 140},
+    {"remark", "备注", "string", 128, 120},
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verifier_name", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+// clang-format on
+
+// charge_no leads, ahead of the warehouse order and goods columns.
+const UIStep kChargeListSteps[] = {
+    ColumnOf("CHARGE_LIST", "charge_no"),
+    ColumnOf("WMS_ORDER", "contract_number"),
+    ColumnOf("WMS_ORDER", "note_number"),
+    ColumnOf("WMS_ORDER", "customer_name"),
+    ColumnOf("WMS_ORDER", "warehouse_name"),
+    ColumnOf("WMS_ORDER", "order_type"),
+    ColumnOf("WMS_ORDER", "wms_type"),
+    ColumnOf("WMS_GOODS", "number"),
+    ColumnOf("WMS_GOODS", "name"),
+    ColumnOf("WMS_GOODS", "classify_name"),
+    AllOf("CHARGE_LIST"),
+    ColumnOf("WMS_RATE", "rate_no"),
+    ColumnOf("WMS_RATE", "t"),
+    ColumnOf("WMS_RATE", "c_type"),
+    ColumnOf("WMS_RATE", "q_type"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "in_name"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "number_1"),
+    ColumnOf("WMS_ORDER_GOODS_LIST", "batch"),
+};
+
+const UIStep kExpenseListSteps[] = {
+    ColumnOf("WMS_ORDER", "note_number"),
+    ColumnOf("WMS_ORDER", "customer_name"),
+    ColumnOf("WMS_ORDER", "order_type"),
+    ColumnOf("WMS_ORDER", "wms_type"),
+    AllOf("EXPENSE_LIST"),
+    ColumnOf("WMS_RATE", "rate_no"),
+};
+
+} // namespace
+
+// Shown in the layout manager to holders of the charge module key.
+const TableSpec kChargeListTable = {"CHARGE_LIST", "charge_mg", "应收费用表", "table", "", kChargeListColumns,
+                                    0x80000000};
+const TableSpec kExpenseListTable = {"EXPENSE_LIST", "f", "应付费用表", "table", "", kExpenseListColumns};
+const UITableRecipe kChargeListUITable = {"ui_charge_list", "", "应收费用表", "", "", kChargeListSteps};
+const UITableRecipe kExpenseListUITable = {"ui_expense_list", "", "应付费用表", "", "", kExpenseListSteps};

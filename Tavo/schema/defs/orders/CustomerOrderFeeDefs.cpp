@@ -1,0 +1,151 @@
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include "Tavo/schema/defs/base/BaseSchema.h"
+#include "Tavo/schema/registry/TableData.h"
+
+// The money side of the customer order: its charges, the expense lines recorded against it,
+// and the customer statement of orders.
+
+namespace
+{
+
+// clang-format off
+// The charge kinds of the order, named warehouse_fee where the order has warehouse_in_fee.
+const ColumnSpec kOrderFeeColumns[] = {
+    {"freight", "运费", "money", 12, 80, 0x10},
+    {"pickup_fee", "提货费", "money", 12, 80, 0x10},
+    {"delivery_fee", "送货费", "money", 12, 80, 0x10},
+    {"loading_fee", "装卸费", "money", 12, 80, 0x10},
+    {"package_fee", "包装费", "money", 12, 80, 0x10},
+    {"upstairs_fee", "上楼费", "money", 12, 80, 0x10},
+    {"warehouse_fee", "进仓费", "money", 12, 80, 0x10},
+    {"agent_fee", "代理费", "money", 12, 80, 0x10},
+    {"customs_fee", "报关费", "money", 12, 80, 0x10},
+    {"manage_fee", "船厂管理费", "money", 12, 80, 0x10},
+    {"ferry_fee", "渡船费", "money", 12, 80, 0x10},
+    {"port_fee", "进港费", "money", 12, 80, 0x10},
+    {"labor_fee", "力资费", "money", 12, 80, 0x10},
+    {"storage_fee", "仓储费", "money", 12, 80, 0x10},
+    {"lift_fee", "吊装费", "money", 12, 80, 0x10},
+    {"point_fee", "点费", "money", 12, 80, 0x10},
+    {"terminal_fee", "码头费", "money", 12, 80, 0x10},
+    {"lighterage", "驳运费", "money", 12, 80, 0x10},
+    {"check_fee", "查验费", "money", 12, 80, 0x10},
+    {"sign_fee", "签单费", "money", 12, 80, 0x10},
+    {"forklift_fee", "叉车费", "money", 12, 80, 0x10},
+    {"delay_fee", "延误费", "money", 12, 80, 0x10},
+    {"fuel_fee", "燃料费", "money", 12, 80, 0x10},
+    {"bridge_fee", "桥渡费", "money", 12, 80, 0x10},
+    {"driver_subsidy", "司机补贴", "money", 12, 80, 0x10},
+    {"hotel_fee", "住宿费", "money", 12, 80, 0x10},
+    {"fixed_fee", "固定费用", "money", 12, 80, 0x10},
+    {"subsidy", "补贴费", "money", 12, 80, 0x10},
+    {"total_fee", "费用合计", "money", 12, 80, 0x10},
+};
+
+const ColumnSpec kOrderExpenseColumns[] = {
+    {"incurred_date", "发生日期", "date", 0, 100},
+    {"supplier", "供应商", "string", 128, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"r_price_type", "运费计费方式", "string", 16, 80, 0x20a, "price_type"},
+    {"r_price", "运费单价", "price", 12, 80, 0x10},
+    {"r_freight", "运费", "money", 12, 80, 0x10},
+    {"r_delivery_fee", "送货费", "money", 12, 80, 0x10},
+    {"r_agent_fee", "代理费", "money", 12, 80, 0x10},
+    {"r_customs_fee", "报关费", "money", 12, 80, 0x10},
+    {"r_manage_fee", "船厂管理费", "money", 12, 80, 0x10},
+    {"r_ferry_fee", "渡船费", "money", 12, 80, 0x10},
+    {"r_port_fee", "进港费", "money", 12, 80, 0x10},
+    {"r_labor_fee", "力资费", "money", 12, 80, 0x10},
+    {"r_storage_fee", "仓储费", "money", 12, 80, 0x10},
+    {"r_lift_fee", "吊装费", "money", 12, 80, 0x10},
+    {"r_point_fee", "点费", "money", 12, 80, 0x10},
+    {"r_terminal_fee", "码头费", "money", 12, 80, 0x10},
+    {"r_lighterage", "驳运费", "money", 12, 80, 0x10},
+    {"r_check_fee", "查验费", "money", 12, 80, 0x10},
+    {"r_sign_fee", "签单费", "money", 12, 80, 0x10},
+    {"r_forklift_fee", "叉车费", "money", 12, 80, 0x10},
+    {"r_delay_fee", "延误费", "money", 12, 80, 0x10},
+    {"r_fuel_fee", "燃料费", "money", 12, 80, 0x10},
+    {"r_bridge_fee", "桥渡费", "money", 12, 80, 0x10},
+    {"r_driver_subsidy", "司机补贴", "money", 12, 80, 0x10},
+    {"r_hotel_fee", "住宿费", "money", 12, 80, 0x10},
+    {"r_fixed_fee", "固定费用", "money", 12, 80, 0x10},
+    {"r_subsidy", "补贴费", "money", 12, 80, 0x10},
+    {"r_other_fee", "其他费", "money", 12, 80, 0x10},
+    {"r_other_fee_remark", "其他费备注", "string", 168, 120},
+    {"r_total_fee", "支出合计", "money", 12, 80, 0x10},
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+    {"update_count", "修改", "int", 12, 0, 0x10},
+    {"update_time", "修改时间", "datetime", 0, 140},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+
+// number holds the statement number yet is kept of kind date, as the service's layouts have it.
+const ColumnSpec kOrderStatementColumns[] = {
+    {"begin_end_date", "起止日期", "string", 0, 220},
+    {"statement_start_date", "起始日期", "date", 0, 120},
+    {"statement_date", "终止日期", "date", 0, 120},
+    {"number", "对账单号", "date", 16, 80},
+    {"statement_state", "状态", "string", 16, 80, 0x2, "statement_state"},
+    {"customer_name", "客户名称", "string", 64, 160, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"customer_phone", "客户电话", "string", 32, 140},
+    {"total_orders", "总票数", "int", 12, 60, 0x10},
+    {"receivable", "应收金额", "money", 12, 80, 0x10},
+    {"v_receivable", "应收已核", "money", 12, 80, 0x10},
+    {"pay_limit_date", "付款期限", "date", 0, 100},
+    {"bad_debt", "坏账", "money", 12, 80, 0x10},
+    {"verifier", "审核人", "string", 16, 60},
+    {"is_closed", "结清", "bool", 0, 60},
+    {"closed_name", "结清人", "string", 16, 60},
+    {"closed_date", "结清日期", "date", 0, 100},
+    {"closed_remark", "结清备注", "string", 128, 100},
+    {"tax_rate", "税率", "string", 16, 80, 0x2, "tax_rate"},
+    {"tax_value", "税额", "money", 12, 80, 0x10},
+    {"taxes", "税费", "money", 12, 80, 0x10},
+    {"v_taxes", "税费已核", "money", 12, 80, 0x10},
+    {"is_taxes_closed", "税款结清", "bool", 0, 80},
+    {"taxes_closed_name", "税款结清人", "string", 16, 80},
+    {"taxes_closed_date", "税款结清日期", "date", 0, 100},
+    {"taxes_closed_remark", "税款结清备注", "string", 128, 100},
+    {"remark", "备注", "string", 128, 100},
+    {"op_name", "制单人", "string", 16, 80},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+// clang-format on
+
+const UIStep kOrderExpenseSingleSteps[] = {AllOf("RZ_ORDER_EXPENSE")};
+
+// The order's own total gives way to the expense total.
+const UIStep kOrderExpenseSteps[] = {
+    AllOf("RZ_ORDER_EXPENSE"),
+    AllOf("RZ_ORDER"),
+    Remove("total_fee"),
+};
+
+const UIStep kOrderStatementItemSteps[] = {AllOf("RZ_ORDER")};
+
+const UIStep kOrderStatementSteps[] = {AllOf("RZ_ORDER_STATEMENT")};
+
+} // namespace
+
+const TableSpec kOrderFeeTable = {"RZ_ORDER_FEE", "", "订单费用信息表", "table", "table", kOrderFeeColumns};
+const TableSpec kOrderExpenseTable = {"RZ_ORDER_EXPENSE", "", "订单支出费用信息表", "table", "table",
+                                      kOrderExpenseColumns};
+const TableSpec kOrderStatementTable = {"RZ_ORDER_STATEMENT", "b", "客户对账单", "table", "",
+                                        kOrderStatementColumns};
+const UITableRecipe kOrderExpenseUITable = {"ui_table_rz_order_expense", "RZ_ORDER_EXPENSE", "订单支出信息表",
+                                            "ui_table", "rz_order_expense_mg", kOrderExpenseSteps};
+const UITableRecipe kOrderExpenseSingleUITable = {"ui_table_rz_order_expense_s", "RZ_ORDER_EXPENSE",
+                                                  "订单支出信息表", "ui_table", "", kOrderExpenseSingleSteps};
+const UITableRecipe kOrderStatementItemUITable = {"ui_table_rz_order_statement_item", "", "客户对账运单列表", "",
+                                                  "", kOrderStatementItemSteps};
+
+void CTableContainer::DefineOrderStatementUI()
+{
+    const UITableRecipe recipe = {"ui_table_rz_order_statement", "RZ_ORDER_STATEMENT", "客户对账", "ui_table",
+                                  "rz_s_order_statement_mg", kOrderStatementSteps};
+    // The order's charges are chosen by kind, captioned or not.
+    AddMoneyColumns(BuildUITable(recipe), "RZ_ORDER_FEE");
+}

@@ -1,0 +1,214 @@
+#include "Tavo/schema/defs/master/MasterSchema.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/TableData.h"
+
+// The drayage order with its write-off groups, and the order list and the unpaid and payable
+// report grids over it.
+
+namespace
+{
+
+// clang-format off
+// The order, its vehicle, driver and escort, its totals and its fees.
+const ColumnSpec kDrayageOrderColumns[] = {
+    {"department_name", "所属网点", "string", 16, 80},
+    {"number", "单号", "string", 16, 80},
+    {"damaged_count", "货损", "int", 12, 40},
+    {"update_count", "修改", "int", 12, 40},
+    {"batch_number", "发车批次", "string", 16, 80},
+    {"dispatch_time", "派车时间", "datetime", 0, 100},
+    {"p_depart_time", "计划发车时间", "datetime", 0, 100},
+    {"depart_time", "发车时间", "datetime", 0, 100},
+    {"pic_count", "照片", "int", 12, 50},
+    {.name = "line_name", .caption = "线路", .dbType = "string", .length = 32, .width = 80, .descrItem = "name"},
+    {"transport_type", "运输类型", "string", 16, 80, 0x2, "transport_type"},
+    {.name = "dispatch_station_name", .caption = "发站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
+    {.name = "dest_station_name", .caption = "到站", .dbType = "string", .length = 32, .width = 80, .codeItem = "id", .descrItem = "name"},
+    {"drayage_order_state", "状态", "string", 16, 60, 0x2, "drayage_order_state"},
+    {"is_reconciled", "对账", "bool", 0, 60},
+    {"dr_type", "业务类型", "string", 16, 60, 0x2, "dr_type"},
+    {"arrived_time", "到货日期", "datetime", 0, 140},
+    {"carrier_name", "承运商", "string", 64, 120},
+    {"carrier_phone", "承运商电话", "string", 64, 120},
+    {"vehicle_source", "车辆来源", "string", 16, 80, 0x2, "vehicle_source"},
+    {.name = "vehicle_number", .caption = "车牌号码", .dbType = "string", .length = 16, .width = 80, .fmt = 0x1000000, .descrItem = "vehicle_number"},
+    {.name = "vehicle_type", .caption = "车辆类型", .dbType = "string", .length = 32, .width = 80, .codeItem = "vehicle_type", .descrItem = "name", .lookupTable = "VEHICLE_TYPE"},
+    {.name = "driver_name", .caption = "司机", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
+    {"driver_phone", "司机手机", "string", 32, 120},
+    {"driver_idnumber", "司机身份证", "string", 64, 120},
+    {"driver_address", "司机住址", "string", 64, 160},
+    {"driver_number", "司机账号", "string", 16, 80},
+    {.name = "suppercargo_name", .caption = "押运员", .dbType = "string", .length = 16, .width = 80, .descrItem = "name"},
+    {"suppercargo_phone", "押运员电话", "string", 32, 120},
+    {"suppercargo_idnumber", "押运员身份证", "string", 64, 120},
+    {"settlement_type", "结算方式", "string", 16, 80, 0x202, "settlement_type"},
+    {"total_fee", "费用合计", "money", 12, 80},
+    {"total_orders", "总票数", "int", 12, 60},
+    {"total_piece", "总件数", "float", 12, 60},
+    {"total_weight", "总重量", "float", 12, 60},
+    {"total_volume", "总体积", "float", 12, 60},
+    {.name = "oil_card_number", .caption = "油卡卡号", .dbType = "string", .length = 32, .width = 120, .codeItem = "id", .descrItem = "number"},
+    {"remark", "备注", "string", 128, 120},
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+    {"device_number", "设备号", "string", 32, 80},
+    {"other_fee_remark", "其他费备注", "string", 64, 120},
+    {"statement_number", "对账单号", "string", 16, 80},
+    {"created_time", "创建时间", "datetime", 0, 140},
+    {"d_park_fee", "停车费", "money", 12, 80},
+    {"d_total_fee", "短驳费", "money", 12, 80},
+    {"v_d_total_fee", "短驳已核", "money", 12, 80},
+    {"d_freight", "运费", "money", 12, 80},
+    {"d_warehouse_in_fee", "进仓费", "money", 12, 80},
+    {"d_loading_fee", "装货费", "money", 12, 80},
+    {"d_unloading_fee", "卸货费", "money", 12, 80},
+    {"d_forklift_fee", "叉车费", "money", 12, 80},
+    {"d_advanced_fee", "代垫费", "money", 12, 80},
+    {"d_customs_fee", "报关费", "money", 12, 80},
+    {"d_damaged_fee", "货损赔款", "money", 12, 80},
+    {"rt_fee", "关联费", "money", 12, 80},
+    {"d_other_fee", "其他费", "money", 12, 80},
+    {"d_other_fee_remark", "其他费备注", "string", 128, 160},
+    {"c_collection_fee", "代收货款", "money", 12, 80},
+    {"c_collect", "代收运费", "money", 12, 80},
+    {"prepay", "现付", "money", 12, 80},
+    {"receipt_pay", "回付", "money", 12, 80},
+    {"monthly", "月结", "money", 12, 80},
+    {"collect", "到付", "money", 12, 80},
+    {"oil_card", "油卡", "money", 12, 80},
+    {"owed", "欠付", "money", 12, 80},
+    {"d_increase_fee", "增款", "money", 12, 80},
+    {"d_decrease_fee", "减款", "money", 12, 80},
+    {"back", "返款", "money", 12, 80},
+    {"is_closed", "结清", "bool", 0, 60},
+    {"closed_name", "结清人", "string", 16, 60},
+    {"closed_date", "结清日期", "date", 0, 100},
+    {"closed_remark", "结清备注", "string", 128, 100},
+};
+
+// The write-off groups that follow: money column and group caption. The caption need not be the
+// column's ("装车费" for the loading fee "装货费").
+const ClosedGroupSpec kDrayageOrderClosedGroups[] = {
+    {"prepay", "现付"},            {"collect", "到付"},            {"receipt_pay", "回付"},
+    {"monthly", "月结"},           {"oil_card", "油卡"},           {"owed", "欠付"},
+    {"d_damaged_fee", "货损"},     {"c_collect", "代收运费"},      {"c_collection_fee", "代收货款"},
+    {"d_freight", "运费"},         {"d_loading_fee", "装车费"},    {"d_unloading_fee", "卸货费"},
+    {"d_forklift_fee", "叉车费"},  {"d_park_fee", "停车费"},       {"d_warehouse_in_fee", "进仓费"},
+    {"d_advanced_fee", "代垫费"},  {"d_customs_fee", "报关费"},    {"d_other_fee", "其他费"},
+};
+
+// The caption "备 注" is the service's own spelling.
+const ColumnSpec kDrayageOrderTailColumns[] = {
+    {"v_back", "返款已核", "money", 12, 80},
+    {"v_amount", "已核金额", "money", 12, 80},
+    {"r_amount", "结余", "money", 12, 80},
+    {"split_type", "拆单", "string", 16, 80, 0x202, "split_type"},
+    {"r_piece", "件数", "float", 12, 80},
+    {"r_weight", "重量", "float", 12, 80},
+    {"r_volume", "体积", "float", 12, 80},
+    {"trips", "趟数", "float", 12, 80},
+    {"is_d_warehouse_in_fee", "进仓费同步", "bool", 0, 80},
+    {"is_d_advanced_fee", "代垫费同步", "bool", 0, 80},
+    {"damaged_amount", "货损数量", "float", 12, 80},
+    {"damaged_remark", "货损说明", "string", 128, 160},
+    {"d_remark", "备 注", "string", 128, 160},
+    {"s_number", "运单单号", "string", 0, 120},
+    {.name = "line_number", .caption = "线路编码", .dbType = "string", .length = 32, .width = 80, .descrItem = "number"},
+};
+// clang-format on
+
+const TableSpec kDrayageOrderTable = {"RZ_DRAYAGE_ORDER",   "rz_drayage_mg", "短驳记录", "table", "",
+                                      kDrayageOrderColumns, 0x80000000};
+
+const UIStep kDrayageOrderSteps[] = {
+    AllOf("RZ_DRAYAGE_ORDER"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignee_name"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignee_phone"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignee_contact"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignee_address"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_name"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_contact"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_phone"),
+    ColumnOf("RZ_SHIPPING_ORDER", "consignor_address"),
+    ColumnOf("RZ_SHIPPING_ORDER", "goods_name"),
+    Own("s_remark", "运单备注", "string", 160),
+};
+
+// The payment splits of the order beside their unpaid parts, which are the report's own
+// columns, not the order's write-off columns of the same names.
+const UIStep kDrayageOrderUnpaySteps[] = {
+    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),   ColumnOf("RZ_DRAYAGE_ORDER", "prepay"),
+    Own("n_prepay", "现付未付", "money", 80),      ColumnOf("RZ_DRAYAGE_ORDER", "receipt_pay"),
+    Own("n_receipt_pay", "回付未付", "money", 80), ColumnOf("RZ_DRAYAGE_ORDER", "monthly"),
+    Own("n_monthly", "月结未付", "money", 80),     ColumnOf("RZ_DRAYAGE_ORDER", "collect"),
+    Own("n_collect", "到付未付", "money", 80),     ColumnOf("RZ_DRAYAGE_ORDER", "oil_card"),
+    Own("total_fee", "费用合计", "money", 80),     Own("v_total_fee", "已付合计", "money", 80),
+    Own("n_total_fee", "未付合计", "money", 80),   Own("n_oil_card", "油卡未付", "money", 80),
+    Own("total_orders", "总票数", "int", 60),      Own("piece", "总件数", "float", 80),
+    Own("weight", "总重量", "float", 80),          Own("volume", "总体积", "float", 80),
+};
+
+// Each fee with its written-off and open part. The damage triple keeps the names the service's
+// report asks for, which the order does not define, so it adds nothing.
+const UIStep kDrayagePayableSteps[] = {
+    ColumnOf("RZ_DRAYAGE_ORDER", "driver_name"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "carrier_name"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_freight"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_freight"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_freight"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_loading_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_loading_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_loading_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_unloading_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_unloading_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_unloading_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_forklift_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_forklift_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_forklift_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_warehouse_in_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_warehouse_in_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_warehouse_in_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_park_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_park_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_park_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_advanced_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_advanced_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_advanced_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_customs_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_customs_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_customs_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "d_other_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_d_other_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_d_other_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "damaged_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "v_damaged_fee"),
+    ColumnOf("RZ_DRAYAGE_ORDER", "n_damaged_fee"),
+    Own("v_d_total_fee", "已付合计", "money", 80),
+    Own("n_d_total_fee", "未付合计", "money", 80),
+    Own("pic_count", "照片", "int", 50),
+};
+
+} // namespace
+
+const UITableRecipe kDrayageOrderUITable = {
+    "ui_table_rz_drayage_order", "RZ_DRAYAGE_ORDER", "短驳记录", "ui_table",
+    "rz_drayage_order_mg",       kDrayageOrderSteps};
+const UITableRecipe kDrayageOrderUnpayUITable = {
+    "ui_table_drayage_order_unpay", "RZ_DRAYAGE_ORDER",     "短驳未付报表", "ui_table",
+    "rz_drayage_order_unpay",       kDrayageOrderUnpaySteps};
+const UITableRecipe kDrayagePayableUITable = {"ui_table_drayage_payable",
+                                              "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+                                              "短驳应付报表",
+                                              "ui_table",
+                                              "rz_drayage_payable",
+                                              kDrayagePayableSteps};
+
+void CTableContainer::DefineDrayageOrder()
+{
+    CControlItem* table = RegisterTable(kDrayageOrderTable);
+    AddClosedGroups(table, kDrayageOrderClosedGroups);
+    AppendColumns(table, kDrayageOrderTailColumns);
+}

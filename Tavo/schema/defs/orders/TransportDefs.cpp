@@ -1,0 +1,298 @@
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include "Tavo/schema/defs/orders/OrderTransportSchema.h"
+#include "Tavo/schema/registry/TableData.h"
+
+// Transports of T orders, transport rounds of the loading workbench with their fee lines, and
+// the expenses claimed for a transport. The round writes its settlement columns out by hand:
+// they have no unsettled column, unlike a write-off group.
+
+namespace
+{
+
+// clang-format off
+const ColumnSpec kTransportColumns[] = {
+    {"t_number", "运输单号", "string", 32, 80},
+    {"supplier_number", "供应商单号", "string", 32, 80},
+    {"dispatch_station_name", "发站", "string", 32, 80},
+    {"dest_station_name", "到站", "string", 32, 80},
+    {"batch_number", "发车批次", "string", 16, 80},
+    {"t_t", "运输类型", "string", 1, 80, 0x2, "t_t"},
+    {"making_time", "制单时间", "datetime", 0, 100},
+    {"disp_time", "发车时间", "datetime", 0, 100},
+    {"arrived_time", "到货时间", "datetime", 0, 100},
+    {"supplier", "供应商", "string", 64, 120, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"supplier_phone", "供应商电话", "string", 64, 120},
+    {"b_t", "业务类型", "string", 1, 80, 0x2, "b_t"},
+    {"is_temp", "临调", "bool", 16, 80},
+    {"t_s", "状态", "string", 16, 80, 0x2, "transport_order_state"},
+    {"driver_name", "司机", "string", 16, 80},
+    {"driver_phone", "司机电话", "string", 32, 80},
+    {"vehicle_number", "车牌号码", "string", 32, 80},
+    {"vehicle_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name"},
+    {"has_back", "返空箱", "bool", 0, 60},
+    {"r_piece", "件数", "piece", 0, 80},
+    {"r_weight", "重量", "weight", 0, 80},
+    {"r_volume", "体积", "volume", 0, 80},
+    {"r_freight", "运费", "money", 0, 80},
+    {"r_pickup_fee", "提货费", "money", 0, 80},
+    {"r_delivery_fee", "送货费", "money", 0, 80},
+    {"r_warehouse_in_fee", "进仓费", "money", 0, 80},
+    {"r_advanced_fee", "代垫费", "money", 0, 80},
+    {"r_other_fee", "其它费用", "money", 0, 80},
+    {"r_other_fee_remark", "其他费备注", "string", 128, 160},
+    {"r_total_fee", "费用合计", "money", 0, 80},
+    {"v_r_total_fee", "费用已核", "money", 0, 80},
+    {"is_verified", "审核", "bool", 0, 60},
+    {"is_closed", "结清", "string", 0, 60},
+    {"max_weight", "载重", "float", 0, 80},
+    {"max_volume", "容积", "float", 0, 80},
+    {"remark", "备注", "string", 128, 160},
+    {"created_time", "创建时间", "datetime", 0, 160},
+};
+
+const ColumnSpec kTransportRelateOrderColumns[] = {
+    {"t_s", "状态", "string", 16, 80, 0x2, "transport_order_state"},
+    {"arrived_time", "到货时间", "datetime", 0, 100},
+    {"split_type", "拆单", "string", 16, 80, 0x202, "split_type"},
+    {"r_piece", "件数", "piece", 0, 80},
+    {"r_weight", "重量", "weight", 0, 80},
+    {"r_volume", "体积", "volume", 0, 80},
+    {"r_remark", "备注", "string", 128, 120},
+    {"created_time", "创建时间", "datetime", 0, 160},
+};
+
+const ColumnSpec kTransportRoundColumns[] = {
+    {"t_number", "单号", "string", 16, 80},
+    {"damaged_count", "货损", "int", 0, 40},
+    {"update_count", "修改", "int", 0, 40},
+    {"b_number", "发车批次", "string", 16, 80},
+    {"m_time", "制单时间", "datetime", 0, 140},
+    {"d_time", "发车时间", "datetime", 0, 140},
+    {"a_time", "到货日期", "datetime", 0, 140},
+    {"origin", "发站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
+    {"dest", "到站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
+    {"t_state", "状态", "string", 16, 60, 0x2, "transport_order_state"},
+    {"is_reconciled", "对账", "bool", 0, 60},
+    {"t_type", "业务类型", "string", 16, 60, 0x2, "transport_type"},
+    {"carrier", "承运商", "string", 64, 120},
+    {"v_number", "车号", "string", 16, 80, 0x1000000, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"v_type", "车型", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "vehicle_type", "name", "VEHICLE_TYPE"},
+    {"v_source", "车源", "string", 16, 80, 0x2, "vehicle_source"},
+    {"d_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"d_phone", "司机手机", "string", 32, 120},
+    {"freight", "运费", "money", 0, 80},
+    {"other_fee", "其他费", "money", 0, 80},
+    {"total_fee", "费用合计", "money", 0, 80},
+    {"v_total_fee", "费用已核", "money", 0, 80},
+    {"total_orders", "总票数", "int", 0, 60},
+    {"total_piece", "总件数", "float", 0, 60},
+    {"total_weight", "总重量", "float", 0, 60},
+    {"total_volume", "总体积", "float", 0, 60},
+    {"oil_card_number", "油卡卡号", "string", 32, 120, 0, nullptr, 0, 0, nullptr, "id", "number"},
+    {"remark", "备注", "string", 128, 120},
+    {"is_verified", "审核", "bool", 0, 40},
+    {"verifier", "审核人", "string", 16, 60},
+    {"verified_date", "审核日期", "datetime", 0, 140},
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+    {"other_fee_remark", "其他费备注", "string", 64, 120},
+    {"statement_number", "对账单号", "string", 16, 80},
+    {"created_time", "创建时间", "datetime", 0, 140},
+    {"collection_fee", "代收货款", "money", 0, 80},
+    {"collect_freight", "代收运费", "money", 0, 80},
+    {"d_damaged_fee", "破损赔款", "money", 0, 80},
+    {"prepay", "现付", "money", 0, 80},
+    {"receipt_pay", "回付", "money", 0, 80},
+    {"monthly", "月结", "money", 0, 80},
+    {"collect", "到付", "money", 0, 80},
+    {"oil_card", "油卡", "money", 0, 80},
+    {"back", "返款", "money", 0, 80},
+    {"is_closed", "结清", "bool", 0, 60},
+    {"closed_name", "结清人", "string", 16, 60},
+    {"closed_date", "结清日期", "date", 0, 100},
+    {"closed_remark", "结清备注", "string", 128, 100},
+    {"v_prepay", "现付已核", "money", 0, 80},
+    {"is_prepay_closed", "现付状态", "bool", 0, 80},
+    {"prepay_closed_name", "现付结清人", "string", 16, 80},
+    {"prepay_closed_date", "现付结清日期", "date", 0, 100},
+    {"prepay_closed_remark", "现付结清备注", "string", 128, 100},
+    {"v_collect", "到付已核", "money", 0, 80},
+    {"is_collect_closed", "到付状态", "bool", 0, 80},
+    {"collect_closed_name", "到付结清人", "string", 16, 80},
+    {"collect_closed_date", "到付结清日期", "date", 0, 100},
+    {"collect_closed_remark", "到付结清备注", "string", 128, 100},
+    {"v_receipt_pay", "回付已核", "money", 0, 80},
+    {"is_receipt_pay_closed", "回付状态", "bool", 0, 80},
+    {"receipt_pay_closed_name", "回付结清人", "string", 16, 80},
+    {"receipt_pay_closed_date", "回付结清日期", "date", 0, 100},
+    {"receipt_pay_closed_remark", "回付结清备注", "string", 128, 100},
+    {"v_monthly", "月结已核", "money", 0, 80},
+    {"is_monthly_closed", "月结状态", "bool", 0, 80},
+    {"monthly_closed_name", "月结结清人", "string", 16, 80},
+    {"monthly_closed_date", "月结结清日期", "date", 0, 100},
+    {"monthly_closed_remark", "月结结清备注", "string", 128, 100},
+    {"v_oil_card", "油卡已核", "money", 0, 80},
+    {"is_oil_card_closed", "油卡状态", "bool", 0, 80},
+    {"oil_card_closed_name", "油卡结清人", "string", 16, 80},
+    {"oil_card_closed_date", "油卡结清日期", "date", 0, 100},
+    {"oil_card_closed_remark", "油卡结清备注", "string", 128, 100},
+    {"v_collect_freight", "代收运费已核", "money", 0, 80},
+    {"is_collect_freight_closed", "代收运费结清", "bool", 0, 40},
+    {"collect_freight_closed_name", "代收运费结清人", "string", 16, 60},
+    {"collect_freight_closed_date", "代收运费结清日期", "date", 0, 100},
+    {"collect_freight_closed_remark", "代收运费结清备注", "string", 128, 100},
+    {"v_collection_fee", "代收货款已核", "money", 0, 80},
+    {"is_collection_fee_closed", "代收货款结清", "bool", 0, 40},
+    {"collection_fee_closed_name", "代收货款结清人", "string", 16, 60},
+    {"collection_fee_closed_date", "代收货款结清日期", "date", 0, 100},
+    {"collection_fee_closed_remark", "代收货款结清备注", "string", 128, 100},
+    {"v_damaged_fee", "货损已核", "money", 0, 80},
+    {"v_back", "返款已核", "money", 0, 80},
+    {"v_amount", "已核金额", "money", 0, 80},
+    {"r_amount", "结余", "money", 0, 80},
+};
+
+const ColumnSpec kTransportFeeColumns[] = {
+    {"origin", "发站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
+    {"dest", "到站", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name"},
+    {"r_piece", "件数", "float", 0, 60},
+    {"r_weight", "重量", "float", 0, 60},
+    {"r_volume", "体积", "float", 0, 60},
+    {"split_type", "拆单", "string", 16, 80, 0x2, "split_type"},
+    {"r_price_type", "计价方式", "string", 32, 80, 0x20a, "price_type"},
+    {"r_price", "单价", "price", 0, 80},
+    {"r_total_fee", "费用合计", "money", 0, 80},
+    {"v_r_total_fee", "费用已核", "money", 0, 80},
+    {"r_freight", "运费", "money", 0, 80},
+    {"r_depart_fee", "出车费", "money", 0, 80},
+    {"r_s_price", "起步费", "float", 0, 80},
+    {"r_s_value", "起步数量", "float", 0, 80},
+    {"r_pickup_fee", "提货费", "money", 0, 80},
+    {"r_delivery_fee", "送货费", "money", 0, 80},
+    {"r_packing_fee", "包装费", "money", 0, 80},
+    {"r_point_fee", "点费", "money", 0, 80},
+    {"r_insurance", "保费", "money", 0, 80},
+    {"r_w_in_fee", "进仓费", "money", 0, 80},
+    {"r_storage_fee", "仓储费", "money", 0, 80},
+    {"r_upstairs_fee", "上楼费", "money", 0, 80},
+    {"r_entry_fee", "进门费", "money", 0, 80},
+    {"r_advanced_fee", "代垫费", "money", 0, 80},
+    {"r_loading_fee", "装车费", "money", 0, 80},
+    {"r_unloading_fee", "卸货费", "money", 0, 80},
+    {"r_goods_value", "物品价值", "money", 0, 80},
+    {"r_forklift_fee", "叉车费", "money", 0, 80},
+    {"r_customs_fee", "报关费", "money", 0, 80},
+    {"r_pallet_fee", "托盘费", "money", 0, 80},
+    {"r_road_fee", "过路费", "money", 0, 80},
+    {"r_sorting_fee", "分拣费", "money", 0, 80},
+    {"r_palletizing_fee", "打托费", "money", 0, 80},
+    {"r_process_fee", "加工费", "money", 0, 80},
+    {"r_materials_fee", "材料费", "money", 0, 80},
+    {"r_in_fee", "入库费", "money", 0, 80},
+    {"r_out_fee", "出库费", "money", 0, 80},
+    {"r_labeling_fee", "贴标签费", "money", 0, 80},
+    {"r_unstuffing_fee", "掏箱费", "money", 0, 80},
+    {"r_manage_fee", "管理费", "money", 0, 80},
+    {"r_express_fee", "快递费", "money", 0, 80},
+    {"r_damaged_fee", "货损赔款", "money", 0, 80},
+    {"r_other_fee", "其它费用", "money", 0, 80},
+    {"r_other_fee_remark", "其他费备注", "string", 128, 160},
+    {"is_closed", "结清", "bool", 0, 60},
+    {"closed_name", "结清人", "string", 16, 60},
+    {"closed_date", "结清日期", "date", 0, 100},
+    {"closed_remark", "结清备注", "string", 128, 100},
+};
+
+const ColumnSpec kTransportExpenseColumns[] = {
+    {"is_closed", "结清", "bool", 0, 40},
+    {"op_date", "报销日期", "date", 0, 100},
+    {"department_name", "所属网点", "string", 32, 80},
+    {"t_number", "运输单号", "string", 32, 80},
+    {"vehicle_number", "车牌", "string", 16, 80, 0x1000000, nullptr, 0, 0, nullptr, nullptr, "vehicle_number"},
+    {"driver_name", "司机", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "driver_name"},
+    {"fee_name", "费用类型", "string", 32, 80},
+    {"price", "单价", "float", 0, 80},
+    {"quantity", "数量", "float", 0, 80},
+    {"unit", "单位", "string", 8, 80},
+    {"amount", "金额", "money", 0, 80},
+    {"v_amount", "已核", "money", 0, 80},
+    {"claimant", "报销人", "string", 16, 80, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
+    {"op_name", "制单人", "string", 16, 80},
+    {"op", "制单人", "string", 16, 80},
+    {"accounting_voucher", "会计凭证", "string", 64, 80},
+    {"remark", "备注", "string", 128, 120},
+    {"created_time", "创建时间", "datetime", 0, 140},
+};
+
+const UIStep kTransportSteps[] = {AllOf("RZ_TRANSPORT")};
+
+// A carried T order with its cargo, its expense, the transport and its fee collections; the
+// cargo quantities give way to the carried part of the order.
+const UIStep kTransportRelateOrderSteps[] = {
+    AllOf("RZ_TRANSPORT_RELATE_ORDER"),
+    AllOf("RZ_T_ORDER"),
+    AllOf("RZ_T_ORDER_CARGO_LIST"),
+    AllOf("RZ_T_ORDER_EXPENSE"),
+    AllOf("RZ_TRANSPORT"),
+    Remove("piece"),
+    Remove("weight"),
+    Remove("volume"),
+    Remove("f_weight"),
+    Own("s_freight", "订单运费", "money", 80),
+    Own("s_total_fee", "订单收入", "money", 80),
+    ColumnOf("RZ_T_ORDER_FEE", "collect"),
+    ColumnOf("RZ_T_ORDER_FEE", "v_collect"),
+    ColumnOf("RZ_T_ORDER_FEE", "collection_fee"),
+    ColumnOf("RZ_T_ORDER_FEE", "v_collection_fee"),
+    Own({"statement_state", "对账状态", "string", 0, 80, 0x2, "statement_state"}),
+    Own("statement_number", "对账单号", "string", 80),
+};
+
+const UIStep kTransportRoundSteps[] = {AllOf("RZ_TRANSPORT_ROUND")};
+
+// The waybills of a round without their money, state and counter columns, then the round's and
+// the fee line's columns, money included.
+const UIStep kTransportFeeSteps[] = {
+    AllOf("RZ_SHIPPING_ORDER"),
+    Strip(),
+    AllOf("RZ_TRANSPORT_ROUND"),
+    AllOf("RZ_TRANSPORT_FEE"),
+};
+
+const UIStep kTransportExpenseSteps[] = {AllOf("RZ_TRANSPORT_EXPENSE")};
+// clang-format on
+
+const TableSpec kTransportFeeTable = {
+    "RZ_TRANSPORT_FEE", "transport_round_mg", "支出费用表", "table", "table", kTransportFeeColumns,
+    0x80000000};
+
+} // namespace
+
+const TableSpec kTransportTable = {"RZ_TRANSPORT", "o", "运输信息", "table", "", kTransportColumns};
+const TableSpec kTransportRelateOrderTable = {"RZ_TRANSPORT_RELATE_ORDER", "o", "运输货物信息", "table", "",
+                                              kTransportRelateOrderColumns};
+const TableSpec kTransportRoundTable = {
+    "RZ_TRANSPORT_ROUND", "transport_round_mg", "运输记录", "table", "", kTransportRoundColumns, 0x80000000};
+const TableSpec kTransportExpenseTable = {"RZ_TRANSPORT_EXPENSE",  "de", "报销费用", "table", "",
+                                          kTransportExpenseColumns};
+
+const UITableRecipe kTransportUITable = {"ui_table_transport", "", "运输单信息", "", "", kTransportSteps};
+const UITableRecipe kTransportRelateOrderUITable = {
+    "ui_table_transport_relate_order", "", "运输货物信息", "", "", kTransportRelateOrderSteps};
+const UITableRecipe kTransportRoundUITable = {
+    "ui_table_rz_transport_round", "RZ_TRANSPORT_ROUND", "运输记录", "ui_table",
+    "transport_round_mg",          kTransportRoundSteps};
+const UITableRecipe kTransportFeeUITable = {
+    "ui_table_rz_transport_fee", "RZ_TRANSPORT_FEE", "运输记录", "ui_table",
+    "transport_round_mg",        kTransportFeeSteps};
+const UITableRecipe kTransportExpenseUITable = {
+    "ui_table_rz_transport_expense", "RZ_TRANSPORT_EXPENSE", "报销费用", "ui_table",
+    "transport_expense_mg",          kTransportExpenseSteps};
+
+void CTableContainer::DefineTransportFee()
+{
+    // Held from the append to the last column, like the T-order tables.
+    CLockGuard guard(m_lock);
+    RegisterTable(kTransportFeeTable);
+}

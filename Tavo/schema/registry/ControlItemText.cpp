@@ -1,0 +1,30 @@
+#include "Tavo/schema/registry/ControlItemText.h"
+
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+CString ItemTextToGbk(const std::string& utf8)
+{
+    // ASCII reads the same in both encodings; only other text goes through the converter.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+    return ascii ? CString(utf8) : CString(platform::Utf8ToGbkString(utf8));
+}
+
+bool IsNumericItemKind(const std::string& dbType)
+{
+    static constexpr std::array<std::string_view, 6> kNumeric = {"int",    "float",  "price",
+                                                                 "weight", "volume", "money"};
+    return std::find(kNumeric.begin(), kNumeric.end(), std::string_view(dbType)) != kNumeric.end();
+}
+
+CString TrimItemNumber(const CString& text, size_t limit)
+{
+    char buffer[32] = {};
+    text.str().copy(buffer, std::min<size_t>(limit, sizeof buffer - 1));
+    TrimNumberZeros(buffer);
+    return CString(buffer);
+}

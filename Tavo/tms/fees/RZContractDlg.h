@@ -1,0 +1,41 @@
+#pragma once
+// CRZContractDlg: the base of the contract header dialogs: the header form above the grid of
+// the contract's items, which it reloads after the header was loaded or saved and after an
+// import; the project cascade; the oil-price ranges of the contract; the item editor opened
+// for a new item or a row.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+class CRZContractDlg : public CRZBaseDlg
+{
+  public:
+    explicit CRZContractDlg(CWnd* owner);
+
+    BOOL OnInitDialog() override;
+    void OnImported() override;
+    // Excel items join this contract; a contract not yet saved takes none.
+    void ImportFromExcel(int code, int id) override;
+    // 添加: a new item of this contract, once the contract is saved.
+    void OnAdd(int code, int id) override;
+    // Enter in the item grid: that item, to look at.
+    void OnListActivate(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+    void UpdateButtons() override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void OnQueryFinished(int code, const char* tag) override;
+
+    // The contract's items into the item grid; nothing for a contract not yet saved.
+    void ReloadItems();
+    // Mode 1 a new item, 2 or 3 the item grid's current row; modal.
+    void OpenItemDialog(int mode);
+    // The oil-price ranges of this contract, modal.
+    void OpenOilLink();
+
+    // The path that lists the items of one contract.
+    CString m_itemQueryPath;
+
+  protected:
+    [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
+    [[nodiscard]] bool IsSavedContract() const;
+};

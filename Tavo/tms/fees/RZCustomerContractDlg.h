@@ -1,0 +1,18 @@
+#pragma once
+// CRZCustomerContractDlg: "客户合同信息", the header dialog of a master-data customer contract:
+// project, customer, supplier and validity above the grid of the contract's items, the bottom
+// buttons by right.
+
+#include "Tavo/tms/fees/RZContractDlg.h"
+
+class CRZCustomerContractDlg : public CRZContractDlg
+{
+  public:
+    explicit CRZCustomerContractDlg(CWnd* owner);
+
+    BOOL OnInitDialog() override;
+    // Two rows of header fields, the item grid with the buttons above it, the bottom buttons.
+    void BuildLayout();
+    // 添加, 删除, 修改, 保存 and 作废 by right, 打印 and 退出.
+    void AddButtonRow();
+};

@@ -1,0 +1,24 @@
+#pragma once
+// CRZTMSRateMgSubDlg: the page "费率管理" of all tariffs: a period and tariff-code query, the
+// list, and new, delete, disable and enable by the user's rights.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZTMSRateMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "tms_rate_mg";
+
+    explicit CRZTMSRateMgSubDlg(CWnd* parent);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // Command 1900 and F5: a new tariff in its editor.
+    void OnNew(int code, int id) override;
+    // Enter or a double click: the current tariff in its editor.
+    void OnListActivate(int code, int listId) override;
+    // Only disabled tariffs are deleted.
+    void DeleteRecord(int code, int id) override;
+    // 新建, 删除, 停用 and 启用 by the user's rights, from the list's left edge.
+    void AddPageButtons(CControlItem* list);
+};

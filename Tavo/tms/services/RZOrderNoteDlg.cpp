@@ -1,0 +1,109 @@
+#include "Tavo/tms/services/RZOrderNoteDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/services/OrderNoteKinds.h"
+
+namespace
+{
+
+constexpr int kNoteMargin = 20;
+constexpr int kNoteCaption = 60;
+constexpr int kNoteLevelWidth = 200;
+// Pick-only combo.
+constexpr UINT kNoteLevelFlags = 0x1202;
+// Multi-line text in which Enter starts a new line instead of moving on.
+constexpr UINT kNoteRemarkFlags = 0x3000;
+constexpr UINT kNoteWrapAlign = 0x8000000;
+
+} // namespace
+
+CRZOrderNoteDlg::CRZOrderNoteDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "看板信息";
+    m_buttonMargin[1] = 10;
+    m_buttonMargin[3] = 50;
+}
+
+void CRZOrderNoteDlg::ApplyNoteKind()
+{
+    const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
+    if (kind == nullptr)
+        return;
+    m_apiPaths[0] = kind->queryPath;
+    m_apiPaths[2] = kind->insertPath;
+    m_apiPaths[4] = kind->updatePath;
+}
+
+void CRZOrderNoteDlg::SaveForm(int code, int id)
+{
+    if (m_apiPaths[2].IsEmpty())
+        return;
+    CRZBaseDlg::SaveForm(code, id);
+}
+
+BOOL CRZOrderNoteDlg::OnInitDialog()
+{
+    ApplyNoteKind();
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZOrderNoteDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    m_buttonMargin[0] = kNoteMargin;
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int T = m_buttonMargin[1];
+    const int R = FitTextHeight(40);
+    const int F = W - 2 * kNoteMargin - 80;
+    const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
+    const UITableDef* table = kind != nullptr ? theTableContainer.FindUITable(kind->formUITable) : nullptr;
+
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "container";
+    form->db_type = "table";
+    AddItem(form);
+
+    const auto addHidden = [&](const char* name, const CString& value) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->db_type = "id";
+        hidden->value = value;
+        if (!form->AddChild(hidden))
+            delete hidden;
+    };
+    if (kind != nullptr)
+        addHidden(kind->ownerField, m_record.GetValue(kind->ownerField));
+    addHidden("id", CString());
+    AddDepartmentItem(form);
+
+    auto* level = new CControlItem;
+    level->name = "level";
+    (void)ApplyColumnDef(level, table, "combo", kNoteMargin, T, kNoteCaption, kNoteLevelWidth, R, true);
+    level->fmt |= kNoteLevelFlags;
+    level->namealign = 0x20000000;
+    level->value = "2";
+    level->default_value = "2";
+    if (!form->AddChild(level))
+        delete level;
+
+    auto* remark = new CControlItem;
+    remark->name = "remark";
+    (void)ApplyColumnDef(remark, table, "edit", kNoteMargin, T + R, kNoteCaption, F, 6 * R, true);
+    if (const CControlItem* column = table != nullptr ? table->FindColumn("remark") : nullptr)
+        remark->length = column->length;
+    remark->fmt |= kNoteRemarkFlags;
+    remark->valuealign = kNoteWrapAlign;
+    remark->namealign = 0x22000000;
+    if (!form->AddChild(remark))
+        delete remark;
+
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}

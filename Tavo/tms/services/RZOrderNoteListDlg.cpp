@@ -1,0 +1,92 @@
+#include "Tavo/tms/services/RZOrderNoteListDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/services/OrderNoteKinds.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kNoteListRowHeight = 140;
+constexpr UINT kNoteListWrapLeft = 0x19000000;
+constexpr UINT kNoteListTimeLeft = 0x18000000;
+
+} // namespace
+
+CRZOrderNoteListDlg::CRZOrderNoteListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "看板信息";
+    m_mainListName = kNoteList;
+    m_buttonMargin[0] = 10;
+    m_buttonMargin[1] = 10;
+    // Any note may go, invalidated or not.
+    m_deleteInvalidOnly = false;
+}
+
+void CRZOrderNoteListDlg::ApplyNoteKind()
+{
+    const OrderNoteKind* kind = FindOrderNoteKind(m_tableName.str().c_str());
+    if (kind == nullptr)
+        return;
+    m_apiPaths[0] = kind->queryPath;
+    m_apiPaths[2] = kind->insertPath;
+    m_apiPaths[4] = kind->updatePath;
+    m_apiPaths[9] = kind->deletePath;
+    m_ownerField = kind->ownerField;
+}
+
+BOOL CRZOrderNoteListDlg::OnInitDialog()
+{
+    ApplyNoteKind();
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetRowHeight(kNoteListRowHeight);
+    QueryNotes();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZOrderNoteListDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int L = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    AddButtonItem("small_button", "删除", 1903, L, T, 70, 24);
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kNoteList;
+    // One column set serves both kinds: the two note tables have the same columns.
+    list->ui_table = "ui_table_dispatch_note";
+    list->table_name = m_tableName;
+    list->fmt |= 0x1000;
+    list->namealign = 0x10000000;
+    list->grid_color = RGB(22, 127, 175);
+    list->name_rc.SetRect(L, T + 32, L, T + 32);
+    list->value_rc.SetRect(L, T + 32, W - L, H - T - 32);
+    AddItem(list);
+    CreateItem(list);
+    AlignListColumns(list);
+    if (CControlItem* remark = list->FindItemSz("remark"))
+        remark->valuealign = kNoteListWrapLeft;
+    if (CControlItem* created = list->FindItemSz("created_time"))
+        created->valuealign = kNoteListTimeLeft;
+    GetOrAddTableContainer(*list);
+}
+
+void CRZOrderNoteListDlg::QueryNotes()
+{
+    if (m_ownerField.IsEmpty() || m_apiPaths[0].IsEmpty())
+        return;
+    const CString owner = m_record.GetValue(m_ownerField);
+    if (owner.IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.AddChild(m_ownerField.str(), owner.str());
+    SendQuery(m_apiPaths[0], kNoteList, &params, 0, GetPageSize(), 0);
+}

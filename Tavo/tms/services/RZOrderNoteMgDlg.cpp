@@ -1,0 +1,6 @@
+#include "Tavo/tms/services/RZOrderNoteMgDlg.h"
+
+CRZOrderNoteMgDlg::CRZOrderNoteMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "看板信息";
+}

@@ -1,0 +1,210 @@
+#include "Tavo/tms/services/RZTMSArrivedTransportOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kArrivedX = 10;
+constexpr int kArrivedY = 8;
+constexpr int kArrivedListY = kArrivedY + 45 + kListCaptionHeight;
+
+constexpr const char* kArrivedColumns[] = {
+    "dispatch_time",      "number",          "department_name",   "days_out",          "is_verified",
+    "need_insurance",     "damaged_count",   "transport_order_state", "transport_type", "dispatch_station_name",
+    "dest_station_name",  "vehicle_number",  "driver_name",       "driver_phone",      "freight",
+    "prepay",             "collect",         "v_collect",         "is_collect_closed", "is_collect_closed_remark",
+    "receipt_pay",        "oil_card",        "oil_card_number",   "total_piece",       "total_weight",
+    "total_volume",       "total_orders",    "out_type",          "consignee_name",    "consignee_contact",
+    "consignee_address",  "consignee_phone", "consignor_address", "consignor_phone",   "consignor_name",
+    "insured_amount",     "loading_fee",     "forklift_fee",      "settlement_type",   "loading_header_name",
+    "requirement",        "remark",          "batch_number"};
+
+} // namespace
+
+CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceVerificationSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_TRANSPORT_ORDER";
+    m_mainListName = kList;
+    m_stateField = "transport_order_state";
+    m_apiPaths[0] = "/api/queryInboundRZTransportOrder";
+    m_arrivalPath = "/api/arrivedInboundRZTransportOrder";
+    m_cancelArrivalPath = "/api/unarrivedInboundRZTransportOrder";
+    m_profileSection = "/tms/arrived_transport_order_mg";
+    m_queryType = "sum";
+    m_pagingMode = 1;
+    m_dcMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSArrivedTransportOrderMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSArrivedTransportOrderMgSubDlg::OnInitDialog()
+{
+    CRZFinanceVerificationSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_dest_transport_order", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSArrivedTransportOrderMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
+    for (const char* column : kArrivedColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int l = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight;
+    const int t = kArrivedY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kArrivedX + AddDateRange(bar, "派车时间从:", l, d, kArrivedX, t, h, false);
+    const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_transport_order");
+    const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
+    const struct {
+        const char* name;
+        const char* kind;
+        int captionWidth;
+    } items[] = {{"vehicle_number", "edit", l - 20}, {"driver_name", "edit", l - 20},
+                 {"transport_order_state", "combo", l - 30}};
+    for (const auto& field : items) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const int next = ApplyColumnDef(item, fields, field.kind, x, t, field.captionWidth, d, h, true);
+        item->namealign = 0x20000000;
+        if (field.kind == std::string("edit"))
+            item->length = 64;
+        else
+            item->fmt = 0x1203;
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, t, l - 20, d, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, t, h);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = "ui_table_rz_transport_order";
+        list->table_name = m_tableName;
+        list->displayname = "到车记录:";
+        list->fmt = 0x20001130;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kArrivedX, kArrivedListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kArrivedX, kArrivedListY);
+    list->name_rc.SetRect(kArrivedX, kArrivedListY - kListCaptionHeight, kArrivedX + 100, kArrivedListY);
+    AddLayoutButtons(list, true);
+    AddToolButtons(list);
+    AddExcelButtons(list, 1, kArrivedListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZFinanceVerificationSubDlg::OnLayout();
+}
+
+void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    // After the list's caption, which the check box would otherwise cover.
+    int x = AddShowSelectedOnlyCheck(list->name_rc.right + 4, list->value_rc.top - kListCaptionHeight + 2);
+    if (CControlItem* box = FindItem("show_select_only"))
+        MakeListPageWindow(*this, box);
+    // The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
+    const int afterTracking = HasPermission("track_new") ? 8 : 0;
+    const ListToolbarButton buttons[] = {
+        {1910, "运输跟踪", "track_new"},
+        {1921, "到货确认", "rz_inbound_transport_ordr_arrived", afterTracking},
+        {1922, "取消到货", "rz_inbound_transport_order_cancel_arrived"},
+        {1810, "到付核销", "verification_arrived_collect"},
+        {1811, "到付结清", "close_arrived_collect"},
+        {1812, "取消到付结清", "unclose_arrived_collect", 0, 40},
+    };
+    (void)PlaceListToolbar(*this, *list, x, buttons, std::size(buttons));
+}
+
+void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()
+{
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    int invalid = 0;
+    int loaded = 0;
+    int working = 0;
+    int arrived = 0;
+    int verified = 0;
+    (void)CountSelectedByState(invalid, loaded, working, arrived, verified);
+    // The counting enables the tracking button for a current row; on this page it never is.
+    EnableItemById(1910, FALSE);
+    EnableItemById(1977, working > 0 || loaded > 0 ? TRUE : FALSE);
+    EnableItemById(1921, working > 0 ? TRUE : FALSE);
+    EnableItemById(1922, arrived > 0 ? TRUE : FALSE);
+    EnableItemById(1903, invalid > 0 ? TRUE : FALSE);
+    EnableItemById(1451, loaded > 0 ? TRUE : FALSE);
+    EnableItemById(1452, working > 0 ? TRUE : FALSE);
+    const CRZTable* row = CurrentRow();
+    const bool closed = row != nullptr && row->GetValue("is_collect_closed") == "1";
+    EnableItemById(1810, row != nullptr && !closed ? TRUE : FALSE);
+    EnableItemById(1811, row != nullptr && !closed ? TRUE : FALSE);
+    EnableItemById(1812, closed ? TRUE : FALSE);
+}
+
+void CRZTMSArrivedTransportOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    CRZMainClientSubDlg::FormatRow(grid, rowId, record);
+    (void)ColorRowByState(grid, rowId, record);
+}
+
+void CRZTMSArrivedTransportOrderMgSubDlg::AfterRequest(const char* /*table*/, const char* api, CAPPParamItem* items)
+{
+    const CString path = api != nullptr ? api : "";
+    if (path.IsEmpty())
+        return;
+    const std::pair<int, int> codes[] = {{2, 1}, {4, 2}, {5, 3}, {9, 4}, {10, 5}, {11, 6}, {12, 2}, {13, 2}};
+    int code = 0;
+    for (const auto& [index, operation] : codes)
+        if (code == 0 && !m_apiPaths[index].IsEmpty() && path == m_apiPaths[index])
+            code = operation;
+    if (code == 0)
+        return;
+    CAPPParamItem params;
+    if (items != nullptr)
+        params.AddChild(items->name, items->value, items->type)->CopyFrom(items);
+    params.AddChild("table_name", m_tableName.str());
+    (void)DialogEnvironment().PublishDataEvent("rz_dest_transport_order", code, GetDialogId(), &params);
+}

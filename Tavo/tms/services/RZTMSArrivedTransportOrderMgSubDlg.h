@@ -1,0 +1,32 @@
+#pragma once
+// CRZTMSArrivedTransportOrderMgSubDlg: the page "到车记录" of the trucks other branches sent to
+// this one: arrival confirmed and cancelled, and the collect freight the truck brings written
+// off, closed and reopened through the write-off base.
+
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSArrivedTransportOrderMgSubDlg : public CRZFinanceVerificationSubDlg
+{
+  public:
+    static constexpr const char* kList = "arrived_transport_order_mg_table";
+
+    explicit CRZTMSArrivedTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void UpdateButtons() override;
+    // The list-page colours by state; not the write-off base's fee colours.
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    // Changes go out as "rz_dest_transport_order", and only for the page's own configured
+    // paths (it has none, so arrivals and collect actions announce nothing).
+    void AfterRequest(const char* table, const char* api, CAPPParamItem* items) override;
+
+    // 只显选中, then the page's buttons by the user's rights.
+    void AddToolButtons(CControlItem* list);
+};

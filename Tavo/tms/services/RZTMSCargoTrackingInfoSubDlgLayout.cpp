@@ -1,0 +1,358 @@
+// The cargo tracking page's items and geometry: the two-row query bar, the waybill and tracking
+// lists, the borrowed waybill form, the transport legs and the three receipt sections.
+
+#include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/tms/waybills/WaybillEditorSession.h"
+#include "src/Encoding.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kCargoListFrame = RGB(210, 210, 210);
+constexpr COLORREF kCargoListText = RGB(32, 32, 32);
+constexpr COLORREF kCargoBarBack = RGB(192, 192, 192);
+constexpr COLORREF kCargoBarText = RGB(0, 0, 255);
+constexpr UINT kCargoReadOnly = 0x200;
+
+constexpr const char* kCargoCheckColumns[] = {
+    "accept_date",       "number",          "dest_station",      "goods_name",     "package_name", "piece",
+    "consignor_name",    "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
+    "consignor_contact", "consignor_phone", "weight",            "volume",         "receipt_require", "remark",
+    "settlement_type"};
+
+CControlItem* MakeCargoItem(const char* name, const char* caption, const char* kind, const char* dbType)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = dbType;
+    return item;
+}
+
+CControlItem* MakeCargoList(const char* name, const char* table, const char* uiTable, const char* caption)
+{
+    CControlItem* list = MakeCargoItem(name, caption, "list", "table");
+    list->table_name = table;
+    list->ui_table = uiTable;
+    list->line_color = kCargoListFrame;
+    return list;
+}
+
+} // namespace
+
+void CRZTMSCargoTrackingInfoSubDlg::BuildLayout()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int M = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int u = (W - 2 * M - 24) / 12;
+    const int v = (W - 2 * M - 24) / 24;
+    const int h = std::max(m_minHeightLarge, FitTextHeight(0));
+    const int y0 = T + h + 38;
+    const int y1 = y0 + 258;
+
+    AddQueryBar(u, v);
+
+    CControlItem* check = MakeCargoList(kCheckList, kForm, "ui_table_rz_shipping_order", "");
+    check->name_rc.SetRect(M, y0, M + u, y0);
+    check->value_rc.SetRect(M, y0, M + 12 * u, y0 + 228);
+    check->fmt |= 0x5100;
+    check->text_color = kCargoListText;
+    AddItem(check);
+    CreateItem(check);
+    GetOrAddTableContainer(*check);
+    AddLayoutButtons(check, true);
+
+    // Its own three columns, which the layout's definition must not extend.
+    CControlItem* tracks = MakeCargoList(kTrackingList, "RZ_TRACKING_LIST", "ui_table_rz_tracking_list", "跟踪信息");
+    tracks->name_rc.SetRect(M, y1 - 22, M + u, y1);
+    tracks->value_rc.SetRect(M, y1, M + 12 * u, y1 + 228);
+    tracks->fmt |= 0x10005100;
+    tracks->text_color = kCargoListText;
+    const struct {
+        const char* name;
+        const char* caption;
+        int width;
+        UINT align;
+    } columns[] = {{"op_time", "操作时间", 200, 0x20000000},
+                   {"site_name", "城市", 120, 0x40000000},
+                   {"descr", "描述", 12 * u - 348, 0x10000000}};
+    for (const auto& column : columns) {
+        CControlItem* item = MakeCargoItem(column.name, column.caption, "edit", "string");
+        item->name_rc.SetRect(0, 0, column.width, 0);
+        item->valuealign = column.align;
+        if (!tracks->AddChild(item))
+            delete item;
+    }
+    AddItem(tracks);
+    GetOrAddTableContainer(*tracks);
+    m_stampPositions[0] = W - 120;
+    m_stampPositions[1] = y1 + 258;
+
+    AddWaybillForm(y1);
+    const bool customer = WaybillSession().accountType == "custom";
+    m_receiptTop = customer ? m_formBottom + 40 : m_formBottom + 233;
+    if (!customer) {
+        const int k = (12 * u - 10) / 16 - 1;
+        AddTransportSection(u, k);
+    }
+    AddReceiptSections(u);
+
+    const int height = m_receiptTop + 311;
+    if (CControlItem* form = FindItem(kForm))
+        form->value_rc.bottom = height;
+    m_initialWidth = W;
+    m_initialHeight = height;
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::AddQueryBar(int u, int v)
+{
+    const int M = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int a = M + v + 100;
+    const int b = a + u + 130;
+    auto* bar = MakeCargoItem(m_queryContainerName.GetString(), "", "container", "table");
+    AddItem(bar);
+    const auto place = [](CControlItem* item, int nameLeft, int nameRight, int valueRight, int top) {
+        item->name_rc.SetRect(nameLeft, top, nameRight, top + 30);
+        item->value_rc.SetRect(nameRight, top, valueRight, top + 30);
+    };
+    const auto edit = [&](const char* name, const char* caption, int length) {
+        CControlItem* item = MakeCargoItem(name, caption, "edit", "string");
+        item->length = length;
+        item->fmt |= 0x1000;
+        item->namealign = 0x20000000;
+        item->bk_color = RGB(255, 255, 255);
+        return item;
+    };
+    const auto party = [&](const char* name, const char* caption, const char* display) {
+        CControlItem* item = MakeCargoItem(name, caption, "combo", "string");
+        item->table_code_item_name = "id";
+        item->table_descr_item_name = display;
+        item->fmt |= 0x1008;
+        item->fmt2 |= 0x800000;
+        item->namealign = 0x20000000;
+        item->length = 32;
+        return item;
+    };
+    CControlItem* number = edit("number", "单号:", 16);
+    place(number, M, M + v, M + v + 100, T);
+    CControlItem* consignor = party("consignor_all", "发货人:", "consignor_name");
+    place(consignor, a, a + u - 20, a + u + 130, T);
+    CControlItem* consignorPhone = edit("consignor_phone", "发货电话:", 32);
+    place(consignorPhone, b, b + u, b + u + 100, T);
+    CControlItem* station = MakeCargoItem("dest_station", "到站:", "combo", "string");
+    station->table_name = "RZ_DEST_STATION";
+    station->table_code_item_name = "id";
+    station->table_descr_item_name = "name";
+    station->fmt |= 0x1008;
+    place(station, M, M + v, M + v + 100, T + 30);
+    for (CControlItem* item : {number, consignor, consignorPhone, station})
+        if (!bar->AddChild(item))
+            delete item;
+    StyleFormItems(bar);
+    CControlItem* consignee = party("consignee_all", "收货人", "consignee_name");
+    place(consignee, a, a + u - 20, a + u + 130, T + 30);
+    CControlItem* consigneePhone = edit("consignee_phone", "收货电话:", 32);
+    place(consigneePhone, b, b + u, b + u + 100, T + 30);
+    for (CControlItem* item : {consignee, consigneePhone})
+        if (!bar->AddChild(item))
+            delete item;
+    AddQueryButtons(b + u + 108, T + 30, 30);
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kCheckList)
+        return;
+    // Without the layout's definition the list keeps no columns rather than guessing them.
+    const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
+    if (table == nullptr)
+        return;
+    for (const char* name : kCargoCheckColumns)
+        (void)AddTableItem(list, table, name);
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::AddWaybillForm(int y1)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    CRZTMSShippingOrderDlg editor(nullptr);
+    editor.m_nextControlId = m_nextControlId;
+    editor.m_buttonMargin[0] = 10;
+    editor.m_buttonMargin[1] = y1 + 208;
+    editor.SetDialogSize(W - 20, y1 + 1006);
+    CControlItem* form = editor.BuildLayout(TRUE, FALSE);
+    m_nextControlId = std::max(m_nextControlId, editor.m_nextControlId);
+    if (form == nullptr)
+        return;
+    for (const char* unwanted : {"accept_date_delta", "title", "weixin_qr_code"})
+        form->RemoveChildrenByName(unwanted);
+    AddItem(form);
+    form->SetOwner(this);
+    m_formBottom = form->value_rc.bottom;
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::AddTransportSection(int u, int k)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int M = m_buttonMargin[0];
+    const int F = m_formBottom;
+    CControlItem* bar = MakeCargoItem("bar", "运输信息", "bar", "");
+    bar->name_rc.SetRect(M, F + 40, W - 24 - M, F + 70);
+    bar->bk_color = kCargoBarBack;
+    bar->text_color = kCargoBarText;
+    bar->namealign = 0x10000000;
+    AddItem(bar);
+
+    CControlItem* form = FindItem(kForm);
+    if (form == nullptr)
+        return;
+    CControlItem* legs = MakeCargoList(kTransportList, "TRACK_TRANSPORT", "TRACK_TRANSPORT", "");
+    legs->alias = "t";
+    legs->name_rc.SetRect(M, F + 77, M + u, F + 77);
+    legs->value_rc.SetRect(M, F + 77, M + 12 * u, F + 223);
+    legs->text_color = m_textColor;
+    const struct {
+        const char* name;
+        const char* caption;
+        int width;
+        const char* lookupType;
+    } columns[] = {{"number", "单号", k + 20, nullptr},
+                   {"dispatch_station_name", "发站", k, nullptr},
+                   {"dest_station_name", "到站", k, nullptr},
+                   {"transport_order_state", "状态", k, "transport_order_state"},
+                   {"vehicle_number", "车牌号码", k + 20, nullptr},
+                   {"dispatch_time", "发车时间", 2 * k - 35, nullptr},
+                   {"arrived_time", "到货时间", 2 * k - 35, nullptr},
+                   {"transport_type", "类型", k, "transport_type"},
+                   {"total_fee", "运费", 2 * k - 55, nullptr},
+                   {"carrier_name", "供应商", 2 * k - 20, nullptr},
+                   {"carrier_phone", "供应商电话", 2 * k - 20, nullptr},
+                   {"carrier_number", "供应商单号", 2 * k - 20, nullptr}};
+    for (const auto& column : columns) {
+        CControlItem* item = MakeCargoItem(column.name, column.caption, "", "string");
+        const std::string name = column.name;
+        item->name_rc.SetRect(0, 0, column.width, name == "number" || name == "dispatch_station_name" ? 26 : 0);
+        item->namealign = 0x40000000;
+        item->valuealign = 0x40000000;
+        item->text_color = m_textColor;
+        if (name == "total_fee")
+            item->db_type = "float";
+        if (name == "number") {
+            item->type = "edit";
+            item->fmt |= 0x200;
+        }
+        if (column.lookupType != nullptr) {
+            item->table_name = "RZ_CONSTANT";
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "descr";
+            item->table_type_item_name = "type";
+            item->table_type_item_value = column.lookupType;
+            item->fmt |= 0x2;
+        }
+        if (!legs->AddChild(item))
+            delete item;
+    }
+    if (!form->AddChild(legs)) {
+        delete legs;
+        return;
+    }
+    GetOrAddTableContainer(*legs);
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::AddReceiptSections(int u)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int M = m_buttonMargin[0];
+    const int Y = m_receiptTop;
+    CControlItem* form = FindItem(kForm);
+    struct Field {
+        const char* name;
+        const char* caption;
+        int slot; // 0 to 2 on the row, 3 the remark span
+        const char* dbType;
+    };
+    struct Section {
+        const char* caption;
+        int top;
+        Field row1[3];
+        Field row2[2];
+    };
+    const Section sections[] = {
+        {"回单签收信息",
+         Y,
+         {{"receipt_signed_date", "签收日期:", 0, "string"},
+          {"receipt_signer", "签收人:", 1, "string"},
+          {"number_of_signed", "签收份数:", 2, "string"}},
+         {{"receipt_signer_idnumber", "身份证号:", 0, "string"}, {"receipt_signed_remark", "备注:", 1, "string"}}},
+        {"回单收回信息",
+         Y + 107,
+         {{"receipt_recved_date", "收回日期:", 0, "string"},
+          {"receipt_recved_op_name", "经手人:", 1, "string"},
+          {"number_of_recved", "收回份数:", 2, "int"}},
+         {{"receipt_recved_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
+        {"回单返厂信息",
+         Y + 214,
+         {{"receipt_returned_date", "返厂日期:", 0, "string"},
+          {"receipt_returned_op_name", "经手人:", 1, "string"},
+          {"number_of_returned", "返厂份数:", 2, "int"}},
+         {{"receipt_returned_remark", "备注:", 3, "string"}, {nullptr, nullptr, 0, nullptr}}},
+    };
+    const int slotName[4][2] = {{M, M + u}, {M + 3 * u, M + 4 * u}, {M + 6 * u, M + 7 * u}, {M, M + u}};
+    const int slotValue[4][2] = {{M + u, M + 3 * u}, {M + 4 * u, M + 6 * u}, {M + 7 * u, M + 9 * u}, {M + u, M + 6 * u}};
+    const auto addField = [&](const Field& field, int top) {
+        if (field.name == nullptr || form == nullptr)
+            return;
+        CControlItem* item = MakeCargoItem(field.name, field.caption, "edit", field.dbType);
+        item->fmt |= kCargoReadOnly;
+        item->namealign = 0x10000000;
+        item->name_rc.SetRect(slotName[field.slot][0], top, slotName[field.slot][1], top + 30);
+        item->value_rc.SetRect(slotValue[field.slot][0], top, slotValue[field.slot][1], top + 30);
+        if (!form->AddChild(item))
+            delete item;
+    };
+    for (const Section& section : sections) {
+        CControlItem* bar = MakeCargoItem("bar", section.caption, "bar", "");
+        bar->name_rc.SetRect(M, section.top, W - 24 - M, section.top + 30);
+        bar->bk_color = kCargoBarBack;
+        bar->text_color = kCargoBarText;
+        bar->namealign = 0x10000000;
+        AddItem(bar);
+        for (const Field& field : section.row1)
+            addField(field, section.top + 37);
+        for (const Field& field : section.row2)
+            addField(field, section.top + 67);
+    }
+
+    CString countText = "电子回单0份";
+    GbkToUtf8(countText);
+    CControlItem* count = MakeCargoItem("receipt_count", "", "edit", "string");
+    count->name_rc.SetRect(M + 9 * u, Y + 37, M + 9 * u, Y + 67);
+    count->value_rc.SetRect(M + 9 * u, Y + 37, M + 10 * u + 20, Y + 67);
+    count->value_font_size = 12;
+    count->value_font_weight = 500;
+    count->text_color = RGB(10, 10, 10);
+    count->namealign = 0x10000000;
+    count->fmt |= kCargoReadOnly;
+    count->default_value = countText;
+    count->value = countText;
+    AddItem(count);
+    AddButtonItem("small_button", "查看回单", 1418, M + 10 * u + 46, Y + 42, 70, 20);
+
+    m_stampPositions[2] = 150;
+    m_stampPositions[3] = Y - 20;
+    m_stampPositions[4] = 150;
+    m_stampPositions[5] = Y + 87;
+    m_stampPositions[6] = 150;
+    m_stampPositions[7] = Y + 194;
+}

@@ -1,0 +1,332 @@
+#include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/WaybillSession.h"
+#include "platform/SysTime.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kDepartureX = 10;
+constexpr int kDepartureY = 8;
+constexpr int kDepartureRowHeight = 32;
+constexpr int kDepartureListY = kDepartureY + 45 + kListCaptionHeight;
+constexpr long long kDepartureSecondsPerDay = 86400;
+
+constexpr const char* kDepartureColumns[] = {
+    "accept_date",      "number",          "uc",               "urgent",          "origin_station",
+    "dest_station",     "goods_name",      "package_name",     "piece",           "weight",
+    "volume",           "split_type",      "delivery_type",    "total_fee",       "receipt_require",
+    "consignor_name",   "consignee_name",  "consignee_contact", "consignee_phone", "consignee_address",
+    "consignor_contact", "consignor_phone", "consignor_address", "remark",         "settlement_type",
+    "prepay",           "owed",            "receipt_pay",      "monthly",         "card",
+    "collect",          "collection_fee",  "rebate"};
+
+bool StaysInDeparture(const CRZTable& record)
+{
+    return record.GetValue("is_deleted") != "1" && record.GetValue("shipping_order_state") == "waiting";
+}
+
+// A positive id as a number; 0 for any other text.
+long long DepartureId(const CString& id)
+{
+    return IsPositiveIntString(id.str()) ? std::atoll(id.str().c_str()) : 0;
+}
+
+} // namespace
+
+CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_SHIPPING_ORDER";
+    m_mainListName = kList;
+    m_stateField = "shipping_order_state";
+    m_apiPaths[0] = "/api/queryRZSOrderInventory";
+    m_profileSection = "/tms/departure_mg";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDepartureWarehouseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSDepartureWarehouseMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSDepartureWarehouseMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    for (const char* event : {"rz_shipping_order", "rz_transport_order", "rz_transfer_order", "event_department_changed"})
+        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
+    UpdateButtons();
+    QueryConsignorNameCondition();
+    FillDestStationCombo();
+    return TRUE;
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    for (const char* column : kDepartureColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kDepartureRowHeight;
+    const int y = kDepartureY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    // Conditions every query sends, without a control of their own.
+    if (bar->FindItemSz("shipping_order_state") == nullptr)
+        (void)bar->AddItem("shipping_order_state", "", "waiting", "string", "", 16);
+    if (bar->FindItemSz("wms") == nullptr)
+        (void)bar->AddItem("wms", "", "depart", "string", "", 16);
+    int x = kDepartureX + AddDateRange(bar, "受理日期从", w, d, kDepartureX, y, h, false);
+    const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
+    const struct {
+        const char* name;
+        int captionWidth;
+        int valueWidth;
+    } combos[] = {{"consignor_name", w - 20, d * 3 / 2}, {"dest_station", w - 30, d}};
+    for (const auto& combo : combos) {
+        CControlItem* item = bar->FindItemSz(combo.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = combo.name;
+        }
+        const int next = ApplyColumnDef(item, fields, "combo", x, y, combo.captionWidth, combo.valueWidth, h, true);
+        if (std::string(combo.name) == "consignor_name")
+            item->length = 32;
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = "ui_table_rz_shipping_order";
+        list->table_name = m_tableName;
+        list->displayname = "待运运单列表:";
+        // The page names the columns itself; check boxes in the sequence cells.
+        list->fmt |= 0x100 | 0x20;
+        PlaceQueryItem(list, kDepartureX, kDepartureListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kDepartureX, kDepartureListY);
+    list->name_rc.SetRect(kDepartureX, kDepartureListY - kListCaptionHeight, kDepartureX + 120, kDepartureListY);
+    AddLayoutButtons(list, true);
+    AddToolbarButtons(list);
+    AddExcelButtons(list, 1, kDepartureListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)
+{
+    const CString business = DialogEnvironment().GetDepartmentBusinessType();
+    const bool direct = business == "L_DIRECT" || business == "V_DIRECT";
+    const bool outsource = HasPermission("rz_transfer_order_out");
+    const bool own = HasPermission("rz_transfer_order_self");
+    const bool dispatch = waybill_session::DrayageType() == "dispatch";
+    std::vector<ListToolbarButton> buttons;
+    if (direct) {
+        buttons.push_back({1504, "派车", "rz_transport_order_new"});
+    } else {
+        buttons.push_back({1908, "零担", "rz_transport_order_new"});
+        buttons.push_back({1504, "直送", "rz_transport_order_new"});
+    }
+    buttons.push_back({1813, "外包", "rz_transfer_order_out"});
+    buttons.push_back({1814, "批量外包", "rz_transfer_order_out"});
+    buttons.push_back({1815, "自营", "rz_transfer_order_self"});
+    buttons.push_back({1816, "批量自营", "rz_transfer_order_self"});
+    if (!outsource && !own) {
+        buttons.push_back({1909, "中转", "rz_transfer_order_new"});
+        buttons.push_back({1529, "批中转", "rz_transfer_order_new"});
+    }
+    buttons.push_back({1603, dispatch ? "派车" : "送货", "rz_depart_delivery"});
+    buttons.push_back({1578, "转库", "rz_s_order_roll_over"});
+    buttons.push_back({1966, "客户自提", "rz_customer_take"});
+    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10, buttons.data(), buttons.size());
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    std::string kinds = m_queryType.str();
+    for (const char* kind : {"fee", "receipt"})
+        kinds += (kinds.empty() ? "" : "|") + std::string(kind);
+    params->SetChildValue("rz_query_type", kinds);
+    params->SetChildValue("site_type", "origin");
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenShippingOrderDlg(1, CString(), CString(), CString());
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
+{
+    RouteRecordEvent(eventName, row);
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+{
+    RouteRecordEvent(eventName, row);
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    if (eventName == "rz_transport_order" || eventName == "rz_transfer_order")
+        RouteRecordEvent(eventName, row);
+    else
+        CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::RouteRecordEvent(const CString& eventName, CAPPParamItem* row)
+{
+    if (eventName == "rz_shipping_order") {
+        CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
+        return;
+    }
+    const char* key = eventName == "rz_transport_order"  ? "transport_order_id"
+                      : eventName == "rz_transfer_order" ? "transfer_order_id"
+                                                         : nullptr;
+    const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
+    if (key == nullptr || id.empty())
+        return;
+    // The waybills of that order, whatever their state: those no longer waiting leave the list.
+    CAPPParamItem params;
+    params.AddChild(key, id);
+    if (!m_queryType.IsEmpty())
+        params.AddChild("rz_query_type", m_queryType.str());
+    SendLookupQuery("/api/queryRZSOrder", kList, &params, 0, GetPageSize());
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    // A first page, or any page when paged, replaces the rows.
+    if ((offset == 0 || m_pagingMode != 0) && list != nullptr && list->name == kList)
+        m_rowsById.clear();
+    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
+    if (record != nullptr && grid == GetMainListControl())
+        if (const long long id = DepartureId(record->GetValue("id")); id > 0)
+            m_rowsById[id] = rowId;
+}
+
+int CRZTMSDepartureWarehouseMgSubDlg::IndexedRow(CMyListCtrl* grid, const CString& id) const
+{
+    const auto found = m_rowsById.find(DepartureId(id));
+    if (found == m_rowsById.end())
+        return 0;
+    // A row deleted by another path leaves a stale entry; it shows another record or none.
+    const CRZTable* record = grid->GetItemData(found->second);
+    return record != nullptr && record->GetValue("id") == id ? found->second : 0;
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::ShowRecordCells(CMyListCtrl* grid, int rowId, const CRZTable& record)
+{
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const ColumnInfo* info = grid->GetColumn(column);
+        if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
+            grid->SetItemValue(rowId, column, record.GetValue(info->Name()));
+    }
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
+{
+    CMyListCtrl* grid = list != nullptr && list->name == kList ? GetMainListControl() : nullptr;
+    CRZTableContainer* container = grid != nullptr ? FindTableContainer(list->name) : nullptr;
+    if (container == nullptr || items == nullptr) {
+        CRZTMSMainClientSubDlg::ApplyReplyRows(list, items);
+        return;
+    }
+    grid->BeginUpdate();
+    for (const auto& child : items->children) {
+        if (child->name != "item")
+            continue;
+        FormatRecord(child.get());
+        CRZTable fresh;
+        fresh.LoadFromItem(child.get());
+        const CString id = fresh.GetValue("id");
+        const int rowId = DepartureId(id) > 0 ? IndexedRow(grid, id) : 0;
+        if (rowId != 0) {
+            CRZTable* record = grid->GetItemData(rowId);
+            record->MergeFrom(fresh);
+            if (!StaysInDeparture(*record)) {
+                m_rowsById.erase(DepartureId(id));
+                grid->SetItemData(rowId, nullptr);
+                grid->DeleteItem(rowId);
+                container->RemoveTable(record);
+            } else {
+                ShowRecordCells(grid, rowId, *record);
+                FormatRow(grid, rowId, record);
+            }
+            continue;
+        }
+        if (!StaysInDeparture(fresh))
+            continue;
+        auto* record = new CRZTable;
+        record->MergeFrom(fresh);
+        container->AddTable(record);
+        const int added = grid->InsertItem(-1, "");
+        grid->SetItemKey(added, id.str());
+        grid->SetItemData(added, record);
+        ShowRecordCells(grid, added, *record);
+        FormatRow(grid, added, record);
+    }
+    grid->EndUpdate();
+}
+
+void CRZTMSDepartureWarehouseMgSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    CRZTMSMainClientSubDlg::FormatRecord(row);
+    if (row == nullptr)
+        return;
+    const time_t accepted = StringToTime(row->GetChildValue("accept_date"));
+    const long long days = accepted > 0 ? (GetWallClockTime() - accepted) / kDepartureSecondsPerDay : 0;
+    row->SetChildValue("days_in_wms", days > 0 ? std::to_string(days) : std::string());
+}

@@ -1,0 +1,113 @@
+#include "Tavo/tms/services/RZTMSDifferenceMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kDifferenceX = 10;
+constexpr int kDifferenceY = 8;
+constexpr int kDifferenceBarHeight = 40;
+constexpr int kDifferenceListY = kDifferenceY + 45 + kListCaptionHeight;
+
+const ListToolbarButton kDifferenceButtons[] = {
+    {1900, "新建", "rz_difference_new"},
+    {1977, "作废", "rz_difference_invalid"},
+    {1903, "删除", "rz_difference_delete"},
+    {1548, "审核", "rz_difference_verify", 8},
+    {1544, "取消审核", "rz_difference_unverify"},
+};
+
+} // namespace
+
+CRZTMSDifferenceMgSubDlg::CRZTMSDifferenceMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_DIFFERENCE";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryRZDifference";
+    m_apiPaths[5] = "/api/invalidRZDifference";
+    m_apiPaths[9] = "/api/deleteRZDifference";
+    m_apiPaths[10] = "/api/verifyRZDifference";
+    m_apiPaths[11] = "/api/unverifyRZDifference";
+    m_profileSection = "/tms/difference_mg";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDifferenceMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSDifferenceMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSDifferenceMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_difference", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSDifferenceMgSubDlg::OnLayout()
+{
+    const int d = FitDateWidth(100);
+    const int h = kDifferenceBarHeight;
+    const int y = kDifferenceY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kDifferenceX + AddDateRange(bar, "入仓日期从", 80, d, kDifferenceX, y, h, false);
+    CControlItem* order = bar->FindItemSz("po_number");
+    if (order == nullptr) {
+        order = bar->AddItem("po_number", "订单单号:", "", "string", "edit", 16);
+        StyleFormItems(bar);
+    }
+    order->name_rc.SetRect(x, y, x + 80, y + h);
+    order->value_rc.SetRect(x + 80, y, x + 80 + d, y + h);
+    x += 80 + d;
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, 60, d, m_queryItemHeight - 8, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = "ui_table_rz_difference";
+        list->table_name = m_tableName;
+        list->fmt |= 0x20;
+        PlaceQueryItem(list, kDifferenceX, kDifferenceListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kDifferenceX, kDifferenceListY);
+    AddLayoutButtons(list, true);
+    AddToolbarButtons(list);
+    AddExcelButtons(list, 1, kDifferenceListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDifferenceMgSubDlg::AddToolbarButtons(CControlItem* list)
+{
+    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10, kDifferenceButtons,
+                           std::size(kDifferenceButtons));
+}
+
+void CRZTMSDifferenceMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    EditDifference(1);
+}
+
+void CRZTMSDifferenceMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    EditDifference(3);
+}

@@ -1,0 +1,260 @@
+#include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kReceiptList = "receipt_mg_table";
+constexpr const char* kReceiptListUITable = "ui_table_rz_shipping_order_receipt";
+constexpr const char* kReceiptFieldsUITable = "ui_table_rz_shipping_order";
+constexpr int kReceiptQueryX = 10;
+constexpr int kReceiptQueryY = 8;
+constexpr int kReceiptRowHeight = 32;
+constexpr int kReceiptListCaptionY = kReceiptQueryY + 45;
+constexpr int kReceiptListY = kReceiptListCaptionY + 28;
+
+// One toolbar button: the rights it needs (all of them) and its command.
+struct ReceiptButton {
+    std::initializer_list<const char*> rights;
+    int id;
+    const char* caption;
+};
+
+const ReceiptButton kBranchButtons[] = {
+    {{"rz_s_order_receipt_signed"}, 1923, "签收"},
+    {{"rz_s_order_receipt_unsigned"}, 1924, "取消签收"},
+    {{"rz_s_order_receipt_recved"}, 1925, "回单收回"},
+    {{"rz_s_order_receipt_unrecved"}, 1926, "取消收回"},
+    {{"rz_s_order_receipt_returned"}, 1927, "回单返厂"},
+    {{"rz_s_order_receipt_unreturned"}, 1928, "取消返厂"},
+    {{"rz_s_order_receipt_verify"}, 1464, "审核"},
+    {{"rz_s_order_receipt_unverify"}, 1465, "取消审核"},
+};
+
+const ReceiptButton kCentreButtons[] = {
+    {{"dc_s_order_receipt_signed"}, 1923, "签收"},
+    {{"dc_s_order_receipt_unsigned"}, 1924, "取消签收"},
+    {{"receipt_handed"}, 1364, "交回"},
+    {{"receipt_unhanded"}, 1365, "取消交回"},
+    {{"dc_s_order_receipt_sent"}, 1458, "回单发出"},
+    {{"dc_s_order_receipt_unsent"}, 1459, "取消发出"},
+    {{"dc_s_order_receipt_signed", "dc_s_order_receipt_sent"}, 1386, "签发"},
+    {{"dc_s_order_receipt_unsigned", "dc_s_order_receipt_unsent"}, 1387, "取消签发"},
+};
+
+// The grid's columns: the lead, then the mode's own, then the tail.
+constexpr const char* kReceiptLeadColumns[] = {"accept_date",    "number",       "goods_name",
+                                               "consignor_name", "consignor_contact", "receipt_state",
+                                               "dest_delivery_type", "receipt_count", "receipt_descr",
+                                               "number_of_signed"};
+constexpr const char* kCentreColumns[] = {"number_of_sent", "collect", "v_collect", "collection_fee", "v_collection"};
+constexpr const char* kBranchColumns[] = {"dest_station", "number_of_recved", "number_of_returned"};
+constexpr const char* kReceiptTailColumns[] = {"package_name",     "piece",           "weight",
+                                               "volume",           "consignee_name",  "consignee_contact",
+                                               "consignee_phone",  "consignee_address", "consignor_phone",
+                                               "consignor_address", "remark"};
+
+// The date columns the branch's date range can filter on, with the combo's captions.
+constexpr std::pair<const char*, const char*> kTimeTypes[] = {{"accept_date", "受理日期从:"},
+                                                              {"receipt_signed_date", "签收日期从:"},
+                                                              {"receipt_recved_date", "收回日期从:"},
+                                                              {"receipt_returned_date", "返厂日期从:"}};
+
+bool HoldsAll(std::initializer_list<const char*> rights)
+{
+    return std::all_of(rights.begin(), rights.end(), [](const char* right) { return HasPermission(right); });
+}
+
+void EnsureReceiptWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item != nullptr && item->window == nullptr && page.GetSafeHwnd())
+        page.CreateItem(item);
+}
+
+} // namespace
+
+CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd)
+    : CRZReceiptMgSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_SHIPPING_ORDER_RECEIPT";
+    m_stateField = "receipt_state";
+    m_mainListName = kReceiptList;
+    m_apiPaths[0] = "/api/queryRZSOrderReceipt";
+    m_apiPaths[5] = "/api/invalidRZSOrder";
+    m_apiPaths[9] = "/api/deleteRZSOrder";
+    m_attachmentType = "rz_receipt";
+    m_queryType = "";
+    m_printType = "receipt_list";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSShippingOrderReceiptMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSShippingOrderReceiptMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}
+
+BOOL CRZTMSShippingOrderReceiptMgSubDlg::OnInitDialog()
+{
+    if (m_dcMode != 0)
+        m_apiPaths[0] = "/api/queryDCSOrderReceipt";
+    CRZReceiptMgSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && list->window != nullptr)
+        item_windows::Enable(*list, FALSE);
+    QueryConsignorNameCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSShippingOrderReceiptMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kReceiptListUITable);
+    const auto add = [&](const char* column) { (void)AddTableItem(list, layout, column); };
+    std::for_each(std::begin(kReceiptLeadColumns), std::end(kReceiptLeadColumns), add);
+    if (m_dcMode != 0)
+        std::for_each(std::begin(kCentreColumns), std::end(kCentreColumns), add);
+    else
+        std::for_each(std::begin(kBranchColumns), std::end(kBranchColumns), add);
+    std::for_each(std::begin(kReceiptTailColumns), std::end(kReceiptTailColumns), add);
+}
+
+void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int captionWidth = std::max(70, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kReceiptRowHeight;
+    const int y = kReceiptQueryY;
+    const bool centre = m_dcMode != 0;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    if (bar->FindItemSz("site_type") == nullptr)
+        (void)bar->AddItem("site_type", "", centre ? "dest" : "origin", "string", "", 16);
+    int x = kReceiptQueryX;
+    if (centre) {
+        x += AddDateRange(bar, "受理时间", captionWidth, valueWidth, x, y, h, false);
+    } else {
+        CControlItem* timeType = bar->FindItemSz("time_type");
+        if (timeType == nullptr) {
+            timeType = bar->AddItem("time_type", "", "accept_date", "string", "combo", 32);
+            timeType->fmt |= 0x2;
+            for (const auto& [code, caption] : kTimeTypes)
+                (void)timeType->AddItem(code, caption, code, "string", "", 32);
+        }
+        timeType->name_rc.SetRect(x, y, x, y + h);
+        timeType->value_rc.SetRect(x, y, x + captionWidth + 24, y + h);
+        x += captionWidth + 24;
+        x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
+    }
+    const UITableDef* fields = theTableContainer.FindUITable(kReceiptFieldsUITable);
+    struct ReceiptQueryField {
+        const char* name;
+        const char* kind;
+        int captionWidth;
+    };
+    const ReceiptQueryField queryFields[] = {{"number", "edit", captionWidth},
+                                             {"dest_station", "combo", captionWidth / 2 + 8},
+                                             {"consignor_name", "combo", captionWidth},
+                                             {"receipt_state", "combo", captionWidth}};
+    const bool firstPass = bar->FindItemSz("receipt_state") == nullptr;
+    for (const auto& [name, kind, width] : queryFields) {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        const int next = ApplyColumnDef(item, fields, kind, x, y, width, valueWidth, h, true);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next + (std::string_view(name) == "consignor_name" ? 40 : 0);
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    if (!centre) {
+        if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth - 20, valueWidth, h, FALSE, FALSE))
+            x = department->value_rc.right;
+    }
+    EnsureReceiptWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->ui_table = kReceiptListUITable;
+        list->table_name = m_tableName;
+        list->displayname = "回单列表:";
+        // The page builds the columns itself; check boxes in the sequence cells.
+        list->fmt |= 0x100 | 0x20;
+        PlaceQueryItem(list, kReceiptQueryX, kReceiptListY);
+        AddItem(list);
+        EnsureReceiptWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kReceiptQueryX, kReceiptListY);
+    list->name_rc.SetRect(kReceiptQueryX, kReceiptListCaptionY, kReceiptQueryX + 100, kReceiptListY);
+    AddLayoutButtons(list, true);
+    AddToolbar(list);
+    AddExcelButtons(list, 1, kReceiptListCaptionY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZReceiptMgSubDlg::OnLayout();
+}
+
+void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, kReceiptListCaptionY + 2);
+    if (CControlItem* box = FindItem("show_select_only"))
+        EnsureReceiptWindow(*this, box);
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(PadTextWidth(w), 60);
+    h = std::max(h, 22);
+    const int gap = std::max(4, w / 8);
+    const int top = kReceiptListCaptionY + (kReceiptListY - kReceiptListCaptionY - h) / 2;
+    const auto place = [&](int id, const char* caption, const char* style) {
+        CControlItem* item = FindItemById(id);
+        if (item == nullptr)
+            item = AddButtonItem(style, caption, id, x, top, w, h);
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, top, w, h, TRUE);
+        EnsureReceiptWindow(*this, item);
+        x += w + gap;
+    };
+    if (m_dcMode != 0) {
+        for (const ReceiptButton& button : kCentreButtons)
+            if (HoldsAll(button.rights))
+                place(button.id, button.caption, "small_button");
+    } else {
+        for (const ReceiptButton& button : kBranchButtons)
+            if (HoldsAll(button.rights))
+                place(button.id, button.caption, "small_button");
+    }
+    x += 10;
+    place(1353, "回单来源", "small_button");
+    place(1346, "回单上传", "small_button");
+    place(1998, "打印", "print_button");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// CRZTMSShippingOrderReceiptMgSubDlg: the page "回单管理" of the waybill receipts, in branch mode
+// (the receipts of the waybills the branch took) or, with the distribution-centre flag set
+// before its window exists, in distribution-centre mode (the waybills arriving there).
+
+#include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
+{
+  public:
+    explicit CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
+    // The dialog-factory creator: the opener's distribution-centre flag picks the mode.
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    // The query bar, the grid, its header buttons and the toolbar, then the page bar.
+    void OnLayout() override;
+
+    // The list's own print layout (print type "receipt_list"): the branch's title, the list's
+    // columns as shown (or the fixed ones for a page without a window) and the bottom bar; a new
+    // tree the caller owns, in tenths of a millimetre.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+
+    // The receipt buttons of the mode and the user's rights, then 回单来源, 回单上传 and 打印.
+    void AddToolbar(CControlItem* list);
+    // The thirteen fixed columns of the print layout, sized for a page of that width.
+    void AddFixedPrintColumns(CControlItem* table, int width);
+};

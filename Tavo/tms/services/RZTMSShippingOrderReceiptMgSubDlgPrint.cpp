@@ -1,0 +1,162 @@
+// The receipt list's own print layout: the branch's title, the list as the user sees it (or, for
+// a page without a window, thirteen fixed columns) and a bottom bar with the lister and the
+// print date. Sizes are in tenths of a millimetre.
+
+#include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+
+#include <memory>
+
+namespace
+{
+
+constexpr const char* kReceiptPrintList = "receipt_mg_table";
+constexpr const char* kReceiptPrintUITable = "ui_table_rz_shipping_order_receipt";
+constexpr int kReceiptPrintRowHeight = 70;
+constexpr UINT kReceiptPrintCentred = 0x40000000;
+
+// The fixed columns and their widths in 31sts of the table.
+constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
+    {"accept_date", 3},  {"number", 2},       {"consignor_name", 4}, {"consignor_contact", 2}, {"goods_name", 2},
+    {"package_name", 2}, {"piece", 1},        {"weight", 1},         {"volume", 1},            {"delivery_type", 2},
+    {"receipt_descr", 3}, {"consignee_name", 4}, {"remark", 4}};
+constexpr int kReceiptPrintUnits = 31;
+
+CControlItem* AddReceiptPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
+                                  const char* valueKind, const CRect& captionRect, const CRect& valueRect)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = valueKind;
+    item->name_rc = captionRect;
+    item->value_rc = valueRect;
+    if (!parent.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void SetReceiptPrintFont(CControlItem& item, int size, int weight)
+{
+    item.name_font_name = "微软雅黑";
+    item.value_font_name = "微软雅黑";
+    item.name_font_size = size;
+    item.value_font_size = size;
+    item.name_font_weight = weight;
+    item.value_font_weight = weight;
+}
+
+// The columns of the grid in the order and at the widths the user sees them.
+void CopyShownReceiptColumns(CControlItem& table, const CMyListCtrl& grid)
+{
+    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column == nullptr || column->m_item == nullptr || column->Width() <= 0)
+            continue;
+        auto* copy = new CControlItem;
+        copy->CopyFrom(column->m_item);
+        copy->name_rc.SetRect(0, 0, column->Width(), 0);
+        if (!table.AddChild(copy))
+            delete copy;
+    }
+}
+
+// The widths scaled to fill the table's width; the last column takes what the others leave.
+void FitReceiptPrintColumns(CControlItem& table)
+{
+    const int count = table.GetChildCount();
+    long long sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += table.GetChild(i)->name_rc.Width();
+    const int width = table.value_rc.Width();
+    if (count == 0 || sum <= 0)
+        return;
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        CControlItem* column = table.GetChild(i);
+        const int share =
+            i + 1 < count ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
+                          : width - used;
+        column->name_rc.SetRect(used, column->name_rc.top, used + share, column->name_rc.bottom);
+        used += share;
+    }
+}
+
+} // namespace
+
+CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    auto root = std::make_unique<CControlItem>();
+    root->name = "SHIPPING_ORDER";
+    root->type = "note";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, H);
+    root->bk_color = RGB(240, 240, 240);
+    root->text_color = RGB(16, 16, 16);
+    root->row_height = kReceiptPrintRowHeight;
+    root->owner = this;
+    SetReceiptPrintFont(*root, 9, 400);
+
+    const std::string department =
+        theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
+    if (CControlItem* title = AddReceiptPrintItem(*root, "title", (department + "运单信息表").c_str(), "text", "string",
+                                                  CRect(100, 50, W - 100, 190), CRect())) {
+        SetReceiptPrintFont(*title, 18, 600);
+        title->namealign = kReceiptPrintCentred;
+    }
+
+    if (CControlItem* table = AddReceiptPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table",
+                                                  CRect(100, 190, 100, 190), CRect(100, 190, W - 100, H - 70))) {
+        table->table_name = "RZ_SHIPPING_ORDER_RECEIPT";
+        table->ui_table = kReceiptPrintUITable;
+        table->row_height = kReceiptPrintRowHeight;
+        SetReceiptPrintFont(*table, 9, 400);
+        const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+        const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
+        if (grid != nullptr)
+            CopyShownReceiptColumns(*table, *grid);
+        else
+            AddFixedPrintColumns(table, W);
+        AlignListColumns(table);
+        FitReceiptPrintColumns(*table);
+    }
+
+    if (CControlItem* bar = AddReceiptPrintItem(*root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
+                                                CRect(100, H - 70, W - 100, H))) {
+        if (CControlItem* lister = AddReceiptPrintItem(*bar, "lister", "制表人:", "edit", "string",
+                                                       CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H))) {
+            lister->value = theSession != nullptr ? theSession->employeeName : CString();
+            lister->raw_value = lister->value;
+        }
+        if (CControlItem* date = AddReceiptPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
+                                                     CRect(W - 505, H - 70, W - 325, H),
+                                                     CRect(W - 325, H - 70, W - 100, H))) {
+            date->value = GetTodayString().c_str();
+            date->raw_value = date->value;
+        }
+    }
+    return root.release();
+}
+
+void CRZTMSShippingOrderReceiptMgSubDlg::AddFixedPrintColumns(CControlItem* table, int width)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kReceiptPrintUITable);
+    const int unit = (width - 200) / kReceiptPrintUnits;
+    for (const auto& [name, units] : kReceiptPrintColumns) {
+        if (CControlItem* column = AddTableItem(table, layout, name))
+            column->name_rc.SetRect(0, 0, units * unit, kReceiptPrintRowHeight);
+    }
+}

@@ -1,0 +1,352 @@
+#include "Tavo/tms/services/TransportTrackInfoDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/ParamItem.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+
+constexpr int kOrderTrackMargin = 10;
+constexpr int kOrderTrackRow = 30;
+constexpr UINT kOrderTrackFrame = 0x1000;
+constexpr UINT kOrderTrackReadOnly = 0x200;
+
+struct OrderTrackField {
+    const char* name;
+    const char* caption;
+};
+
+struct OrderTrackKind {
+    const char* orderType;
+    const char* header;
+    const char* path;
+    std::vector<const char*> hidden;
+    // Two rows of four; a row of no fields means the kind shows none.
+    std::vector<OrderTrackField> rows[2];
+    // The field of the second row that is a date, initially now.
+    const char* dateField;
+};
+
+const std::vector<OrderTrackKind>& OrderTrackKinds()
+{
+    static const std::vector<OrderTrackKind> kinds = {
+        {"transport",
+         "RZ_TRANSPORT_ORDER",
+         "/api/queryRZTransportOrder",
+         {"transport_oder_state", "id", "arrived_time"},
+         {{{"number", "合同编号:"}, {"batch_number", "车次批号:"}, {"vehicle_number", "车牌号码:"}, {"dest_station_name", "到站:"}},
+          {{"driver_name", "司机:"}, {"driver_phone", "司机电话:"}, {"dispatch_time", "发车时间:"}, {"expect_arrived_time", "预到时间:"}}},
+         "expect_arrived_time"},
+        {"transfer",
+         "RZ_TRANSFER_ORDER",
+         "/api/queryRZTransferOrder",
+         {"transfer_order_state", "batch_number", "id", "arrived_time"},
+         {{{"number", "合同编号:"}, {"carrier_number", "供应商单号:"}, {"carrier_name", "承运单位:"}, {"carrier_phone", "供应商电话:"}},
+          {{"query_phone", "查货电话:"}, {"dest_station_name", "到站:"}, {"dest_station_phone", "到站电话:"}, {"dispatch_time", "中转时间:"}}},
+         nullptr},
+        {"ts",
+         "RZ_TRANSPORT",
+         "/api/v1/transport/query",
+         {"t_s", "batch_number", "id", "arrived_time"},
+         {{{"t_number", "运输单号:"}, {"batch_number", "车次批号:"}, {"supplier", "供应商:"}, {"vehicle_number", "车牌号码:"}},
+          {{"driver_name", "司机:"}, {"driver_phone", "司机电话:"}, {"dispatch_time", "发车时间:"}, {"delivery_time", "送货时间:"}}},
+         "delivery_time"},
+        {"task", "RZ_T_ORDER_TASK", "/api/v1/OrderTask/query", {"t_s", "batch_number", "id", "arrived_time"}, {}, nullptr},
+    };
+    return kinds;
+}
+
+const OrderTrackKind* FindOrderTrackKind(const CString& orderType)
+{
+    for (const OrderTrackKind& kind : OrderTrackKinds())
+        if (orderType == kind.orderType)
+            return &kind;
+    return nullptr;
+}
+
+// The related orders' columns, in this order, where the layout has them.
+constexpr const char* kOrderTrackRelatedHead[] = {
+    "order_time",  "order_number", "b_t",          "disp_time",    "t_number",       "t_t",         "origin_address",
+    "dest_address", "supplier",    "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
+    "goods_name",  "package_name", "r_piece",      "r_weight",     "r_volume",       "r_freight",   "r_other_fee",
+    "r_total_fee", "tos",          "is_submit",    "project_name", "project_type",   "customer_name"};
+constexpr const char* kOrderTrackRegions[] = {"consignor_province", "consignor_city",  "consignor_county",
+                                              "consignee_province", "consignee_city", "consignee_county"};
+constexpr const char* kOrderTrackStations[] = {"origin_station", "dest_station"};
+constexpr const char* kOrderTrackRelatedTail[] = {
+    "consignor_name",    "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
+    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
+    "batch_number"};
+
+} // namespace
+
+CTransportTrackInfoDlg::CTransportTrackInfoDlg(CWnd* pParentWnd) : CTrackDlg(pParentWnd)
+{
+    m_captionText = "运输跟踪信息表";
+    m_tableName = "RZ_TRACKING_LIST";
+    m_mainListName = kTrackList;
+    m_apiPaths[0] = "/api/queryTrack";
+    m_apiPaths[9] = "/api/deleteTrack";
+    m_buttonMargin[0] = kOrderTrackMargin;
+    m_buttonMargin[1] = kOrderTrackMargin;
+    m_buttonMargin[2] = kOrderTrackMargin;
+    m_deleteInvalidOnly = false;
+}
+
+void CTransportTrackInfoDlg::SetOrder(const CString& orderType, const CString& orderId)
+{
+    m_record.SetValue("order_type", orderType);
+    m_record.SetValue("order_id", orderId);
+    m_orderType = orderType;
+    m_orderId = orderId;
+}
+
+const char* CTransportTrackInfoDlg::HeaderName(const CString& orderType)
+{
+    const OrderTrackKind* kind = FindOrderTrackKind(orderType);
+    return kind != nullptr ? kind->header : "";
+}
+
+BOOL CTransportTrackInfoDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_tracking_list", m_dialogId);
+    if (!m_record.GetValue("order_id").IsEmpty()) {
+        if (const OrderTrackKind* kind = FindOrderTrackKind(m_orderType)) {
+            CAPPParamItem params;
+            params.AddChild("department_id", m_record.GetValue("department_id").str());
+            params.AddChild("id", m_orderId.str());
+            SendQuery(kind->path, kind->header, &params, 0, 1, kFlagQuiet);
+        }
+        QueryTracks();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CTransportTrackInfoDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int w = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int h = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int m = kOrderTrackMargin;
+    const int a = w - 4 * m;
+    const int l = a / 8 - a / 32;
+    const int v = a / 8 + a / 32;
+    int y = m_buttonMargin[1];
+    const OrderTrackKind* kind = FindOrderTrackKind(m_orderType);
+
+    auto* header = new CControlItem;
+    header->name = HeaderName(m_orderType);
+    header->table_name = header->name;
+    header->type = "container";
+    header->db_type = "table";
+    AddItem(header);
+    std::vector<const char*> hidden = {"id", "arrived_time"};
+    if (kind != nullptr)
+        hidden = kind->hidden;
+    for (const char* name : hidden) {
+        auto* item = new CControlItem;
+        item->name = name;
+        const std::string field = name;
+        item->type = field == "id" ? "id" : (field == "arrived_time" ? "date" : "string");
+        item->db_type = item->type;
+        if (!header->AddChild(item))
+            delete item;
+    }
+    const bool hasRows = kind != nullptr && !kind->rows[0].empty();
+    if (hasRows) {
+        for (int row = 0; row < 2; ++row) {
+            int x = m;
+            for (const OrderTrackField& field : kind->rows[row]) {
+                auto* item = new CControlItem;
+                item->name = field.name;
+                item->displayname = field.caption;
+                item->db_type = "string";
+                item->fmt |= kOrderTrackFrame;
+                if (kind->dateField != nullptr && std::string(field.name) == kind->dateField) {
+                    item->type = "date";
+                    item->value = FormatDateTimeOffset(0);
+                } else {
+                    item->type = "edit";
+                    item->fmt |= kOrderTrackReadOnly;
+                }
+                x = PlaceNameValue(item, x, y + row * kOrderTrackRow, l, v, kOrderTrackRow);
+                if (!header->AddChild(item))
+                    delete item;
+            }
+        }
+        // Everything below sits one row lower for transfer orders.
+        y += m_orderType == "transfer" ? 2 * kOrderTrackRow : kOrderTrackRow;
+    }
+
+    AddButtonItem("small_button", "新建", 1900, 11, y + 30, 70, 24);
+    AddButtonItem("small_button", "修改", 1938, 98, y + 30, 70, 24);
+    AddButtonItem("small_button", "删除", 1903, 272, y + 30, 70, 24);
+
+    const int H = h - (m_buttonMargin[3] + m_buttonMargin[2] + m_captionHeight + y + 82);
+    const int trackHeight = HasRelatedList() ? (H - 30) / 3 : H;
+    CControlItem* tracks = MakeTrackList(kTrackList, "跟踪信息列表:", "ui_table_rz_tracking_list");
+    tracks->name_rc.SetRect(m, y + 62, m + 200, y + 82);
+    tracks->value_rc.SetRect(m, y + 82, w - m, y + 82 + trackHeight);
+    AddItem(tracks);
+    CreateItem(tracks);
+    GetOrAddTableContainer(*tracks);
+    AddLayoutButtons(tracks, true);
+    if (!HasRelatedList())
+        return;
+
+    const int y2 = tracks->value_rc.bottom + 30;
+    CControlItem* related = MakeTrackList(
+        kRelatedList, "批跟踪订单列表:", m_orderType == "transport" ? "ui_table_transport_relate_order" : "ui_table_rz_t_order_task");
+    related->fmt |= 0x100 | 0x20;
+    related->name_rc.SetRect(m, y2 - 20, m + 200, y2);
+    related->value_rc.SetRect(m, y2, w - m, y2 + (H - 30) - trackHeight);
+    AddItem(related);
+    CreateItem(related);
+    GetOrAddTableContainer(*related);
+    AddLayoutButtons(related, true);
+    for (const auto& [name, caption, x] : {std::tuple{"select_all", "全选", 150}, std::tuple{"select_inverse", "反选", 210}}) {
+        CControlItem* box = AddCheckBox(name, caption, x, y2 - 24, 50, 20);
+        box->table_name = kRelatedList;
+    }
+}
+
+void CTransportTrackInfoDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kRelatedList)
+        return;
+    const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
+    if (table == nullptr)
+        return;
+    std::vector<const char*> names(std::begin(kOrderTrackRelatedHead), std::end(kOrderTrackRelatedHead));
+    if (DialogEnvironment().GetWmsGridOptions().tOrderPlaces)
+        names.insert(names.end(), std::begin(kOrderTrackRegions), std::end(kOrderTrackRegions));
+    else
+        names.insert(names.end(), std::begin(kOrderTrackStations), std::end(kOrderTrackStations));
+    names.insert(names.end(), std::begin(kOrderTrackRelatedTail), std::end(kOrderTrackRelatedTail));
+    for (const char* name : names)
+        (void)AddTableItem(list, table, name);
+}
+
+void CTransportTrackInfoDlg::OnQueryFinished(int code, const char* tag)
+{
+    CTrackDlg::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr)
+        return;
+    const CString finished = tag;
+    if (finished == "RZ_T_ORDER_TASK") {
+        QueryRelatedTasks();
+    } else if (finished == kRelatedList) {
+        if (CControlItem* box = FindItem("select_all")) {
+            box->SetValue("1");
+            box->ShowValue("1");
+            OnSelectAllChanged(box);
+        }
+    }
+}
+
+void CTransportTrackInfoDlg::QueryRelatedTasks()
+{
+    const CString batch = GetItemValue("RZ_T_ORDER_TASK", "batch_number");
+    if (batch.IsEmpty() || FindItem(kRelatedList) == nullptr)
+        return;
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("batch_number", batch.str());
+    params.AddChild("strict", "1");
+    params.AddChild("rz_query_type", "order");
+    SendQuery("/api/v1/OrderTask/query", kRelatedList, &params, 0, 100, kFlagQuiet);
+}
+
+void CTransportTrackInfoDlg::UpdateButtons()
+{
+    const CControlItem* tracks = FindItem(kTrackList);
+    const bool grid = tracks != nullptr && dynamic_cast<CMyListCtrl*>(tracks->window) != nullptr;
+    const bool selected = grid && GetCurrentRecord(FindItem(kTrackList)) != nullptr;
+    // A record needs the order it belongs to; without one it would be an orphan on the service.
+    EnableItemById(1900, grid && !m_orderId.IsEmpty() ? TRUE : FALSE);
+    EnableItemById(1938, selected ? TRUE : FALSE);
+    EnableItemById(1903, selected ? TRUE : FALSE);
+    CControlItem* related = FindItem(kRelatedList);
+    const bool relatedRow = related != nullptr && related->window != nullptr && GetCurrentRecord(related) != nullptr;
+    EnableItemById(1947, relatedRow ? TRUE : FALSE);
+}
+
+int CTransportTrackInfoDlg::OnCommandId(int code, int id)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 320;
+    args.height = 400;
+    switch (id) {
+    case 1900:
+        if (m_orderId.IsEmpty())
+            return 1;
+        args.newRecord = true;
+        args.SetField("order_type", m_orderType);
+        args.SetField("order_id", m_orderId);
+        (void)OpenDialogModal("CTrackInfoDlg", args);
+        return 1;
+    case 1938: {
+        const CRZTable* current = GetCurrentRecord(FindItem(kTrackList));
+        if (current == nullptr)
+            return 1;
+        args.SetField("id", current->GetValue("id"));
+        (void)OpenDialogModal("CTrackInfoDlg", args);
+        return 1;
+    }
+    case 1947:
+        RemoveSelectedRelatedRow();
+        return 1;
+    default:
+        return CTrackDlg::OnCommandId(code, id);
+    }
+}
+
+void CTransportTrackInfoDlg::OnListActivate(int code, int /*listId*/)
+{
+    (void)OnCommandId(code, 1938);
+}
+
+void CTransportTrackInfoDlg::RemoveSelectedRelatedRow()
+{
+    CControlItem* related = FindItem(kRelatedList);
+    auto* grid = related != nullptr ? dynamic_cast<CMyListCtrl*>(related->window) : nullptr;
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    if (rowId == 0)
+        return;
+    CRZTable* record = grid->GetItemData(rowId);
+    grid->SetItemData(rowId, nullptr);
+    if (CRZTableContainer* container = FindTableContainer(kRelatedList); container != nullptr && record != nullptr)
+        container->RemoveTable(record);
+    else
+        delete record;
+    grid->DeleteItem(rowId);
+    UpdateButtons();
+}
+
+void CTransportTrackInfoDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    // A record of another order does not belong in this view.
+    if (eventName == "rz_tracking_list" && row != nullptr) {
+        const std::string orderId = row->GetChildValue("order_id");
+        if (!orderId.empty() && orderId != m_orderId.str())
+            return;
+    }
+    CTrackDlg::RefreshEventRow(eventName, row);
+}

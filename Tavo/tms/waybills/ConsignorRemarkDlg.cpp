@@ -1,0 +1,137 @@
+#include "Tavo/tms/waybills/ConsignorRemarkDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kRemarkCaption = 70;
+constexpr int kRemarkNameRight = 320;
+constexpr int kRemarkNameHeight = 30;
+constexpr int kRemarkLength = 1024;
+constexpr UINT kRemarkReadOnly = 0x200;
+// Multi-line with a vertical scroll bar.
+constexpr UINT kRemarkMultiLine = 0x8000000;
+
+} // namespace
+
+CConsignorRemarkDlg::CConsignorRemarkDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "发货人便签";
+    m_tableName = kRemarkForm;
+    m_apiPaths[0] = "/api/queryConsignorRemark";
+    m_apiPaths[4] = "/api/updateConsignorRemark";
+    m_buttonMargin[0] = 10;
+    m_buttonMargin[1] = 10;
+    m_buttonMargin[3] = 50;
+    m_editNew = 0;
+    m_editModify = 0;
+}
+
+BOOL CConsignorRemarkDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    // View mode: the framework leaves the form read-only until 修改.
+    if (CControlItem* remark = FindItemIn(kRemarkForm, "remark");
+        remark != nullptr && remark->window != nullptr)
+        remark->window->SetFocus();
+    QueryRemark();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CConsignorRemarkDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int L = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 480;
+
+    auto* form = new CControlItem;
+    form->name = kRemarkForm;
+    form->table_name = kRemarkForm;
+    form->type = "container";
+    form->db_type = "table";
+    AddItem(form);
+
+    auto* department = new CControlItem;
+    department->name = "department_id";
+    department->db_type = "id";
+    department->value = m_departmentId;
+    if (!form->AddChild(department))
+        delete department;
+
+    auto* consignor = new CControlItem;
+    consignor->name = "consignor_name";
+    consignor->type = "edit";
+    consignor->db_type = "string";
+    consignor->displayname = "发货单位:";
+    consignor->fmt |= kRemarkReadOnly;
+    consignor->value = m_consignorName;
+    consignor->name_rc.SetRect(L, T, L + kRemarkCaption, T + kRemarkNameHeight);
+    consignor->value_rc.SetRect(L + kRemarkCaption, T, L + kRemarkNameRight, T + kRemarkNameHeight);
+    if (!form->AddChild(consignor))
+        delete consignor;
+
+    auto* remark = new CControlItem;
+    remark->name = "remark";
+    remark->type = "edit";
+    remark->db_type = "string";
+    remark->length = kRemarkLength;
+    remark->valuealign = kRemarkMultiLine;
+    const int top = T + kRemarkNameHeight + 8;
+    remark->name_rc.SetRect(L, top, L, top);
+    remark->value_rc.SetRect(L, top, W - L, H - m_buttonMargin[3] - m_captionHeight - 8);
+    if (!form->AddChild(remark))
+        delete remark;
+
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+void CConsignorRemarkDlg::QueryRemark()
+{
+    CAPPParamItem params;
+    params.AddChild("consignor_name", m_consignorName.str());
+    // The opener's department, not the record's: before a reply fills the record it holds
+    // none, and a query without it would show (and a save then overwrite) another
+    // department's note.
+    params.AddChild("department_id", m_departmentId.str());
+    SendQuery(m_apiPaths[0], kRemarkForm, &params, 0, 1, kFlagQuiet);
+}
+
+void CConsignorRemarkDlg::SaveForm(int /*code*/, int /*id*/)
+{
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddChild("items", "")->AddChild("item", "");
+    item->AddChild("consignor_name", m_consignorName.str());
+    item->AddChild("remark", GetItemValue(kRemarkForm, "remark").str());
+    item->AddChild("department_id", m_departmentId.str());
+    PostSave(m_apiPaths[4], kRemarkForm, &request, 0);
+}
+
+void CConsignorRemarkDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (code != 0)
+        return;
+    m_saved = true;
+    UpdateButtons();
+}
+
+void CConsignorRemarkDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_saved) {
+        EnableItemById(1901, FALSE);
+        EnableItemById(1938, FALSE);
+        return;
+    }
+    // Once unlocked the note may be sent, also again after a refusal.
+    if (m_editModify)
+        EnableItemById(1901, TRUE);
+}

@@ -1,0 +1,160 @@
+#include "Tavo/tms/waybills/RZOrderNumberInfoDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kNumberInfoMargin = 20;
+constexpr int kNumberInfoCaptionBand = 30;
+
+} // namespace
+
+CRZOrderNumberInfoDlg::CRZOrderNumberInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "客户单号信息";
+    m_mainListName = kNumberList;
+    m_buttonMargin[0] = kNumberInfoMargin;
+    m_buttonMargin[1] = 10;
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZOrderNumberInfoDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return TRUE;
+    m_separator = ",";
+    if (m_numbers.Find(",") < 0)
+        m_separator = "/";
+    std::vector<std::string> pieces;
+    SplitString(m_numbers.str(), m_separator.str(), pieces);
+    StyleGrid();
+    grid->BeginUpdate();
+    for (const std::string& piece : pieces)
+        (void)AppendNumberRow(piece);
+    (void)AppendNumberRow(std::string());
+    grid->EndUpdate();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZOrderNumberInfoDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int L = kNumberInfoMargin;
+    const int T = m_buttonMargin[1];
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 360;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 500;
+
+    auto* notice = new CControlItem;
+    notice->name = "notice_info";
+    notice->type = "text";
+    notice->displayname = "按【回车】键，新增一行";
+    notice->name_rc.SetRect(L, T, W, 28);
+    AddItem(notice);
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kNumberList;
+    list->displayname = "订单号列表";
+    list->namealign = 0x42000000;
+    list->fmt |= 0x40001000;
+    list->grid_color = RGB(210, 210, 210);
+    list->value_rc.SetRect(L, T + 28, W - L, H - 50 - kNumberInfoCaptionBand - 4);
+    auto* number = new CControlItem;
+    number->name = "number";
+    number->displayname = "订单编号";
+    number->type = "edit";
+    number->db_type = "string";
+    number->name_rc.SetRect(0, 0, W - 2 * L - 80, 24);
+    if (!list->AddChild(number))
+        delete number;
+    AddItem(list);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AddOkCancelButtons(true);
+}
+
+void CRZOrderNumberInfoDlg::StyleGrid()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    grid->m_headerBkColor = RGB(234, 228, 206);
+    grid->m_checkedBkColor = RGB(234, 228, 206);
+    grid->m_bkColor = RGB(240, 240, 240);
+    grid->m_evenRowColor = RGB(240, 240, 240);
+    grid->m_oddRowColor = RGB(240, 240, 240);
+    grid->m_editTextColor = RGB(40, 40, 40);
+    grid->m_gridColor = RGB(210, 210, 210);
+    grid->m_totalBkColor = RGB(141, 175, 185);
+    grid->m_headerTextColor = RGB(51, 51, 51);
+    grid->m_selTextColor = RGB(255, 255, 255);
+    grid->m_selTextColorNoFocus = RGB(0, 0, 0);
+    grid->m_selBkColorNoFocus = RGB(206, 206, 206);
+}
+
+int CRZOrderNumberInfoDlg::AppendNumberRow(const std::string& number)
+{
+    CControlItem* list = FindItem(kNumberList);
+    if (list == nullptr)
+        return 0;
+    auto* record = new CRZTable;
+    if (const std::unique_ptr<CAPPParamItem> schema(list->GetListSchema()); schema != nullptr)
+        record->LoadFromItem(schema.get());
+    record->SetValue("number", number.c_str());
+    const int rowId = AddRecordToList(record, list, -1);
+    if (rowId == 0)
+        delete record;
+    return rowId;
+}
+
+void CRZOrderNumberInfoDlg::OnListEditNextRow(int /*code*/, int listId)
+{
+    CControlItem* list = FindItem(kNumberList);
+    CMyListCtrl* grid = ListGridOf(list);
+    if (grid == nullptr || list->id != listId)
+        return;
+    const int rowId = AppendNumberRow(std::string());
+    if (rowId == 0)
+        return;
+    grid->SetCurSel(grid->GetRowIndex(rowId));
+    grid->EditFirstCell();
+}
+
+BOOL CRZOrderNumberInfoDlg::ValidateForm()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return TRUE;
+    CString joined;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        CString number = grid->GetItemTextByName(grid->GetRowId(pos), "number");
+        number.Trim();
+        if (number.IsEmpty())
+            continue;
+        if (!joined.IsEmpty())
+            joined += m_separator;
+        joined += number;
+    }
+    if (!joined.IsEmpty())
+        GbkToUtf8(joined);
+    m_numbers = joined;
+    if (!m_numbersField.IsEmpty())
+        m_record.SetValue(m_numbersField, m_numbers);
+    return TRUE;
+}

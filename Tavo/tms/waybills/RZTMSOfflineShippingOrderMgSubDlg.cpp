@@ -1,0 +1,310 @@
+#include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/WaybillRowMenu.h"
+#include "platform/CodePage.h"
+#include "platform/Menu.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+constexpr const char* kOfflineUITable = "ui_table_rz_shipping_order";
+constexpr const char* kOfflineList = "shipping_order_mg_table";
+// The query row, its height, and the grid's caption row and top below it.
+constexpr int kOfflineQueryX = 10;
+constexpr int kOfflineQueryY = 8;
+constexpr int kOfflineRowHeight = 32;
+constexpr int kOfflineListCaptionY = kOfflineQueryY + 45;
+constexpr int kOfflineListY = kOfflineListCaptionY + 28;
+constexpr COLORREF kMarkedRowText = RGB(55, 255, 255);
+constexpr COLORREF kMarkedRowBack = RGB(200, 0, 0);
+constexpr COLORREF kTickedRowText = RGB(10, 10, 10);
+constexpr COLORREF kTickedRowBack = RGB(192, 255, 192);
+
+// Entries of the row menu that an offline page may keep enabled: they act on the local store or
+// send no waybill id. Every other entry would hand a local id to the service.
+constexpr UINT kLocalMenuEntries[] = {32775, 32778, 33084};
+// Entries a customer's account never uses here.
+constexpr UINT kCustomerGreyed[] = {32886, 32887, 32888, 33187, 33186};
+
+bool IsMarkedRecord(const CRZTable* record)
+{
+    return record != nullptr && std::atoi(record->GetValue("is_marked").GetString()) > 0;
+}
+
+void EnsureItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item != nullptr && item->window == nullptr && page.GetSafeHwnd())
+        page.CreateItem(item);
+}
+
+void GreyEntry(CMenu* menu, UINT id)
+{
+    menu->EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+}
+
+} // namespace
+
+CRZTMSOfflineShippingOrderMgSubDlg::CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_SHIPPING_ORDER";
+    m_stateField = "shipping_order_state";
+    m_mainListName = kOfflineList;
+    m_apiPaths[0] = "/api/queryRZSOrder";
+    m_apiPaths[5] = "/api/invalidRZSOrder";
+    m_apiPaths[9] = "/api/deleteRZSOrder";
+    m_apiPaths[10] = "/api/verifyRZSOrder";
+    m_apiPaths[11] = "/api/unverifyRZSOrder";
+    m_importKind = "temp_s_order";
+    m_queryType = "fee|s_order";
+    m_pagingMode = 1;
+}
+
+BOOL CRZTMSOfflineShippingOrderMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
+    return TRUE;
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int fieldWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const UITableDef* table = theTableContainer.FindUITable(kOfflineUITable);
+    const int h = kOfflineRowHeight;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kOfflineQueryX;
+    x += AddDateRange(bar, "受理日期从:", captionWidth, fieldWidth, x, kOfflineQueryY, h, false);
+    struct QueryField {
+        const char* name;
+        const char* kind;
+        int valueWidth;
+        UINT flags;
+    };
+    const QueryField fields[] = {{"number", "edit", fieldWidth, 0x1000},
+                                 {"consignor_name", "combo", fieldWidth + fieldWidth / 2, 0x1008},
+                                 {"shipping_order_state", "combo", fieldWidth, 0x1203},
+                                 {"dest_station", "combo", fieldWidth, 0x1008}};
+    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
+    for (const QueryField& field : fields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const int next =
+            ApplyColumnDef(item, table, field.kind, x, kOfflineQueryY, captionWidth, field.valueWidth, h, true);
+        if (made) {
+            item->fmt |= field.flags;
+            ItemFaceColor(*item) = RGB(255, 255, 255);
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    EnsureItemWindow(*this, bar);
+    AddQueryButtons(x + 8, kOfflineQueryY, h);
+
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->ui_table = kOfflineUITable;
+        list->table_name = m_tableName;
+        list->displayname = "运单管理:";
+        // Check boxes in the sequence cells.
+        list->fmt |= 0x20;
+        PlaceQueryItem(list, kOfflineQueryX, kOfflineListY);
+        AddItem(list);
+        EnsureItemWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kOfflineQueryX, kOfflineListY);
+    list->name_rc.SetRect(kOfflineQueryX, kOfflineListCaptionY, kOfflineQueryX + 100, kOfflineListY);
+    AddLayoutButtons(list, true);
+    AddToolbar(list);
+    AddExcelButtons(list, 1, kOfflineListCaptionY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::AddToolbar(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    const int gap = std::max(4, w / 8);
+    const int top = kOfflineListCaptionY + (kOfflineListY - kOfflineListCaptionY - h) / 2;
+    int x = list->value_rc.left + 10 + 100;
+    struct ToolButton {
+        int id;
+        const char* caption;
+        bool wide;
+        int gapBefore;
+    };
+    const ToolButton buttons[] = {
+        {1900, "开单", false, 0}, {1450, "作废", true, 0}, {1903, "删除", false, 0}, {kRemarkCommand, "备注维护", false, 20}};
+    for (const ToolButton& button : buttons) {
+        x += button.gapBefore;
+        const int width = button.wide ? w + w / 5 : w;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
+        item->name_rc.SetRect(x, top, x + width, top + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, top, width, h, TRUE);
+        EnsureItemWindow(*this, item);
+        x += width + gap;
+    }
+}
+
+bool CRZTMSOfflineShippingOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record)
+{
+    if (grid == nullptr || !IsMarkedRecord(record))
+        return false;
+    grid->SetRowTextColor(rowId, kMarkedRowText);
+    grid->SetRowBkColor(rowId, kMarkedRowBack);
+    return true;
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr)
+        return;
+    MarkRowCounters(grid, rowId, record);
+    if (ColorMarkedRow(grid, rowId, record))
+        return;
+    if (IsRowTicked(*grid, rowId)) {
+        grid->SetRowTextColor(rowId, kTickedRowText);
+        grid->SetRowBkColor(rowId, kTickedRowBack);
+        return;
+    }
+    PaintRowState(grid, rowId, record);
+}
+
+bool CRZTMSOfflineShippingOrderMgSubDlg::BuildRowMenu(CMenu& menu)
+{
+    const CRZTable* record = GetCurrentRecord(FindItem(m_mainListName));
+    if (record == nullptr)
+        return false;
+    RegisterWaybillRowMenu();
+    if (!menu.LoadMenu(kWaybillRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const CString state = record->GetValue(m_stateField);
+    if (state.IsEmpty() || !HasPermission("rz_s_order_invalid") || !CanInvalidateWaybill(state, record))
+        GreyEntry(popup, 32778);
+    GreyEntry(popup, 32791);
+    GreyEntry(popup, IsMarkedRecord(record) ? kMarkCommand : kUnmarkCommand);
+    if (DialogEnvironment().GetUserType() == "custom") {
+        for (const UINT id : kCustomerGreyed)
+            GreyEntry(popup, id);
+    }
+    GreyEntry(popup, 32888);
+    if (DialogEnvironment().IsOffline()) {
+        for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
+            const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+            if (id != 0 && std::find(std::begin(kLocalMenuEntries), std::end(kLocalMenuEntries), id) ==
+                               std::end(kLocalMenuEntries))
+                GreyEntry(popup, id);
+        }
+    }
+    return true;
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    menu.DestroyMenu();
+}
+
+int CRZTMSOfflineShippingOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kRemarkCommand:
+    case kRemarkMenuCommand: {
+        const CSize size = FitSizeToScreen(400, 600);
+        DialogOpenArgs args;
+        args.owner = this;
+        args.width = size.cx;
+        args.height = size.cy;
+        args.SetField("remark_type", "shipping_order");
+        (void)OpenDialogModal("CRemarkMgDlg", args);
+        return 1;
+    }
+    case kMarkCommand:
+        MarkCurrentOrder(false);
+        return 1;
+    case kUnmarkCommand:
+        MarkCurrentOrder(true);
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenShippingOrderDlg(1, CString(), CString(), CString());
+}
+
+void CRZTMSOfflineShippingOrderMgSubDlg::MarkCurrentOrder(bool unmark)
+{
+    const CRZTable* record = GetCurrentRecord(FindItem(m_mainListName));
+    if (record == nullptr)
+        return;
+    // A local waybill id names some other waybill on the service: nothing is sent offline.
+    if (DialogEnvironment().IsOffline())
+        return;
+    if (IsMarkedRecord(record) != unmark)
+        return;
+    // The number is appended, never formatted: record text is no format.
+    CString question = unmark ? "    取消标记," : "    标记托运单,";
+    question += "单号为【";
+    question += CString(platform::Utf8ToGbkString(record->GetValue("number").str()).c_str());
+    question += "】,";
+    question += unmark ? "选择【是】取消标记，【否】退出!" : "选择【是】标记托运单，【否】退出!";
+    if (AskYesNo(question) != 1)
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* items = params.AddArray("items");
+    items->AddObject("item")->AddChild("id", record->GetValue("id").str());
+    (void)PostSave(unmark ? "/api/unmarkRZSOrder" : "/api/markRZSOrder", kOfflineList, &params, 0);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// CRZTMSOfflineShippingOrderMgSubDlg: the list of the waybills entered offline on this machine,
+// shown by an offline session in place of the waybill management page. The framework answers
+// its queries, invalidations and deletions from the local store; no local waybill id goes to the
+// service, so every command that would send one is greyed while the session is offline.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+class CMenu;
+
+class CRZTMSOfflineShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr int kRemarkCommand = 1576;
+    static constexpr int kRemarkMenuCommand = 33084;
+    static constexpr int kMarkCommand = 32780;
+    static constexpr int kUnmarkCommand = 32782;
+
+    explicit CRZTMSOfflineShippingOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    // The query bar, the grid and its header buttons, then the page bar.
+    void OnLayout() override;
+    // Counter marks, then marked over ticked over the state's colours.
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnRightClick(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    // 开单 and F5: a new waybill in the waybill editor.
+    void OnNew(int code, int id) override;
+
+    // 开单, 作废, 删除 and 备注维护 in the grid's header row.
+    void AddToolbar(CControlItem* list);
+    // Marks (false) or unmarks (true) the current waybill after a question.
+    void MarkCurrentOrder(bool unmark);
+    // The marked-row colours on a marked record; false when the record is not marked.
+    bool ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record);
+    // The row menu as it shows for the current row; false without one or without the menu.
+    bool BuildRowMenu(CMenu& menu);
+};

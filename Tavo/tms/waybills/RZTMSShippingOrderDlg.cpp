@@ -1,0 +1,447 @@
+// The waybill editor: its configuration, its opening in new or view mode, the record reply, the
+// enabling of its commands and its caption.
+
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/waybills/WaybillEditorSession.h"
+#include "platform/Menu.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+
+BEGIN_MESSAGE_MAP(CRZTMSShippingOrderDlg, CRZBaseDlg)
+ON_COMMAND(CRZTMSShippingOrderDlg::kDeleteGoodsRowCommand, OnDeleteGoodsRowCommand)
+ON_MESSAGE(WM_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr COLORREF kFormBackground = RGB(239, 239, 239);
+constexpr COLORREF kFieldText = RGB(0, 0, 200);
+constexpr COLORREF kLimitText = RGB(200, 0, 0);
+
+// The goods grid's context menu: its one entry deletes the selected goods row.
+void RegisterGoodsMenu()
+{
+    static const bool registered = [] {
+        MenuResourceItem popup{MF_POPUP, 0, "goods", {{MF_STRING, 32883, "删除", {}}}};
+        RegisterMenuResource(CRZTMSShippingOrderDlg::kGoodsMenu, {popup});
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+CRZTMSShippingOrderDlg::CRZTMSShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kTemplate, pParentWnd)
+{
+    RegisterGoodsMenu();
+    m_orderType = "shipping";
+    m_tableName = kTable;
+    m_mainListName = kGoodsList;
+    m_stateField = "shipping_order_state";
+    m_apiPaths[0] = "/api/queryRZSOrder";
+    m_apiPaths[2] = "/api/insertRZSOrder";
+    m_apiPaths[4] = "/api/updateRZSOrder";
+    m_apiPaths[5] = "/api/invalidRZSOrder";
+    m_apiPaths[9] = "/api/deleteRZSOrderGoodsList";
+    m_captionHeight = 32;
+    m_captionButtonFlags = 0x3;
+    m_buttonMargin[0] = 30;
+    m_buttonMargin[1] = 8;
+    m_buttonMargin[3] = 48;
+    m_backgroundColor = kFormBackground;
+    m_faceColor = kFormBackground;
+    m_itemFrameColor = RGB(133, 133, 133);
+    m_textColor = kFieldText;
+    m_hoverTextColor = RGB(255, 255, 255);
+    m_hoverFaceColor = RGB(0, 51, 153);
+    m_verifiedStampX = 80;
+    m_verifiedStampY = 10;
+    m_reconciledStampX = 148;
+    m_reconciledStampY = 10;
+    m_closedStampX = 216;
+    m_closedStampY = 10;
+    m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+}
+
+CRZTMSShippingOrderDlg::~CRZTMSShippingOrderDlg()
+{
+    if (m_printDialog && m_printDialog->GetSafeHwnd())
+        m_printDialog->DestroyWindow();
+}
+
+CControlItem* CRZTMSShippingOrderDlg::Field(const char* name) const
+{
+    return FindItemIn(kTable, name);
+}
+
+CString CRZTMSShippingOrderDlg::FieldText(const char* name) const
+{
+    return GetChildValueText(name, FindItem(kTable));
+}
+
+CString CRZTMSShippingOrderDlg::FieldTextTop(const char* name) const
+{
+    const CControlItem* item = FindItem(name);
+    return item != nullptr ? item->GetValue() : CString();
+}
+
+void CRZTMSShippingOrderDlg::SetFieldText(const char* name, const CString& value)
+{
+    if (CControlItem* field = Field(name))
+        field->SetValue(value);
+}
+
+CControlItem* CRZTMSShippingOrderDlg::GoodsList() const
+{
+    CControlItem* list = FindItem(kGoodsList);
+    return list != nullptr && list->type == "list" ? list : nullptr;
+}
+
+LRESULT CRZTMSShippingOrderDlg::OnHelp(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return TRUE;
+}
+
+void CRZTMSShippingOrderDlg::OnDeleteGoodsRowCommand()
+{
+    DeleteRecord(0, 0);
+}
+
+void CRZTMSShippingOrderDlg::ApplyNewDefaults()
+{
+    CSession& session = WaybillSession();
+    const int delta = DialogEnvironment().GetAcceptDateDelta();
+    m_record.SetValue("shipping_order_state", "draft");
+    m_record.SetValue("accept_date_delta", CString(std::to_string(delta).c_str()));
+    m_record.SetValue("op_name", ToUtf8(session.employeeName));
+    if (m_record.GetValue("accept_date").IsEmpty())
+        m_record.SetValue("accept_date", DateTimeAfterDays(delta));
+    if (IsCustomerAccount()) {
+        for (const char* field : {"consignor_siger", "consignor_contact", "op_name"})
+            m_record.SetValue(field, ToUtf8(session.customerContact));
+        m_record.SetValue("consignor_name", ToUtf8(session.customerName));
+        m_record.SetValue("consignor_phone", ToUtf8(session.customerPhone));
+    }
+    const bool fixedOrigin = GetConfigValue("fixed_origin") == "true";
+    const auto presetRegions = [&] {
+        if (fixedOrigin)
+            return;
+        for (const char* field : {"consignor_province", "consignor_city", "consignor_county", "consignee_province"})
+            m_record.SetValue(field, GetConfigValue(field));
+    };
+    if (session.sOrderWithProvinceCityCounty) {
+        presetRegions();
+    } else if (Field("origin_station") != nullptr) {
+        const CString department = ToUtf8(session.departmentName);
+        if (fixedOrigin)
+            m_record.SetValue("origin_station", department);
+        if (m_record.GetValue("origin_station").IsEmpty())
+            m_record.SetValue("origin_station", GetConfigValue("origin_station"));
+        if (m_record.GetValue("origin_station").IsEmpty())
+            m_record.SetValue("origin_station", department);
+    } else if (Field("consignor_city") != nullptr) {
+        presetRegions();
+    }
+}
+
+void CRZTMSShippingOrderDlg::ColourForm(CControlItem* root)
+{
+    for (CControlItem* child : root->GetChildren()) {
+        if (child->type == "bar")
+            continue;
+        child->bk_color = kFormBackground;
+        const bool limit = child->name == "total_fee" || child->name == "receipt_limit" ||
+                           child->name == "dispatch_limit" || child->name == "payment_limit";
+        child->text_color = limit ? kLimitText : kFieldText;
+        if (child->type != "combo")
+            child->fmt |= 0x80;
+    }
+    for (const char* red : {"number", "global_number"}) {
+        if (CControlItem* item = root->FindItemSz(red))
+            item->text_color = kLimitText;
+    }
+}
+
+void CRZTMSShippingOrderDlg::StyleGoodsGrid()
+{
+    CControlItem* list = GoodsList();
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    if (grid == nullptr)
+        return;
+    grid->BeginUpdate();
+    grid->m_bkColor = RGB(240, 240, 240);
+    grid->m_evenRowColor = RGB(240, 240, 240);
+    grid->m_oddRowColor = RGB(240, 240, 240);
+    grid->m_totalBkColor = RGB(141, 175, 185);
+    grid->m_gridColor = RGB(210, 210, 210);
+    grid->m_selTextColorNoFocus = RGB(0, 0, 0);
+    grid->m_selTextColor = RGB(255, 255, 255);
+    grid->m_selBkColorNoFocus = RGB(206, 206, 206);
+    grid->m_headerTextColor = RGB(51, 51, 51);
+    grid->m_checkedBkColor = RGB(234, 228, 206);
+    grid->EndUpdate();
+}
+
+void CRZTMSShippingOrderDlg::FillNewWaybillCombos()
+{
+    FillOriginStationCombo();
+    FillViaStationCombo();
+    LoadDestinations();
+    if (Field("salesman") != nullptr)
+        QueryEmployeesByPosition("salesman", "salesman", false);
+    if (Field("payee") != nullptr)
+        QueryEmployeesByPosition("", "payee", false);
+    if (Field("project_name") != nullptr)
+        QueryProjectUsers("project_name");
+    if (IsCustomerAccount()) {
+        const CString customer = ToUtf8(WaybillSession().customerName);
+        FillAddressBookCombo("consignee_name", m_orderType, "consignee_name", "consignor_name", customer, 3);
+        FillAddressBookCombo("consignor_contact", m_orderType, "consignor_contact", "consignor_name", customer, 3);
+    } else {
+        FillAddressBookCombo("consignor_name", m_orderType, "consignor_name", "", CString(), 3);
+    }
+}
+
+BOOL CRZTMSShippingOrderDlg::OnInitDialog()
+{
+    CSession& session = WaybillSession();
+    if (m_dcMode)
+        m_apiPaths[0] = "/api/queryDCSOrder";
+    m_stampPositions[0] = m_requestedWidth - 100;
+    m_stampPositions[1] = m_captionHeight + 2;
+
+    SetDocumentTitle();
+    CControlItem* root = BuildForm();
+    AddItem(root);
+
+    if (m_editNew) {
+        ApplyNewDefaults();
+    } else {
+        m_verifiedStampOn = 1;
+        m_reconciledStampOn = 1;
+        m_closedStampOn = 1;
+    }
+    if (session.useMeter)
+        AddHolderItem("quotation_holder");
+    AddHolderItem("goods_holder");
+    if (!m_editNew)
+        AddRecordNavButtons();
+    CreateToolbar();
+    if (session.useCity) {
+        if (CControlItem* dest = Field("dest_station"))
+            GetOrAddTableContainer(*dest);
+    }
+    ColourForm(root);
+
+    ++m_changeLock;
+    CRZBaseDlg::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    m_itemFrameColor = RGB(161, 163, 166);
+    if (session.comboUp)
+        OpenAddressCombosUpward();
+    if (CControlItem* copyNew = FindItemById(1557)) {
+        copyNew->line_color = RGB(213, 214, 214);
+        copyNew->focus_bk_color = RGB(207, 104, 49);
+        copyNew->bk_color = RGB(250, 154, 99);
+        copyNew->pressed_bk_color = RGB(179, 168, 150);
+        copyNew->text_color = RGB(255, 255, 255);
+    }
+    if (CControlItem* origin = Field("origin_station"); origin != nullptr && origin->type == "combo")
+        origin->AddItem(session.departmentId.GetString(), session.departmentName.GetString(), nullptr, nullptr,
+                        nullptr, 0);
+    StyleGoodsGrid();
+    if (m_editNew)
+        AddGoodsRow(GoodsList());
+
+    if (m_editNew) {
+        m_showStateStamp = 0;
+        ShowRecordInForm();
+        if (IsPositiveIntString(m_record.GetValue("origin_order_id").str()) &&
+            m_record.GetValue("origin_order_type") == "order") {
+            if (CControlItem* list = GoodsList()) {
+                auto* row = new CRZTable;
+                for (const CControlItem* column : list->GetChildren())
+                    row->SetValue(column->name, m_record.GetValue(column->name));
+                AddRecordToList(row, list, 0);
+                if (auto* grid = dynamic_cast<CMyListCtrl*>(list->window)) {
+                    grid->SetCurSel(0);
+                    grid->EditFirstCell();
+                }
+            }
+        }
+        FillNewWaybillCombos();
+    } else {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        m_showStateStamp = 1;
+        m_recordLoaded = 0;
+        ReloadRecord("fee|track|goods");
+        EnableItem(kTable, "track_info", TRUE);
+    }
+    LoadRemarkHistory();
+    if (Field("spec_request") != nullptr)
+        FillRemarkCombo();
+    if (Field("vehicle_type") != nullptr)
+        QueryVehicleTypes("vehicle_type", FALSE);
+    UpdateCaption();
+    if (session.sOrderWithProvinceCityCounty) {
+        FillRegionCombos(TRUE);
+        FillRegionCombos(FALSE);
+    } else {
+        if (Field("consignor_province") != nullptr)
+            FillRegionCombos(TRUE);
+        if (Field("consignee_province") != nullptr)
+            FillRegionCombos(FALSE);
+    }
+    UpdateButtons();
+    --m_changeLock;
+
+    CControlItem* origin = Field("origin_station");
+    if (origin != nullptr && origin->window != nullptr && origin->window->GetSafeHwnd()) {
+        origin->window->SetFocus();
+        return FALSE;
+    }
+    MoveWindowOnMonitor(this, 0, 0, m_requestedWidth, m_requestedHeight, TRUE);
+    CenterWindow();
+    return TRUE;
+}
+
+void CRZTMSShippingOrderDlg::OnQueryFinished(int code, const char* tag)
+{
+    const CString tagText = tag != nullptr ? tag : "";
+    if (code != 0 || tagText == "quotation_holder")
+        return;
+    if (tagText == "goods_holder") {
+        CAPPParamItem* kept = FindHolderRows("goods_holder");
+        CControlItem* list = GoodsList();
+        auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+        if (kept == nullptr || kept->children.empty() || grid == nullptr || grid->GetSelectedItem() == 0)
+            return;
+        const int rowId = grid->GetSelectedItem();
+        const CAPPParamItem* first = kept->children.front().get();
+        if (ToUtf8(grid->GetItemTextByName(rowId, "goods_name")).str() != first->GetChildValue("goods_name"))
+            return;
+        for (const auto& field : first->children) {
+            if (field->name == "po_number" || field->name == "serial" || field->name == "created_time")
+                continue;
+            if (grid->FindColumnByName(field->name.c_str()) != nullptr)
+                SetRowFieldValue(field->name.c_str(), CString(field->value.c_str()), grid->GetItemData(rowId), grid,
+                                 rowId, 0);
+        }
+        return;
+    }
+    for (const char* unit : {"unit_of_weight", "unit_of_volume"}) {
+        if (CControlItem* item = Field(unit))
+            UpdateUnitCaptions(item, FALSE);
+    }
+    if (tagText != kTable)
+        return;
+    m_recordReplyRows = m_tableRows;
+    UpdateCaption();
+    SetupAddressBookCombos();
+    InvalidateStamps();
+    EnableItemById(kNextRecordId, m_recordReplyRows > 0 ? TRUE : FALSE);
+    if (m_record.GetValue("carrier_siger").IsEmpty()) {
+        m_record.SetValue("carrier_siger", m_record.GetValue("op_name"));
+        SetFieldText("carrier_siger", m_record.GetValue("op_name"));
+    }
+    m_recordLoaded = 1;
+}
+
+void CRZTMSShippingOrderDlg::UpdateButtons()
+{
+    EnableItemById(1936, TRUE);
+    EnableItemById(1808, TRUE);
+    EnableItemById(1902, m_editNew ? FALSE : TRUE);
+    if (CControlItem* delta = Field("accept_date_delta"))
+        delta->visible = m_editNew ? 1 : 0;
+    if (CControlItem* delta = FindItem("accept_date_delta"); delta != nullptr && delta->window != nullptr)
+        delta->window->ShowWindow(m_editNew ? SW_SHOW : SW_HIDE);
+
+    const bool locked = m_record.GetValue("is_closed") == "1" || m_record.GetValue("is_verified") == "1";
+    if (WaybillSession().accountType != "company" && locked) {
+        EnableItemById(1900, TRUE);
+        EnableItemById(1557, TRUE);
+        EnableItemById(1902, TRUE);
+        for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
+            EnableItemById(id, FALSE);
+        UpdateHistoryButtons();
+        return;
+    }
+    const CControlItem* form = FindItem(kTable);
+    const bool changes = form != nullptr && form->modified_count > 0;
+    CString state = m_record.GetValue("shipping_order_state");
+    if (m_record.GetValue("is_verified") == "1")
+        state = "verified";
+    const bool editing = m_editNew || m_editModify;
+    CControlItem* list = GoodsList();
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    const bool rowSelected = grid != nullptr && grid->GetSelectedItem() != 0;
+
+    EnableItemById(1901, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
+    EnableItemById(1470, (m_editNew || (changes && m_editModify)) ? TRUE : FALSE);
+    EnableItemById(1937, (state == "waiting" || state == "waiting_pickup") ? TRUE : FALSE);
+    EnableItemById(1938,
+                   (!m_editNew && !m_editModify && state != "verified" && state != "invalid") ? TRUE : FALSE);
+    EnableItemById(1905, (changes && m_editModify) ? TRUE : FALSE);
+    EnableItemById(1903, (editing && rowSelected) ? TRUE : FALSE);
+    EnableItemById(1900, m_editNew ? FALSE : TRUE);
+    EnableItemById(1557, m_editNew ? FALSE : TRUE);
+    UpdateHistoryButtons();
+    EnableItemById(1909, (state == "waiting" && !changes) ? TRUE : FALSE);
+    EnableItemById(1504, (state == "waiting" && !changes) ? TRUE : FALSE);
+    EnableItemById(1418, TRUE);
+    EnableItemById(1417, state == "arrived" ? (FieldText("need_insurance") == "1" ? TRUE : FALSE) : TRUE);
+    // Offline, a waybill's id is a local row id that names some other waybill on the service:
+    // nothing that would send it there is offered.
+    if (DialogEnvironment().IsOffline()) {
+        for (const int id : {1909, 1504, 1417, 33201})
+            EnableItemById(id, FALSE);
+    }
+}
+
+void CRZTMSShippingOrderDlg::RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column)
+{
+    CalcGoodsFreight(grid, rowId, column);
+}
+
+void CRZTMSShippingOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    CAPPParamItem* goods = form != nullptr && row != nullptr && form->name == kTable ? row->FindChild(kGoodsList)
+                                                                                     : nullptr;
+    if (goods == nullptr) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    row->DetachChild(goods);
+    const std::unique_ptr<CAPPParamItem> rows(goods);
+    CRZBaseDlg::ShowRowInForm(form, row);
+    if (CControlItem* list = GoodsList()) {
+        ++m_changeLock;
+        FillListFromReply(list, rows.get(), 0);
+        --m_changeLock;
+    }
+}
+
+void CRZTMSShippingOrderDlg::UpdateCaption()
+{
+    if (m_editNew) {
+        m_captionText = "运单录入";
+    } else {
+        m_captionText = "运单信息";
+        const CString number = m_record.GetValue("number");
+        if (!number.IsEmpty())
+            m_captionText += "【" + ToGbk(number) + "】";
+    }
+    CRZBaseDlg::UpdateCaption();
+}

@@ -1,0 +1,541 @@
+// The built-in waybill form: title, stations, parties, goods list, payment rows, tracking and
+// seals, sized from the dialog; the option "s_order_ui" picks the standard, "s2" or "s3" variant.
+
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/waybills/WaybillEditorSession.h"
+
+#include <string>
+#include <utility>
+
+namespace
+{
+
+constexpr const char* kWaybillFormUITable = "ui_table_rz_shipping_order";
+constexpr COLORREF kRequiredRed = RGB(255, 0, 0);
+
+// One field of a row: its place from x, its caption and value widths; the captions given here
+// replace the UI table's, an empty one keeps it.
+struct FieldSpec {
+    const char* name;
+    const char* kind;
+    const char* caption;
+    UINT flags;
+    bool emptyDefault;
+};
+
+} // namespace
+
+namespace
+{
+
+// What every row builder needs: the editor, the UI table, the root and the row height.
+struct LayoutContext {
+    CRZTMSShippingOrderDlg& dialog;
+    const UITableDef* table;
+    CControlItem* root;
+    int rowHeight;
+
+    CControlItem* Place(const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
+                        bool colon, const char* caption = nullptr) const
+    {
+        auto* item = new CControlItem;
+        item->name = name;
+        dialog.ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, rowHeight, colon);
+        if (caption != nullptr && caption[0] != '\0')
+            item->displayname = caption;
+        if (colon)
+            item->namealign = 0x20000000;
+        item->default_value = dialog.GetRecordValue(name);
+        return item;
+    }
+    void Append(CControlItem* item) const
+    {
+        if (root->AddChild(item) == 0)
+            delete item;
+    }
+};
+
+CControlItem* Hidden(const char* name, const char* dbType)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = dbType;
+    return item;
+}
+
+} // namespace
+
+int CRZTMSShippingOrderDlg::AddStationRows(CControlItem* root, int y, int rowHeight, int unit, bool /*canvas*/)
+{
+    CSession& session = WaybillSession();
+    const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
+    const int L = m_buttonMargin[0];
+    const int U = unit;
+    const int u = U - 6;
+    const bool wide = DialogEnvironment().GetFontSize() < 2;
+    const char* origin = wide ? "发  站:" : "发 站:";
+    const char* via = wide ? "经  由:" : "经 由:";
+    const char* dest = wide ? "到  站:" : "到 站:";
+    const int captionWidth = 2 * u / 3;
+    const int valueWidth = u + u / 2;
+    int x = L;
+    if (session.sOrderWithProvinceCityCounty) {
+        for (const char* field : {"consignor_province", "consignor_city", "consignor_county"}) {
+            const bool first = x == L;
+            CControlItem* item = at.Place(field, "combo", x, y, first ? captionWidth : 0, valueWidth, first,
+                                          first ? origin : nullptr);
+            item->namealign = 0x20000000;
+            x = item->value_rc.right;
+            at.Append(item);
+        }
+        y += rowHeight;
+        x = L;
+        for (const char* field : {"consignee_province", "consignee_city", "consignee_county"}) {
+            const bool first = x == L;
+            if (std::string(field) == "consignee_county")
+                x += 4;
+            CControlItem* item = at.Place(field, "combo", x, y, first ? captionWidth : 0, valueWidth, first,
+                                          first ? dest : nullptr);
+            item->namealign = 0x20000000;
+            x = item->value_rc.right;
+            at.Append(item);
+        }
+    } else {
+        CControlItem* item = at.Place("origin_station", "combo", x, y, captionWidth, valueWidth, true, origin);
+        x = item->value_rc.right + 4;
+        at.Append(item);
+        if (session.sOrderUi != "s2") {
+            item = at.Place("via_station", "combo", x, y, captionWidth, valueWidth, true, via);
+            x = item->value_rc.right;
+            at.Append(item);
+        }
+        x += 4;
+        item = at.Place("dest_station", "combo", x, y, captionWidth, valueWidth, true, dest);
+        x = item->value_rc.right;
+        at.Append(item);
+    }
+    const bool withTime = session.acceptDateHasTime;
+    CControlItem* accept = at.Place("accept_date", withTime ? "datetime" : "date", x, y, u,
+                                    withTime ? 3 * U - 18 : 2 * U - 12, true, "受理时间:");
+    accept->fmt |= 0x80;
+    at.Append(accept);
+    const int W = m_designRect.Width();
+    CControlItem* number =
+        at.Place("number", "edit", W - (U + U / 2 + 20) - u - L, y, u, U + U / 2 + 20, true, "单  号:");
+    number->valuealign = 0x20000000;
+    number->fmt |= 0x80;
+    at.Append(number);
+    return y + rowHeight;
+}
+
+int CRZTMSShippingOrderDlg::AddPartyBlock(CControlItem* root, int y, int rowHeight, int unit, bool view)
+{
+    const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
+    const bool s2 = WaybillSession().sOrderUi == "s2";
+    const int U = unit;
+    struct Party {
+        const char* field;
+        const char* caption;
+    };
+    const Party consignor[] = {{"consignor_name", s2 ? "发 货 人" : "发货单位"},
+                               {"consignor_contact", "联 系 人"},
+                               {"consignor_phone", "电　　话"},
+                               {"consignor_address", "发货地址"}};
+    const Party consignee[] = {{"consignee_name", s2 ? "收 货 人" : "收货单位"},
+                               {"consignee_contact", "联 系 人"},
+                               {"consignee_phone", "电　　话"},
+                               {"consignee_address", "收货地址"}};
+    int rows = 0;
+    for (int side = 0; side < 2; ++side) {
+        const int x = m_buttonMargin[0] + side * 6 * U;
+        int row = y;
+        rows = 0;
+        for (const Party& party : side == 0 ? consignor : consignee) {
+            const std::string field = party.field;
+            if (s2 && field.find("_contact") != std::string::npos)
+                continue;
+            CControlItem* item = at.Place(party.field, "combo", x, row, U, 5 * U, true);
+            item->displayname = CString(party.caption) + ":";
+            item->namealign = 0x40000000;
+            item->fmt |= 0x1000;
+            if (field == "consignee_contact") {
+                item->fmt |= 0x40000;
+                item->length = 32;
+            }
+            if (!view && field.find("_name") != std::string::npos) {
+                item->fmt |= 0x4000000;
+                item->alt_value_rc.SetRect(x + U, row, x + 5 * U, row + rowHeight);
+                AddButtonItem("small_button", "发货历史", side == 0 ? 1987 : 1423, x + 5 * U,
+                              row + (rowHeight - 22) / 2, 72, 22);
+            }
+            at.Append(item);
+            row += rowHeight;
+            ++rows;
+        }
+    }
+    return y + rows * rowHeight;
+}
+
+int CRZTMSShippingOrderDlg::AddGoodsList(CControlItem* root, int y, int rowHeight, int unit, int width,
+                                         bool canvas)
+{
+    CSession& session = WaybillSession();
+    const int L = m_buttonMargin[0];
+    const int U = unit;
+    const int g = width - 2 * L;
+    const int V = (12 * U - g / 24 - 20) / 11;
+    const int height = (canvas ? 4 : 5) * rowHeight;
+    auto* list = new CControlItem;
+    list->name = kGoodsList;
+    list->table_name = kGoodsList;
+    list->ui_table = "ui_table_rz_shipping_order_goods_list";
+    list->type = "list";
+    list->db_type = "table";
+    list->alias = "l";
+    list->name_rc.SetRect(L, y, L + U, y);
+    list->value_rc.SetRect(L, y, L + 12 * U, y + height);
+    list->line_color = RGB(210, 210, 210);
+    list->fmt |= 0x10005210;
+    list->name_font_weight = 500;
+    list->value_font_weight = 600;
+    const bool plainNames = session.notMemoryGoodsNamePackage;
+    struct Column {
+        const char* name;
+        const char* caption;
+        int width;
+        const char* kind;
+        const char* dbType;
+        int length;
+        bool priced; // not in "s3"
+    };
+    const Column columns[] = {
+        {"goods_name", "货物名称", 2 * V, plainNames ? "edit" : "combo", "string", 128, false},
+        {"piece", "数量(件)", V, "edit", "float", 12, false},
+        {"package_name", "包装", V + g / 24, plainNames ? "edit" : "combo", "string", 64, false},
+        {"weight", "重量", V, "edit", "float", 12, false},
+        {"volume", "体积", V, "edit", "float", 12, false},
+        {"price_type", "计价方式", V, "combo", "string", 0, true},
+        {"price", "单价", V, "edit", "float", 0, true},
+        {"freight", "运费金额", V, "edit", "money", 12, true},
+        {"pickup_fee", "提货费", V, "edit", "money", 12, true},
+        {"delivery_fee", "送货费", V, "edit", "money", 12, true},
+    };
+    const bool s3 = session.sOrderUi == "s3";
+    for (const Column& def : columns) {
+        if (s3 && def.priced)
+            continue;
+        CControlItem* column = list->AddColumn(def.name, def.caption, def.dbType, def.width, def.length);
+        if (column == nullptr)
+            continue;
+        column->type = def.kind;
+        column->fmt |= 0x4000;
+        column->namealign = 0x40000000;
+        column->valuealign = 0x40000000;
+        const std::string name = def.name;
+        if (def.length == 12)
+            column->fmt |= 0x10;
+        if (!plainNames && (name == "goods_name" || name == "package_name")) {
+            column->table_name = name == "goods_name" ? "RZ_GOODS_NAME" : "RZ_PACKAGE_NAME";
+            column->table_code_item_name = "id";
+            column->table_descr_item_name = "name";
+        }
+        if (name == "price_type") {
+            column->table_name = "RZ_CONSTANT";
+            column->table_code_item_name = "code";
+            column->table_descr_item_name = "descr";
+            column->table_type_item_name = "type";
+            column->table_type_item_value = "price_type";
+            column->fmt |= 0x20a;
+        }
+        if (name == "price")
+            column->default_value = "0.0";
+    }
+    root->AddChild(list);
+    GetOrAddTableContainer(*list);
+    return y + height;
+}
+
+int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHeight, int unit)
+{
+    CSession& session = WaybillSession();
+    const LayoutContext at{*this, theTableContainer.FindUITable(kWaybillFormUITable), root, rowHeight};
+    const int L = m_buttonMargin[0];
+    const int U = unit;
+    const int E = U / 8;
+    const bool s3 = session.sOrderUi == "s3";
+    const bool distribution = session.companyBusinessType == "DISTRIBUTION" && !s3;
+    // Captions: a text of their own, or the UI table's (nullptr); flags added; empty default.
+    const FieldSpec standard[4][6] = {
+        {{"delivery_type", "combo", "送货方式", 0x1202, false},
+         {"settlement_type", "combo", "结算方式", 0x1202, true},
+         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
+         {"rebate", "edit", "回　　扣", 0x1080, false},
+         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
+         {"card", "edit", "打　　卡", 0x1080, false}},
+        {{"prepay", "edit", "现　　付", 0x1080, false},
+         {"collect", "edit", "到　　付", 0x1080, false},
+         {"receipt_pay", "edit", "回　　付", 0x1080, false},
+         {"monthly", "edit", "月　　结", 0x1080, false},
+         {"owed", "edit", "欠　　付", 0x1080, false},
+         {"advanced_fee", "edit", "代 垫 费", 0x1080, false}},
+        {{"other_fee", "edit", "其他费", 0x1080, false},
+         {"collection_fee", "edit", "代收货款", 0x1080, false},
+         distribution ? FieldSpec{"collect_freight", "edit", "代收运费", 0x1080, false}
+                      : FieldSpec{"insurance", "edit", "保 险 费", 0x1080, false},
+         {"total_fee", "edit", "费用合计", 0x1080, false},
+         {"receipt_type", "combo", "回单类型", 0x120a, true},
+         {"number_of_receipt", "edit", "回单份数", 0x1000, true}},
+        {{"remark", "combo", "备　　注", 0x1000, false}, {}, {}, {}, {}, {}},
+    };
+    const FieldSpec variant3[4][6] = {
+        {{"delivery_type", "combo", "送货方式", 0x1202, false},
+         {"price_type", "combo", nullptr, 0x1080, true},
+         {"price", "edit", nullptr, 0x1080, false},
+         {"freight", "edit", "运费金额", 0x1080, false},
+         {"pickup_fee", "edit", nullptr, 0x1080, false},
+         {"delivery_fee", "edit", nullptr, 0x1080, false}},
+        {{"settlement_type", "combo", "结算方式", 0x1202, true},
+         {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
+         {"rebate", "edit", "回　　扣", 0x1080, false},
+         {"is_rebate_paid", "combo", "回扣已付", 0x1202, false},
+         {"prepay", "edit", "现　　付", 0x1080, false},
+         {"collect", "edit", "到　　付", 0x1080, false}},
+        {{"receipt_pay", "edit", "回　　付", 0x1080, false},
+         {"monthly", "edit", "月　　结", 0x1080, false},
+         {"owed", "edit", "欠　　付", 0x1080, false},
+         {"advanced_fee", "edit", "代 垫 费", 0x1080, false},
+         {"other_fee", "edit", "其他费", 0x1080, false},
+         {"collection_fee", "edit", "代收货款", 0x1080, false}},
+        {{"insurance", "edit", "保 险 费", 0x1080, false},
+         {"total_fee", "edit", "费用合计", 0x1080, false},
+         {"receipt_type", "combo", "回单类型", 0x120a, true},
+         {"number_of_receipt", "edit", "回单份数", 0x1000, true},
+         {"remark", "combo", "备　　注", 0x1000, false},
+         {}},
+    };
+    const auto& rows = s3 ? variant3 : standard;
+    for (int r = 0; r < 4; ++r) {
+        int x = L;
+        const int rowY = y + r * rowHeight;
+        for (const FieldSpec& def : rows[r]) {
+            if (def.name == nullptr)
+                break;
+            const std::string name = def.name;
+            // s3's first row after delivery_type stands without colons.
+            const bool colon = !(s3 && r == 0 && name != "delivery_type");
+            int valueWidth = U + E;
+            if (name == "remark")
+                valueWidth = L + 12 * U - x - (U - E);
+            CControlItem* item = at.Place(def.name, def.kind, x, rowY, U - E, valueWidth, colon);
+            if (def.caption != nullptr)
+                item->displayname = CString(def.caption) + (colon ? ":" : "");
+            item->namealign = 0x40000000;
+            item->valuealign = 0x40000000;
+            if (name == "remark" || name == "receipt_type")
+                item->valuealign = 0x10000000;
+            item->fmt |= def.flags;
+            if (def.emptyDefault)
+                item->default_value.Empty();
+            if (name == "collect_freight")
+                item->db_type = "string";
+            x = item->value_rc.right;
+            if (name == "total_fee") {
+                AddShippingOrderFeeItems(item);
+                at.Append(item);
+                const std::pair<const char*, const char*> hidden[] = {
+                    {"freight", "运费"}, {"pickup_fee", "提货费"}, {"delivery_fee", "送货费"},
+                    {"warehouse_in_fee", "进仓费"}};
+                for (const auto& [field, caption] : hidden) {
+                    if (root->FindItemSz(field) != nullptr)
+                        continue;
+                    CControlItem* fee = Hidden(field, "money");
+                    fee->displayname = caption;
+                    at.Append(fee);
+                }
+                continue;
+            }
+            at.Append(item);
+        }
+    }
+    return y + 4 * rowHeight;
+}
+
+CControlItem* CRZTMSShippingOrderDlg::BuildLayout(BOOL view, BOOL canvas)
+{
+    CSession& session = WaybillSession();
+    const int savedLeft = m_buttonMargin[0];
+    int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    int H = (m_requestedHeight > 0 ? m_requestedHeight : 748) - m_buttonMargin[3] - m_captionHeight;
+    int T = m_buttonMargin[1];
+    int P = 120;
+    if (canvas) {
+        W = 2100;
+        H = 1400;
+        T = 10;
+        P = 180;
+        m_buttonMargin[0] = 100;
+        m_requestedWidth = 2100;
+        m_requestedHeight = 1400;
+    }
+    const int L = m_buttonMargin[0];
+    m_designRect.SetRect(0, 0, W, H);
+    const int e = H - P - T;
+    const bool compact = e < 425;
+    const int R = e >= 425 ? e / 17 - 1 : (e >= 325 ? e / 13 - 1 : 25);
+    const int g = W - 2 * L;
+    const int U = g / 12;
+    const UITableDef* table = theTableContainer.FindUITable(kWaybillFormUITable);
+
+    auto* root = new CControlItem;
+    root->name = kTable;
+    root->table_name = kTable;
+    root->db_type = "table";
+    root->alias = "s";
+    root->type = "note";
+    root->name_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, H);
+    root->name_font_name = "微软雅黑";
+    root->value_font_name = "微软雅黑";
+    root->namealign = 0x40000000;
+    root->valuealign = 0x40000000;
+    root->owner = this;
+    if (!canvas) {
+        root->fmt |= 0x2000000;
+        ApplyItemColors(root);
+    }
+    const LayoutContext form{*this, table, root, R};
+
+    auto* title = new CControlItem;
+    title->name = "title";
+    title->type = "text";
+    title->name_rc.SetRect(L, T, W - L, T + 2 * R);
+    title->name_font_name = "微软雅黑";
+    title->value_font_name = "微软雅黑";
+    title->name_font_size = title->value_font_size = 18;
+    title->name_font_weight = title->value_font_weight = 600;
+    title->namealign = 0x40000000;
+    title->default_value = m_record.GetValue("title");
+    title->displayname = ToGbk(m_record.GetValue("title"));
+    form.Append(title);
+
+    const int infoY = T + 3 * R / 2 + 6;
+    if (HasPermission("rz_order_mg")) {
+        int x = L;
+        for (const char* field : {"project_name", "project_code", "customer_number"}) {
+            CControlItem* item = form.Place(field, "edit", x, infoY, U, U + U / 2, true);
+            x = item->value_rc.right;
+            form.Append(item);
+        }
+    }
+    CControlItem* global = form.Place("global_number", "edit", W - (U + U / 2) - U - L - 20, infoY, U,
+                                      U + U / 2 + 20, true);
+    global->valuealign = 0x20000000;
+    global->name_font_size = 10;
+    global->value_font_size = 12;
+    global->value_font_weight = 600;
+    global->text_color = RGB(255, 0, 0);
+    global->fmt |= 0x200;
+    form.Append(global);
+
+    form.Append(Hidden("id", "id"));
+    form.Append(Hidden("receipt_descr", "string"));
+    CControlItem* qr = Hidden("weixin_qr_code", "string");
+    qr->type = "qr_code";
+    qr->value_rc.SetRect(12, 20, 92, 90);
+    form.Append(qr);
+
+    if (!view && !canvas) {
+        CControlItem* delta = Hidden("accept_date_delta", "int");
+        delta->type = "edit";
+        delta->length = 4;
+        delta->displayname = "受理时间浮动(天):";
+        delta->name_rc.SetRect(90, 0, 230, 24);
+        delta->value_rc.SetRect(230, 0, 280, 24);
+        delta->namealign = 0x20000000;
+        delta->valuealign = 0x40000000;
+        delta->default_value = m_record.GetValue("accept_date_delta");
+        form.Append(delta);
+    }
+
+    int y = AddStationRows(root, T + 2 * R + R / 2, R, U, canvas != FALSE);
+    y = AddPartyBlock(root, y, R, U, view != FALSE);
+    y = AddGoodsList(root, y, R, U, W, canvas != FALSE);
+    y = AddPaymentRows(root, y, R, U);
+
+    const bool s3 = session.sOrderUi == "s3";
+    const int TH = (s3 || session.sOrderWithProvinceCityCounty) ? 3 * R - R / 2 : 4 * R - R / 2;
+    if (!view && !compact) {
+        const LayoutContext tall{*this, table, root, TH};
+        CControlItem* track = tall.Place("track_info", "edit", L, y, U - g / 24, 11 * U - 200 + g / 24, true);
+        track->displayname = "运\n输\n跟\n踪:";
+        track->db_type = "string";
+        track->namealign = 0xc8000000;
+        track->valuealign = 0x1a000000;
+        track->fmt |= 0x1280;
+        tall.Append(track);
+        const int X = L + 12 * U - 200;
+        const std::pair<const char*, const char*> seals[] = {{"consignor_sign", "consignor_siger"},
+                                                             {"consignee_sign", "carrier_siger"}};
+        for (int i = 0; i < 2; ++i) {
+            auto* sign = new CControlItem;
+            sign->name = seals[i].first;
+            sign->type = "text";
+            sign->displayname = i == 0 ? "托运单位签章" : "承运单位签章";
+            sign->value = ToUtf8(sign->displayname);
+            sign->name_rc.SetRect(X + 100 * i, y, X + 100 * (i + 1), y + TH);
+            sign->namealign = 0x42000000;
+            sign->fmt |= 0x1200;
+            form.Append(sign);
+            CControlItem* signer = Hidden(seals[i].second, "string");
+            signer->type = "edit";
+            signer->value_rc.SetRect(X + 100 * i, y, X + 100 * (i + 1), y + TH);
+            signer->namealign = 0x42000000;
+            signer->valuealign = 0x44000000;
+            signer->fmt |= 0x200;
+            form.Append(signer);
+        }
+        y += TH;
+    }
+
+    int x = L;
+    const std::pair<const char*, int> boxes[] = {
+        {"need_pickup", U + U / 4}, {"is_self_insurance", U + U / 4}, {"urgent", U}};
+    const char* boxCaptions[] = {"需要提货", "客户自保", "加急"};
+    for (int i = 0; i < 3; ++i) {
+        CControlItem* box = form.Place(boxes[i].first, "checkbox", x, y, boxes[i].second, 0, true);
+        box->displayname = CString(boxCaptions[i]) + ":";
+        box->default_value = "0";
+        box->fmt |= 0x480;
+        box->namealign = 0x10000000;
+        box->value_color = kRequiredRed;
+        x = box->value_rc.right;
+        form.Append(box);
+    }
+    const int dialogWidth = canvas ? 2100 : W;
+    CControlItem* hint = AddTextItem(x + 20, y, dialogWidth - L - (x + 20), R, "f_key_info",
+                                     "快捷键：F2(保存) F4(修改)  F5(新建)  F8(打印运单)  F9(打印)");
+    hint->text_color = RGB(80, 80, 80);
+    hint->value_color = RGB(80, 80, 80);
+    hint->name_font_size = 10;
+    hint->name_font_weight = 600;
+    RemoveItem(hint);
+    form.Append(hint);
+    AddButtonItem("options_button", "短驳录入", 1603, dialogWidth - L - 80, y + (R - 22) / 2, 80, 22);
+    root->value_rc.bottom = y;
+
+    if (canvas) {
+        root->SetFontSpec("微软雅黑", 11, 500, TRUE, TRUE);
+        root->SetFontSpec("微软雅黑", 11, 500, FALSE, TRUE);
+        title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
+        title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
+        m_buttonMargin[0] = savedLeft;
+    }
+    return root;
+}

@@ -1,0 +1,359 @@
+// The editor's toolbar (record buttons, unit fields, the print-after-save strip and the option
+// boxes), the fee components of a waybill's total, and the editor's command dispatcher.
+
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/waybills/WaybillEditorSession.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+struct FeeComponent {
+    const char* name;
+    const char* caption;
+};
+
+// The parts of a waybill's total_fee, in their order.
+constexpr FeeComponent kFeeComponents[] = {
+    {"freight", "运费"},         {"pickup_fee", "提货费"},  {"delivery_fee", "送货费"},
+    {"loading_fee", "装车费"},   {"unloading_fee", "卸货费"}, {"package_fee", "包装费"},
+    {"insurance", "保险费"},     {"advanced_fee", "代垫费"}, {"other_fee", "其他费"},
+    {"warehouse_in_fee", "进仓费"},
+};
+
+// A stored label_columns outside 1 to 6, or no number at all, shows 1.
+CString LabelColumnsText(const CString& stored)
+{
+    const std::string text = stored.str();
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    const int columns = digits && text.size() < 4 ? std::atoi(text.c_str()) : 0;
+    return columns >= 1 && columns <= 6 ? CString(std::to_string(columns).c_str()) : CString("1");
+}
+
+// The service's own web host, when it is a plain http(s) address without spaces or controls.
+CString InsuranceNotesUrl()
+{
+    std::string host = DialogEnvironment().GetHostUrl("web").str();
+    const bool web = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
+    const bool clean = std::none_of(host.begin(), host.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == '?' || c == '#';
+    });
+    if (!web || !clean)
+        return {};
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return CString((host + "/support/policyhelp.html").c_str());
+}
+
+} // namespace
+
+void AddShippingOrderFeeItems(CControlItem* total)
+{
+    if (total == nullptr)
+        return;
+    // warehouse_in_fee too is added only once, so a designed total never sums it twice.
+    for (const FeeComponent& fee : kFeeComponents) {
+        if (total->FindItemSz(fee.name) != nullptr)
+            continue;
+        auto* item = new CControlItem;
+        item->name = fee.name;
+        item->displayname = fee.caption;
+        if (std::string(fee.name) == "warehouse_in_fee")
+            item->db_type = "money";
+        if (total->AddChild(item) == 0)
+            delete item;
+    }
+}
+
+INT64 CalcFreightFromTotal(const CAPPParamItem* waybill, int decimals)
+{
+    if (waybill == nullptr)
+        return 0;
+    INT64 freight = ParseFixedPoint(waybill->GetChildValue("total_fee"), decimals);
+    for (const FeeComponent& fee : kFeeComponents) {
+        if (std::string(fee.name) != "freight")
+            freight -= ParseFixedPoint(waybill->GetChildValue(fee.name), decimals);
+    }
+    return freight < 0 ? 0 : freight;
+}
+
+void CRZTMSShippingOrderDlg::CreateToolbar()
+{
+    CSession& session = WaybillSession();
+    const bool offline = DialogEnvironment().IsOffline();
+    int t = 0;
+    int th = 0;
+    MeasureButtonText("new_button", "新建", t, th, nullptr);
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int T = H - 80;
+    const int h = std::max(th, 30);
+    const int w = std::max(t + 16, 72);
+    const int step = w + w / 8;
+    const int y = T + (48 - h) / 2;
+
+    const bool showNew = HasPermission("rz_s_order_new") || offline;
+    const bool showAlter = HasPermission("rz_s_order_update") || offline;
+    const bool showSave = (showNew || showAlter) && (HasPermission("rz_s_order_update") || m_editNew || offline);
+    const bool showDelete = HasPermission("rz_s_order_update") || offline;
+    const bool showTransit = HasPermission("rz_transfer_order_new") && !HasPermission("rz_transfer_order_out") &&
+                             !HasPermission("rz_transfer_order_self");
+    int x = 20;
+    const auto place = [&](bool shown, const char* style, const char* caption, int id, int width, int advance) {
+        if (!shown)
+            return;
+        AddButtonItem(style, caption, id, x, y, width, h);
+        x += advance;
+    };
+    place(showNew, "new_button", "新建", 1900, w, step);
+    place(showNew, "new_copy_button", "复制新建", 1557, 2 * t + 16, 2 * t + 24);
+    place(showAlter, "alter_button", "修改", 1938, w, step);
+    place(showSave, "save_button", "保存", 1901, w, step);
+    place(showNew || showAlter, "cancel_button", "取消", 1905, w, step);
+    place(showDelete, "delete_button", "删除", 1903, w, step);
+    place(showNew || showAlter || showDelete, "cancel_button", "保存&&打印", 1470, t / 2 + 2 * t + 16,
+          t / 2 + 2 * t + 24);
+    place(true, "print_button", "打印", 1902, w, step + 8);
+    place(showTransit, "transit_button", "中转", 1909, w, step);
+    place(HasPermission("rz_transport_order_new"), "direct_button", "直送", 1504, w, step);
+
+    AddButtonItem("small_button", "点击扫码关注", 1582, 330, 0, 100, 24);
+    if (HasPermission("rz_cash_insert"))
+        AddButtonItem("small_button", "收款登记", 33201, 440, 0, 70, 24);
+
+    if (CControlItem* form = FindItem(kTable)) {
+        const std::pair<const char*, int> units[] = {{"unit_of_weight", 310}, {"unit_of_volume", 210}};
+        for (const auto& [name, offset] : units) {
+            CControlItem* unit = form->FindItemSz(name);
+            if (unit == nullptr) {
+                unit = new CControlItem;
+                unit->name = name;
+                form->AddChild(unit);
+            }
+            const bool weight = std::string(name) == "unit_of_weight";
+            unit->db_type = "string";
+            unit->type = session.unitFixed ? "edit" : "combo";
+            unit->table_name = "RZ_CONSTANT";
+            unit->table_code_item_name = "code";
+            unit->table_descr_item_name = "descr";
+            unit->table_type_item_name = "type";
+            unit->table_type_item_value = weight ? "weight" : "volume";
+            unit->displayname = weight ? "重量:" : "体积:";
+            unit->value_color = RGB(0, 0, 255);
+            unit->value = weight ? session.unitOfWeight : session.unitOfVolume;
+            unit->name_rc.SetRect(W - offset, 0, W - offset + 40, 28);
+            unit->value_rc.SetRect(W - offset + 40, 0, W - offset + 100, 28);
+        }
+        if (form->FindItemSz("one_order_one_goods") != nullptr)
+            AddButtonItem("load_all", "装载全部", 73, 20, (48 - h) / 2 + 10, w, 24);
+    }
+    if (!m_dcMode) {
+        AddTextItem(10, T - 28, 100, 24, "print_save_title", "保存并打印:");
+        const std::pair<const char*, const char*> boxes[] = {
+            {"print_save_order", "运单"}, {"print_save_envelope", "信封"}, {"print_save_label", "标签"}};
+        int boxX = 90;
+        for (const auto& [name, caption] : boxes) {
+            CControlItem* box = AddCheckBox(name, caption, boxX, T - 28, 60, 24);
+            box->value = GetConfigValue(name) == "true" ? "1" : "0";
+            boxX += 60;
+        }
+        const struct {
+            const char* name;
+            const char* caption;
+            int x;
+            CString value;
+        } edits[] = {{"print_save_label_pos", "起始位置:", 270, GetConfigValue("print_save_label_pos")},
+                     {"print_save_label_num", "份数:", 370, GetConfigValue("print_save_label_num")},
+                     {"label_columns", "列数:", 450, LabelColumnsText(GetConfigValue("label_columns"))}};
+        for (const auto& field : edits) {
+            auto* edit = new CControlItem;
+            edit->name = field.name;
+            edit->displayname = field.caption;
+            edit->type = "edit";
+            // Kept as typed: a count of "0" is stored as "0", not trimmed away like a number.
+            edit->db_type = "string";
+            edit->bk_color = RGB(255, 255, 255);
+            edit->value = field.value;
+            const int captionWidth = std::string(field.name) == "print_save_label_pos" ? 60 : 40;
+            edit->name_rc.SetRect(field.x, T - 28, field.x + captionWidth, T - 4);
+            edit->value_rc.SetRect(field.x + captionWidth, T - 26, field.x + captionWidth + 40, T - 6);
+            AddItem(edit);
+        }
+        if (session.multiTemp)
+            AddButtonItem("small_button", "模板设置", 1568, 534, T - 28 + (24 - h) / 2, w, h);
+        const int R = W - (w / 4 + 30 + w);
+        CControlItem* rebate = AddCheckBox("add_rebate", "合计加回扣", R - 300, T - 26, 140, 20);
+        rebate->db_type = "bool";
+        AddCheckBox("print_huikou", "打印回扣", R - 200, T - 28, 120, 24)->value =
+            GetConfigValue("print_huikou") == "true" ? "1" : "0";
+        AddCheckBox("fixed_origin", "发站默认为本站", W - 280, T - 58, 120, 24)->value =
+            GetConfigValue("fixed_origin") == "true" ? "1" : "0";
+    }
+    AddButtonItem("exit_button", "退出", 1936, W - w - 20, y, w, h);
+    AddButtonItem("options_button", "记忆维护", 1366, W - 226, T - 28, 70, 22);
+    AddButtonItem("options_button", "选项设置", 1675, W - 152, T - 28, 70, 22);
+    AddButtonItem("snap_button", "截屏", 1808, W - 78, T - 28, 48, 22);
+}
+
+void CRZTMSShippingOrderDlg::OpenPrintDialog()
+{
+    if (m_printDialog && m_printDialog->GetSafeHwnd())
+        m_printDialog->DestroyWindow();
+    m_printDialog.reset();
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(580, 600);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("id", m_record.GetValue("id"));
+    args.SetField("piece", FieldText("piece"));
+    m_printDialog = CreateDialogByName("CPrintShippingOrderDlg", args);
+    if (m_printDialog && m_printDialog->Create(kTemplate, this))
+        m_printDialog->ShowWindow(SW_SHOW);
+}
+
+void CRZTMSShippingOrderDlg::QueryRecordAt(int position)
+{
+    m_browsePosition = position;
+    m_browseParams.SetChildValue("rz_query_type", "fee|track|goods");
+    CAPPParamItem params;
+    params.CopyFrom(&m_browseParams);
+    params.RemoveChildren("offset");
+    params.RemoveChildren("rows");
+    SendQuery(m_apiPaths[0], kTable, &params, position - 1, 1, 0);
+}
+
+int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
+{
+    const CString recordId = m_record.GetValue("id");
+    const bool saved = IsPositiveIntString(recordId.str());
+    const auto openModal = [this](const char* className, int width, int height, DialogOpenArgs& args,
+                                  CRZTable* result) {
+        args.owner = this;
+        const CSize size = FitSizeToScreen(width, height);
+        args.width = size.cx;
+        args.height = size.cy;
+        return OpenDialogModal(className, args, result);
+    };
+    switch (id) {
+    case 73: {
+        // Offline, this lookup would list every local waybill as goods: it needs the server.
+        if (DialogEnvironment().IsOffline())
+            return 1;
+        CAPPParamItem params;
+        params.AddChild("serial", m_record.GetValue("serial").str());
+        params.AddChild("strict", "1");
+        params.AddChild("accept_date", m_record.GetValue("accept_date").str());
+        SendQuery(m_apiPaths[0], kGoodsList, &params, 0, 100, 0);
+        return 1;
+    }
+    case kNextRecordId:
+        QueryRecordAt(m_browsePosition + 1);
+        return 1;
+    case kPreviousRecordId:
+        if (m_browsePosition >= 2)
+            QueryRecordAt(m_browsePosition - 1);
+        return 1;
+    case 1418:
+        m_pictureUrl = InsuranceNotesUrl();
+        return m_pictureUrl.IsEmpty() ? 1 : CRZBaseDlg::OnCommandId(code, id);
+    case 1423:
+        ShowConsignmentHistory(0);
+        return 1;
+    case 1987:
+        ShowConsignmentHistory(1);
+        return 1;
+    case 1470: {
+        const CControlItem* form = FindItem(kTable);
+        if (m_editNew || (form != nullptr && form->modified_count > 0)) {
+            m_printAfterSave = 1;
+            SaveForm(code, id);
+        } else {
+            PrintAfterSave();
+        }
+        return 1;
+    }
+    case 1504:
+    case 1909: {
+        auto* page = dynamic_cast<CRZTMSMainClientSubDlg*>(m_openerPage);
+        if (page == nullptr || !saved || DialogEnvironment().IsOffline())
+            return 1;
+        if (id == 1504)
+            page->OpenThroughDocument(recordId);
+        else
+            page->OpenTransferDocument(recordId);
+        return 1;
+    }
+    case 1568: {
+        DialogOpenArgs args;
+        openModal("CRZSetPrintDefaultTempDlg", 400, 400, args, nullptr);
+        return 1;
+    }
+    case 1582: {
+        const CString consignor = FieldText("consignor_name");
+        if (consignor.IsEmpty())
+            return 1;
+        DialogOpenArgs args;
+        args.SetField("customer_name", consignor);
+        openModal("CRZQRCodeDlg", 320, 360, args, nullptr);
+        return 1;
+    }
+    case 1590: {
+        CControlItem* numbers = Field("order_numbers");
+        if (numbers == nullptr)
+            return 1;
+        DialogOpenArgs args;
+        args.SetField("order_numbers", numbers->GetValue());
+        CRZTable result;
+        if (openModal("CRZOrderNumberInfoDlg", 360, 500, args, &result) == IDOK)
+            numbers->SetValue(result.GetValue("order_numbers"));
+        return 1;
+    }
+    case 1603: {
+        DialogOpenArgs args;
+        args.SetField("shipping_order_id", recordId);
+        openModal("CRZTMSShippingOrderDrayageDlg", 1024, 760, args, nullptr);
+        return 1;
+    }
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 1902:
+        PrintCurrent();
+        return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
+    case 1905:
+        CancelForm(code, id);
+        return 1;
+    case 1938:
+        OnModify(code, id);
+        return 1;
+    case 1944:
+        if (saved && !DialogEnvironment().IsOffline())
+            ShowShippingOrderInfo(recordId);
+        return 1;
+    case 33201:
+        // A local waybill's id names some other waybill on the service.
+        if (DialogEnvironment().IsOffline())
+            return 1;
+        return CRZBaseDlg::OnCommandId(code, id);
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}

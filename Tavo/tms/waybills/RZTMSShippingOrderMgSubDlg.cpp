@@ -1,0 +1,606 @@
+// The waybill management page: configuration, query bar, grid columns, query type, data
+// events, the new-waybill notice, row colours and editable columns.
+
+#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/WaybillSession.h"
+#include "platform/CodePage.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+BEGIN_MESSAGE_MAP(CRZTMSShippingOrderMgSubDlg, CRZTMSMainClientSubDlg)
+ON_WM_TIMER()
+ON_COMMAND(33019, OnAddIncrease)
+ON_COMMAND(33020, OnShowFeeChanges)
+ON_COMMAND(33021, OnAddDecrease)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr const char* kUITable = "ui_table_rz_shipping_order";
+constexpr const char* kNoticeLabel = "new_order_notify";
+// Where the query row starts, its height, and the rows below it.
+constexpr int kQueryX = 10;
+constexpr int kQueryY = 8;
+constexpr int kRowHeight = 32;
+constexpr int kListCaptionY = kQueryY + 45;
+constexpr int kListY = kListCaptionY + 28;
+constexpr COLORREF kMarkedText = RGB(55, 255, 255);
+constexpr COLORREF kMarkedBack = RGB(200, 0, 0);
+constexpr COLORREF kCheckedText = RGB(10, 10, 10);
+constexpr COLORREF kCheckedBack = RGB(192, 255, 192);
+
+// One blink state for every waybill page of the program, as the notice has always blinked.
+bool g_noticeShown = false;
+
+// The columns of the grid, in order; the station pair gives way to provinces, cities and
+// counties when the option asks for them.
+constexpr const char* kLeadColumns[] = {
+    "accept_date", "number",        "update_count", "note_count",          "uc", "urgent", "prt_cnt",
+    "td_count",    "is_reconciled", "need_pickup",  "shipping_order_state"};
+constexpr const char* kRegionColumns[] = {"consignor_province", "consignor_city", "consignor_county",
+                                          "consignee_province", "consignee_city", "consignee_county"};
+constexpr const char* kStationColumns[] = {"origin_station", "dest_station"};
+constexpr const char* kTailColumns[] = {"goods_name",
+                                        "package_name",
+                                        "piece",
+                                        "weight",
+                                        "volume",
+                                        "delivery_type",
+                                        "total_fee",
+                                        "real_total_fee",
+                                        "settlement_type",
+                                        "prepay",
+                                        "owed",
+                                        "receipt_pay",
+                                        "monthly",
+                                        "card",
+                                        "collect",
+                                        "collection_fee",
+                                        "v_collection",
+                                        "rebate",
+                                        "r_total_fee",
+                                        "r_delivery_fee",
+                                        "r_transit_fee",
+                                        "r_loading_fee",
+                                        "r_warehouse_in_fee",
+                                        "receipt_require",
+                                        "consignee_name",
+                                        "consignee_contact",
+                                        "consignee_phone",
+                                        "consignee_address",
+                                        "consignor_contact",
+                                        "consignor_phone",
+                                        "consignor_address",
+                                        "remark"};
+
+// Parts of "rz_query_type", in their order, each with the columns that ask for it.
+struct QueryTypePart {
+    const char* part;
+    std::initializer_list<const char*> columns;
+};
+
+bool IsWholeNumberAbove0(const CString& text)
+{
+    return IsPositiveIntString(text.str());
+}
+
+// Items made after the page's windows were: a list through the page (its columns first),
+// others as they are, keeping their own colours.
+void EnsureWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZTMSShippingOrderMgSubDlg::CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_stateField = "shipping_order_state";
+    m_mainListName = kMainList;
+    m_tableName = "RZ_SHIPPING_ORDER";
+    m_apiPaths[0] = "/api/queryRZSOrder";
+    m_apiPaths[1] = "/api/exportRZSOrder";
+    m_apiPaths[3] = "/api/insertRZSOrder";
+    m_apiPaths[4] = "/api/updateRZSOrder";
+    m_apiPaths[5] = "/api/invalidRZSOrder";
+    m_apiPaths[6] = "/api/uninvalidRZSOrder";
+    m_apiPaths[9] = "/api/deleteRZSOrder";
+    m_apiPaths[10] = "/api/verifyRZSOrder";
+    m_apiPaths[11] = "/api/unverifyRZSOrder";
+    m_importKind = "temp_s_order";
+    m_importUITable = "ui_table_rz_shipping_order_import";
+    m_queryType = "";
+    m_attachmentType = "order";
+    m_pagingMode = 1;
+}
+
+CRZTMSShippingOrderMgSubDlg::~CRZTMSShippingOrderMgSubDlg()
+{
+    if (m_batchPrint && m_batchPrint->GetSafeHwnd())
+        m_batchPrint->DestroyWindow();
+}
+
+BOOL CRZTMSShippingOrderMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    for (const char* name : {"rz_shipping_order", "event_department_changed", "rz_transport_order",
+                             "rz_transfer_order", "rz_drayage_order"})
+        (void)DialogEnvironment().SubscribeDataEvent(name, GetDialogId());
+    // The grid lists; its number cells open only for copying (their editors stay read-only).
+    if (CControlItem* list = FindItem(kMainList); list != nullptr && list->window != nullptr)
+        item_windows::Enable(*list, FALSE);
+    QueryConsignorNameCondition();
+    FillDestStationCombo();
+    UpdateButtons();
+    SetTimer(kNoticeTimer, kNoticePeriod);
+    return TRUE;
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int D = std::max(100, static_cast<int>(measured.cx) + 24);
+    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+    const int h = kRowHeight;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    CControlItem* notice = FindItem(kNoticeLabel);
+    if (notice == nullptr) {
+        notice = AddTextItem(kQueryX + 20, kQueryY + 28, 60, 20, kNoticeLabel, "");
+        ItemTextColor(*notice) = RGB(255, 0, 0);
+        notice->name_font_weight = 600;
+        notice->name_font_size = 12;
+    }
+    notice->name_rc.SetRect(kQueryX + 20, kQueryY + 28, kQueryX + 80, kQueryY + 48);
+
+    int x = kQueryX;
+    x += AddDateRange(bar, "受理日期从:", L, D, x, kQueryY, h, false);
+    // A field of the UI table: found again by name, placed on every pass.
+    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth, UINT flags) {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        const int next = ApplyColumnDef(item, table, kind, x, kQueryY, captionWidth, valueWidth, h, true);
+        item->fmt |= flags;
+        if (made) {
+            ItemFaceColor(*item) = RGB(255, 255, 255);
+            if (!bar->AddChild(item)) {
+                delete item;
+                return;
+            }
+        }
+        x = next;
+    };
+    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
+    field("number", "edit", L, D, 0x1000);
+    field("consignor_name", "combo", L - 20, D + D / 2, 0x1008);
+    field("shipping_order_state", "combo", L - 30, D, 0x1203);
+    field("dest_station", "combo", L - 30, D, 0x1008);
+    if (firstPass)
+        StyleFormItems(bar);
+    if (CControlItem* department = AddDepartmentCombo(x, kQueryY, L - 20, D, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    EnsureWindow(*this, bar);
+    AddQueryButtons(x + 8, kQueryY, h);
+
+    CControlItem* list = FindItem(kMainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kMainList;
+        list->ui_table = kUITable;
+        list->table_name = m_tableName;
+        list->displayname = "运单管理:";
+        list->fmt |= 0x100 | 0x20; // own columns, check boxes in the sequence cells
+        PlaceQueryItem(list, kQueryX, kListY);
+        AddItem(list);
+        EnsureWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kQueryX, kListY);
+    AddLayoutButtons(list, true);
+    BuildToolbar(list);
+    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY, 0, 1402, 1402, 1933,
+                    GetSafeHwnd() != nullptr);
+    // An Excel button that would start inside the toolbar stays hidden.
+    for (const int id : {1402, 1933, 1591}) {
+        if (const CControlItem* button = FindItemById(id))
+            ShowItemById(id, button->name_rc.left >= m_toolbarEnd ? TRUE : FALSE);
+    }
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left, kListCaptionY + 2);
+    if (CControlItem* box = FindItem("show_select_only"))
+        EnsureWindow(*this, box);
+    int w = 60;
+    int h = 24;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int wide = PadTextWidth(w);
+    const int gap = std::max(4, w / 8);
+    const int top = kListCaptionY + (kListY - kListCaptionY - h) / 2;
+    const auto button = [&](int id, const char* caption, bool wideButton = false) {
+        const int width = wideButton ? wide : w;
+        CControlItem* item = AddButtonItem("small_button", caption, id, x, top, width, h);
+        item->displayname = caption;
+        EnsureWindow(*this, item);
+        x += width + gap;
+    };
+
+    const CDialogEnvironment& session = DialogEnvironment();
+    const bool customer = session.GetUserType() == "custom";
+    const bool operations = !customer && !session.IsOffline();
+    if (HasPermission("rz_s_order_new"))
+        button(1900, "开单");
+    if (session.GetPrivilegeMask() & 0x200)
+        button(2003, "补单");
+    if (HasPermission("rz_s_order_invalid"))
+        button(1450, "作废", true);
+    if (HasPermission("rz_s_order_delete"))
+        button(1903, "删除");
+    if (operations) {
+        button(1344, "运单操作");
+        x += 8;
+        if (HasPermission("rz_transport_order_new")) {
+            const CString type = session.GetDepartmentBusinessType();
+            if (type == "L_DIRECT" || type == "V_DIRECT") {
+                button(1504, "派车");
+            } else {
+                button(1908, "零担");
+                button(1504, "直送");
+            }
+        }
+        const bool out = HasPermission("rz_transfer_order_out");
+        const bool self = HasPermission("rz_transfer_order_self");
+        if (out) {
+            button(1813, "外包");
+            button(1814, "批量外包");
+        }
+        if (self) {
+            button(1815, "自营");
+            button(1816, "批量自营");
+        }
+        if (!out && !self && HasPermission("rz_transfer_order_new")) {
+            button(1909, "中转");
+            button(1529, "批中转");
+        }
+        if (HasPermission("rz_s_order_roll_over"))
+            button(1578, "转库");
+    }
+    if (HasPermission("rz_drayage_order_new") || HasPermission("v1_drayage_order_new")) {
+        const CString drayage = waybill_session::DrayageType();
+        if (drayage == "dispatch") {
+            button(1603, "派车");
+        } else if (drayage == "delivery") {
+            button(1603, "送货");
+        } else if (drayage == "pickup") {
+            button(1989, "提货");
+        } else {
+            button(1989, "提货");
+            button(1603, "送货");
+        }
+    }
+    if (HasPermission("s_order_transfer"))
+        button(1770, "数据迁移");
+    if (HasPermission("rz_s_order_state_set"))
+        button(1367, "设置状态");
+    if (HasPermission("rz_s_order_warehouse_set"))
+        button(1369, "设置仓库");
+    button(1693, "批量操作");
+    m_toolbarEnd = x;
+}
+
+void CRZTMSShippingOrderMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (table == nullptr)
+        return;
+    for (const char* name : kLeadColumns)
+        (void)AddTableItem(list, table, name);
+    if (waybill_session::WithProvinceCityCounty()) {
+        for (const char* name : kRegionColumns)
+            (void)AddTableItem(list, table, name);
+    } else {
+        for (const char* name : kStationColumns)
+            (void)AddTableItem(list, table, name);
+    }
+    (void)AddTableItem(list, table, "consignor_name");
+    if (HasPermission("rz_s_order_assign"))
+        (void)AddTableItem(list, table, "fleet_name");
+    for (const char* name : kTailColumns)
+        (void)AddTableItem(list, table, name);
+}
+
+void CRZTMSShippingOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    std::string text = m_queryType.str();
+    if (const CControlItem* list = FindItem(kMainList)) {
+        // A list column that belongs to the table (other than its id) asks for that table's part.
+        const auto shows = [list](const char* column) { return list->FindItemSz(column) != nullptr; };
+        const auto showsTableColumn = [&](const CControlItem* definition) {
+            if (definition == nullptr)
+                return false;
+            for (const CControlItem* column : definition->GetChildren()) {
+                if (column->name != "id" && shows(column->name.str().c_str()))
+                    return true;
+            }
+            return false;
+        };
+        const auto showsAny = [&](std::initializer_list<const char*> columns) {
+            return std::any_of(columns.begin(), columns.end(), shows);
+        };
+        const CString business = waybill_session::CompanyBusinessType();
+        const bool parts[] = {
+            showsTableColumn(theTableContainer.FindTable("RZ_DISTRIBUTION_FEE")),
+            showsTableColumn(theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER_FEE")) ||
+                shows("statement_number"),
+            showsTableColumn(theTableContainer.FindTable("RZ_SHIPPING_ORDER_RECEIPT")),
+            showsTableColumn(theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER_FINANCE")),
+            shows("d_total_fee"),
+            (business == "IWD" || business == "3PL") &&
+                showsAny({"d_number", "vehicle_number", "driver_name", "dispatch_time"}),
+            showsAny({"track_descr", "track_time"}),
+            shows("po_number"),
+            showsAny({"t_number", "driver_name", "vehicle_number"}),
+            showsAny({"transfer_op", "transfer_self_op", "transfer_out_op"}),
+            showsAny({"ts_number", "ts_carrier_name", "ts_carrier_number"}),
+            shows("invoice_number"),
+            shows("v_remark"),
+            shows("volume_x_k"),
+            shows("volume_k"),
+        };
+        constexpr const char* kParts[] = {"distribution", "fee",   "receipt",  "finance",   "drayage",
+                                          "dispatch",     "track", "ponumber", "transport", "transfer_op",
+                                          "transfer",     "inv",   "v_remark", "vxk",       "vk"};
+        for (size_t i = 0; i < std::size(kParts); ++i) {
+            if (!parts[i])
+                continue;
+            if (!text.empty())
+                text += "|";
+            text += kParts[i];
+        }
+    }
+    if (!text.empty())
+        params->SetChildValue("rz_query_type", text);
+    params->SetChildValue("site_type", "origin");
+    if (const CString fleet = waybill_session::FleetId(); IsWholeNumberAbove0(fleet))
+        params->SetChildValue("fleet_id", fleet.str());
+    waybill_session::ClearNewWaybills();
+}
+
+void CRZTMSShippingOrderMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    OnRecordChanged(eventName, row);
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+{
+    OnRecordChanged(eventName, row);
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
+{
+    if (eventName == "rz_shipping_order") {
+        CMyDialog::RefreshEventRow(eventName, row);
+        return;
+    }
+    const char* key = eventName == "rz_transport_order"  ? "transport_order_id"
+                      : eventName == "rz_transfer_order" ? "transfer_order_id"
+                      : eventName == "rz_drayage_order"  ? "drayage_order_id"
+                                                         : nullptr;
+    if (key == nullptr || row == nullptr)
+        return;
+    const std::string id = row->GetChildValue("id");
+    if (!IsPositiveIntString(id))
+        return;
+    CAPPParamItem params;
+    if (!CopyRememberedParams(kMainList, &params) || params.children.empty()) {
+        params.Clear();
+        if (!CollectQueryParams(&params))
+            return;
+    }
+    // The waybills of that document, whatever page of the list is showing: the copied paging
+    // goes, and the query type is set once.
+    params.RemoveChildren("offset");
+    params.RemoveChildren("rows");
+    params.SetChildValue(key, id);
+    AddQueryType(&params);
+    SendLookupQuery(m_apiPaths[0], kMainList, &params, 0, m_pageSize);
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kNoticeTimer) {
+        CMyDialog::OnTimer(nIDEvent);
+        return;
+    }
+    CControlItem* label = FindItem(kNoticeLabel);
+    if (label == nullptr)
+        return;
+    CString text;
+    if (waybill_session::HasNewWaybills()) {
+        g_noticeShown = !g_noticeShown;
+        if (g_noticeShown)
+            text = "新订单";
+    } else if (label->displayname.IsEmpty()) {
+        return;
+    }
+    label->displayname = text;
+    label->value = platform::GbkToUtf8String(text.str()).c_str();
+    RepaintItem(label);
+}
+
+void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    PaintRowState(grid, rowId, record);
+    ColorRowByState(grid, rowId, record);
+    MarkRowCounters(grid, rowId, record);
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (std::atoi(record->GetValue("is_marked").str().c_str()) > 0) {
+        grid->SetRowTextColor(rowId, kMarkedText);
+        grid->SetRowBkColor(rowId, kMarkedBack);
+    } else if (grid->GetCheck(rowId, 0) != 0) {
+        grid->SetRowTextColor(rowId, kCheckedText);
+        grid->SetRowBkColor(rowId, kCheckedBack);
+    }
+    // The button counts follow the row as stored (not its "invalid" reading).
+    const CString state = record->GetValue(m_stateField);
+    const bool invalidatable = record->GetValue("need_pickup") == "1"
+                                   ? state == "waiting_pickup"
+                                   : (state == "waiting" || state == "cancelled" || state == "rejected");
+    if (invalidatable)
+        m_invalidatableRows.insert(rowId);
+    else
+        m_invalidatableRows.erase(rowId);
+    if (record->GetValue("is_invalid") == "1")
+        m_invalidRows.insert(rowId);
+    else
+        m_invalidRows.erase(rowId);
+    if (const long long id = std::atoll(record->GetValue("id").str().c_str()); id > 0)
+        m_rowsById[id] = rowId;
+}
+
+void CRZTMSShippingOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
+{
+    CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
+    const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
+    if (grid != nullptr && IsPositiveIntString(id) && row->GetChildValue("is_deleted") != "1") {
+        const auto found = m_rowsById.find(std::atoll(id.c_str()));
+        CRZTable* record = found != m_rowsById.end() ? grid->GetItemData(found->second) : nullptr;
+        if (record != nullptr && record->GetValue("id").str() == id) {
+            record->LoadFromItem(row);
+            for (int column = 0; column < grid->GetColumnCount(); ++column) {
+                const ColumnInfo* info = grid->GetColumn(column);
+                if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
+                    grid->SetItemValue(found->second, column, record->GetValue(info->Name()));
+            }
+            FormatRow(grid, found->second, record);
+            return;
+        }
+    }
+    CRZTMSMainClientSubDlg::ApplyRowToList(list, row);
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnListCheckAll(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
+    if (grid == nullptr || lParam != 0 || grid->GetItemCount() == 0 ||
+        grid->GetCheckedCount() != grid->GetItemCount()) {
+        CRZTMSMainClientSubDlg::OnListCheckAll(listId, lParam);
+        return;
+    }
+    // Every row was formatted when it came; ticking them changes only the colours of the rows
+    // that are not marked.
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        RowInfo* row = grid->GetRowAt(pos);
+        CRZTable* record = row != nullptr ? row->m_data : nullptr;
+        if (record == nullptr)
+            continue;
+        if (std::atoi(record->GetValue("is_marked").str().c_str()) <= 0) {
+            for (RowItem& cell : row->m_cells) {
+                cell.m_textColor = kCheckedText;
+                cell.m_bkColor = kCheckedBack;
+            }
+        }
+        CountChecked(record, TRUE);
+    }
+    grid->Invalidate(FALSE);
+    UpdateButtons();
+}
+
+void CRZTMSShippingOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (offset == 0 && list != nullptr && list->name == kMainList)
+        ResetRowCounts();
+    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
+}
+
+void CRZTMSShippingOrderMgSubDlg::ResetRowCounts()
+{
+    m_invalidatableRows.clear();
+    m_invalidRows.clear();
+    m_rowsById.clear();
+}
+
+bool CRZTMSShippingOrderMgSubDlg::AnyShown(std::unordered_set<int>& rows) const
+{
+    const CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return false;
+    for (auto it = rows.begin(); it != rows.end();) {
+        if (grid->GetRowIndex(*it) >= 0)
+            return true;
+        it = rows.erase(it);
+    }
+    return false;
+}
+
+void CRZTMSShippingOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        for (const char* name :
+             {"number", "order_numbers", "ts_carrier_number", "carrier_number", "ID", "id"}) {
+            if (column->name == name) {
+                column->type = "edit";
+                column->fmt |= 0x200;
+            }
+        }
+    }
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenShippingOrderDlg(1, CString(), CString(), CString());
+}
+
+void CRZTMSShippingOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ShowContextMenu(cursor.x, cursor.y);
+}
+
+CRZTable* CRZTMSShippingOrderMgSubDlg::CurrentWaybill() const
+{
+    CControlItem* list = FindItem(kMainList);
+    return list != nullptr ? GetCurrentRecord(list) : nullptr;
+}

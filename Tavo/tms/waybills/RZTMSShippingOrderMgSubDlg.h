@@ -1,0 +1,107 @@
+#pragma once
+// CRZTMSShippingOrderMgSubDlg: the waybill management page (运单管理). It lists the branch's
+// waybills with a query bar and a paged grid, announces newly arrived waybills, opens the
+// waybill editor and carries the toolbar, the batch operations over the ticked waybills, the
+// row context menu, the button states and the batch printing.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/waybills/WaybillRowMenu.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+class CMenu;
+
+class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    // The blink timer of the new-waybill label.
+    static constexpr UINT_PTR kNoticeTimer = 2022;
+    static constexpr UINT kNoticePeriod = 500;
+    // Menu resources: the row menu ("S_ORDER") and the batch drop-down ("batch_print").
+    static constexpr UINT kRowMenu = kWaybillRowMenu;
+    static constexpr UINT kBatchMenu = 496;
+    // The main list: also the tag of the list query and of every batch post.
+    static constexpr const char* kMainList = "shipping_order_mg_table";
+
+    explicit CRZTMSShippingOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+    ~CRZTMSShippingOrderMgSubDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void AddQueryType(CAPPParamItem* params) override;
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
+    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    // A row the service sent again (an event's re-read, a batch reply) found through the id
+    // index of the main list; other rows as the dialog base takes them.
+    void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
+    // Ticking every row only lays the ticked colours over the rows that are not marked.
+    void OnListCheckAll(WPARAM listId, LPARAM lParam) override;
+    void OnRightClick(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void ShowContextMenu(int x, int y) override;
+
+    // The toolbar above the grid, by rights, account, session and business options.
+    void BuildToolbar(CControlItem* list);
+    // The row menu as it shows for the current row, user and page; false when it cannot be
+    // loaded. The pop-up to track is the menu's first sub-menu.
+    bool BuildContextMenu(CMenu& menu);
+    // The "批量操作" drop-down as it shows; false when it cannot be loaded.
+    bool BuildBatchMenu(CMenu& menu);
+    // The print commands (33190 to 33193, 33197, 33276); others do nothing.
+    void PrintChecked(int command);
+
+    // ---- batch operations over the ticked waybills (or the current one) ----
+    void MarkCurrent(bool mark);
+    void AssignFleet();
+    void UnassignFleet();
+    void ChangeConsignorName();
+    // 1367 (state) and 1369 (warehouse): a constant picked, then the ticked rows.
+    void SetCheckedConstant(int command);
+    void ClearInterfaceErrors();
+    void PrintBlankDocument();
+    void ChooseEWaybillFolder();
+
+    // The batch print window; null until the first print command.
+    [[nodiscard]] CMyDialog* GetBatchPrintDlg() const { return m_batchPrint.get(); }
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnAddIncrease();
+    void OnAddDecrease();
+    void OnShowFeeChanges();
+
+  private:
+    // The grid's current waybill record; null without one.
+    [[nodiscard]] CRZTable* CurrentWaybill() const;
+    // A modal dialog of the page at its size, for the current row's waybill.
+    void OpenRowDialog(const char* className, int width, int height, bool fitted, bool newRecord, int mode,
+                       std::initializer_list<std::pair<const char*, const char*>> rowFields);
+    // A modal dialog of the page that needs no row, at its size fitted to the screen.
+    void OpenFittedDialog(const char* className, int width, int height);
+    // Shows a menu under the toolbar button of that id, tracked with the right button.
+    void TrackUnderButton(CMenu& menu, int buttonId);
+    // Forgets the rows the button counts hold (a new first page replaces the grid).
+    void ResetRowCounts();
+    // True while a row of the set is still shown in the grid; stale ones leave the set.
+    bool AnyShown(std::unordered_set<int>& rows) const;
+
+    std::unique_ptr<CMyDialog> m_batchPrint;
+    // The x after the toolbar's last button.
+    int m_toolbarEnd = 0;
+    // Rows the grid shows that 作废 could take as stored, and that are invalidated: kept as the
+    // rows are formatted, so the button states never walk the whole grid.
+    std::unordered_set<int> m_invalidatableRows;
+    std::unordered_set<int> m_invalidRows;
+    // Waybill id -> grid row of the main list, kept as rows are formatted; checked on use.
+    std::unordered_map<long long, int> m_rowsById;
+};

@@ -1,0 +1,193 @@
+#include "Tavo/tms/waybills/WaybillUploadLedger.h"
+
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlStatement.h"
+#include "Tavo/store/SqlText.h"
+#include "Tavo/store/StoreTransaction.h"
+#include "platform/SysTime.h"
+#include "src/Log.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+// One row per waybill the upload knows more of: in doubt (outcome_unknown 1) or refused with the
+// service's message (UTF-8).
+constexpr const char* kCreateMarks = "create table if not exists RZ_SHIPPING_ORDER_UPLOAD("
+                                     "waybill_id integer primary key,outcome_unknown integer default 0,"
+                                     "error_msg text default '',marked_time integer default 0)";
+
+// The live waybills of one company and department; the order and further conditions follow.
+CSqlText ScopedWaybills(const char* head, const std::string& companyId, const std::string& departmentId)
+{
+    CSqlText sql(head);
+    sql.Add(" where s.company_id=").BindNumber(companyId);
+    sql.Add(" and s.department_id=").BindNumber(departmentId);
+    sql.Add(" and s.is_deleted=0 and s.is_invalid=0");
+    return sql;
+}
+
+constexpr const char* kNewestFirst = " order by s.accept_date desc,s.id desc";
+
+// SQLite's FULL level of "synchronous": a commit is on disk when it returns.
+constexpr long long kDurableLevel = 2;
+
+// Runs the statements as one unit; false (rolled back, logged) when any fails.
+bool WriteAsOne(CLogisticsDB& db, std::initializer_list<const CSqlText*> statements, const char* what,
+                const std::string& id)
+{
+    CStoreTransaction unit(db);
+    bool written = unit.IsOpen();
+    for (const CSqlText* statement : statements) {
+        if (!written)
+            break;
+        written = db.Execute(*statement);
+    }
+    if (written && unit.Commit())
+        return true;
+    theLog.Write(1, "%s,%d\n waybill %s: %s not written", "Tavo", __LINE__, id.c_str(), what);
+    return false;
+}
+
+CSqlText Unmarking(const std::string& id)
+{
+    CSqlText unmark("delete from RZ_SHIPPING_ORDER_UPLOAD where waybill_id=");
+    unmark.BindNumber(id);
+    return unmark;
+}
+
+} // namespace
+
+bool CWaybillUploadLedger::Open()
+{
+    if (!m_db.Execute(kCreateMarks))
+        return false;
+    long long level = -1;
+    (void)m_db.ReadRows(CSqlText("PRAGMA synchronous"), [&](CSqlStatement& row) { level = row.Int64(0); });
+    if (level >= kDurableLevel)
+        return true;
+    // A new level takes effect only outside a transaction.
+    if (m_db.InTransaction() || !m_db.Execute("PRAGMA synchronous=FULL"))
+        return false;
+    (void)m_db.ReadRows(CSqlText("PRAGMA synchronous"), [&](CSqlStatement& row) { level = row.Int64(0); });
+    return level >= kDurableLevel;
+}
+
+bool CWaybillUploadLedger::MarkSent(const std::vector<std::string>& ids)
+{
+    CStoreTransaction unit(m_db);
+    if (!unit.IsOpen())
+        return false;
+    const std::string now = std::to_string(static_cast<long long>(GetWallClockTime()));
+    for (const std::string& id : ids) {
+        if (!IsPositiveIntString(id))
+            return false;
+        CSqlText mark("insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,marked_time)"
+                      " values(");
+        mark.BindNumber(id).Add(",1,").BindNumber(now).Add(")");
+        if (!m_db.Execute(mark))
+            return false;
+    }
+    return unit.Commit();
+}
+
+std::vector<std::string> CWaybillUploadLedger::ReadIds(const CSqlText& query)
+{
+    std::vector<std::string> ids;
+    (void)m_db.ReadRows(query, [&](CSqlStatement& row) { ids.push_back(row.Text(0).str()); });
+    return ids;
+}
+
+std::vector<std::string> CWaybillUploadLedger::Marked(const std::string& companyId, const std::string& departmentId)
+{
+    if (!IsPositiveIntString(companyId) || !IsPositiveIntString(departmentId))
+        return {};
+    CSqlText query = ScopedWaybills("select s.id from RZ_SHIPPING_ORDER s join RZ_SHIPPING_ORDER_UPLOAD m"
+                                    " on m.waybill_id=s.id and m.outcome_unknown=1",
+                                    companyId, departmentId);
+    query.Add(kNewestFirst);
+    return ReadIds(query);
+}
+
+std::string CWaybillUploadLedger::NextPending(const std::string& companyId, const std::string& departmentId)
+{
+    if (!IsPositiveIntString(companyId) || !IsPositiveIntString(departmentId))
+        return {};
+    CSqlText query = ScopedWaybills("select s.id from RZ_SHIPPING_ORDER s", companyId, departmentId);
+    query.Add(" and s.is_new<2 and not exists (select 1 from RZ_SHIPPING_ORDER_UPLOAD m"
+              " where m.waybill_id=s.id and m.outcome_unknown=1)");
+    query.Add(kNewestFirst).Add(" limit 1");
+    const std::vector<std::string> ids = ReadIds(query);
+    return ids.empty() ? std::string() : ids.front();
+}
+
+bool CWaybillUploadLedger::Accept(const std::string& id)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    CSqlText accept("update RZ_SHIPPING_ORDER set is_deleted=1 where id=");
+    accept.BindNumber(id);
+    const CSqlText unmark = Unmarking(id);
+    return WriteAsOne(m_db, {&accept, &unmark}, "acceptance", id);
+}
+
+bool CWaybillUploadLedger::Refuse(const std::string& id, const std::string& message)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    CSqlText refuse("update RZ_SHIPPING_ORDER set is_new=2 where id=");
+    refuse.BindNumber(id);
+    CSqlText keep("insert or replace into RZ_SHIPPING_ORDER_UPLOAD(waybill_id,outcome_unknown,error_msg,marked_time)"
+                  " values(");
+    keep.BindNumber(id).Add(",0,").BindText(message).Add(",");
+    keep.BindNumber(std::to_string(static_cast<long long>(GetWallClockTime()))).Add(")");
+    return WriteAsOne(m_db, {&refuse, &keep}, "refusal", id);
+}
+
+bool CWaybillUploadLedger::Unmark(const std::string& id)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    const CSqlText unmark = Unmarking(id);
+    return WriteAsOne(m_db, {&unmark}, "unmarking", id);
+}
+
+bool CWaybillUploadLedger::Resend(const std::string& id)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    CSqlText pending("update RZ_SHIPPING_ORDER set is_new=0 where id=");
+    pending.BindNumber(id);
+    const CSqlText unmark = Unmarking(id);
+    return WriteAsOne(m_db, {&pending, &unmark}, "resending", id);
+}
+
+bool CWaybillUploadLedger::IsMarked(const std::string& id)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    CSqlText query("select count(*) from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=1 and waybill_id=");
+    query.BindNumber(id);
+    long long count = 0;
+    (void)m_db.ReadRows(query, [&](CSqlStatement& row) { count = row.Int64(0); });
+    return count > 0;
+}
+
+bool CWaybillUploadLedger::IsRefused(const std::string& id)
+{
+    if (!IsPositiveIntString(id))
+        return false;
+    CSqlText query("select count(*) from RZ_SHIPPING_ORDER where is_new=2 and id=");
+    query.BindNumber(id);
+    long long count = 0;
+    (void)m_db.ReadRows(query, [&](CSqlStatement& row) { count = row.Int64(0); });
+    return count > 0;
+}
+
+std::vector<std::pair<std::string, std::string>> CWaybillUploadLedger::RefusalMessages()
+{
+    std::vector<std::pair<std::string, std::string>> messages;
+    (void)m_db.ReadRows(CSqlText("select waybill_id,error_msg from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=0"),
+                        [&](CSqlStatement& row) { messages.emplace_back(row.Text(0).str(), row.Text(1).str()); });
+    return messages;
+}

@@ -1,0 +1,357 @@
+// The take-down picker: the location stock of one goods line, the quantity to take from each
+// stock row, the chosen and remaining totals against the plan, and the picked rows on OK.
+
+#include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/Encoding.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <memory>
+
+namespace
+{
+
+constexpr const char* kTakeDownList = "select_wms_goods_for_take";
+constexpr const char* kTakeDownGroup = "OUT_CONDITION";
+constexpr COLORREF kChosenRowColour = RGB(192, 255, 192);
+constexpr COLORREF kChosenTextColour = RGB(10, 10, 10);
+constexpr COLORREF kOverStockColour = RGB(240, 16, 16);
+constexpr int kTakeDownDecimals = 6;
+// Display edits: the framed look and read-only.
+constexpr UINT kDisplayEdit = 0x1200;
+
+INT64 ReadSix(const CString& text)
+{
+    return ParseFixedPoint(text.str(), kTakeDownDecimals);
+}
+
+CString SixText(INT64 value)
+{
+    return FixedToString(value, kTakeDownDecimals).c_str();
+}
+
+CControlItem* AddDisplayEdit(CControlItem& parent, const char* name, const char* caption, const char* valueKind,
+                             const CRect& captionRect, const CRect& valueRect)
+{
+    CControlItem* item = parent.AddItem(name, caption, "", valueKind, "edit", 0);
+    item->fmt |= kDisplayEdit;
+    item->namealign = 0x20000000;
+    item->name_rc = captionRect;
+    item->value_rc = valueRect;
+    return item;
+}
+
+} // namespace
+
+CRZWMSAddGoodsForTakeDownDlg::CRZWMSAddGoodsForTakeDownDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "选择下架商品和数量";
+    m_tableName = "WMS_GOODS_STOCK";
+    m_mainListName = kTakeDownList;
+    m_apiPaths[0] = "/api/queryWMSLocationStock";
+    m_buttonMargin[3] = 50;
+    m_pagingMode = 0;
+    m_autoLoadLimit = 3000;
+}
+
+CRZWMSAddGoodsForTakeDownDlg::~CRZWMSAddGoodsForTakeDownDlg()
+{
+    // The grid's rows point at the list's records; they go before the records do.
+    if (CMyListCtrl* grid = GetMainListControl(); grid && grid->GetSafeHwnd())
+        grid->DeleteAllItems();
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int L = 10;
+    const int T = 10;
+    auto* customer = new CControlItem;
+    customer->name = "customer_name";
+    customer->displayname = "客户名称:";
+    customer->type = "edit";
+    customer->db_type = "string";
+    customer->length = 64;
+    customer->fmt |= kDisplayEdit;
+    customer->namealign = 0x20000000;
+    customer->name_rc.SetRect(L, T, L + 70, T + 36);
+    customer->value_rc.SetRect(L + 70, T, L + 370, T + 36);
+    AddItem(customer);
+    CControlItem* notice = AddTextItem(L + 400, T / 2, W - L - (L + 400), 36, "notice",
+                                       "在【数量】栏输入出库数量后，点击【确认】添加要出库的商品和数量！");
+    notice->text_color = RGB(255, 0, 0);
+    notice->name_font_size = 12;
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->name = kTakeDownList;
+    list->db_type = "table";
+    list->table_name = "WMS_GOODS_STOCK";
+    list->ui_table = "ui_table_wms_goods_stock_with_goods";
+    list->fmt = 0x20041110;
+    list->grid_color = RGB(230, 230, 230);
+    list->value_rc.SetRect(L, T + 66, W - L, H - 50 - 30);
+    AddItem(list);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AddLayoutButtons(list, true);
+    AlignListColumns(list);
+
+    auto* group = new CControlItem;
+    group->name = kTakeDownGroup;
+    group->type = "table";
+    group->db_type = "table";
+    AddItem(group);
+    CControlItem* showPicked = AddCheckBox("show_pickup", "显示已选", L, T + 44, 86, 22);
+    showPicked->db_type = "bool";
+    showPicked->default_value = "0";
+    showPicked->fmt |= 0x80;
+    CControlItem* fifo = group->AddItem("fifo", "先进先出", "", "bool", "checkbox", 0);
+    fifo->name_rc.SetRect(L + 86, T + 44, L + 172, T + 66);
+    fifo->value_rc = fifo->name_rc;
+    fifo->default_value = DialogEnvironment().GetWmsEditorOptions().fifo ? "1" : "0";
+    fifo->fmt |= 0x82;
+    AddDisplayEdit(*group, "number", "商品编码:", "string", CRect(L + 172, T + 38, L + 238, T + 62),
+                   CRect(L + 238, T + 38, L + 358, T + 62))
+        ->default_value = goodsNumber;
+    AddDisplayEdit(*group, "batch", "批号:", "string", CRect(L + 358, T + 38, L + 424, T + 62),
+                   CRect(L + 424, T + 38, L + 544, T + 62))
+        ->default_value = batch;
+    AddDisplayEdit(*group, "p_quantity", "计划:", "float", CRect(L + 544, T + 38, L + 590, T + 62),
+                   CRect(L + 590, T + 38, L + 690, T + 62))
+        ->default_value = planQuantity;
+    (void)AddDisplayEdit(*group, "r_quantity", "已选:", "float", CRect(L + 690, T + 38, L + 736, T + 62),
+                         CRect(L + 736, T + 38, L + 836, T + 62));
+    (void)AddDisplayEdit(*group, "s_quantity", "剩余:", "float", CRect(L + 836, T + 38, L + 882, T + 62),
+                         CRect(L + 882, T + 38, L + 982, T + 62));
+    for (CControlItem* item : group->GetChildren())
+        item->value = item->default_value;
+    AddOkCancelButtons(true);
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::BuildListColumns(CControlItem* list)
+{
+    if (!list)
+        return;
+    const CDialogEnvironment& session = DialogEnvironment();
+    const bool multiWarehouse = session.GetMultiWarehouse() == "multi";
+    const bool packageBulk = session.GetWmsEditorOptions().packageBulk;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    const auto add = [&](const char* name) {
+        if (layout)
+            (void)AddTableItem(list, layout, name);
+    };
+    for (const char* name : {"number", "name", "spec", "batch"})
+        add(name);
+    if (multiWarehouse)
+        add("warehouse_name");
+    add("warehouse_location_code");
+    if (packageBulk) {
+        for (const char* name : {"package_stock", "bulk_stock", "package_quantity", "bulk_quantity"})
+            add(name);
+    }
+    add("stock");
+    const int width = (m_requestedWidth - 2 * 10) / 15;
+    if (CControlItem* quantity = list->AddItem("quantity", "出数量", "", "float", "edit", 12))
+        quantity->name_rc = CRect(0, 0, width, 0);
+    for (const char* name : {"package_piece", "op_time", "unit"})
+        add(name);
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (!list)
+        return;
+    for (const char* name : {"package_quantity", "bulk_quantity", "quantity"}) {
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->db_type = "float";
+            column->length = 12;
+        }
+    }
+}
+
+BOOL CRZWMSAddGoodsForTakeDownDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid) {
+        for (const char* name : {"contract_number", "number_1"}) {
+            CString preset = m_record.GetValue(name);
+            if (preset.IsEmpty())
+                continue;
+            Utf8ToGbk(preset);
+            grid->SetColumnFilterText(name, preset);
+        }
+        grid->SetFocus();
+    }
+    if (CControlItem* customer = FindItem("customer_name"))
+        customer->ShowValue(customerName);
+    RecalcLayout();
+    UpdateButtons();
+
+    const CDialogEnvironment& session = DialogEnvironment();
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", "valid_stock");
+    if (session.GetMultiWarehouse() != "multi" && IsPositiveIntString(warehouseId.str()))
+        params.AddChild("warehouse_id", warehouseId.str());
+    if (IsPositiveIntString(customerId.str()))
+        params.AddChild("customer_id", customerId.str());
+    if (!customerName.IsEmpty()) {
+        params.AddChild("customer_name", customerName.str());
+        params.AddChild("strict", "1");
+    }
+    if (!goodsNumber.IsEmpty())
+        params.AddChild("number", goodsNumber.str());
+    if (!batch.IsEmpty())
+        params.AddChild("batch", batch.str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    m_loading = true;
+    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+    return FALSE;
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::UpdateChosenTotals()
+{
+    INT64 chosen = 0;
+    if (const CRZTableContainer* container = FindTableContainer(m_mainListName)) {
+        for (const CRZTable* record : container->Records()) {
+            INT64 sum = 0;
+            // A total past the range stays at the last one that fit.
+            if (FixedCheckedAdd(chosen, ReadSix(record->GetValue("quantity")), sum))
+                chosen = sum;
+        }
+    }
+    INT64 remaining = 0;
+    if (!FixedCheckedAdd(ReadSix(planQuantity), -chosen, remaining))
+        remaining = 0;
+    SetItemValue(kTakeDownGroup, "s_quantity", SixText(remaining));
+    SetItemValue(kTakeDownGroup, "r_quantity", SixText(chosen));
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (!grid || !record)
+        return;
+    const INT64 quantity = ReadSix(grid->GetItemTextByName(rowId, "quantity"));
+    const INT64 stock = ReadSix(grid->GetItemTextByName(rowId, "stock"));
+    record->SetValue("quantity", SixText(quantity));
+    if (!m_loading)
+        UpdateChosenTotals();
+    if (quantity > stock) {
+        grid->SetRowBkColor(rowId, kOverStockColour);
+        grid->SetRowTextColor(rowId, RGB(255, 255, 255));
+    } else if (quantity <= 0) {
+        PaintRowState(grid, rowId, record);
+    } else {
+        grid->SetRowBkColor(rowId, kChosenRowColour);
+        grid->SetRowTextColor(rowId, kChosenTextColour);
+    }
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::OnQueryReplyDone(CAPPParamItem* reply)
+{
+    CRZBaseDlg::OnQueryReplyDone(reply);
+    if (m_loading) {
+        m_loading = false;
+        UpdateChosenTotals();
+    }
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::OnQueryFinished(int code, const char* tag)
+{
+    if (code != 0 || !tag || m_mainListName != tag)
+        return;
+    if (CControlItem* number = FindItemIn(kTakeDownGroup, "number"); number && number->window)
+        number->window->SetFocus();
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = FindItem(m_mainListName);
+    CMyListCtrl* grid = GetMainListControl();
+    if (list && grid && static_cast<int>(listId) == list->id) {
+        const int column = static_cast<int>(static_cast<unsigned long>(lParam) >> 16);
+        const int rowId = static_cast<int>(lParam & 0xFFFF);
+        const CString name = grid->GetColumnName(column);
+        CRZTable* record = grid->GetItemData(rowId);
+        if (record && name == "quantity")
+            FormatRow(grid, rowId, record);
+        else if (record && (name == "package_quantity" || name == "bulk_quantity"))
+            CalcGoodsServiceFees(record, grid, rowId, 1, "quantity");
+    }
+    CMyOrderDlg::OnListRowChanged(listId, lParam);
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::OnItemModified(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item && item->name == "show_pickup") {
+        if (CMyListCtrl* grid = GetMainListControl()) {
+            grid->ClearFilters();
+            grid->SetRowFilter(item->GetValue() == "1" ? kChosenRowColour : 0);
+        }
+        return;
+    }
+    if (item && item->name == "p_quantity")
+        return;
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+void CRZWMSAddGoodsForTakeDownDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (!item || (item->name != "number" && item->name != "is_bonded")) {
+        CRZBaseDlg::OnItemChanged(code, id);
+        return;
+    }
+    CString text = item->GetValue();
+    if (!text.IsEmpty()) {
+        text = item->GetText();
+        if (text == "全部")
+            text.Empty();
+    }
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetColumnFilterText(item->name, text);
+    if (item->name == "number")
+        SetItemValue(kTakeDownGroup, "p_quantity", "");
+}
+
+BOOL CRZWMSAddGoodsForTakeDownDlg::ValidateForm()
+{
+    m_selectedGoods.Clear();
+    CMyListCtrl* grid = GetMainListControl();
+    if (!grid)
+        return TRUE;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        if (!record || ReadSix(grid->GetItemTextByName(rowId, "quantity")) <= 0)
+            continue;
+        const CString stockId = record->GetValue("id");
+        // The same stock row twice keeps one record, with the later quantity.
+        if (CRZTable* kept = m_selectedGoods.FindTable("wms_goods_stock_id", stockId)) {
+            kept->SetValue("quantity", record->GetValue("quantity"));
+            continue;
+        }
+        // A copy: the grid's rows keep their own records until the dialog goes.
+        auto copy = std::make_unique<CRZTable>();
+        const std::unique_ptr<CAPPParamItem> fields(record->ToItem(true));
+        copy->LoadFromItem(fields.get());
+        copy->SetValue("wms_goods_stock_id", stockId);
+        copy->RemoveValue("id");
+        m_selectedGoods.AddTable(copy.release());
+    }
+    return TRUE;
+}

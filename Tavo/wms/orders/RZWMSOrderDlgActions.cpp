@@ -1,0 +1,155 @@
+// The warehouse order editor's actions on a saved order: stock-in and stock-out with a date,
+// done and undone, the change of the stock-in time, take-off of all goods and its undoing, and
+// closing. Each goes through the save path under the form's tag, so the reply is applied to the
+// order and the order is read again.
+
+#include "Tavo/wms/orders/RZWMSOrderDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/forms/InputDateDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+int CRZWMSOrderDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1357:
+        PostDone(true);
+        return 1;
+    case 1358:
+        PostDone(false);
+        return 1;
+    case 1552:
+        StockIn();
+        return 1;
+    case 1553:
+        StockOut();
+        return 1;
+    case 1609:
+        ModifyInTime();
+        return 1;
+    case 1912:
+        AddGoodsFromPicker();
+        return 1;
+    case 1372:
+    case 1373:
+    case 1902:
+    case 1970:
+        PrintNote(id);
+        return 1;
+    case 1936:
+        // Closing asks nothing, whatever is unsaved.
+        PostMessage(WM_CLOSE);
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZWMSOrderDlg::PostOrderAction(const char* path, std::initializer_list<std::pair<const char*, CString>> fields)
+{
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddChild("items", "")->AddChild("item", "");
+    for (const auto& [name, value] : fields)
+        item->AddChild(name, value.str());
+    PostSave(path, m_tableName, &request, 0);
+}
+
+int CRZWMSOrderDlg::CheckPlannedQuantities()
+{
+    if (m_record.GetValue("wms_order_state") == "done")
+        return 1;
+    CRZWMSOrderListSubDlg* page = GetPage(kGoodsItemPage);
+    if (!page || !page->GetSafeHwnd())
+        return 1;
+    CString rows;
+    if (page->ValidateRows(rows) == 1)
+        return 1;
+    const CString question = CString("计划数量和实际数量不符，是否继续？") + rows;
+    return AskYesNo(question) == 1 ? 1 : 0;
+}
+
+std::string CRZWMSOrderDlg::AskDateTime(const char* caption, const CString& start, bool checkStart)
+{
+    CInputDateDlg dialog(this);
+    dialog.m_prompt = caption;
+    dialog.m_withTime = true;
+    dialog.SetDialogSize(380, 300);
+    // A planned time starts the entry only when it is a date near today; the in-time as it is.
+    if (!checkStart || ValidateDateString(start.str()) == 0)
+        dialog.m_record.SetValue("input_date", start);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    return dialog.m_result;
+}
+
+void CRZWMSOrderDlg::PostDone(bool done)
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    if (AskYesNo(done ? "您是否确认要进行【完成】操作？" : "您是否确认要进行【取消完成】操作？") != 1)
+        return;
+    PostOrderAction(m_apiPaths[done ? 12 : 13].str().c_str(), {{"id", id}});
+}
+
+void CRZWMSOrderDlg::StockIn()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str())) {
+        ShowWarning("入库单还没有保存，请保存后再入库！");
+        return;
+    }
+    if (!CheckPlannedQuantities())
+        return;
+    const std::string when = AskDateTime("入库日期", m_record.GetValue("p_op_time"), true);
+    const CString id = m_record.GetValue("id");
+    if (when.empty() || !IsPositiveIntString(id.str()))
+        return;
+    PostOrderAction("/api/v1/wms/in/in",
+                    {{"id", id}, {"in_time", when.c_str()}, {"department_id", m_record.GetValue("department_id")}});
+}
+
+void CRZWMSOrderDlg::StockOut()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str())) {
+        ShowWarning("出库单还没有保存，请保存后再出库！");
+        return;
+    }
+    if (!CheckPlannedQuantities())
+        return;
+    const std::string when = AskDateTime("出库日期", m_record.GetValue("p_op_time"), true);
+    if (when.empty())
+        return;
+    PostOrderAction("/api/v1/wms/out/out", {{"id", m_record.GetValue("id")}, {"out_time", when.c_str()}});
+}
+
+void CRZWMSOrderDlg::ModifyInTime()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str()) || m_record.GetValue("order_type") != "in")
+        return;
+    const std::string when = AskDateTime("入库日期", m_record.GetValue("op_time"), false);
+    const CString id = m_record.GetValue("id");
+    if (when.empty() || !IsPositiveIntString(id.str()))
+        return;
+    PostOrderAction("/api/v1/wms/in/time/modify", {{"department_id", DialogEnvironment().GetCurrentDepartmentId()},
+                                                   {"id", id},
+                                                   {"op_time", when.c_str()}});
+}
+
+void CRZWMSOrderDlg::TakeOffGoods()
+{
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        PostOrderAction("/api/v1/wms/off", {{"id", m_record.GetValue("id")}});
+}
+
+void CRZWMSOrderDlg::CancelTakeOff()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        return;
+    if (AskYesNo("您确认要对该出库单全部商品做取消下架吗？") == 1)
+        PostOrderAction("/api/v1/wms/unoff", {{"id", m_record.GetValue("id")}});
+}

@@ -1,0 +1,116 @@
+// The stock-in order editor: configuration, the defaults of a new order, opening and the grid
+// pages under the form.
+
+#include "Tavo/wms/orders/RZWMSOrderInDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "Tavo/wms/orders/WmsOrderNotes.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <ctime>
+
+namespace
+{
+
+// Timer 10 runs the form's delayed lookups.
+constexpr UINT kLookupTimer = 10;
+
+} // namespace
+
+CRZWMSOrderInDlg::CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
+{
+    m_captionText = "入库单";
+    m_mainListName = "WMS_ORDER_IN_GOODS_LIST";
+    m_tableName = "WMS_ORDER";
+    m_printType = "wms_in_order";
+    m_stateField = "wms_order_state";
+    m_apiPaths[0] = "/api/v1/wms/in/query";
+    m_apiPaths[2] = "/api/v1/wms/in/insert";
+    m_apiPaths[4] = "/api/v1/wms/in/update";
+    m_apiPaths[9] = "/api/v1/wms/in/list/delete";
+    m_apiPaths[12] = "/api/v1/wms/in/in";
+    m_apiPaths[13] = "/api/v1/wms/in/unin";
+    orderKind = 3;
+}
+
+CRZWMSOrderInDlg::~CRZWMSOrderInDlg() = default;
+
+CControlItem* CRZWMSOrderInDlg::AddOperatorField()
+{
+    CControlItem* form = BuildLayoutStandard();
+    if (!form)
+        return nullptr;
+    for (const char* name : {"op", "op_name"}) {
+        if (!form->FindItemSz(name))
+            (void)form->AddItem(name, "制单人", "", "string", "", 0);
+    }
+    return form;
+}
+
+BOOL CRZWMSOrderInDlg::OnInitDialog()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    if (m_editNew) {
+        m_record.SetValue("order_type", "in");
+        m_record.SetValue("making_time", FormatTime(time(nullptr)).c_str());
+        if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
+            m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
+            m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
+        }
+        m_record.SetValue("wms_order_state", "draft");
+        m_record.SetValue("wms_type", "it1");
+        m_record.SetValue("op", session.GetLoginName());
+        m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
+    }
+    CControlItem* form = BuildLayoutStandard();
+    AddOperatorColumns();
+    if (form && !form->FindItemSz("bill_type"))
+        (void)form->AddItem("bill_type", "", "", "string", "", 0);
+    AddTotalsBar(2, 28, TRUE, TRUE, FALSE);
+    AddUnitCombos(m_requestedWidth / 2 - 250, 2, 28);
+    if (form && m_record.GetValue("bill_type") == "A" && !form->FindItemSz("to_s_order")) {
+        // Saved with the order: the box moves from the dialog's items into the form.
+        CControlItem* box = AddCheckBox("to_s_order", "生成运单", m_requestedWidth / 2 - 350, 2, 100, 28);
+        box->db_type = "bool";
+        RemoveItem(box);
+        form->AddChild(box);
+    }
+    AddRateHolders();
+    (void)CRZWMSOrderDlg::OnInitDialog();
+    CreateOrderPages("入库清单", "wms_order_in");
+    ShowItemById(1609, FALSE);
+    SetTimer(kLookupTimer, 500);
+    if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
+        CAPPParamItem params;
+        params.AddChild("id", m_record.GetValue("id").str());
+        params.AddChild("department_id", m_record.GetValue("department_id").str());
+        SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+        EnableRecordForm(FALSE);
+    }
+    if (CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");
+        contract && contract->window) {
+        contract->window->SetFocus();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildPrintLayout(const CString& printType, int landscape)
+{
+    // So that an order grid without an editor falls back on the stock-out editor for these.
+    if (printType == "wms_out_order" || printType == "wms_delivery_order")
+        return nullptr;
+    return BuildInOrderNote(printType, landscape);
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildInOrderNote(const CString& printType, int landscape)
+{
+    // The main list follows the note's goods table, and keeps its name after printing.
+    m_mainListName = printType == "wms_receiving_order" ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST";
+    return BuildWmsInOrderNote(NoteContext(), printType, landscape);
+}

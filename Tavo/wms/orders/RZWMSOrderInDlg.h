@@ -1,0 +1,33 @@
+#pragma once
+// CRZWMSOrderInDlg: the editor of one stock-in order (入库单): its configuration, the defaults of
+// a new order, the standard form with its receivable-fee panel, the button row and the grid
+// pages under the form.
+
+#include "Tavo/wms/orders/RZWMSOrderDlg.h"
+
+class UITableDef;
+
+class CRZWMSOrderInDlg : public CRZWMSOrderDlg
+{
+  public:
+    CRZWMSOrderInDlg(UINT nIDTemplate, CWnd* pParentWnd);
+    ~CRZWMSOrderInDlg() override;
+
+    BOOL OnInitDialog() override;
+    // The stock-in and receiving notes; the stock-out types are the stock-out editor's.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    CControlItem* BuildInOrderNote(const CString& printType, int landscape);
+    // The form model of a stock-in order on an editor without a window; null without a form.
+    CControlItem* AddOperatorField() override;
+
+    // The standard form; the container.
+    CControlItem* BuildLayoutStandard();
+    void BuildButtonRow();
+    // The receivable-fee panels from (margin, y), by the company's fee-charging mode.
+    void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
+                             int valueWidth);
+    void BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
+                            int valueWidth);
+    void BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,
+                            int valueWidth);
+};

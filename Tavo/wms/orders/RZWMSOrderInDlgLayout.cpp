@@ -1,0 +1,305 @@
+// The stock-in order's standard form: five columns of fields defined by the stock-in UI table,
+// the place of the grid sheet, the receivable-fee panel of the company's charging mode and the
+// button row.
+
+#include "Tavo/wms/orders/RZWMSOrderInDlg.h"
+#include "Tavo/wms/orders/WmsFormRows.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
+#include "src/DateTime.h"
+
+#include <span>
+#include <string>
+
+namespace
+{
+
+constexpr InField kInRow1[] = {{"making_time", "date"},
+                               {"contract_number", "edit", 0, 32},
+                               {"order_number", "edit", 0, 32},
+                               {"note_number", "edit", 0, 32}};
+constexpr InField kInRow2[] = {{"p_op_time", "datetime"},
+                               {"op_time", "edit", kReadOnly},
+                               {"warehouse_name", "edit", kReadOnly, 32},
+                               {"wms_type", "combo", kReadOnly | kCodeValue, 1},
+                               {"delivery_type", "combo", kReadOnly | kCodeValue, 16}};
+constexpr InField kInRow3[] = {{"box_type", "combo", kEmptyFirst, 16},
+                               {"container_no", "edit", 0, 32},
+                               {"seal_no", "edit", 0, 32},
+                               {"consignee_name", "edit", 0, 64},
+                               {"consignee_address", "edit", 0, 128}};
+constexpr InField kInRow4Vehicle[] = {{"carrier_name", "combo", 0, 64, 255},
+                                      {"vehicle_number", "combo", 0, 16},
+                                      {"driver_name", "edit", 0, 16},
+                                      {"driver_mobile", "edit", 0, 32},
+                                      {"stevedore", "combo"}};
+constexpr InField kInRow4Driver[] = {{"carrier_name", "combo", 0, 64, 255},
+                                     {"driver_name", "combo", 0, 16},
+                                     {"driver_mobile", "edit", 0, 32},
+                                     {"vehicle_number", "edit", 0, 16},
+                                     {"stevedore", "combo"}};
+constexpr InField kInRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
+                               {"customer_code", "edit", kReadOnly, 16},
+                               {"remark", "edit", 0, 128, kNoColour, true, 2},
+                               {"gross", "edit"}};
+constexpr InField kInRow6[] = {{"task_flow", "combo", kReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
+                               {"keeper_name", "combo", 0, 16}};
+constexpr InField kInRow7[] = {{"r_freight", "edit", 0, 12},
+                               {"r_unloading_fee", "edit", 0, 12, kNoColour, true},
+                               {"r_other_fee", "edit", 0, 12, kNoColour, true},
+                               {"r_total_fee", "edit", kReadOnly, 12, 250},
+                               {"pallet_quantity", "edit"}};
+
+constexpr InField kSimplePanel[3][7] = {
+    {{"packing_fee", "edit"}, {"unloading_fee", "edit", 0, 12}, {"labeling_fee", "edit"},
+     {"forklift_fee", "edit", 0, 12}, {"sorting_fee", "edit", 0, 12}, {"enter_door_fee", "edit"}, {"wms_f1", "edit"}},
+    {{"in_fee", "edit"}, {"unstuffing_fee", "edit"}, {"manage_fee", "edit"}, {"palletizing_fee", "edit"},
+     {"wms_f2", "edit"}, {"wms_f3", "edit"}, {"other_fee", "edit"}},
+    {{"total_fee", "edit", kReadOnly, 0, 250}, {"settlement_type", "combo", kReadOnly | kCodeValue, 0, kNoColour, true},
+     {"prepay", "edit"}, {"monthly", "edit"}}};
+
+constexpr InField kGoodsPanel[3][7] = {
+    {{"packing_fee", "edit", kReadOnly}, {"unloading_fee", "edit", kReadOnly, 12}, {"forklift_fee", "edit", kReadOnly, 12},
+     {"labeling_fee", "edit", kReadOnly}, {"sorting_fee", "edit", kReadOnly, 12}, {"unstuffing_fee", "edit", kReadOnly},
+     {"palletizing_fee", "edit", kReadOnly}},
+    {{"in_fee", "edit", kReadOnly}, {"manage_fee", "edit", kReadOnly}, {"other_fee", "edit", kReadOnly}},
+    {{"total_fee", "edit", kReadOnly, 0, 250}, {"prepay", "edit", kReadOnly}, {"monthly", "edit", kReadOnly}}};
+
+constexpr InField kOrderPanel[6][8] = {
+    {{"w_unloading", "edit", 0, 12}, {"w_unloading_rate", "edit", 0, 12}, {"v_unloading", "edit", 0, 12},
+     {"v_unloading_rate", "edit", 0, 12}, {"unloading_fee", "edit", 0, 12}, {"packing_count", "edit"},
+     {"packing_rate", "edit"}, {"packing_fee", "edit"}},
+    {{"w_forklift", "edit", 0, 12}, {"w_forklift_rate", "edit", 0, 12}, {"v_forklift", "edit", 0, 12},
+     {"v_forklift_rate", "edit", 0, 12}, {"forklift_fee", "edit", 0, 12}, {"label_count", "edit"},
+     {"label_rate", "edit"}, {"labeling_fee", "edit"}},
+    {{"b_40", "edit", 0, 12}, {"b_40_rate", "edit", 0, 12}, {"b_20", "edit", 0, 12}, {"b_20_rate", "edit", 0, 12},
+     {"unstuffing_fee", "edit"}, {"coding_count", "edit"}, {"coding_rate", "edit"}, {"coding_fee", "edit"}},
+    {{"pallet_b", "edit", 0, 12}, {"pallet_b_rate", "edit", 0, 12}, {"pallet_s", "edit", 0, 12},
+     {"pallet_s_rate", "edit", 0, 12}, {"palletizing_fee", "edit"}, {"tear_count", "edit"}, {"tear_rate", "edit"},
+     {"tear_fee", "edit"}},
+    {{"daub_count", "edit"}, {"daub_rate", "edit"}, {"daub_fee", "edit"}, {"reinforce_count", "edit"},
+     {"reinforce_rate", "edit"}, {"reinforce_fee", "edit"}, {"sorting_fee", "edit", 0, 12}, {"in_fee", "edit"}},
+    {{"manage_fee", "edit"}, {"overtime_pay", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
+     {"settlement_type", "combo", kReadOnly | kCodeValue}, {"prepay", "edit"}, {"monthly", "edit"}}};
+
+} // namespace
+
+CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const CDialogEnvironment::WmsEditorOptions options = session.GetWmsEditorOptions();
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    if (!m_record.GetValue("id").IsEmpty())
+        m_showStateStamp = 1;
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int m = margin;
+    const int h = rowHeight;
+    const int cw = (W - 2 * m - 8) / 5;
+    const int cw8 = (W - 2 * m - 8) / 8;
+
+    CControlItem* form = FindItem(m_tableName);
+    if (!form) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->table_name = "WMS_ORDER";
+        form->db_type = "table";
+        form->type = "table";
+        form->alias = "o";
+        form->name_font_name = "微软雅黑";
+        form->name_font_size = 9;
+        form->name_font_weight = 400;
+        form->value_font_name = "微软雅黑";
+        form->value_font_size = 11;
+        form->value_font_weight = 800;
+        form->namealign = 0x40000000;
+        form->valuealign = 0x40000000;
+        form->name_rc = CRect(0, formTop, W, 0);
+        form->value_rc = CRect(0, formTop, W, H);
+        for (const auto& [name, kind] : {std::pair{"id", "id"}, std::pair{"customer_id", "id"},
+                                         std::pair{"warehouse_id", "id"}, std::pair{"department_id", "id"},
+                                         std::pair{"keeper", "string"}, std::pair{"is_batch", "bool"}})
+            (void)form->AddItem(name, "", "", kind, "", 0);
+        form->FindItemSz("department_id")->value = m_record.GetValue("department_id");
+        form->FindItemSz("is_batch")->value = "0";
+        AddItem(form);
+    }
+
+    const int y0 = formTop;
+    if (!FindItem("wms_in_order_title")) {
+        auto* title = new CControlItem;
+        title->name = "wms_in_order_title";
+        title->type = "title";
+        title->displayname = options.formTitle + "【入库单】";
+        title->namealign = 0x44000000;
+        title->name_font_size = 14;
+        title->name_font_weight = 800;
+        AddItem(title);
+    }
+    FindItem("wms_in_order_title")->name_rc = CRect(m, y0, W - m, y0 + h);
+
+    const int y1 = y0 + h * 3 / 2;
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, W - m, y1 + h));
+    if (HasPermission("wms_order_in_time_modify"))
+        (void)AddButtonItem("small_button", "改入库时间", 1609, m + cw - 80, y1, 80, 24);
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, m + cw, y1, h, cw, verified);
+    const bool byDriver = options.dispatchType == "driver";
+    const std::span<const InField> rows[] = {kInRow2, kInRow3, byDriver ? std::span<const InField>(kInRow4Driver)
+                                                                        : std::span<const InField>(kInRow4Vehicle),
+                                             kInRow5};
+    int y = y1;
+    for (const auto& row : rows) {
+        y += h;
+        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, cw, verified);
+    }
+    if (CControlItem* type = form->FindItemSz("wms_type")) {
+        type->table_type_item_value = "wms_in_type";
+        type->default_value = m_record.GetValue("wms_type");
+    }
+    if (m_editNew) {
+        if (CControlItem* planned = form->FindItemSz("p_op_time"))
+            planned->default_value = FormatTime(time(nullptr)).c_str();
+    }
+    for (const char* holder : {"carrier_name", "vehicle_number", "driver_name", "keeper_name"})
+        AddHolderItem(holder);
+
+    y += h;
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow6, m + 3 * cw - 180, y, h, cw, verified);
+    y += h;
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
+
+    sheetX = m;
+    sheetY = y + h + 4;
+    const bool thirdParty = options.businessType == "wms_3p";
+    const bool shortPanel = options.feeChargeType == "simple" || options.feeChargeType == "goods";
+    const int V = !thirdParty ? H - 50 - sheetY - 20
+                              : H - (shortPanel ? 4 : 6) * h - 50 - sheetY - 20;
+    sheetHeight = V - captionBand;
+    if (thirdParty) {
+        const int barY = sheetY + V - captionBand;
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
+        const int panelY = barY + h;
+        if (options.feeChargeType == "order")
+            BuildFeePanelOrder(form, uiTable, panelY, h, 80, cw8 - 80);
+        else if (options.feeChargeType == "goods")
+            BuildFeePanelGoods(form, uiTable, panelY, h, 80, cw8 - 80);
+        else if (options.feeChargeType == "simple")
+            BuildFeePanelSimple(form, uiTable, panelY, h, 80, cw8 - 80);
+    }
+    StyleFormItems(form);
+    BuildButtonRow();
+    return form;
+}
+
+void CRZWMSOrderInDlg::BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int h,
+                                           int captionWidth, int valueWidth)
+{
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    for (const auto& row : kSimplePanel) {
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, verified);
+        y += h;
+    }
+    if (CControlItem* settlement = form->FindItemSz("settlement_type"))
+        AddSettlementOptions(*settlement);
+    StyleInfoItems(form);
+}
+
+void CRZWMSOrderInDlg::BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int h,
+                                          int captionWidth, int valueWidth)
+{
+    for (const auto& row : kGoodsPanel) {
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
+        y += h;
+    }
+    if (CControlItem* unstuffing = form->FindItemSz("unstuffing_fee"))
+        unstuffing->displayname = "掏箱费:";
+    for (const char* name : {"unstuffing_fee", "palletizing_fee", "in_fee", "manage_fee"}) {
+        if (CControlItem* item = form->FindItemSz(name))
+            item->state &= ~0x4u;
+    }
+    // The fees come from the goods lines: paid in both ways.
+    if (!form->FindItemSz("settlement_type")) {
+        CControlItem* settlement = form->AddItem("settlement_type", "", "prepay_monthly", "string", "", 0);
+        settlement->default_value = "prepay_monthly";
+    }
+    StyleInfoItems(form);
+}
+
+void CRZWMSOrderInDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int h,
+                                          int captionWidth, int valueWidth)
+{
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    for (const auto& row : kOrderPanel) {
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, h, captionWidth + valueWidth, false);
+        if (verified) {
+            for (const InField& field : row) {
+                if (CControlItem* item = field.name ? form->FindItemSz(field.name) : nullptr)
+                    item->state &= ~0x4u;
+            }
+        }
+        y += h;
+    }
+    if (CControlItem* unstuffing = form->FindItemSz("unstuffing_fee"))
+        unstuffing->displayname = "掏箱费:";
+    if (CControlItem* settlement = form->FindItemSz("settlement_type"))
+        AddSettlementOptions(*settlement);
+    StyleInfoItems(form);
+}
+
+void CRZWMSOrderInDlg::BuildButtonRow()
+{
+    const int m = margin;
+    const int y = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
+    int x = m + 8;
+    const bool mayEdit = HasPermission("wms_order_in_insert") || HasPermission("wms_order_in_update");
+    const CString inOutType = DialogEnvironment().GetWmsInOutType();
+    if (mayEdit && m_record.GetValue("is_batch") != "1" &&
+        (inOutType == "0" || inOutType.IsEmpty() || m_record.GetValue("bill_type") == "D")) {
+        (void)AddButtonItem("add_button", "添加", 1912, x, y, 72, 30);
+        x = m + 89;
+    }
+    if (mayEdit) {
+        (void)AddButtonItem("alter_button", "修改", 1938, x, y, 72, 30);
+        (void)AddButtonItem("save_button", "保存", 1901, x + 81, y, 72, 30);
+        x += 202;
+    }
+    (void)AddButtonItem("print_button", "打印收货单", 1373, x, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印入库单", 1902, x + 116, y, 108, 30);
+    int next = x + 232;
+    if (HasPermission("wms_order_in")) {
+        (void)AddButtonItem("warehouse_in_button", "入库", 1552, x + 232, y, 72, 30);
+        next = x + 313;
+    }
+    if (!FindItemById(1970)) {
+        (void)AddButtonItem("print_button", "打印托运单", 1970, next, y, 108, 30);
+        next += 116;
+    }
+    CControlItem* code = nullptr;
+    for (CControlItem* item : GetItems()) {
+        if (item->name == "note_number" && item->type == "code_128")
+            code = item;
+    }
+    if (!code) {
+        code = new CControlItem;
+        code->name = "note_number";
+        code->type = "code_128";
+        code->db_type = "string";
+        AddItem(code);
+    }
+    code->name_rc = CRect(next, y, next, y + 30);
+    code->value_rc = CRect(next, y, next + 200, y + 30);
+    CControlItem* sync = FindItem("wms_in_list_unit_save_as_order");
+    if (!sync) {
+        sync = AddCheckBox("wms_in_list_unit_save_as_order", "明细单位与单据同步", next + 200, y, 140, 30);
+        sync->value = GetConfigValue("wms_in_list_unit_save_as_order");
+    }
+    sync->name_rc = CRect(next + 200, y, next + 340, y + 30);
+    (void)AddButtonItem("exit_button", "退出", 1936, m_requestedWidth - m - 81, y, 72, 30);
+}

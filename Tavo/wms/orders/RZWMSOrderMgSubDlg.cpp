@@ -1,0 +1,195 @@
+// The warehouse document list base: construction, goods-column query conditions, editable
+// number columns, the command table and the e-commerce order editors.
+
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+bool HasColumn(const CControlItem& list, const char* name)
+{
+    for (const CControlItem* column : list.GetChildren()) {
+        if (column->name == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CRZWMSOrderMgSubDlg::CRZWMSOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_pagingMode = 1;
+    m_attachmentType = "wms_order";
+}
+
+// The editors go with their windows before the list-page base takes the page down.
+CRZWMSOrderMgSubDlg::~CRZWMSOrderMgSubDlg()
+{
+    for (auto& editor : orderEditors) {
+        if (editor->GetSafeHwnd())
+            editor->DestroyWindow();
+    }
+    orderEditors.clear();
+    if (printDialog && printDialog->GetSafeHwnd())
+        printDialog->DestroyWindow();
+    printDialog.reset();
+}
+
+BOOL CRZWMSOrderMgSubDlg::OnInitDialog()
+{
+    (void)CRZMainClientSubDlg::OnInitDialog();
+    return TRUE;
+}
+
+void CRZWMSOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (!params)
+        return;
+    std::string value = m_queryType.str();
+    if (CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName)) {
+        // A fixed order, whatever the order of the columns.
+        for (const char* name : {"goods_number", "goods_name", "goods_remark", "batch", "model", "in_name",
+                                 "number_1", "factory"}) {
+            if (!HasColumn(*list, name))
+                continue;
+            if (!value.empty())
+                value += "|";
+            value += name;
+        }
+    }
+    if (!value.empty())
+        params->AddChild("rz_query_type", value);
+}
+
+void CRZWMSOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (!list)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        for (const char* name : {"number", "order_number", "note_number", "lading_number", "customer_name",
+                                 "contract_number"}) {
+            if (column->name == name) {
+                column->type = "edit";
+                column->fmt |= 0x200;
+                break;
+            }
+        }
+    }
+}
+
+int CRZWMSOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1357:
+        DoneOrders();
+        return 1;
+    case 1358:
+        UndoneOrders();
+        return 1;
+    case 1389:
+        CalcChargeFees();
+        return 1;
+    case 1687:
+        BreakOrders();
+        return 1;
+    case 1688:
+        UnbreakOrders();
+        return 1;
+    case 1695:
+        CalcStorageFees();
+        return 1;
+    case 32775:
+        OpenWmsOrderDlg(3, orderKind, CString(), CString());
+        return 1;
+    case 33172:
+        PickAttachmentFile("certificate");
+        return 1;
+    case 33177:
+    case 33178:
+    case 33179:
+    case 33180:
+        PrintOrderNotes(id);
+        return 1;
+    case 33181:
+        ClearInterfaceErrors();
+        return 1;
+    case 33213:
+        ClearExpressNumbers();
+        return 1;
+    case 33241:
+        RestoreCurrentOrder();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+// ---- e-commerce order editors ----
+
+void CRZWMSOrderMgSubDlg::ShowOrderEditor(CMyDialog& editor)
+{
+    editor.m_ownerPage = this;
+    if (!editor.Create(kEditorTemplate, this))
+        return;
+    editor.ShowWindow(SW_SHOW);
+    editor.BringWindowToTop();
+}
+
+void CRZWMSOrderMgSubDlg::OpenEOrderEditor(int mode)
+{
+    // Editors the user has closed are dropped first, so the list never grows past the open ones.
+    orderEditors.remove_if([](const std::unique_ptr<CMyDialog>& editor) { return !editor->GetSafeHwnd(); });
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1200, 780);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 1) {
+        // An unsaved order already open is brought back instead of a second one.
+        for (auto& editor : orderEditors) {
+            if (!IsPositiveId(editor->m_record.GetValue("id"))) {
+                editor->ShowWindow(SW_RESTORE);
+                editor->BringWindowToTop();
+                return;
+            }
+        }
+        args.newRecord = true;
+        std::unique_ptr<CMyDialog> editor = CreateDialogByName("CRZWMSEOrderDlg", args);
+        if (!editor)
+            return;
+        editor->m_editNew = 1;
+        CMyDialog& shown = *orderEditors.emplace_back(std::move(editor));
+        ShowOrderEditor(shown);
+        return;
+    }
+    const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
+    if (!row)
+        return;
+    const CString id = row->GetValue("id");
+    if (!IsPositiveId(id))
+        return;
+    // An order is never open twice: its open editor makes way for a fresh one.
+    for (auto it = orderEditors.begin(); it != orderEditors.end(); ++it) {
+        const CString openId = (*it)->m_record.GetValue("id");
+        if (IsPositiveId(openId) && CompareDigitStrings(openId.str(), id.str()) == 0) {
+            (*it)->DestroyWindow();
+            orderEditors.erase(it);
+            break;
+        }
+    }
+    std::unique_ptr<CMyDialog> editor = CreateDialogByName("CRZWMSEOrderDlg", args);
+    if (!editor)
+        return;
+    editor->SetRecordId(id.str().c_str());
+    CMyDialog& shown = *orderEditors.emplace_back(std::move(editor));
+    ShowOrderEditor(shown);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// CRZWMSOrderMgSubDlg: the shared base of the warehouse document lists (stock-in, stock-out,
+// sorting, e-commerce orders, waves). It adds to the list-page base the order family of the
+// page, goods-column query conditions, the buttons and row colours by order state, the
+// right-click menu of the stock-in and stock-out lists, the batch actions over the ticked
+// orders and the e-commerce order editors the e-commerce list opens through it.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <span>
+
+class CMenu;
+class CRZTableContainer;
+
+class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    // The menu resource whose first pop-up is the grid's context menu.
+    static constexpr UINT kContextMenu = 488;
+
+    explicit CRZWMSOrderMgSubDlg(CWnd* pParentWnd);
+    ~CRZWMSOrderMgSubDlg() override;
+
+    BOOL OnInitDialog() override;
+    void AddQueryType(CAPPParamItem* params) override;
+    void UpdateButtons() override;
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnRightClick(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void ShowContextMenu(int x, int y) override;
+
+    // ---- batch actions over the ticked orders (or the current one) ----
+    virtual void UndoneOrders();
+    virtual void DoneOrders();
+    virtual void CalcChargeFees();
+    virtual void CalcStorageFees();
+    void BreakOrders();
+    void UnbreakOrders();
+    void ClearInterfaceErrors();
+    void ClearExpressNumbers();
+
+    // The current row back from invalid, after a question; ticked rows are not looked at.
+    void RestoreCurrentOrder();
+    // The context menu as it shows for this user and page; false when it cannot be loaded.
+    // The pop-up to track is the menu's first sub-menu.
+    bool BuildContextMenu(CMenu& menu) const;
+    // Mode 1 a new e-commerce order, any other mode the order of the current row.
+    void OpenEOrderEditor(int mode);
+    [[nodiscard]] const std::list<std::unique_ptr<CMyDialog>>& GetOrderEditors() const { return orderEditors; }
+
+    // Commands 33177 to 33180: one note of the kind for every ticked order, handed to the
+    // page's batch-print dialog; other ids only make sure the dialog exists.
+    void PrintOrderNotes(int commandId);
+    // The batch-print dialog of the page, made at the first print; null before or without one.
+    [[nodiscard]] CMyDialog* GetPrintDialog() const { return printDialog.get(); }
+
+    // "in", "out", "sort", "transfer" or empty: selects paths, questions and menus.
+    CString orderKind;
+
+    // ---- what the stock-in and stock-out pages share ----
+    // The query bar and main list values that differ between the two pages.
+    struct OrderQueryBar {
+        const char* orderType;     // the hidden "order_type" condition
+        const char* opTimeCaption; // the caption of "op_time" in the date choice
+        const char* customerTable; // lookup table of the customer combo; null: filled by the service
+        const char* stateType;     // the "type" filter of the state combo's constants
+        const char* uiTable;
+        const char* listCaption;
+    };
+    // When a button of the action row shows.
+    enum class ButtonRule { kRight, kRightAsn, kRightNew, kCompany, kAlways };
+    struct OrderActionButton {
+        int id;
+        const char* caption;
+        bool wide;      // B' = B + B / 5
+        bool gapBefore; // 8 px more before the button, shown or not
+        ButtonRule rule;
+        const char* right;
+    };
+    using OrderTest = std::function<bool(const CRZTable& record)>;
+
+  protected:
+    // The initialisation after the base's: the change subscription, the plain read-only grid,
+    // the customer lookup, a fresh layout and the buttons.
+    void InitOrderListPage();
+    // The query bar and the main list, made once and placed on every call; the list.
+    CControlItem* LayoutOrderQueryBar(const OrderQueryBar& bar);
+    // The default columns of the list from its UI table, in the given order.
+    void AddOrderListColumns(CControlItem* list, std::span<const char* const> columns);
+    // The button row in the list's caption row; records where the row ends.
+    void AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons);
+    // The Excel buttons show only right of the end of the action row.
+    void ShowExcelButtonsPastActionRow(CControlItem* list);
+    // Posts the ticked orders that pass onChecked (none ticked: the current order when it
+    // passes onCurrent) after the question joined from the stored pieces.
+    void PostChosenOrders(const OrderTest& onChecked, const OrderTest& onCurrent, const char* oneClosing,
+                          const char* severalClosing, const char* path);
+    // The session's warehouse to a warehouse-wide path, without a question.
+    void PostWarehouseRequest(const char* path);
+    // After the question, the storage fees of every order of the warehouse as a long server
+    // job followed in the progress dialog.
+    void RunStorageFeeJob(const char* question, const char* path);
+
+    // The x where the action row ends; Excel buttons left of it stay hidden.
+    int m_actionRowEnd = 0;
+    // The page's batch-print dialog, kept between prints.
+    std::unique_ptr<CMyDialog> printDialog;
+    // The e-commerce order editors, oldest first; the page is their only owner.
+    std::list<std::unique_ptr<CMyDialog>> orderEditors;
+
+  private:
+    // Posts the acting rows that pass the test, after the question (a "%d" in it takes the
+    // count); nothing is asked or sent when no row passes or the path is empty.
+    template <class RowTest>
+    void PostOrders(RowTest test, const char* question, const CString& path);
+    // The shown editor of an e-commerce order, sized and raised.
+    void ShowOrderEditor(CMyDialog& editor);
+
+    // The colour of each grid column, worked out once per set of columns.
+    struct StateColumnPlan;
+    struct StatePlanDeleter {
+        void operator()(StateColumnPlan* plan) const;
+    };
+    StateColumnPlan& StatePlanFor(CMyListCtrl* grid);
+    std::unique_ptr<StateColumnPlan, StatePlanDeleter> m_statePlan;
+};

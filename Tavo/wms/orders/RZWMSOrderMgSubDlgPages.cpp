@@ -1,0 +1,215 @@
+// What the stock-in and stock-out order lists build alike: the initialisation after the base's,
+// the query bar and main list, the default columns, the action-button row in the list's caption
+// row and the Excel buttons right of it.
+
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+// The room between the items of the query bar and the gap after each action button.
+constexpr int kBarSpacing = 6;
+constexpr int kButtonGap = 6;
+// The room the list's caption row needs above the list for its buttons.
+constexpr int kCaptionRow = 26;
+
+// A query-bar child, made once; later layouts only find it again.
+CControlItem* BarChild(CControlItem& bar, const char* name, const char* caption, const char* value,
+                       const char* kind, int length)
+{
+    if (CControlItem* child = bar.FindItemSz(name))
+        return child;
+    return bar.AddItem(name, caption, value, "string", kind, length);
+}
+
+void SetLookup(CControlItem& combo, const char* table, const char* code, const char* descr)
+{
+    combo.table_name = table ? table : "";
+    combo.table_code_item_name = code;
+    combo.table_descr_item_name = descr;
+}
+
+bool ButtonShows(CRZWMSOrderMgSubDlg::ButtonRule rule, const char* right, const CString& inOutType,
+                 const CString& accountType)
+{
+    using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
+    switch (rule) {
+    case Rule::kAlways:
+        return true;
+    case Rule::kCompany:
+        return accountType == "company";
+    case Rule::kRightAsn:
+        return HasPermission(right) && (inOutType == "1" || inOutType == "2");
+    case Rule::kRightNew:
+        return HasPermission(right) && (inOutType == "0" || inOutType == "2" || inOutType.IsEmpty());
+    case Rule::kRight:
+        return HasPermission(right);
+    }
+    return false;
+}
+
+} // namespace
+
+void CRZWMSOrderMgSubDlg::InitOrderListPage()
+{
+    // Saves and state actions on warehouse orders anywhere in the program refresh the list.
+    (void)DialogEnvironment().SubscribeDataEvent("wms_order", m_dialogId);
+    if (CControlItem* list = FindItem(m_mainListName)) {
+        if (CMyListCtrl* grid = GridOfList(list)) {
+            grid->m_flat = 1;
+            grid->Redraw();
+            // The list only shows orders: no cell opens an editor.
+            grid->SetEditable(false);
+        }
+    }
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+}
+
+CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& query)
+{
+    CSize text;
+    MeasureText("对账日期从:", text);
+    const int w1 = std::max(80, static_cast<int>(text.cx));
+    MeasureTextExact("2017-07-21", text);
+    const int w2 = std::max(100, static_cast<int>(text.cx) + 24);
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int h = m_queryItemHeight - 10;
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (!bar) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        // Every list query carries the page's order type.
+        (void)bar->AddItem("order_type", "", query.orderType, "string", "", 0);
+        AddItem(bar);
+    }
+    int x = left;
+    CControlItem* timeType = bar->FindItemSz("time_type");
+    if (!timeType) {
+        timeType = bar->AddItem("time_type", "", "making_time", "string", "combo", 0);
+        timeType->fmt |= 0x2;
+        (void)timeType->AddItem("making_time", "制单日期从:", "making_time", nullptr, nullptr, 0);
+        (void)timeType->AddItem("op_time", query.opTimeCaption, "op_time", nullptr, nullptr, 0);
+    }
+    timeType->name_rc = CRect(x, top, x, top + h);
+    timeType->value_rc = CRect(x, top, x + w1 + 24, top + h);
+    x += w1 + 24;
+    // The date choice stands as the start date's caption; "到" keeps a caption box of its own.
+    x += AddDateRange(bar, "", 0, w2, x, top, h, false);
+    if (CControlItem* stop = bar->FindItemSz("rz_stop_date")) {
+        stop->name_rc.right = stop->name_rc.left + 24;
+        stop->value_rc = CRect(stop->name_rc.right, top, stop->name_rc.right + w2, top + h);
+        x = stop->value_rc.right;
+    }
+    x += kBarSpacing;
+
+    CControlItem* number = BarChild(*bar, "note_number", "单号:", "", "edit", 16);
+    number->name_rc = CRect(x, top, x + w1 / 2, top + h);
+    number->value_rc = CRect(x + w1 / 2, top, x + w1 / 2 + w2, top + h);
+    x = number->value_rc.right + kBarSpacing;
+
+    // A customer's own login lists only its orders: it gets no customer filter.
+    if (DialogEnvironment().GetUserType() != "custom") {
+        CControlItem* customer = BarChild(*bar, "customer_name", "客户:", "", "combo", 64);
+        SetLookup(*customer, query.customerTable, "id", "name");
+        customer->name_rc = CRect(x, top, x + w1 - 20, top + h);
+        customer->value_rc = CRect(x + w1 - 20, top, x + w1 - 20 + w2 * 3 / 2, top + h);
+        x = customer->value_rc.right + kBarSpacing;
+    }
+
+    CControlItem* state = BarChild(*bar, m_stateField.str().c_str(), "状态:", "", "combo", 64);
+    SetLookup(*state, "RZ_CONSTANT", "code", "descr");
+    state->table_type_item_name = "type";
+    state->table_type_item_value = query.stateType;
+    state->name_rc = CRect(x, top, x + w1 / 2, top + h);
+    state->value_rc = CRect(x + w1 / 2, top, x + w1 / 2 + w2 - 20, top + h);
+    AddQueryButtons(state->value_rc.right + 8, top, h);
+
+    const int y = top + m_queryItemHeight + kCaptionRow;
+    CControlItem* list = FindItem(m_mainListName);
+    if (!list) {
+        list = new CControlItem;
+        list->name = m_mainListName;
+        list->table_name = m_tableName;
+        list->ui_table = query.uiTable;
+        list->displayname = query.listCaption;
+        list->type = "list";
+        list->db_type = "table";
+        // The page chooses the default columns (AddOrderListColumns).
+        list->fmt |= 0x100;
+        AddItem(list);
+        PlaceQueryItem(list, left, y);
+        if (GetSafeHwnd())
+            CreateItem(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, left, y);
+    return list;
+}
+
+void CRZWMSOrderMgSubDlg::AddOrderListColumns(CControlItem* list, std::span<const char* const> columns)
+{
+    if (!list)
+        return;
+    // Without its UI table the list gets no columns; a name the table lacks is passed over.
+    const UITableDef* uiTable = theTableContainer.FindUITable(list->ui_table.str());
+    if (!uiTable)
+        return;
+    for (const char* column : columns)
+        (void)AddTableItem(list, uiTable, column);
+}
+
+void CRZWMSOrderMgSubDlg::AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons)
+{
+    if (!list)
+        return;
+    int width = 60;
+    int height = 22;
+    const int y = MeasureButtonText("small_button", "回单管理", width, height, list);
+    const int wide = PadTextWidth(width);
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 10, y);
+    const CDialogEnvironment& session = DialogEnvironment();
+    const CString inOutType = session.GetWmsInOutType();
+    const CString accountType = session.GetUserType();
+    for (const OrderActionButton& button : buttons) {
+        if (button.gapBefore)
+            x += 8;
+        if (!ButtonShows(button.rule, button.right, inOutType, accountType))
+            continue;
+        const int w = button.wide ? wide : width;
+        (void)AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
+        x += w + kButtonGap;
+    }
+    m_actionRowEnd = x + 8;
+}
+
+void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
+{
+    if (!list)
+        return;
+    for (CControlItem* item : GetItems()) {
+        if (item->table_name != list->name)
+            continue;
+        if (item->alias != "export_excel" && item->alias != "import_excel" && item->alias != "import_temp")
+            continue;
+        // A button that would stand over the action row is hidden rather than overlapping it.
+        item_windows::Show(*item, item->name_rc.left >= m_actionRowEnd ? TRUE : FALSE);
+    }
+}

@@ -1,0 +1,208 @@
+// The buttons of the warehouse document lists by the states of the ticked orders (or the
+// current one), and the row and cell colours by order state.
+
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridColumnSet.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF kStateText = RGB(10, 10, 10);
+constexpr COLORREF kStateCell = RGB(251, 160, 195);
+
+struct ColumnColor {
+    const char* column;
+    COLORREF background;
+};
+
+constexpr ColumnColor kColumnColors[] = {
+    {"order_type", RGB(135, 206, 250)},
+    {"warehouse_location_code", RGB(135, 206, 250)},
+    {"stock", RGB(251, 160, 195)},
+    {"quantity", RGB(251, 160, 195)},
+    {"batch", RGB(204, 255, 153)},
+    {"veh_status", RGB(204, 255, 153)},
+    {"department_name", RGB(220, 226, 241)},
+    {"warehouse_name", RGB(220, 226, 241)},
+    {"warehouse_order_type", RGB(255, 204, 204)},
+    {"safety_stock", RGB(255, 255, 170)},
+    {"pallet_inventory", RGB(255, 255, 170)},
+    {"package_quantity", RGB(255, 255, 170)},
+    {"bulk_quantity", RGB(135, 203, 250)},
+    {"dest_station_name", RGB(228, 162, 162)},
+    {"pallet_number", RGB(228, 162, 162)},
+    {"wms_type", RGB(155, 200, 150)},
+    {"amount", RGB(255, 153, 153)},
+    {"total_fee", RGB(255, 153, 153)},
+    {"r_total_fee", RGB(255, 153, 153)},
+    {"balance", RGB(255, 153, 153)},
+    {"v_amount", RGB(152, 245, 152)},
+    {"v_total_fee", RGB(152, 245, 152)},
+    {"v_freight", RGB(152, 245, 152)},
+    {"v_r_total_fee", RGB(152, 245, 152)},
+    {"is_hold", RGB(152, 245, 152)},
+    {"n_amount", RGB(252, 157, 153)},
+    {"n_total_fee", RGB(252, 157, 153)},
+    {"n_freight", RGB(252, 157, 153)},
+};
+
+// The counts of the rows considered, by state.
+struct StateCounts {
+    int selected = 0;
+    int waiting = 0;
+    int draft = 0;
+    int invalid = 0;
+    int working = 0;
+    int done = 0;
+    int delivery = 0;
+    int verified = 0;
+
+    void Count(const CRZTable& record, const CString& stateField)
+    {
+        const CString state = record.GetValue(stateField);
+        if (state == "waiting")
+            ++waiting;
+        else if (state == "draft")
+            ++draft;
+        else if (state == "invalid")
+            ++invalid;
+        else if (state == "working")
+            ++working;
+        else if (state == "done")
+            ++done;
+        else if (state == "delivery")
+            ++delivery;
+        if (record.GetValue("is_verified") == "1")
+            ++verified;
+    }
+};
+
+struct RowColors {
+    COLORREF text;
+    COLORREF background;
+};
+
+RowColors RowColorsOf(const CRZTable& record, const CString& state)
+{
+    if (state == "invalid" || record.GetValue("is_invalid") == "1")
+        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+    if (record.GetValue("is_verified") == "1")
+        return {kStateText, RGB(220, 226, 241)};
+    if (record.GetValue("is_closed") == "1" || record.GetValue("is_done") == "1" || record.GetValue("is_hold") == "1")
+        return {kStateText, RGB(198, 217, 241)};
+    if (state == "waiting" || state == "waiting_in")
+        return {kStateText, RGB(255, 204, 204)};
+    if (state == "done" || state == "break")
+        return {kStateText, RGB(204, 204, 204)};
+    return {kStateText, 0};
+}
+
+} // namespace
+
+void CRZWMSOrderMgSubDlg::UpdateButtons()
+{
+    CMyDialog::UpdateButtons();
+    StateCounts n;
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    if (CMyListCtrl* grid = GridOfList(list)) {
+        (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool current) {
+            if (current)
+                n.selected = 1;
+            n.Count(record, m_stateField);
+        });
+        // Ticked rows without a record count as selected but in no state.
+        if (const int ticked = grid->GetCheckedCount(); ticked > 0)
+            n.selected = ticked;
+    }
+    const bool purchaseOrSales = m_tableName == "WMS_SALES_ORDER" || m_tableName == "WMS_PURCHASE_ORDER";
+    const bool open = n.waiting > 0 || n.draft > 0;
+    EnableItemById(1977, open);
+    EnableItemById(1903, n.invalid > 0);
+    EnableItemById(1938, open && !m_editNew && !m_editModify);
+    EnableItemById(1553, n.waiting > 0);
+    EnableItemById(1548, purchaseOrSales ? n.waiting > 0 : n.selected > n.verified);
+    EnableItemById(1357, purchaseOrSales ? (n.verified > 0 || n.working > 0) : n.working > 0);
+    EnableItemById(1358, n.done > 0);
+    EnableItemById(1544, n.verified > 0);
+    EnableItemById(1921, n.delivery > 0);
+    EnableItemById(1586, n.done > n.verified);
+    EnableItemById(1552, n.waiting > 0);
+    EnableItemById(1587, n.done > n.verified);
+    EnableItemById(1487, n.done > 0);
+}
+
+// ---- row colours ----
+
+struct CRZWMSOrderMgSubDlg::StateColumnPlan {
+    struct Cell {
+        int column;
+        bool stateColumn;
+        COLORREF background;
+    };
+    CGridColumnSet columns; // and the state field
+    std::vector<Cell> cells;
+};
+
+void CRZWMSOrderMgSubDlg::StatePlanDeleter::operator()(StateColumnPlan* plan) const
+{
+    delete plan;
+}
+
+// Worked out once per set of columns, so that a fill does not compare names on every row.
+CRZWMSOrderMgSubDlg::StateColumnPlan& CRZWMSOrderMgSubDlg::StatePlanFor(CMyListCtrl* grid)
+{
+    if (!m_statePlan)
+        m_statePlan.reset(new StateColumnPlan);
+    StateColumnPlan& plan = *m_statePlan;
+    if (!plan.columns.Changed(grid, m_stateField.str()))
+        return plan;
+    plan.cells.clear();
+    const ColumnInfo* first = grid->GetFirstColumn();
+    for (int index = first ? first->m_index : 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (!column || !column->m_item)
+            continue;
+        if (!m_stateField.IsEmpty() && column->m_item->name == m_stateField) {
+            plan.cells.push_back({index, true, kStateCell});
+            continue;
+        }
+        for (const ColumnColor& color : kColumnColors) {
+            if (column->m_item->name == color.column) {
+                plan.cells.push_back({index, false, color.background});
+                break;
+            }
+        }
+    }
+    return plan;
+}
+
+void CRZWMSOrderMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (!grid || !record)
+        return;
+    if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
+        return;
+    const CString state = m_stateField.IsEmpty() ? CString() : record->GetValue(m_stateField);
+    const RowColors colors = RowColorsOf(*record, state);
+    grid->SetRowTextColor(rowId, colors.text);
+    grid->SetRowBkColor(rowId, colors.background);
+    for (const StateColumnPlan::Cell& cell : StatePlanFor(grid).cells) {
+        if (cell.stateColumn) {
+            if (state != "invalid")
+                grid->SetItemBkColor(rowId, cell.column, cell.background);
+            continue;
+        }
+        grid->SetItemTextColor(rowId, cell.column, kStateText);
+        grid->SetItemBkColor(rowId, cell.column, cell.background);
+    }
+}

@@ -1,0 +1,124 @@
+// The stock-out order editor: configuration, the defaults of a new order, opening and the grid
+// pages under the form.
+
+#include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
+#include "Tavo/wms/orders/WmsOrderNotes.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <ctime>
+
+CRZWMSOrderOutDlg::CRZWMSOrderOutDlg(UINT nIDTemplate, CWnd* pParentWnd) : CRZWMSOrderDlg(nIDTemplate, pParentWnd)
+{
+    m_captionText = "出库单";
+    m_mainListName = "WMS_ORDER_OUT_GOODS_LIST";
+    m_tableName = "WMS_ORDER";
+    m_printType = "wms_out_order";
+    m_stateField = "wms_order_state";
+    m_apiPaths[0] = "/api/v1/wms/out/query";
+    m_apiPaths[2] = "/api/v1/wms/out/insert";
+    m_apiPaths[4] = "/api/v1/wms/out/update";
+    m_apiPaths[9] = "/api/v1/wms/out/list/delete";
+    m_apiPaths[12] = "/api/v1/wms/out/out";
+    m_apiPaths[13] = "/api/v1/wms/out/unout";
+    orderKind = 4;
+}
+
+CRZWMSOrderOutDlg::~CRZWMSOrderOutDlg() = default;
+
+CControlItem* CRZWMSOrderOutDlg::AddOperatorField()
+{
+    CControlItem* form = BuildLayoutStandard();
+    if (!form)
+        return nullptr;
+    for (const char* name : {"op", "op_name"}) {
+        if (!form->FindItemSz(name))
+            (void)form->AddItem(name, "制单人", "", "string", "", 0);
+    }
+    return form;
+}
+
+BOOL CRZWMSOrderOutDlg::OnInitDialog()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    if (m_editNew) {
+        m_record.SetValue("order_type", "out");
+        m_record.SetValue("making_time", FormatTime(time(nullptr)).c_str());
+        if (!IsPositiveIntString(m_record.GetValue("warehouse_id").str())) {
+            m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
+            m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
+        }
+        m_record.SetValue("wms_order_state", "draft");
+        if (m_record.GetValue("wms_type").IsEmpty())
+            m_record.SetValue("wms_type", "ot1");
+        m_record.SetValue("delivery_type", "delivery");
+        m_record.SetValue("op", session.GetLoginName());
+        m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
+    }
+    CControlItem* form = BuildLayoutStandard();
+    if (form && !form->FindItemSz("bill_type"))
+        (void)form->AddItem("bill_type", "", "", "string", "", 0);
+    AddOperatorColumns();
+    AddTotalsBar(2, 28, TRUE, TRUE, FALSE);
+    AddUnitCombos(m_requestedWidth / 2 - 250, 2, 28);
+    if (form && !form->FindItemSz("to_s_order")) {
+        // Saved with the order: the box moves from the dialog's items into the form.
+        CControlItem* box = AddCheckBox("to_s_order", "生成运单", m_requestedWidth / 2 - 350, 2, 100, 28);
+        box->db_type = "bool";
+        RemoveItem(box);
+        form->AddChild(box);
+    }
+    AddRateHolders();
+    (void)CRZWMSOrderDlg::OnInitDialog();
+    CreateOrderPages("出库清单", "wms_order_out");
+    if (form && !m_editNew) {
+        if (IsPositiveIntString(m_record.GetValue("id").str())) {
+            CAPPParamItem params;
+            params.AddChild("id", m_record.GetValue("id").str());
+            params.AddChild("department_id", m_record.GetValue("department_id").str());
+            SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+        }
+        EnableRecordForm(FALSE);
+    }
+    UpdateButtons();
+    if (CControlItem* contract = FindItemIn(m_tableName.str().c_str(), "contract_number");
+        contract && contract->window) {
+        contract->window->SetFocus();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CRZWMSOrderOutDlg::OnCommandId(int code, int id)
+{
+    if (id == 1912) {
+        AddGoodsFromStock();
+        return 1;
+    }
+    return CRZWMSOrderDlg::OnCommandId(code, id);
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildPrintLayout(const CString& printType, int landscape)
+{
+    if (printType == "wms_out_order")
+        return BuildOutOrderNote(landscape);
+    if (printType == "wms_delivery_order")
+        return BuildDeliveryNote(landscape);
+    return nullptr;
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildOutOrderNote(int landscape)
+{
+    return BuildWmsOutOrderNote(NoteContext(), landscape);
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildDeliveryNote(int landscape)
+{
+    return BuildWmsDeliveryNote(NoteContext(), landscape);
+}

@@ -1,0 +1,322 @@
+// The stock-out order's standard form: the stations and numbers on the first title bar, five
+// columns of fields defined by the stock-out UI table, the place of the grid sheet, the
+// receivable-fee panel of the company's charging mode and the button row.
+
+#include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
+#include "Tavo/wms/orders/WmsFormRows.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
+#include "src/DateTime.h"
+
+#include <ctime>
+#include <span>
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kMarked = 254;
+
+constexpr InField kOutRow2[] = {{"making_time", "date"},
+                                {"p_op_time", "datetime"},
+                                {"op_time", "edit", kReadOnly, 0, kMarked},
+                                {"warehouse_name", "edit", kReadOnly, 32, 255},
+                                {"container_no", "edit", 0, 32, kMarked}};
+constexpr InField kOutRow3[] = {{"box_type", "combo", kEmptyFirst, 16, kMarked},
+                                {"consignee_name", "combo", 0, 64},
+                                {"consignee_contact", "combo", 0, 32},
+                                {"consignee_phone", "combo", 0, 32},
+                                {"consignee_address", "combo", 0, 128}};
+constexpr InField kOutRow4Vehicle[] = {{"carrier_name", "combo", 0, 64, kMarked},
+                                       {"vehicle_number", "combo", 0, 16, kMarked},
+                                       {"driver_name", "combo", 0, 16},
+                                       {"driver_mobile", "edit", 0, 32},
+                                       {"gross", "edit"}};
+constexpr InField kOutRow4Driver[] = {{"carrier_name", "combo", 0, 64, kMarked},
+                                      {"driver_name", "combo", 0, 16},
+                                      {"driver_mobile", "edit", 0, 32},
+                                      {"vehicle_number", "edit", 0, 16, kMarked},
+                                      {"gross", "edit"}};
+constexpr InField kOutRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
+                                {"customer_code", "edit", kReadOnly, 16},
+                                {"wms_type", "combo", kReadOnly | kCodeValue, 1},
+                                {"remark", "edit", 0, 128},
+                                {"stevedore", "combo"}};
+constexpr InField kOutRow6[] = {
+    {"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 90, 0},
+    {"is_pass", "checkbox", kReadOnly, 0, kNoColour, false, 1, true, 90, 0},
+    {"pass_time", "edit", kReadOnly, 0, kNoColour, false, 1, true},
+    {"task_flow", "combo", kReadOnly | kCodeValue | kEmptyFirst, 0, kNoColour, false, 1, true},
+    {"keeper_name", "combo", 0, 16, kNoColour, false, 1, true}};
+constexpr InField kOutRow7[] = {{"r_freight", "edit", 0, 12},
+                                {"r_unloading_fee", "edit"},
+                                {"r_other_fee", "edit"},
+                                {"r_total_fee", "edit", kReadOnly},
+                                {"pallet_quantity", "edit", 0, 0, kMarked}};
+
+constexpr InField kOutSimplePanel[3][7] = {
+    {{"packing_fee", "edit"}, {"unloading_fee", "edit", 0, 12}, {"labeling_fee", "edit"},
+     {"forklift_fee", "edit", 0, 12}, {"sorting_fee", "edit", 0, 12}, {"enter_door_fee", "edit", 0, 12},
+     {"wms_f4", "edit"}},
+    {{"out_fee", "edit"}, {"manage_fee", "edit"}, {"palletizing_fee", "edit"}, {"express_fee", "edit"},
+     {"unstuffing_fee", "edit"}, {"precooling_fee", "edit"}, {"wms_f5", "edit"}},
+    {{"coding_fee", "edit"}, {"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
+     {"settlement_type", "combo", kReadOnly}, {"prepay", "edit"}, {"monthly", "edit"}}};
+
+constexpr InField kOutGoodsPanel[3][6] = {
+    {{"packing_fee", "edit", kReadOnly}, {"unloading_fee", "edit", kReadOnly, 12},
+     {"forklift_fee", "edit", kReadOnly, 12}, {"labeling_fee", "edit", kReadOnly},
+     {"sorting_fee", "edit", kReadOnly, 12}, {"enter_door_fee", "edit", 0, 12}},
+    {{"out_fee", "edit", kReadOnly}, {"manage_fee", "edit", kReadOnly}, {"palletizing_fee", "edit", kReadOnly},
+     {"express_fee", "edit"}, {"other_fee", "edit", kReadOnly}},
+    {{"total_fee", "edit", kReadOnly, 0, 250}, {"prepay", "edit", kReadOnly}, {"monthly", "edit", kReadOnly}}};
+
+// The order panel; fields marked locked are disabled when the order is verified.
+constexpr InField kOutOrderPanel[6][8] = {
+    {{"w_unloading", "edit", 0, 12, kNoColour, true}, {"w_unloading_rate", "edit", 0, 12, kNoColour, true},
+     {"v_unloading", "edit", 0, 12, kNoColour, true}, {"v_unloading_rate", "edit", 0, 12, kNoColour, true},
+     {"unloading_fee", "edit", 0, 12, kNoColour, true}, {"packing_count", "edit"}, {"packing_rate", "edit"},
+     {"packing_fee", "edit"}},
+    {{"w_forklift", "edit", 0, 12, kNoColour, true}, {"w_forklift_rate", "edit", 0, 12, kNoColour, true},
+     {"v_forklift", "edit", 0, 12, kNoColour, true}, {"v_forklift_rate", "edit", 0, 12, kNoColour, true},
+     {"forklift_fee", "edit", 0, 12, kNoColour, true}, {"label_count", "edit", 0, 0, kNoColour, true},
+     {"label_rate", "edit", 0, 0, kNoColour, true}, {"labeling_fee", "edit", 0, 0, kNoColour, true}},
+    {{"pallet_b", "edit", 0, 12, kMarked, true}, {"pallet_b_rate", "edit", 0, 12, kNoColour, true},
+     {"pallet_s", "edit", 0, 12, kNoColour, true}, {"pallet_s_rate", "edit", 0, 12, kNoColour, true},
+     {"palletizing_fee", "edit", 0, 0, kNoColour, true}, {"coding_count", "edit", 0, 0, kNoColour, true},
+     {"coding_rate", "edit", 0, 0, kNoColour, true}, {"coding_fee", "edit", 0, 0, kNoColour, true}},
+    {{"tear_count", "edit", 0, 0, kNoColour, true}, {"tear_rate", "edit", 0, 0, kNoColour, true},
+     {"tear_fee", "edit", 0, 0, kNoColour, true}, {"daub_count", "edit", 0, 0, kNoColour, true},
+     {"daub_rate", "edit", 0, 0, kNoColour, true}, {"daub_fee", "edit", 0, 0, kNoColour, true},
+     {"reinforce_count", "edit", 0, 0, kNoColour, true}, {"reinforce_rate", "edit", 0, 0, kNoColour, true}},
+    {{"reinforce_fee", "edit", 0, 0, kNoColour, true}, {"unstuffing_fee", "edit", 0, 12, kNoColour, true},
+     {"sorting_fee", "edit"}, {"out_fee", "edit", 0, 0, kMarked}, {"freight", "edit"}, {"express_fee", "edit"},
+     {"enter_door_fee", "edit", 0, 12, kMarked}, {"advanced_fee", "edit"}},
+    {{"other_fee", "edit"}, {"total_fee", "edit", kReadOnly, 0, 250},
+     {"settlement_type", "combo", kReadOnly, 0, kMarked, true}, {"prepay", "edit", 0, 0, kNoColour, true},
+     {"monthly", "edit", 0, 0, kNoColour, true}}};
+
+} // namespace
+
+void CRZWMSOrderOutDlg::AddStationsRow(const UITableDef* columns, CControlItem* form, int x, int y,
+                                       int captionWidth, int valueWidth, int h)
+{
+    if (!form)
+        return;
+    const int L = captionWidth;
+    const int V = valueWidth;
+    const struct {
+        const char* name;
+        int caption;
+        int value;
+    } fields[] = {{"origin_station", L - 20, V - 70},  {"dest_station", L - 20, V - 70},
+                  {"contract_number", L - 12, V - 40}, {"order_number", L - 12, V - 40},
+                  {"tracking_number", L - 12, V - 40}, {"note_number", L - 22, V + 10}};
+    x += 8;
+    for (const auto& field : fields) {
+        // The number closes the row at the fifth column's right edge.
+        if (std::string(field.name) == "note_number")
+            x = margin + 4 * (L + V) + 12;
+        CControlItem* item = form->FindItemSz(field.name);
+        if (!item)
+            item = form->AddItem(field.name, "", "", "", "edit", 0);
+        x = ApplyColumnDef(item, columns, "edit", x, y - 2, field.caption, field.value, h - 4, true);
+        item->namealign = 0x20000000;
+    }
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
+{
+    const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
+    if (!m_record.GetValue("id").IsEmpty())
+        m_showStateStamp = 1;
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int m = margin;
+    const int h = rowHeight;
+    const int U = (W - 2 * m - 8) / 5;
+    const int U8 = (W - 2 * m - 8) / 8;
+
+    CControlItem* form = FindItem(m_tableName);
+    if (!form) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->table_name = "WMS_ORDER";
+        form->db_type = "table";
+        form->type = "table";
+        form->alias = "o";
+        form->name_font_name = "微软雅黑";
+        form->name_font_size = 9;
+        form->name_font_weight = 400;
+        form->value_font_name = "微软雅黑";
+        form->value_font_size = 11;
+        form->value_font_weight = 800;
+        form->namealign = 0x40000000;
+        form->valuealign = 0x40000000;
+        form->name_rc = CRect(0, 0, W, 0);
+        form->value_rc = CRect(0, 0, W, H);
+        const struct {
+            const char* name;
+            const char* kind;
+            const char* caption;
+        } hidden[] = {{"warehouse_id", "id", ""}, {"id", "id", ""},           {"customer_id", "id", ""},
+                      {"department_id", "id", ""}, {"vat", "int", "大桶"},     {"keg", "int", "小桶"},
+                      {"consignor_address", "string", "发货地址"}, {"keeper", "string", ""},
+                      {"is_batch", "bool", ""}};
+        for (const auto& field : hidden)
+            (void)form->AddItem(field.name, field.caption, "", field.kind, "", 0);
+        form->FindItemSz("warehouse_id")->value = m_record.GetValue("warehouse_id");
+        form->FindItemSz("department_id")->value = m_record.GetValue("department_id");
+        form->FindItemSz("is_batch")->value = "0";
+        AddItem(form);
+    }
+    if (!FindItem("wms_out_order_title")) {
+        auto* title = new CControlItem;
+        title->name = "wms_out_order_title";
+        title->type = "title";
+        title->displayname = options.formTitle + "【出库单】";
+        title->fmt |= 0x80;
+        title->length = 12;
+        title->namealign = 0x44000000;
+        title->name_font_size = 14;
+        title->name_font_weight = 800;
+        AddItem(title);
+    }
+    FindItem("wms_out_order_title")->name_rc = CRect(m, formTop, W - m, formTop + h);
+
+    int y = formTop + h * 3 / 2;
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y, W - m, y + h));
+    AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
+    const bool byDriver = options.dispatchType == "driver";
+    const std::span<const InField> rows[] = {kOutRow2, kOutRow3,
+                                             byDriver ? std::span<const InField>(kOutRow4Driver)
+                                                      : std::span<const InField>(kOutRow4Vehicle),
+                                             kOutRow5};
+    for (const auto& row : rows) {
+        y += h;
+        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, U, false);
+    }
+    for (const char* field : {"container_no", "box_type"}) {
+        CControlItem* item = form->FindItemSz(field);
+        item->default_value = m_record.GetValue(field);
+        item->value = m_record.GetValue(field);
+    }
+    if (CControlItem* type = form->FindItemSz("wms_type"))
+        type->table_type_item_value = "wms_out_type";
+    if (m_editNew)
+        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+    for (const char* holder : {"consignee_name", "consignee_contact", "carrier_name", "vehicle_number", "driver_name",
+                               "keeper_name"})
+        AddHolderItem(holder);
+
+    y += h;
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    (void)PlaceFormRow(*this, *form, uiTable, kOutRow6, m + 2 * U - 270, y, h, U, false);
+    y += h;
+    (void)PlaceFormRow(*this, *form, uiTable, kOutRow7, m, y, h, U, false);
+
+    sheetX = m;
+    sheetY = y + h + 4;
+    const bool shortPanel = options.feeChargeType == "simple" || options.feeChargeType == "goods";
+    sheetHeight = H - 40 - (shortPanel ? 4 : 6) * h - buttonRowHeight - captionBand - sheetY;
+    const int feeY = sheetY + sheetHeight + 4;
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, feeY, W - m, feeY + h));
+    if (options.feeChargeType == "order")
+        BuildFeePanelOrder(form, uiTable, feeY + h, h, 80, U8 - 80);
+    else if (options.feeChargeType == "goods")
+        BuildFeePanelGoods(form, uiTable, feeY + h, h, 80, U8 - 80);
+    else if (options.feeChargeType == "simple")
+        BuildFeePanelSimple(form, uiTable, feeY + h, h, 80, U8 - 80);
+    StyleFormItems(form);
+    StyleInfoItems(form);
+    BuildButtonRow();
+    return form;
+}
+
+void CRZWMSOrderOutDlg::BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int /*h*/,
+                                            int captionWidth, int valueWidth)
+{
+    for (const auto& row : kOutSimplePanel) {
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth, false);
+        y += rowHeight;
+    }
+    AddSettlementOptions(*form->FindItemSz("settlement_type"));
+    StyleInfoItems(form);
+}
+
+void CRZWMSOrderOutDlg::BuildFeePanelGoods(CControlItem* form, const UITableDef* uiTable, int y, int /*h*/,
+                                           int captionWidth, int valueWidth)
+{
+    for (const auto& row : kOutGoodsPanel) {
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth, false);
+        y += rowHeight;
+    }
+    for (const char* name : {"out_fee", "manage_fee", "palletizing_fee"})
+        form->FindItemSz(name)->state &= ~0x4u;
+    if (!form->FindItemSz("settlement_type")) {
+        CControlItem* settlement = form->AddItem("settlement_type", "", "prepay_monthly", "string", "", 0);
+        settlement->default_value = "monthly";
+    }
+    StyleInfoItems(form);
+}
+
+void CRZWMSOrderOutDlg::BuildFeePanelOrder(CControlItem* form, const UITableDef* uiTable, int y, int /*h*/,
+                                           int captionWidth, int valueWidth)
+{
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    for (const auto& row : kOutOrderPanel) {
+        (void)PlaceFormRow(*this, *form, uiTable, row, margin, y, rowHeight, captionWidth + valueWidth, verified);
+        y += rowHeight;
+    }
+    form->FindItemSz("unstuffing_fee")->displayname = "装箱费:";
+    AddSettlementOptions(*form->FindItemSz("settlement_type"));
+}
+
+void CRZWMSOrderOutDlg::BuildButtonRow()
+{
+    const int m = margin;
+    const int y = m_requestedHeight - captionBand - buttonRowHeight + (buttonRowHeight - 30) / 2;
+    int x = m + 8;
+    const bool mayEdit = HasPermission("wms_order_out_insert") || HasPermission("wms_order_out_update");
+    const CString inOutType = DialogEnvironment().GetWmsInOutType();
+    const bool fromTOrders = m_record.GetValue("is_batch") == "1" || m_record.GetValue("bill_type") == "O";
+    if (mayEdit && !fromTOrders &&
+        (inOutType == "0" || inOutType.IsEmpty() || m_record.GetValue("bill_type") == "D")) {
+        (void)AddButtonItem("add_button", "添加", 1912, x, y, 72, 30);
+        x += 81;
+    }
+    if (mayEdit) {
+        (void)AddButtonItem("alter_button", "修改", 1938, x, y, 72, 30);
+        (void)AddButtonItem("save_button", "保存", 1901, x + 81, y, 72, 30);
+        x += 202;
+    }
+    if (HasPermission("wms_order_out")) {
+        (void)AddButtonItem("warehouse_out_button", "出库", 1553, x, y, 72, 30);
+        x += 81;
+    }
+    (void)AddButtonItem("print_button", "打印出库单", 1902, x + 40, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印送货单", 1372, x + 156, y, 108, 30);
+    (void)AddButtonItem("print_button", "打印托运单", 1970, x + 272, y, 108, 30);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left;
+        int width;
+    } boxes[] = {{"merge_out_goods_and_wlc", "合并同品同库位", x + 408, 120},
+                 {"wms_out_list_unit_save_as_order", "明细单位与单据同步", x + 528, 140}};
+    for (const auto& box : boxes) {
+        CControlItem* item = FindItem(box.name);
+        if (!item) {
+            item = AddCheckBox(box.name, box.caption, box.left, y, box.width, 30);
+            item->value = GetConfigValue(box.name);
+        }
+        item->name_rc = CRect(box.left, y, box.left + box.width, y + 30);
+    }
+    (void)AddButtonItem("exit_button", "退出", 1936, m_requestedWidth - m - 81, y, 72, 30);
+}

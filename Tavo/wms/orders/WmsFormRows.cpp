@@ -1,0 +1,51 @@
+// The rows of the warehouse order forms.
+
+#include "Tavo/wms/orders/WmsFormRows.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTable, std::span<const InField> fields,
+                 int x, int y, int h, int columnWidth, bool verified)
+{
+    for (const InField& field : fields) {
+        if (!field.name)
+            continue;
+        CControlItem* item = form.FindItemSz(field.name);
+        if (!item)
+            item = form.AddItem(field.name, "", "", "", field.kind, 0);
+        const int width = field.valueWidth >= 0 ? field.valueWidth : field.span * columnWidth - field.captionWidth;
+        x = dialog.ApplyColumnDef(item, uiTable, field.kind, x, y, field.captionWidth, width, h, !field.noColon);
+        item->fmt |= field.fmt;
+        if (field.length > 0)
+            item->length = field.length;
+        if (field.caption != kNoColour)
+            item->text_color = field.caption;
+        if (field.lockedWhenVerified && verified)
+            item->state &= ~0x4u;
+    }
+    return x;
+}
+
+CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area)
+{
+    CControlItem* bar = form.FindItemSz(name);
+    if (!bar)
+        bar = form.AddItem(name, caption, "", "string", "title_bar", 12);
+    bar->fmt |= 0x80;
+    bar->namealign = 0x11000000;
+    bar->bk_color = RGB(200, 200, 200);
+    bar->name_rc = area;
+    bar->value_rc = area;
+    return bar;
+}
+
+void AddSettlementOptions(CControlItem& combo)
+{
+    combo.RemoveAllChildren();
+    (void)combo.AddItem("prepay", "现付", "prepay", nullptr, nullptr, 0);
+    (void)combo.AddItem("monthly", "月结", "monthly", nullptr, nullptr, 0);
+    (void)combo.AddItem("prepay_monthly", "现付月结", "prepay_monthly", nullptr, nullptr, 0);
+    combo.value = "monthly";
+    combo.default_value = "monthly";
+}

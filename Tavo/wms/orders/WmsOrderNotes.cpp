@@ -1,0 +1,416 @@
+// The built-in notes of warehouse orders: print-item trees in tenths of a millimetre on A4 that
+// the print preview fills from the order and its goods when the user has no template.
+
+#include "Tavo/wms/orders/WmsOrderNotes.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+#include <ctime>
+#include <string>
+
+namespace
+{
+
+constexpr UINT kNoteAlignLeft = 0x10000000;
+constexpr UINT kNoteAlignRight = 0x20000000;
+constexpr UINT kNoteAlignCentre = 0x40000000;
+constexpr UINT kNoteSignatureAlign = 0x14000000;
+constexpr UINT kNoteReadOnly = 0x200;
+constexpr const char* kNoteFont = "微软雅黑";
+
+// One item of a note, added to the parent.
+CControlItem* AddNoteItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
+                          const char* valueKind, const CRect& captionRect, const CRect& valueRect)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = valueKind;
+    item->name_rc = captionRect;
+    item->value_rc = valueRect;
+    parent.AddChild(item);
+    return item;
+}
+
+// A header field: caption right-aligned, value left-aligned (display fields are string edits).
+CControlItem* AddField(CControlItem& parent, const char* name, const char* caption, int captionLeft,
+                       int captionRight, int valueRight, int top, int height, const char* kind = "edit")
+{
+    CControlItem* item = AddNoteItem(parent, name, caption, kind, "string", CRect(captionLeft, top, captionRight, top + height),
+                                     CRect(captionRight, top, valueRight, top + height));
+    item->namealign = kNoteAlignRight;
+    item->valuealign = kNoteAlignLeft;
+    return item;
+}
+
+CControlItem* AddDateField(CControlItem& parent, const char* caption, int captionLeft, int captionRight,
+                           int valueRight, int top, int height)
+{
+    CControlItem* item = AddField(parent, "op_time", caption, captionLeft, captionRight, valueRight, top, height, "date");
+    item->default_value = FormatTime(time(nullptr)).c_str();
+    item->bk_color = RGB(255, 255, 255);
+    return item;
+}
+
+// A read-only line to sign on, at the bottom edge of its row.
+CControlItem* AddSignature(CControlItem& parent, const char* name, const char* caption, int captionLeft,
+                           int captionRight, int lineRight, int top, int height)
+{
+    CControlItem* item = AddNoteItem(parent, name, caption, "edit", "string",
+                                     CRect(captionLeft, top, captionRight, top + height),
+                                     CRect(captionRight, top + height, lineRight, top + height));
+    item->fmt |= kNoteReadOnly;
+    item->namealign = kNoteAlignRight;
+    item->valuealign = kNoteSignatureAlign;
+    return item;
+}
+
+// A horizontal rule.
+void AddRule(CControlItem& parent, int left, int right, int y)
+{
+    CControlItem* rule = AddNoteItem(parent, "static_text", "", "text", "", CRect(left, y, right, y), CRect(left, y, right, y));
+    rule->fmt |= 0x1000;
+}
+
+CControlItem* AddText(CControlItem& parent, const char* name, const char* caption, int left, int right, int top,
+                      int height)
+{
+    return AddNoteItem(parent, name, caption, "text", "", CRect(left, top, right, top + height),
+                       CRect(left, top, right, top + height));
+}
+
+CControlItem* MakeRoot(const char* tableName, int width, int height, UINT flags, int valueFontSize, int valueWeight)
+{
+    auto* root = new CControlItem;
+    root->name = tableName;
+    root->table_name = "WMS_ORDER";
+    root->db_type = "table";
+    root->type = "note";
+    root->alias = "o";
+    root->name_rc = CRect(0, 0, width, 0);
+    root->value_rc = CRect(0, 0, width, height);
+    root->fmt = flags;
+    root->bk_color = RGB(255, 255, 255);
+    root->text_color = RGB(31, 85, 124);
+    root->namealign = kNoteAlignCentre;
+    root->valuealign = kNoteAlignCentre;
+    root->SetFontSpec(kNoteFont, 9, 400, TRUE, FALSE);
+    root->SetFontSpec(kNoteFont, valueFontSize, valueWeight, FALSE, FALSE);
+    return root;
+}
+
+void AddTitle(CControlItem& root, const WmsNoteContext& context, const char* bracketed, const CRect& rect,
+              UINT align)
+{
+    const std::string caption = context.title.str() + bracketed;
+    CControlItem* title = AddNoteItem(root, "title", caption.c_str(), "text", "", rect, rect);
+    title->namealign = align;
+    title->SetFontSpec(kNoteFont, 18, 600, TRUE, FALSE);
+    title->SetFontSpec(kNoteFont, 18, 600, FALSE, FALSE);
+}
+
+void AddLogo(CControlItem& root, const CRect& rect)
+{
+    CControlItem* logo = AddNoteItem(root, "logo", "logo(jpg)", "jpg", "", rect, rect);
+    logo->valuealign = kNoteAlignCentre;
+}
+
+struct NoteColumn {
+    const char* name;
+    const char* caption;
+    const char* valueKind;
+    int length;
+    int width;
+    bool centred;
+};
+
+CControlItem* AddGoodsTable(CControlItem& root, const char* name, const char* tableName, const char* uiTable,
+                            const CRect& rect, COLORREF gridColour, std::initializer_list<NoteColumn> columns)
+{
+    CControlItem* list = AddNoteItem(root, name, "", "list", "table", CRect(rect.left, rect.top, rect.right, rect.top), rect);
+    list->table_name = tableName;
+    list->ui_table = uiTable;
+    list->fmt = 0x1010;
+    list->grid_color = gridColour;
+    for (const NoteColumn& column : columns) {
+        CControlItem* item = list->AddItem(column.name, column.caption, "", column.valueKind, "", column.length);
+        if (!item)
+            continue;
+        item->name_rc = CRect(0, 0, column.width, 0);
+        item->namealign = kNoteAlignCentre;
+        if (column.centred)
+            item->valuealign = kNoteAlignCentre;
+    }
+    return list;
+}
+
+CControlItem* AddBottomBar(CControlItem& root, const char* caption, const CRect& rect)
+{
+    return AddNoteItem(root, "bottom_bar", caption, "container", "", CRect(rect.left, rect.top, rect.right, rect.top), rect);
+}
+
+CControlItem* AddMaker(CControlItem& bar, const WmsNoteContext& context, int captionLeft, int captionRight,
+                       int valueRight, int top, int height)
+{
+    CControlItem* maker = AddNoteItem(bar, "op_name", "制单人:", "edit", "string",
+                                      CRect(captionLeft, top, captionRight, top + height),
+                                      CRect(captionRight, top, valueRight, top + height));
+    maker->fmt |= kNoteReadOnly;
+    maker->namealign = kNoteAlignRight;
+    maker->valuealign = kNoteSignatureAlign;
+    maker->default_value = context.maker;
+    return maker;
+}
+
+} // namespace
+
+CControlItem* BuildWmsInOrderNote(const WmsNoteContext& context, const CString& printType, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    const int G = (H - 220) / 18 - 1;
+    const int V = (W - 560) / 3 - 180;
+    const bool receiving = printType == "wms_receiving_order";
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0x1800000, 10, 400);
+    (void)AddNoteItem(*root, "custom_id", "", "", "id", CRect(), CRect());
+    AddTitle(*root, context, receiving ? "【收货单】" : "【入库单】", CRect(100, 120, W - 100, 2 * G + 120), kNoteAlignCentre);
+    AddLogo(*root, CRect(190, 120, 640, 2 * G + 120));
+
+    // Three header columns: caption cells 180 wide, values V wide.
+    const int columns[3] = {280, 460 + V, 640 + 2 * V};
+    const int y0 = G / 4 + 2 * G + 120;
+    const auto field = [&](int column, int row, const char* name, const char* caption) {
+        const int x = columns[column];
+        return AddField(*root, name, caption, x, x + 180, x + 180 + V, y0 + row * G, G);
+    };
+    const int x0 = columns[0];
+    (void)AddDateField(*root, "入库日期:", x0, x0 + 180, x0 + 180 + V, y0, G);
+    field(1, 0, "warehouse_name", "入货仓库:")->bk_color = RGB(255, 255, 255);
+    CControlItem* orderNumber = field(2, 0, "order_number", "订单号:");
+    orderNumber->length = 16;
+    orderNumber->fmt |= 0x80;
+    CControlItem* noteNumber = field(0, 1, "note_number", "入库单号:");
+    noteNumber->length = 16;
+    noteNumber->fmt |= 0x80;
+    field(1, 1, "customer_name", "客户名称:")->fmt |= 0x280;
+    CControlItem* remark = field(2, 1, "remark", "备注:");
+    remark->length = 255;
+    remark->fmt |= 0x80;
+
+    const int u = (W - 200) / 11;
+    const int tableBottom = H - 4 * G - G / 2;
+    (void)AddGoodsTable(*root, receiving ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST",
+                        "WMS_ORDER_IN_GOODS_LIST", "ui_table_wms_order_in_goods_list",
+                        CRect(100, y0 + 2 * G, W - 100, tableBottom), RGB(230, 230, 230),
+                        {{"number", "编号", "string", 16, u - u / 8, true},
+                         {"name", "品名", "string", 128, 2 * u + u / 8, true},
+                         {"spec", "规格", "string", 64, 2 * u - u / 8, true},
+                         {"unit", "单位", "string", 16, u / 2 + u / 4, true},
+                         {"quantity", "数量", "float", 12, u - u / 8, true},
+                         {"batch", "批号", "string", 32, u + u / 2, true},
+                         {"damaged_remark", "品质", "string", 32, u, true},
+                         {"warehouse_location_code", "库位", "string", 32, u - u / 8, true},
+                         {"descr", "数量明细", "string", 128, 2 * u, true}});
+
+    const int yb = tableBottom + G / 4;
+    CControlItem* bar = AddBottomBar(*root, "表格底部", CRect(100, yb, W - 200, yb + 4 * G));
+    const int y = yb + G / 4;
+    const int y2 = y + G + G / 2;
+    (void)AddMaker(*bar, context, 100, 280, 280 + V / 2, y, G);
+    (void)AddSignature(*bar, "charge_name", "仓库主管签字:", 100, 370, 370 + V - V / 5, y2, G);
+    AddRule(*bar, 370, 370 + V - V / 5, y2 + 3 * G / 4);
+    (void)AddSignature(*bar, "signed_date", "签收日期:", 460 + V, 640 + V, 640 + 2 * V, y2, G);
+    const int d = V / 9;
+    int x = 640 + V;
+    for (const char* unit : {"年", "月", "日"}) {
+        AddRule(*bar, x, x + 2 * d, y2 + 3 * G / 4);
+        x += 2 * d;
+        (void)AddText(*bar, "note_static", unit, x, x + d, y2, G);
+        x += d;
+    }
+    (void)AddSignature(*bar, "verification_info", "审核签字:", 820 + 2 * V, 1000 + 2 * V, 1000 + 3 * V, y2, G);
+    AddRule(*bar, 1000 + 2 * V, 1000 + 3 * V - V / 5, y2 + 3 * G / 4);
+    return root;
+}
+
+CControlItem* BuildWmsOutOrderNote(const WmsNoteContext& context, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    const int G = 70;
+    const int Q = (W - 220) / 4;
+    const int V = Q - 180;
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0x1000000, 10, 400);
+    AddTitle(*root, context, "【出库单】", CRect(100, 50, W - 120, 2 * G + 50), 0x44000000);
+    AddLogo(*root, CRect(10, 50, 460, 2 * G + 50));
+
+    const int y0 = 2 * G + 50;
+    const int x1 = W - 2 * Q - 120;
+    const int x2 = x1 + 180 + V;
+    const COLORREF red = RGB(255, 0, 0);
+    // Below the first row the left value spans to 460 + 2V.
+    const auto left = [&](int row, const char* name, const char* caption) {
+        return AddField(*root, name, caption, 100, 280, 460 + 2 * V, y0 + row * G, G);
+    };
+    const auto middle = [&](int row, const char* name, const char* caption) {
+        return AddField(*root, name, caption, 460 + 2 * V, 640 + 2 * V, 640 + 3 * V, y0 + row * G, G);
+    };
+    const auto right = [&](int row, const char* name, const char* caption) {
+        return AddField(*root, name, caption, 640 + 3 * V, 820 + 3 * V, 820 + 4 * V, y0 + row * G, G);
+    };
+    AddDateField(*root, "出库日期:", 100, 280, 460 + V, y0, G)->fmt |= 0x80;
+    CControlItem* warehouse = AddField(*root, "warehouse_name", "出货仓库:", x1, x1 + 180, x1 + 180 + V, y0, G);
+    warehouse->bk_color = RGB(255, 255, 255);
+    warehouse->text_color = red;
+    CControlItem* noteNumber = AddField(*root, "note_number", "出库单号:", x2, x2 + 180, x2 + 180 + V, y0, G);
+    noteNumber->length = 16;
+    noteNumber->fmt |= 0x80;
+    noteNumber->SetFontSpec(kNoteFont, 11, 500, TRUE, FALSE);
+    noteNumber->SetFontSpec(kNoteFont, 11, 500, FALSE, FALSE);
+    left(1, "customer_name", "客户名称:")->fmt |= 0x280;
+    CControlItem* carrier = middle(1, "carrier_name", "供应商:");
+    carrier->bk_color = RGB(255, 255, 255);
+    carrier->text_color = red;
+    CControlItem* orderNumber = right(1, "order_number", "订单号:");
+    orderNumber->length = 16;
+    orderNumber->fmt |= 0x80;
+    left(2, "vehicle_number", "车牌:")->fmt |= 0x280;
+    CControlItem* driver = middle(2, "driver_name", "司机:");
+    driver->bk_color = RGB(255, 255, 255);
+    driver->text_color = red;
+    CControlItem* mobile = right(2, "driver_mobile", "司机电话:");
+    mobile->length = 16;
+    mobile->fmt |= 0x80;
+    (void)left(3, "consignee_name", "收货单位:");
+    (void)middle(3, "consignee_contact", "收货人:");
+    (void)right(3, "consignee_phone", "收货电话:");
+    CControlItem* address = left(4, "consignee_address", "收货地址:");
+    address->length = 255;
+    address->fmt |= 0x80;
+    CControlItem* remark =
+        AddField(*root, "remark", "备注:", 460 + 2 * V, 640 + 2 * V, 820 + 4 * V, y0 + 4 * G, G);
+    remark->length = 255;
+    remark->fmt |= 0x80;
+
+    const int e = (W - 200) / 12;
+    const int yb = H - 4 * G - G / 2;
+    (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
+                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, yb), RGB(210, 210, 210),
+                        {{"number", "编号", "string", 16, e, true},
+                         {"name", "品名", "string", 128, 4 * e + e / 2, true},
+                         {"spec", "规格", "string", 64, 2 * e - e / 2, true},
+                         {"quantity", "数量", "float", 12, e, true},
+                         {"unit", "单位", "string", 16, 3 * e / 4, true},
+                         {"batch", "批号", "string", 32, 3 * e / 2 - e / 8, true},
+                         {"warehouse_location_code", "库位", "string", 64, e, true},
+                         {"descr", "拣货明细", "string", 128, e, true}});
+
+    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, W - 200, yb + 4 * G));
+    const int S = V - 45;
+    const int y = yb + G / 4;
+    const int yRow2 = y + G;
+    const int X1 = 325 + S;
+    const int X2 = X1 + 225 + S;
+    const int X3 = X2 + 225 + S;
+    (void)AddMaker(*bar, context, 100, 325, X1, y, G);
+    const struct {
+        const char* name;
+        const char* caption;
+        int x;
+    } signers[] = {{"charge_name", "仓库主管签字:", X1},
+                   {"verification_name", "复核人签字:", X2},
+                   // Its own field: the auditor is not the one who collects the goods.
+                   {"verification_info", "审核人签字:", X3}};
+    for (const auto& signer : signers) {
+        (void)AddSignature(*bar, signer.name, signer.caption, signer.x, signer.x + 225, signer.x + 225 + S, y, G);
+        AddRule(*bar, signer.x + 225, signer.x + 225 + S - S / 5, y + 3 * G / 4);
+    }
+    (void)AddSignature(*bar, "picking_name", "提货人签字:", 100, 325, X1, yRow2, G);
+    AddRule(*bar, 325, X1, yRow2 + 3 * G / 4);
+    (void)AddSignature(*bar, "picking_mobile", "提货人手机:", X1, X1 + 225, X2, yRow2, G);
+    AddRule(*bar, X1 + 225, X2, yRow2 + 3 * G / 4);
+    (void)AddText(*bar, "date_time", "日　　期:", X2, X2 + 225, yRow2, G);
+    int x = X2 + 225;
+    const struct {
+        const char* name;
+        const char* caption;
+        int rule;
+    } dateParts[] = {{"date_time_year", "年", 168}, {"date_time_month", "月", 112}, {"date_time_day", "日", 112}};
+    for (const auto& part : dateParts) {
+        AddRule(*bar, x, x + part.rule, yRow2 + 3 * G / 4);
+        x += part.rule;
+        (void)AddText(*bar, part.name, part.caption, x, x + 112, yRow2, G);
+        x += 112;
+    }
+    for (CControlItem* item : root->GetChildren()) {
+        if (item->name != "title")
+            item->namealign = kNoteAlignRight;
+    }
+    for (CControlItem* item : bar->GetChildren())
+        item->namealign = kNoteAlignRight;
+    return root;
+}
+
+CControlItem* BuildWmsDeliveryNote(const WmsNoteContext& context, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    const int G = 60;
+    const int V = (W - 220) / 4;
+    CControlItem* root = MakeRoot(context.tableName.str().c_str(), W, H, 0, 11, 800);
+    AddLogo(*root, CRect(20, 100, 420, 2 * G + 100));
+    AddTitle(*root, context, "【送货单】", CRect(100, 100, W - 100, 2 * G + 100), kNoteAlignCentre);
+
+    const int y0 = G / 4 + 2 * G + 100;
+    const auto at = [&](int row, const char* name, const char* caption, int captionLeft, int valueRight) {
+        return AddField(*root, name, caption, captionLeft, captionLeft + 160, valueRight, y0 + row * G, G);
+    };
+    const int middleX = 2 * V + 100;
+    const int rightX = 3 * V + 100;
+    AddDateField(*root, "出库日期:", 100, 260, V + 260, y0, G)->fmt |= 0x80;
+    CControlItem* noteNumber = at(0, "note_number", "出库单号:", rightX, 4 * V + 100);
+    noteNumber->length = 16;
+    noteNumber->fmt |= 0x80;
+    (void)at(1, "customer_name", "客户名称:", 100, 3 * V + 100);
+    CControlItem* orderNumber = at(1, "order_number", "订单号:", rightX, 4 * V + 100);
+    orderNumber->length = 16;
+    orderNumber->fmt |= 0x80;
+    at(2, "carrier_name", "承运单位:", 100, 2 * V + 100)->fmt |= 0x80;
+    (void)at(2, "driver_name", "司机:", middleX, 3 * V + 100);
+    (void)at(2, "vehicle_number", "车牌号码:", rightX, 4 * V + 100);
+    (void)at(3, "consignee_name", "收货单位:", 100, 2 * V + 100);
+    (void)at(3, "consignee_contact", "收货人:", middleX, 3 * V + 100);
+    (void)at(3, "consignee_phone", "收货电话:", rightX, 4 * V + 100);
+    CControlItem* address = at(4, "consignee_address", "收货地址:", 100, 2 * V + 100);
+    address->length = 255;
+    address->fmt |= 0x80;
+    CControlItem* remark = at(4, "remark", "备注:", middleX, 4 * V + 100);
+    remark->length = 255;
+    remark->fmt |= 0x80;
+
+    const int u = (W - 200) / 11;
+    const int tableBottom = H - 4 * G - G / 2;
+    (void)AddGoodsTable(*root, "WMS_ORDER_OUT_GOODS_LIST", "WMS_ORDER_OUT_GOODS_LIST",
+                        "ui_table_wms_order_out_goods_list", CRect(100, y0 + 5 * G, W - 100, tableBottom),
+                        RGB(210, 210, 210),
+                        {{"number", "编号", "string", 16, u, false},
+                         {"name", "品名", "string", 128, 2 * u, false},
+                         {"spec", "规格", "string", 64, 2 * u, false},
+                         {"unit", "单位", "string", 16, u / 2, true},
+                         {"quantity", "数量", "float", 12, u / 2, true},
+                         {"piece", "件数", "string", 8, u, true},
+                         {"batch", "批号", "string", 32, u, false},
+                         {"damaged_remark", "品质", "string", 32, u, true},
+                         {"remark", "备注", "string", 128, 2 * u, false}});
+
+    const int yb = tableBottom + G / 4;
+    CControlItem* bar = AddBottomBar(*root, "", CRect(100, yb, W - 200, yb + 4 * G));
+    (void)AddMaker(*bar, context, 100, 260, V + 100, yb, G);
+    (void)AddSignature(*bar, "charge_name", "仓库主管签字:", V + 100, V + 340, 2 * V + 180, yb, G);
+    (void)AddSignature(*bar, "verification_name", "复核人签字:", 2 * V + 180, 2 * V + 420, 3 * V + 260, yb, G);
+    for (CControlItem* item : bar->GetChildren())
+        item->namealign = kNoteAlignLeft;
+    return root;
+}

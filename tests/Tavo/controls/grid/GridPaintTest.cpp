@@ -1,0 +1,178 @@
+// What the data grid paints: header, row backgrounds by state, totals bar, scroll bars.
+
+#include "tests/Tavo/controls/grid/GridFixture.h"
+
+#include "Tavo/controls/grid/GridRowAppender.h"
+
+namespace test = platform::test;
+
+namespace
+{
+
+class GridPaintTest : public GridTest
+{
+  protected:
+    COLORREF RowPixel(const test::Snapshot& shot, int pos, int column)
+    {
+        const ColumnInfo* info = grid.GetColumn(column);
+        const int y = grid.GetBodyTop() + pos * grid.GetRowHeight() + 3;
+        return shot.Pixel(info->m_rect.right - 6, y);
+    }
+};
+
+} // namespace
+
+TEST_F(GridPaintTest, RowBackgroundsFollowSelectionChecksAndGreying)
+{
+    grid.m_showTotals = 1;
+    Create();
+    AddSequence();
+    const int name = AddColumn("name");
+    AddColumn("amount", "money", "text", 0x10);
+    const std::vector<int> ids = Fill({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}, name);
+    grid.SetCurSel(0);
+    grid.SetCheck(ids[1], name, 1);
+    grid.Model().FindRow(ids[2])->m_flags = GRID_ROW_GREYED;
+    grid.SetItemBkColor(ids[3], name, RGB(200, 100, 50));
+    grid.Redraw();
+    const test::Snapshot shot = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(shot.Pixel(grid.GetColumn(name)->m_rect.left + 3, 3), RGB(185, 226, 240));
+    EXPECT_EQ(RowPixel(shot, 0, name), RGB(31, 77, 147));
+    EXPECT_EQ(RowPixel(shot, 1, name), RGB(155, 205, 155));
+    EXPECT_EQ(RowPixel(shot, 2, name), RGB(185, 226, 240));
+    EXPECT_EQ(RowPixel(shot, 3, name), RGB(200, 100, 50));
+    // The selected row with a tick still shows the selection.
+    grid.SetCheck(ids[0], name, 1);
+    const test::Snapshot again = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(RowPixel(again, 0, name), RGB(31, 77, 147));
+    const CRect totals = grid.GetTotalsRect();
+    ASSERT_GT(totals.Height(), 0);
+    EXPECT_EQ(again.Pixel(5, totals.top + 4), RGB(185, 226, 240));
+    EXPECT_GT(again.CountDifferent(CRect(grid.GetColumn(2)->m_rect.left, totals.top,
+                                         grid.GetColumn(2)->m_rect.right - 2, totals.bottom - 1),
+                                   RGB(185, 226, 240)),
+              10); // the total "10" is drawn
+}
+
+TEST_F(GridPaintTest, BarsAppearWhenContentDoesNotFit)
+{
+    Create(0, 300, 200);
+    AddSequence();
+    const int name = AddColumn("name", "string", "text", 0, 200);
+    Fill({{"a"}, {"b"}}, name);
+    EXPECT_FALSE(grid.IsVScrollShown());
+    EXPECT_FALSE(grid.IsHScrollShown());
+    EXPECT_EQ(grid.GetBodyHeight(), 200 - grid.GetHeaderHeight() + 2);
+    grid.SetColumnWidth(name, 400);
+    EXPECT_TRUE(grid.IsHScrollShown());
+    std::vector<std::vector<const char*>> rows(12, std::vector<const char*>{"x"});
+    Fill(rows, name);
+    EXPECT_TRUE(grid.IsVScrollShown());
+    const test::Snapshot shot = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(shot.Pixel(300 - 8, 200 - 8), RGB(192, 192, 192)); // the corner
+}
+
+TEST_F(GridPaintTest, ScrollingByOneRowMatchesAFullRepaint)
+{
+    Create(0, 300, 150);
+    AddSequence();
+    const int name = AddColumn("name");
+    std::vector<std::vector<const char*>> rows;
+    const char* texts[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+    for (const char* t : texts)
+        rows.push_back({t});
+    Fill(rows, name);
+    grid.ScrollDownOneRow();
+    grid.ScrollDownOneRow();
+    grid.ScrollUpOneRow();
+    const test::Snapshot scrolled = test::RenderWindow(grid.m_hWnd);
+    grid.RefreshBody();
+    const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(grid.Model().VisibleIndex(grid.GetTopRow()), 1);
+    EXPECT_EQ(scrolled.argb, repainted.argb);
+}
+
+// Ending a batch paints what a full repaint paints, whether or not the batch made the scroll
+// bars appear, and a caption changed inside the batch shows.
+class GridBatchPaintTest : public GridTest, public testing::WithParamInterface<std::pair<int, int>>
+{
+};
+
+TEST_P(GridBatchPaintTest, EndingABatchShowsWhatAFullRepaintShows)
+{
+    const auto [rowsBefore, rowsAdded] = GetParam();
+    Create(0, 300, 200);
+    AddSequence();
+    const int name = AddColumn("name", "string", "text", 0, 150);
+    Fill(std::vector<std::vector<const char*>>(static_cast<size_t>(rowsBefore), {"前"}), name);
+    grid.BeginUpdate();
+    grid.GetColumn(name)->m_caption = "新标题";
+    for (int i = 0; i < rowsAdded; ++i)
+        grid.SetItemText(grid.InsertItem(-1, nullptr), name, "后");
+    grid.EndUpdate();
+    const test::Snapshot ended = test::RenderWindow(grid.m_hWnd);
+    grid.Redraw();
+    const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(ended.argb, repainted.argb);
+}
+
+// (rows before, rows added): the bar appears, stays, never shows.
+INSTANTIATE_TEST_SUITE_P(Batches, GridBatchPaintTest,
+                         testing::Values(std::pair{0, 30}, std::pair{30, 5}, std::pair{2, 1}));
+
+// Filtering paints the rows as a full repaint paints them, when the scroll bar goes and when it
+// comes back.
+TEST_F(GridPaintTest, FilteringShowsWhatAFullRepaintShows)
+{
+    Create(0x20000000, 300, 200);
+    AddSequence();
+    const int name = AddColumn("name", "string", "text", 0, 150);
+    CEdit* filter = AddFilter(name);
+    std::vector<std::vector<const char*>> rows(30, std::vector<const char*>{"甲"});
+    rows[3] = {"乙"};
+    rows[17] = {"乙"};
+    Fill(rows, name);
+    ASSERT_TRUE(grid.IsVScrollShown());
+    const UINT filterId = static_cast<UINT>(filter->GetDlgCtrlID());
+    for (const char* text : {"乙", ""}) {
+        SCOPED_TRACE(text);
+        filter->SetWindowText(text);
+        grid.ApplyFilter(filterId);
+        EXPECT_EQ(grid.IsVScrollShown() != FALSE, *text == '\0');
+        const test::Snapshot filtered = test::RenderWindow(grid.m_hWnd);
+        grid.Redraw();
+        const test::Snapshot repainted = test::RenderWindow(grid.m_hWnd);
+        // The body and totals below the filter row.
+        size_t first = static_cast<size_t>(grid.GetBodyTop()) * 300;
+        while (first < filtered.argb.size() && filtered.argb[first] == repainted.argb[first])
+            ++first;
+        EXPECT_EQ(first, filtered.argb.size()) << "x " << first % 300 << " y " << first / 300;
+    }
+}
+
+// A column whose texts came in through the bulk path shows its value-menu mark at once, before
+// anything has counted its texts; an emptied set shows none.
+TEST_F(GridPaintTest, ValueMarkShowsForTextsAddedInBulk)
+{
+    Create(0x20000000 | 0x40000);
+    AddSequence();
+    const int name = AddColumn("name");
+    AddFilter(name);
+    grid.BeginUpdate();
+    CGridRowAppender rows(grid);
+    for (const char* text : {"B", "A", "B"}) {
+        rows.AddRow();
+        rows.SetText(name, text);
+    }
+    grid.EndUpdate();
+    const ColumnInfo* column = grid.GetColumn(name);
+    const CRect mark(column->m_rect.left + 4, 2, column->m_rect.left + 20, grid.GetHeaderHeight() - 2);
+    grid.Redraw();
+    const test::Snapshot marked = test::RenderWindow(grid.m_hWnd);
+    marked.SavePng((std::string(::testing::TempDir()) + "grid_value_mark.png").c_str());
+    EXPECT_GT(marked.CountDifferent(mark, RGB(185, 226, 240)), 10);
+    grid.GetColumn(name)->ClearValues();
+    grid.Redraw();
+    const test::Snapshot plain = test::RenderWindow(grid.m_hWnd);
+    EXPECT_EQ(plain.CountDifferent(mark, RGB(185, 226, 240)), 0);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The batch write-off dialogs against the fake service: the real API client, a session with two
+// departments, the program's item windows, and the write-off info form replaced by one that
+// closes with the values a test gives it.
+
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/finance/writeoff/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/Tavo/core/DialogClientHarness.h"
+#include "tests/Tavo/core/FakeClientSettings.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kBatchSource = "FINANCE_VERIFICATION_SOURCE_LIST_RZ_SHIPPING_ORDERMONTHLY";
+inline constexpr const char* kBatchTarget = "FINANCE_VERIFICATION_DEST_LIST_RZ_SHIPPING_ORDERMONTHLY";
+inline constexpr const char* kBatchWriteOffPath = "/api/insertRZSOrderVerification";
+
+class BatchSession : public TestEnvironment
+{
+  public:
+    const CAPPParamItem* GetDepartmentList() const override { return &departments; }
+    CAPPParamItem departments;
+};
+
+// The write-off info form as a test registers it: it closes with what the user typed.
+class CFormAnswer : public CMyDialog
+{
+  public:
+    CFormAnswer() : CMyDialog(209, nullptr) {}
+};
+
+class BatchWriteOffTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        if (theTableContainer.FindUITable("ui_table_rz_shipping_order") == nullptr)
+            theTableContainer.LoadDefinitions();
+        itemWindows.Install();
+        RegisterProgramResources();
+        for (const char* id : {"12", "15"})
+            session.departments.AddObject("item")->AddChild("id", id);
+        InstallDialogEnvironment(&session);
+        StartClientOnFake(client, fake, targets);
+        session.client = &client;
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1400, 800), nullptr, 0));
+        RegisterFormAnswer();
+    }
+    // The write-off info form answers with formValues; registered again after the program's
+    // creators, which bring the real form.
+    void RegisterFormAnswer()
+    {
+        RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", [this](const DialogOpenArgs& args) {
+            auto form = std::make_unique<CFormAnswer>();
+            ApplyDialogOpenArgs(*form, args);
+            formArgs.push_back(args);
+            for (const auto& [name, value] : formValues)
+                form->m_record.SetValue(name.c_str(), value.c_str());
+            return std::unique_ptr<CMyDialog>(std::move(form));
+        });
+    }
+    void TearDown() override
+    {
+        RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", {});
+        platform::test::ClearModalScript();
+        owner.DestroyWindow();
+        client.Stop();
+        itemWindows.Restore();
+        DialogTestBase::TearDown();
+    }
+    std::unique_ptr<CRZTMSFinanceShippingOrderBatchVerificationDlg> Open(int code, const char* field = "",
+                                                                        const char* caption = "")
+    {
+        auto dlg = std::make_unique<CRZTMSFinanceShippingOrderBatchVerificationDlg>(&owner);
+        dlg->m_feeCode = code;
+        dlg->m_feeField = field;
+        dlg->m_feeCaption = caption;
+        dlg->SetDialogSize(1400, 800);
+        EXPECT_TRUE(dlg->Create(CRZBaseDlg::kEmptyTemplate, &owner));
+        return dlg;
+    }
+    static CMyListCtrl* Grid(CMyDialog& dlg, const char* name)
+    {
+        CControlItem* list = dlg.FindItem(name);
+        return list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    }
+    // Queries, then moves every document to the right list.
+    void QueryAndPickAll(CRZTMSFinanceShippingOrderBatchVerificationDlg& dlg)
+    {
+        dlg.OnCommandId(0, 1978);
+        CMyListCtrl* source = Grid(dlg, kBatchSource);
+        ASSERT_NE(source, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() == 6; }, 10000));
+        dlg.OnCommandId(0, 1946);
+        ASSERT_EQ(Grid(dlg, kBatchTarget)->GetItemCount(), 6);
+    }
+    // The write-off form confirmed with these values.
+    void ConfirmForm()
+    {
+        formValues = {{"payment_type", "cash"}, {"op_time", "2026-12-17"}, {"receiver_name", ""},
+                      {"accounting_voucher", ""}, {"remark", ""}, {"target", ""}};
+        platform::test::PushModalAnswer(IDOK);
+    }
+    std::vector<std::vector<std::string>> SentItems(size_t call, const std::string& path = kBatchWriteOffPath)
+    {
+        std::vector<std::vector<std::string>> sent;
+        const auto calls = fake.CallsTo(path);
+        if (calls.size() <= call)
+            return sent;
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls[call].json.c_str(), 0);
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                std::vector<std::string> fields;
+                for (const auto& field : item->children)
+                    fields.push_back(field->name + "=" + field->value);
+                sent.push_back(fields);
+            }
+        }
+        return sent;
+    }
+
+    ItemWindowsScope itemWindows;
+    FakeService fake;
+    DialogMapTargets targets;
+    CRZAPIClient client;
+    BatchSession session;
+    CWnd owner;
+    std::vector<std::pair<std::string, std::string>> formValues;
+    std::vector<DialogOpenArgs> formArgs;
+};

@@ -1,0 +1,382 @@
+// Replies into the items their tags name, per item kind: combo entries with the consignee
+// total and the drop list, list rows paged and unpaged with repeated ids left out, holder
+// stores, edits and forms, and the tracking text byte for byte.
+
+#include "Tavo/controls/MyComboBox.h"
+#include "src/Utf8Literal.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/Tavo/framework/dialog/DialogHarness.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform::test;
+
+namespace
+{
+
+class TrackEnvironment : public TestEnvironment
+{
+  public:
+    CString GetConstantDescr(const char* type, const CString& code) const override
+    {
+        if (CString(type) == "track_type" && code == "depart")
+            return Utf8(u8"发车");
+        if (CString(type) == "track_type" && code == "arrive")
+            return Utf8(u8"到达");
+        return {};
+    }
+    CString GetUserType() const override { return userType; }
+    CString userType;
+};
+
+class ReplyFillTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        InstallDialogEnvironment(&track);
+        testWindows.makeControls = &CreateComboTestControls;
+    }
+    void TearDown() override
+    {
+        if (dlg.GetSafeHwnd())
+            dlg.DestroyWindow();
+        DialogTestBase::TearDown();
+    }
+
+    CControlItem* Form(const char* tableName)
+    {
+        dlg.m_tableName = tableName;
+        auto* form = new CControlItem;
+        form->name = tableName;
+        form->type = "container";
+        form->db_type = "table";
+        dlg.AddItem(form);
+        return form;
+    }
+    static CControlItem* Combo(CControlItem* form, const char* name, UINT fmt = 0)
+    {
+        auto* combo = new CControlItem;
+        combo->name = name;
+        combo->type = "combo";
+        combo->fmt = fmt;
+        combo->value_rc.SetRect(10, 10, 200, 34);
+        form->AddChild(combo);
+        return combo;
+    }
+    CControlItem* List(const char* name, UINT fmt2)
+    {
+        auto* list = new CControlItem;
+        list->name = name;
+        list->type = "list";
+        list->fmt2 = fmt2;
+        list->value_rc.SetRect(10, 60, 400, 260);
+        auto* column = new CControlItem;
+        column->name = "number";
+        column->displayname = "单号";
+        list->AddChild(column);
+        dlg.AddItem(list);
+        return list;
+    }
+    // Replies carry UTF-8, so their texts are written as u8 literals.
+    static std::unique_ptr<CAPPParamItem> Rows(const char8_t* json) { return Rows(std::string(Utf8(json))); }
+    static std::unique_ptr<CAPPParamItem> Rows(const std::string& json)
+    {
+        auto tree = std::make_unique<CAPPParamItem>();
+        EXPECT_NE(ParseJsonText(tree.get(), json.c_str(), 0), nullptr);
+        return tree;
+    }
+    static CMyComboBox& Box(const CControlItem* item) { return *static_cast<CMyComboBox*>(item->window); }
+    static std::vector<std::string> Entries(const CControlItem* item)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Box(item).GetCount(); ++i)
+            texts.emplace_back(Box(item).GetItemText(i));
+        return texts;
+    }
+
+    TrackEnvironment track;
+    CMyDialog dlg{kTestTemplate, nullptr};
+};
+
+TEST_F(ReplyFillTest, AnAllComboFilledFromAnEmptyReplyHoldsOnlyAll)
+{
+    CControlItem* form = Form("WMS_IN_ORDER");
+    CControlItem* combo = Combo(form, "customer_name", 0x1);
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    auto rows = Rows(u8R"({"items":[]})");
+    dlg.FillItemFromReply(rows->FindChild("items"), combo, 0, 0);
+    EXPECT_EQ(Entries(combo), (std::vector<std::string>{"全部"}));
+}
+
+TEST_F(ReplyFillTest, EmptyNamesGiveOneConsigneeEntryOnWaybillsAndNoneElsewhere)
+{
+    const char8_t* reply = u8R"({"items":[
+        {"consignee_name":"","consignee_contact":"王建国","id":"1"},
+        {"consignee_name":"","consignee_contact":"李娜","id":"2"},
+        {"consignee_name":" 上海申通物流 ","id":"3"},
+        {"consignee_name":"","id":"4"},
+        {"total_rows":"37"}]})";
+    struct Case {
+        const char* table;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"RZ_SHIPPING_ORDER", {"王建国", "上海申通物流"}},
+        {"WMS_IN_ORDER", {"上海申通物流"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        CMyDialog form(kTestTemplate, nullptr);
+        form.m_tableName = c.table;
+        auto* container = new CControlItem;
+        container->name = c.table;
+        container->type = "container";
+        container->db_type = "table";
+        form.AddItem(container);
+        CControlItem* combo = Combo(container, "consignee_name");
+        form.GetOrAddTableContainer(*combo);
+        ASSERT_TRUE(form.Create(kTestTemplate));
+        auto rows = Rows(reply);
+        form.FillItemFromReply(rows->FindChild("items"), combo, 0, 0);
+        EXPECT_EQ(Entries(combo), c.entries);
+        // The server's count lowers the total the type-ahead works against.
+        EXPECT_EQ(form.m_consigneeTotal, 37);
+        // Each entry carries its row as a record of the combo's container.
+        ASSERT_EQ(form.FindTableContainer("consignee_name")->Records().size(), c.entries.size());
+        auto* first = static_cast<CRZTable*>(Box(combo).GetItemData(0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetValue("id"), c.entries.size() == 2 ? "1" : "3");
+        form.DestroyWindow();
+    }
+}
+
+TEST_F(ReplyFillTest, ANestedListFillsTheFormsComboOfThatName)
+{
+    CControlItem* form = Form("RZ_SHIPPING_ORDER");
+    CControlItem* consignor = Combo(form, "consignor_name");
+    CControlItem* contacts = Combo(form, "consignor_contact");
+    auto* phone = new CControlItem;
+    phone->name = "consignor_phone";
+    phone->type = "edit";
+    phone->value_rc.SetRect(10, 40, 200, 64);
+    form->AddChild(phone);
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    auto rows = Rows(u8R"({"items":[{"consignor_name":"杭州华联商贸","consignor_contact":[
+        {"consignor_contact":"陈晓东"},{"consignor_contact":"周丽"}],
+        "consignor_phone":[{"consignor_phone":"13857112345"}]}]})");
+    dlg.FillItemFromReply(rows->FindChild("items"), consignor, 0, 0);
+    EXPECT_EQ(Entries(consignor), (std::vector<std::string>{"杭州华联商贸"}));
+    EXPECT_EQ(Entries(contacts), (std::vector<std::string>{"陈晓东", "周丽"}));
+    EXPECT_EQ(phone->value, ""); // an edit is not filled from a nested list
+}
+
+TEST_F(ReplyFillTest, ANewWaybillTakesTheOnlyDestinationStationAModifiedOneDoesNot)
+{
+    for (const bool newRecord : {true, false}) {
+        SCOPED_TRACE(newRecord);
+        CMyDialog form(kTestTemplate, nullptr);
+        form.m_tableName = "RZ_SHIPPING_ORDER";
+        auto* container = new CControlItem;
+        container->name = "RZ_SHIPPING_ORDER";
+        container->type = "container";
+        container->db_type = "table";
+        form.AddItem(container);
+        CControlItem* station = Combo(container, "dest_station");
+        station->table_code_item_name = "id";
+        form.m_editNew = newRecord ? 1 : 0;
+        form.m_editModify = newRecord ? 0 : 1;
+        ASSERT_TRUE(form.Create(kTestTemplate));
+        MessageRecorder log(form.m_hWnd);
+        auto rows = Rows(u8R"({"items":[{"dest_station":"广州白云站","id":"501"}]})");
+        form.FillItemFromReply(rows->FindChild("items"), station, 0, 0);
+        EXPECT_EQ(Box(station).GetCurSel(), newRecord ? 0 : -1);
+        ProcessEvents();
+        int changes = 0;
+        for (const MSG& msg : log.Messages(WM_MY_NOTIFY))
+            changes += msg.wParam == NOTIFY_ITEM_CHANGED && msg.lParam == station->id ? 1 : 0;
+        EXPECT_EQ(changes, newRecord ? 1 : 0);
+        form.DestroyWindow();
+    }
+}
+
+TEST_F(ReplyFillTest, TheDropListOpensForATypeAheadReplyOnlyWhileTheComboHasTheFocus)
+{
+    CControlItem* form = Form("RZ_SHIPPING_ORDER");
+    CControlItem* driver = Combo(form, "driver_name");
+    CControlItem* readOnly = Combo(form, "vehicle_number", 0x200);
+    readOnly->value_rc.SetRect(10, 40, 200, 64);
+    dlg.m_editModify = 1;
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    dlg.ShowWindow(SW_SHOW);
+    for (CControlItem* combo : {driver, readOnly}) {
+        SCOPED_TRACE(combo->name.GetString());
+        Box(combo).GetEdit().SetFocus();
+        auto rows = Rows(u8R"({"items":[{"driver_name":"张伟","vehicle_number":"浙A12345"}]})");
+        dlg.FillItemFromReply(rows->FindChild("items"), combo, 3, 0);
+        EXPECT_EQ(Box(combo).IsDropOpen() != FALSE, combo == driver);
+        auto again = Rows(u8R"({"items":[{"driver_name":"张伟","vehicle_number":"浙A12345"}]})");
+        dlg.SetFocus();
+        Box(combo).ResetContent();
+        dlg.FillItemFromReply(again->FindChild("items"), combo, 1, 0);
+        EXPECT_FALSE(Box(combo).IsDropOpen());
+    }
+}
+
+TEST_F(ReplyFillTest, ListsAppendOrReplaceChunksAndLeaveOutRepeatedIds)
+{
+    struct Case {
+        const char* name;
+        int paged;
+        UINT fmt2;
+        const char8_t* second;
+        int offset;
+        std::vector<std::string> numbers;
+    };
+    const Case cases[] = {
+        {"unpaged appends", 0, 0, u8R"([{"id":"3","number":"YD003"}])", 40, {"YD001", "YD002", "YD003"}},
+        {"paged replaces", 1, 0, u8R"([{"id":"3","number":"YD003"}])", 40, {"YD003"}},
+        {"repeated id skipped", 0, 0x40, u8R"([{"id":"2","number":"YD002b"},{"id":"0","number":"YD000"},
+             {"id":"","number":"YD-"}])", 40, {"YD001", "YD002", "YD000", "YD-"}},
+        {"repeated id kept without the flag", 0, 0, u8R"([{"id":"2","number":"YD002b"}])", 40,
+         {"YD001", "YD002", "YD002b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyDialog page(kTestTemplate, nullptr);
+        page.m_pagingMode = c.paged;
+        auto* list = new CControlItem;
+        list->name = "order_list";
+        list->type = "list";
+        list->fmt2 = c.fmt2;
+        list->value_rc.SetRect(10, 60, 400, 260);
+        auto* column = new CControlItem;
+        column->name = "number";
+        list->AddChild(column);
+        page.AddItem(list);
+        page.GetOrAddTableContainer(*list);
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        auto first = Rows(u8R"({"items":[{"id":"1","number":"YD001"},{"id":"2","number":"YD002"}]})");
+        page.FillItemFromReply(first->FindChild("items"), list, 0, 0);
+        auto second = Rows(std::string(R"({"items":)") + Utf8(c.second) + "}");
+        page.FillItemFromReply(second->FindChild("items"), list, 0, c.offset);
+        auto* grid = static_cast<CMyListCtrl*>(list->window);
+        std::vector<std::string> numbers;
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            numbers.push_back(grid->GetRowRecord(pos)->GetValue("number").str());
+        EXPECT_EQ(numbers, c.numbers);
+        grid->DeleteAllItems();
+        page.DestroyWindow();
+    }
+}
+
+TEST_F(ReplyFillTest, GoodsRatesCollectOverRepliesOtherHoldersKeepTheLastFirstChunk)
+{
+    auto* rates = new CControlItem;
+    rates->name = "goods_rate";
+    rates->type = "holder";
+    auto* fees = new CControlItem;
+    fees->name = "fee_items";
+    fees->type = "holder";
+    dlg.AddItem(rates);
+    dlg.AddItem(fees);
+    for (CControlItem* holder : {rates, fees}) {
+        auto a = Rows(u8R"({"items":[{"id":"1"},{"id":"2"}]})");
+        dlg.FillItemFromReply(a->FindChild("items"), holder, 0, 0);
+        auto b = Rows(u8R"({"items":[{"id":"02"},{"id":"3"},{"id":""}]})");
+        dlg.FillItemFromReply(b->FindChild("items"), holder, 0, 0);
+        EXPECT_TRUE(b->FindChild("items")->children.empty()); // taken out of the reply
+    }
+    auto ids = [](const CAPPParamItem* store) {
+        std::vector<std::string> out;
+        for (const auto& row : store->children)
+            out.push_back(GetParamValue(row.get(), "id"));
+        return out;
+    };
+    EXPECT_EQ(ids(dlg.FindHolderRows("goods_rate")), (std::vector<std::string>{"1", "2", "3", ""}));
+    EXPECT_EQ(ids(dlg.FindHolderRows("fee_items")), (std::vector<std::string>{"02", "3", ""}));
+}
+
+TEST_F(ReplyFillTest, EditsTakeTheFirstRowAndFormsEveryRow)
+{
+    CControlItem* form = Form("WMS_IN_ORDER");
+    auto* weight = new CControlItem;
+    weight->name = "total_weight";
+    weight->type = "edit";
+    dlg.AddItem(weight);
+    auto* remark = new CControlItem;
+    remark->name = "remark";
+    remark->type = "edit";
+    form->AddChild(remark);
+    auto rows = Rows(u8R"({"items":[{"total_weight":"12.5","remark":"易碎品"},{"total_weight":"9"}]})");
+    dlg.FillItemFromReply(rows->FindChild("items"), weight, 0, 0);
+    EXPECT_EQ(weight->value, "12.5");
+    auto none = Rows(u8R"({"items":[]})");
+    dlg.FillItemFromReply(none->FindChild("items"), weight, 0, 0);
+    EXPECT_EQ(weight->value, "12.5");
+    auto record = Rows(u8R"({"items":[{"id":"5","remark":"易碎品"}]})");
+    dlg.FillItemFromReply(record->FindChild("items"), form, 0, 0);
+    EXPECT_EQ(remark->value, Utf8(u8"易碎品"));
+    EXPECT_EQ(dlg.m_record.GetValue("id"), "5");
+}
+
+TEST_F(ReplyFillTest, TrackingTextIsWrittenLegByLegWithTheReceiptBlock)
+{
+    CControlItem* form = Form("RZ_SHIPPING_ORDER");
+    auto* info = new CControlItem;
+    info->name = "track_info";
+    info->type = "edit";
+    form->AddChild(info);
+    dlg.m_record.SetValue("receipt_signer", Utf8(u8"刘洋"));
+    dlg.m_record.SetValue("receipt_sign_date", "2026-12-15");
+    auto rows = Rows(u8R"({"items":[
+        {"order_id":"71","order_type":"transport","transport_type":"throuth","number":"YS2026001",
+         "vehicle_number":"浙A12345","driver_name":"张伟","driver_phone":"13900001111",
+         "op_type":"depart","op_time":"2026-12-14 08:00:00","descr":"杭州发车"},
+        {"order_id":"72","order_type":"pickup","transport_type":"pickup","number":"TH9",
+         "op_type":"track","descr":""},
+        {"order_id":"71","order_type":"transport","number":"YS2026001",
+         "op_type":"arrive","op_time":""},
+        {"order_id":"73","order_type":"other","number":"QT1","op_type":"track","descr":"已入库"}]})");
+    dlg.FillItemFromReply(rows->FindChild("items"), info, 0, 0);
+    const std::string expected = Utf8(u8"YS2026001【直送】车牌：浙A12345    司机：张伟    电话：13900001111\r\n"
+                                      u8"发车时间:2026-12-14 08:00:00\r\n杭州发车\r\n"
+                                      u8"到达时间\r\n"
+                                      u8"\r\n"
+                                      u8"TH9【提货】\r\n"
+                                      u8"\r\n"
+                                      u8"QT1已入库\r\n"
+                                      u8"\r\n"
+                                      u8"\r\n[签收信息]\r\n签收人：刘洋\r\n签收日期：2026-12-15");
+    EXPECT_EQ(info->value.str(), expected);
+    EXPECT_FALSE(info->modified);
+}
+
+TEST_F(ReplyFillTest, TransferLegsAreNamedByTheAccountKindAndNoTargetShowsNothing)
+{
+    for (const char* userType : {"custom", "staff"}) {
+        track.userType = userType;
+        CMyDialog view(kTestTemplate, nullptr);
+        auto* info = new CControlItem;
+        info->name = "track_info";
+        info->type = "edit";
+        view.AddItem(info);
+        auto rows = Rows(u8R"({"items":[{"order_id":"9","order_type":"transfer","number":"ZZ1"}]})");
+        view.ShowTrackInfo(rows->FindChild("items"));
+        EXPECT_EQ(info->value.str(), std::string("ZZ1") +
+                                         (CString(userType) == "custom" ? Utf8(u8"【运输单】") : Utf8(u8"【中转】")) +
+                                         "\r\n\r\n");
+    }
+    CMyDialog bare(kTestTemplate, nullptr);
+    bare.m_record.SetValue("receipt_signer", Utf8(u8"刘洋"));
+    auto rows = Rows(u8R"({"items":[{"order_id":"9","order_type":"transfer","number":"ZZ1"}]})");
+    bare.ShowTrackInfo(rows->FindChild("items")); // no item: nothing to show, nothing breaks
+    EXPECT_EQ(bare.FindItem("track_info"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#pragma once
+// The tracking views against the fake service's tracking records: a session of the sample
+// department, the wall clock pinned, and helpers that wait for rows, pick a row, read buttons and
+// hand the views the events a save publishes.
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/tms/TmsCreators.h"
+#include "Tavo/tms/services/TrackInfoDlg.h"
+#include "platform/TestSeams.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+class TrackingTest : public WaybillPageTest
+{
+  protected:
+    // 2026-12-18 09:05:30 China time is what every "now" reads.
+    static constexpr long long kPinnedNow = 1797555930;
+
+    void SetUp() override
+    {
+        WaybillPageTest::SetUp();
+        RegisterTmsCreators();
+        // The program's own item windows, read as the program reads them (dates, drop-downs).
+        m_savedContext = &ControlItemContext();
+        (void)InstallControlItemContext(&m_programWindows);
+        platform::test::PinWallClock(kPinnedNow);
+    }
+    void TearDown() override
+    {
+        platform::test::PinWallClock(0);
+        (void)InstallControlItemContext(m_savedContext);
+        WaybillPageTest::TearDown();
+    }
+
+    static CMyListCtrl* GridOf(CMyDialog& dialog, const char* listName)
+    {
+        CControlItem* list = dialog.FindItem(listName);
+        if (list == nullptr)
+            list = dialog.FindItemIn(dialog.m_tableName, listName);
+        return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    }
+    static bool AwaitRows(CMyDialog& dialog, const char* listName, int rows)
+    {
+        return platform::test::PumpUntil(
+            [&] {
+                CMyListCtrl* grid = GridOf(dialog, listName);
+                return grid != nullptr && grid->GetItemCount() == rows;
+            },
+            30000);
+    }
+    // Makes the row whose field has that value the current one; false when no row has it.
+    static bool Select(CMyDialog& dialog, const char* listName, const char* field, const std::string& value)
+    {
+        CMyListCtrl* grid = GridOf(dialog, listName);
+        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+            const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            if (record != nullptr && record->GetValue(field).str() == value) {
+                grid->SetCurSel(pos);
+                platform::test::ProcessEvents();
+                dialog.UpdateButtons();
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string Cell(CMyDialog& dialog, const char* listName, int pos, const char* field)
+    {
+        CMyListCtrl* grid = GridOf(dialog, listName);
+        const CRZTable* record = grid != nullptr ? grid->GetItemData(grid->GetRowId(pos)) : nullptr;
+        return record != nullptr ? record->GetValue(field).str() : std::string("<none>");
+    }
+    static bool Enabled(CMyDialog& dialog, int id)
+    {
+        CControlItem* button = dialog.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    // The parameters of the n-th request to the path (the last when n is -1); empty when none.
+    std::unique_ptr<CAPPParamItem> SentParams(const std::string& path, int n = -1)
+    {
+        auto params = std::make_unique<CAPPParamItem>();
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return params;
+        const FakeCall& call = n < 0 ? calls.back() : calls.at(static_cast<size_t>(n));
+        (void)ParseJsonText(params.get(), call.json.c_str(), static_cast<int>(call.json.size()));
+        return params;
+    }
+    static std::vector<std::string> ChildNames(const CAPPParamItem& params)
+    {
+        std::vector<std::string> names;
+        for (const auto& child : params.children)
+            names.push_back(child->name);
+        return names;
+    }
+    // Hands the dialog every "rz_tracking_list" event the session published so far, then forgets them.
+    void DeliverTrackEvents(CMyDialog& dialog)
+    {
+        for (const auto& published : env.published) {
+            if (published.name != "rz_tracking_list")
+                continue;
+            CAPPParamItem params;
+            (void)ParseJsonText(&params, published.json.c_str(), static_cast<int>(published.json.size()));
+            dialog.DeliverDataEvent(CString(published.name.c_str()), published.code, &params);
+        }
+        env.published.clear();
+    }
+    // The operation types the login's constants bring, in the dialog's type drop-down.
+    static void FillTrackTypes(CMyDialog& dialog)
+    {
+        CControlItem* type = dialog.FindItemIn("RZ_TRACKING_LIST", "op_type");
+        auto* box = type != nullptr ? dynamic_cast<CMyComboBox*>(type->window) : nullptr;
+        if (box == nullptr)
+            return;
+        for (const auto& [text, code] : std::vector<std::pair<const char*, const char*>>{
+                 {"跟踪", "track"}, {"发车", "depart"}, {"到达", "arrive"}})
+            box->AddItem(text, code, "", FALSE);
+        (void)box->SelectCode(type->value, FALSE);
+    }
+    static std::string ShotPath(const std::string& folder, const char* name)
+    {
+        const char* shots = std::getenv("TAVO_SHOT_DIR");
+        return (shots != nullptr ? std::string(shots) + "/" : folder) + name;
+    }
+
+    ScopedTimeZone zone{"CST-8"};
+    CItemWindowsContext m_programWindows;
+    CControlItemContext* m_savedContext = nullptr;
+};

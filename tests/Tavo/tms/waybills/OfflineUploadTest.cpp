@@ -1,0 +1,505 @@
+// Waybills entered offline go to the service between the start-up chain and the main window,
+// each exactly once: marked "outcome unknown" in tavo.db before its request leaves, settled only
+// by the service's answer, and looked up by its number before it could go again. The fake
+// service keeps every upload it takes (no de-duplication), so a waybill sent twice shows.
+#include "tests/Tavo/core/startup/SyncFixture.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/CoreItemServices.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderSyncDlg.h"
+#include "Tavo/tms/waybills/WaybillUploadLedger.h"
+#include "platform/DialogTemplate.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+struct LocalWaybill {
+    const char* number;
+    const char* acceptDate;
+    const char* departmentId;
+};
+
+// Three of the sample department, newest first once listed; one of another department.
+constexpr LocalWaybill kWaybills[] = {
+    {"HZ2612001", "2026-12-14 08:10:00", "7"},
+    {"HZ2612002", "2026-12-15 09:20:00", "7"},
+    {"HZ2612003", "2026-12-16 10:30:00", "7"},
+    {"YW2612001", "2026-12-16 11:00:00", "9"},
+};
+
+const std::vector<std::string> kAllThree{"LHZ2612001", "LHZ2612002", "LHZ2612003"};
+
+class OfflineUpload : public SyncFixture
+{
+  protected:
+    void SetUp() override
+    {
+        SyncFixture::SetUp();
+        // The program's item windows, so that the upload dialog shows its grid as it does in
+        // the program.
+        itemWindows.Install();
+        RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", &CRZTMSShippingOrderSyncDlg::MakeForOpener);
+        for (const LocalWaybill& waybill : kWaybills)
+            SaveWaybill(waybill.number, waybill.acceptDate, waybill.departmentId);
+        fake.SetUploadDedup(false);
+    }
+
+    void TearDown() override
+    {
+        SyncFixture::TearDown();
+        RegisterDialogCreator("CRZTMSShippingOrderSyncDlg", {});
+        itemWindows.Restore();
+    }
+
+    static std::string SaveWaybill(const char* number, const char* acceptDate, const char* departmentId)
+    {
+        CAPPParamItem record;
+        record.AddChild("company_id", "1001");
+        record.AddChild("department_id", departmentId);
+        record.AddChild("number", number);
+        record.AddChild("accept_date", acceptDate);
+        record.AddChild("origin_station", "杭州");
+        record.AddChild("dest_station", "广州");
+        record.AddChild("consignor_name", "杭州顺远贸易商行");
+        record.AddChild("consignee_name", "广州白云批发部");
+        record.AddChild("freight", "86.5");
+        record.AddChild("total_fee", "96.5");
+        record.AddChild("piece", "4");
+        CAPPParamItem* goods = record.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
+        CAPPParamItem* line = goods->AddObject("item");
+        line->AddChild("goods_name", "服装");
+        line->AddChild("piece", "4");
+        EXPECT_EQ(theLogisticsDB.SaveLocalShippingOrder(&record), 0);
+        return record.GetChildValue("id");
+    }
+
+    static int Pending() { return Count("select count(*) from RZ_SHIPPING_ORDER where is_deleted=0 and department_id=7"); }
+    static int Marked() { return Count("select count(*) from RZ_SHIPPING_ORDER_UPLOAD where outcome_unknown=1"); }
+
+    // What the service took, sorted: each waybill must be there once.
+    std::vector<std::string> Taken() const
+    {
+        std::vector<std::string> taken = fake.TakenWaybills();
+        std::sort(taken.begin(), taken.end());
+        return taken;
+    }
+
+    // What the service received, in order: the numbers of every upload request.
+    std::vector<std::string> Sent() const
+    {
+        std::vector<std::string> numbers;
+        for (const auto& params : AllParams(fake, "/api/insertRZSOrder")) {
+            if (const CAPPParamItem* items = params->FindChild("items")) {
+                for (const auto& item : items->children)
+                    numbers.push_back(item->GetChildValue("number"));
+            }
+        }
+        return numbers;
+    }
+
+    CRZTMSShippingOrderSyncDlg* Upload() const
+    {
+        return dialog ? dynamic_cast<CRZTMSShippingOrderSyncDlg*>(dialog->GetUploadDialog()) : nullptr;
+    }
+
+    void LogIn()
+    {
+        fake.ServeFixtures();
+        OpenDialog(fake.Port());
+        Press("demo", "demo123");
+    }
+
+    // Waits until the upload dialog stopped with a message; a silent service takes the client's
+    // whole time-out.
+    void WaitForStop()
+    {
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return Upload() != nullptr && !Upload()->GetStopText().IsEmpty(); }, 30000));
+        platform::test::PumpUntil([] { return false; }, 200);
+    }
+
+    // Waits until the upload reported back and the main window came.
+    void WaitForMainWindow()
+    {
+        ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+        WaitForBackground(fake);
+    }
+
+    void CloseUploadDialog()
+    {
+        ASSERT_NE(Upload(), nullptr);
+        Upload()->SendMessage(WM_CLOSE, 0, 0);
+    }
+
+    // The program ends and starts again on the same tavo.db, with the service working.
+    void RestartProgram()
+    {
+        CloseDialog();
+        theLogisticsDB.Close();
+        ASSERT_TRUE(store.Open(store.File("tavo.db"), false));
+        CTavoDlg::InitLocalDatabase();
+        fake.ClearFailures();
+        LogIn();
+        WaitForMainWindow();
+    }
+
+    // The grid's rows as "number|error_msg", top to bottom.
+    static std::vector<std::string> GridRows(CMyListCtrl& grid)
+    {
+        std::vector<std::string> rows;
+        for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+            const int rowId = grid.GetRowId(pos);
+            rows.push_back(std::string(grid.GetItemTextByName(rowId, "number").GetString()) + "|" +
+                           grid.GetItemTextByName(rowId, "error_msg").GetString());
+        }
+        return rows;
+    }
+
+    static void Tick(CMyListCtrl& grid, const char* number)
+    {
+        grid.UncheckAll();
+        for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+            const int rowId = grid.GetRowId(pos);
+            if (grid.GetItemTextByName(rowId, "number") == number)
+                grid.SetCheck(rowId, 0, 1);
+        }
+    }
+
+    FakeService fake;
+    CCoreItemServices services;
+    ItemWindowsScope itemWindows;
+};
+
+} // namespace
+
+TEST_F(OfflineUpload, WaitingWaybillsAreSentNewestFirstAndMarkedOnlyOnceConfirmed)
+{
+    LogIn();
+    WaitForMainWindow();
+
+    // One waybill a request, newest first, each sent once; the other department's stays.
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"LHZ2612003", "LHZ2612002", "LHZ2612001"}));
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Marked(), 0);
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER where is_deleted=0"), 1);
+    // Nothing was in doubt, so nothing was looked up.
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 0);
+    // The main UI came only after the upload dialog reported back, which it did once.
+    EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 1);
+    EXPECT_EQ(dialog->GetUploadDialog(), nullptr);
+
+    // The request carried the local ids as "iseq", never "id", and the goods without the link.
+    const auto first = AllParams(fake, "/api/insertRZSOrder");
+    ASSERT_FALSE(first.empty());
+    const CAPPParamItem* waybill = first.front()->FindChild("items")->children.front().get();
+    EXPECT_EQ(waybill->FindChild("id"), nullptr);
+    EXPECT_FALSE(waybill->GetChildValue("iseq").empty());
+    const CAPPParamItem* lines = waybill->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 1u);
+    EXPECT_EQ(lines->children[0]->FindChild("shipping_order_id"), nullptr);
+    EXPECT_EQ(lines->children[0]->FindChild("id"), nullptr);
+}
+
+// A fault on one upload request; the service did the request's work before the fault, as
+// when only its answer is lost.
+struct UploadFault {
+    const char* name;
+    FakeFault fault;
+    // Requests answered well before the faulty one.
+    int skip;
+    // What the dialog shows when it stops.
+    const char* stopText;
+};
+
+class OfflineUploadFault : public OfflineUpload, public ::testing::WithParamInterface<UploadFault>
+{
+};
+
+TEST_P(OfflineUploadFault, StopsWithTheMessageAndTheRetryLooksTheWaybillUpInsteadOfSendingItAgain)
+{
+    const UploadFault& c = GetParam();
+    fake.FailPath("/api/insertRZSOrder", c.fault, 1, c.skip);
+    LogIn();
+    WaitForStop();
+
+    // The chain stopped at the faulty request: no request-per-reply loop, the waybill stays
+    // listed with its mark, and the main window waits.
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), c.skip + 1);
+    EXPECT_EQ(Upload()->GetStopText(), c.stopText);
+    EXPECT_EQ(Pending(), 3 - c.skip);
+    EXPECT_EQ(Marked(), 1);
+    EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 0);
+    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), c.skip + 1);
+
+    // The retry asks the service for the waybill in doubt, finds it and sends only the rest.
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    WaitForMainWindow();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Marked(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OfflineUploadFault,
+    ::testing::Values(UploadFault{"ReplyLostAfterTheServiceTookIt", FakeFault::CutConnection, 0, "网络错误，请检查网络"},
+                      UploadFault{"ConnectionCutOnTheSecond", FakeFault::CutConnection, 1, "网络错误，请检查网络"},
+                      UploadFault{"MalformedReply", FakeFault::Malformed, 1, "服务器应答不是服务的数据（HTTP 200）"},
+                      UploadFault{"SuccessWithoutItems", FakeFault::NoItems, 0, "服务器未返回运单结果，上传已暂停"},
+                      UploadFault{"ServiceErrorWithoutItems", FakeFault::ServiceError, 2, "服务器内部错误"},
+                      UploadFault{"TimedOut", FakeFault::Silent, 0, "请求超时，请检查网络是否正常"}),
+    [](const ::testing::TestParamInfo<UploadFault>& info) { return std::string(info.param.name); });
+
+TEST_F(OfflineUpload, AStoreWriteThatFailsStopsTheUploadAndTheWaybillIsNeverSentTwice)
+{
+    // The disk refuses the acceptance of the first waybill the service took.
+    ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse_accept before update of is_deleted on "
+                                       "RZ_SHIPPING_ORDER begin select raise(abort, 'disk full'); end"));
+    LogIn();
+    WaitForStop();
+    EXPECT_EQ(Upload()->GetStopText(), "本地数据库写入失败，上传已暂停");
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 1);
+    EXPECT_EQ(Pending(), 3);
+    EXPECT_EQ(Marked(), 1);
+
+    ASSERT_TRUE(theLogisticsDB.Execute("drop trigger refuse_accept"));
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    WaitForMainWindow();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(OfflineUpload, AMarkThatCannotBeWrittenSendsNothing)
+{
+    CWaybillUploadLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse_mark before insert on RZ_SHIPPING_ORDER_UPLOAD "
+                                       "begin select raise(abort, 'disk full'); end"));
+    LogIn();
+    WaitForStop();
+    EXPECT_EQ(Upload()->GetStopText(), "本地数据库写入失败，上传已暂停");
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 0);
+    EXPECT_EQ(Pending(), 3);
+}
+
+TEST_F(OfflineUpload, TheDialogClosedInFlightLeavesTheMarkAndTheNextLoginLooksTheWaybillUp)
+{
+    fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 1);
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 2; }));
+    CloseUploadDialog();
+    WaitForMainWindow();
+    EXPECT_EQ(Pending(), 2);
+    EXPECT_EQ(Marked(), 1);
+
+    RestartProgram();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Marked(), 0);
+}
+
+TEST_F(OfflineUpload, TheProgramEndedBetweenSendAndReplyAndANewDialogOnTheSameStoreSendsEachOnce)
+{
+    fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 0);
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
+    EXPECT_EQ(Marked(), 1);
+
+    RestartProgram();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"LHZ2612003", "LHZ2612002", "LHZ2612001"}));
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(Marked(), 0);
+}
+
+TEST_F(OfflineUpload, AnUnauthorizedReplyStopsTheChainAndKeepsTheWaybillInDoubt)
+{
+    fake.FailPath("/api/insertRZSOrder", FakeFault::Unauthorized, 1, 0);
+    LogIn();
+    WaitForStop();
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 1);
+    EXPECT_EQ(Marked(), 1);
+    EXPECT_EQ(Pending(), 3);
+
+    RestartProgram();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 3);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(OfflineUpload, AMarkedWaybillTheServiceDoesNotHaveGoesAgainOnce)
+{
+    // An earlier run marked the newest waybill, but its request never reached the service.
+    const std::string id = SaveWaybill("HZ2612009", "2026-12-17 07:00:00", "7");
+    CWaybillUploadLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    ASSERT_TRUE(ledger.MarkSent({id}));
+    LogIn();
+    WaitForMainWindow();
+
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
+    const auto asked = AllParams(fake, "/api/queryRZSOrder");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->GetChildValue("number"), "LHZ2612009");
+    EXPECT_EQ(asked[0]->GetChildValue("strict"), "1");
+    EXPECT_EQ(asked[0]->GetChildValue("department_id"), "7");
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"LHZ2612009", "LHZ2612003", "LHZ2612002", "LHZ2612001"}));
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(OfflineUpload, ASameNumberWithOtherDetailsDoesNotCountAsSent)
+{
+    // The service took the newest waybill, but its answer never came.
+    fake.FailPath("/api/insertRZSOrder", FakeFault::Silent, 1, 0);
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 1; }));
+    // Under that number the service now holds another fee than the local waybill's.
+    for (const char* table : {"RZ_SHIPPING_ORDER", "RZ_SHIPPING_ORDER_FEE"}) {
+        CSqlText change("update " + std::string(table) + " set total_fee=120");
+        (void)theLogisticsDB.Execute(change);
+    }
+
+    RestartProgram();
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 1);
+    EXPECT_EQ(Taken(), (std::vector<std::string>{"LHZ2612001", "LHZ2612002", "LHZ2612003", "LHZ2612003"}));
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(OfflineUpload, AMarkedWaybillWithoutNumberWaitsForTheUser)
+{
+    const std::string id = SaveWaybill("", "2026-12-17 07:00:00", "7");
+    CWaybillUploadLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    ASSERT_TRUE(ledger.MarkSent({id}));
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
+    platform::test::PumpUntil([] { return false; }, 300);
+
+    // The others went; it stays listed with the question, the dialog stays open.
+    ASSERT_NE(Upload(), nullptr);
+    EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 0);
+    CMyListCtrl* grid = Upload()->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"|上传结果未知且无单号，请核对后勾选并重新上传"}));
+    EXPECT_EQ(CallsTo(fake, "/api/queryRZSOrder"), 0);
+
+    // The user ticks it and sends it again: it goes once, and the dialog reports back.
+    Tick(*grid, "");
+    Upload()->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    WaitForMainWindow();
+    EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), 4);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(OfflineUpload, ARefusedWaybillKeepsItsMessageInTheStoreAndTheUserCanSendItAgain)
+{
+    fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
+    platform::test::PumpUntil([] { return false; }, 300);
+
+    CRZTMSShippingOrderSyncDlg* upload = Upload();
+    ASSERT_NE(upload, nullptr);
+    CMyListCtrl* grid = upload->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"HZ2612002|到站不在服务范围内"}));
+    EXPECT_EQ(Count("select is_new from RZ_SHIPPING_ORDER where number='HZ2612002'"), 2);
+    std::string stored;
+    (void)theLogisticsDB.ReadRows(CSqlText("select u.error_msg from RZ_SHIPPING_ORDER_UPLOAD u join RZ_SHIPPING_ORDER s"
+                                           " on s.id=u.waybill_id where s.number='HZ2612002'"),
+                                  [&](CSqlStatement& row) { stored = row.Text(0).str(); });
+    EXPECT_EQ(stored, reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+    EXPECT_EQ(Taken(), (std::vector<std::string>{"LHZ2612001", "LHZ2612003"}));
+    EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 0);
+
+    // The service changed its mind; the user ticks the row and sends it again.
+    fake.RefuseWaybill("LHZ2612002", "");
+    Tick(*grid, "HZ2612002");
+    upload->SendMessage(WM_COMMAND, MAKEWPARAM(CRZTMSShippingOrderSyncDlg::kResendCommand, BN_CLICKED), 0);
+    WaitForMainWindow();
+    EXPECT_EQ(Taken(), kAllThree);
+    EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
+{
+    fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
+    platform::test::PumpUntil([] { return false; }, 300);
+
+    CRZTMSShippingOrderSyncDlg* upload = Upload();
+    ASSERT_NE(upload, nullptr);
+    CString title;
+    upload->GetWindowText(title);
+    EXPECT_EQ(title, "离线运单同步");
+    CRect client;
+    upload->GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(1200, 720));
+    // Its own caption band: the shared empty template keeps no system caption.
+    const DialogTemplate* shared = FindDialogTemplate(CRZBaseDlg::kEmptyTemplate);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->style & WS_CAPTION, 0u);
+
+    CMyListCtrl* grid = upload->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> columns;
+    for (int i = 0; i < grid->GetColumnCount(); ++i)
+        columns.push_back(grid->GetColumn(i)->Name().str());
+    EXPECT_EQ(columns, (std::vector<std::string>{
+                           "seq",          "number",         "accept_date",    "origin_station", "dest_station",
+                           "consignor_name", "consignor_contact", "goods_name", "package_name",   "piece",
+                           "weight",       "volume",         "settlement_type", "total_fee",     "prepay",
+                           "receipt_pay",  "collect",        "monthly",        "card",           "rebate",
+                           "freight",      "consignor_phone", "consignee_name", "remark",        "error_msg"}));
+    // One page of 500, never paged: the dialog has no page bar.
+    EXPECT_EQ(grid->GetPageSize(), 500);
+    EXPECT_FALSE(grid->IsPaged());
+    // The grid fills the dialog from under the caption band and the list's caption to the
+    // margins (10 at the sides, 8 at the bottom), inside its one-pixel item frame.
+    CRect gridRect;
+    grid->GetWindowRect(&gridRect);
+    upload->ScreenToClient(&gridRect);
+    EXPECT_EQ(gridRect, CRect(10 + 1, 30 + 10 + 20 + 1, 1200 - 10 - 4 - 1, 720 - 8 - 1));
+    // The resend button sits in the grid's header row, right of the list's caption.
+    CControlItem* resend = upload->FindItemById(CRZTMSShippingOrderSyncDlg::kResendCommand);
+    ASSERT_NE(resend, nullptr);
+    EXPECT_EQ(resend->displayname, "重新上传");
+    const char* folder = std::getenv("TAVO_SHOT_DIR");
+    const std::string path = (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + "offline_upload.png";
+    EXPECT_TRUE(platform::test::RenderWindow(upload->GetSafeHwnd()).SavePng(path.c_str())) << path;
+    CloseUploadDialog();
+    WaitForMainWindow();
+}
+
+TEST_F(OfflineUpload, AnOfflineLoginNeverOpensTheUploadDialog)
+{
+    LocalAccount account;
+    account.userName = "demo";
+    account.password = "demo123";
+    account.displayName = "Demo User";
+    account.companyId = "1001";
+    account.departmentId = "7";
+    account.departmentName = "Head Office";
+    ASSERT_TRUE(theLogisticsDB.SaveAccount(account));
+    OpenDialog(fake.Port());
+    Press("demo", "demo123", true);
+    ASSERT_TRUE(WaitFor([&] { return ApiCodes(kApiShowMainWindow) == 1; }));
+    EXPECT_EQ(ApiCodes(kSyncUploadOffline), 1);
+    EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 1);
+    EXPECT_EQ(dialog->GetUploadDialog(), nullptr);
+    EXPECT_TRUE(fake.Calls().empty());
+    EXPECT_EQ(Pending(), 3);
+}

@@ -1,0 +1,374 @@
+// The waybill management page against the fake service: its list query, query bar, grid
+// columns and toolbar, the query type, the refresh on data events, the new-waybill notice, the
+// row colours and a picture of the page.
+
+#include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
+
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+#include "src/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+std::unique_ptr<CAPPParamItem> LastParams(FakeService& fake, const std::string& path)
+{
+    auto params = std::make_unique<CAPPParamItem>();
+    const auto calls = fake.CallsTo(path);
+    if (!calls.empty())
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                            static_cast<int>(calls.back().json.size()));
+    return params;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> ColumnNames(CControlItem* list)
+{
+    std::vector<std::string> names;
+    for (CControlItem* column : list->GetChildren())
+        names.push_back(column->name.str());
+    return names;
+}
+
+TEST_F(WaybillPageTest, ListsTheBranchWaybillsWithTheQueryBarAndTheColumnsOfItsLayout)
+{
+    env.Grant("rz_s_order_assign");
+    auto page = OpenWaybillPage();
+    const auto sentTree = LastParams(fake, "/api/queryRZSOrder");
+    const CAPPParamItem& sent = *sentTree;
+    EXPECT_EQ(sent.GetChildValue("site_type"), "origin");
+    // The fee columns of the grid ask for the waybills' fees.
+    EXPECT_NE(sent.GetChildValue("rz_query_type").find("fee"), std::string::npos);
+    EXPECT_FALSE(sent.GetChildValue("department_id").empty());
+
+    // The query bar: dates, number, consignor, state, destination, department, query buttons.
+    CControlItem* bar = page->FindItem("query_condition");
+    ASSERT_NE(bar, nullptr);
+    for (const char* name : {"rz_start_date", "rz_stop_date", "number", "consignor_name",
+                             "shipping_order_state", "dest_station", "department_id"})
+        EXPECT_NE(bar->FindItemSz(name), nullptr) << name;
+    EXPECT_EQ(bar->FindItemSz("shipping_order_state")->fmt & 0x1203u, 0x1203u);
+    EXPECT_NE(page->FindItemById(1978), nullptr);
+    // Each field starts where the one before it ends.
+    const CControlItem* number = bar->FindItemSz("number");
+    const CControlItem* consignor = bar->FindItemSz("consignor_name");
+    EXPECT_EQ(number->value_rc.right, consignor->name_rc.left);
+
+    // The grid's columns are the fixed list, in order, as far as the layout holds them.
+    CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    const std::vector<std::string> columns = ColumnNames(list);
+    const auto at = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) - columns.begin();
+    };
+    ASSERT_LT(at("number"), static_cast<long>(columns.size()));
+    EXPECT_LT(at("accept_date"), at("number"));
+    EXPECT_LT(at("dest_station"), at("consignor_name"));
+    EXPECT_LT(at("consignor_name"), at("fleet_name"));
+    EXPECT_LT(at("fleet_name"), at("goods_name"));
+    EXPECT_EQ(at("consignor_province"), static_cast<long>(columns.size()));
+    // Number cells open for copying only.
+    EXPECT_NE(list->FindItemSz("number")->fmt & 0x200u, 0u);
+    EXPECT_EQ(list->FindItemSz("goods_name")->fmt & 0x200u, 0u);
+    page->DestroyWindow();
+}
+
+TEST_F(WaybillPageTest, ProvinceCityAndCountyColumnsTakeThePlaceOfTheStations)
+{
+    login->sOrderWithProvinceCityCounty = true;
+    auto page = OpenWaybillPage();
+    const std::vector<std::string> columns =
+        ColumnNames(page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList));
+    const auto has = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
+    EXPECT_FALSE(has("dest_station"));
+    EXPECT_FALSE(has("fleet_name")); // only with the assignment right
+    for (const char* name : {"consignor_province", "consignor_city", "consignee_county"})
+        EXPECT_EQ(has(name),
+                  theTableContainer.FindUITable("ui_table_rz_shipping_order")->FindColumn(name) != nullptr)
+            << name;
+    page->DestroyWindow();
+}
+
+TEST_F(WaybillPageTest, ToolbarFollowsRightsAccountSessionAndBusinessOptions)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> rights;
+        const char* userType;
+        const char* departmentType;
+        const char* drayageType;
+        UINT privileges;
+        std::vector<int> shown;
+        std::vector<int> absent;
+    };
+    const Case cases[] = {
+        {"operator of a branch",
+         {"rz_s_order_new", "rz_s_order_invalid", "rz_transport_order_new", "rz_transfer_order_out",
+          "rz_drayage_order_new", "rz_s_order_state_set"},
+         "",
+         "LTL",
+         "",
+         0x200,
+         {1900, 2003, 1450, 1344, 1908, 1504, 1813, 1814, 1989, 1603, 1367, 1693},
+         {1903, 1815, 1909, 1578, 1369, 1770}},
+        {"direct-delivery branch with the plain transfer right",
+         {"rz_transport_order_new", "rz_transfer_order_new", "rz_drayage_order_new"},
+         "",
+         "V_DIRECT",
+         "pickup",
+         0,
+         {1344, 1504, 1909, 1529, 1989, 1693},
+         {1908, 2003, 1603, 1813}},
+        {"customer login",
+         {"rz_s_order_new", "rz_transport_order_new", "rz_transfer_order_out", "rz_s_order_warehouse_set"},
+         "custom",
+         "LTL",
+         "delivery",
+         0,
+         {1900, 1369, 1693},
+         {1344, 1504, 1908, 1813, 1603}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.rights.Clear();
+        for (const char* right : c.rights)
+            env.Grant(right);
+        env.userType = c.userType;
+        env.businessType = c.departmentType;
+        login->drayageType = c.drayageType;
+        env.privilegeMask = c.privileges;
+        auto page = OpenWaybillPage();
+        for (const int id : c.shown)
+            EXPECT_NE(page->FindItemById(id), nullptr) << id;
+        for (const int id : c.absent)
+            EXPECT_EQ(page->FindItemById(id), nullptr) << id;
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillPageTest, QueryTypeNamesThePartsTheListShows)
+{
+    auto page = OpenWaybillPage();
+    CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    // Each case shows only its own columns.
+    const std::vector<CControlItem*> kept(list->GetChildren().begin(), list->GetChildren().end());
+    for (CControlItem* column : kept)
+        list->RemoveChild(column);
+    struct Case {
+        std::vector<const char*> extraColumns;
+        const char* business;
+        const char* expected; // empty: no "rz_query_type"
+    };
+    const Case cases[] = {
+        {{}, "LTL", ""},
+        {{"accept_date", "urgent"}, "LTL", ""},
+        {{"prepay"}, "LTL", "fee"},
+        {{"po_number"}, "LTL", "ponumber"},
+        {{"t_number", "ts_carrier_name", "v_remark"}, "LTL", "transport|transfer|v_remark"},
+        {{"driver_name"}, "LTL", "transport"},
+        {{"driver_name"}, "IWD", "dispatch|transport"},
+        {{"volume_k", "invoice_number", "d_total_fee", "track_time", "transfer_out_op"},
+         "3PL",
+         "finance|drayage|track|transfer_op|inv|vk"},
+        {{"statement_number"}, "LTL", "fee"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::vector<CControlItem*> added;
+        for (const char* name : c.extraColumns) {
+            auto* column = new CControlItem;
+            column->name = name;
+            list->AddChild(column);
+            added.push_back(column);
+        }
+        login->companyBusinessType = c.business;
+        login->fleetId = "31";
+        login->newWaybillMark = true;
+        CAPPParamItem params;
+        page->AddQueryType(&params);
+        EXPECT_EQ(params.GetChildValue("rz_query_type"), c.expected);
+        EXPECT_EQ(params.FindChild("rz_query_type") != nullptr, *c.expected != '\0');
+        EXPECT_EQ(params.GetChildValue("site_type"), "origin");
+        EXPECT_EQ(params.GetChildValue("fleet_id"), "31");
+        EXPECT_FALSE(login->newWaybillMark); // a list query acknowledges the notice
+        for (CControlItem* column : added) {
+            list->RemoveChild(column);
+            delete column;
+        }
+    }
+    login->fleetId = "0";
+    CAPPParamItem params;
+    page->AddQueryType(&params);
+    EXPECT_EQ(params.FindChild("fleet_id"), nullptr);
+    for (CControlItem* column : kept)
+        list->AddChild(column);
+    page->DestroyWindow();
+}
+
+TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCopiedPaging)
+{
+    auto page = OpenWaybillPage();
+    CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    auto* column = new CControlItem;
+    column->name = "t_number";
+    list->AddChild(column);
+    page->OnQuery(0, 0); // the remembered query now carries a query type
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() >= 2; }, 5000));
+    platform::test::PumpUntil([] { return false; }, 100);
+    RecordOf(*page, "HZ2612170001")->SetValue("consignee_name", "old");
+    const size_t before = fake.CallsTo("/api/queryRZSOrder").size();
+
+    CAPPParamItem event;
+    event.AddArray("items")->AddObject("item")->AddChild("id", "71001");
+    page->DeliverDataEvent("rz_transport_order", 2, &event);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() > before; }, 5000));
+    const std::string json = fake.CallsTo("/api/queryRZSOrder").back().json;
+    EXPECT_EQ(Occurrences(json, "\"rz_query_type\""), 1u);
+    EXPECT_LE(Occurrences(json, "\"offset\""), 1u);
+    EXPECT_LE(Occurrences(json, "\"rows\""), 1u);
+    CAPPParamItem params;
+    (void)ParseJsonText(&params, json.c_str(), static_cast<int>(json.size()));
+    EXPECT_EQ(params.GetChildValue("transport_order_id"), "71001");
+    EXPECT_NE(params.GetChildValue("rz_query_type").find("|transport"), std::string::npos);
+    // The two waybills of that transport are refreshed in place; the list keeps its rows.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return RecordOf(*page, "HZ2612170001")->GetValue("consignee_name") != "old"; }, 5000));
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 12);
+
+    // Ids that are not positive whole numbers send nothing.
+    const size_t after = fake.CallsTo("/api/queryRZSOrder").size();
+    for (const char* id : {"", "0", "7x"}) {
+        CAPPParamItem bad;
+        bad.AddArray("items")->AddObject("item")->AddChild("id", id);
+        page->DeliverDataEvent("rz_drayage_order", 2, &bad);
+    }
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZSOrder").size(), after);
+    page->DestroyWindow();
+}
+
+TEST_F(WaybillPageTest, NewWaybillNoticeBlinksUntilAListQuery)
+{
+    auto first = OpenWaybillPage();
+    auto second = OpenWaybillPage();
+    const auto label = [](CRZTMSShippingOrderMgSubDlg& page) {
+        return page.FindItem("new_order_notify")->value.str();
+    };
+    const std::string notice = platform::GbkToUtf8String("新订单");
+    login->newWaybillMark = true;
+    std::vector<std::string> shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        first->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+        shown.push_back(label(*first));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{notice, "", notice, ""}));
+    // One blink state for the program: a tick of the other page moves it too.
+    second->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+    EXPECT_EQ(label(*second), notice);
+    first->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+    EXPECT_EQ(label(*first), "");
+    second->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+
+    // A query on either page acknowledges it; both labels go blank on their next tick.
+    second->OnQuery(0, 0);
+    EXPECT_FALSE(login->newWaybillMark);
+    first->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+    second->SendMessage(WM_TIMER, CRZTMSShippingOrderMgSubDlg::kNoticeTimer, 0);
+    EXPECT_EQ(label(*first), "");
+    EXPECT_EQ(label(*second), "");
+    first->DestroyWindow();
+    second->DestroyWindow();
+}
+
+TEST_F(WaybillPageTest, MarkedRowsWinOverTickedRowsInTheirColours)
+{
+    auto page = OpenWaybillPage();
+    Tick(*page, {"HZ2612170010", "HZ2612170001"});
+    const auto colours = [&](const char* number) {
+        RowInfo* row = Grid(*page)->FindRow(RowOf(*page, number));
+        return std::pair<COLORREF, COLORREF>(row->Cell(1)->m_textColor, row->Cell(1)->m_bkColor);
+    };
+    EXPECT_EQ(colours("HZ2612170010"), std::make_pair(RGB(55, 255, 255), RGB(200, 0, 0)));
+    EXPECT_EQ(colours("HZ2612170001"), std::make_pair(RGB(10, 10, 10), RGB(192, 255, 192)));
+    EXPECT_NE(colours("HZ2612170002").second, RGB(192, 255, 192));
+    page->DestroyWindow();
+}
+
+TEST_F(WaybillPageTest, SelectingAllColoursTheRowsAndUpdatesTheButtons)
+{
+    env.Grant("rz_s_order_delete");
+    auto page = OpenWaybillPage();
+    MakeCurrent(*page, "HZ2612170001");
+    EXPECT_FALSE(IsEnabled(*page, 1903));
+    CMyListCtrl* grid = Grid(*page);
+    const int listId = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->id;
+    grid->CheckColumn(0, 1);
+    page->OnListCheckAll(static_cast<WPARAM>(listId), 0);
+    const auto background = [&](const char* number) {
+        return grid->FindRow(RowOf(*page, number))->Cell(1)->m_bkColor;
+    };
+    EXPECT_EQ(background("HZ2612170001"), RGB(192, 255, 192));
+    EXPECT_EQ(background("HZ2612170010"), RGB(200, 0, 0));
+    EXPECT_TRUE(IsEnabled(*page, 1903)); // the invalidated waybill is among the shown rows
+    // Unticking all brings the state colours back.
+    grid->CheckColumn(0, 0);
+    page->OnListCheckAll(static_cast<WPARAM>(listId), 0);
+    EXPECT_NE(background("HZ2612170001"), RGB(192, 255, 192));
+    EXPECT_EQ(background("HZ2612170010"), RGB(200, 0, 0));
+    page->DestroyWindow();
+}
+
+// The program's own item windows, so that the picture shows the page as users see it.
+void MakeProgramControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    item_windows::CreateControls(item, &dialog, mode);
+}
+
+TEST_F(WaybillPageTest, PictureShowsQueryBarToolbarAndRows)
+{
+    for (const char* right :
+         {"rz_s_order_new", "rz_s_order_invalid", "rz_s_order_delete", "rz_transport_order_new",
+          "rz_transfer_order_out", "rz_drayage_order_new", "rz_s_order_state_set"})
+        env.Grant(right);
+    testWindows.makeControls = &MakeProgramControls;
+    auto page = OpenWaybillPage();
+    Tick(*page, {"HZ2612170002", "HZ2612170005"});
+    MakeCurrent(*page, "HZ2612170003");
+    platform::test::PumpUntil([] { return false; }, 100);
+    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+    if (const char* keep = std::getenv("TAVO_KEEP_WAYBILL_PNG"))
+        (void)shot.SavePng(keep);
+    ASSERT_EQ(shot.width, 1180);
+    const COLORREF background = shot.Pixel(1175, 615);
+    // The query bar, the toolbar row and the rows each draw something of their own.
+    EXPECT_GT(shot.CountDifferent(CRect(10, 8, 700, 40), background), 300);
+    EXPECT_GT(shot.CountDifferent(CRect(10, 53, 900, 81), background), 300);
+    EXPECT_GT(shot.CountDifferent(CRect(10, 90, 1100, 380), background), 3000);
+    // The ticked rows show the checked colour.
+    const CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    int green = 0;
+    for (int y = list->value_rc.top; y < list->value_rc.top + 330; ++y) {
+        const COLORREF c = shot.Pixel(list->value_rc.left + 950, y);
+        green += GetGValue(c) > GetRValue(c) + 30 && GetGValue(c) > GetBValue(c) + 30 ? 1 : 0;
+    }
+    EXPECT_GT(green, 10);
+    page->DestroyWindow();
+}
+
+} // namespace
