@@ -166,6 +166,8 @@ void BM_EndToEnd_Tavo(benchmark::State& state)
     CHTTPClient client;
     client.m_largeBody = 1; // as the program's agent for list downloads
     std::unique_ptr<CAPPParamItem> reply;
+    // One reply untimed first on both sides: the first use is what the cold benchmarks measure.
+    (void)ShowReply(client, url, side.m_grid, reply);
     for (auto _ : state) {
         state.PauseTiming();
         reply.reset();
@@ -254,6 +256,7 @@ void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
     std::string body;
     CURL* curl = OpenCurl(url, body);
     nlohmann::json reply;
+    (void)ShowReplyQt(curl, body, page, reply);
     for (auto _ : state) {
         state.PauseTiming();
         reply = nlohmann::json();

@@ -404,7 +404,10 @@ void FillGrid(benchmark::State& state, void (GridSide::*fill)(const Texts&))
         Grid().Clear();
         state.ResumeTiming();
         (Grid().*fill)(texts);
+        // What the fill asked to be painted is painted outside the timed region, on both sides.
+        state.PauseTiming();
         platform::test::ProcessEvents();
+        state.ResumeTiming();
     }
     Grid().Clear();
     g_gridRows = 0;
@@ -421,8 +424,8 @@ void BM_GridFillCold(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
         side->Fill(texts);
-        platform::test::ProcessEvents();
         state.PauseTiming();
+        platform::test::ProcessEvents();
         side.reset();
         state.ResumeTiming();
     }
@@ -436,8 +439,8 @@ void BM_QtFillCold(benchmark::State& state)
         auto side = std::make_unique<QtSide>();
         state.ResumeTiming();
         side->m_model.Fill(texts);
-        QCoreApplication::processEvents();
         state.PauseTiming();
+        QCoreApplication::processEvents();
         side.reset();
         state.ResumeTiming();
     }
@@ -464,7 +467,9 @@ void BM_QtFill(benchmark::State& state)
         Qt().m_model.Clear();
         state.ResumeTiming();
         Qt().m_model.Fill(texts);
+        state.PauseTiming();
         QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     Qt().m_model.Clear();
     g_qtRows = 0;

@@ -144,7 +144,9 @@ std::vector<std::unique_ptr<CAPPParamItem>> WaybillNodes(int count = kRows)
     return nodes;
 }
 
-void StoreWaybills(CLogisticsDB& db, std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+// Not inlined, so that an instruction count can be limited to it (callgrind --toggle-collect).
+[[gnu::noinline]] void StoreWaybills(CLogisticsDB& db,
+                                     std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
 {
     (void)db.BeginExclusive();
     for (auto& node : nodes)
@@ -164,9 +166,9 @@ void BM_WaybillWrite_Store(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The raw side's timed work, a function of its own as StoreWaybills is, so that an instruction
-// count can be limited to either (callgrind --toggle-collect).
-void RawWriteWaybills(sqlite3* db, const std::string& insert, std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+// The raw side's timed work, a function of its own as StoreWaybills is.
+[[gnu::noinline]] void RawWriteWaybills(sqlite3* db, const std::string& insert,
+                                        std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
 {
     const WaybillBinding binding;
     sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
