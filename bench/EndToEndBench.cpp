@@ -130,40 +130,81 @@ class PlainModel : public QAbstractTableModel
     std::vector<std::vector<QString>> m_rows;
 };
 
+// One reply into the grid: read, parsed into a tree, filled through the bulk row path and shown.
+// The reply tree is kept, so that its teardown falls outside the timed region, as the Qt side's
+// document does.
+bool ShowReply(CHTTPClient& client, const std::string& url, CMyListCtrl& grid, std::unique_ptr<CAPPParamItem>& reply)
+{
+    if (client.Open(url) != 0 || client.Request("GET", {}, "application/json", "", "") != 0)
+        return false;
+    reply = std::make_unique<CAPPParamItem>();
+    if (ParseJsonText(reply.get(), client.GetIncoming()->GetBody(), 0) == nullptr)
+        return false;
+    grid.BeginUpdate();
+    grid.DeleteAllItems(1);
+    CGridRowAppender appender(grid);
+    const CAPPParamItem* items = reply->FindChild("items");
+    for (const auto& item : items->children) {
+        appender.AddRow();
+        for (int c = 0; c < kColumns; ++c) {
+            const CAPPParamItem* field = item->FindChild(kFields[c]);
+            if (field != nullptr)
+                appender.SetText(c + 1, CString(platform::Utf8ToGbkString(field->value)));
+        }
+    }
+    grid.EndUpdate();
+    platform::test::ProcessEvents();
+    return true;
+}
+
 void BM_EndToEnd_Tavo(benchmark::State& state)
 {
     LogThreshold = 0;
-    static GridSide side;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static GridSide& side = *new GridSide;
     const std::string url = Server().Url("/api/queryShippingOrder");
     CHTTPClient client;
     client.m_largeBody = 1; // as the program's agent for list downloads
-    size_t rows = 0;
+    std::unique_ptr<CAPPParamItem> reply;
+    // One reply untimed first on both sides: the first use is what the cold benchmarks measure.
+    (void)ShowReply(client, url, side.m_grid, reply);
     for (auto _ : state) {
-        if (client.Open(url) != 0 || client.Request("GET", {}, "application/json", "", "") != 0) {
+        state.PauseTiming();
+        reply.reset();
+        state.ResumeTiming();
+        if (!ShowReply(client, url, side.m_grid, reply)) {
             state.SkipWithError("request failed");
             break;
         }
-        CAPPParamItem reply;
-        if (ParseJsonText(&reply, client.GetIncoming()->GetBody(), 0) == nullptr) {
-            state.SkipWithError("reply rejected");
+    }
+    state.counters["rows"] = static_cast<double>(side.m_grid.GetItemCount());
+}
+
+// A page opened for its first reply: a fresh grid, client and tree for every iteration, made
+// and destroyed outside the timed region.
+void BM_EndToEndCold_Tavo(benchmark::State& state)
+{
+    LogThreshold = 0;
+    const std::string url = Server().Url("/api/queryShippingOrder");
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto side = std::make_unique<GridSide>();
+        auto client = std::make_unique<CHTTPClient>();
+        client->m_largeBody = 1;
+        std::unique_ptr<CAPPParamItem> reply;
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+        if (!ShowReply(*client, url, side->m_grid, reply)) {
+            state.SkipWithError("request failed");
             break;
         }
-        CMyListCtrl& grid = side.m_grid;
-        grid.BeginUpdate();
-        grid.DeleteAllItems(1);
-        CGridRowAppender appender(grid);
-        const CAPPParamItem* items = reply.FindChild("items");
-        for (const auto& item : items->children) {
-            appender.AddRow();
-            for (int c = 0; c < kColumns; ++c) {
-                const CAPPParamItem* field = item->FindChild(kFields[c]);
-                if (field != nullptr)
-                    appender.SetText(c + 1, CString(platform::Utf8ToGbkString(field->value)));
-            }
-        }
-        grid.EndUpdate();
-        platform::test::ProcessEvents();
-        rows = static_cast<size_t>(grid.GetItemCount());
+        state.PauseTiming();
+        rows = static_cast<size_t>(side->m_grid.GetItemCount());
+        reply.reset();
+        client.reset();
+        side.reset();
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -174,33 +215,85 @@ size_t Collect(char* data, size_t size, size_t count, void* out)
     return size * count;
 }
 
-void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
+// The peer's page: a plain model under a table view.
+struct QtPage {
+    QtPage()
+    {
+        view.setModel(&model);
+        view.resize(1600, 900);
+        view.show();
+    }
+    // The application comes before the view, so that this side also runs on its own.
+    bool application = (platform::test::EnsureApplication(), true);
+    PlainModel model;
+    QTableView view;
+};
+
+bool ShowReplyQt(CURL* curl, std::string& body, QtPage& page, nlohmann::json& reply)
 {
-    platform::test::EnsureApplication();
-    static PlainModel model;
-    static QTableView view;
-    view.setModel(&model);
-    view.resize(1600, 900);
-    view.show();
-    const std::string url = Server().Url("/api/queryShippingOrder");
+    body.clear();
+    if (curl_easy_perform(curl) != CURLE_OK)
+        return false;
+    reply = nlohmann::json::parse(body);
+    page.model.Fill(reply.at("items"));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+CURL* OpenCurl(const std::string& url, std::string& body)
+{
     CURL* curl = curl_easy_init();
-    std::string body;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    size_t rows = 0;
+    return curl;
+}
+
+void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
+{
+    static QtPage& page = *new QtPage; // kept to the end of the process, as above
+    const std::string url = Server().Url("/api/queryShippingOrder");
+    std::string body;
+    CURL* curl = OpenCurl(url, body);
+    nlohmann::json reply;
+    (void)ShowReplyQt(curl, body, page, reply);
     for (auto _ : state) {
-        body.clear();
-        if (curl_easy_perform(curl) != CURLE_OK) {
+        state.PauseTiming();
+        reply = nlohmann::json();
+        state.ResumeTiming();
+        if (!ShowReplyQt(curl, body, page, reply)) {
             state.SkipWithError("request failed");
             break;
         }
-        const nlohmann::json reply = nlohmann::json::parse(body);
-        model.Fill(reply.at("items"));
-        QCoreApplication::processEvents();
-        rows = static_cast<size_t>(model.rowCount());
     }
     curl_easy_cleanup(curl);
+    state.counters["rows"] = static_cast<double>(page.model.rowCount());
+}
+
+void BM_EndToEndCold_CurlNlohmannQt(benchmark::State& state)
+{
+    const std::string url = Server().Url("/api/queryShippingOrder");
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<QtPage>();
+        auto body = std::make_unique<std::string>();
+        CURL* curl = OpenCurl(url, *body);
+        nlohmann::json reply;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const bool shown = ShowReplyQt(curl, *body, *page, reply);
+        state.PauseTiming();
+        rows = static_cast<size_t>(page->model.rowCount());
+        reply = nlohmann::json();
+        curl_easy_cleanup(curl);
+        page.reset();
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("request failed");
+            break;
+        }
+    }
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -208,3 +301,12 @@ void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
 
 BENCHMARK(BM_EndToEnd_Tavo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EndToEnd_CurlNlohmannQt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EndToEndCold_Tavo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_EndToEndCold_CurlNlohmannQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// The first reply of a process: run each alone, in a fresh process (--benchmark_filter).
+BENCHMARK(BM_EndToEndCold_Tavo)->Name("BM_EndToEndFirst_Tavo")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EndToEndCold_CurlNlohmannQt)
+    ->Name("BM_EndToEndFirst_CurlNlohmannQt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);

@@ -209,6 +209,129 @@ void DoubleFreightByBusinessType(const CAPPParamItem& rates, const Item& item, C
     }
 }
 
+// ---- The same computation as a plain double loop ----------------------------------------------
+// The quotation is read into flat records once; each item then runs a loop over numbers, the way
+// a program without a rate tree would price it, and writes the same texts.
+
+enum class PriceKind { Weight, Volumetric, Piece, Volume };
+enum class RangeOp { None, Lt, Gt, To };
+
+struct PlainRate {
+    PriceKind kind = PriceKind::Weight;
+    std::string unit; // the rate's unit, for kg read through ToValueUnit
+    double vk = 0;
+    double startingPrice = 0;
+    double startingValue = 0;
+    bool hasPrice = false;
+    std::string priceText;
+    double price = 0;
+    RangeOp op = RangeOp::None;
+    double begin = 0;
+    double end = 0;
+    bool stepFee = false;
+};
+
+struct PlainGroup {
+    std::string businessType;
+    std::vector<PlainRate> rates; // the first of each kind only, as the tree walk takes them
+};
+
+std::vector<PlainGroup> PlainQuotation(const CAPPParamItem& tree)
+{
+    std::vector<PlainGroup> groups;
+    std::vector<std::set<std::string>> kinds;
+    for (const auto& record : tree.children) {
+        const std::string business = GetParamValue(record.get(), "business_type");
+        const std::string type = GetParamValue(record.get(), "price_type");
+        const std::string unit = GetParamValue(record.get(), "value_unit");
+        if (business.empty())
+            continue;
+        size_t g = 0;
+        while (g < groups.size() && groups[g].businessType != business)
+            ++g;
+        if (g == groups.size()) {
+            groups.push_back({business, {}});
+            kinds.emplace_back();
+        }
+        if (type.empty() || unit.empty())
+            continue;
+        PlainRate rate;
+        rate.kind = type == "weight" ? PriceKind::Weight
+                    : type == "f_weight" ? PriceKind::Volumetric
+                    : type == "piece" ? PriceKind::Piece
+                                      : PriceKind::Volume;
+        rate.unit = unit;
+        rate.vk = Number(record.get(), "vk");
+        rate.startingPrice = Number(record.get(), "starting_price");
+        rate.startingValue = Number(record.get(), "starting_value");
+        rate.priceText = GetParamValue(record.get(), "price");
+        rate.hasPrice = !rate.priceText.empty();
+        rate.price = Number(record.get(), "price");
+        const std::string op = GetParamValue(record.get(), "range_op_type");
+        rate.op = op == "lt" ? RangeOp::Lt : op == "gt" ? RangeOp::Gt : op == "to" ? RangeOp::To : RangeOp::None;
+        rate.begin = Number(record.get(), "begin_range");
+        rate.end = Number(record.get(), "end_range");
+        rate.stepFee = GetParamValue(record.get(), "is_step_fee") == "1";
+        groups[g].rates.push_back(rate);
+    }
+    return groups;
+}
+
+void PlainFreight(const std::vector<PlainGroup>& groups, const Item& item, CAPPParamItem& result)
+{
+    const double pieces = std::atof(item.pieces.c_str());
+    const double weight = std::atof(item.weight.c_str());
+    const double volume = std::atof(item.volume.c_str());
+    static const char* const kKindNames[] = {"weight", "volume_k", "piece", "volume"};
+    for (const PlainGroup& group : groups) {
+        double fees[4] = {0, 0, 0, 0};
+        const PlainRate* priceOf[4] = {nullptr, nullptr, nullptr, nullptr};
+        bool priced[4] = {false, false, false, false};
+        for (const PlainRate& rate : group.rates) {
+            const int k = static_cast<int>(rate.kind);
+            if (priced[k])
+                continue;
+            double q = rate.kind == PriceKind::Piece    ? pieces
+                       : rate.kind == PriceKind::Volume ? volume
+                                                        : ToValueUnit(weight, rate.unit);
+            if (rate.kind == PriceKind::Volumetric)
+                q = std::max(q, ToValueUnit(volume * rate.vk, rate.unit));
+            if (q < rate.startingValue) {
+                fees[k] = rate.startingPrice;
+                priceOf[k] = nullptr;
+                priced[k] = true;
+                continue;
+            }
+            const bool inRange = (rate.op == RangeOp::Lt && q < rate.begin) ||
+                                 (rate.op == RangeOp::Gt && q >= rate.begin) ||
+                                 (rate.op == RangeOp::To && q >= rate.begin && q < rate.end);
+            if (!inRange && !(rate.hasPrice && rate.op == RangeOp::None))
+                continue;
+            const double fee = rate.stepFee ? rate.price : q * rate.price;
+            const bool starting = rate.kind == PriceKind::Piece ? fee <= rate.startingPrice : fee < rate.startingPrice;
+            fees[k] = starting ? rate.startingPrice : fee;
+            priceOf[k] = starting ? nullptr : &rate;
+            priced[k] = true;
+        }
+        int best = 0;
+        for (int k = 1; k < 4; ++k) {
+            if (fees[k] > fees[best])
+                best = k;
+        }
+        const std::string freight = DoubleText(fees[best], kFeeDecimals);
+        if (group.businessType != "freight") {
+            result.SetChildValue(group.businessType, freight);
+        } else if (fees[best] >= 0.005) {
+            const PlainRate* rate = priceOf[best];
+            result.SetChildValue("price_type", kKindNames[best]);
+            result.SetChildValue("price", rate == nullptr ? std::string()
+                                          : rate->kind == PriceKind::Piece ? rate->priceText
+                                                                           : DoubleText(rate->price, kPriceDecimals + 6));
+            result.SetChildValue("freight", freight);
+        }
+    }
+}
+
 // ---- The decimal reference in big integers -----------------------------------------------------
 
 // value / 10^n rounded half up (the values here are not negative).
@@ -272,11 +395,13 @@ std::pair<std::string, std::string> ReferenceFees(const Item& item)
 struct Exactness {
     int engineMismatches = 0;
     int doubleOffByACent = 0;
+    int loopDiffers = 0; // texts where the plain loop and the double tree walk differ
 };
 
 Exactness CheckExactness()
 {
     const auto rates = Quotation();
+    const std::vector<PlainGroup> plainRates = PlainQuotation(*rates);
     Exactness counts;
     for (const Item& item : Items()) {
         const auto [freight, loading] = ReferenceFees(item);
@@ -288,6 +413,12 @@ Exactness CheckExactness()
             ++counts.engineMismatches;
         CAPPParamItem plain;
         DoubleFreightByBusinessType(*rates, item, plain);
+        CAPPParamItem loop;
+        PlainFreight(plainRates, item, loop);
+        for (const char* key : {"price_type", "price", "freight", "loading_fee"}) {
+            if (GetParamValue(&loop, key) != GetParamValue(&plain, key))
+                ++counts.loopDiffers;
+        }
         const double off = std::atof(GetParamValue(&plain, "freight").c_str()) - std::atof(freight.c_str());
         if (off >= 0.00999 || off <= -0.00999)
             ++counts.doubleOffByACent;
@@ -327,6 +458,24 @@ void BM_Freight_Double(benchmark::State& state)
 }
 BENCHMARK(BM_Freight_Double)->Unit(benchmark::kMillisecond);
 
+// The peer without a tree: the quotation read into flat records once, each item a loop of
+// doubles.
+void BM_Freight_PlainLoop(benchmark::State& state)
+{
+    const auto rates = Quotation();
+    const std::vector<PlainGroup> groups = PlainQuotation(*rates);
+    const std::vector<Item>& items = Items();
+    for (auto _ : state) {
+        for (const Item& item : items) {
+            CAPPParamItem result;
+            PlainFreight(groups, item, result);
+            benchmark::DoNotOptimize(result.children.data());
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kItems);
+}
+BENCHMARK(BM_Freight_PlainLoop)->Unit(benchmark::kMillisecond);
+
 class CRatioReporter : public benchmark::ConsoleReporter
 {
   public:
@@ -340,11 +489,15 @@ class CRatioReporter : public benchmark::ConsoleReporter
     {
         const auto exact = m_times.find("BM_Freight_Exact");
         const auto plain = m_times.find("BM_Freight_Double");
+        const auto loop = m_times.find("BM_Freight_PlainLoop");
         if (exact == m_times.end() || plain == m_times.end() || plain->second <= 0)
             return;
         std::printf("per item: exact %.3f us, double %.3f us; exact/double %.2fx\n",
                     exact->second * 1000 / kItems, plain->second * 1000 / kItems,
                     exact->second / plain->second);
+        if (loop != m_times.end() && loop->second > 0)
+            std::printf("per item: plain double loop %.3f us; exact/loop %.2fx\n", loop->second * 1000 / kItems,
+                        exact->second / loop->second);
     }
 
   private:
@@ -357,8 +510,8 @@ int main(int argc, char** argv)
 {
     const Exactness counts = CheckExactness();
     std::printf("%d items: %d exact results differ from the big-integer reference; the double "
-                "version is off by a cent or more on %d\n",
-                kItems, counts.engineMismatches, counts.doubleOffByACent);
+                "version is off by a cent or more on %d; the plain loop differs from it in %d texts\n",
+                kItems, counts.engineMismatches, counts.doubleOffByACent, counts.loopDiffers);
     benchmark::Initialize(&argc, argv);
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

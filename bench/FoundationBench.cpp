@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>
+#include <unicode/ucnv.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <nlohmann/json.hpp>
@@ -23,36 +24,48 @@
 namespace
 {
 
-// A list reply as the server sends it: code, message, paging and about 10 MB of records.
+// A list reply as the server sends it: code, message, paging and about `bytes` of records.
+std::string MakeReplyText(size_t bytes)
+{
+    const std::string city = reinterpret_cast<const char*>(u8"上海市浦东新区");
+    const std::string goods = reinterpret_cast<const char*>(u8R"(电子配件\/易碎 \"小心\")");
+    std::string s =
+        R"({"code":"0","msg":"","offset":0,"rows":20,"sum":{"total_fee":"1234.5"},"items":[)";
+    // Sized once, so that building the text leaves no peak of its own in the resident size.
+    s.reserve(bytes + 1024);
+    for (int i = 0; s.size() < bytes; ++i) {
+        if (i > 0)
+            s += ',';
+        char record[1024];
+        std::snprintf(
+            record, sizeof record,
+            R"({"id":%d,"order_no":"SO2024%08d","consignor":"%s","consignee":"%s %d",)"
+            R"("goods_name":"%s","pieces":%d,"weight":"%d.%03d","volume":%d.%02d,)"
+            R"("fee":"%d.50","is_verified":%s,"remark":null,"created_time":)"
+            R"("2024-03-%02d 10:%02d:00","state":"waiting","tags":["a","b"],)"
+            R"("route":{"from":"%s","to":"WH-%d"}})",
+            i, i, city.c_str(), city.c_str(), i % 97, goods.c_str(), i % 50, i % 1000, i % 1000,
+            i % 30, i % 100, i * 3, i % 2 ? "true" : "false", i % 28 + 1, i % 60, city.c_str(),
+            i % 17);
+        s += record;
+    }
+    s += "]}";
+    return s;
+}
+
+// The reply of about that many megabytes, made once.
+const std::string& ReplyTextOf(int megabytes)
+{
+    static std::map<int, std::string> texts;
+    auto found = texts.find(megabytes);
+    if (found == texts.end())
+        found = texts.emplace(megabytes, MakeReplyText(static_cast<size_t>(megabytes) << 20)).first;
+    return found->second;
+}
+
 const std::string& ReplyText()
 {
-    static const std::string text = [] {
-        const std::string city = reinterpret_cast<const char*>(u8"上海市浦东新区");
-        const std::string goods = reinterpret_cast<const char*>(u8R"(电子配件\/易碎 \"小心\")");
-        std::string s =
-            R"({"code":"0","msg":"","offset":0,"rows":20,"sum":{"total_fee":"1234.5"},"items":[)";
-        // Sized once, so that building the text leaves no peak of its own in the resident size.
-        s.reserve(10 * 1024 * 1024 + 1024);
-        for (int i = 0; s.size() < 10 * 1024 * 1024; ++i) {
-            if (i > 0)
-                s += ',';
-            char record[1024];
-            std::snprintf(
-                record, sizeof record,
-                R"({"id":%d,"order_no":"SO2024%08d","consignor":"%s","consignee":"%s %d",)"
-                R"("goods_name":"%s","pieces":%d,"weight":"%d.%03d","volume":%d.%02d,)"
-                R"("fee":"%d.50","is_verified":%s,"remark":null,"created_time":)"
-                R"("2024-03-%02d 10:%02d:00","state":"waiting","tags":["a","b"],)"
-                R"("route":{"from":"%s","to":"WH-%d"}})",
-                i, i, city.c_str(), city.c_str(), i % 97, goods.c_str(), i % 50, i % 1000, i % 1000,
-                i % 30, i % 100, i * 3, i % 2 ? "true" : "false", i % 28 + 1, i % 60, city.c_str(),
-                i % 17);
-            s += record;
-        }
-        s += "]}";
-        return s;
-    }();
-    return text;
+    return ReplyTextOf(10);
 }
 
 void SetBytes(benchmark::State& state, size_t bytes)
@@ -100,6 +113,29 @@ void BM_JsonRead_Tavo(benchmark::State& state)
 void BM_JsonRead_Nlohmann(benchmark::State& state)
 {
     const std::string& text = ReplyText();
+    for (auto _ : state) {
+        nlohmann::json tree = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(tree.size());
+    }
+    SetBytes(state, text.size());
+}
+
+// Reading grows with the reply: range(0) megabytes.
+void BM_JsonReadGrowth_Tavo(benchmark::State& state)
+{
+    const std::string& text = ReplyTextOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CAPPParamItem tree;
+        if (ParseJsonText(&tree, text.c_str(), static_cast<int>(text.size())) == nullptr)
+            state.SkipWithError("rejected");
+        benchmark::DoNotOptimize(tree.children.data());
+    }
+    SetBytes(state, text.size());
+}
+
+void BM_JsonReadGrowth_Nlohmann(benchmark::State& state)
+{
+    const std::string& text = ReplyTextOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         nlohmann::json tree = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(tree.size());
@@ -388,6 +424,39 @@ void BM_GbkToUtf8_Iconv(benchmark::State& state)
     SetBytes(state, gbk.size());
 }
 
+// ICU's converters: a second, independent converter (iconv is what the layer itself calls).
+std::string IcuConvert(const char* to, const char* from, const std::string& in)
+{
+    std::string out(in.size() * 2 + 16, '\0');
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t length = ucnv_convert(to, from, out.data(), static_cast<int32_t>(out.size()), in.data(),
+                                        static_cast<int32_t>(in.size()), &error);
+    if (U_FAILURE(error))
+        return {};
+    out.resize(static_cast<size_t>(length));
+    return out;
+}
+
+void BM_Utf8ToGbk_Icu(benchmark::State& state)
+{
+    const std::string& text = Utf8Text();
+    if (IcuConvert("GBK", "UTF-8", text) != platform::Utf8ToGbkString(text))
+        state.SkipWithError("the two conversions differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IcuConvert("GBK", "UTF-8", text).data());
+    SetBytes(state, text.size());
+}
+
+void BM_GbkToUtf8_Icu(benchmark::State& state)
+{
+    const std::string gbk = platform::Utf8ToGbkString(Utf8Text());
+    if (IcuConvert("UTF-8", "GBK", gbk) != Utf8Text())
+        state.SkipWithError("the conversion does not give the text back");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IcuConvert("UTF-8", "GBK", gbk).data());
+    SetBytes(state, gbk.size());
+}
+
 BENCHMARK(BM_JsonRead_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonRead_Nlohmann)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite_Tavo)->Unit(benchmark::kMillisecond);
@@ -402,6 +471,10 @@ BENCHMARK(BM_Utf8ToGbk_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8ToGbk_Iconv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GbkToUtf8_Tavo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GbkToUtf8_Iconv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonReadGrowth_Tavo)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonReadGrowth_Nlohmann)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8ToGbk_Icu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GbkToUtf8_Icu)->Unit(benchmark::kMillisecond);
 
 // Keeps the time per iteration of every run, so the ratios can be printed after the table.
 class CRatioReporter : public benchmark::ConsoleReporter
@@ -432,6 +505,8 @@ class CRatioReporter : public benchmark::ConsoleReporter
             {"BM_Md5_Tavo", "BM_Md5_Reference"},
             {"BM_Utf8ToGbk_Tavo", "BM_Utf8ToGbk_Iconv"},
             {"BM_GbkToUtf8_Tavo", "BM_GbkToUtf8_Iconv"},
+            {"BM_Utf8ToGbk_Tavo", "BM_Utf8ToGbk_Icu"},
+            {"BM_GbkToUtf8_Tavo", "BM_GbkToUtf8_Icu"},
         };
         for (const auto& pair : kPairs) {
             const auto ours = times.find(pair[0]);

@@ -39,46 +39,129 @@ constexpr int kTextColumn = 5;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
 
-// The same cell texts for both sides as bytes, the way a reply hands them over: GBK for the
-// grid, UTF-8 for Qt, which makes its QStrings from them while it fills.
-struct Texts {
-    std::vector<std::vector<CString>> gbk;
-    std::vector<std::vector<std::string>> utf8;
-};
+// The texts of a list page as the sample data has them: waybill numbers, times, money, company
+// and contact names, phone numbers, goods and states, and ten address columns of 24 to 60 GBK
+// bytes. The same cell texts go to both sides as bytes, the way a reply hands them over: GBK for
+// the grid, UTF-8 for Qt, which makes its QStrings from them while it fills. Rows repeat a sample
+// of kSampleRows, except the money and name columns, which sort and filter by their own texts.
+constexpr int kSampleRows = 1000;
+
+const char* const kProvinces[] = {"浙江省杭州市", "广东省深圳市", "江苏省苏州市", "上海市", "北京市",
+                                  "四川省成都市", "湖北省武汉市", "山东省青岛市"};
+const char* const kDistricts[] = {"西湖区", "南山区", "工业园区", "浦东新区", "朝阳区", "武侯区", "江汉区",
+                                  "黄岛区", "经济技术开发区"};
+const char* const kStreets[] = {"文三路", "科技园南路", "星湖街", "张江高科技园区碧波路", "建国路",
+                                "人民南路四段", "解放大道", "长江中路"};
+const char* const kBuildings[] = {"", "华星科技大厦", "", "国际物流中心", "金融港", "", "创业大厦"};
+const char* const kCompanies[] = {"华东物流有限公司", "深圳市顺达快运有限公司", "杭州恒通货运代理有限公司",
+                                  "成都天府商贸", "武汉长江仓储有限公司", "青岛海港国际货运"};
+const char* const kPeople[] = {"张伟", "李秀英", "王芳", "欧阳建国", "刘洋", "陈静"};
+const char* const kGoods[] = {"电子配件", "服装鞋帽", "五金工具", "日用百货", "机械设备零件"};
+const char* const kStates[] = {"已签收", "运输中", "现付", "到付", "送货", "自提"};
+
+template <size_t N>
+const char* Pick(const char* const (&list)[N], int key)
+{
+    return list[static_cast<size_t>(key) % N];
+}
 
 std::string CellText(int row, int column)
 {
-    char buffer[64];
+    char buffer[160];
+    const int key = row * 31 + column * 7;
     if (column == kMoneyColumn) {
         const int cents = (row * 7919 + 13) % 10000000;
         std::snprintf(buffer, sizeof buffer, "%d.%02d", cents / 100, cents % 100);
     } else if (column == kTextColumn) {
         std::snprintf(buffer, sizeof buffer, "客户%04d北京", (row * 31) % 9973);
+    } else if (column == 1) {
+        std::snprintf(buffer, sizeof buffer, "YD2024%08d", row);
+    } else if (column == 2) {
+        std::snprintf(buffer, sizeof buffer, "2024-%02d-%02d %02d:%02d:%02d", row % 12 + 1, row % 28 + 1,
+                      row % 24, row % 60, key % 60);
+    } else if (column == 4) {
+        std::snprintf(buffer, sizeof buffer, "%s", Pick(kCompanies, key));
+    } else if (column >= 6 && column <= 15) {
+        const char* building = Pick(kBuildings, key / 3);
+        if (*building != '\0')
+            std::snprintf(buffer, sizeof buffer, "%s%s%s%d号%s%d楼%d室", Pick(kProvinces, key),
+                          Pick(kDistricts, key / 5), Pick(kStreets, key / 7), key % 400 + 1, building,
+                          key % 30 + 1, key % 20 + 101);
+        else
+            std::snprintf(buffer, sizeof buffer, "%s%s%s%d号", Pick(kProvinces, key), Pick(kDistricts, key / 5),
+                          Pick(kStreets, key / 7), key % 400 + 1);
+    } else if (column == 16 || column == 17) {
+        std::snprintf(buffer, sizeof buffer, "13%d%08d", 5 + column % 4, (row * 7919 + column) % 100000000);
+    } else if (column >= 18 && column <= 21) {
+        std::snprintf(buffer, sizeof buffer, "%d.%02d", key % 3000, key % 100);
+    } else if (column == 22) {
+        std::snprintf(buffer, sizeof buffer, "%d", key % 200 + 1);
+    } else if (column == 23) {
+        std::snprintf(buffer, sizeof buffer, "%d.%03d", key % 5000, key % 1000);
+    } else if (column == 24 || column == 25) {
+        std::snprintf(buffer, sizeof buffer, "%s", Pick(kPeople, key));
+    } else if (column == 26) {
+        std::snprintf(buffer, sizeof buffer, "%s", Pick(kGoods, key));
     } else {
-        std::snprintf(buffer, sizeof buffer, "R%dC%d", row % 1000, column);
+        std::snprintf(buffer, sizeof buffer, "%s", Pick(kStates, key));
     }
     return platform::Utf8ToGbkString(buffer);
 }
 
-const Texts& TextsFor(int rows)
+class Texts
 {
-    static std::vector<std::pair<int, std::unique_ptr<Texts>>> cache;
-    for (const auto& entry : cache) {
-        if (entry.first == rows)
-            return *entry.second;
-    }
-    auto texts = std::make_unique<Texts>();
-    texts->gbk.resize(static_cast<size_t>(rows));
-    texts->utf8.resize(static_cast<size_t>(rows));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const std::string text = CellText(r, c);
-            texts->gbk[static_cast<size_t>(r)].emplace_back(text);
-            texts->utf8[static_cast<size_t>(r)].push_back(platform::GbkToUtf8String(text));
+  public:
+    explicit Texts(int rows) : m_rows(rows)
+    {
+        const int sample = std::min(rows, kSampleRows);
+        m_gbk.resize(static_cast<size_t>(sample));
+        m_utf8.resize(static_cast<size_t>(sample));
+        for (int r = 0; r < sample; ++r) {
+            for (int c = 0; c < kColumns; ++c)
+                Keep(m_gbk[static_cast<size_t>(r)], m_utf8[static_cast<size_t>(r)], CellText(r, c));
+        }
+        for (const int c : {kMoneyColumn, kTextColumn}) {
+            for (int r = 0; r < rows; ++r)
+                Keep(m_ownGbk[c == kTextColumn], m_ownUtf8[c == kTextColumn], CellText(r, c));
         }
     }
-    cache.emplace_back(rows, std::move(texts));
-    return *cache.back().second;
+    int Rows() const { return m_rows; }
+    const CString& Gbk(int row, int column) const
+    {
+        if (column == kMoneyColumn || column == kTextColumn)
+            return m_ownGbk[column == kTextColumn][static_cast<size_t>(row)];
+        return m_gbk[static_cast<size_t>(row % kSampleRows)][static_cast<size_t>(column)];
+    }
+    const std::string& Utf8(int row, int column) const
+    {
+        if (column == kMoneyColumn || column == kTextColumn)
+            return m_ownUtf8[column == kTextColumn][static_cast<size_t>(row)];
+        return m_utf8[static_cast<size_t>(row % kSampleRows)][static_cast<size_t>(column)];
+    }
+
+  private:
+    static void Keep(std::vector<CString>& gbk, std::vector<std::string>& utf8, const std::string& text)
+    {
+        gbk.emplace_back(text);
+        utf8.push_back(platform::GbkToUtf8String(text));
+    }
+
+    int m_rows;
+    std::vector<std::vector<CString>> m_gbk;
+    std::vector<std::vector<std::string>> m_utf8;
+    std::vector<CString> m_ownGbk[2];
+    std::vector<std::string> m_ownUtf8[2];
+};
+
+const Texts& TextsFor(int rows)
+{
+    static std::vector<std::unique_ptr<Texts>> cache;
+    for (const auto& texts : cache) {
+        if (texts->Rows() == rows)
+            return *texts;
+    }
+    cache.push_back(std::make_unique<Texts>(rows));
+    return *cache.back();
 }
 
 // ---- the grid side ----
@@ -123,10 +206,10 @@ class GridSide
     {
         m_grid.BeginUpdate();
         CGridRowAppender rows(m_grid);
-        for (const auto& row : texts.gbk) {
+        for (int r = 0; r < texts.Rows(); ++r) {
             rows.AddRow();
             for (int c = 1; c < kColumns; ++c)
-                rows.SetText(c, row[static_cast<size_t>(c)]);
+                rows.SetText(c, texts.Gbk(r, c));
         }
         m_grid.EndUpdate();
     }
@@ -134,10 +217,10 @@ class GridSide
     void FillByCell(const Texts& texts)
     {
         m_grid.BeginUpdate();
-        for (const auto& row : texts.gbk) {
+        for (int r = 0; r < texts.Rows(); ++r) {
             const int id = m_grid.InsertItem(-1, nullptr);
             for (int c = 1; c < kColumns; ++c)
-                m_grid.SetItemText(id, c, row[static_cast<size_t>(c)]);
+                m_grid.SetItemText(id, c, texts.Gbk(r, c));
         }
         m_grid.EndUpdate();
     }
@@ -152,7 +235,8 @@ class GridSide
 
 GridSide& Grid()
 {
-    static GridSide side;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static GridSide& side = *new GridSide;
     return side;
 }
 
@@ -238,13 +322,17 @@ class PlainModel : public QAbstractTableModel
     }
     void Fill(const Texts& texts)
     {
-        beginInsertRows(QModelIndex(), 0, static_cast<int>(texts.utf8.size()) - 1);
-        m_rows.reserve(texts.utf8.size());
-        for (const auto& row : texts.utf8) {
+        beginInsertRows(QModelIndex(), 0, texts.Rows() - 1);
+        m_rows.reserve(static_cast<size_t>(texts.Rows()));
+        for (int r = 0; r < texts.Rows(); ++r) {
             std::vector<QString> cells;
-            cells.reserve(row.size());
-            for (const std::string& text : row)
+            cells.reserve(kColumns);
+            // The first column is the grid's sequence column, which no text fills.
+            cells.emplace_back();
+            for (int c = 1; c < kColumns; ++c) {
+                const std::string& text = texts.Utf8(r, c);
                 cells.push_back(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            }
             m_rows.push_back(std::move(cells));
         }
         endInsertRows();
@@ -265,11 +353,11 @@ class QtSide
   public:
     QtSide()
     {
-        platform::test::EnsureApplication();
-        m_proxy.setSourceModel(&m_model);
         m_proxy.setFilterKeyColumn(kTextColumn);
         m_proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-        m_view.setModel(&m_proxy);
+        // The view shows the plain model; only filtering puts the proxy between them (a proxy
+        // attached to the model would follow every fill and clear).
+        m_view.setModel(&m_model);
         m_view.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 10));
         m_view.verticalHeader()->setDefaultSectionSize(24);
         m_view.verticalHeader()->hide();
@@ -280,6 +368,8 @@ class QtSide
         QCoreApplication::processEvents();
     }
 
+    // The application comes before the view, so that this side also runs on its own.
+    bool m_application = (platform::test::EnsureApplication(), true);
     PlainModel m_model;
     QSortFilterProxyModel m_proxy;
     QTableView m_view;
@@ -287,7 +377,7 @@ class QtSide
 
 QtSide& Qt()
 {
-    static QtSide side;
+    static QtSide& side = *new QtSide; // kept to the end of the process, as above
     return side;
 }
 
@@ -297,7 +387,6 @@ void QtLoaded(int rows)
         return;
     Qt().m_model.Clear();
     Qt().m_model.Fill(TextsFor(rows));
-    Qt().m_proxy.setFilterFixedString(QString());
     g_qtRows = rows;
 }
 
@@ -315,9 +404,46 @@ void FillGrid(benchmark::State& state, void (GridSide::*fill)(const Texts&))
         Grid().Clear();
         state.ResumeTiming();
         (Grid().*fill)(texts);
+        // What the fill asked to be painted is painted outside the timed region, on both sides.
+        state.PauseTiming();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
     }
     Grid().Clear();
     g_gridRows = 0;
+}
+
+// Into a grid made for the fill, as a page opened once meets it: fresh memory, no cells made.
+// Making and destroying the page is outside the timed region, on both sides.
+void BM_GridFillCold(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto side = std::make_unique<GridSide>();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+        side->Fill(texts);
+        state.PauseTiming();
+        platform::test::ProcessEvents();
+        side.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_QtFillCold(benchmark::State& state)
+{
+    const Texts& texts = TextsFor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto side = std::make_unique<QtSide>();
+        state.ResumeTiming();
+        side->m_model.Fill(texts);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        side.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_GridFill(benchmark::State& state)
@@ -341,7 +467,9 @@ void BM_QtFill(benchmark::State& state)
         Qt().m_model.Clear();
         state.ResumeTiming();
         Qt().m_model.Fill(texts);
+        state.PauseTiming();
         QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     Qt().m_model.Clear();
     g_qtRows = 0;
@@ -392,7 +520,7 @@ void BM_GridIterate(benchmark::State& state)
 void BM_QtIterate(benchmark::State& state)
 {
     QtLoaded(static_cast<int>(state.range(0)));
-    QAbstractItemModel& model = Qt().m_proxy;
+    QAbstractItemModel& model = Qt().m_model;
     for (auto _ : state) {
         size_t total = 0;
         const int count = model.rowCount();
@@ -467,13 +595,18 @@ void BM_QtFilterText(benchmark::State& state)
 {
     g_qtRows = -1;
     QtLoaded(static_cast<int>(state.range(0)));
+    QSortFilterProxyModel& proxy = Qt().m_proxy;
+    proxy.setSourceModel(&Qt().m_model);
+    Qt().m_view.setModel(&proxy);
     const QString needles[] = {QStringLiteral("0042"), QStringLiteral("12")};
     int i = 0;
     for (auto _ : state) {
-        Qt().m_proxy.setFilterFixedString(needles[i++ % 2]);
+        proxy.setFilterFixedString(needles[i++ % 2]);
         QCoreApplication::processEvents();
     }
-    Qt().m_proxy.setFilterFixedString(QString());
+    proxy.setFilterFixedString(QString());
+    Qt().m_view.setModel(&Qt().m_model);
+    proxy.setSourceModel(nullptr);
 }
 
 void BM_GridPaintScreen(benchmark::State& state)
@@ -567,7 +700,7 @@ void BM_QtEditCommit(benchmark::State& state)
     int k = 0;
     for (auto _ : state) {
         for (int i = 0; i < kEdits; ++i, ++k) {
-            const QModelIndex index = Qt().m_proxy.index(k % 40, kMoneyColumn);
+            const QModelIndex index = Qt().m_model.index(k % 40, kMoneyColumn);
             view.setCurrentIndex(index);
             view.edit(index);
             auto* editor = view.viewport()->findChild<QLineEdit*>();
@@ -587,9 +720,16 @@ void BM_QtEditCommit(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Fills grow to 1,000,000 rows; run each side in a process of its own there (a filter per
+// side), or both hold their largest fill at once.
+BENCHMARK(BM_GridFill)->Arg(4000)->Arg(100000)->Arg(200000)->Arg(400000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Arg(200000)->Arg(400000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFillCold)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFillCold)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The first fill of a process: run each alone, in a fresh process (--benchmark_filter).
+BENCHMARK(BM_GridFillCold)->Name("BM_GridFillFirst")->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFillCold)->Name("BM_QtFillFirst")->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridFillByCell)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtFill)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridClear)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtClear)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridIterate)->Arg(4000)->Arg(100000)->Unit(benchmark::kMillisecond);

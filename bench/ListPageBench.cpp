@@ -2,7 +2,8 @@
 // QAbstractTableModel, both from the same JSON text: the page parses it into its parameter tree,
 // fills its grid through the list-page reply path (record formatting, row and fee-cell colours)
 // and paints its first screen; Qt reads it with QJsonDocument, fills its model with the cells
-// and their colours, and renders its first screen. Run with QT_QPA_PLATFORM=offscreen.
+// and their colours (grey rows, the page's fee and fixed column colours), and renders its first
+// screen. Run with QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,8 @@
 #include <QtWidgets/QTableView>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,14 +51,14 @@ constexpr const char* kColumns[30] = {
     "other_fee",     "total_fee",      "department_name", "is_closed",     "is_verified",    "statement_state",
     "accept_date",   "consignee_phone", "remark",        "r_freight",      "rebate",         "order_type"};
 
-std::string MakeReplyJson()
+std::string MakeReplyJson(int rows)
 {
     std::string json;
-    json.reserve(static_cast<size_t>(kRows) * 700);
+    json.reserve(static_cast<size_t>(rows) * 700);
     json += R"({"code":"0","tag":"bench_list","cmd":"1","q_seq":"1","offset":"0","rows":")" +
-            std::to_string(kRows) + R"(","items":[)";
+            std::to_string(rows) + R"(","items":[)";
     char cell[96];
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         json += r ? ",{" : "{";
         json += "\"id\":\"" + std::to_string(100000 + r) + "\"";
         json += std::string(",\"is_invalid\":\"") + (r % 53 == 0 ? "1" : "0") + "\"";
@@ -75,14 +78,18 @@ std::string MakeReplyJson()
         }
         json += "}";
     }
-    json += R"(],"sum":{"total_rows":")" + std::to_string(kRows) + R"("}})";
+    json += R"(],"sum":{"total_rows":")" + std::to_string(rows) + R"("}})";
     return json;
 }
 
-const std::string& ReplyJson()
+// The reply of that many rows, made once.
+const std::string& ReplyJson(int rows)
 {
-    static const std::string json = MakeReplyJson();
-    return json;
+    static std::map<int, std::string> replies;
+    auto found = replies.find(rows);
+    if (found == replies.end())
+        found = replies.emplace(rows, MakeReplyJson(rows)).first;
+    return found->second;
 }
 
 // ---- the list page ----
@@ -178,13 +185,18 @@ class PageSide
     }
     void Show(const std::string& json)
     {
-        CAPPParamItem reply;
-        (void)ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size()));
-        reply.SetChildValue("q_seq", std::to_string(m_page->m_querySeq));
-        m_page->OnQueryReply(&reply);
+        m_reply = std::make_unique<CAPPParamItem>();
+        (void)ParseJsonText(m_reply.get(), json.c_str(), static_cast<int>(json.size()));
+        m_reply->SetChildValue("q_seq", std::to_string(m_page->m_querySeq));
+        m_page->OnQueryReply(m_reply.get());
         Grid()->Redraw();
     }
-    void Clear() { Grid()->DeleteAllItems(1); }
+    // The reply tree goes here, outside the timed region, as the Qt side's document does.
+    void Clear()
+    {
+        Grid()->DeleteAllItems(1);
+        m_reply.reset();
+    }
     CMyListCtrl* Grid() { return m_page->GetMainListControl(); }
 
   private:
@@ -192,6 +204,7 @@ class PageSide
     CControlItemContext* m_previousWindows = nullptr;
     CMyDialog m_host{kHostTemplate, nullptr};
     std::unique_ptr<CBenchListPage> m_page;
+    std::unique_ptr<CAPPParamItem> m_reply;
 };
 
 // ---- the Qt side ----
@@ -213,6 +226,8 @@ class PlainModel : public QAbstractTableModel
             return row.cells[static_cast<size_t>(index.column())];
         if (role == Qt::BackgroundRole && row.background.isValid())
             return QBrush(row.background);
+        if (role == Qt::BackgroundRole && m_columnColors[static_cast<size_t>(index.column())].isValid())
+            return QBrush(m_columnColors[static_cast<size_t>(index.column())]);
         return QVariant();
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -253,7 +268,29 @@ class PlainModel : public QAbstractTableModel
         std::vector<QString> cells;
         QColor background;
     };
+    // The fee and fixed columns the page colours, with the page's colours.
+    static std::vector<QColor> ColumnColors()
+    {
+        static const std::pair<const char*, QColor> kColored[] = {
+            {"prepay", QColor(255, 184, 164)},      {"owed", QColor(250, 217, 228)},
+            {"collect", QColor(224, 255, 234)},     {"receipt_pay", QColor(204, 204, 255)},
+            {"monthly", QColor(200, 220, 225)},     {"rebate", QColor(255, 250, 200)},
+            {"insurance", QColor(255, 250, 200)},   {"other_fee", QColor(255, 250, 200)},
+            {"r_freight", QColor(220, 240, 255)},   {"c_collect", QColor(224, 255, 234)},
+            {"statement_state", QColor(251, 160, 195)}, {"is_closed", QColor(135, 206, 250)},
+            {"is_verified", QColor(220, 226, 241)}, {"department_name", QColor(220, 226, 241)},
+            {"total_fee", QColor(155, 200, 150)},   {"order_type", QColor(255, 204, 204)}};
+        std::vector<QColor> colors(30);
+        for (size_t c = 0; c < colors.size(); ++c) {
+            for (const auto& [name, color] : kColored) {
+                if (std::strcmp(kColumns[c], name) == 0)
+                    colors[c] = color;
+            }
+        }
+        return colors;
+    }
     std::vector<Row> m_rows;
+    std::vector<QColor> m_columnColors = ColumnColors();
 };
 
 class QtSide
@@ -272,13 +309,17 @@ class QtSide
     }
     void Show(const std::string& json)
     {
-        const QJsonDocument document =
+        m_document =
             QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())));
-        m_model.Fill(document.object().value(QLatin1String("items")).toArray());
+        m_model.Fill(m_document.object().value(QLatin1String("items")).toArray());
         QPainter painter(&m_image);
         m_view.render(&painter);
     }
-    void Clear() { m_model.Clear(); }
+    void Clear()
+    {
+        m_model.Clear();
+        m_document = QJsonDocument();
+    }
 
   private:
     // The application comes before the view, so that this side also runs on its own.
@@ -286,23 +327,25 @@ class QtSide
     PlainModel m_model;
     QTableView m_view;
     QImage m_image{kWidth, kHeight, QImage::Format_ARGB32_Premultiplied};
+    QJsonDocument m_document;
 };
 
 PageSide& Page()
 {
-    static PageSide side;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static PageSide& side = *new PageSide;
     return side;
 }
 
 QtSide& Qt()
 {
-    static QtSide side;
+    static QtSide& side = *new QtSide; // kept to the end of the process, as above
     return side;
 }
 
 void BM_ListPageReply(benchmark::State& state)
 {
-    const std::string& json = ReplyJson();
+    const std::string& json = ReplyJson(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         Page().Clear();
@@ -314,7 +357,7 @@ void BM_ListPageReply(benchmark::State& state)
 
 void BM_QtTableReply(benchmark::State& state)
 {
-    const std::string& json = ReplyJson();
+    const std::string& json = ReplyJson(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         Qt().Clear();
@@ -324,7 +367,41 @@ void BM_QtTableReply(benchmark::State& state)
     Qt().Clear();
 }
 
+// A page opened for the reply, as a user meets it: a fresh page (or view) for each iteration,
+// made and destroyed outside the timed region.
+template <class Side>
+void ShowCold(benchmark::State& state)
+{
+    const std::string& json = ReplyJson(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto side = std::make_unique<Side>();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+        side->Show(json);
+        state.PauseTiming();
+        side->Clear();
+        side.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ListPageReplyCold(benchmark::State& state)
+{
+    ShowCold<PageSide>(state);
+}
+
+void BM_QtTableReplyCold(benchmark::State& state)
+{
+    ShowCold<QtSide>(state);
+}
+
 } // namespace
 
-BENCHMARK(BM_ListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_QtTableReply)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListPageReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableReply)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListPageReplyCold)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QtTableReplyCold)->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The first page of a process: run each alone, in a fresh process (--benchmark_filter).
+BENCHMARK(BM_ListPageReplyCold)->Name("BM_ListPageReplyFirst")->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QtTableReplyCold)->Name("BM_QtTableReplyFirst")->Arg(kRows)->Unit(benchmark::kMillisecond)->Iterations(1);

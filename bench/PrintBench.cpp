@@ -130,10 +130,21 @@ void DirectLabels(benchmark::State& state)
                                            reinterpret_cast<const unsigned char*>(url.data()), 0, QR_ECLEVEL_L);
             const double m = 22 * px / qr->width;
             painter.fillRect(QRectF(56 * px, 30 * px, qr->width * m, qr->width * m), Qt::white);
-            for (int r = 0; r < qr->width; ++r)
-                for (int c = 0; c < qr->width; ++c)
-                    if (qr->data[r * qr->width + c] & 1)
-                        painter.fillRect(QRectF((56 * px) + c * m, (30 * px) + r * m, m, m), Qt::black);
+            // Dark modules next to each other in a row go out as one run, as the form printer
+            // draws them: a square per module would make the PDF several times longer.
+            for (int r = 0; r < qr->width; ++r) {
+                for (int c = 0; c < qr->width;) {
+                    if ((qr->data[r * qr->width + c] & 1) == 0) {
+                        ++c;
+                        continue;
+                    }
+                    int end = c;
+                    while (end < qr->width && (qr->data[r * qr->width + end] & 1) != 0)
+                        ++end;
+                    painter.fillRect(QRectF((56 * px) + c * m, (30 * px) + r * m, (end - c) * m, m), Qt::black);
+                    c = end;
+                }
+            }
             QRcode_free(qr);
         }
         painter.end();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,37 +88,65 @@ std::string WaybillInsertText()
     return "insert into RZ_SHIPPING_ORDER(" + columns + ") values(" + marks + ")";
 }
 
-// Binds a node's values in definition order, as the store does, typed by the definition.
-void BindWaybill(sqlite3_stmt* stmt, const CAPPParamItem* node)
+// Binds a node's values in definition order, typed by the definition, as the store does. A
+// raw program works out which columns a waybill fills and how each binds once, as the store
+// does for its insert, not for every row.
+class WaybillBinding
 {
-    int index = 1;
-    const CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER");
-    for (const CControlItem* column : definition->GetChildren()) {
-        const CAPPParamItem* child = node->FindChild(column->name.str());
-        if (child == nullptr)
-            continue;
-        const std::string& type = column->db_type.str();
-        if (type == "int" || type == "id")
-            sqlite3_bind_int64(stmt, index, std::stoll(child->value));
-        else if (type == "float" || type == "money")
-            sqlite3_bind_double(stmt, index, std::stod(child->value));
-        else
-            sqlite3_bind_text(stmt, index, child->value.data(), static_cast<int>(child->value.size()),
-                              SQLITE_TRANSIENT);
-        ++index;
+  public:
+    WaybillBinding()
+    {
+        const CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER");
+        for (const CControlItem* column : definition->GetChildren()) {
+            for (const auto& field : kWaybillFields) {
+                if (column->name != field.first)
+                    continue;
+                const std::string& type = column->db_type.str();
+                const Kind kind = type == "int" || type == "id"       ? Kind::Int
+                                  : type == "float" || type == "money" ? Kind::Real
+                                                                       : Kind::Text;
+                m_columns.push_back({column->name.str(), kind});
+            }
+        }
     }
-}
+    void Bind(sqlite3_stmt* stmt, const CAPPParamItem* node) const
+    {
+        int index = 1;
+        for (const Column& column : m_columns) {
+            const CAPPParamItem* child = node->FindChild(column.name);
+            const std::string& value = child != nullptr ? child->value : kNone;
+            if (column.kind == Kind::Int)
+                sqlite3_bind_int64(stmt, index, std::stoll(value));
+            else if (column.kind == Kind::Real)
+                sqlite3_bind_double(stmt, index, std::stod(value));
+            else
+                sqlite3_bind_text(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            ++index;
+        }
+    }
 
-std::vector<std::unique_ptr<CAPPParamItem>> WaybillNodes()
+  private:
+    enum class Kind { Int, Real, Text };
+    struct Column {
+        std::string name;
+        Kind kind;
+    };
+    std::vector<Column> m_columns;
+    inline static const std::string kNone;
+};
+
+std::vector<std::unique_ptr<CAPPParamItem>> WaybillNodes(int count = kRows)
 {
     std::vector<std::unique_ptr<CAPPParamItem>> nodes;
-    nodes.reserve(kRows);
-    for (int i = 0; i < kRows; ++i)
+    nodes.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
         nodes.push_back(WaybillNode(i));
     return nodes;
 }
 
-void StoreWaybills(CLogisticsDB& db, std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+// Not inlined, so that an instruction count can be limited to it (callgrind --toggle-collect).
+[[gnu::noinline]] void StoreWaybills(CLogisticsDB& db,
+                                     std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
 {
     (void)db.BeginExclusive();
     for (auto& node : nodes)
@@ -137,6 +166,24 @@ void BM_WaybillWrite_Store(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// The raw side's timed work, a function of its own as StoreWaybills is.
+[[gnu::noinline]] void RawWriteWaybills(sqlite3* db, const std::string& insert,
+                                        std::vector<std::unique_ptr<CAPPParamItem>>& nodes)
+{
+    const WaybillBinding binding;
+    sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
+    for (auto& node : nodes) {
+        binding.Bind(stmt, node.get());
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        node->SetChildValue("id", std::to_string(sqlite3_last_insert_rowid(db)));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void BM_WaybillWrite_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -146,17 +193,7 @@ void BM_WaybillWrite_Raw(benchmark::State& state)
         sqlite3* db = store.db.GetHandle();
         const std::string insert = WaybillInsertText();
         state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
-        for (auto& node : nodes) {
-            BindWaybill(stmt, node.get());
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-            node->SetChildValue("id", std::to_string(sqlite3_last_insert_rowid(db)));
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        RawWriteWaybills(db, insert, nodes);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -219,6 +256,68 @@ void BM_WaybillFirstPage_Store(benchmark::State& state)
 void BM_WaybillLastPage_Store(benchmark::State& state)
 {
     ReadOnePage(state, true);
+}
+
+// Paging as the table grows: files of range(0) waybills, pages of 100. The first page of a list
+// counts its rows; paging on and coming back to the first page use the count kept.
+constexpr int kPagingPage = 100;
+
+CLogisticsDB& PagingFile(int rows)
+{
+    static std::map<int, std::unique_ptr<Store>> files;
+    std::unique_ptr<Store>& file = files[rows];
+    if (!file) {
+        file = std::make_unique<Store>();
+        auto nodes = WaybillNodes(rows);
+        StoreWaybills(file->db, nodes);
+    }
+    return file->db;
+}
+
+size_t ReadPage(CLogisticsDB& db, int offset, bool waiting)
+{
+    CAPPParamItem request;
+    request.AddChild("company_id", "7");
+    if (waiting)
+        request.AddChild("shipping_order_state", "waiting");
+    request.AddChild("offset", std::to_string(offset));
+    request.AddChild("rows", std::to_string(kPagingPage));
+    CAPPParamItem reply;
+    (void)db.QueryLocalShippingOrders(&request, &reply);
+    const CAPPParamItem* items = reply.FindChild("items");
+    return items != nullptr ? items->children.size() : 0;
+}
+
+// The first page of a new list: two lists take turns, so each first page counts its rows.
+void BM_PagingFirstCounted(benchmark::State& state)
+{
+    CLogisticsDB& db = PagingFile(static_cast<int>(state.range(0)));
+    bool waiting = false;
+    for (auto _ : state) {
+        waiting = !waiting;
+        if (ReadPage(db, 0, waiting) != kPagingPage)
+            state.SkipWithError("rows missing");
+    }
+}
+
+void BM_PagingFirst(benchmark::State& state)
+{
+    CLogisticsDB& db = PagingFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (ReadPage(db, 0, false) != kPagingPage)
+            state.SkipWithError("rows missing");
+    }
+}
+
+void BM_PagingLast(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CLogisticsDB& db = PagingFile(rows);
+    (void)ReadPage(db, 0, false); // the list was opened at its first page
+    for (auto _ : state) {
+        if (ReadPage(db, rows - kPagingPage, false) != kPagingPage)
+            state.SkipWithError("rows missing");
+    }
 }
 
 // The list statement the store composes, with the names of its result children.
@@ -321,13 +420,14 @@ void BM_SingleSave_Raw(benchmark::State& state)
 {
     sqlite3* db = WaybillFile().db.GetHandle();
     const std::string insert = WaybillInsertText();
+    const WaybillBinding binding;
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
     int i = 2 * kRows;
     for (auto _ : state) {
         for (int k = 0; k < kOneByOne; ++k) {
             auto node = WaybillNode(i++);
-            BindWaybill(stmt, node.get());
+            binding.Bind(stmt, node.get());
             if (sqlite3_step(stmt) != SQLITE_DONE)
                 state.SkipWithError("not saved");
             sqlite3_reset(stmt);
@@ -424,6 +524,7 @@ void BM_SingleUpdate_Raw(benchmark::State& state)
     sqlite3* db = WaybillFile().db.GetHandle();
     const std::string update = WaybillUpdateText();
     const int keyIndex = static_cast<int>(kWaybillFields.size()) + 1;
+    const WaybillBinding binding;
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, update.c_str(), -1, &stmt, nullptr);
     int round = 0;
@@ -431,7 +532,7 @@ void BM_SingleUpdate_Raw(benchmark::State& state)
         ++round;
         for (int k = 0; k < kOneByOne; ++k) {
             auto node = WaybillNode(k + round);
-            BindWaybill(stmt, node.get());
+            binding.Bind(stmt, node.get());
             sqlite3_bind_int64(stmt, keyIndex, UpdatedId(k));
             if (sqlite3_step(stmt) != SQLITE_DONE)
                 state.SkipWithError("not updated");
@@ -562,6 +663,9 @@ BENCHMARK(BM_WaybillWrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillWrite_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillRead_Store)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PagingFirstCounted)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagingFirst)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagingLast)->Arg(25000)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaybillFirstPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaybillLastPage_Store)->Arg(100)->Arg(kPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SingleSave_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);

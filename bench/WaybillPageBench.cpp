@@ -162,10 +162,7 @@ class Sides
         m_host.Create(kHostTemplate);
         m_host.MoveWindow(0, 0, kWidth, kHeight);
 
-        waybills = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&m_host);
-        waybills->m_autoQuery = 0;
-        waybills->Create(CRZMainClientSubDlg::kTemplate, &m_host);
-        waybills->MoveWindow(0, 0, kWidth, kHeight);
+        waybills = NewWaybillPage();
         for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren())
             columns.push_back(column->name.str());
 
@@ -174,9 +171,7 @@ class Sides
         departure->Create(CRZMainClientSubDlg::kTemplate, &m_host);
         departure->MoveWindow(0, 0, kWidth, kHeight);
 
-        plain = std::make_unique<CPlainListPage>(&m_host, columns);
-        plain->Create(CRZMainClientSubDlg::kTemplate, &m_host);
-        plain->MoveWindow(0, 0, kWidth, kHeight);
+        plain = NewPlainPage();
         waybillReply = MakeReply(0, kRows, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
         plainReply = MakeReply(0, kRows, columns, "plain_list");
         firstPage = MakeReply(0, 40, columns, CRZTMSShippingOrderMgSubDlg::kMainList);
@@ -190,15 +185,35 @@ class Sides
         m_host.DestroyWindow();
         (void)InstallControlItemContext(m_previousWindows);
     }
-    static void Show(CMyDialog& page, const std::string& json)
+    std::unique_ptr<CRZTMSShippingOrderMgSubDlg> NewWaybillPage()
     {
-        CAPPParamItem reply;
-        (void)ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size()));
-        reply.SetChildValue("q_seq", std::to_string(page.m_querySeq));
-        page.OnQueryReply(&reply);
+        auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&m_host);
+        page->m_autoQuery = 0;
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->MoveWindow(0, 0, kWidth, kHeight);
+        return page;
+    }
+    std::unique_ptr<CPlainListPage> NewPlainPage()
+    {
+        auto page = std::make_unique<CPlainListPage>(&m_host, columns);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->MoveWindow(0, 0, kWidth, kHeight);
+        return page;
+    }
+    // The reply tree is kept until Clear, so that its teardown is not timed.
+    void Show(CMyDialog& page, const std::string& json)
+    {
+        m_reply = std::make_unique<CAPPParamItem>();
+        (void)ParseJsonText(m_reply.get(), json.c_str(), static_cast<int>(json.size()));
+        m_reply->SetChildValue("q_seq", std::to_string(page.m_querySeq));
+        page.OnQueryReply(m_reply.get());
         page.GetMainListControl()->Redraw();
     }
-    static void Clear(CMyDialog& page) { page.GetMainListControl()->DeleteAllItems(1); }
+    void Clear(CMyDialog& page)
+    {
+        page.GetMainListControl()->DeleteAllItems(1);
+        m_reply.reset();
+    }
 
     std::vector<std::string> columns;
     std::unique_ptr<CRZTMSShippingOrderMgSubDlg> waybills;
@@ -213,11 +228,13 @@ class Sides
     CBenchItemWindows m_windows;
     CControlItemContext* m_previousWindows = nullptr;
     CMyDialog m_host{kHostTemplate, nullptr};
+    std::unique_ptr<CAPPParamItem> m_reply;
 };
 
 Sides& Bench()
 {
-    static Sides sides;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static Sides& sides = *new Sides;
     return sides;
 }
 
@@ -226,29 +243,59 @@ void EnsureWaybillsShown()
 {
     CMyListCtrl* grid = Bench().waybills->GetMainListControl();
     if (grid->GetItemCount() != kRows)
-        Sides::Show(*Bench().waybills, Bench().waybillReply);
+        Bench().Show(*Bench().waybills, Bench().waybillReply);
 }
 
 void BM_PlainListPageReply(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Sides::Clear(*Bench().plain);
+        Bench().Clear(*Bench().plain);
         state.ResumeTiming();
-        Sides::Show(*Bench().plain, Bench().plainReply);
+        Bench().Show(*Bench().plain, Bench().plainReply);
     }
-    Sides::Clear(*Bench().plain);
+    Bench().Clear(*Bench().plain);
 }
 
 void BM_WaybillPageReply(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Sides::Clear(*Bench().waybills);
+        Bench().Clear(*Bench().waybills);
         state.ResumeTiming();
-        Sides::Show(*Bench().waybills, Bench().waybillReply);
+        Bench().Show(*Bench().waybills, Bench().waybillReply);
     }
     state.counters["rows"] = Bench().waybills->GetMainListControl()->GetItemCount();
+}
+
+// A page opened for its first reply: a fresh page for every iteration, made and destroyed outside
+// the timed region, beside the plain list page treated the same way.
+template <class Page>
+void ShowCold(benchmark::State& state, std::unique_ptr<Page> (Sides::*make)(), const std::string& json)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Page> page = (Bench().*make)();
+        platform::test::ProcessEvents();
+        state.ResumeTiming();
+        Bench().Show(*page, json);
+        state.PauseTiming();
+        state.counters["rows"] = page->GetMainListControl()->GetItemCount();
+        Bench().Clear(*page);
+        page->DestroyWindow();
+        page.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_PlainListPageReplyCold(benchmark::State& state)
+{
+    ShowCold(state, &Sides::NewPlainPage, Bench().plainReply);
+}
+
+void BM_WaybillPageReplyCold(benchmark::State& state)
+{
+    ShowCold(state, &Sides::NewWaybillPage, Bench().waybillReply);
 }
 
 // The row a data event re-reads, merged into the full grid by its id.
@@ -316,9 +363,9 @@ void BM_WaybillLastPage(benchmark::State& state)
     CRZTMSShippingOrderMgSubDlg& page = *Bench().waybills;
     for (auto _ : state) {
         state.PauseTiming();
-        Sides::Show(page, Bench().firstPage);
+        Bench().Show(page, Bench().firstPage);
         state.ResumeTiming();
-        Sides::Show(page, Bench().lastPage);
+        Bench().Show(page, Bench().lastPage);
     }
     state.counters["rows"] = page.GetMainListControl()->GetItemCount();
     state.counters["total"] = page.m_totalRows;
@@ -365,6 +412,8 @@ void BM_DepartureStockEvents(benchmark::State& state)
 BENCHMARK(BM_DepartureStockEvents)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainListPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WaybillPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillEventRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WaybillSelectAllWithButtons)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WaybillButtonsForTickedRows)->Unit(benchmark::kMillisecond)->Iterations(20);

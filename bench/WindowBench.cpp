@@ -156,8 +156,10 @@ void QtPostFromWorker(benchmark::State& state)
             for (int i = 0; i < kWorkerMessages; ++i)
                 QCoreApplication::postEvent(&object, new QEvent(CountingObject::kType));
         });
+        // Drained the way the layer drains its queue: every posted event at each pass. Naming the
+        // receiver would have Qt search its whole posted list for it at every pass.
         while (object.count < kWorkerMessages)
-            QCoreApplication::sendPostedEvents(&object);
+            QCoreApplication::sendPostedEvents();
         worker.join();
     }
     state.SetItemsProcessed(state.iterations() * kWorkerMessages);

@@ -163,6 +163,16 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // The page clause of a list request ("offset", "rows"; 2000 rows by default); adds "offset"
     // to the reply. False when either is not a number.
     bool BuildLimitClause(const CAPPParamItem* request, CAPPParamItem* reply, CSqlText& clause);
+    // How many waybills the count statement matches: kept from the last count while the file is
+    // unchanged, else counted when countNow, else -1 (also when the count cannot be read).
+    long long MatchingWaybills(const CSqlText& count, bool countNow);
+    // What the file holds, as far as a kept count goes: equal stamps, unchanged rows.
+    struct ContentStamp {
+        long long changes = -1;
+        long long version = -1;
+        long long schema = -1;
+        bool operator==(const ContentStamp&) const = default;
+    };
     // The date range conditions of a list request; false when "time_type" names no waybill
     // column.
     bool BuildTimeRangeFilter(const char* defaultColumn, const char* prefix, const CAPPParamItem* request,
@@ -402,6 +412,14 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     CString m_departmentId;
     CLock m_lock;
     unsigned int m_defaultRowLimit = 1000;
+    // The number of local waybills the last list matched, kept while the file stays unchanged, so
+    // that paging through a list counts its rows once.
+    struct KeptCount {
+        std::string query; // the count statement with its values
+        ContentStamp stamp;
+        long long rows = 0;
+    };
+    KeptCount m_waybillCount;
 };
 
 // The one local store of the process.

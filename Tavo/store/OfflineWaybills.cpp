@@ -2,6 +2,9 @@
 // works without the service and listed in the service's reply shape.
 #include "Tavo/store/LogisticsDB.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
@@ -50,6 +53,36 @@ long long SynchronousLevel(CLogisticsDB& db)
     CLockGuard guard(db.GetLock());
     CSqlStatement stmt(db, CSqlText("PRAGMA synchronous"));
     return stmt.IsPrepared() && stmt.NextRow() ? stmt.Int64(0) : -1;
+}
+
+// A statement with its bound values as one text: two equal ones ask the same question.
+std::string QueryKey(const CSqlText& sql)
+{
+    std::string key = sql.Text();
+    for (const SqlValue& value : sql.Values()) {
+        key += '\0';
+        key += static_cast<char>('0' + static_cast<int>(value.kind));
+        key += value.kind == SqlValue::Kind::Text   ? value.text
+               : value.kind == SqlValue::Kind::Int  ? std::to_string(value.intValue)
+               : value.kind == SqlValue::Kind::Real ? std::to_string(value.realValue)
+                                                    : std::string();
+    }
+    return key;
+}
+
+// What the file holds as this connection sees it: its own row changes, the commits of other
+// connections and the tables' shapes (a table dropped and made again changes no row). All three
+// stay put exactly while nothing changed. The caller holds the lock.
+CLogisticsDB::ContentStamp ReadContentStamp(CLogisticsDB& db)
+{
+    CLogisticsDB::ContentStamp stamp;
+    stamp.changes = static_cast<long long>(sqlite3_total_changes64(db.GetHandle()));
+    CSqlStatement stmt(db, CSqlText("select * from pragma_data_version, pragma_schema_version"));
+    if (stmt.IsPrepared() && stmt.NextRow()) {
+        stamp.version = stmt.Int64(0);
+        stamp.schema = stmt.Int64(1);
+    }
+    return stamp;
 }
 
 } // namespace
@@ -178,12 +211,33 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     if (!BuildTimeRangeFilter("s.accept_date", "s.", request, where) ||
         !BuildLimitClause(request, reply, page))
         return 500;
+    // The offset and the rows were range-checked with the limit clause.
+    long long offset = 0;
+    long long limit = 2000;
+    (void)ReadRowCount(GetParamValue(reply, "offset"), offset);
+    (void)ReadRowCount(GetParamValue(request, "rows"), limit);
+
+    CSqlText count("select count(*) from RZ_SHIPPING_ORDER s");
+    where.AppendWhere(count);
+    long long total = -1;
+    if (id.empty())
+        total = MatchingWaybills(count, offset == 0);
 
     // The page's waybills are found first, on the waybill table alone (its index holds the order
-    // and the usual filters), so a late page does not join and read every row before it.
+    // and the usual filters), so a page does not join and read every row before it. A page past
+    // the middle of a counted list is walked from the far end, so that the last page costs what
+    // the first does.
     CSqlText pageIds("select s.id from RZ_SHIPPING_ORDER s");
     where.AppendWhere(pageIds);
-    pageIds.Add(" order by s.accept_date desc,s.id desc").Append(page);
+    if (total >= 0 && offset < total && offset > total - offset - std::min(limit, total - offset)) {
+        const long long end = offset + std::min(limit, total - offset);
+        pageIds.Add(" order by s.accept_date,s.id limit ")
+            .BindInt(total - end)
+            .Add(",")
+            .BindInt(end - offset);
+    } else {
+        pageIds.Add(" order by s.accept_date desc,s.id desc").Append(page);
+    }
     CSqlText sql("select " + select + " from (");
     sql.Append(pageIds)
         .Add(") p join RZ_SHIPPING_ORDER s on s.id=p.id"
@@ -192,9 +246,6 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
              " order by s.accept_date desc,s.id desc");
     theLog.Write(3, "%s,%d\n%s", "LogisticsDB", __LINE__, sql.Text().c_str());
 
-    // The offset was range-checked with the limit clause.
-    long long offset = 0;
-    (void)ReadRowCount(GetParamValue(reply, "offset"), offset);
     long long seq = offset;
     {
         CLockGuard guard(m_lock);
@@ -227,13 +278,26 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
         }
         return read;
     }
-    if (offset == 0) {
-        CSqlText count("select count(*) from RZ_SHIPPING_ORDER s");
-        where.AppendWhere(count);
-        CAPPParamItem* sum = reply->AddObject("sum");
-        (void)ReadRows(count, [&](CSqlStatement& row) { sum->AddChild("total_rows", row.Text(0).str()); });
-    }
+    if (offset == 0 && total >= 0)
+        reply->AddObject("sum")->AddChild("total_rows", std::to_string(total));
     return 0;
+}
+
+long long CLogisticsDB::MatchingWaybills(const CSqlText& count, bool countNow)
+{
+    CLockGuard guard(m_lock);
+    const std::string query = QueryKey(count);
+    const ContentStamp stamp = ReadContentStamp(*this);
+    KeptCount& kept = m_waybillCount;
+    if (stamp.version >= 0 && kept.query == query && kept.stamp == stamp)
+        return kept.rows;
+    if (!countNow)
+        return -1;
+    long long rows = -1;
+    (void)ReadRows(count, [&rows](CSqlStatement& row) { rows = row.Int64(0); });
+    if (rows >= 0)
+        kept = KeptCount{query, stamp, rows};
+    return rows;
 }
 
 int CLogisticsDB::AttachLocalGoodsLists(const CString& waybillId, CAPPParamItem* waybill)

@@ -168,13 +168,8 @@ int CGridModel::TakeSlot()
         m_freeSlots.pop_back();
         return slot;
     }
-    const int slot = m_slotCount++;
-    // Columns cover whole chunks, so only the first slot of a chunk needs new cells.
-    if (ColumnInfo::PlaceOf(slot).offset == 0) {
-        for (ColumnInfo* column : m_columns)
-            column->CoverSlots(m_slotCount);
-    }
-    return slot;
+    // A slot new to the columns gets its cells as the row is set up (see AllocateRow).
+    return m_slotCount++;
 }
 
 void CGridModel::ReleaseSlot(int slot)
@@ -202,7 +197,7 @@ RowInfo* CGridModel::AllocateRow(const NewCells& look)
     // Each cell is set up in this one pass, while its line is at hand.
     int cellId = m_nextCellId;
     for (ColumnInfo* column : m_columns) {
-        RowItem& cell = column->CellAt(place.chunk, place.offset);
+        RowItem& cell = column->CellToFill(slot, place);
         if (ahead)
             __builtin_prefetch(&cell + kAhead, 1);
         cell.m_id = cellId++;
@@ -451,33 +446,47 @@ void CGridModel::ExpandRow(RowInfo* row)
 void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
 {
     const size_t n = m_chain.size();
+    // Each row's key is read from its cell once per pass, so that comparisons touch only this
+    // vector: a text's first eight bytes, in an order where integers compare like the bytes
+    // (unsigned, as GBK sorts), and where the rest lies for the few that share them.
     struct Keyed {
         RowInfo* row;
+        const char* text;
+        UINT64 head;
         double number;
     };
     std::vector<Keyed> keyed(n);
-    // Keys are parsed once per pass, not once per comparison.
     for (size_t i = 0; i < n; ++i) {
         RowInfo* row = m_chain[i];
         row->m_sortColumnIndex = columnIndex;
         const RowItem* cell = row->Cell(columnIndex);
         const char* text = cell != nullptr ? cell->Text().GetString() : "";
-        double number = 0;
-        if (family == SortFamily::Int)
-            number = static_cast<double>(ReadInteger(text));
-        else if (family == SortFamily::Float)
-            number = std::atof(text);
-        keyed[i] = Keyed{row, number};
+        Keyed key{row, text, 0, 0};
+        if (family == SortFamily::Int) {
+            key.number = static_cast<double>(ReadInteger(text));
+        } else if (family == SortFamily::Float) {
+            key.number = std::atof(text);
+        } else {
+            for (size_t b = 0; b < sizeof key.head && text[b] != '\0'; ++b)
+                key.head |= static_cast<UINT64>(static_cast<unsigned char>(text[b])) << (56 - 8 * b);
+        }
+        keyed[i] = key;
     }
-    auto textOf = [columnIndex](const RowInfo* row) {
-        const RowItem* cell = const_cast<RowInfo*>(row)->Cell(columnIndex);
-        return cell != nullptr ? cell->Text().GetString() : "";
-    };
     if (family == SortFamily::Text) {
-        std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-            const int c = std::strcmp(textOf(a.row), textOf(b.row));
-            return descending ? c > 0 : c < 0;
-        });
+        // Equal heads without a NUL in them go on to the bytes after the first eight.
+        auto compare = [](const Keyed& a, const Keyed& b) {
+            if (a.head != b.head)
+                return a.head < b.head ? -1 : 1;
+            if ((a.head & 0xFF) == 0)
+                return 0;
+            return std::strcmp(a.text + 8, b.text + 8);
+        };
+        if (descending)
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [&](const Keyed& a, const Keyed& b) { return compare(a, b) > 0; });
+        else
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [&](const Keyed& a, const Keyed& b) { return compare(a, b) < 0; });
     } else {
         std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
             return descending ? a.number > b.number : a.number < b.number;

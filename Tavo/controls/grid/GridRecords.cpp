@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -167,27 +169,31 @@ void ColumnInfo::SpreadCells(int order)
 
 void ColumnInfo::CoverSlots(int count)
 {
-    if (count <= 0)
+    if (count <= 0 || static_cast<size_t>(count) <= m_cellsMade)
         return;
     const size_t needed = PlaceOf(count - 1).chunk + 1;
     while (m_cellChunks.size() < needed) {
         const size_t size = kFirstChunk << m_cellChunks.size();
         const size_t spare = size >= kSpreadChunk ? kLinesPerPage : 0;
         CellChunk chunk;
-        chunk.block = std::make_unique<RowItem[]>(size + spare);
+        chunk.block = ::operator new((size + spare) * sizeof(RowItem), std::align_val_t{alignof(RowItem)});
         size_t shift = 0;
         if (spare != 0) {
-            const size_t line =
-                reinterpret_cast<uintptr_t>(chunk.block.get()) / sizeof(RowItem) % kLinesPerPage;
+            const size_t line = reinterpret_cast<uintptr_t>(chunk.block) / sizeof(RowItem) % kLinesPerPage;
             shift = (m_cellLine + kLinesPerPage - line) % kLinesPerPage;
         }
-        chunk.cells = chunk.block.get() + shift;
-        m_cellChunks.push_back(std::move(chunk));
+        chunk.cells = static_cast<RowItem*>(chunk.block) + shift;
+        m_cellChunks.push_back(chunk);
+    }
+    for (; m_cellsMade < static_cast<size_t>(count); ++m_cellsMade) {
+        const CellPlace place = PlaceOf(static_cast<int>(m_cellsMade));
+        new (m_cellChunks[place.chunk].cells + place.offset) RowItem();
     }
 }
 
 void ColumnInfo::BlankCells(int count)
 {
+    count = static_cast<int>(std::min(static_cast<size_t>(std::max(count, 0)), m_cellsMade));
     for (size_t chunk = 0; chunk < m_cellChunks.size() && count > 0; ++chunk) {
         const size_t size = kFirstChunk << chunk;
         const size_t used = std::min(size, static_cast<size_t>(count));
@@ -203,6 +209,20 @@ void ColumnInfo::BlankCells(int count)
     m_extrasCount = 0;
 }
 
+void ColumnInfo::FreeCells()
+{
+    size_t left = m_cellsMade;
+    for (size_t chunk = 0; chunk < m_cellChunks.size() && left > 0; ++chunk) {
+        const size_t used = std::min(kFirstChunk << chunk, left);
+        std::destroy_n(m_cellChunks[chunk].cells, used);
+        left -= used;
+    }
+    m_cellsMade = 0;
+    for (const CellChunk& chunk : m_cellChunks)
+        ::operator delete(chunk.block, std::align_val_t{alignof(RowItem)});
+    m_cellChunks.clear();
+}
+
 int RowInfo::Depth() const
 {
     int depth = 1;
@@ -213,6 +233,7 @@ int RowInfo::Depth() const
 
 ColumnInfo::~ColumnInfo()
 {
+    FreeCells();
     if (m_filterItem == nullptr)
         return;
     // The filter item owns its editor window; the form framework's item context frees it with

@@ -235,6 +235,13 @@ class ColumnInfo
     // How many of this column's cells have extras.
     size_t CellsWithExtras() const { return m_extrasCount; }
 
+    // Cells are kept in chunks that double in size: they never move, and a column read down the
+    // rows of a fill walks one run of memory.
+    struct CellPlace {
+        size_t chunk;
+        size_t offset;
+    };
+
     // This column's cell of the row slot; the slot must be covered (see CoverSlots).
     RowItem& CellAt(int slot)
     {
@@ -242,21 +249,26 @@ class ColumnInfo
         return CellAt(place.chunk, place.offset);
     }
     RowItem& CellAt(size_t chunk, size_t offset) { return m_cellChunks[chunk].cells[offset]; }
+    // This column's cell of a row slot about to be filled: a slot new to the column gets its cell
+    // made here, where the fill writes it next, so a fresh grid writes each cell's memory once.
+    // Slots are new in order: every slot below this one is covered.
+    RowItem& CellToFill(int slot, const CellPlace& place)
+    {
+        if (static_cast<size_t>(slot) >= m_cellsMade)
+            CoverSlots(slot + 1);
+        return CellAt(place.chunk, place.offset);
+    }
     // Sets where this column's large runs of cells start within a memory page, from the order in
     // which the grid made its columns. Call before any cells are made.
     void SpreadCells(int order);
     // Makes cells for every slot below `count`.
     void CoverSlots(int count);
+    // How many slots have cells made: the most rows the column has held at once, not more.
+    size_t CellsMade() const { return m_cellsMade; }
     // Every cell below `count` goes back to its blank state, and every extra goes: the grid is
     // emptied. Walks the cells in memory order.
     void BlankCells(int count);
 
-    // Cells are kept in chunks that double in size: they never move, and a column read down the
-    // rows of a fill walks one run of memory.
-    struct CellPlace {
-        size_t chunk;
-        size_t offset;
-    };
     static constexpr size_t kFirstChunk = 16;
     static CellPlace PlaceOf(int slot)
     {
@@ -267,6 +279,8 @@ class ColumnInfo
 
   private:
     TotalKind WorkOutTotalKind() const;
+    // Destroys the made cells and gives their storage back.
+    void FreeCells();
     // Enters the texts added since the set was last read.
     void CountAddedValues() const;
 
@@ -279,8 +293,10 @@ class ColumnInfo
     // A large run starts at its column's own line of a memory page. Otherwise runs the system
     // hands out page by page would all start at one offset, the cells of a row (one per column)
     // would compete for the same few cache sets, and a fill writing rows would keep losing them.
+    // A chunk's storage is taken raw and its cells are made only as slots come into use: a
+    // chunk is up to twice the rows a fill needs, and memory never written is never paged in.
     struct CellChunk {
-        std::unique_ptr<RowItem[]> block;
+        void* block = nullptr;
         RowItem* cells = nullptr;
     };
     static constexpr size_t kSpreadChunk = 1024; // cells; smaller runs sit where the heap puts them
@@ -290,6 +306,7 @@ class ColumnInfo
     // whose every cell keeps a value apart fills them in order, without a lookup per cell.
     std::vector<std::unique_ptr<CellExtras[]>> m_extrasChunks;
     size_t m_extrasCount = 0;
+    size_t m_cellsMade = 0; // slots below this have their cell made
     size_t m_cellLine = 0; // where in a page this column's large runs start
 
     // The totals rule of the definition item, worked out once per item.

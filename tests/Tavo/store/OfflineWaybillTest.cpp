@@ -271,6 +271,83 @@ TEST_F(OfflineWaybillTest, AFirstPageCostsTheSameWhateverTheNumberOfStoredWaybil
     sqlite3_trace_v2(db.GetHandle(), 0, nullptr, nullptr);
 }
 
+namespace
+{
+
+// The work of list requests: the count statements run and the steps of the last page statement.
+struct ListWork {
+    int counts = 0;
+    int pageSteps = 0;
+};
+
+int RecordListWork(unsigned kind, void* context, void* stmt)
+{
+    auto* work = static_cast<ListWork*>(context);
+    const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+    if (kind == SQLITE_TRACE_STMT && sql.find("count(*)") != std::string::npos)
+        ++work->counts;
+    if (kind == SQLITE_TRACE_PROFILE)
+        (void)PageStatementSteps(&work->pageSteps, static_cast<sqlite3_stmt*>(stmt));
+    return 0;
+}
+
+} // namespace
+
+// Paging through one list counts its waybills once; a change to the file or another filter
+// counts again. A late page is read from the far end: the last page costs about what the first
+// does, and every page holds the rows the order gives it.
+TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes)
+{
+    constexpr int kStored = 200;
+    for (int i = 0; i < kStored; ++i) {
+        auto waybill = Waybill("L" + std::to_string(i), 0);
+        waybill->SetChildValue("accept_date", "2024-05-" + std::to_string(10 + i % 20));
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    }
+    std::vector<std::string> expected;
+    for (const auto& row : Raw("select number from RZ_SHIPPING_ORDER order by accept_date desc,id desc"))
+        expected.push_back(row[0]);
+    ListWork work;
+    sqlite3_trace_v2(
+        db.GetHandle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
+        [](unsigned kind, void* context, void* stmt, void*) { return RecordListWork(kind, context, stmt); },
+        &work);
+    const auto page = [&](int offset, int rows, const char* total) {
+        SCOPED_TRACE(offset);
+        const std::string first = std::to_string(offset);
+        const std::string count = std::to_string(rows);
+        const auto reply = List({{"offset", first.c_str()}, {"rows", count.c_str()}});
+        const size_t from = std::min(expected.size(), static_cast<size_t>(offset));
+        const size_t to = std::min(expected.size(), from + static_cast<size_t>(rows));
+        EXPECT_EQ(Numbers(*reply), std::vector<std::string>(expected.begin() + static_cast<std::ptrdiff_t>(from),
+                                                             expected.begin() + static_cast<std::ptrdiff_t>(to)));
+        const CAPPParamItem* sum = reply->FindChild("sum");
+        EXPECT_EQ(sum != nullptr ? sum->GetChildValue("total_rows") : "", total);
+        if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty())
+            EXPECT_EQ(items->children.back()->GetChildValue("seq"), std::to_string(to));
+        return work.pageSteps;
+    };
+    const int firstSteps = page(0, 5, "200");
+    EXPECT_EQ(work.counts, 1);
+    const int lastSteps = page(kStored - 5, 5, "");
+    EXPECT_LE(lastSteps, 2 * firstSteps);
+    for (const int offset : {5, 60, 96, 99, 100, 101, 190, 196, 199, 200, 250})
+        page(offset, 7, "");
+    page(0, 5, "200");
+    EXPECT_EQ(work.counts, 1);
+
+    auto later = Waybill("L200", 0);
+    later->SetChildValue("accept_date", "2024-05-31");
+    ASSERT_EQ(db.SaveLocalShippingOrder(later.get()), 0);
+    expected.insert(expected.begin(), "L200");
+    page(0, 5, "201");
+    EXPECT_EQ(work.counts, 2);
+    page(kStored - 3, 5, "");
+    EXPECT_EQ(Numbers(*List({{"department_id", "3"}, {"rows", "1"}})), std::vector<std::string>{"L200"});
+    EXPECT_EQ(work.counts, 3);
+    sqlite3_trace_v2(db.GetHandle(), 0, nullptr, nullptr);
+}
+
 TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)
 {
     auto waybill = Waybill("A1", 0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <set>
@@ -283,4 +285,71 @@ TEST(GridModelTest, RefillAfterEmptyingStartsBlank)
         EXPECT_TRUE(row->Cell(2)->Text().IsEmpty());
     }
     EXPECT_EQ(grid.model.VisibleCount(), 100);
+}
+
+// A fill makes one cell per row and column, however far the last run of cells reaches past it;
+// a grid emptied and filled again reuses them, and a column added later covers the rows held.
+TEST(GridModelTest, FillsMakeCellsOnlyForTheirRows)
+{
+    struct Step {
+        int rows;
+        size_t made; // cells made per column after the fill
+    };
+    // 70 rows end inside the third run (16 + 32 + 64 cells); 3 rows after them need no more.
+    const Step steps[] = {{70, 70}, {3, 70}, {71, 71}, {1000, 1000}, {10, 1000}};
+    ModelWithColumns grid(3);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.rows);
+        grid.model.FreeEveryRow(grid.model.TakeAllRows());
+        for (int r = 0; r < step.rows; ++r)
+            grid.AddRow()->Cell(1)->SetText(("t" + std::to_string(r)).c_str());
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.model.Column(c)->CellsMade(), step.made);
+        EXPECT_EQ(TextOf(grid.model.ChainAt(step.rows - 1), 1), "t" + std::to_string(step.rows - 1));
+        EXPECT_TRUE(grid.model.ChainAt(step.rows - 1)->Cell(2)->Text().IsEmpty());
+    }
+    ColumnInfo* added = grid.model.InsertColumn(3);
+    EXPECT_EQ(added->CellsMade(), 10u);
+    RowInfo* next = grid.AddRow();
+    EXPECT_EQ(added->CellsMade(), 11u);
+    EXPECT_EQ(next->Cell(3)->m_row, next);
+    EXPECT_TRUE(next->Cell(0)->Text().IsEmpty());
+}
+
+// Texts sort by their bytes as unsigned (GBK order), equal keys keep their order, and texts that
+// share long beginnings or end early are told apart.
+TEST(GridModelTest, TextSortOrdersByUnsignedBytesAndKeepsTies)
+{
+    const char* texts[] = {"\xB1\xB1\xBE\xA9\xCA\xD0\xBA\xA3\xB5\xED\xC7\xF8",
+                           "\xB1\xB1\xBE\xA9\xCA\xD0\xBA\xA3",
+                           "abcdefgh",
+                           "abcdefghi",
+                           "abcdefgh",
+                           "",
+                           "abcdefgg\xFE",
+                           "Z",
+                           "\xB1\xB1\xBE\xA9\xCA\xD0\xBA\xA3\xB5\xED\xC7\xF7",
+                           "abc",
+                           ""};
+    constexpr size_t kCount = sizeof texts / sizeof texts[0];
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending);
+        ModelWithColumns grid(2);
+        std::vector<std::pair<std::string, int>> expected;
+        for (size_t i = 0; i < kCount; ++i) {
+            RowInfo* row = grid.AddRow();
+            row->Cell(0)->SetText(std::to_string(i).c_str());
+            row->Cell(1)->SetText(texts[i]);
+            expected.emplace_back(texts[i], static_cast<int>(i));
+        }
+        std::stable_sort(expected.begin(), expected.end(), [descending](const auto& a, const auto& b) {
+            const int c = std::strcmp(a.first.c_str(), b.first.c_str());
+            return descending ? c > 0 : c < 0;
+        });
+        grid.model.Sort(1, SortFamily::Text, descending);
+        for (size_t i = 0; i < kCount; ++i) {
+            EXPECT_EQ(TextOf(grid.model.ChainAt(static_cast<int>(i)), 1), expected[i].first) << i;
+            EXPECT_EQ(TextOf(grid.model.ChainAt(static_cast<int>(i)), 0), std::to_string(expected[i].second)) << i;
+        }
+    }
 }
