@@ -518,12 +518,14 @@ struct OpenerCase {
 TEST_F(TmsListPageTest, EachOpenerOpensItsEditorWithTheRowsHandOver)
 {
     const OpenerCase cases[] = {
-        {"dispatch info", [](CSampleTmsPage& p) { p.ViewDispatchInfo(); }, "LTL", true, "CRZFleetDispatchInfoDlg", false, {{"id", "60002"}}, {}},
+        {"dispatch info", [](CSampleTmsPage& p) { p.ViewDispatchInfo(); }, "LTL", true, "CRZFleetDispatchInfoDlg",
+         false, {{"id", "60002"}}, {}},
         {"order info", [](CSampleTmsPage& p) { p.ViewOrderInfo(); }, "LTL", true, "CRZTMSOrderMainInfoDlg",
          false, {{"id", "60002"}}, {}},
         {"customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(3); }, "LTL", true, "CRZTMSOrderDlg",
          false, {{"id", "60002"}}, {}},
-        {"new customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(1); }, "LTL", true, "CRZTMSOrderDlg", true, {}, {"id"}},
+        {"new customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(1); }, "LTL", true, "CRZTMSOrderDlg",
+         true, {}, {"id"}},
         {"order expense", [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(3); }, "LTL", true,
          "CRZTMSOrderExpensesDlg", false, {{"id", "60002"}}, {"order_id"}},
         {"new order expense", [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(1); }, "LTL", true,
