@@ -422,11 +422,12 @@ def tile_glyph(shape, colour):
     return supersampled(36, 36, paint)
 
 
-# The PNG ids of the menu's tiles; 182 is the question box's picture and stays as it is.
-TILE_ICONS = [187, 227, 249] + list(range(336, 342)) + list(range(343, 348)) + list(range(349, 410)) + [
+# The PNG ids of the menu's tiles. PNG 182 is a tile's icon; bitmap 182 is the question box's
+# "否" face: each kind has its own picture under the number.
+TILE_ICONS = [182, 187, 227, 249] + list(range(336, 342)) + list(range(343, 348)) + list(range(349, 410)) + [
     415, 417, 419, 420, 448, 458, 459, 460, 461, 465, 467, 468, 469, 470, 475, 476, 480]
 # Tiles without a coloured circle show their icon in blue on the white face.
-PLAIN_TILE_ICONS = {187, 249}
+PLAIN_TILE_ICONS = {182, 187, 249}
 
 
 def close_mark(hover):

@@ -68,12 +68,7 @@ CMyComboBox::CMyComboBox() = default;
 CMyComboBox::~CMyComboBox()
 {
     m_dropWnd.ClearRows();
-    for (ComboEntry* e = m_entries; e != nullptr;) {
-        ComboEntry* next = e->next;
-        delete e;
-        e = next;
-    }
-    m_entries = nullptr;
+    DeleteAllEntries();
 }
 
 BOOL CMyComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -119,12 +114,7 @@ void CMyComboBox::OnDestroy()
         CloseList();
     m_font = nullptr; // the giver owns it
     m_dropWnd.ClearRows();
-    for (ComboEntry* e = m_entries; e != nullptr;) {
-        ComboEntry* next = e->next;
-        delete e;
-        e = next;
-    }
-    m_entries = nullptr;
+    DeleteAllEntries();
     m_selected = m_committed = nullptr;
     m_count = 0;
     m_imageList.DeleteImageList();
@@ -133,13 +123,28 @@ void CMyComboBox::OnDestroy()
 
 // ---- entries ----
 
+void CMyComboBox::DeleteAllEntries()
+{
+    for (ComboEntry* e = m_entries; e != nullptr;) {
+        ComboEntry* next = e->next;
+        delete e;
+        e = next;
+    }
+    m_entries = m_last = nullptr;
+}
+
 ComboEntry* CMyComboBox::EntryAt(int index) const
 {
     if (index < 0 || index >= m_count)
         return nullptr;
+    // A fill reads back the entry it just added: that one is at hand.
+    if (m_last != nullptr && m_last->index == index)
+        return m_last;
     ComboEntry* e = m_entries;
-    while (e != nullptr && e->index != index)
+    while (e != nullptr && e->index != index) {
         e = e->next;
+        ++m_walked;
+    }
     return e;
 }
 
@@ -155,12 +160,14 @@ ComboEntry* CMyComboBox::FindText(const CString& text, bool ignoreCase) const
 void CMyComboBox::Renumber()
 {
     int i = 0;
-    for (ComboEntry* e = m_entries; e != nullptr; e = e->next)
+    for (ComboEntry* e = m_entries; e != nullptr; e = e->next) {
         e->index = i++;
+        ++m_walked;
+    }
     m_count = i;
 }
 
-int CMyComboBox::AddItemWithData(LPCTSTR text, void* data, BOOL atHead)
+ComboEntry* CMyComboBox::InsertEntry(LPCTSTR text, void* data, BOOL atHead)
 {
     auto* e = new ComboEntry;
     e->text = text != nullptr ? text : "";
@@ -169,33 +176,36 @@ int CMyComboBox::AddItemWithData(LPCTSTR text, void* data, BOOL atHead)
         e->next = m_entries;
         if (m_entries != nullptr)
             m_entries->prev = e;
+        else
+            m_last = e;
         m_entries = e;
         Renumber();
         if (e->text == m_freeText && m_committed == nullptr)
             m_committed = e;
     } else {
-        if (m_entries == nullptr) {
+        if (m_last == nullptr) {
             m_entries = e;
         } else {
-            ComboEntry* last = m_entries;
-            while (last->next != nullptr)
-                last = last->next;
-            last->next = e;
-            e->prev = last;
+            m_last->next = e;
+            e->prev = m_last;
         }
+        m_last = e;
         e->index = m_count++;
         if (e->text == m_freeText && m_selected == nullptr)
             m_selected = e;
     }
-    return e->index;
+    return e;
+}
+
+int CMyComboBox::AddItemWithData(LPCTSTR text, void* data, BOOL atHead)
+{
+    return InsertEntry(text, data, atHead)->index;
 }
 
 int CMyComboBox::AddItem(LPCTSTR text, LPCTSTR code, LPCTSTR extra, BOOL atHead)
 {
-    const int index = AddItemWithData(text, nullptr, atHead);
-    ComboEntry* e = EntryAt(index);
-    if (e == nullptr)
-        return -1;
+    ComboEntry* e = InsertEntry(text, nullptr, atHead);
+    const int index = e->index;
     e->code = code != nullptr ? code : "";
     e->extra = extra != nullptr ? extra : "";
     if (m_hWnd != nullptr && GetText() == e->text) {
@@ -215,8 +225,7 @@ void CMyComboBox::DeleteItem(int index)
         CloseList();
     m_dropWnd.ClearRows();
     (e->prev != nullptr ? e->prev->next : m_entries) = e->next;
-    if (e->next != nullptr)
-        e->next->prev = e->prev;
+    (e->next != nullptr ? e->next->prev : m_last) = e->prev;
     if (m_selected == e)
         m_selected = nullptr;
     if (m_committed == e) {
@@ -241,12 +250,7 @@ void CMyComboBox::ResetContent()
     if (m_dropOpen)
         CloseList();
     m_dropWnd.ClearRows();
-    for (ComboEntry* e = m_entries; e != nullptr;) {
-        ComboEntry* next = e->next;
-        delete e;
-        e = next;
-    }
-    m_entries = nullptr;
+    DeleteAllEntries();
     m_count = 0;
     m_selected = m_committed = nullptr;
     m_dropWidth = 0;

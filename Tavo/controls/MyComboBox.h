@@ -46,6 +46,8 @@ class CMyComboBox : public CWnd
     void ResetContentNotify();
     [[nodiscard]] int GetCurSel() const;
     [[nodiscard]] int GetCount() const { return m_count; }
+    // Entries stepped over by lookups and renumbering since creation; tests count work with it.
+    [[nodiscard]] long long GetEntriesWalked() const { return m_walked; }
     [[nodiscard]] const char* GetItemText(int index) const;
     [[nodiscard]] const char* GetItemCode(int index) const;
     [[nodiscard]] void* GetItemData(int index) const;
@@ -133,6 +135,8 @@ class CMyComboBox : public CWnd
     friend class CMyComboDropWnd;
 
     ComboEntry* EntryAt(int index) const;
+    ComboEntry* InsertEntry(LPCTSTR text, void* data, BOOL atHead);
+    void DeleteAllEntries();
     ComboEntry* FindText(const CString& text, bool ignoreCase) const;
     void Renumber();
     void ShowEntry(ComboEntry* entry);
@@ -157,7 +161,9 @@ class CMyComboBox : public CWnd
     COLORREF BackgroundColor() const;
 
     ComboEntry* m_entries = nullptr;
+    ComboEntry* m_last = nullptr; // so that a fill appends without walking the list
     int m_count = 0;
+    mutable long long m_walked = 0;
     ComboEntry* m_selected = nullptr;
     ComboEntry* m_committed = nullptr;
     CMyComboDropWnd m_dropWnd;

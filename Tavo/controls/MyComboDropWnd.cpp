@@ -119,7 +119,7 @@ void CMyComboDropWnd::DeleteRows()
         delete row;
         row = next;
     }
-    m_rows = nullptr;
+    m_rows = m_lastRow = nullptr;
     m_rowCount = 0;
     m_firstVisible = nullptr;
     m_keyRow = nullptr;
@@ -131,15 +131,13 @@ void CMyComboDropWnd::AppendRow(ComboEntry* entry)
     auto* row = new ComboRow;
     row->entry = entry;
     row->index = m_rowCount++;
-    if (m_rows == nullptr) {
-        m_rows = row;
+    if (m_lastRow == nullptr) {
+        m_rows = m_lastRow = row;
         return;
     }
-    ComboRow* last = m_rows;
-    while (last->next != nullptr)
-        last = last->next;
-    last->next = row;
-    row->prev = last;
+    m_lastRow->next = row;
+    row->prev = m_lastRow;
+    m_lastRow = row;
 }
 
 ComboRow* CMyComboDropWnd::RowAt(int index) const

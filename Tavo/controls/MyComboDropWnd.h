@@ -99,6 +99,7 @@ class CMyComboDropWnd : public CWnd
     ComboRow* m_keyRow = nullptr;
     ComboRow* m_hotRow = nullptr;
     ComboRow* m_rows = nullptr;
+    ComboRow* m_lastRow = nullptr; // so that loading appends without walking the rows
     ComboRow* m_firstVisible = nullptr;
     ComboEntry* m_entries = nullptr;
 };

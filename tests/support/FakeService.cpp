@@ -53,8 +53,10 @@ FakeService::FakeService()
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
     if (const CAPPParamItem* items = accounts.FindChild("items")) {
-        for (const auto& item : items->children)
+        for (const auto& item : items->children) {
             m_accounts[item->GetChildValue("username")] = item->GetChildValue("password");
+            m_accountTypes[item->GetChildValue("username")] = item->GetChildValue("account_type");
+        }
     }
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
 }

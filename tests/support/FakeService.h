@@ -56,6 +56,8 @@ class FakeService
 
     // The sample accounts of the fixture "accounts.json": user name -> password.
     [[nodiscard]] const std::map<std::string, std::string>& Accounts() const { return m_accounts; }
+    // The account type the login of that account answers ("admin", "company", "custom").
+    [[nodiscard]] std::string AccountType(const std::string& user) const;
     // The session id the service hands out at a good login.
     [[nodiscard]] static std::string SessionId() { return "fake-session-7f3a"; }
 
@@ -133,6 +135,8 @@ class FakeService
     // (FakeServiceUploads.cpp).
     [[nodiscard]] std::string AnswerFileUpload(const FakeCall& call) const;
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
+    // The login fixture with the account type of the account that signed in.
+    [[nodiscard]] std::string LoginAnswer(const std::string& user) const;
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
     // serves a workbook of sample waybills under the request's "table_item" headings.
@@ -164,7 +168,7 @@ class FakeService
     [[nodiscard]] std::string WriteOffDocumentAnswer(const std::string& path, const CAPPParamItem& params);
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
-    [[nodiscard]] static std::string WmsPageAction(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
@@ -258,6 +262,7 @@ class FakeService
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;
+    std::map<std::string, std::string> m_accountTypes;
 };
 
 // A JSON body as the service sends it.

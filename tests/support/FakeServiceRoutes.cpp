@@ -132,7 +132,7 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 std::string FakeService::Answer(const FakeCall& call)
 {
     if (call.path == "/api/login")
-        return call.signatureOk ? FixtureText("api_login.json") : kUnauthorized;
+        return call.signatureOk ? LoginAnswer(call.userName) : kUnauthorized;
     if (call.path == "/api/uploadfile")
         return AnswerFileUpload(call);
     if (!call.signatureOk || call.sessionId != SessionId())
@@ -190,7 +190,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return tmsAction;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())
         return tariff;
-    if (std::string wmsAction = WmsPageAction(call.path, params); !wmsAction.empty())
+    if (std::string wmsAction = WmsPageAction(call, params); !wmsAction.empty())
         return wmsAction;
     if (std::string wmsGrid = WmsGridAnswer(call.path, params); !wmsGrid.empty())
         return wmsGrid;
@@ -246,6 +246,26 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
         item->AddChild("id", std::to_string(m_nextServerId++));
     }
     return reply.ToJson();
+}
+
+std::string FakeService::AccountType(const std::string& user) const
+{
+    const auto found = m_accountTypes.find(user);
+    return found != m_accountTypes.end() ? found->second : std::string();
+}
+
+std::string FakeService::LoginAnswer(const std::string& user) const
+{
+    const std::string text = FixtureText("api_login.json");
+    CAPPParamItem login;
+    (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
+    CAPPParamItem* data = login.FindChild("data");
+    const std::string type = AccountType(user);
+    // The fixture is the sample administrator's login; other accounts differ only in their type.
+    if (data == nullptr || type.empty() || data->GetChildValue("account_type") == type)
+        return text;
+    data->SetChildValue("account_type", type);
+    return login.ToJson();
 }
 
 // The department the sample account may work in (one of its login's "dp_privilege"), with the

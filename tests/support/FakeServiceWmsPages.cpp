@@ -63,14 +63,19 @@ bool IsOneOf(const std::string& path, std::initializer_list<const char*> paths)
 
 } // namespace
 
-std::string FakeService::WmsPageAction(const std::string& path, const CAPPParamItem& params)
+std::string FakeService::WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const
 {
+    const std::string& path = call.path;
     if (params.FindChild("items") == nullptr && params.FindChild("warehouse_id") != nullptr) {
         const std::string warehouse = params.GetChildValue("warehouse_id");
         const bool plain = IsOneOf(path, {kWarehouseJobs[0], kWarehouseJobs[1]});
         const bool job = IsOneOf(path, {kWarehouseLongJobs[0], kWarehouseLongJobs[1]});
         if (!plain && !job)
             return {};
+        // The client shows the plain jobs to company accounts only; the service decides, not
+        // the hidden buttons.
+        if (plain && AccountType(call.userName) != "company")
+            return R"({"code":"403","msg":"no right for warehouse jobs"})";
         if (warehouse.empty() || warehouse.find_first_not_of("0123456789") != std::string::npos)
             return R"({"code":"400","msg":"no warehouse"})";
         if (plain)

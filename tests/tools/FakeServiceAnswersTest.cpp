@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace
 {
 
@@ -137,6 +140,48 @@ TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
         EXPECT_EQ(reply.GetChildValue("code"), "0") << c.path;
         if (*c.member != '\0')
             EXPECT_NE(reply.FindChild(c.member), nullptr) << c.path << " " << answer;
+    }
+}
+
+TEST(FakeServiceAnswers, WarehouseWideJobsAreForCompanyAccountsOnly)
+{
+    FakeService fake;
+    struct Case {
+        const char* user;
+        bool done;
+    };
+    for (const char* path : {"/api/completeWMSOrderIn", "/api/v1/wms/in/to/asn"}) {
+        for (const Case& c : {Case{"keeper", true}, Case{"demo", false}, Case{"admin", false}}) {
+            SCOPED_TRACE(std::string(path) + " " + c.user);
+            FakeCall call;
+            call.path = path;
+            call.json = R"({"warehouse_id":"21"})";
+            call.sessionId = FakeService::SessionId();
+            call.signatureOk = true;
+            call.userName = c.user;
+            const std::string answer = fake.Answer(call);
+            CAPPParamItem reply;
+            ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr);
+            EXPECT_EQ(reply.GetChildValue("code") == "0", c.done) << answer;
+        }
+    }
+}
+
+TEST(FakeServiceAnswers, TheLoginAnswersTheAccountsOwnType)
+{
+    FakeService fake;
+    for (const auto& [user, type] : {std::pair{"demo", "admin"}, std::pair{"keeper", "company"}}) {
+        FakeCall call;
+        call.path = "/api/login";
+        call.signatureOk = true;
+        call.userName = user;
+        const std::string answer = fake.Answer(call);
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr);
+        const CAPPParamItem* data = reply.FindChild("data");
+        ASSERT_NE(data, nullptr) << user;
+        EXPECT_EQ(data->GetChildValue("account_type"), type) << user;
+        EXPECT_EQ(data->GetChildValue("company_id"), "1001") << user;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Tavo/core/startup/ConfigCaches.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlText.h"
 #include "src/ParamItem.h"
@@ -426,8 +427,11 @@ void CConfigCaches::OnOrderRFeeReply(CAPPParamItem* reply)
 void CConfigCaches::OnFeeNameReply(CAPPParamItem* reply)
 {
     if (ReplySucceeded(reply)) {
-        if (CAPPParamItem* items = reply->FindChild("items"))
+        if (CAPPParamItem* items = reply->FindChild("items")) {
             m_session.SetFeeNames(items);
+            // The layouts were built before the names came: their fee columns follow now.
+            theTableContainer.AddArrivedFeeNameColumns();
+        }
     } else {
         m_sync.ShowStepFailure("获取费用类型返回错误，错误号为", reply);
     }

@@ -34,6 +34,9 @@ class CTableContainer
     void DeleteLocalTables();
     // Registers the whole dictionary into an empty registry, then applies the fee names.
     void LoadDefinitions();
+    // Adds the fee columns of fee names that arrived after the layouts were built; columns
+    // already present stay, since open pages hold them.
+    void AddArrivedFeeNameColumns();
 
     // One step of the fixed registration order.
     struct RegistrationStep {
@@ -256,6 +259,14 @@ class CTableContainer
     void AddFeeNameColumns(UITableDef* uiTable, std::span<const char* const> feeTypes,
                            const char* reservedCode = nullptr);
     void DeleteAll();
+
+    // The layouts that take fee-name columns, by name, with the fee types they take and the
+    // reserved code that ends them (its column stays last).
+    struct FeeNameLayout {
+        std::span<const char* const> feeTypes;
+        const char* reservedCode = nullptr;
+    };
+    std::map<std::string, FeeNameLayout> m_feeNameLayouts;
 };
 
 extern CTableContainer theTableContainer;

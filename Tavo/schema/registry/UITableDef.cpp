@@ -59,6 +59,14 @@ CControlItem* UITableDef::AddColumn(const char* columnName, const char* caption,
     return column;
 }
 
+void UITableDef::MoveColumnToEnd(const std::string& columnName)
+{
+    auto it = std::find_if(columns.begin(), columns.end(),
+                           [&](const CControlItem* column) { return column->name.str() == columnName; });
+    if (it != columns.end())
+        std::rotate(it, it + 1, columns.end());
+}
+
 void UITableDef::RemoveColumn(const std::string& columnName)
 {
     auto it = std::find_if(columns.begin(), columns.end(),

@@ -26,6 +26,8 @@ struct UITableDef {
     CControlItem* AddColumn(const char* columnName, const char* caption, const char* dbType, int width);
     // Removes the first column of that name; deletes it when the layout owns it.
     void RemoveColumn(const std::string& columnName);
+    // Moves the first column of that name behind all others.
+    void MoveColumnToEnd(const std::string& columnName);
     // Removes every "money" column, keeping the order of the others.
     UITableDef* RemoveMoneyColumns();
     // Borrows every captioned direct child of the item that is not present yet.

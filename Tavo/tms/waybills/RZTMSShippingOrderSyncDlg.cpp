@@ -473,8 +473,17 @@ int CRZTMSShippingOrderSyncDlg::GridRowOf(const std::string& id) const
 
 void CRZTMSShippingOrderSyncDlg::RemoveRow(const std::string& id)
 {
-    if (const int rowId = GridRowOf(id))
-        GetMainListControl()->DeleteItem(rowId);
+    const int rowId = GridRowOf(id);
+    if (rowId == 0)
+        return;
+    CMyListCtrl* grid = GetMainListControl();
+    grid->DeleteItem(rowId);
+    // The sequence cells keep the numbers they were listed with: the rows below the one gone
+    // move up a place, and so do their numbers.
+    grid->BeginUpdate();
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        grid->SetItemText(grid->GetRowId(pos), 0, CString(std::to_string(pos + 1)));
+    grid->EndUpdate();
 }
 
 void CRZTMSShippingOrderSyncDlg::ShowRowMessage(const std::string& id, const CString& text)

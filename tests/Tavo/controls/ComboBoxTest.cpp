@@ -8,6 +8,9 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 
+#include <string>
+#include <vector>
+
 using namespace platform::test;
 
 namespace
@@ -207,6 +210,57 @@ TEST_F(ComboBoxTest, SelectionOperationsFollowCodesTextsAndIndexes)
     combo.DeleteItem(2); // the committed entry: no entry committed, and the parent hears it
     EXPECT_EQ(combo.GetCommittedIndex(), -1);
     EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 2);
+}
+
+TEST_F(ComboBoxTest, AFillAddsAndTagsEachEntryWithoutWalkingTheList)
+{
+    // As a fill from a reply does: add an entry, then hang its record on it.
+    Create();
+    constexpr int kCount = 2000;
+    std::vector<int> tags(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        CString text;
+        text.Format("entry %d", i);
+        const int index = combo.AddItem(text, text, nullptr, FALSE);
+        ASSERT_EQ(index, i);
+        combo.SetItemData(index, &tags[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(combo.GetEntriesWalked(), 0);
+    EXPECT_EQ(combo.GetCount(), kCount);
+    for (const int i : {0, 1, kCount / 2, kCount - 1}) {
+        EXPECT_EQ(combo.GetItemData(i), &tags[static_cast<size_t>(i)]) << i;
+        CString text;
+        text.Format("entry %d", i);
+        EXPECT_STREQ(combo.GetItemText(i), text.GetString()) << i;
+    }
+}
+
+TEST_F(ComboBoxTest, EntriesKeepTheirOrderThroughDeletesResetsAndAddsAtTheHead)
+{
+    Create();
+    auto texts = [&] {
+        std::vector<std::string> all;
+        for (int i = 0; i < combo.GetCount(); ++i)
+            all.emplace_back(combo.GetItemText(i));
+        return all;
+    };
+    Fill({"a", "b", "c"});
+    combo.DeleteItem(2); // the last one: the next add follows "b"
+    combo.AddItem("d", "cd", nullptr, FALSE);
+    combo.AddItem("h", "ch", nullptr, TRUE);
+    combo.DeleteItem(0); // the head
+    combo.AddItem("e", "ce", nullptr, FALSE);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "d", "e"}));
+    combo.ResetContent();
+    combo.AddItem("x", "cx", nullptr, TRUE);
+    combo.AddItem("y", "cy", nullptr, FALSE);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"x", "y"}));
+    // Down to nothing and up again.
+    combo.DeleteItem(1);
+    combo.DeleteItem(0);
+    combo.AddItem("z", "cz", nullptr, FALSE);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"z"}));
+    EXPECT_EQ(combo.FindCode("cz"), 0);
 }
 
 TEST_F(ComboBoxTest, TenEntriesGiveSixRowsAndDownScrollsAtTheBottom)

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -498,6 +500,98 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     EXPECT_EQ(opened.back().args.GetField("transport_type"), "throuth");
     EXPECT_EQ(opened.back().args.GetField("shipping_order_id"), "60002");
     EXPECT_EQ(page->GetEditors(CRZMainClientSubDlg::kTransportOrderEditors).front()->m_ownerPage, page.get());
+    page->DestroyWindow();
+}
+
+// One opener of the transport lists: what it opens from the current waybill (id 60002).
+struct OpenerCase {
+    const char* name;
+    std::function<void(CSampleTmsPage&)> open;
+    const char* businessType;
+    bool modal;
+    const char* className;
+    bool newRecord;
+    std::vector<std::pair<const char*, const char*>> fields; // handed over
+    std::vector<const char*> absent;                         // not handed over
+};
+
+TEST_F(TmsListPageTest, EachOpenerOpensItsEditorWithTheRowsHandOver)
+{
+    const OpenerCase cases[] = {
+        {"dispatch info", [](CSampleTmsPage& p) { p.ViewDispatchInfo(); }, "LTL", true, "CRZFleetDispatchInfoDlg",
+         false, {{"id", "60002"}}, {}},
+        {"order info", [](CSampleTmsPage& p) { p.ViewOrderInfo(); }, "LTL", true, "CRZTMSOrderMainInfoDlg",
+         false, {{"id", "60002"}}, {}},
+        {"customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(3); }, "LTL", true, "CRZTMSOrderDlg",
+         false, {{"id", "60002"}}, {}},
+        {"new customer order", [](CSampleTmsPage& p) { p.EditCustomerOrder(1); }, "LTL", true, "CRZTMSOrderDlg",
+         true, {}, {"id"}},
+        {"order expense", [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(3); }, "LTL", true,
+         "CRZTMSOrderExpensesDlg", false, {{"id", "60002"}}, {"order_id"}},
+        {"new order expense", [](CSampleTmsPage& p) { p.EditCustomerOrderExpense(1); }, "LTL", true,
+         "CRZTMSOrderExpensesDlg", true, {{"order_id", "60002"}}, {"id"}},
+        {"order task", [](CSampleTmsPage& p) { p.EditTOrderTask(3); }, "LTL", true, "CRZTMSTOrderTaskDlg",
+         false, {{"id", "60002"}}, {}},
+        {"drayage documents (33162)", [](CSampleTmsPage& p) { p.OnCommandId(0, 33162); }, "LTL", true,
+         "CRZTMSDrayageOrderListDlg", false, {{"transport_order_id", "60002"}}, {}},
+        {"through transport (1504)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1504); }, "LTL", false,
+         "CRZTMSTransportOrderDlg", true, {{"transport_type", "throuth"}, {"shipping_order_id", "60002"}},
+         {}},
+        {"transport (1908)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1908); }, "LTL", false,
+         "CRZTMSTransportOrderDlg", true, {{"transport_type", "ltll"}}, {"shipping_order_id"}},
+        {"direct department (1504)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1504); }, "V_DIRECT", false,
+         "CRZTMSTransportOrderLTLDirectDlg", true, {{"shipping_order_id", "60002"}}, {"transport_type"}},
+        {"direct department (1908)", [](CSampleTmsPage& p) { p.OnCommandId(0, 1908); }, "V_DIRECT", false,
+         "CRZTMSTransportOrderLTLDirectDlg", true, {{"shipping_order_id", "60002"}}, {}},
+    };
+    RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg", "CRZTMSOrderExpensesDlg",
+                   "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg", "CRZTMSTransportOrderDlg",
+                   "CRZTMSTransportOrderLTLDirectDlg"});
+    for (const OpenerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on a page of its own, so that no editor of an earlier case is reused.
+        auto page = OpenTmsPage(kWaybillPage, 8);
+        tms.businessType = c.businessType;
+        MakeCurrent(*page, "HZ2612170002");
+        opened.clear();
+        if (c.modal)
+            platform::test::PushModalAnswer(2);
+        c.open(*page);
+        EXPECT_EQ(OpenedNames(), std::vector<std::string>{c.className});
+        if (opened.size() != 1) {
+            page->DestroyWindow();
+            continue;
+        }
+        // Sizes are fitted to the screen, so only the hand-over is compared.
+        const DialogOpenArgs& args = opened.front().args;
+        EXPECT_EQ(args.newRecord, c.newRecord);
+        for (const auto& [field, value] : c.fields)
+            EXPECT_EQ(args.GetField(field), value) << field;
+        for (const char* field : c.absent)
+            EXPECT_FALSE(args.HasField(field)) << field;
+        page->DestroyWindow();
+    }
+    tms.businessType = "LTL";
+}
+
+TEST_F(TmsListPageTest, RecordOpenersOpenNothingWithoutASavedCurrentRow)
+{
+    RecordDialogs({"CRZFleetDispatchInfoDlg", "CRZTMSOrderMainInfoDlg", "CRZTMSOrderDlg", "CRZTMSOrderExpensesDlg",
+                   "CRZTMSTOrderTaskDlg", "CRZTMSDrayageOrderListDlg"});
+    auto page = OpenTmsPage(kWaybillPage, 8);
+    MakeCurrent(*page, nullptr);
+    page->ViewDispatchInfo();
+    page->ViewOrderInfo();
+    page->EditCustomerOrder(3);
+    page->EditCustomerOrderExpense(1);
+    page->EditTOrderTask(3);
+    page->OnCommandId(0, 33162);
+    // A row whose id is not a saved record's is no better than none.
+    MakeCurrent(*page, "HZ2612170002");
+    page->RecordOf("HZ2612170002")->SetValue("id", "0");
+    page->ViewOrderInfo();
+    page->EditCustomerOrderExpense(1);
+    EXPECT_TRUE(opened.empty()) << opened.front().name;
     page->DestroyWindow();
 }
 

@@ -137,4 +137,39 @@ TEST_F(WorkspacePicturesTest, StripToolBarMenuAndHomePageAsDrawn)
     Keep(strip, "strip.png");
 }
 
+TEST_F(WorkspacePicturesTest, TheTileIconUnderTheQuestionBoxNumberIsTheTilesOwnPicture)
+{
+    // PNG 182 is a tile icon and bitmap 182 the question box's "否" face; a tile must never show
+    // the face.
+    Grant({"rz_finance_mg", "rz_invoice_mg"});
+    area = std::make_unique<CRZMainTabSubDlg>();
+    ASSERT_TRUE(area->Create(kChildPageTemplateId, &host));
+    area->MoveWindow(0, 0, 1366, 728);
+    area->ShowWindow(SW_SHOW);
+    area->InitTabs();
+    area->SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kMenuTabId);
+    ProcessEvents();
+    auto* menu = dynamic_cast<CRZMenuPage*>(area->FindTab(kMenuTabId)->m_page);
+    ASSERT_NE(menu, nullptr);
+    CControlItem* item = menu->GetPanel()->FindItemById(178);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->window, nullptr);
+    const Snapshot tile = RenderWindow(item->window->GetSafeHwnd());
+    Keep(tile, "tile_182.png");
+    int blue = 0;
+    int faceGrey = 0;
+    for (int y = 0; y < tile.height; ++y) {
+        for (int x = 0; x < tile.width; ++x) {
+            const COLORREF c = tile.Pixel(x, y);
+            // The glyph's blue, give or take the scaling's blend with the white face.
+            const bool glyph = GetBValue(c) > 200 && GetRValue(c) < 100 && GetGValue(c) > 120 && GetGValue(c) < 180;
+            blue += glyph ? 1 : 0;
+            faceGrey += c == RGB(80, 84, 90) ? 1 : 0;
+        }
+    }
+    // The tile's glyph in blue on the white face (no circle behind it), none of the face's grey.
+    EXPECT_GT(blue, 40);
+    EXPECT_EQ(faceGrey, 0);
+}
+
 } // namespace

@@ -35,11 +35,11 @@ std::string LoggableCode(const CString& code)
 
 } // namespace
 
-// The fee names present at this load only: nothing adds these columns when the names arrive
-// after it.
 void CTableContainer::AddFeeNameColumns(UITableDef* uiTable, std::span<const char* const> feeTypes,
                                         const char* reservedCode)
 {
+    // Remembered so that names arriving after this load add their columns too.
+    m_feeNameLayouts[uiTable->name] = FeeNameLayout{feeTypes, reservedCode};
     const CAPPParamItem* feeNames = m_pSession != nullptr ? m_pSession->GetFeeNames() : nullptr;
     if (feeNames == nullptr)
         return;
@@ -57,5 +57,19 @@ void CTableContainer::AddFeeNameColumns(UITableDef* uiTable, std::span<const cha
         Utf8ToGbk(caption);
         uiTable->AddColumn(code, caption, "money", 80);
         uiTable->AddColumn(code + "_price", caption + "单价", "price", 80);
+    }
+}
+
+void CTableContainer::AddArrivedFeeNameColumns()
+{
+    CLockGuard guard(m_lock);
+    for (const auto& [name, layout] : m_feeNameLayouts) {
+        UITableDef* uiTable = FindUITable(name);
+        if (uiTable == nullptr)
+            continue;
+        const size_t before = uiTable->columns.size();
+        AddFeeNameColumns(uiTable, layout.feeTypes, layout.reservedCode);
+        if (layout.reservedCode != nullptr && uiTable->columns.size() != before)
+            uiTable->MoveColumnToEnd(layout.reservedCode);
     }
 }

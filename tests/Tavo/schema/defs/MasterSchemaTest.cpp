@@ -137,6 +137,21 @@ TEST_F(CustomerBillFees, WithoutFeeNamesTheLayoutsHoldTheirFixedColumnsAndTheSub
     EXPECT_EQ(FeeColumns(kGoods, goods), std::vector<std::string>{"subtotal"});
 }
 
+TEST_F(CustomerBillFees, FeeNamesThatArriveAfterTheLoadGoBeforeTheSubtotal)
+{
+    Load();
+    session.AddFeeName("3", "wms_packing_fee", u8"包装费");
+    session.AddFeeName("2", "repair_fee", u8"维修费");
+    registry.AddArrivedFeeNameColumns();
+    const std::vector<std::string> expected = {"wms_packing_fee", "wms_packing_fee_price", "repair_fee",
+                                               "repair_fee_price", "subtotal"};
+    EXPECT_EQ(FeeColumns(kOrder, order), expected);
+    EXPECT_EQ(FeeColumns(kGoods, goods), expected);
+    // Nothing new: the layout stays as it is.
+    registry.AddArrivedFeeNameColumns();
+    EXPECT_EQ(FeeColumns(kOrder, order), expected);
+}
+
 TEST_F(CustomerBillFees, TheServicesFeeNamesOfTypesThreeAndTwoAddMoneyAndPriceColumnsInListOrder)
 {
     // The fee names as the service answers them: types 1, 1, 2, 3, 3 and 30.

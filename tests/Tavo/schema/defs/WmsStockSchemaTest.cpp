@@ -149,6 +149,33 @@ TEST_F(OrderLayoutFees, WithoutASessionTheOrderLayoutsHaveNoFeeColumns)
     EXPECT_EQ(Load(registry, "ui_table_wms_order_in")->columns.size(), in);
 }
 
+TEST_F(OrderLayoutFees, FeeNamesThatArriveAfterTheLoadAddTheirColumnsOnce)
+{
+    CTableContainer registry;
+    const UITableDef* orderIn = Load(registry, "ui_table_wms_order_in");
+    const UITableDef* orderOut = registry.FindUITable("ui_table_wms_order_out");
+    ASSERT_EQ(orderIn->columns.size(), in);
+    const CControlItem* lastFixed = orderIn->columns.back();
+
+    session.AddFeeName("3", "wms_packing_fee", u8"包装费");
+    session.AddFeeName("1", "oil_fee", u8"油费");
+    registry.AddArrivedFeeNameColumns();
+    const std::vector<std::string> packing = {"wms_packing_fee", "wms_packing_fee_price"};
+    EXPECT_EQ(NamesFrom(orderIn, in), packing);
+    EXPECT_EQ(NamesFrom(orderOut, out), packing);
+    // The columns pages already hold stay where they were.
+    EXPECT_EQ(orderIn->columns[in - 1], lastFixed);
+    EXPECT_EQ(orderIn->columns[in]->displayname, "包装费");
+
+    // Names arriving again (another login) add only what is new.
+    session.AddFeeName("3", "wms_label_fee", u8"贴标费");
+    registry.AddArrivedFeeNameColumns();
+    registry.AddArrivedFeeNameColumns();
+    EXPECT_EQ(NamesFrom(orderIn, in), (std::vector<std::string>{"wms_packing_fee", "wms_packing_fee_price",
+                                                                "wms_label_fee", "wms_label_fee_price"}));
+    EXPECT_EQ(NamesFrom(orderOut, out).size(), 4u);
+}
+
 TEST_F(OrderLayoutFees, OnlyWarehouseFeesAddAMoneyAndAPriceColumn)
 {
     session.AddFeeName("1", "oil_fee", u8"油费");

@@ -433,6 +433,29 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsMessageInTheStoreAndTheUserCanSendI
     EXPECT_EQ(Pending(), 0);
 }
 
+TEST_F(OfflineUpload, SequenceNumbersFollowTheRowsLeftAfterUploadedOnesGo)
+{
+    // Listed newest first: 003, 002, 001. The outer two are refused and stay; 002 goes.
+    fake.RefuseWaybill("LHZ2612003", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+    fake.RefuseWaybill("LHZ2612001", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
+    LogIn();
+    ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
+    platform::test::PumpUntil([] { return false; }, 300);
+
+    CRZTMSShippingOrderSyncDlg* upload = Upload();
+    ASSERT_NE(upload, nullptr);
+    CMyListCtrl* grid = upload->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetItemCount(), 2);
+    // The sequence cells hold what is painted: 1 and 2, not the 1 and 3 of the first listing.
+    std::vector<std::string> shown;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        shown.push_back(grid->Model().FindRow(grid->GetRowId(pos))->m_cells[0].Text().GetString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(GridRows(*grid), (std::vector<std::string>{"HZ2612003|到站不在服务范围内",
+                                                         "HZ2612001|到站不在服务范围内"}));
+}
+
 TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
 {
     fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));

@@ -197,6 +197,9 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
 
 TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
 {
+    // The session is a company account's, and so is the signature: the service refuses
+    // warehouse-wide jobs to any other.
+    PointAtFake(client, fake, "keeper", "Keep3r-21");
     auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
     for (const auto& [command, path] : {std::pair{1628, "/api/completeWMSOrderIn"},
                                         std::pair{1564, "/api/v1/wms/in/to/asn"}}) {
@@ -208,6 +211,7 @@ TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
         const auto calls = fake.CallsTo(path);
         EXPECT_EQ(Param(calls.back(), "warehouse_id"), "21");
         EXPECT_EQ(calls.back().json.find("items"), std::string::npos);
+        EXPECT_EQ(calls.back().userName, "keeper");
     }
 }
 
