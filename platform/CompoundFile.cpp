@@ -2,20 +2,12 @@
 
 #include <cstring>
 
+#include "platform/CompoundFileFormat.h"
+
 namespace
 {
 
-constexpr size_t kSectorSize = 512;
-constexpr size_t kMiniStreamCutoff = 4096;
-constexpr DWORD kEntriesPerFatSector = kSectorSize / 4;
-constexpr DWORD kHeaderDifatEntries = 109;
-constexpr DWORD kDifatEntriesPerSector = kEntriesPerFatSector - 1;
-constexpr DWORD kFreeSect = 0xFFFFFFFFu;
-constexpr DWORD kEndOfChain = 0xFFFFFFFEu;
-constexpr DWORD kFatSect = 0xFFFFFFFDu;
-constexpr DWORD kDifSect = 0xFFFFFFFCu;
-constexpr DWORD kNoStream = 0xFFFFFFFFu;
-constexpr size_t kDirEntrySize = 128;
+using namespace platform::cfb;
 
 void Put16(std::vector<BYTE>& out, size_t at, unsigned value)
 {
@@ -90,7 +82,6 @@ std::vector<BYTE> BuildCompoundFile(const std::u16string& streamName, std::vecto
     std::vector<BYTE> out(kSectorSize * (1 + static_cast<size_t>(sectorCount)), 0);
 
     // Header.
-    static const BYTE kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     std::memcpy(out.data(), kSignature, sizeof kSignature);
     Put16(out, 24, 0x003E);  // minor version
     Put16(out, 26, 0x0003);  // major version 3

@@ -1,0 +1,154 @@
+#include "Tavo/excel/import/ImportSheetReader.h"
+
+#include <cmath>
+
+#include "Tavo/excel/import/ImportCellCheck.h"
+#include "platform/CodePage.h"
+#include "platform/WorkbookAutomation.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// ASCII white space only: the full-width space belongs to the text.
+std::string Trim(const std::string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string WithoutLineBreaks(std::string text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out.push_back(c);
+    return out;
+}
+
+} // namespace
+
+ImportSheetReader::ImportSheetReader(const std::vector<ImportColumn>& columns, std::atomic<bool>& stop,
+                                     std::atomic<int>& progress, CString& error)
+    : m_columns(columns), m_stop(stop), m_progress(progress), m_error(error)
+{
+}
+
+const ImportColumn* ImportSheetReader::FindColumn(const std::string& heading) const
+{
+    for (const ImportColumn& column : m_columns)
+        if (column.caption.str() == heading)
+            return &column;
+    return nullptr;
+}
+
+bool ImportSheetReader::Skipped(const std::string& value, const ImportReadOptions& options) const
+{
+    if (value.empty())
+        return true;
+    for (const std::string& text : options.skippedTexts)
+        if (value == text)
+            return true;
+    return false;
+}
+
+bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamItem& tree,
+                             const ImportReadOptions& options, const ImportRowRule& rule)
+{
+    CApplication app;
+    const CWorkbook book = app.GetWorkbooks().Add(path);
+    tree.Clear();
+    tree.name = tableName.str();
+    tree.type = "table";
+    if (!book.IsOpen()) {
+        m_error = "读取Excel文件失败：" + CString(platform::Utf8ToGbkString(platform::WorkbookErrorText(book.GetError())));
+        return false;
+    }
+    const CWorksheet sheet = book.GetActiveSheet();
+    const CRange used = sheet.GetUsedRange();
+    const long columnCount = used.GetColumns().GetCount();
+    const long rowCount = used.GetRows().GetCount();
+    const CRange cells = sheet.GetCells();
+
+    // Headings in the program's code page; each maps once to its template column.
+    std::vector<std::string> headings;
+    int emptyRun = 0;
+    for (long k = 1; k <= columnCount; ++k) {
+        std::string heading = WithoutLineBreaks(Trim(platform::Utf16ToGbkString(cells.GetItem(1, k).GetText())));
+        if (heading.empty()) {
+            if (++emptyRun > options.emptyHeadingLimit)
+                break;
+            heading = "rzss" + std::to_string(k);
+        } else {
+            emptyRun = 0;
+        }
+        headings.push_back(std::move(heading));
+        if (m_stop)
+            break;
+    }
+    std::vector<const ImportColumn*> mapped;
+    mapped.reserve(headings.size());
+    for (const std::string& heading : headings)
+        mapped.push_back(FindColumn(heading));
+
+    bool ok = true;
+    if (rowCount >= 2) {
+        const double step = 50.0 / static_cast<double>(rowCount);
+        double accumulated = 0;
+        for (long r = 2; r <= rowCount && !m_stop; ++r) {
+            auto* row = new CAPPParamItem();
+            row->name = "item";
+            for (size_t k = 0; k < mapped.size() && !m_stop; ++k) {
+                const std::string value = platform::GbkToUtf8String(
+                    Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText())));
+                const ImportColumn* column = mapped[k];
+                if (Skipped(value, options) || column == nullptr)
+                    continue;
+                const std::string field = column->name.str();
+                const bool constant = column->IsConstantLookup();
+                const bool checkDuplicate = !options.duplicatesOnlyForPlainColumns || !constant;
+                if (checkDuplicate && row->FindChild(field) != nullptr)
+                    continue;
+                if (constant) {
+                    const std::string code = m_lookup ? m_lookup(*column, value) : std::string();
+                    if (!code.empty())
+                        row->AddChild(field, code, "");
+                    continue;
+                }
+                std::string checked = value;
+                if (options.checkCells && (!options.checkRow || options.checkRow(*row)) &&
+                    !CheckCellValue(*column, checked, static_cast<int>(r - 1), m_error)) {
+                    m_stop = true;
+                    ok = false;
+                    break;
+                }
+                row->AddChild(field, checked, column->kind.str());
+            }
+            const ImportRowVerdict verdict = rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
+            if (verdict == ImportRowVerdict::Keep && ok)
+                tree.AppendChild(row);
+            else
+                delete row;
+            if (verdict == ImportRowVerdict::Abort) {
+                m_stop = true;
+                ok = false;
+            }
+            if (!ok)
+                break;
+            accumulated += step;
+            m_progress = static_cast<int>(std::floor(accumulated));
+        }
+    }
+    // Nothing half read: a failed row, an abort or the user's stop empties what came before.
+    const bool whole = ok && !m_stop;
+    if (!whole)
+        tree.Clear();
+    return whole;
+}

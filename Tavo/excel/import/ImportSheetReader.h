@@ -1,0 +1,69 @@
+#pragma once
+// The reading loop every import kind shares: the active sheet of the workbook, its header row
+// mapped onto the template's columns by heading, and every data row turned into an "item" node
+// of field values, handed to the kind's own row rules.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tavo/excel/import/ImportColumn.h"
+
+class CAPPParamItem;
+
+struct ImportReadOptions
+{
+    // The header ends before the empty heading that follows this many empty ones in a row.
+    int emptyHeadingLimit = 3;
+    // Duplicate fields: the left sheet column wins for every column (false), or only for columns
+    // without a constant lookup (true).
+    bool duplicatesOnlyForPlainColumns = false;
+    // Runs the cell check on plain columns; `checkRow` narrows it to the rows it accepts.
+    bool checkCells = false;
+    std::function<bool(const CAPPParamItem& row)> checkRow;
+    // Cell texts skipped like empty ones (UTF-8).
+    std::vector<std::string> skippedTexts;
+};
+
+// The code stored for a cell of a constant column, from its shown description or its code;
+// empty when the text is neither.
+using ImportConstantLookup = std::function<std::string(const ImportColumn& column, const std::string& textUtf8)>;
+
+// What the kind's rules do with a row just read.
+enum class ImportRowVerdict
+{
+    Keep,  // append it to the import tree
+    Drop,  // leave it out
+    Abort, // stop reading; the tree is emptied
+};
+
+using ImportRowRule = std::function<ImportRowVerdict(CAPPParamItem& row, int dataRow)>;
+
+class ImportSheetReader
+{
+  public:
+    // The stop flag, the progress value and the error text are the dialog's, shared with its
+    // UI thread.
+    ImportSheetReader(const std::vector<ImportColumn>& columns, std::atomic<bool>& stop,
+                      std::atomic<int>& progress, CString& error);
+
+    void SetConstantLookup(ImportConstantLookup lookup) { m_lookup = std::move(lookup); }
+
+    // Reads the workbook into `tree` (emptied, named `tableName`, typed "table"). All or
+    // nothing: an unreadable workbook, a failed check, an aborting rule or a stop leaves the
+    // tree empty, with the message (if any) in the error text. False when nothing may be imported.
+    bool Read(LPCSTR path, const CString& tableName, CAPPParamItem& tree, const ImportReadOptions& options,
+              const ImportRowRule& rule);
+
+  private:
+    const ImportColumn* FindColumn(const std::string& heading) const;
+    bool Skipped(const std::string& value, const ImportReadOptions& options) const;
+
+    const std::vector<ImportColumn>& m_columns;
+    std::atomic<bool>& m_stop;
+    std::atomic<int>& m_progress;
+    CString& m_error;
+    ImportConstantLookup m_lookup;
+};

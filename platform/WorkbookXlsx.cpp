@@ -1,0 +1,427 @@
+#include "platform/WorkbookXlsx.h"
+
+#include <QString>
+#include <QXmlStreamReader>
+
+#include "platform/WorkbookZip.h"
+
+namespace
+{
+
+using platform::WorkbookCell;
+using platform::WorkbookError;
+using platform::WorkbookLimits;
+using platform::WorkbookModel;
+using platform::WorkbookSheet;
+
+std::u16string ToU16(QStringView text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())); }
+
+// Control characters are written into shared strings as "_xHHHH_".
+std::u16string DecodeEscapes(const QString& text)
+{
+    std::u16string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            bool ok = false;
+            const unsigned code = text.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out.push_back(static_cast<char16_t>(code));
+                i += 6;
+                continue;
+            }
+        }
+        out.push_back(text[i].unicode());
+    }
+    return out;
+}
+
+// An XML part read without DTDs: a part that declares one is refused, so no entity of a file
+// from outside is ever expanded.
+class Part
+{
+  public:
+    explicit Part(const std::string& bytes) : m_xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))) {}
+
+    // The next start element within the current depth range; false at the end or on an error.
+    bool NextStart()
+    {
+        while (!m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
+                m_refused = true;
+                return false;
+            }
+            if (token == QXmlStreamReader::StartElement)
+                return true;
+        }
+        return false;
+    }
+    [[nodiscard]] WorkbookError Error() const
+    {
+        return m_refused || m_xml.hasError() ? WorkbookError::Damaged : WorkbookError::None;
+    }
+    QXmlStreamReader& xml() { return m_xml; }
+    QStringView Name() const { return m_xml.name(); }
+    QString Attribute(QStringView name) const
+    {
+        for (const QXmlStreamAttribute& a : m_xml.attributes())
+            if (a.name() == name)
+                return a.value().toString();
+        return {};
+    }
+    // The text of an element up to its end, of the named text children only; phonetic runs
+    // ("rPh") are left out.
+    std::u16string Text(QStringView textElement)
+    {
+        std::u16string out;
+        int depth = 1;
+        int skipDepth = 0;
+        bool inText = false;
+        while (depth > 0 && !m_xml.atEnd()) {
+            const auto token = m_xml.readNext();
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
+                m_refused = true;
+                return out;
+            }
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (skipDepth == 0 && m_xml.name() == u"rPh")
+                    skipDepth = depth;
+                inText = skipDepth == 0 && m_xml.name() == textElement;
+            } else if (token == QXmlStreamReader::EndElement) {
+                if (skipDepth == depth)
+                    skipDepth = 0;
+                --depth;
+                inText = false;
+            } else if (token == QXmlStreamReader::Characters && inText) {
+                out += DecodeEscapes(m_xml.text().toString());
+            }
+        }
+        return out;
+    }
+
+  private:
+    QXmlStreamReader m_xml;
+    bool m_refused = false;
+};
+
+// "AB12" to row 11, column 27 (both from 0); false for anything else or beyond the format.
+bool ParseReference(QStringView ref, int& row, int& column)
+{
+    qsizetype i = 0;
+    long long c = 0, r = 0;
+    for (; i < ref.size() && ref[i] >= u'A' && ref[i] <= u'Z'; ++i) {
+        c = c * 26 + (ref[i].unicode() - u'A' + 1);
+        if (c > WorkbookLimits::kMaxXlsxColumns)
+            return false;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    for (; i < ref.size(); ++i) {
+        if (ref[i] < u'0' || ref[i] > u'9')
+            return false;
+        r = r * 10 + (ref[i].unicode() - u'0');
+        if (r > WorkbookLimits::kMaxXlsxRows)
+            return false;
+    }
+    if (r == 0)
+        return false;
+    row = static_cast<int>(r - 1);
+    column = static_cast<int>(c - 1);
+    return true;
+}
+
+// A part's path from a relationship target: relative to the folder of the part that names it,
+// or absolute from the archive's root.
+std::string ResolveTarget(const std::string& base, const QString& target)
+{
+    std::string t = target.toStdString();
+    if (!t.empty() && t[0] == '/')
+        return t.substr(1);
+    std::string folder = base.substr(0, base.rfind('/') + 1);
+    while (t.rfind("../", 0) == 0) {
+        t = t.substr(3);
+        if (!folder.empty())
+            folder.pop_back();
+        folder = folder.substr(0, folder.rfind('/') + 1);
+    }
+    return folder + t;
+}
+
+std::string RelsOf(const std::string& part)
+{
+    const size_t slash = part.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : part.substr(0, slash + 1);
+    return folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
+}
+
+bool IsTrue(const QString& value) { return value == u"1" || value == u"true"; }
+
+class XlsxLoader
+{
+  public:
+    XlsxLoader(const std::vector<BYTE>& file, WorkbookModel& model) : m_zip(file), m_model(model) {}
+
+    WorkbookError Load()
+    {
+        if (WorkbookError e = m_zip.Open(); e != WorkbookError::None)
+            return e;
+        std::string workbookPart = "xl/workbook.xml";
+        std::map<std::string, std::string> rootRels;
+        if (m_zip.Has("_rels/.rels")) {
+            if (WorkbookError e = Relationships("_rels/.rels", "", rootRels, true); e != WorkbookError::None)
+                return e;
+            if (rootRels.count("officeDocument"))
+                workbookPart = rootRels["officeDocument"];
+        }
+        if (!m_zip.Has(workbookPart))
+            return WorkbookError::NotWorkbook;
+        std::map<std::string, std::string> targets;
+        const std::string rels = RelsOf(workbookPart);
+        if (m_zip.Has(rels))
+            if (WorkbookError e = Relationships(rels, workbookPart, targets, false); e != WorkbookError::None)
+                return e;
+        std::vector<std::string> sheetParts;
+        if (WorkbookError e = Workbook(workbookPart, targets, sheetParts); e != WorkbookError::None)
+            return e;
+        for (const auto& [id, target] : targets) {
+            (void)id;
+            if (target.find("sharedStrings") != std::string::npos && m_zip.Has(target))
+                if (WorkbookError e = SharedStrings(target); e != WorkbookError::None)
+                    return e;
+            if (target.find("styles") != std::string::npos && m_zip.Has(target))
+                if (WorkbookError e = Styles(target); e != WorkbookError::None)
+                    return e;
+        }
+        for (size_t i = 0; i < sheetParts.size(); ++i) {
+            if (sheetParts[i].empty() || !m_zip.Has(sheetParts[i]))
+                continue;
+            if (WorkbookError e = Sheet(sheetParts[i], m_model.sheets[i]); e != WorkbookError::None)
+                return e;
+        }
+        if (m_model.activeSheet < 0 || static_cast<size_t>(m_model.activeSheet) >= m_model.sheets.size())
+            m_model.activeSheet = 0;
+        return WorkbookError::None;
+    }
+
+  private:
+    // Relationship targets by id, or by the last word of their type when `byType`.
+    WorkbookError Relationships(const std::string& name, const std::string& base,
+                                std::map<std::string, std::string>& out, bool byType)
+    {
+        std::string bytes;
+        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+            return e;
+        Part part(bytes);
+        while (part.NextStart()) {
+            if (part.Name() != u"Relationship")
+                continue;
+            if (part.Attribute(u"TargetMode") == u"External")
+                continue;
+            QString key = byType ? part.Attribute(u"Type") : part.Attribute(u"Id");
+            if (byType)
+                key = key.mid(key.lastIndexOf(u'/') + 1);
+            out[key.toStdString()] = ResolveTarget(base, part.Attribute(u"Target"));
+        }
+        return part.Error();
+    }
+
+    WorkbookError Workbook(const std::string& name, const std::map<std::string, std::string>& targets,
+                           std::vector<std::string>& sheetParts)
+    {
+        std::string bytes;
+        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+            return e;
+        Part part(bytes);
+        bool activeSet = false;
+        while (part.NextStart()) {
+            const QStringView element = part.Name();
+            if (element == u"workbookPr") {
+                m_model.date1904 = IsTrue(part.Attribute(u"date1904"));
+            } else if (element == u"workbookView" && !activeSet) {
+                m_model.activeSheet = part.Attribute(u"activeTab").toInt();
+                activeSet = true;
+            } else if (element == u"sheet") {
+                if (m_model.sheets.size() >= WorkbookLimits::kMaxSheets)
+                    return WorkbookError::OverLimit;
+                m_model.sheets.emplace_back().name = ToU16(part.Attribute(u"name"));
+                // The relationship id is in the relationships namespace, prefixed "r:" as a rule.
+                QString id;
+                for (const QXmlStreamAttribute& a : part.xml().attributes())
+                    if (a.name() == u"id" && a.namespaceUri() != QStringView())
+                        id = a.value().toString();
+                const auto it = targets.find(id.toStdString());
+                sheetParts.push_back(it == targets.end() ? std::string() : it->second);
+            }
+        }
+        if (WorkbookError e = part.Error(); e != WorkbookError::None)
+            return e;
+        return m_model.sheets.empty() ? WorkbookError::Damaged : WorkbookError::None;
+    }
+
+    WorkbookError SharedStrings(const std::string& name)
+    {
+        std::string bytes;
+        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+            return e;
+        Part part(bytes);
+        while (part.NextStart()) {
+            if (part.Name() != u"si")
+                continue;
+            if (m_strings.size() >= WorkbookLimits::kMaxStrings)
+                return WorkbookError::OverLimit;
+            m_strings.push_back(part.Text(u"t"));
+        }
+        return part.Error();
+    }
+
+    WorkbookError Styles(const std::string& name)
+    {
+        std::string bytes;
+        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+            return e;
+        Part part(bytes);
+        bool inCellXfs = false;
+        while (!part.xml().atEnd()) {
+            const auto token = part.xml().readNext();
+            if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+                return WorkbookError::Damaged;
+            if (token == QXmlStreamReader::EndElement && part.Name() == u"cellXfs")
+                inCellXfs = false;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            if (part.Name() == u"numFmt") {
+                if (m_model.formats.size() >= 65536)
+                    return WorkbookError::OverLimit;
+                m_model.formats[part.Attribute(u"numFmtId").toInt()] = ToU16(part.Attribute(u"formatCode"));
+            } else if (part.Name() == u"cellXfs") {
+                inCellXfs = true;
+            } else if (part.Name() == u"xf" && inCellXfs) {
+                if (m_model.xfFormats.size() >= 65536)
+                    return WorkbookError::OverLimit;
+                m_model.xfFormats.push_back(part.Attribute(u"numFmtId").toInt());
+            }
+        }
+        return part.Error();
+    }
+
+    WorkbookError Sheet(const std::string& name, WorkbookSheet& sheet)
+    {
+        std::string bytes;
+        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+            return e;
+        Part part(bytes);
+        QXmlStreamReader& xml = part.xml();
+        int row = -1;
+        int column = -1;
+        while (part.NextStart()) {
+            const QStringView element = part.Name();
+            if (element == u"row") {
+                const QString r = part.Attribute(u"r");
+                bool ok = false;
+                const int number = r.toInt(&ok);
+                if (ok && (number < 1 || number > WorkbookLimits::kMaxXlsxRows))
+                    return WorkbookError::Damaged;
+                row = ok ? number - 1 : row + 1;
+                column = -1;
+                continue;
+            }
+            if (element != u"c")
+                continue;
+            const QString ref = part.Attribute(u"r");
+            int cellRow = row, cellColumn = column + 1;
+            if (!ref.isEmpty() && !ParseReference(ref, cellRow, cellColumn))
+                return WorkbookError::Damaged;
+            if (cellRow < 0 || cellRow >= WorkbookLimits::kMaxXlsxRows || cellColumn >= WorkbookLimits::kMaxXlsxColumns)
+                return WorkbookError::Damaged;
+            column = cellColumn;
+            const QString type = part.Attribute(u"t");
+            WorkbookCell cell;
+            cell.xf = part.Attribute(u"s").toInt();
+            QString value;
+            std::u16string inlineText;
+            bool hasValue = false, hasInline = false;
+            // The cell's children: the value, an inline string; a formula is never evaluated.
+            while (!xml.atEnd()) {
+                const auto token = xml.readNext();
+                if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+                    return WorkbookError::Damaged;
+                if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
+                    break;
+                if (token != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == u"v") {
+                    value = xml.readElementText();
+                    hasValue = true;
+                } else if (xml.name() == u"is") {
+                    inlineText = part.Text(u"t");
+                    hasInline = true;
+                }
+            }
+            if (type == u"inlineStr") {
+                cell.kind = hasInline ? WorkbookCell::Text : WorkbookCell::Blank;
+                cell.text = std::move(inlineText);
+            } else if (!hasValue) {
+                cell.kind = WorkbookCell::Blank;
+            } else if (type == u"s") {
+                bool ok = false;
+                const qulonglong index = value.toULongLong(&ok);
+                if (!ok || index >= m_strings.size())
+                    return WorkbookError::Damaged;
+                cell.kind = WorkbookCell::Text;
+                cell.text = m_strings[index];
+            } else if (type == u"str" || type == u"d") {
+                cell.kind = WorkbookCell::Text;
+                cell.text = DecodeEscapes(value);
+            } else if (type == u"b") {
+                cell.kind = WorkbookCell::Bool;
+                cell.number = value.trimmed() == u"1" ? 1 : 0;
+            } else if (type == u"e") {
+                cell.kind = WorkbookCell::Error;
+                cell.number = ErrorCode(value);
+            } else {
+                bool ok = false;
+                cell.number = value.trimmed().toDouble(&ok);
+                if (!ok)
+                    return WorkbookError::Damaged;
+                cell.kind = WorkbookCell::Number;
+            }
+            if (++m_cells > WorkbookLimits::kMaxCells || !sheet.Put(cellRow, cellColumn, std::move(cell)))
+                return WorkbookError::OverLimit;
+        }
+        return part.Error();
+    }
+
+    static double ErrorCode(const QString& text)
+    {
+        if (text == u"#NULL!") return 0x00;
+        if (text == u"#DIV/0!") return 0x07;
+        if (text == u"#VALUE!") return 0x0F;
+        if (text == u"#REF!") return 0x17;
+        if (text == u"#NAME?") return 0x1D;
+        if (text == u"#NUM!") return 0x24;
+        return 0x2A;
+    }
+
+    platform::WorkbookZip m_zip;
+    WorkbookModel& m_model;
+    std::vector<std::u16string> m_strings;
+    size_t m_cells = 0;
+};
+
+} // namespace
+
+namespace platform
+{
+
+WorkbookError LoadXlsxWorkbook(const std::vector<BYTE>& file, WorkbookModel& model)
+{
+    WorkbookModel loaded;
+    if (WorkbookError e = XlsxLoader(file, loaded).Load(); e != WorkbookError::None)
+        return e;
+    model = std::move(loaded);
+    return WorkbookError::None;
+}
+
+} // namespace platform

@@ -1,0 +1,196 @@
+// The .xlsx side of the workbook reader: parts found through their relationships, shared and
+// inline strings, styles, the active tab and 1904 dates; document types, zip bombs, entries that
+// lie about their size and cut archives give a reason and no cells.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/CodePage.h"
+#include "platform/WorkbookFormat.h"
+#include "platform/WorkbookReader.h"
+#include "tests/platform/WorkbookFixtures.h"
+#include "tests/support/SpreadsheetPeer.h"
+#include "tests/support/TempDir.h"
+
+using fixtures::Utf8;
+using platform::WorkbookError;
+using platform::WorkbookModel;
+
+namespace
+{
+
+// Narrow literals of the tests are code page 936; XML parts are UTF-8.
+std::string X(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
+
+fixtures::XlsxSpec StandardSpec()
+{
+    fixtures::XlsxSpec spec;
+    spec.workbookExtra = R"(<workbookPr date1904="1"/><bookViews><workbookView activeTab="1"/></bookViews>)";
+    spec.sharedStrings = X(u"<si><t>运单号</t></si>"
+                           u"<si><r><t>收货</t></r><r><rPr><b/></rPr><t>人</t></r><rPh><t>ショウ</t></rPh></si>"
+                           u"<si><t xml:space=\"preserve\"> 第一行_x000D_\n第二行 </t></si>"
+                           u"<si><t>\U00020BB7</t></si>");
+    spec.styles = R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
+                  R"(<cellStyleXfs count="1"><xf numFmtId="10"/></cellStyleXfs>)"
+                  R"(<cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/><xf numFmtId="9"/></cellXfs>)";
+    spec.sheets.push_back({"Cover", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>cover</t></is></c></row>)"});
+    spec.sheets.push_back(
+        {X(u"数据"),
+         R"(<row r="3"><c r="B3" t="s"><v>0</v></c><c r="C3" t="s"><v>1</v></c><c r="D3" t="s"><v>2</v></c>)"
+         R"(<c r="E3" t="s"><v>3</v></c></row>)"
+         R"(<row r="4"><c r="B4" s="1"><v>1200.5</v></c><c r="C4" s="2"><v>43894</v></c><c r="D4" s="3"><v>0.85</v></c>)"
+         R"(<c r="E4"><v>13812345678</v></c></row>)"
+         R"(<row r="5"><c r="B5" t="b"><v>1</v></c><c r="C5" t="e"><v>#DIV/0!</v></c>)"
+         R"(<c r="D5"><f>1+2.5</f><v>3.5</v></c><c r="E5" t="str"><f>A1</f><v>formula text</v></c></row>)"
+         R"(<row r="7"><c r="F7" s="1"/></row>)"});
+    return spec;
+}
+
+std::string Shown(const WorkbookModel& model, int row, int column)
+{
+    const platform::WorkbookCell* cell = model.sheets[static_cast<size_t>(model.activeSheet)].Find(row, column);
+    return cell ? Utf8(platform::WorkbookCellText(*cell, model)) : std::string();
+}
+
+WorkbookError Load(const std::vector<BYTE>& bytes)
+{
+    WorkbookModel model;
+    return platform::LoadWorkbook(bytes, model);
+}
+
+} // namespace
+
+TEST(WorkbookXlsx, CellsShowAsTheSpreadsheetShowsThem)
+{
+    WorkbookModel model;
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(StandardSpec()).File(), model), WorkbookError::None);
+    ASSERT_EQ(model.sheets.size(), 2u);
+    EXPECT_EQ(model.activeSheet, 1);
+    EXPECT_TRUE(model.date1904);
+    const platform::WorkbookSheet& sheet = model.sheets[1];
+    EXPECT_EQ(Utf8(sheet.name), Utf8(u"数据"));
+    EXPECT_EQ(sheet.firstRow, 2);
+    EXPECT_EQ(sheet.firstColumn, 1);
+    EXPECT_EQ(sheet.UsedRows(), 5);
+    EXPECT_EQ(sheet.UsedColumns(), 5);
+    struct Case
+    {
+        int row, column;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {2, 1, u"运单号"},
+        {2, 2, u"收货人"},                          // runs joined, phonetic guide left out
+        {2, 3, u" 第一行\r\n第二行 "},
+        {2, 4, u"\U00020BB7"},                      // beyond GBK, kept as read
+        {3, 1, u"1,200.50"},
+        {3, 2, u"2024/3/5"},
+        {3, 3, u"85%"},
+        {3, 4, u"13812345678"},
+        {4, 1, u"TRUE"},
+        {4, 2, u"#DIV/0!"},
+        {4, 3, u"3.5"},                             // the cached result, never evaluated
+        {4, 4, u"formula text"},
+        {6, 5, u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Shown(model, c.row, c.column), Utf8(c.shown)) << c.row << "," << c.column;
+}
+
+TEST(WorkbookXlsx, CellsWithoutReferencesFollowTheirRow)
+{
+    fixtures::XlsxSpec spec;
+    spec.sheets.push_back({"S", R"(<row><c t="inlineStr"><is><t>a</t></is></c><c><v>2</v></c></row>)"
+                                R"(<row><c><v>3</v></c></row>)"});
+    WorkbookModel model;
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model), WorkbookError::None);
+    EXPECT_EQ(Shown(model, 0, 0), "a");
+    EXPECT_EQ(Shown(model, 0, 1), "2");
+    EXPECT_EQ(Shown(model, 1, 0), "3");
+}
+
+TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
+{
+    fixtures::XlsxSpec doctype;
+    doctype.sheets.push_back({"S", ""});
+    doctype.sharedStrings = "<si><t>x</t></si>";
+    fixtures::ZipBook withDoctype = fixtures::XlsxFrom(doctype);
+    withDoctype.Add("xl/sharedStrings.xml",
+                    R"(<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>)"
+                    R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&b;</t></si></sst>)");
+
+    fixtures::XlsxSpec external;
+    external.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>&ext;</t></is></c></row>)"});
+
+    // Ten megabytes of one letter deflate to about ten kilobytes.
+    fixtures::XlsxSpec plain;
+    plain.sheets.push_back({"S", ""});
+    fixtures::ZipBook bomb = fixtures::XlsxFrom(plain);
+    bomb.Add("xl/worksheets/sheet1.xml", std::string(10u << 20, 'a'));
+    // An entry that inflates to more than its directory says.
+    fixtures::ZipBook liar = fixtures::XlsxFrom(plain);
+    liar.AddDeclaring("xl/worksheets/sheet1.xml", std::string(5000, ' ') + "<worksheet/>", 100);
+
+    std::vector<BYTE> cut = fixtures::XlsxFrom(StandardSpec()).File();
+    cut.resize(cut.size() - 40);
+    std::vector<BYTE> cutData = fixtures::XlsxFrom(StandardSpec()).File();
+    cutData.erase(cutData.begin() + 60, cutData.begin() + 80);
+
+    fixtures::XlsxSpec badIndex;
+    badIndex.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="s"><v>7</v></c></row>)"});
+    fixtures::XlsxSpec badRef;
+    badRef.sheets.push_back({"S", R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)"});
+    fixtures::ZipBook noWorkbook;
+    noWorkbook.Add("readme.txt", "hello");
+
+    struct Case
+    {
+        const char* what;
+        std::vector<BYTE> bytes;
+        WorkbookError error;
+    };
+    const Case cases[] = {
+        {"document type", withDoctype.File(), WorkbookError::Damaged},
+        {"undeclared entity", fixtures::XlsxFrom(external).File(), WorkbookError::Damaged},
+        {"zip bomb", bomb.File(), WorkbookError::OverLimit},
+        {"entry larger than declared", liar.File(), WorkbookError::OverLimit},
+        {"cut short", cut, WorkbookError::Damaged},
+        {"bytes missing inside", cutData, WorkbookError::Damaged},
+        {"shared string out of range", fixtures::XlsxFrom(badIndex).File(), WorkbookError::Damaged},
+        {"column beyond the format", fixtures::XlsxFrom(badRef).File(), WorkbookError::Damaged},
+        {"zip without a workbook", noWorkbook.File(), WorkbookError::NotWorkbook},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Load(c.bytes), c.error) << c.what;
+}
+
+TEST(WorkbookXlsx, XlrdReadsTheSameCellsFromTheFixture)
+{
+    const std::string python = FindXlrdPython();
+    if (python.empty())
+        GTEST_SKIP() << "python3-xlrd is not installed";
+    TempDir dir;
+    const std::string path = dir.File("book.xlsx");
+    const std::vector<BYTE> bytes = fixtures::XlsxFrom(StandardSpec()).File();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    std::vector<PeerSheet> peer;
+    std::string error;
+    ASSERT_TRUE(ReadXlsWithPeer(python, path, peer, error)) << error;
+    WorkbookModel model;
+    ASSERT_EQ(platform::LoadWorkbook(bytes, model), WorkbookError::None);
+    ASSERT_EQ(peer.size(), model.sheets.size());
+    for (size_t s = 0; s < peer.size(); ++s) {
+        for (const auto& [at, value] : peer[s].cells) {
+            const platform::WorkbookCell* ours = model.sheets[s].Find(at.first, at.second);
+            ASSERT_NE(ours, nullptr) << at.first << "," << at.second;
+            if (value.first == "text")
+                EXPECT_EQ(Utf8(ours->text), value.second) << at.first << "," << at.second;
+            else if (value.first == "number")
+                EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second)) << at.first << "," << at.second;
+        }
+    }
+}
