@@ -419,11 +419,14 @@ void Walkthrough::Wheel(POINT screen, int delta)
 Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
 {
     Trace("scroll to", text);
-    for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
-        if (Spot spot = Find(text))
-            return spot;
-        Wheel(over, -120);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Down first, then back up: the text may lie above what shows.
+    for (int delta : {-120, 120}) {
+        for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
+            if (Spot spot = Find(text))
+                return spot;
+            Wheel(over, delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     Fail("\"" + text + "\" does not show after scrolling");
     return Spot{};
@@ -514,7 +517,10 @@ void Walkthrough::ChooseMenuItem(const std::string& text)
         return item.has_value();
     });
     if (!item) {
-        Fail("the open menu has no item \"" + text + "\"");
+        std::string items;
+        for (const auto& i : OnUi([] { return platform::test::OpenMenuItems(); }))
+            items += "[" + i.text + "]";
+        Fail("the open menu has no item \"" + text + "\"; it holds " + items);
         return;
     }
     ClickAt(POINT{(item->box.left + item->box.right) / 2, (item->box.top + item->box.bottom) / 2});

@@ -99,8 +99,8 @@ class Walkthrough
     void ClickAt(POINT screen, platform::test::MouseButton button = platform::test::MouseButton::Left);
     void DoubleClickAt(POINT screen);
     void Wheel(POINT screen, int delta);
-    // Turns the wheel down over a point, a notch at a time, until the text shows (at most
-    // `notches` turns); fails when it never does.
+    // Turns the wheel over a point, a notch at a time, until the text shows (at most `notches`
+    // turns down, then as many up); fails when it never does.
     Spot ScrollTo(const std::string& text, POINT over, int notches = 12);
     void Key(UINT vk, UINT modifiers = 0);
     void Type(const std::string& text);

@@ -3,6 +3,8 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "platform/Wnd.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -36,13 +38,16 @@ TEST(WaybillListWalk, TickBoxesAndTheHeaderTickAnswerClicks)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybills(w);
         EXPECT_FALSE(w.RowTicked(grid, 1));
-        w.TickRow(grid, 1);
-        w.ExpectTicked(grid, 1);
-        EXPECT_FALSE(w.RowTicked(grid, 2));
-        // The header's tick box ticks every row.
+        // The header's tick box ticks every row, and a second click clears them.
         w.TickAll(grid);
         w.ExpectTicked(grid, 0);
         w.ExpectTicked(grid, 11);
+        w.TickAll(grid);
+        w.ExpectTicked(grid, 0, false);
+        w.TickRow(grid, 1);
+        w.SavePng(GetAncestor(grid, GA_ROOT), "waybills-ticked");
+        w.ExpectTicked(grid, 1);
+        EXPECT_FALSE(w.RowTicked(grid, 2));
     });
 }
 
@@ -57,7 +62,8 @@ TEST(WaybillListWalk, AcceptFromTheRowMenuPostsTheWaybillAndTheRowShowsItsNewSta
         w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
         w.ChooseMenuItem("受理");
         const FakeCall call = w.ExpectCall("/api/acceptRZSOrder");
-        EXPECT_NE(call.json.find("HZ2612170004"), std::string::npos) << call.json;
+        // Only the clicked waybill goes, by the stand-in's id of HZ2612170004.
+        EXPECT_EQ(call.json, R"({"items":[{"id":"61004","department_id":"12"}]})");
         w.ExpectInRow(grid, row, "待发运");
     });
 }
