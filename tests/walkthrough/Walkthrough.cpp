@@ -398,14 +398,27 @@ Spot Walkthrough::Need(const std::string& text, HWND within)
     return spot;
 }
 
+void Walkthrough::Activate(POINT screen)
+{
+    // A click on a window that is not active first activates it, as the window manager does
+    // (offscreen every window counts as active already).
+    HWND top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
+    if (top == nullptr || OnUi([top] { return GetActiveWindow() == top; }))
+        return;
+    OnUi([top] { return SetForegroundWindow(top); });
+    WaitUntil([top] { return GetActiveWindow() == top; }, 1000);
+}
+
 void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
 {
+    Activate(screen);
     platform::test::PostToUi([screen, button] { platform::test::ScreenClick(screen, button); });
     Settle();
 }
 
 void Walkthrough::DoubleClickAt(POINT screen)
 {
+    Activate(screen);
     platform::test::PostToUi([screen] { platform::test::ScreenDoubleClick(screen); });
     Settle();
 }
@@ -737,7 +750,7 @@ void Walkthrough::TickAll(HWND grid)
 bool Walkthrough::RowTicked(HWND grid, size_t row) const
 {
     RECT box = TickBox(grid, row);
-    platform::test::Snapshot shot = Render(GetAncestor(grid, GA_ROOT));
+    platform::test::Snapshot shot = Render(Root(grid));
     RECT top = OnUi([grid] { return ScreenRect(GetAncestor(grid, GA_ROOT)); });
     // A tick draws dark strokes inside the box; an empty box is light inside its frame.
     int dark = 0;
@@ -785,6 +798,11 @@ bool Walkthrough::Checked(const Spot& spot) const
 {
     HWND w = spot.window;
     return OnUi([w] { return SendMessage(w, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+}
+
+HWND Walkthrough::Root(HWND window) const
+{
+    return OnUi([window] { return GetAncestor(window, GA_ROOT); });
 }
 
 platform::test::Snapshot Walkthrough::Render(HWND window) const

@@ -138,6 +138,8 @@ class Walkthrough
     // a folder); returns the path.
     std::string SavePng(HWND window, const std::string& name) const;
     platform::test::Snapshot Render(HWND window) const;
+    // The top-level window a window (a grid, a spot's window) belongs to.
+    HWND Root(HWND window) const;
 
     // The time a wait lasts at most.
     static constexpr int kStepMs = 20000;
@@ -146,6 +148,7 @@ class Walkthrough
     template <class F> auto OnUi(F fn) const;
     void Settle() const;
     void Close();
+    void Activate(POINT screen);
     Spot Need(const std::string& text, HWND within);
     RECT TickBox(HWND grid, size_t row) const;
     void Fail(const std::string& what) const;

@@ -3,8 +3,6 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "platform/Wnd.h"
-
 #include <gtest/gtest.h>
 
 namespace
@@ -45,7 +43,7 @@ TEST(WaybillListWalk, TickBoxesAndTheHeaderTickAnswerClicks)
         w.TickAll(grid);
         w.ExpectTicked(grid, 0, false);
         w.TickRow(grid, 1);
-        w.SavePng(GetAncestor(grid, GA_ROOT), "waybills-ticked");
+        w.SavePng(w.Root(grid), "waybills-ticked");
         w.ExpectTicked(grid, 1);
         EXPECT_FALSE(w.RowTicked(grid, 2));
     });
