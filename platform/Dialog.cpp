@@ -183,8 +183,9 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, HWND hParent)
     for (const DialogItemTemplate& item : t.items) {
         RECT ir{item.x, item.y, item.x + item.cx, item.y + item.cy};
         MapDialogRect(&ir);
+        // An item shows unless the dialog hides it later, as a resource template's controls do.
         HWND control = CreateWindowRecord(nullptr, item.exStyle, item.className, item.text,
-                                          item.style | WS_CHILD, ir.left, ir.top,
+                                          item.style | WS_CHILD | WS_VISIBLE, ir.left, ir.top,
                                           ir.right - ir.left, ir.bottom - ir.top, hwnd, item.id,
                                           nullptr);
         if (control == nullptr || !::IsWindow(hwnd))

@@ -1,5 +1,6 @@
 #include <QtGui/QImage>
 
+#include "platform/DrawnTexts.h"
 #include "platform/GdiBitmap.h"
 
 #include "platform/GdiDC.h"
@@ -14,7 +15,10 @@ namespace platform::gdi
 BitmapObj::BitmapObj() : Object(Kind::Bitmap)
 {
 }
-BitmapObj::~BitmapObj() = default;
+BitmapObj::~BitmapObj()
+{
+    MoveDrawnTexts(image.get(), nullptr);
+}
 
 namespace
 {

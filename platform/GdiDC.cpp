@@ -6,6 +6,7 @@
 #include <QtGui/QRegion>
 #include <QtGui/QScreen>
 
+#include "platform/DrawnTexts.h"
 #include "platform/GdiDC.h"
 
 #include "platform/GdiInternal.h"
@@ -756,6 +757,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
         return 1;
     if (dc->print)
         RecordFill(*dc, *rect, b->color);
+    NoteCovered(*dc, *rect);
     if (QPainter* p = BeginPaint(*dc))
         p->fillRect(ToQRect(rect->left, rect->top, rect->right, rect->bottom), ToQColor(b->color));
     return 1;
@@ -970,6 +972,7 @@ BOOL Blit(HDC dest, const QRect& to, HDC src, QRect from, DWORD rop, bool smooth
     QPainter* p = BeginPaint(*d);
     if (image == nullptr || p == nullptr)
         return TRUE;
+    NoteCopied(*d, to.normalized(), *s, from.normalized());
     from.translate(s->origin.x, s->origin.y);
     bool flipX = (to.width() < 0) != (from.width() < 0);
     bool flipY = (to.height() < 0) != (from.height() < 0);

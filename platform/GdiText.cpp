@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
 
+#include "platform/DrawnTexts.h"
 #include "platform/GdiText.h"
 
 #include "platform/GdiInternal.h"
@@ -163,6 +164,9 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     if (dc->print && lines > 0)
         RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count));
 
+    if (lines > 0)
+        NoteDrawnText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count));
+
     QPainter* p = BeginPaint(*dc);
     if (p == nullptr || lines == 0)
         return result;
@@ -234,15 +238,19 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCTSTR t
     if ((options & ETO_OPAQUE) && !box.isEmpty()) {
         if (dc->print)
             RecordFill(*dc, *rect, bkRef);
+        NoteCovered(*dc, *rect);
         p->fillRect(box, bk);
     }
     if (text == nullptr || count == 0)
         return TRUE;
     QString s = ToQString(text, static_cast<int>(count));
     const FontObj& font = *dc->st.font;
-    if (dc->print) {
+    {
         const int w = Ceil(QFontMetricsF(*font.font).horizontalAdvance(s));
-        RecordText(*dc, RECT{x, y, x + w, y + font.tm.tmHeight}, std::string_view(text, count));
+        const RECT drawn{x, y, x + w, y + font.tm.tmHeight};
+        if (dc->print)
+            RecordText(*dc, drawn, std::string_view(text, count));
+        NoteDrawnText(*dc, drawn, std::string_view(text, count));
     }
     UseTextStyle(*dc);
     bool clip = (options & ETO_CLIPPED) && rect != nullptr;

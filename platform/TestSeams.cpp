@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <mutex>
@@ -346,6 +347,23 @@ void KeyPress(UINT vk, UINT modifiers, HWND hwnd)
         QKeyEvent release(QEvent::KeyRelease, key, QtModifiers(modifiers), text);
         QCoreApplication::sendEvent(now, &release);
     }
+}
+
+void ScreenKey(UINT vk, UINT modifiers)
+{
+    QWidget* focus = FocusWidget(nullptr);
+    QWindow* window = focus == nullptr ? nullptr : focus->window()->windowHandle();
+    if (window == nullptr)
+        return;
+    int key = QtKeyFromVirtualKey(vk);
+    if (vk == VK_TAB && (modifiers & MK_SHIFT) != 0)
+        key = Qt::Key_Backtab;
+    QString text = KeyText(vk, modifiers);
+    // Qt hands the key to the window's focus widget, as it does the window system's keys.
+    QKeyEvent press(QEvent::KeyPress, key, QtModifiers(modifiers), text);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, QtModifiers(modifiers), text);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 void TypeText(const char* gbk)

@@ -18,6 +18,10 @@ void ProcessEvents();
 // Processes events until done() holds or the time (real milliseconds) runs out.
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
 
+// Runs fn on the UI thread from any thread, inside whichever event loop runs there then
+// (a modal dialog's too); returns at once.
+void PostToUi(std::function<void()> fn);
+
 // ---- timers on a clock the test drives ----
 void UseManualClock(bool manual);
 void AdvanceClock(DWORD milliseconds);
@@ -98,6 +102,44 @@ void KeyPress(UINT vk, UINT modifiers = 0, HWND hwnd = nullptr);
 void TypeText(const char* gbk);
 // Text committed by an input method (GBK) on the focus window.
 void CommitImeText(const char* gbk);
+
+// ---- a person's input at screen points ----
+// The Qt window under the point receives the event, as from the window system: Qt finds the
+// widget under it, the layer hit-tests and dispatches. Owned windows lie above their owner,
+// later windows above earlier ones, topmost ones above the rest.
+// The top-level window under a screen point, or null.
+HWND TopLevelAt(POINT screen);
+// The deepest visible window under a screen point, or null.
+HWND WindowAt(POINT screen);
+// The visible top-level windows, topmost first.
+std::vector<HWND> TopLevelsTopFirst();
+// The items of the open pop-up menu (none when no menu is open).
+struct MenuItemSpot {
+    std::string text; // GBK, without the '&' marks
+    RECT box;         // screen coordinates
+    bool enabled = true;
+    bool checked = false;
+};
+std::vector<MenuItemSpot> OpenMenuItems();
+void ScreenMouseDown(POINT screen, MouseButton button = MouseButton::Left);
+void ScreenMouseUp(POINT screen, MouseButton button = MouseButton::Left);
+void ScreenClick(POINT screen, MouseButton button = MouseButton::Left);
+void ScreenDoubleClick(POINT screen, MouseButton button = MouseButton::Left);
+// The pointer moves to the point, with the left button held when dragging.
+void ScreenMouseMove(POINT screen, bool leftHeld = false);
+void ScreenWheel(POINT screen, int delta);
+// A key press and release sent to the top-level window holding the focus.
+void ScreenKey(UINT vk, UINT modifiers = 0);
+
+// ---- texts as drawn ----
+// Once on, every text drawn on a window is noted with its box, until painted over.
+void NoteDrawnTexts(bool on);
+struct DrawnText {
+    std::string text; // GBK
+    RECT box;         // client coordinates of the window it shows on
+};
+// The texts a window shows now, in the order they were drawn.
+std::vector<DrawnText> DrawnTexts(HWND hwnd);
 
 // ---- rendering ----
 struct Snapshot {

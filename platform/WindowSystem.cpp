@@ -1,5 +1,6 @@
 // The handle table, window classes, creation and destruction, focus and capture.
 
+#include "platform/DrawnTexts.h"
 #include "platform/WindowSystem.h"
 #include "platform/Menu.h"
 #include "platform/Sync.h"
@@ -31,6 +32,7 @@ WindowRecord::~WindowRecord()
 {
     if (surface != nullptr)
         platform::EndSurfacePainting(surface.get());
+    platform::gdi::MoveDrawnTexts(surface.get(), nullptr);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/DrawnTexts.h"
 #include "platform/SurfaceDC.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
@@ -40,6 +41,7 @@ void EnsureSurface(WindowRecord& rec)
         // A painter still open on the old image must not outlive it.
         platform::EndSurfacePainting(rec.surface.get());
     }
+    platform::gdi::MoveDrawnTexts(rec.surface.get(), surface.get());
     rec.surface = std::move(surface);
 }
 

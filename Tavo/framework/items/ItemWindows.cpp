@@ -709,13 +709,18 @@ void item_windows::Enable(CControlItem& item, BOOL enable)
     else
         item.state &= ~0x4u;
     if (HasLiveWindow(item)) {
-        static constexpr std::string_view kEnabledByWindow[] = {"list",        "date",        "datemin",
+        static constexpr std::string_view kEnabledByWindow[] = {"date",        "datemin",
                                                                 "datetime",    "time",        "button",
                                                                 "push_button", "edit_button", "checkbox"};
         if (item.type == "edit") {
             // A read-only edit stays read-only.
             if ((item.fmt & 0x200) == 0)
                 item.window->SendMessage(EM_SETREADONLY, enable ? FALSE : TRUE);
+        } else if (item.type == "list") {
+            // A grid that may not be edited still lists, ticks, selects and opens its rows:
+            // only its cell editors close.
+            if (auto* grid = dynamic_cast<CMyListCtrl*>(item.window))
+                grid->SetEditable(enable != FALSE);
         } else if (item.type == "combo") {
             static_cast<CMyComboBox*>(item.window)->SetEnabled(enable);
         } else if (IsDateKind(item.type)) {

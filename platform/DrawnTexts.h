@@ -1,0 +1,24 @@
+#pragma once
+// Internal to the layer: the drawing calls report the texts they put on a surface (see
+// platform::test::DrawnTexts). Cheap no-ops unless a test turned the noting on.
+
+#include <string_view>
+
+#include "platform/Geometry.h"
+
+class QImage;
+class QRect;
+
+namespace platform::gdi {
+
+struct DCObj;
+
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk);
+// Something opaque was painted over the box.
+void NoteCovered(const DCObj& dc, const RECT& box);
+// A block of one surface was copied onto another (DC coordinates on both sides).
+void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const QRect& source);
+// A surface was replaced by a larger one (to) or went away (to is null).
+void MoveDrawnTexts(const QImage* from, const QImage* to);
+
+} // namespace platform::gdi

@@ -1,0 +1,28 @@
+// The start: logging in as the sample account and the menu tab of tiles it may use.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(MenuWalk, SampleAccountSeesATileForEveryPageTheDemoShows)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const FakeCall login = w.ExpectCall("/api/login");
+        EXPECT_EQ(login.userName, "demo");
+        w.Click("三");
+        // The tiles run below the window's foot: the wheel brings them up.
+        const Spot menuSpot = w.Expect("运营中心");
+        const POINT menu = menuSpot.Centre();
+        for (const char* tile : {"运单管理", "回单管理", "发地仓库", "到车记录", "货损记录", "差异记录", "入库单",
+                                 "出库单", "车队管理", "客户对账", "核销记录", "单据设计", "费率管理", "油价维护"})
+            w.ScrollTo(tile, menu, 30);
+        w.SavePng(w.Root(menuSpot.window), "menu");
+    });
+}
+
+} // namespace

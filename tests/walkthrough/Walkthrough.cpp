@@ -1,0 +1,844 @@
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/core/TavoApp.h"
+#include "Tavo/excel/ExcelWriters.h"
+#include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/media/MediaCreators.h"
+#include "Tavo/print/PrintCreators.h"
+#include "Tavo/tms/TmsCreators.h"
+#include "Tavo/wms/WmsCreators.h"
+#include "Tavo/workspace/WorkspaceCreators.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Wnd.h"
+#include "src/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace
+{
+
+std::atomic<bool> g_programEnded{false};
+
+// The answer of a function run on the program's thread.
+template <class R> struct UiAnswer {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::optional<R> value;
+};
+
+std::string ClassOf(HWND hwnd)
+{
+    char name[64] = {};
+    GetClassName(hwnd, name, sizeof name);
+    std::string s(name);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
+}
+
+std::string TextOf(HWND hwnd)
+{
+    char text[1024] = {};
+    GetWindowText(hwnd, text, sizeof text);
+    std::string s(text);
+    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+    return s;
+}
+
+RECT ScreenRect(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+bool Inside(const RECT& outer, const RECT& inner)
+{
+    POINT c{(inner.left + inner.right) / 2, (inner.top + inner.bottom) / 2};
+    return c.x >= outer.left && c.x < outer.right && c.y >= outer.top && c.y < outer.bottom;
+}
+
+// The controls whose window text is what they show.
+bool ShowsItsText(const std::string& cls)
+{
+    return cls == "BUTTON" || cls == "STATIC" || cls == "EDIT" || cls == "COMBOBOX";
+}
+
+// Texts of one window and its visible children, as they stand on the screen; `clip` is the
+// part of the screen the window's ancestors leave visible.
+void Collect(HWND hwnd, const RECT& clip, std::vector<Spot>& out)
+{
+    if (!IsWindowVisible(hwnd))
+        return;
+    RECT own = ScreenRect(hwnd);
+    RECT visible{std::max(clip.left, own.left), std::max(clip.top, own.top),
+                 std::min(clip.right, own.right), std::min(clip.bottom, own.bottom)};
+    if (visible.right <= visible.left || visible.bottom <= visible.top)
+        return;
+    if (ShowsItsText(ClassOf(hwnd))) {
+        std::string text = TextOf(hwnd);
+        if (!text.empty())
+            out.push_back(Spot{hwnd, own, text});
+    }
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(hwnd)) {
+        RECT box{t.box.left + origin.x, t.box.top + origin.y, t.box.right + origin.x,
+                 t.box.bottom + origin.y};
+        if (Inside(visible, box))
+            out.push_back(Spot{hwnd, box, t.text});
+    }
+    // Later children lie above earlier ones: they are read first.
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    std::vector<Spot> fromChildren;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        Collect(*it, visible, fromChildren);
+    out.insert(out.begin(), fromChildren.begin(), fromChildren.end());
+}
+
+bool ReadingOrder(const Spot& a, const Spot& b)
+{
+    if (a.box.top != b.box.top)
+        return a.box.top < b.box.top;
+    return a.box.left < b.box.left;
+}
+
+std::vector<Spot> TextsOf(HWND top)
+{
+    std::vector<Spot> spots;
+    Collect(top, ScreenRect(top), spots);
+    std::stable_sort(spots.begin(), spots.end(), ReadingOrder);
+    // A face drawn twice (a button's two passes) is one text to a reader.
+    spots.erase(std::unique(spots.begin(), spots.end(),
+                            [](const Spot& a, const Spot& b) {
+                                return a.text == b.text && a.box.left == b.box.left && a.box.top == b.box.top;
+                            }),
+                spots.end());
+    return spots;
+}
+
+std::string Describe(const std::vector<Spot>& spots)
+{
+    std::string all;
+    for (const Spot& s : spots) {
+        if (all.size() > 2000)
+            break;
+        all += "[" + s.text + "]";
+    }
+    return all;
+}
+
+bool IsGrid(HWND hwnd)
+{
+    return dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(hwnd)) != nullptr;
+}
+
+// TAVO_WALK_TRACE=1 prints each step as it starts.
+void Trace(const std::string& step, const std::string& text = std::string())
+{
+    static const bool on = std::getenv("TAVO_WALK_TRACE") != nullptr;
+    if (on)
+        std::fprintf(stderr, "walk: %s %s\n", step.c_str(), platform::GbkToUtf8String(text).c_str());
+}
+
+} // namespace
+
+bool GridRow::Has(const std::string& text) const
+{
+    return std::any_of(cells.begin(), cells.end(), [&](const Spot& s) { return s.text == text; });
+}
+
+Walkthrough::Walkthrough()
+{
+    platform::test::EnsureApplication();
+    m_service.ServeFixtures();
+    platform::SetConfigFolder(m_folder.File("config/"));
+    (void)platform::WriteAppProfileString("Server", "host", "127.0.0.1");
+    (void)platform::WriteAppProfileInt("Server", "port", m_service.Port());
+    (void)platform::WriteAppProfileString("Server", "fallback_address", "127.0.0.1");
+    // The launcher on the desktop and the channel between copies live in the test's folder.
+    mkdir(m_folder.File("desktop").c_str(), 0700);
+    mkdir(m_folder.File("run").c_str(), 0700);
+    setenv("XDG_DESKTOP_DIR", m_folder.File("desktop").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", m_folder.File("run").c_str(), 1);
+}
+
+Walkthrough::~Walkthrough()
+{
+    theLog.Close();
+    platform::SetConfigFolder("");
+    unsetenv("XDG_DESKTOP_DIR");
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
+{
+    static bool registered = false;
+    if (!registered) {
+        // As the program's main() does.
+        InstallExcelWriters();
+        RegisterWorkspaceCreators();
+        RegisterTmsCreators();
+        RegisterWmsCreators();
+        RegisterFinanceCreators();
+        RegisterPrintCreators();
+        RegisterMediaCreators();
+        registered = true;
+    }
+    platform::test::NoteDrawnTexts(true);
+    g_programEnded = false;
+    std::thread person([&] {
+        script(*this);
+        Close();
+    });
+    {
+        CTavoApp app(m_folder.Path().c_str());
+        (void)app.InitInstance();
+    }
+    g_programEnded = true;
+    person.join();
+    platform::test::NoteDrawnTexts(false);
+}
+
+template <class F> auto Walkthrough::OnUi(F fn) const
+{
+    using R = decltype(fn());
+    auto answer = std::make_shared<UiAnswer<R>>();
+    platform::test::PostToUi([answer, fn]() mutable {
+        R value = fn();
+        std::lock_guard<std::mutex> lock(answer->mutex);
+        answer->value = std::move(value);
+        answer->ready.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(answer->mutex);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!answer->value) {
+        if (g_programEnded || answer->ready.wait_until(lock, until) == std::cv_status::timeout)
+            break;
+    }
+    if (!answer->value) {
+        if (!g_programEnded)
+            ADD_FAILURE() << "the program did not answer within " << kStepMs << " ms";
+        return R{};
+    }
+    return *answer->value;
+}
+
+void Walkthrough::Settle() const
+{
+    // Two round trips: the second runs after whatever the first found queued.
+    (void)OnUi([] { return true; });
+    (void)OnUi([] { return true; });
+}
+
+void Walkthrough::Fail(const std::string& what) const
+{
+    ADD_FAILURE() << platform::GbkToUtf8String(what)
+                  << "\n  on screen: " << platform::GbkToUtf8String(Describe(Texts()));
+}
+
+std::vector<Spot> Walkthrough::Texts() const
+{
+    return OnUi([] {
+        std::vector<Spot> all;
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            std::vector<Spot> own = TextsOf(top);
+            all.insert(all.end(), own.begin(), own.end());
+        }
+        return all;
+    });
+}
+
+Spot Walkthrough::Find(const std::string& text, HWND within) const
+{
+    return OnUi([text, within] {
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            if (within != nullptr && top != within && !IsChild(top, within))
+                continue;
+            for (const Spot& s : TextsOf(top)) {
+                if (s.text == text && (within == nullptr || within == top || s.window == within ||
+                                       IsChild(within, s.window)))
+                    return s;
+            }
+        }
+        return Spot{};
+    });
+}
+
+HWND Walkthrough::Window(const std::string& caption) const
+{
+    return OnUi([caption] {
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            if (TextOf(top) == caption)
+                return top;
+        }
+        return HWND{};
+    });
+}
+
+bool Walkthrough::WaitUntil(const std::function<bool()>& cond, int ms)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms > 0 ? ms : kStepMs);
+    while (!g_programEnded) {
+        if (OnUi([&cond] { return cond(); }))
+            return true;
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+Spot Walkthrough::Expect(const std::string& text, HWND within)
+{
+    Trace("expect", text);
+    Spot spot;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded) {
+        spot = Find(text, within);
+        if (spot || std::chrono::steady_clock::now() > until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!spot)
+        Fail("\"" + text + "\" does not show");
+    return spot;
+}
+
+void Walkthrough::ExpectGone(const std::string& text, HWND within)
+{
+    if (!WaitUntil([&] { return true; }))
+        return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded && Find(text, within)) {
+        if (std::chrono::steady_clock::now() > until) {
+            Fail("\"" + text + "\" stays");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+HWND Walkthrough::ExpectWindow(const std::string& caption)
+{
+    HWND window = nullptr;
+    WaitUntil([&] {
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            if (TextOf(top) == caption)
+                window = top;
+        }
+        return window != nullptr;
+    });
+    if (window == nullptr)
+        Fail("no window \"" + caption + "\"");
+    return window;
+}
+
+HWND Walkthrough::ExpectBox(const std::string& text)
+{
+    Trace("expect box", text);
+    HWND box = nullptr;
+    WaitUntil([&] {
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            for (const Spot& s : TextsOf(top)) {
+                if (ClassOf(s.window) == "STATIC" && s.text.find(text) != std::string::npos)
+                    box = top;
+            }
+            if (box != nullptr)
+                return true;
+        }
+        return false;
+    });
+    if (box == nullptr)
+        Fail("no message box says \"" + text + "\"");
+    return box;
+}
+
+void Walkthrough::MarkCalls()
+{
+    m_callMark = m_service.Calls().size();
+}
+
+FakeCall Walkthrough::ExpectCall(const std::string& path)
+{
+    Trace("expect call", path);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    for (;;) {
+        std::vector<FakeCall> calls = m_service.Calls();
+        for (size_t i = calls.size(); i > m_callMark; --i) {
+            if (calls[i - 1].path == path)
+                return calls[i - 1];
+        }
+        if (g_programEnded || std::chrono::steady_clock::now() > until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Fail("the stand-in received no request to " + path);
+    return FakeCall{};
+}
+
+Spot Walkthrough::Need(const std::string& text, HWND within)
+{
+    Spot spot = Expect(text, within);
+    return spot;
+}
+
+void Walkthrough::Activate(POINT screen)
+{
+    // A click on a window that is not active first activates it, as the window manager does
+    // (offscreen every window counts as active already).
+    HWND top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
+    if (top == nullptr || OnUi([top] { return GetActiveWindow() == top; }))
+        return;
+    OnUi([top] { return SetForegroundWindow(top); });
+    WaitUntil([top] { return GetActiveWindow() == top; }, 1000);
+}
+
+void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
+{
+    Activate(screen);
+    platform::test::PostToUi([screen, button] { platform::test::ScreenClick(screen, button); });
+    Settle();
+}
+
+void Walkthrough::DoubleClickAt(POINT screen)
+{
+    Activate(screen);
+    platform::test::PostToUi([screen] { platform::test::ScreenDoubleClick(screen); });
+    Settle();
+}
+
+void Walkthrough::Wheel(POINT screen, int delta)
+{
+    platform::test::PostToUi([screen, delta] { platform::test::ScreenWheel(screen, delta); });
+    Settle();
+}
+
+Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
+{
+    Trace("scroll to", text);
+    // Down first, then back up: the text may lie above what shows.
+    for (int delta : {-120, 120}) {
+        for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
+            if (Spot spot = Find(text))
+                return spot;
+            Wheel(over, delta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    Fail("\"" + text + "\" does not show after scrolling");
+    return Spot{};
+}
+
+void Walkthrough::Click(const std::string& text, HWND within)
+{
+    Trace("click", text);
+    if (Spot spot = Need(text, within))
+        ClickAt(spot.Centre());
+}
+
+void Walkthrough::DoubleClick(const std::string& text, HWND within)
+{
+    Trace("double click", text);
+    if (Spot spot = Need(text, within))
+        DoubleClickAt(spot.Centre());
+}
+
+void Walkthrough::RightClick(const std::string& text, HWND within)
+{
+    Trace("right click", text);
+    if (Spot spot = Need(text, within))
+        ClickAt(spot.Centre(), platform::test::MouseButton::Right);
+}
+
+void Walkthrough::Key(UINT vk, UINT modifiers)
+{
+    Trace("key", std::to_string(vk));
+    platform::test::PostToUi([vk, modifiers] { platform::test::ScreenKey(vk, modifiers); });
+    Settle();
+}
+
+void Walkthrough::Type(const std::string& text)
+{
+    platform::test::PostToUi([text] { platform::test::TypeText(text.c_str()); });
+    Settle();
+}
+
+void Walkthrough::TypeInto(const std::string& caption, const std::string& text)
+{
+    Spot label = Need(caption, nullptr);
+    if (!label)
+        return;
+    // The nearest edit box right of the caption on its line, else the nearest under it.
+    HWND edit = OnUi([label] {
+        HWND top = GetAncestor(label.window, GA_ROOT);
+        HWND best = nullptr;
+        long bestDistance = 0;
+        std::vector<HWND> stack{top};
+        while (!stack.empty()) {
+            HWND w = stack.back();
+            stack.pop_back();
+            for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+            if (ClassOf(w) != "EDIT" || !IsWindowVisible(w))
+                continue;
+            RECT r = ScreenRect(w);
+            const int midY = (label.box.top + label.box.bottom) / 2;
+            const bool sameLine = r.top <= midY && midY < r.bottom && r.left >= label.box.left;
+            const bool below = r.top >= label.box.top && r.left <= label.box.right;
+            if (!sameLine && !below)
+                continue;
+            long distance = (r.left - label.box.right) * (r.left - label.box.right) +
+                            (r.top - label.box.top) * (r.top - label.box.top) * (sameLine ? 1 : 4);
+            if (best == nullptr || distance < bestDistance) {
+                best = w;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    });
+    if (edit == nullptr) {
+        Fail("no edit box beside \"" + caption + "\"");
+        return;
+    }
+    TypeIntoBox(Spot{edit, OnUi([edit] { return ScreenRect(edit); }), std::string()}, text);
+}
+
+void Walkthrough::ChooseMenuItem(const std::string& text)
+{
+    std::optional<platform::test::MenuItemSpot> item;
+    WaitUntil([&] {
+        for (const auto& i : platform::test::OpenMenuItems()) {
+            if (i.text == text)
+                item = i;
+        }
+        return item.has_value();
+    });
+    if (!item) {
+        std::string items;
+        for (const auto& i : OnUi([] { return platform::test::OpenMenuItems(); }))
+            items += "[" + i.text + "]";
+        Fail("the open menu has no item \"" + text + "\"; it holds " + items);
+        return;
+    }
+    ClickAt(POINT{(item->box.left + item->box.right) / 2, (item->box.top + item->box.bottom) / 2});
+}
+
+std::vector<Spot> Walkthrough::EditBoxes(HWND top) const
+{
+    std::vector<Spot> boxes = OnUi([top] {
+        std::vector<Spot> found;
+        std::vector<HWND> stack{top};
+        while (!stack.empty()) {
+            HWND w = stack.back();
+            stack.pop_back();
+            if (!IsWindowVisible(w))
+                continue;
+            for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+            if (ClassOf(w) == "EDIT" || ClassOf(w) == "COMBOBOX")
+                found.push_back(Spot{w, ScreenRect(w), TextOf(w)});
+        }
+        return found;
+    });
+    std::stable_sort(boxes.begin(), boxes.end(), ReadingOrder);
+    return boxes;
+}
+
+void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
+{
+    ClickAt(box.Centre());
+    // Whatever the box held is replaced, as a person selects it all before typing.
+    Key('A', MK_CONTROL);
+    Key(VK_DELETE);
+    Type(text);
+}
+
+void Walkthrough::LogIn(const std::string& user, const std::string& password)
+{
+    // The login window's captions are part of its picture: its two boxes, top to bottom.
+    std::vector<Spot> boxes;
+    for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
+        HWND top = OnUi([] {
+            std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+            return tops.empty() ? HWND{} : tops.front();
+        });
+        boxes = top == nullptr ? std::vector<Spot>() : EditBoxes(top);
+        if (boxes.size() < 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (boxes.size() < 2) {
+        Fail("the login window shows no user and password boxes");
+        return;
+    }
+    TypeIntoBox(boxes[0], user);
+    TypeIntoBox(boxes[1], password);
+    Key(VK_RETURN);
+    // The home page's tab once the start-up synchronisation is done.
+    Expect("首页");
+}
+
+void Walkthrough::OpenTile(const std::string& caption)
+{
+    Click("三");
+    Click(caption);
+    Settle();
+}
+
+HWND Walkthrough::Grid(const std::string& near) const
+{
+    return OnUi([near] {
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            HWND best = nullptr;
+            long bestArea = 0;
+            std::vector<HWND> stack{top};
+            while (!stack.empty()) {
+                HWND w = stack.back();
+                stack.pop_back();
+                if (!IsWindowVisible(w))
+                    continue;
+                for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                    stack.push_back(c);
+                if (!IsGrid(w))
+                    continue;
+                if (!near.empty()) {
+                    const auto texts = platform::test::DrawnTexts(w);
+                    if (std::none_of(texts.begin(), texts.end(),
+                                     [&](const platform::test::DrawnText& t) { return t.text == near; }))
+                        continue;
+                }
+                RECT r = ScreenRect(w);
+                long area = static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+                if (area > bestArea) {
+                    best = w;
+                    bestArea = area;
+                }
+            }
+            if (best != nullptr)
+                return best;
+        }
+        return HWND{};
+    });
+}
+
+std::vector<GridRow> Walkthrough::Rows(HWND grid) const
+{
+    std::vector<GridRow> rows = OnUi([grid] {
+        std::vector<GridRow> lines;
+        POINT origin{0, 0};
+        ClientToScreen(grid, &origin);
+        std::vector<Spot> spots;
+        for (const platform::test::DrawnText& t : platform::test::DrawnTexts(grid))
+            spots.push_back(Spot{grid,
+                                 RECT{t.box.left + origin.x, t.box.top + origin.y, t.box.right + origin.x,
+                                      t.box.bottom + origin.y},
+                                 t.text});
+        std::stable_sort(spots.begin(), spots.end(), ReadingOrder);
+        for (const Spot& s : spots) {
+            if (lines.empty() || lines.back().top != s.box.top)
+                lines.push_back(GridRow{s.box.top, {}});
+            lines.back().cells.push_back(s);
+        }
+        return lines;
+    });
+    // The first line is the header.
+    if (!rows.empty())
+        rows.erase(rows.begin());
+    return rows;
+}
+
+std::vector<std::string> Walkthrough::Header(HWND grid) const
+{
+    std::vector<std::string> header;
+    std::vector<GridRow> lines = OnUi([grid] {
+        std::vector<GridRow> one;
+        std::vector<platform::test::DrawnText> texts = platform::test::DrawnTexts(grid);
+        int top = INT32_MAX;
+        for (const auto& t : texts)
+            top = std::min(top, static_cast<int>(t.box.top));
+        GridRow row{top, {}};
+        for (const auto& t : texts) {
+            if (t.box.top == top)
+                row.cells.push_back(Spot{grid, t.box, t.text});
+        }
+        std::stable_sort(row.cells.begin(), row.cells.end(), ReadingOrder);
+        one.push_back(row);
+        return one;
+    });
+    if (!lines.empty()) {
+        for (const Spot& s : lines[0].cells)
+            header.push_back(s.text);
+    }
+    return header;
+}
+
+std::vector<GridRow> Walkthrough::ExpectRows(HWND grid, size_t count)
+{
+    std::vector<GridRow> rows;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded) {
+        rows = Rows(grid);
+        if (rows.size() >= count || std::chrono::steady_clock::now() > until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (rows.size() < count)
+        Fail("the grid shows " + std::to_string(rows.size()) + " rows, not " + std::to_string(count));
+    return rows;
+}
+
+RECT Walkthrough::TickBox(HWND grid, size_t row) const
+{
+    std::vector<GridRow> rows = Rows(grid);
+    if (row >= rows.size() || rows[row].cells.empty()) {
+        Fail("the grid has no row " + std::to_string(row));
+        return RECT{};
+    }
+    // The tick box stands in the first column, left of the row's first text.
+    RECT area = OnUi([grid] { return ScreenRect(grid); });
+    const Spot& first = rows[row].cells.front();
+    const int x = (area.left + first.box.left) / 2 - 2;
+    const int y = (first.box.top + first.box.bottom) / 2;
+    return RECT{x - 5, y - 5, x + 5, y + 5};
+}
+
+void Walkthrough::TickRow(HWND grid, size_t row)
+{
+    RECT box = TickBox(grid, row);
+    if (box.right > box.left)
+        ClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
+void Walkthrough::TickAll(HWND grid)
+{
+    // The header's tick box stands left of the first header text.
+    RECT area = OnUi([grid] { return ScreenRect(grid); });
+    std::vector<GridRow> lines = OnUi([grid] {
+        std::vector<GridRow> one(1);
+        POINT origin{0, 0};
+        ClientToScreen(grid, &origin);
+        for (const auto& t : platform::test::DrawnTexts(grid)) {
+            RECT box{t.box.left + origin.x, t.box.top + origin.y, t.box.right + origin.x, t.box.bottom + origin.y};
+            if (one[0].cells.empty() || ReadingOrder(Spot{grid, box, t.text}, one[0].cells[0]))
+                one[0].cells.assign(1, Spot{grid, box, t.text});
+        }
+        return one;
+    });
+    if (lines.empty() || lines[0].cells.empty()) {
+        Fail("the grid shows no header");
+        return;
+    }
+    const Spot& first = lines[0].cells[0];
+    ClickAt(POINT{(area.left + first.box.left) / 2, (first.box.top + first.box.bottom) / 2});
+}
+
+bool Walkthrough::RowTicked(HWND grid, size_t row) const
+{
+    RECT box = TickBox(grid, row);
+    platform::test::Snapshot shot = Render(Root(grid));
+    RECT top = OnUi([grid] { return ScreenRect(GetAncestor(grid, GA_ROOT)); });
+    // A tick draws dark strokes inside the box; an empty box is light inside its frame.
+    int dark = 0;
+    for (int y = box.top + 2; y < box.bottom - 2; ++y)
+        for (int x = box.left + 2; x < box.right - 2; ++x) {
+            COLORREF c = shot.Pixel(x - top.left, y - top.top);
+            dark += (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 120) ? 1 : 0;
+        }
+    return dark > 4;
+}
+
+void Walkthrough::ExpectTicked(HWND grid, size_t row, bool ticked)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded && RowTicked(grid, row) != ticked) {
+        if (std::chrono::steady_clock::now() > until) {
+            Fail("row " + std::to_string(row) + (ticked ? " shows no tick" : " stays ticked"));
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    for (;;) {
+        std::vector<GridRow> rows = Rows(grid);
+        if (row < rows.size() && rows[row].Has(text))
+            return;
+        if (g_programEnded || std::chrono::steady_clock::now() > until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
+}
+
+bool Walkthrough::Enabled(const Spot& spot) const
+{
+    HWND w = spot.window;
+    return OnUi([w] { return IsWindowEnabled(w) != FALSE; });
+}
+
+bool Walkthrough::Checked(const Spot& spot) const
+{
+    HWND w = spot.window;
+    return OnUi([w] { return SendMessage(w, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+}
+
+HWND Walkthrough::Root(HWND window) const
+{
+    return OnUi([window] { return GetAncestor(window, GA_ROOT); });
+}
+
+platform::test::Snapshot Walkthrough::Render(HWND window) const
+{
+    return OnUi([window] { return platform::test::RenderWindow(window); });
+}
+
+std::string Walkthrough::SavePng(HWND window, const std::string& name) const
+{
+    const char* keep = std::getenv("TAVO_WALK_PNG");
+    std::string path = (keep != nullptr ? std::string(keep) + "/" : m_folder.File("")) + name + ".png";
+    if (!Render(window).SavePng(path.c_str()))
+        ADD_FAILURE() << "could not write " << path;
+    return path;
+}
+
+void Walkthrough::Close()
+{
+    // As a person ends it: each window on top is closed (as by its close box), a question or
+    // message is answered with 退出 or 确定.
+    for (int round = 0; round < 20 && !g_programEnded; ++round) {
+        HWND top = OnUi([] {
+            std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+            return tops.empty() ? HWND{} : tops.front();
+        });
+        if (top == nullptr)
+            break;
+        Spot answer;
+        for (const char* yes : {"退出", "确定"}) {
+            if (!answer)
+                answer = Find(yes, top);
+        }
+        if (answer)
+            ClickAt(answer.Centre());
+        else
+            OnUi([top] { return PostMessage(top, WM_CLOSE, 0, 0); });
+        WaitUntil([top] { return !IsWindow(top) || !IsWindowVisible(top); }, 2000);
+    }
+}

@@ -1,0 +1,159 @@
+#pragma once
+// Walkthroughs: the whole program (the start-up of `tavo`, offscreen) against the service's
+// stand-in, used as a person uses it and read as a person reads it.
+//
+// A walkthrough is a short script of steps. The program runs on the test's thread; the script
+// runs on a thread of its own, so that a step may open a modal window and the next step acts
+// inside it, as a person does. Steps act only through the window system's input path (a click
+// goes to the Qt window under the screen point, which finds the widget, then hit-testing and
+// message dispatch follow) and read only what is shown: window texts, texts as drawn (grid
+// cells, tiles, owner-drawn buttons), check marks, enabled states, message boxes, pictures,
+// and the stand-in's request log. Every wait is bounded; a text that never shows fails the
+// step with what was on screen.
+//
+//   TEST(Walkthrough, AcceptsAWaybill)
+//   {
+//       Walkthrough walk;
+//       walk.Run([](Walkthrough& w) {
+//           w.LogIn();                                  // demo / demo123, waits for the home page
+//           w.OpenTile("运单管理");                      // the menu tab, then the tile
+//           w.TickRow(w.Grid(), 1);                     // the tick box of the second row
+//           w.Click("受理");                             // any text on screen, topmost first
+//           FakeCall call = w.ExpectCall("/api/...");   // the request the stand-in received
+//           w.Expect("已受理");                          // waits until it is drawn
+//       });
+//   }
+//
+// Texts are GBK, as the test sources are compiled. Where a text shows more than once, Find
+// and Click take the first in reading order of the topmost window; `within` narrows a step
+// to one window (a dialog by its caption, or a window a Spot came from).
+
+#include "platform/TestSeams.h"
+#include "platform/WinUser.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/TempDir.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A place on the screen where a text shows.
+struct Spot {
+    HWND window = nullptr; // the window the text is on (a control, or the window drawn on)
+    RECT box{};            // screen coordinates
+    std::string text;      // GBK
+    explicit operator bool() const { return window != nullptr; }
+    POINT Centre() const { return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+};
+
+// One row of a grid as drawn: its cells left to right.
+struct GridRow {
+    int top = 0; // screen y of the row's texts
+    std::vector<Spot> cells;
+    bool Has(const std::string& text) const;
+};
+
+class Walkthrough
+{
+  public:
+    Walkthrough();
+    ~Walkthrough();
+    Walkthrough(const Walkthrough&) = delete;
+    Walkthrough& operator=(const Walkthrough&) = delete;
+
+    // The stand-in, serving its sample data; tests may adjust it before Run.
+    FakeService& Service() { return m_service; }
+    const TempDir& Folder() const { return m_folder; }
+
+    // Runs the program until it ends; the script runs meanwhile, then the program is closed.
+    void Run(const std::function<void(Walkthrough&)>& script);
+
+    // ---- seeing (no wait) ----
+    // Every text shown on the visible windows, topmost window first, each in reading order.
+    std::vector<Spot> Texts() const;
+    Spot Find(const std::string& text, HWND within = nullptr) const;
+    // The visible top-level window with this caption (the dialogs' title bands).
+    HWND Window(const std::string& caption) const;
+    // ---- waiting (bounded) ----
+    // Waits until the text shows (optionally in one window); fails the step when it does not.
+    Spot Expect(const std::string& text, HWND within = nullptr);
+    // Waits until the text is gone; fails when it stays.
+    void ExpectGone(const std::string& text, HWND within = nullptr);
+    HWND ExpectWindow(const std::string& caption);
+    // Waits for a message box whose text contains `text`; returns its window.
+    HWND ExpectBox(const std::string& text);
+    // Waits for the stand-in to receive a request to the path (beyond those counted before
+    // the last MarkCalls); returns the newest.
+    FakeCall ExpectCall(const std::string& path);
+    void MarkCalls();
+    // Waits until cond holds (evaluated on the program's thread); false when it never does.
+    bool WaitUntil(const std::function<bool()>& cond, int ms = 0);
+
+    // ---- acting ----
+    void LogIn(const std::string& user = "demo", const std::string& password = "demo123");
+    // The menu tab ("三"), then the tile with this caption; waits until the page's tab shows.
+    void OpenTile(const std::string& caption);
+    void Click(const std::string& text, HWND within = nullptr);
+    void DoubleClick(const std::string& text, HWND within = nullptr);
+    void RightClick(const std::string& text, HWND within = nullptr);
+    void ClickAt(POINT screen, platform::test::MouseButton button = platform::test::MouseButton::Left);
+    void DoubleClickAt(POINT screen);
+    void Wheel(POINT screen, int delta);
+    // Turns the wheel over a point, a notch at a time, until the text shows (at most `notches`
+    // turns down, then as many up); fails when it never does.
+    Spot ScrollTo(const std::string& text, POINT over, int notches = 12);
+    void Key(UINT vk, UINT modifiers = 0);
+    void Type(const std::string& text);
+    // Clicks into the edit box beside (right of, or under) a caption and types the text.
+    void TypeInto(const std::string& caption, const std::string& text);
+    // Clicks into the box and types the text in place of what it held.
+    void TypeIntoBox(const Spot& box, const std::string& text);
+    // The visible edit boxes of a window, in reading order.
+    std::vector<Spot> EditBoxes(HWND top) const;
+    // The item of the open pop-up menu with this text.
+    void ChooseMenuItem(const std::string& text);
+
+    // ---- grids ----
+    // The grid (the largest visible grid of the topmost window, or the one holding `near`).
+    HWND Grid(const std::string& near = std::string()) const;
+    // Rows as drawn under the header row (row 0 is the first data row).
+    std::vector<GridRow> Rows(HWND grid) const;
+    std::vector<std::string> Header(HWND grid) const;
+    // Waits until the grid shows at least `count` data rows; returns them.
+    std::vector<GridRow> ExpectRows(HWND grid, size_t count);
+    // Clicks the tick box at the left end of a data row.
+    void TickRow(HWND grid, size_t row);
+    void TickAll(HWND grid);
+    // Whether a data row's tick box shows a tick (dark strokes inside the box).
+    bool RowTicked(HWND grid, size_t row) const;
+    // Waits until the row's tick box shows (or no longer shows) a tick; fails when it does not.
+    void ExpectTicked(HWND grid, size_t row, bool ticked = true);
+    // Waits until a data row shows the text; fails when it does not.
+    void ExpectInRow(HWND grid, size_t row, const std::string& text);
+
+    // ---- states and pictures ----
+    bool Enabled(const Spot& spot) const;
+    bool Checked(const Spot& spot) const;
+    // Renders a top-level window to a PNG in the test's folder (kept when TAVO_WALK_PNG names
+    // a folder); returns the path.
+    std::string SavePng(HWND window, const std::string& name) const;
+    platform::test::Snapshot Render(HWND window) const;
+    // The top-level window a window (a grid, a spot's window) belongs to.
+    HWND Root(HWND window) const;
+
+    // The time a wait lasts at most.
+    static constexpr int kStepMs = 20000;
+
+  private:
+    template <class F> auto OnUi(F fn) const;
+    void Settle() const;
+    void Close();
+    void Activate(POINT screen);
+    Spot Need(const std::string& text, HWND within);
+    RECT TickBox(HWND grid, size_t row) const;
+    void Fail(const std::string& what) const;
+
+    TempDir m_folder;
+    FakeService m_service;
+    size_t m_callMark = 0;
+};
