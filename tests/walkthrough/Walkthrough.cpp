@@ -1,6 +1,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "Tavo/controls/MyListCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
