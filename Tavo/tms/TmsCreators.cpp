@@ -41,6 +41,7 @@
 #include "Tavo/tms/services/TrackTransportDlg.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
 void RegisterTmsCreators()
 {
@@ -218,5 +219,6 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSArrivedTransportOrderMgSubDlg", &CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSCustomerPickupDlg", &CRZTMSCustomerPickupDlg::MakeForOpener);
     RegisterDialogCreator("CRZSplitShippingOrderDlg", &CRZSplitShippingOrderDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderMgSubDlg", &CRZTMSTOrderMgSubDlg::MakeForOpener);
     RegisterWaybillNoteCreators();
 }
