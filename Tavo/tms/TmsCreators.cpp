@@ -41,6 +41,7 @@
 #include "Tavo/tms/services/TrackTransportDlg.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
 void RegisterTmsCreators()
@@ -220,5 +221,6 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSCustomerPickupDlg", &CRZTMSCustomerPickupDlg::MakeForOpener);
     RegisterDialogCreator("CRZSplitShippingOrderDlg", &CRZSplitShippingOrderDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderMgSubDlg", &CRZTMSTOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
     RegisterWaybillNoteCreators();
 }

@@ -6,6 +6,7 @@
 
 #include "src/ParamItem.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -27,10 +28,34 @@ const TOrderAction kTOrderActions[] = {
     {"/api/unverifyRZTOrder", {{"is_verified", "0"}}},
 };
 
-// The list query and its re-reads carry these words first.
+// The list query and its re-reads carry these words first, the editor's record query "fee|track".
 bool IsListQuery(const CAPPParamItem& params)
 {
-    return params.GetChildValue("rz_query_type").rfind("income|cargo", 0) == 0;
+    const std::string words = params.GetChildValue("rz_query_type");
+    return words.rfind("income|cargo", 0) == 0 || words.rfind("fee|track", 0) == 0;
+}
+
+// A saved order comes back with its id: the one it had, or the next the service gives.
+std::string SavedTOrders(const CAPPParamItem& params)
+{
+    static std::atomic<int> nextId{88301};
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有订单"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* saved = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        CAPPParamItem* row = saved->AddObject("item");
+        std::string id = item->GetChildValue("id");
+        if (std::atoi(id.c_str()) <= 0)
+            id = std::to_string(nextId++);
+        row->AddChild("id", id);
+        row->AddChild("order_number", item->GetChildValue("order_number").empty()
+                                          ? "TO2612" + id
+                                          : item->GetChildValue("order_number"));
+    }
+    return reply.ToJson();
 }
 
 } // namespace
@@ -47,6 +72,8 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
         return PagedFixture("api_queryRZTOrder_list.json", std::atoi(params.GetChildValue("offset").c_str()),
                             std::atoi(params.GetChildValue("rows").c_str()), filter);
     }
+    if (path == "/api/insertRZTOrder" || path == "/api/updateRZTOrder")
+        return SavedTOrders(params);
     for (const TOrderAction& action : kTOrderActions) {
         if (path != action.path)
             continue;

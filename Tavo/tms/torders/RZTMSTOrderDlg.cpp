@@ -107,7 +107,6 @@ void CRZTMSTOrderDlg::OnQueryFinished(int code, const char* tag)
         return;
     UpdateCaption();
     InvalidateStamps();
-    EnableItemById(kNextRecordId, m_recordReplyRows > 0 ? TRUE : FALSE);
     const CString ui = TOrderUi();
     if (ui != "t2")
         return;

@@ -57,10 +57,6 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
 
     // The side margin of the form; layout t1 narrows it to 10 for its fee rows.
     int m_sideMargin = 30;
-    // The last record query returned a record.
-    int m_recordReplyRows = 0;
-    // The navigation index: offset + 1 of the order that previous and next show.
-    int m_navigationIndex = 0;
 
   private:
     // The requested size of the dialog, and the height its form may take.

@@ -82,10 +82,10 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     }
     form.y += torder_form::kRowHeight;
     form.height = kT3RowHeight;
-    const auto row = [&form, M] {
+    const auto row = [&form, &M] {
         form.x = M;
     };
-    const auto next = [&form, M] {
+    const auto next = [&form, &M] {
         form.y += kT3RowHeight;
         form.x = M;
     };

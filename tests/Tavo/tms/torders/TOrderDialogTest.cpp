@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -316,6 +318,94 @@ TEST_F(TOrderDialogTest, LayoutT1PlacesItsSectionsByTheDialogWidth)
         EXPECT_LT(at("consignor_address"), at("consignee_name"));
         // The total is made of the fee kinds.
         EXPECT_GT(root->FindItemSz("total_fee")->GetChildCount(), 10);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TOrderDialogTest, LayoutT3PlacesTheGoodsGridBetweenPartiesAndFees)
+{
+    env.Grant("tod_nom_fee"); // nominal fees in use: the tall grid
+    for (const bool rebate : {false, true}) {
+        SCOPED_TRACE(rebate);
+        CRZTMSTOrderDlg dialog(nullptr);
+        dialog.SetDialogSize(1200, 800);
+        CControlItem* root = dialog.BuildLayoutT3(rebate);
+        dialog.AddItem(root);
+        const auto rect = [&](const char* name) { return root->FindItemSz(name)->name_rc; };
+        const auto value = [&](const char* name) { return root->FindItemSz(name)->value_rc; };
+        EXPECT_EQ(rect("base_info_title"), CRect(30, 58, 1170, 90));
+        EXPECT_EQ(rect("origin_station"), CRect(110, 58, 164, 90));
+        EXPECT_EQ(value("origin_station"), CRect(164, 58, 343, 90));
+        EXPECT_EQ(rect("dest_station").left, 343);
+        EXPECT_EQ(rect("order_time").left, 600);
+        EXPECT_EQ(rect("order_number").left, 885);
+        EXPECT_EQ(rect("customer_name").top, 90);
+        EXPECT_EQ(rect("pickup_date").top, 118);
+        EXPECT_EQ(rect("contact_info_title").top, 146);
+        EXPECT_EQ(rect("consignor_name").top, 174);
+        EXPECT_EQ(value("consignee_address").Width(), 490);
+        EXPECT_EQ(rect("cargo_info_title").top, 286);
+        EXPECT_EQ(value(CRZTMSTOrderDlg::kGoodsList), CRect(30, 314, 1170, 650));
+        EXPECT_EQ(rect("fee_info_title").top, 650);
+        EXPECT_EQ(rect("delivery_type"), CRect(20, 678, 90, 706));
+        EXPECT_EQ(value("delivery_type").Width(), 123);
+        EXPECT_EQ(rect("upstairs_fee").top, 706);
+        EXPECT_EQ(rect("collect").top, 734);
+        EXPECT_EQ(rect("remark_info_title"), CRect(20, 762, 1180, 790));
+        // The remark spans two slots and the salesman takes the sixth, as in layout t1.
+        EXPECT_EQ(rect("remark").left, 599);
+        EXPECT_EQ(value("remark").right, 985);
+        EXPECT_EQ(rect("salesman").left, 985);
+        EXPECT_EQ(value("salesman").right, 1178);
+        EXPECT_EQ(dialog.m_sideMargin, 20);
+        EXPECT_EQ(root->FindItemSz("rebate") != nullptr, rebate);
+        EXPECT_EQ(root->FindItemSz("rate_id"), nullptr);
+        EXPECT_EQ(root->FindItemSz("order_number")->valuealign, 0x10000000u);
+        EXPECT_EQ(root->FindItemSz("customer_number")->valuealign, 0x10040000u);
+        std::vector<std::string> order;
+        for (const CControlItem* child : root->GetChildren())
+            order.push_back(child->name.str());
+        const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+        EXPECT_LT(at("consignor_address"), at("consignee_name"));
+        if (rebate)
+            EXPECT_EQ(at("rebate"), at("tax_amount") + 1);
+    }
+}
+
+TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
+{
+    struct Case {
+        const char* ui;
+        bool goodsGrid;
+    };
+    const Case cases[] = {{"t1", false}, {"t1r", false}, {"t3", true}, {"t3r", true}};
+    for (const char* right : {"rz_t_order_new", "rz_t_order_update"})
+        env.Grant(right);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ui);
+        login->tOrderUi = c.ui;
+        auto dialog = std::make_unique<CRZTMSTOrderDlg>(&host);
+        dialog->m_editNew = 1;
+        dialog->SetDialogSize(1100, 770);
+        ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::ProcessEvents();
+        CControlItem* goods = dialog->FindItem(CRZTMSTOrderDlg::kGoodsList);
+        EXPECT_EQ(goods != nullptr, c.goodsGrid);
+        if (goods != nullptr)
+            EXPECT_NE(goods->window, nullptr);
+        EXPECT_EQ(dialog->m_record.GetValue("order_type"), "transport");
+        EXPECT_NE(dialog->FindItem("title"), nullptr);
+        EXPECT_NE(dialog->Field("weixin_qr_code"), nullptr);
+        EXPECT_EQ(dialog->Field("settlement_type") == nullptr || dialog->Field("settlement_type")->value_color ==
+                                                                      torder_form::kRequiredCaption,
+                  true);
+        for (const int id : {1900, 1557, 1938, 1901, 1905, 1470, 1902, 1936, 1376, 1366, 1675, 1808})
+            EXPECT_NE(dialog->FindItemById(id), nullptr) << id;
+        dialog->DestroyWindow();
     }
 }
 
