@@ -41,6 +41,8 @@
 #include "Tavo/tms/services/TrackTransportDlg.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 
 void RegisterTmsCreators()
 {
@@ -218,5 +220,7 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSArrivedTransportOrderMgSubDlg", &CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSCustomerPickupDlg", &CRZTMSCustomerPickupDlg::MakeForOpener);
     RegisterDialogCreator("CRZSplitShippingOrderDlg", &CRZSplitShippingOrderDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderMgSubDlg", &CRZTMSTOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
     RegisterWaybillNoteCreators();
 }

@@ -157,6 +157,9 @@ class FakeService
     [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // The tariffs and their bindings (FakeServiceTariffs.cpp); empty for other paths.
     [[nodiscard]] static std::string TariffAnswer(const std::string& path, const CAPPParamItem& params);
+    // The T-order page's list, re-reads and actions (FakeServiceTOrders.cpp); empty for other
+    // requests.
+    [[nodiscard]] static std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.

@@ -151,6 +151,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
+    if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
+        return tOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())

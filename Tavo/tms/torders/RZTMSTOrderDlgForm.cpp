@@ -1,0 +1,274 @@
+// The T-order dialog's opening: the form chosen by the company's setting and normalised, the
+// defaults of a new order, the command bar, and the record query of a stored order.
+
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/torders/TOrderFormParts.h"
+#include "platform/CodePage.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace
+{
+
+// A typed offset of the order time beyond ten years either way is taken as ten years.
+constexpr long kTOrderTimeDeltaDays = 3650;
+
+CString TOrderSessionText(CString CSession::*field)
+{
+    return theSession != nullptr ? theSession->*field : CString();
+}
+
+// Adds a plain item to the root when it has none of that name; the item either way.
+CControlItem* EnsureTOrderField(CControlItem* root, const char* name, const char* dbType, const char* kind = nullptr)
+{
+    if (CControlItem* found = root->FindItemSz(name))
+        return found;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = dbType;
+    if (kind != nullptr)
+        item->type = kind;
+    if (!root->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+} // namespace
+
+int CRZTMSTOrderDlg::FormWidth() const
+{
+    return m_requestedWidth > 0 ? m_requestedWidth : 1100;
+}
+
+int CRZTMSTOrderDlg::DialogHeight() const
+{
+    return m_requestedHeight > 0 ? m_requestedHeight : 770;
+}
+
+CControlItem* CRZTMSTOrderDlg::MakeRoot()
+{
+    return torder_form::FindOrMakeRoot(*this, kTable, FormWidth(), FormHeight(), m_record.GetValue("department_id"),
+                                       m_record.GetValue("order_type"));
+}
+
+CControlItem* CRZTMSTOrderDlg::BuildForm()
+{
+    const CString ui = TOrderUi();
+    m_designRect = CRect(0, 0, 0, 0);
+    // The layouts t4, t5, t6 and the default one come with their own builders; until then
+    // those settings get layout t1.
+    CControlItem* root = ui == "t3" || ui == "t3r" ? BuildLayoutT3(ui == "t3r") : BuildLayoutT1(ui == "t1r");
+    CControlItem* qr = EnsureTOrderField(root, "weixin_qr_code", "string", "qr_code");
+    if (qr != nullptr)
+        qr->value_rc = CRect(8, 4, 82, 82);
+    NormaliseForm(root);
+    return root;
+}
+
+void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
+{
+    const int W = FormWidth();
+    const int H = DialogHeight();
+    if (CControlItem* department = EnsureTOrderField(root, "department_id", "id"); department != nullptr &&
+                                                                         department->value.IsEmpty())
+        department->value = m_record.GetValue("department_id");
+    (void)EnsureTOrderField(root, "id", "id");
+    AddDepartmentItem(root);
+    for (const auto& [name, type] : {std::pair{"custom_classify", "string"}, std::pair{"origin_order_id", "id"},
+                                     std::pair{"origin_order_type", "string"}, std::pair{"price_type", "string"},
+                                     std::pair{"price", "float"}, std::pair{"split_type", "string"},
+                                     std::pair{"receipt_descr", "string"}, std::pair{"op", "string"}})
+        (void)EnsureTOrderField(root, name, type);
+    root->FindItemSz("custom_classify")->default_value = "temp";
+    for (const char* name : {"receipt_descr", "op"})
+        root->FindItemSz(name)->db_type = "string";
+    root->FindItemSz("op")->default_value = DialogEnvironment().GetLoginName();
+    if (CControlItem* paid = root->FindItemSz("is_rebate_paid"); paid != nullptr && paid->type == "combo" &&
+                                                                   paid->GetChildCount() == 0) {
+        paid->AddItem("0", "", nullptr, nullptr, nullptr, 0);
+        paid->AddItem("1", "已付", nullptr, nullptr, nullptr, 0);
+        paid->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
+    }
+    if (CControlItem* settlement = root->FindItemSz("settlement_type")) {
+        settlement->type = "combo";
+        settlement->table_name = "RZ_CONSTANT";
+        settlement->table_code_item_name = "code";
+        settlement->table_descr_item_name = "descr";
+        settlement->table_type_item_name = "type";
+        settlement->table_type_item_value = "settlement_type";
+        settlement->fmt = (settlement->fmt & ~0x1u) | 0x20a;
+        settlement->default_value.Empty();
+        settlement->value_color = torder_form::kRequiredCaption;
+    }
+    const bool customer = TOrderSessionText(&CSession::accountType) == "custom";
+    if (!customer) {
+        if (CControlItem* op = EnsureTOrderField(root, "op_name", "string"))
+            op->default_value = TOrderSessionText(&CSession::employeeName);
+    }
+    for (const char* name : {"global_number", "goods_name", "package_name"})
+        (void)EnsureTOrderField(root, name, "string");
+    for (const char* name : {"c_weight", "c_volume"})
+        (void)EnsureTOrderField(root, name, "float");
+    (void)EnsureTOrderField(root, "is_invalid", "bool");
+    (void)EnsureTOrderField(root, "tos", "string", "null");
+    if (CControlItem* total = EnsureTOrderField(root, "total_fee", "money", "null")) {
+        FillFeeContainer(total);
+        total->fmt |= 0x200;
+        total->value_color = torder_form::kEmphasisCaption;
+    }
+    (void)EnsureTOrderField(root, "batch_count", "int", "null");
+    (void)EnsureTOrderField(root, "policy_bill_id", "int");
+    // The title: the department's own, before the kind of document.
+    CControlItem* title = FindItem("title");
+    if (title == nullptr) {
+        title = AddTextItem(0, 0, W, 0, "title", "");
+    }
+    if (title != nullptr && title->displayname.IsEmpty()) {
+        const std::string text = platform::Utf8ToGbkString(TOrderSessionText(&CSession::departmentTitle).str()) + "运输委托单";
+        title->displayname = text.c_str();
+        title->value = platform::GbkToUtf8String(text).c_str();
+    }
+    root->displayname.Empty();
+    if (CControlItem* bar = EnsureTOrderField(root, "bottom_bar", "string", "bar")) {
+        bar->type = "bar";
+        bar->bk_color = RGB(220, 219, 219);
+        const int b = (kBottomBarHeight - 30) / 2 + H - kCaptionBandHeight - kBottomBarHeight;
+        bar->name_rc = CRect(2, b - 8, W - 2, b + 38);
+    }
+    for (CControlItem* child : root->GetChildren()) {
+        if ((child->valuealign & 0x400000) != 0)
+            child->value_color = torder_form::kRequiredCaption;
+        if (child->type == "title_bar")
+            child->line_color = RGB(160, 160, 160);
+        child->fmt2 &= ~0x1000000u;
+    }
+}
+
+void CRZTMSTOrderDlg::ApplyNewDefaults()
+{
+    m_record.SetValue("order_type", "transport");
+    m_record.SetValue("tos", "w");
+    if (theSession != nullptr) {
+        m_record.SetValue("unit_of_weight", theSession->unitOfWeight);
+        m_record.SetValue("unit_of_volume", theSession->unitOfVolume);
+        m_record.SetValue("department_id", theSession->departmentId);
+    }
+    const long days =
+        std::clamp(std::strtol(GetConfigValue("order_time_delta").str().c_str(), nullptr, 10), -kTOrderTimeDeltaDays,
+                   kTOrderTimeDeltaDays);
+    m_record.SetValue("order_time", FormatDateTimeOffset(static_cast<int>(days * 86400)).c_str());
+}
+
+BOOL CRZTMSTOrderDlg::OnInitDialog()
+{
+    if (m_editNew)
+        ApplyNewDefaults();
+    AddItem(BuildForm());
+    BuildCommandBar();
+    ++m_changeLock;
+    CRZBaseDlg::OnInitDialog();
+    --m_changeLock;
+    if (m_editNew) {
+        ShowRecordInForm();
+    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
+        ReloadRecord("fee|track|cargo");
+    }
+    return TRUE;
+}
+
+void CRZTMSTOrderDlg::BuildCommandBar()
+{
+    int t = 0;
+    int th = 0;
+    MeasureButtonText("new_button", "新建", t, th, nullptr);
+    const int h = std::max(th, 30);
+    const int b = std::max(t + 16, 72);
+    const int s = b + b / 8;
+    const int W = FormWidth();
+    const int y = DialogHeight() - kCaptionBandHeight - kBottomBarHeight;
+    const int top = y + (kBottomBarHeight - h) / 2;
+    const bool view = m_dcMode != 0;
+    const bool canNew = !view && HasPermission("rz_t_order_new");
+    const bool canUpdate = !view && HasPermission("rz_t_order_update");
+    const bool canSave = !view && (HasPermission("rz_t_order_new") || HasPermission("rz_t_order_update"));
+    const auto button = [&](const char* style, const char* caption, int id, int x, int width) {
+        if (CControlItem* item = AddButtonItem(style, caption, id, x, top, width, h))
+            item->fmt |= 0x2000000;
+    };
+    int x = 20;
+    if (canNew) {
+        button("new_button", "新建", 1900, x, b);
+        button("new_copy_button", "复制新建", 1557, x + s, 2 * t + 16);
+        x = s + 2 * t + 44;
+    }
+    if (canUpdate) {
+        button("alter_button", "修改", 1938, x, b);
+        x += s;
+    }
+    if (canSave) {
+        button("save_button", "保存", 1901, x, b);
+        button("cancel_button", "取消", 1905, x + s, b);
+        const int width = t / 2 + 2 * t + 16;
+        button("cancel_button", "保存&&打印", 1470, x + 2 * s, width);
+        x += 2 * s + width + 8;
+    }
+    button("print_button", "打印", 1902, x, b);
+    button("exit_button", "退出", 1936, W - b - 20, b);
+
+    const int row = y - 28;
+    if (!view) {
+        const auto text = [this, row](const char* name, const char* caption, int left, int right) {
+            return AddTextItem(left, row, right - left, 24, name, caption);
+        };
+        text("print_save_title", "保存并打印:", 10, 110);
+        const struct {
+            const char* name;
+            const char* caption;
+            int left;
+        } boxes[] = {{"print_save_order", "运单", 110}, {"print_save_envelope", "信封", 170}, {"print_save_label", "标签", 230}};
+        for (const auto& box : boxes) {
+            if (CControlItem* item = text(box.name, box.caption, box.left, box.left + 60)) {
+                item->type = "checkbox";
+                item->db_type = "bool";
+                item->value = GetConfigValue(box.name) == "true" ? "1" : "0";
+            }
+        }
+        const auto edit = [&](const char* name, const char* caption, int left, int split, int right,
+                              const CString& value) {
+            if (CControlItem* item = text(name, caption, left, split)) {
+                item->type = "edit";
+                item->db_type = "string";
+                item->value_rc = CRect(split, row + 2, right, row + 22);
+                item->value = value;
+            }
+        };
+        edit("print_save_label_pos", "起始位置:", 290, 350, 390, GetConfigValue("print_save_label_pos"));
+        edit("print_save_label_num", "份数:", 390, 430, 470, GetConfigValue("print_save_label_num"));
+        const int columns = std::atoi(GetConfigValue("label_columns").str().c_str());
+        edit("label_columns", "列数:", 470, 510, 550,
+             columns >= 1 && columns <= 6 ? GetConfigValue("label_columns") : CString("1"));
+    }
+    const int R = W - 30;
+    const bool history = TOrderUi() == "t6";
+    const auto tool = [&](const char* style, const char* caption, int id, int left, int width) {
+        if (CControlItem* item = AddButtonItem(style, caption, id, left, row, width, 22))
+            item->fmt |= 0x2000000;
+    };
+    tool("options_button", history ? "发货历史" : "查看支出", history ? 1987 : 1376, R - 284, 70);
+    tool("options_button", "记忆维护", 1366, R - 210, 70);
+    tool("options_button", "选项设置", 1675, R - 136, 70);
+    tool("snap_button", "截屏", 1808, R - 56, 48);
+}

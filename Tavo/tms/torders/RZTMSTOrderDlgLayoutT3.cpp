@@ -1,0 +1,296 @@
+// Layout t3 of the T-order form: base data, the two parties side by side, a grid of goods
+// lines, a fee block of six fields a row and a remark row; "t3r" adds the rebate fields.
+
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/torders/TOrderFormParts.h"
+#include "src/ParamItem.h"
+
+#include <string>
+#include <vector>
+
+using torder_form::kRedCaption;
+using torder_form::kRequiredCaption;
+
+namespace
+{
+
+constexpr int kT3RowHeight = 28;
+
+// The goods grid is taller where the company enters nominal fees on its lines.
+bool NominalFeesInUse()
+{
+    const CAPPParamItem* entry = FindPermission("tod_nom_fee");
+    return entry != nullptr && entry->GetChildValue("is_used") != "0";
+}
+
+} // namespace
+
+CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
+{
+    const int W = FormWidth();
+    const int Hf = FormHeight();
+    m_designRect = CRect(0, 0, W, Hf);
+    int M = m_sideMargin;
+    const int A = FitLabelWidth(80);
+    const int P = (W - 2 * M) / 4;
+    const int Q = P - A;
+    CControlItem* root = MakeRoot();
+    torder_form::CFormWriter form(*this, *root);
+    const bool project = DialogEnvironment().IsProjectEnabled();
+    const auto container = [this](CControlItem* item) {
+        if (item != nullptr)
+            GetOrAddTableContainer(*item);
+    };
+    // Every field below the first row shows the line under its value.
+    const auto field = [&form](const char* name, const char* kind, int lw, int fw) {
+        CControlItem* item = form.Add(name, kind, lw, fw);
+        if (item != nullptr)
+            item->valuealign = 0x10040000;
+        return item;
+    };
+
+    // 基础信息: the first row is 32 high, the others 28.
+    form.y = 30 + kT3RowHeight;
+    form.height = torder_form::kRowHeight;
+    form.Title("base_info_title", "基础信息", M, W - M);
+    form.x = M + 80;
+    if (CControlItem* origin = form.Add("origin_station", "combo", A - A / 3, Q - A / 3)) {
+        origin->fmt |= 0x80;
+        origin->value_color = kRedCaption;
+        origin->table_descr_item_name = "origin_address";
+    }
+    if (CControlItem* dest = form.Add("dest_station", "combo", A - A / 3, Q - A / 3)) {
+        dest->fmt |= 0x80;
+        dest->value_color = kRedCaption;
+        dest->table_descr_item_name = "name";
+    }
+    form.x = W - M - 2 * P;
+    if (CControlItem* time = form.Add("order_time", "date", A, Q)) {
+        time->fmt |= 0x80;
+        time->default_value = m_record.GetValue("order_time");
+    }
+    if (CControlItem* number = form.Add("order_number", "edit", A, Q)) {
+        number->fmt |= 0x80;
+        number->valuealign = 0x10000000;
+    }
+    form.y += torder_form::kRowHeight;
+    form.height = kT3RowHeight;
+    const auto row = [&form, &M] {
+        form.x = M;
+    };
+    const auto next = [&form, &M] {
+        form.y += kT3RowHeight;
+        form.x = M;
+    };
+    const auto marked = [&](const char* name, const char* kind) {
+        CControlItem* item = field(name, kind, A, Q);
+        if (item != nullptr)
+            item->fmt |= 0x80;
+        return item;
+    };
+    const auto fromRecord = [&](const char* name) {
+        if (CControlItem* item = marked(name, "combo")) {
+            item->default_value = m_record.GetValue(name);
+            container(item);
+            return item;
+        }
+        return static_cast<CControlItem*>(nullptr);
+    };
+    row();
+    if (project) {
+        fromRecord("project_name");
+        fromRecord("project_type");
+    }
+    if (CControlItem* customer = fromRecord("customer_name"))
+        customer->value_color = kRequiredCaption;
+    marked("customer_number", "edit");
+    if (!project)
+        marked("in_number", "edit");
+    next();
+    if (project) {
+        if (CControlItem* from = field("origin_address", "combo", A, Q)) {
+            from->fmt |= 0x40080;
+            from->fmt2 |= 0x4000000;
+            from->table_descr_item_name = "origin_address";
+            from->default_value = "origin_address|dest_address";
+            container(from);
+        }
+        if (CControlItem* to = field("dest_address", "combo", A, Q))
+            to->table_descr_item_name = "name";
+    }
+    marked("pickup_date", "date");
+    marked("service_date", "date");
+
+    // 联系信息: the consignor column first, then the consignee column.
+    next();
+    form.Title("contact_info_title", "联系信息", M, W - M);
+    const char* sides[2][4] = {{"consignor_name", "consignor_contact", "consignor_phone", "consignor_address"},
+                               {"consignee_name", "consignee_contact", "consignee_phone", "consignee_address"}};
+    const int top = form.y;
+    for (int side = 0; side < 2; ++side) {
+        form.y = top;
+        for (const char* name : sides[side]) {
+            form.y += kT3RowHeight;
+            form.x = side == 0 ? M : M + 2 * P;
+            CControlItem* item = field(name, "combo", A, A + 2 * Q);
+            if (item == nullptr)
+                continue;
+            const std::string text = name;
+            if (text == "consignee_name" || text == "consignee_phone")
+                item->value_color = kRequiredCaption;
+            if (text == "consignee_contact")
+                item->length = 32;
+            if (text.find("_name") != std::string::npos || text.find("_contact") != std::string::npos)
+                container(item);
+        }
+    }
+
+    // 货物信息: the goods grid.
+    next();
+    form.Title("cargo_info_title", "货物信息", M, W - M);
+    form.y += kT3RowHeight;
+    const int L = (NominalFeesInUse() ? 2 : 1) * (project ? 140 : 168);
+    auto* grid = new CControlItem;
+    grid->name = kGoodsList;
+    grid->table_name = kGoodsList;
+    grid->ui_table = "ui_table_rz_t_order_cargo_list";
+    grid->type = "list";
+    grid->db_type = "table";
+    grid->alias = "l";
+    grid->name_rc = CRect(M, form.y, M + A, form.y);
+    grid->value_rc = CRect(M, form.y, W - M, form.y + L);
+    grid->grid_color = RGB(210, 210, 210);
+    grid->fmt |= 0x10004110;
+    grid->name_font_weight = 500;
+    grid->value_font_weight = 600;
+    if (root->AddChild(grid)) {
+        container(grid);
+        SetupEditableColumns(grid);
+        AddLayoutButtons(grid, true);
+    } else {
+        delete grid;
+    }
+    form.y += L;
+
+    // 费用信息: six slots a row from 20 px.
+    form.x = M;
+    form.Title("fee_info_title", "费用信息", M, W - M);
+    m_sideMargin = M = 20;
+    const int lw = A - 10;
+    const int S = (W - 40) / 6;
+    const int fw = S - lw;
+    const auto fee = [&](const char* name, const char* kind) { return field(name, kind, lw, fw); };
+    next();
+    if (CControlItem* delivery = fee("delivery_type", "combo")) {
+        delivery->fmt |= 0x80;
+        delivery->fmt2 |= 0x4000000;
+        delivery->default_value = m_record.GetValue("delivery_type");
+    }
+    if (CControlItem* currency = fee("currency", "combo")) {
+        currency->fmt |= 0x200;
+        const CString last = GetConfigValue("currency");
+        currency->default_value = last.IsEmpty() ? CString("CNY") : last;
+    }
+    if (CControlItem* priceType = fee("price_type", "combo"))
+        priceType->fmt |= 0x200;
+    if (CControlItem* vehicle = fee("vehicle_type", "combo")) {
+        vehicle->fmt |= 0x80;
+        vehicle->fmt2 |= 0x4000000;
+        vehicle->default_value = m_record.GetValue("vehicle_type");
+        vehicle->table_descr_item_name = "name";
+    }
+    fee("price", "edit");
+    fee("freight", "edit");
+    next();
+    for (const char* name : {"pickup_fee", "delivery_fee", "unloading_fee", "packing_fee", "upstairs_fee"})
+        fee(name, "edit");
+    if (CControlItem* total = fee("total_fee", "edit")) {
+        total->fmt |= 0x200;
+        FillFeeContainer(total);
+    }
+    next();
+    fee("collect", "edit");
+    fee("collection_fee", "edit");
+    if (CControlItem* tax = fee("tax_rate", "combo"))
+        tax->fmt |= 0x200;
+    fee("tax_amount", "edit");
+    if (rebate) {
+        fee("rebate", "edit");
+        if (CControlItem* paid = fee("is_rebate_paid", "combo"))
+            paid->fmt |= 0x200;
+    }
+
+    // 备注信息: remark spans two slots and the salesman takes the sixth, as in layout t1.
+    next();
+    form.Title("remark_info_title", "备注信息", 20, W - 20);
+    next();
+    if (CControlItem* receipt = fee("receipt_type", "combo"))
+        receipt->fmt |= 0x200;
+    fee("number_of_receipt", "edit");
+    fee("spec_request", "edit");
+    field("remark", "edit", lw, 2 * fw + lw);
+    if (CControlItem* salesman = fee("salesman", "combo"))
+        salesman->fmt |= 0x8;
+    root->value_rc.bottom = Hf;
+    return root;
+}
+
+void CRZTMSTOrderDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kGoodsList)
+        return;
+    const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
+    if (table == nullptr)
+        return;
+    const CString ui = TOrderUi();
+    const int u = (list->value_rc.Width() - 20) / 13;
+    const int wide = u + u / 2;
+    struct Column {
+        const char* name;
+        int width;
+    };
+    std::vector<Column> columns;
+    if (ui == "t2") {
+        columns = {{"goods_code", wide}, {"goods_name", 2 * u}, {"spec", wide}, {"model", wide}, {"batch", wide}};
+        for (const char* name : {"quantity", "piece", "unit", "weight", "volume", "factory", "order_line",
+                                 "batch_line", "goods_quantity", "goods_unit", "goods_remark"})
+            columns.push_back({name, u});
+    } else if (ui == "t3") {
+        columns = {{"goods_code", wide}, {"goods_name", 2 * u}, {"package_name", wide}, {"piece", u},
+                   {"weight", u},        {"volume", u},         {"goods_remark", 2 * u}};
+    } else if (ui == "t4") {
+        columns = {{"goods_name", 2 * u}, {"package_name", wide}, {"piece", u},
+                   {"weight", u},         {"volume", u},          {"goods_remark", 2 * u}};
+    }
+    for (const Column& column : columns)
+        if (const CControlItem* definition = table->FindColumn(column.name))
+            (void)AddItemFromColumn(list, definition, column.width);
+}
+
+void CRZTMSTOrderDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        column->namealign = 0x40000000;
+        const CString name = column->name;
+        if (name == "package_name" || name == "goods_name") {
+            column->type = "combo";
+            column->table_name = name == "package_name" ? "RZ_PACKAGE_NAME" : "RZ_GOODS_NAME";
+            column->table_code_item_name = "id";
+            column->table_descr_item_name = "name";
+            column->valuealign = 0x40000000;
+        } else if (name == "price_type") {
+            column->type = "combo";
+        } else {
+            column->type = "edit";
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// CRZTMSTOrderMgSubDlg: the T-order page (订单管理). It lists the T orders with a query bar and a
+// paged grid, enables the order commands by each order's state, leg states and flags, carries
+// the row menu, follows the data events of T orders and transports, polls for new orders when
+// the company asks for it, and opens the T-order editor.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+#include <unordered_map>
+
+class CMenu;
+struct DialogOpenArgs;
+
+class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    // The main list: also the tag of the list query and of every batch post.
+    static constexpr const char* kMainList = "t_order_mg_table";
+    static constexpr UINT kRowMenu = 1306;
+    // The new-order poll: its timer, period and the tag of its query.
+    static constexpr UINT_PTR kPollTimer = 120;
+    static constexpr UINT kPollPeriod = 120000;
+    static constexpr const char* kPollTag = "new_order_notify";
+    // The query row's top, and the caption row of the list under it.
+    static constexpr int kQueryTop = 8;
+    static constexpr int kListCaptionTop = kQueryTop + 45;
+
+    explicit CRZTMSTOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void AddQueryType(CAPPParamItem* params) override;
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
+    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    // A row the service sent again found through the id index; others as the base takes them.
+    void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
+    void OnRightClick(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnNew(int code, int id) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void ShowContextMenu(int x, int y) override;
+
+    // The tool buttons by the user's rights, account and offline state.
+    void AddToolButtons(CControlItem* list);
+    // The row menu as it shows for the scope, the current row and the user's rights; false when
+    // it cannot be loaded. The pop-up to track is the menu's first sub-menu.
+    bool BuildContextMenu(CMenu& menu);
+
+    // Rows formatted since the page was made: what an event costs, counted.
+    [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+    void OnTimer(UINT_PTR nIDEvent);
+
+  private:
+    [[nodiscard]] CRZTable* CurrentOrder() const;
+    void TrackUnderButton(CMenu& menu, int buttonId);
+    // A modal dialog of the page that needs no row, at its size fitted to the screen.
+    void OpenFittedDialog(const char* className, int width, int height);
+
+    // Order id -> grid row of the main list, kept as rows are formatted; checked on use.
+    std::unordered_map<long long, int> m_rowsById;
+    long long m_rowsFormatted = 0;
+};

@@ -1,0 +1,294 @@
+// The T-order page's tool buttons, their states, the row menu and the page's commands: what is
+// created, removed, greyed or enabled by the orders' states, leg states and flags, the user's
+// rights, the account and the offline state.
+
+#include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "platform/Menu.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+MenuResourceItem TOrderMenuEntry(UINT id, const char* text)
+{
+    return {MF_STRING, id, text, {}};
+}
+
+void RegisterTOrderRowMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "T_ORDER";
+        // 查看支出 has no action on this page yet, so it is not offered.
+        rows.items = {TOrderMenuEntry(32775, "查看"),     TOrderMenuEntry(33066, "查看跟踪信息"), TOrderMenuEntry(32778, "作废"),
+                      TOrderMenuEntry(32791, "恢复"),     TOrderMenuEntry(32920, "接收"),       TOrderMenuEntry(32927, "完成"),
+                      TOrderMenuEntry(32928, "取消完成"), TOrderMenuEntry(32929, "审核"),       TOrderMenuEntry(32930, "取消审核"),
+                      separator,               TOrderMenuEntry(33022, "添加看板"),   TOrderMenuEntry(33023, "查看看板"),
+                      TOrderMenuEntry(32780, "设置标记"), TOrderMenuEntry(32782, "取消标记"),   TOrderMenuEntry(33029, "添加差异"),
+                      separator,               TOrderMenuEntry(33025, "提货"),       TOrderMenuEntry(32951, "送货"),
+                      TOrderMenuEntry(33094, "派单"),     separator,                 TOrderMenuEntry(32935, "添加支出"),
+                      separator,               TOrderMenuEntry(33084, "备注维护")};
+        RegisterMenuResource(CRZTMSTOrderMgSubDlg::kRowMenu, {std::move(rows)});
+    });
+}
+
+// An empty leg state counts as "wt" (waiting).
+bool TOrderLegIs(const CRZTable& row, const char* field, const char* other)
+{
+    const CString state = row.GetValue(field);
+    return state.IsEmpty() || state == "wt" || state == other;
+}
+
+// The state the buttons read: "invalid" for an invalidated order.
+CString TOrderShownState(const CRZTable& row)
+{
+    return row.GetValue("is_invalid") == "1" ? CString("invalid") : row.GetValue("tos");
+}
+
+struct TOrderToolButton {
+    int id;
+    const char* caption;
+    const char* right; // null: always made
+    bool operations;   // only for the company's own accounts while online
+    int gapBefore;
+    bool wide;
+};
+
+const TOrderToolButton kTOrderToolButtons[] = {
+    {1900, "新建", "rz_t_order_new", false, 0, false},
+    {1450, "作废", "rz_t_order_invalid", false, 0, true},
+    {1903, "删除", "rz_t_order_delete", false, 0, false},
+    {1344, "订单操作", nullptr, false, 0, false},
+    {1518, "入库", "wms_order_in_insert", false, 8, false},
+    {1541, "出库", "wms_order_out_insert", false, 0, false},
+    {1989, "提货", "transport_pickup", true, 8, false},
+    {1362, "提箱", "transport_pick_box", true, 0, false},
+    {1603, "送货", "transport_delivery", true, 0, false},
+    {1363, "送箱", "transport_delivery_box", true, 0, false},
+    {1487, "派单", "transport_disp", true, 0, false},
+    {1357, "完成", "rz_t_order_done", true, 8, false},
+    {1358, "取消完成", "rz_t_order_undone", true, 0, false},
+    {1360, "重量录入", "rz_t_order_weight_update", true, 0, false},
+    {1361, "重量保存", "rz_t_order_weight_update", true, 0, false},
+    {1395, "提交", "rz_t_order_submit", true, 0, false},
+    {1384, "驳回", "rz_t_order_reject", true, 0, false},
+};
+
+void SetTOrderMenuItem(CMenu* menu, UINT id, bool enabled)
+{
+    menu->EnableMenuItem(id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+} // namespace
+
+void CRZTMSTOrderMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 24;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
+    // Right of the list's caption, which the first button would otherwise cover.
+    int x = list->name_rc.right + 10;
+    const CDialogEnvironment& session = DialogEnvironment();
+    const bool operations = session.GetUserType() != "custom" && !session.IsOffline();
+    for (const TOrderToolButton& button : kTOrderToolButtons) {
+        // The gaps stand whether or not the buttons before them exist.
+        x += button.gapBefore;
+        if ((button.operations && !operations) || (button.right != nullptr && !HasPermission(button.right)))
+            continue;
+        const int width = button.wide ? PadTextWidth(w) : w;
+        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
+        item->displayname = button.caption;
+        MakeListPageWindow(*this, item);
+        x += width + 6;
+    }
+}
+
+void CRZTMSTOrderMgSubDlg::UpdateButtons()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
+    int rejects = 0;
+    if (grid->GetCheckedCount() > 0) {
+        bool invalidatable = false;
+        bool invalid = false;
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CRZTable* row = grid->GetCheck(rowId, 0) != 0 ? grid->GetItemData(rowId) : nullptr;
+            if (row == nullptr)
+                continue;
+            const CString pickup = row->GetValue("p_state");
+            invalidatable = invalidatable || pickup.IsEmpty() || pickup == "wt";
+            invalid = invalid || row->GetValue("is_invalid") == "1";
+            if (row->GetValue("tos") == "o" && row->GetValue("is_submit") == "1")
+                ++rejects;
+        }
+        enable(1450, invalidatable);
+        enable(1903, invalid);
+        enable(1518, false);
+        enable(1541, false);
+    } else if (const CRZTable* row = CurrentOrder()) {
+        const CString state = TOrderShownState(*row);
+        const CString type = row->GetValue("order_type");
+        const CString warehouse = row->GetValue("w_state");
+        enable(1450, state == "w");
+        enable(1903, state == "invalid");
+        rejects = state == "o" && row->GetValue("is_submit") == "1" ? 1 : 0;
+        enable(1518, type == "purchase" && warehouse == "si");
+        enable(1541, type == "sales" && warehouse == "so");
+    } else {
+        for (const int id : {1450, 1903, 1518, 1541})
+            enable(id, false);
+    }
+    enable(1384, rejects > 0);
+    enable(1989, true);
+    enable(1603, true);
+}
+
+bool CRZTMSTOrderMgSubDlg::BuildContextMenu(CMenu& menu)
+{
+    RegisterTOrderRowMenu();
+    if (!menu.LoadMenu(kRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    // The scope: the ticked rows, else the current one.
+    std::vector<const CRZTable*> scope;
+    const CRZTable* current = CurrentOrder();
+    if (CMyListCtrl* grid = GetMainListControl(); grid != nullptr && grid->GetCheckedCount() > 0) {
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (grid->GetCheck(rowId, 0) != 0)
+                if (const CRZTable* row = grid->GetItemData(rowId))
+                    scope.push_back(row);
+        }
+    } else if (current != nullptr) {
+        scope.push_back(current);
+    }
+    int r = 0, w = 0, o = 0, d = 0, verified = 0, unverified = 0;
+    for (const CRZTable* row : scope) {
+        const CString tos = row->GetValue("tos");
+        r += tos == "r";
+        w += tos == "w";
+        o += tos == "o";
+        d += tos == "d";
+        if (row->GetValue("is_verified") == "1")
+            ++verified;
+        else if (tos == "d" || tos == "o" || tos == "w")
+            ++unverified;
+    }
+    // Entries that go without their right, and what enables them when it is held.
+    const struct {
+        UINT id;
+        const char* right;
+        bool enabled;
+    } ruled[] = {{32778, "rz_t_order_invalid", w >= 1},     {32929, "rz_t_order_verify", unverified >= 1},
+                 {32930, "rz_t_order_unverify", verified >= 1}, {32927, "rz_t_order_done", d >= 1 || w >= 1},
+                 {32928, "rz_t_order_undone", o >= 1},      {32780, "rz_t_order_mark", true},
+                 {32782, "rz_t_order_unmark", true}};
+    for (const auto& entry : ruled) {
+        if (!HasPermission(entry.right))
+            popup->RemoveMenu(entry.id, MF_BYCOMMAND);
+        else
+            SetTOrderMenuItem(popup, entry.id, entry.enabled);
+    }
+    SetTOrderMenuItem(popup, 32920, HasPermission("rz_t_order_accept") && r >= 1);
+    SetTOrderMenuItem(popup, 32935, HasPermission("rz_t_order_expense_new"));
+    // The legs follow the current row only.
+    SetTOrderMenuItem(popup, 33025, current != nullptr && TOrderLegIs(*current, "p_state", "pd"));
+    SetTOrderMenuItem(popup, 33094, current != nullptr && TOrderLegIs(*current, "m_state", "av"));
+    SetTOrderMenuItem(popup, 32951, current != nullptr && TOrderLegIs(*current, "d_state", "dd"));
+    return true;
+}
+
+void CRZTMSTOrderMgSubDlg::ShowContextMenu(int x, int y)
+{
+    if (GetMainListControl() == nullptr)
+        return;
+    CMenu menu;
+    if (!BuildContextMenu(menu))
+        return;
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+    menu.DestroyMenu();
+}
+
+void CRZTMSTOrderMgSubDlg::TrackUnderButton(CMenu& menu, int buttonId)
+{
+    CControlItem* button = FindItemById(buttonId);
+    CPoint at(0, 0);
+    if (button != nullptr && button->window != nullptr && button->window->GetSafeHwnd()) {
+        CRect rect;
+        button->window->GetWindowRect(&rect);
+        at = CPoint(rect.left, rect.bottom + 2);
+    }
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+    menu.DestroyMenu();
+}
+
+void CRZTMSTOrderMgSubDlg::OpenFittedDialog(const char* className, int width, int height)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal(className, args);
+}
+
+int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 1450:
+        InvalidateChecked(code, id);
+        return 1;
+    case 1903:
+        DeleteRecord(code, id);
+        return 1;
+    case 1344: {
+        CMenu menu;
+        if (BuildContextMenu(menu))
+            TrackUnderButton(menu, 1344);
+        return 1;
+    }
+    case 32775:
+        // 查看 opens the order as Enter in the grid does.
+        OnListActivate(0, 0);
+        return 1;
+    case 33084:
+        OpenRemarkManager("t_order");
+        return 1;
+    case 1667:
+    case 33082:
+        OpenFittedDialog("CHandOverDlg", 1200, 700);
+        return 1;
+    case 1668:
+    case 33083:
+        OpenFittedDialog("CHandOverListDlg", 1200, 760);
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}
