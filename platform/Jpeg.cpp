@@ -90,7 +90,8 @@ void ChooseScale(jpeg_decompress_struct& cinfo, const platform::JpegDecodeOption
     if (options.fitWidth <= 0 && options.fitHeight <= 0)
         return;
     const auto covers = [](JDIMENSION side, unsigned eighths, int wanted) {
-        return wanted <= 0 || (static_cast<uint64_t>(side) * eighths + 7) / 8 >= static_cast<uint64_t>(wanted);
+        return wanted <= 0 ||
+               (static_cast<uint64_t>(side) * eighths + 7) / 8 >= static_cast<uint64_t>(wanted);
     };
     unsigned eighths = 1;
     while (eighths < 8 && !(covers(cinfo.image_width, eighths, options.fitWidth) &&
@@ -115,8 +116,10 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     // progressive one's coefficients at full size, whatever the output scale).
     const uint64_t pixels = static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height;
     if (pixels > job.options->maxPixels) {
-        std::snprintf(mgr.message, sizeof mgr.message, "picture of %ux%u pixels is beyond the limit of %llu",
-                      static_cast<unsigned>(cinfo.image_width), static_cast<unsigned>(cinfo.image_height),
+        std::snprintf(mgr.message, sizeof mgr.message,
+                      "picture of %ux%u pixels is beyond the limit of %llu",
+                      static_cast<unsigned>(cinfo.image_width),
+                      static_cast<unsigned>(cinfo.image_height),
                       static_cast<unsigned long long>(job.options->maxPixels));
         jpeg_destroy_decompress(&cinfo);
         return false;

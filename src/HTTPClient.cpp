@@ -369,7 +369,8 @@ int CHTTPClient::SendPending(PumpPolicy& policy)
     const int r = ReplyBeforeSendFault(policy);
     if (r != PumpPolicy::kGoOn)
         return r;
-    return sent == 0 ? policy.OnFault(PumpFault::SendClosed, 0) : policy.OnFault(PumpFault::SendFailed, error);
+    return sent == 0 ? policy.OnFault(PumpFault::SendClosed, 0)
+                     : policy.OnFault(PumpFault::SendFailed, error);
 }
 
 int CHTTPClient::ReplyBeforeSendFault(PumpPolicy& policy)
@@ -424,7 +425,8 @@ int CHTTPClient::ParseReceived(PumpPolicy& policy, size_t got)
     for (;;) {
         const int p = ParseResponse();
         if (p == kParseError)
-            return policy.OnFault(PumpFault::Rejected, m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax);
+            return policy.OnFault(PumpFault::Rejected,
+                                  m_incoming ? m_incoming->m_errorStatus : kParseBadSyntax);
         if (p == kParseNeedMore)
             return PumpPolicy::kGoOn;
         const int r = policy.OnParsed(p);

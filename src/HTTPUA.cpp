@@ -55,12 +55,14 @@ FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
 std::string PartOwner(const std::string& name)
 {
     constexpr std::string_view kSuffix = ".part";
-    if (name.size() <= kSuffix.size() || name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+    if (name.size() <= kSuffix.size() ||
+        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
         return {};
     const std::string stem = name.substr(0, name.size() - kSuffix.size());
     const size_t dot = stem.rfind('.');
     const size_t dash = stem.rfind('-');
-    if (dot == std::string::npos || dash == std::string::npos || dash < dot + 2 || dash + 1 >= stem.size())
+    if (dot == std::string::npos || dash == std::string::npos || dash < dot + 2 ||
+        dash + 1 >= stem.size())
         return {};
     const std::string owner = stem.substr(dot + 1, dash - dot - 1);
     const std::string serial = stem.substr(dash + 1);
@@ -390,7 +392,8 @@ void CHTTPUA::MarkWritable(bool pending)
 class CHTTPUA::TransferPolicy final : public CHTTPClient::PumpPolicy
 {
   public:
-    TransferPolicy(CHTTPUA& ua, size_t headSize) : m_ua(ua), m_download(ua.m_file != nullptr), m_headSize(headSize)
+    TransferPolicy(CHTTPUA& ua, size_t headSize)
+        : m_ua(ua), m_download(ua.m_file != nullptr), m_headSize(headSize)
     {
         probeRounds = 10;
         if (ua.m_timeout > 0)

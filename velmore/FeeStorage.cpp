@@ -177,8 +177,9 @@ int CalcStorageFee(CAPPParamItem* charge, const CAPPParamItem* rate, std::string
         fee.clear();
     } else if (type == "1") {
         const INT64 dailyRate = arith.Read(charge, "rate", 2);
-        fee = days < 1 ? "0"
-                       : FixedToString(arith.Fit(static_cast<__int128>(arith.Mul(days, dailyRate)) * quantity), 8);
+        fee = "0";
+        if (days >= 1)
+            fee = FixedToString(arith.Fit(static_cast<__int128>(arith.Mul(days, dailyRate)) * quantity), 8);
     } else if (type == "2" || type == "3" || type == "4") {
         if (type == "4")
             code = StartingExcessFeeExact(arith, &staged, rate, quantity);

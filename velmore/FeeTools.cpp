@@ -180,9 +180,9 @@ int RangeFeeExact(CFeeArith& arith, CAPPParamItem* out, bool plainNames, int qTy
         if (bound <= 0 || bound > quantity)
             continue;
         const std::string bandPrice = GetParamValue(rate, kBandPrices[k]);
-        const INT64 amount = qType == 2
-                                 ? arith.Fit(static_cast<__int128>(arith.ReadText(bandPrice, 4)) * quantity)
-                                 : arith.ReadText(bandPrice, 10);
+        const INT64 amount =
+            qType == 2 ? arith.Fit(static_cast<__int128>(arith.ReadText(bandPrice, 4)) * quantity)
+                       : arith.ReadText(bandPrice, 10);
         if (arith.Failed())
             return FEE_OUT_OF_RANGE;
         out->SetChildValue(names.price, bandPrice);

