@@ -1,6 +1,7 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/fleet/FleetCreators.h"
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/tms/TmsCreators.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     RegisterTmsCreators();
     RegisterWmsCreators();
     RegisterFinanceCreators();
+    RegisterFleetCreators();
     RegisterPrintCreators();
     RegisterMediaCreators();
     return AfxWinMain(argc, argv);

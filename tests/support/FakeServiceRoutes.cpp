@@ -1,6 +1,7 @@
 // The fake service as a stand-in: every path of the start-up synchronisation answered from the
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceFleet.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -188,6 +189,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return statementPage;
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
         return listAction;
+    if (std::string fleet = FleetAnswer(call.path, params); !fleet.empty())
+        return fleet;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())

@@ -4,6 +4,7 @@
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/fleet/FleetCreators.h"
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
 #include "Tavo/tms/TmsCreators.h"
@@ -196,6 +197,7 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
         RegisterTmsCreators();
         RegisterWmsCreators();
         RegisterFinanceCreators();
+        RegisterFleetCreators();
         RegisterPrintCreators();
         RegisterMediaCreators();
         registered = true;

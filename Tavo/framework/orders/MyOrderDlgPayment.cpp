@@ -43,7 +43,7 @@ const CardPairType kCardPairTypes[] = {
     {"prepay_card", "prepay"}, {"collect_card", "collect"}, {"card_receipt_pay", "receipt_pay"}};
 
 constexpr const char* kSingleTypes[] = {"prepay", "collect", "receipt_pay", "monthly", "owed"};
-constexpr const char* kMultiParts[] = {"collect_card", "prepay", "receipt_pay", "owed", "collect", "monthly"};
+constexpr const char* kOrderMultiParts[] = {"collect_card", "prepay", "receipt_pay", "owed", "collect", "monthly"};
 
 // The payment fields of one set, by their plain names: the record form's, or a group's r_ ones.
 class PartFields
@@ -177,7 +177,7 @@ bool SplitAfterChange(CMyOrderDlg& dialog, const PartFields& fields, const CStri
         if (!Rest(total, cards, typed, rest))
             return false;
         CControlItem* last = nullptr;
-        for (const char* name : kMultiParts) {
+        for (const char* name : kOrderMultiParts) {
             CControlItem* part = fields.Find(name);
             if (part == nullptr || part == changed)
                 continue;

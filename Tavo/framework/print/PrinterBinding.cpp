@@ -12,7 +12,7 @@
 namespace
 {
 
-constexpr UINT kPrintLandscape = 0x800000;
+constexpr UINT kBindingLandscape = 0x800000;
 
 } // namespace
 
@@ -51,7 +51,7 @@ HDC CreatePreviewPageDC(const PrinterBindingKey& key, const CControlItem* layout
     }
     const int width = layout != nullptr ? layout->value_rc.Width() : 0;
     const int height = layout != nullptr ? layout->value_rc.Height() : 0;
-    const bool landscape = layout != nullptr && (layout->fmt & kPrintLandscape) != 0;
+    const bool landscape = layout != nullptr && (layout->fmt & kBindingLandscape) != 0;
     SetUpPaper(&devMode, GetPrintGroup(key.printType), width, height, landscape, onePagePerCopy,
                ParseLabelColumns(GetConfigValue("label_columns")), count);
     return ::CreatePageImageDC(device, &devMode);

@@ -1,0 +1,114 @@
+// The dispatch editor's bottom bar: the buttons the user's rights allow, the two small buttons
+// above it, and the weight and volume unit combos at the top right of the form.
+
+#include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/fleet/operations/FleetSession.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr int kCaptionBand = 30;
+constexpr int kBarHeight = 50;
+constexpr int kButtonWidth = 72;
+constexpr int kButtonHeight = 30;
+constexpr int kButtonStep = 81;
+
+struct UnitCombo {
+    const char* name;
+    const char* caption;
+    const char* filter;
+    UINT nameAlign;
+    int offset;
+};
+
+const UnitCombo kUnitCombos[] = {
+    {"unit_of_weight", "重量:", "weight", 0x20000000, 0},
+    {"unit_of_volume", "体积:", "volume", 0x20100000, 100},
+};
+
+} // namespace
+
+void CRZFleetDispatchDlg::BuildButtonBar()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : m_designRect.Width();
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : m_designRect.Height();
+    const int M = m_formLeft;
+    const int y0 = H - kCaptionBand - kBarHeight;
+    const int y = y0 + 10;
+    std::vector<CControlItem*> buttons;
+    auto add = [&](const char* name, const char* caption, int id, int x, int yy, int w, int h) {
+        CControlItem* button = AddButtonItem("", caption, id, x, yy, w, h);
+        if (button != nullptr) {
+            button->name = name;
+            buttons.push_back(button);
+        }
+    };
+    int x = M + 9;
+    const bool mayInsert = HasPermission("dispatch_insert");
+    const bool mayUpdate = HasPermission("dispatch_update");
+    if (mayInsert) {
+        add("new_button", "新建", 1900, x, y, kButtonWidth, kButtonHeight);
+        add("new_copy_button", "复制新建", 1557, x + kButtonStep, y, kButtonWidth, kButtonHeight);
+        x += 2 * kButtonStep;
+    }
+    if (mayUpdate) {
+        add("alter_button", "修改", 1938, x, y, kButtonWidth, kButtonHeight);
+        x += kButtonStep;
+    }
+    if (mayInsert || mayUpdate) {
+        add("save_button", "保存", 1901, x, y, kButtonWidth, kButtonHeight);
+        add("cancel_button", "取消", 1905, x + kButtonStep, y, kButtonWidth, kButtonHeight);
+        x += 2 * kButtonStep;
+    }
+    if (HasPermission("dispatch_invalid")) {
+        add("invalid_button", "作废", 1937, x, y, kButtonWidth, kButtonHeight);
+        x += kButtonStep;
+    }
+    add("print_button", "打印", 1902, x, y, kButtonWidth, kButtonHeight);
+    add("exit_button", "退出", 1936, W - M - 90, y, kButtonWidth, kButtonHeight);
+    add("options_button", "选项设置", 1675, W - M - 138, y0 - 20, 70, 22);
+    add("snap_button", "截屏", 1808, W - M - 58, y0 - 20, 48, 22);
+    for (CControlItem* button : buttons)
+        button->fmt |= 0x2000000;
+
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    const CSession& session = FleetSession();
+    for (const UnitCombo& spec : kUnitCombos) {
+        CControlItem* unit = form->FindItemSz(spec.name);
+        if (unit == nullptr) {
+            unit = new CControlItem;
+            unit->name = spec.name;
+            if (!form->AddChild(unit)) {
+                delete unit;
+                continue;
+            }
+        }
+        const int left = W - 310 + spec.offset;
+        unit->db_type = "string";
+        unit->displayname = spec.caption;
+        unit->name_rc.SetRect(left, 0, left + 40, 28);
+        unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
+        unit->table_name = "RZ_CONSTANT";
+        unit->table_code_item_name = "code";
+        unit->table_descr_item_name = "descr";
+        unit->table_type_item_name = "type";
+        unit->table_type_item_value = spec.filter;
+        unit->namealign = spec.nameAlign;
+        unit->type = "combo";
+        unit->fmt |= 0x2000282;
+        unit->default_value = std::string_view(spec.name) == "unit_of_weight" ? session.unitOfWeight
+                                                                               : session.unitOfVolume;
+        if (unit->value.IsEmpty())
+            unit->value = unit->default_value;
+        unit->text_color = RGB(0, 0, 255);
+    }
+}

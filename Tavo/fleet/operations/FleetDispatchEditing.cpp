@@ -1,0 +1,190 @@
+// The dispatch editor while an order is shown or typed: its buttons by state and department,
+// its caption, the tracking text, the driver's freight and the carrier fields.
+
+#include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/operations/FleetDriverFreight.h"
+#include "Tavo/fleet/operations/FleetSession.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/Utf8Literal.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+// Item values are UTF-8, so the captions of the tracking text are too.
+struct TrackLine {
+    const char* field;
+    const char8_t* caption;
+};
+
+const TrackLine kTrackLines[] = {
+    {"arrived_warehouse_time", u8"(1)到仓时间："},
+    {"working_time", u8"(2)离仓时间："},
+    {"arrived_time", u8"(3)到达时间："},
+    {"done_time", u8"(4)完成时间："},
+};
+
+} // namespace
+
+void CRZFleetDispatchDlg::UpdateButtons()
+{
+    const CControlItem* form = FindItem(kTable);
+    auto formValue = [&](const char* name) {
+        const CControlItem* item = form != nullptr ? form->FindItemSz(name) : nullptr;
+        return item != nullptr ? item->GetValue() : CString();
+    };
+    const bool isNew = m_editNew != 0;
+    const bool editing = m_editModify != 0;
+    const bool unsaved = form != nullptr && form->modified_count > 0;
+    const CString state = formValue("dispatch_state");
+    EnableItemById(1936, TRUE);
+    EnableItemById(1808, TRUE);
+    if (!isNew)
+        EnableItemById(1902, TRUE);
+    if (m_record.GetValue("is_closed") == "1") {
+        for (const int id : {1900, 1557, 1902})
+            EnableItemById(id, TRUE);
+        for (const int id : {1903, 1901, 1938, 1905, 1937, 1909, 1504, 1470})
+            EnableItemById(id, FALSE);
+        return;
+    }
+    const bool ownOrder = formValue("department_id") == FleetSession().departmentId;
+    if (!isNew && !editing && !ownOrder) {
+        // Another department's order may be taken into edit mode; saving stays with its owner.
+        EnableItemById(1938, TRUE);
+        for (const int id : {1903, 1901, 1905, 1937})
+            EnableItemById(id, FALSE);
+    } else if (isNew) {
+        EnableItemById(1901, unsaved ? TRUE : FALSE);
+        EnableItemById(1905, unsaved ? TRUE : FALSE);
+        EnableItemById(1938, FALSE);
+        EnableItemById(1937, FALSE);
+    } else {
+        EnableItemById(1901, unsaved ? TRUE : FALSE);
+        EnableItemById(1937, state == "to_departure" ? TRUE : FALSE);
+        EnableItemById(1938, !editing && state != "invalid" ? TRUE : FALSE);
+        EnableItemById(1905, unsaved ? TRUE : FALSE);
+    }
+    EnableItemById(1900, isNew ? FALSE : TRUE);
+    EnableItemById(1557, isNew ? FALSE : TRUE);
+    auto key = [&](const char* name, const char* contact) {
+        const CString value = formValue(name);
+        return value.IsEmpty() ? formValue(contact) : value;
+    };
+    EnableItemById(1987, key("consignor_name", "consignor_contact").IsEmpty() ? FALSE : TRUE);
+    EnableItemById(1423, key("consignee_name", "consignee_contact").IsEmpty() ? FALSE : TRUE);
+}
+
+void CRZFleetDispatchDlg::UpdateCaption()
+{
+    if (m_editNew) {
+        m_captionText = "新建派车单";
+    } else {
+        m_captionText = "派车单信息";
+        if (const CControlItem* number = FindItemIn(kTable, "number"))
+            m_captionText += "－【" + number->GetValue() + "】";
+    }
+    CRZBaseDlg::UpdateCaption();
+}
+
+void CRZFleetDispatchDlg::BuildTrackInfo()
+{
+    CString text;
+    for (const TrackLine& line : kTrackLines) {
+        const CString time = m_record.GetValue(line.field);
+        if (!time.IsEmpty())
+            text += CString(Utf8(line.caption)) + time + "\r\n";
+    }
+    if (CControlItem* track = FindItemIn(kTable, "track_info"))
+        track->SetValue(text);
+}
+
+void CRZFleetDispatchDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr || std::string_view(tag) != kTable)
+        return;
+    BuildTrackInfo();
+    UpdateCaption();
+}
+
+void CRZFleetDispatchDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (code == 0)
+        UpdateCaption();
+}
+
+void CRZFleetDispatchDlg::CalcDriverFreight()
+{
+    CControlItem* freight = FindItemIn(kTable, "r_freight");
+    if (freight == nullptr)
+        return;
+    auto valueOf = [&](const char* name) {
+        const CControlItem* item = FindItemIn(kTable, name);
+        return item != nullptr ? std::string(item->GetValue().str()) : std::string();
+    };
+    const CSession& session = FleetSession();
+    std::string text;
+    if (!DriverFreightText(valueOf("r_price"), valueOf("r_weight"), session.priceDecimal, session.weightDecimal,
+                           text)) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    freight->SetValue(text.c_str());
+    freight->SetModified(TRUE);
+}
+
+void CRZFleetDispatchDlg::OnItemModified(int code, int id)
+{
+    if (m_editNew || m_editModify) {
+        if (const CControlItem* item = FindItemById(id)) {
+            if (item->name == "r_price" || item->name == "r_weight")
+                CalcDriverFreight();
+        }
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZFleetDispatchDlg::EnableCarrierFields(BOOL enable)
+{
+    for (const char* name : {"carrier_name", "carrier_contact", "carrier_phone"}) {
+        if (CControlItem* field = FindItemIn(kTable, name))
+            item_windows::Enable(*field, enable);
+    }
+}
+
+void CRZFleetDispatchDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if ((m_editNew || m_editModify) && item != nullptr && item->window != nullptr) {
+        if (item->name == "vehicle_source") {
+            const CString source = item->GetValue();
+            CControlItem* carrier = FindItemIn(kTable, "carrier_name");
+            if (source == "own" && carrier != nullptr)
+                carrier->SetValue(FleetSession().departmentShortName);
+            else if (source != "out" && carrier != nullptr)
+                carrier->SetValue(CString());
+            EnableCarrierFields(source == "own" || source == "out" ? TRUE : FALSE);
+        } else if (item->name == "receipt_type") {
+            if (CControlItem* count = FindItemIn(kTable, "number_of_receipt")) {
+                if (item->GetValue().IsEmpty()) {
+                    count->SetValue(CString());
+                    item_windows::Enable(*count, FALSE);
+                } else {
+                    if (std::atoi(count->GetValue()) < 1)
+                        count->SetValue("1");
+                    item_windows::Enable(*count, TRUE);
+                }
+            }
+        }
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}

@@ -1,0 +1,378 @@
+// The choice of the dispatch order's form, its header row and goods list, and the adjustments
+// every form gets whether built in code or designed by the company.
+
+#include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/operations/FleetDispatchGrid.h"
+#include "Tavo/fleet/operations/FleetSession.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+#include "src/Utf8Literal.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF kRequired = 255;
+constexpr UINT kRequiredMark = 0x400000;
+constexpr UINT kNarrowedEdit = 0x4000000;
+constexpr UINT kAddressBook = 0x10000000;
+
+// The value kinds of the goods columns the layouts place.
+const char* GoodsValueKind(std::string_view name)
+{
+    if (name == "piece")
+        return "int";
+    if (name == "weight" || name == "actual_weight" || name == "volume" || name == "price" ||
+        name == "lift_price" || name == "weight_price" || name == "volume_price")
+        return "float";
+    if (name == "goods_name" || name == "package_name" || name == "price_type" || name == "tax_rate" ||
+        name == "goods_remark")
+        return "string";
+    return "money";
+}
+
+struct GoodsColumnSpec {
+    const char* name;
+    const char* kind;
+    int width; // in pixels, from the unit
+    UINT fmt;
+    int length;
+    bool emptyDefault;
+};
+
+void MakeRememberedCombo(CControlItem* column, const char* table)
+{
+    column->type = "combo";
+    column->table_name = table;
+    column->table_code_item_name = "id";
+    column->table_descr_item_name = "name";
+}
+
+} // namespace
+
+CString CRZFleetDispatchDlg::DefaultTitle()
+{
+    return FleetSession().departmentTitle + Utf8(u8"【派车单】");
+}
+
+void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
+                                       int y, int w0)
+{
+    const int h = grid.itemHeight;
+    const int cw = grid.column;
+    const bool withTime = FleetSession().acceptDateHasTime;
+    auto place = [&](const char* name, const char* kind, int x, int captionWidth, int valueWidth) {
+        auto* item = new CControlItem;
+        item->name = name;
+        const int right = ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, h, true);
+        item->value = item->default_value = m_record.GetValue(name);
+        if (!root->AddChild(item))
+            delete item;
+        return right;
+    };
+    int x = place("origin_station", "combo", grid.left, w0, 120);
+    x = place("dest_station", "combo", x + 16, w0, 120);
+    x = place("supplier", "combo", x + w0, 2 * w0, 140);
+    (void)place("batch_number", "edit", x, w0, 120);
+    if (CControlItem* batch = root->FindItemSz("batch_number")) {
+        batch->fmt |= 0x200;
+        batch->value.Empty();
+        batch->default_value.Empty();
+    }
+    (void)place("dispatch_time", withTime ? "datetime" : "date", grid.width - 3 * cw - grid.left - w0 - (cw + 20), cw,
+                withTime ? 2 * cw : 2 * cw - 20);
+    (void)place("number", "edit", grid.width - grid.left - w0 - (cw + 20), w0, cw + 20);
+    if (CControlItem* number = root->FindItemSz("number"))
+        number->value = number->default_value = CString();
+}
+
+void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
+                                       int y, bool layoutB)
+{
+    auto* list = new CControlItem;
+    list->name = kGoodsList;
+    list->table_name = kGoodsList;
+    list->ui_table = kUITable;
+    list->type = "list";
+    list->db_type = "table";
+    list->alias = "dl";
+    list->fmt |= 0x10001210;
+    list->grid_color = RGB(210, 210, 210);
+    const int listHeight = layoutB ? 5 * grid.row - 3 : 5 * grid.row - 8;
+    list->name_rc.SetRect(grid.left, y, grid.left, y);
+    list->value_rc.SetRect(grid.left, y, grid.ColumnX(12), y + listHeight);
+
+    const int u = layoutB ? 12 * grid.column / 17 - 1 : 12 * grid.column / 19 - 1;
+    const int package = u + u / 9;
+    const GoodsColumnSpec columnsA[] = {
+        {"goods_name", "goods", 2 * u, 0, 0, false},       {"package_name", "goods", package, 0, 64, false},
+        {"piece", "edit", u, 0x10, 0, false},              {"weight", "edit", u, 0x10, 0, false},
+        {"actual_weight", "edit", u, 0x10, 0, false},      {"price_type", "combo", u, 0x20a, 0, true},
+        {"price", "edit", u, 0, 0, false},                 {"freight", "edit", u, 0x10, 0, false},
+        {"tax_rate", "combo", u, 0x20a, 0, true},          {"lift_price", "edit", u, 0, 0, false},
+        {"lift_fee", "edit", u, 0x10, 12, false},          {"delivery_fee", "edit", u, 0x10, 12, false},
+        {"delay_unloading_fee", "edit", u, 0x10, 12, false}, {"advanced_fee", "edit", u, 0x10, 0, false},
+        {"no_tax_fee", "edit", u + 16, 0x200, 0, false},   {"overtime_pay", "edit", u, 0x10, 0, false},
+        {"goods_remark", "edit", 2 * u, 0x10, 0, false},
+    };
+    const GoodsColumnSpec columnsB[] = {
+        {"goods_name", "goods", 2 * u, 0, 0, false},       {"package_name", "goods", package, 0, 64, false},
+        {"piece", "edit", u, 0x10, 0, false},              {"weight", "edit", u, 0x10, 0, false},
+        {"volume", "edit", u, 0x10, 0, false},             {"price_type", "combo", u, 0x20a, 0, false},
+        {"price", "edit", u, 0, 0, false},                 {"freight", "edit", u, 0x10, 0, false},
+        {"tax_rate", "combo", u, 0, 0, true},              {"pickup_fee", "edit", u, 0x10, 0, false},
+        {"delivery_fee", "edit", u, 0x10, 0, false},       {"delay_unloading_fee", "edit", u, 0x10, 0, false},
+        {"cargo_deposit", "edit", u, 0x10, 0, false},      {"no_tax_fee", "edit", u + 16, 0x200, 0, false},
+        {"goods_remark", "edit", 2 * u - 8, 0x10, 0, false},
+    };
+    const bool remembered = !FleetSession().notMemoryGoodsNamePackage;
+    auto addColumn = [&](const GoodsColumnSpec& spec) {
+        auto* column = new CControlItem;
+        column->name = spec.name;
+        const bool goods = std::string_view(spec.kind) == "goods";
+        (void)ApplyColumnDef(column, table, goods ? "edit" : spec.kind, 0, 0, spec.width, 0, grid.itemHeight,
+                             false);
+        column->db_type = GoodsValueKind(spec.name);
+        if (goods && remembered)
+            MakeRememberedCombo(column, std::string_view(spec.name) == "goods_name" ? "RZ_GOODS_NAME"
+                                                                                    : "RZ_PACKAGE_NAME");
+        column->fmt |= spec.fmt | 0x4000;
+        if (spec.length > 0)
+            column->length = spec.length;
+        if (spec.emptyDefault)
+            column->default_value.Empty();
+        column->namealign = 0x40000000;
+        column->valuealign = 0x40000000;
+        if (!list->AddChild(column))
+            delete column;
+    };
+    if (layoutB) {
+        for (const GoodsColumnSpec& spec : columnsB)
+            addColumn(spec);
+        if (CControlItem* goods = list->FindItemSz("goods_name"))
+            goods->displayname.Empty();
+    } else {
+        for (const GoodsColumnSpec& spec : columnsA)
+            addColumn(spec);
+        if (CControlItem* goods = list->FindItemSz("goods_name"))
+            goods->displayname = "货物名称";
+    }
+    if (CControlItem* piece = list->FindItemSz("piece"))
+        piece->displayname = "数量(件)";
+    if (!root->AddChild(list)) {
+        delete list;
+        return;
+    }
+    GetOrAddTableContainer(*list);
+}
+
+void CRZFleetDispatchDlg::PrepareDesignedGoodsList(CControlItem* list)
+{
+    list->table_name = kGoodsList;
+    list->ui_table = kUITable;
+    list->type = "list";
+    list->db_type = "table";
+    list->alias = "dl";
+    list->displayname.Empty();
+    list->fmt |= 0x10001210;
+    list->grid_color = RGB(210, 210, 210);
+    GetOrAddTableContainer(*list);
+    const bool remembered = !FleetSession().notMemoryGoodsNamePackage;
+    for (CControlItem* column : list->GetChildren()) {
+        column->fmt |= 0x4000;
+        const std::string_view name = column->name.str();
+        if (name == "volume" || name == "weight" || name == "weight_price" || name == "volume_price") {
+            column->db_type = "float";
+            column->length = 12;
+        } else if (name == "goods_remark") {
+            column->db_type = "string";
+            column->length = 255;
+        } else if (name == "package_name") {
+            column->db_type = "string";
+            column->length = 64;
+        }
+        if (name == "goods_name" || name == "package_name") {
+            if (remembered) {
+                MakeRememberedCombo(column, name == "goods_name" ? "RZ_GOODS_NAME" : "RZ_PACKAGE_NAME");
+            } else {
+                column->type = "edit";
+                column->table_name.Empty();
+            }
+        }
+    }
+}
+
+CControlItem* CRZFleetDispatchDlg::BuildForm()
+{
+    const CString layout = FleetSession().dispatchUi;
+    CControlItem* root = nullptr;
+    if (layout == "custom") {
+        root = LoadPrintTemplate("dispatch_ui");
+        if (root != nullptr && root->GetChildCount() == 0) {
+            delete root;
+            root = nullptr;
+        }
+        if (root != nullptr) {
+            root->name_font_size = 0;
+            root->value_font_size = 0;
+            if (CControlItem* goods = root->FindItemSz(kGoodsList))
+                PrepareDesignedGoodsList(goods);
+        }
+    }
+    if (root == nullptr)
+        root = BuildLayoutByCode(layout == "custom" || layout.IsEmpty() ? CString("d1") : layout, FALSE);
+    AdjustForm(root);
+    return root;
+}
+
+void CRZFleetDispatchDlg::PlaceHistoryButton(CControlItem* field, int command)
+{
+    if (field == nullptr)
+        return;
+    CControlItem* existing = FindItemById(command);
+    if (FleetSession().notShowConsignmentHistory) {
+        if (existing != nullptr) {
+            RemoveItem(existing);
+            delete existing;
+        }
+        field->fmt &= ~kNarrowedEdit;
+        field->alt_value_rc.SetRectEmpty();
+        return;
+    }
+    if (existing != nullptr)
+        return;
+    field->alt_value_rc = field->value_rc;
+    field->alt_value_rc.right -= field->value_rc.Width() / 5 + 10;
+    field->fmt |= kNarrowedEdit;
+    const int top = field->value_rc.top + (field->value_rc.Height() - 22) / 2;
+    AddButtonItem("small_button", "发货历史", command, field->alt_value_rc.right, top, 72, 22);
+}
+
+void CRZFleetDispatchDlg::TakeTitle(CControlItem* root)
+{
+    CControlItem* title = root->FindItemSz("title");
+    if (title != nullptr && title->parent == root) {
+        (void)root->RemoveChild(title);
+        if (CControlItem* own = FindItem("title")) {
+            // A form built again finds the title it gave the dialog before.
+            RemoveItem(own);
+            delete own;
+        }
+        title->tab_order = -1;
+        AddItem(title);
+    } else {
+        title = FindItem("title");
+        if (title == nullptr) {
+            title = new CControlItem;
+            title->name = "title";
+            title->type = "text";
+            title->tab_order = -1;
+            AddItem(title);
+        }
+    }
+    title->value = title->displayname.IsEmpty() ? DefaultTitle()
+                                                : CString(platform::GbkToUtf8String(title->displayname.str()).c_str());
+}
+
+void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
+{
+    if (root->FindItemSz("id") == nullptr) {
+        auto* id = new CControlItem;
+        id->name = "id";
+        if (!root->AddChild(id))
+            delete id;
+    }
+    const CSession& session = FleetSession();
+    if (CControlItem* consignor = root->FindItemSz("consignor_name")) {
+        consignor->fmt |= kAddressBook;
+        consignor->fmt2 |= 0x800000;
+        consignor->table_code_item_name = "id";
+        consignor->table_descr_item_name = "consignor_name";
+        GetOrAddTableContainer(*consignor);
+        if (session.accountType == "custom") {
+            consignor->type = "edit";
+            consignor->fmt |= 0x200;
+            consignor->value_color = kRequired;
+        } else {
+            consignor->type = "combo";
+        }
+    }
+    if (CControlItem* consignee = root->FindItemSz("consignee_name")) {
+        consignee->fmt |= kAddressBook;
+        consignee->type = "combo";
+        consignee->table_type_item_name.Empty();
+        consignee->table_type_item_value.Empty();
+        consignee->table_code_item_name = "id";
+        consignee->table_descr_item_name = "consignee_name";
+        GetOrAddTableContainer(*consignee);
+    }
+    PlaceHistoryButton(root->FindItemSz("consignor_name"), 1987);
+    PlaceHistoryButton(root->FindItemSz("consignee_name"), 1423);
+    for (const char* name : {"consignor_contact", "consignee_contact"}) {
+        if (CControlItem* contact = root->FindItemSz(name)) {
+            contact->fmt |= kAddressBook | 0x40000;
+            contact->type = "combo";
+            GetOrAddTableContainer(*contact);
+        }
+    }
+    if (CControlItem* contact = root->FindItemSz("consignor_contact"))
+        contact->table_descr_item_name = "consignor_contact";
+    for (const char* name : {"consignor_phone", "consignee_phone", "consignor_address", "consignee_address"}) {
+        if (CControlItem* field = root->FindItemSz(name)) {
+            field->fmt |= kAddressBook;
+            field->type = "combo";
+        }
+    }
+    for (const auto& [name, option] : {std::pair{"unit_of_weight", &session.unitOfWeight},
+                                       std::pair{"unit_of_volume", &session.unitOfVolume}}) {
+        CControlItem* unit = root->FindItemSz(name);
+        if (unit == nullptr) {
+            unit = new CControlItem;
+            unit->name = name;
+            unit->db_type = "string";
+            if (!root->AddChild(unit)) {
+                delete unit;
+                continue;
+            }
+        }
+        unit->value = *option;
+    }
+    if (CControlItem* volume = root->FindItemSz("unit_of_volume"))
+        volume->namealign |= 0x100000;
+    if (CControlItem* vehicle = root->FindItemSz("vehicle_number"); vehicle != nullptr && vehicle->type == "combo")
+        GetOrAddTableContainer(*vehicle);
+    if (root->FindItemSz("cargo_deposit") == nullptr) {
+        auto* deposit = new CControlItem;
+        deposit->name = "cargo_deposit";
+        deposit->db_type = "money";
+        if (!root->AddChild(deposit))
+            delete deposit;
+    }
+    if (CControlItem* remark = root->FindItemSz("remark")) {
+        remark->type = "combo";
+        remark->table_name = "RZ_REMARK_HISTORY";
+        remark->table_code_item_name = "id";
+        remark->table_descr_item_name = "remark";
+        remark->table_type_item_name = "remark_type";
+        remark->table_type_item_value = "dispatch";
+    }
+    TakeTitle(root);
+    AddDepartmentItem(root);
+    // A designed form marks its required items by alignment; the builders by the red caption.
+    std::vector<CControlItem*> pending(root->GetChildren().begin(), root->GetChildren().end());
+    while (!pending.empty()) {
+        CControlItem* item = pending.back();
+        pending.pop_back();
+        if ((item->valuealign & kRequiredMark) != 0)
+            item->value_color = kRequired;
+        item->fmt2 &= ~0x1000000u;
+        pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());
+    }
+}

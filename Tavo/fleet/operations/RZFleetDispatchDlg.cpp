@@ -1,0 +1,105 @@
+#include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/operations/FleetSession.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kFormBackground = RGB(240, 240, 240);
+constexpr COLORREF kBuiltBackground = RGB(239, 239, 239);
+constexpr COLORREF kValueText = RGB(0, 0, 200);
+constexpr COLORREF kAmountText = RGB(200, 0, 0);
+
+// The policy-help page on the service's web host; nothing unless the host is a plain http(s)
+// address, since the page opens in the user's browser.
+CString PolicyHelpUrl()
+{
+    std::string host = DialogEnvironment().GetHostUrl("web").str();
+    const bool web = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
+    const bool clean = std::none_of(host.begin(), host.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == '?' || c == '#';
+    });
+    if (!web || !clean)
+        return {};
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return CString((host + "/support/policyhelp.html").c_str());
+}
+
+} // namespace
+
+CRZFleetDispatchDlg::CRZFleetDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kGoodsList;
+    m_orderType = "dispatch";
+    m_printType = "dispatch_print";
+    m_captionText = "新建派车单";
+    m_stateField = "dispatch_state";
+    m_apiPaths[0] = "/api/queryDispatch";
+    m_apiPaths[2] = "/api/insertDispatch";
+    m_apiPaths[4] = "/api/updateDispatch";
+    m_apiPaths[5] = "/api/invalidDispatch";
+    m_buttonMargin[0] = 20;
+    m_buttonMargin[2] = 0;
+    m_buttonMargin[3] = 50;
+    m_backgroundColor = kFormBackground;
+    m_textColor = kValueText;
+    m_verifiedStampX = 20;
+    m_verifiedStampY = 8;
+    m_reconciledStampX = 88;
+    m_reconciledStampY = 8;
+    m_closedStampX = 156;
+    m_closedStampY = 8;
+    m_pictureUrl = PolicyHelpUrl();
+    m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+}
+
+BOOL CRZFleetDispatchDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    m_record.SetValue("title", DefaultTitle());
+    if (m_editNew) {
+        const CString department = FleetSession().departmentName;
+        m_record.SetValue("origin_station", department);
+        m_record.SetValue("supplier", department);
+        m_record.SetValue("dispatch_time", FormatDateTimeOffset(0).c_str());
+    }
+    CControlItem* form = BuildForm();
+    AddItem(form);
+    m_backgroundColor = kBuiltBackground;
+    for (const char* name : {"total_fee", "receipt_limit", "dispatch_limit", "payment_limit", "number",
+                             "global_number"}) {
+        if (CControlItem* amount = form->FindItemSz(name))
+            amount->text_color = kAmountText;
+    }
+    if (CControlItem* goods = form->FindItemSz(kGoodsList)) {
+        if (CControlItem* total = goods->FindItemSz("total_fee"))
+            total->text_color = kAmountText;
+    }
+    BuildButtonBar();
+    CRZBaseDlg::OnInitDialog();
+    EnableCarrierFields(FALSE);
+    if (m_editNew) {
+        item_windows::Enable(*form, TRUE);
+    } else if (IsSavedRecordId(m_record.GetValue("id").str())) {
+        // An existing order is shown read-only until 修改.
+        item_windows::Enable(*form, FALSE);
+        m_verifiedStampOn = 1;
+        m_reconciledStampOn = 1;
+        m_closedStampOn = 1;
+        ReloadRecord("fee|goods");
+    }
+    UpdateCaption();
+    UpdateButtons();
+    return TRUE;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// CRZFleetDispatchDlg: the editor of one fleet dispatch order (派车单). Its form is built in code
+// from one of two grid layouts or from the form the company designed; the same builders give the
+// read-only record view its form and the print designer its default templates.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+struct FleetDispatchGrid;
+struct UITableDef;
+
+class CRZFleetDispatchDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "DISPATCH";
+    static constexpr const char* kGoodsList = "DISPATCH_GOODS_INFO";
+    static constexpr const char* kUITable = "ui_table_fleet_dispatch";
+    // The canvas of the print layouts, whatever the dialog's size.
+    static constexpr int kPrintWidth = 2100;
+    static constexpr int kPrintHeight = 1400;
+
+    explicit CRZFleetDispatchDlg(CWnd* pParentWnd);
+
+    BOOL OnInitDialog() override;
+    // Enabling by the order's state, the user's department and the editing mode.
+    void UpdateButtons() override;
+    // "新建派车单", or "派车单信息" with the order's number.
+    void UpdateCaption() override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    // The driver's unit price and weight give the driver's freight.
+    void OnItemModified(int code, int id) override;
+    // The vehicle source decides the carrier fields; the receipt type the receipt count.
+    void OnItemChanged(int code, int id) override;
+
+    // 新建: an empty order with the new-order values.
+    void OnNew(int code, int id) override;
+    // 复制新建: the shown order's header as a new order; what belongs to the saved order alone
+    // (its states, flags, write-offs, receipts, tracking and amounts) is left behind.
+    void OnCopyNew(int code, int id) override;
+    // 修改: the shown order becomes editable.
+    void OnModify(int code, int id) override;
+    // The new-order values in the record, shown in the enabled form with one empty goods line.
+    void ApplyNewRecordDefaults();
+
+    // r_freight = r_price x r_weight, exact; an overflow leaves r_freight as it was and warns.
+    void CalcDriverFreight();
+    // The tracking times of the stored order as the text of track_info.
+    void BuildTrackInfo();
+    void EnableCarrierFields(BOOL enable);
+
+    // Chooses the form (designed, layout A or layout B), builds it and adjusts it; the caller
+    // owns the root.
+    CControlItem* BuildForm();
+    // Layout A for "d1", else layout B; runs without windows.
+    CControlItem* BuildLayoutByCode(const CString& layoutCode, BOOL printMode);
+    CControlItem* BuildLayoutD1(BOOL printMode);
+    CControlItem* BuildLayoutAlt(BOOL printMode);
+    // The bottom buttons by the user's rights, and the two unit combos of the form.
+    void BuildButtonBar();
+
+    // The form's grid left once a built-in layout was built (the button bar's margin).
+    int m_formLeft = 20;
+
+  private:
+    CControlItem* BuildGridLayout(BOOL printMode, bool layoutB);
+    CControlItem* MakeRoot(const FleetDispatchGrid& grid, BOOL printMode) const;
+    void AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
+                      int captionWidth);
+    void AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
+                      bool layoutB);
+    // The goods list of a designed form takes the kinds, lengths and lookups of the built-in one.
+    void PrepareDesignedGoodsList(CControlItem* list);
+    // The adjustments every form gets, whichever was chosen.
+    void AdjustForm(CControlItem* root);
+    void PlaceHistoryButton(CControlItem* field, int command);
+    void TakeTitle(CControlItem* root);
+    // The login department's title followed by "【派车单】", as a value (UTF-8).
+    [[nodiscard]] static CString DefaultTitle();
+};

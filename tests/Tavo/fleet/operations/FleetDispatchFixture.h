@@ -1,0 +1,75 @@
+#pragma once
+// The fleet dispatch editor for the tests: the program's item windows and registry, a login
+// session with the options and rights a test chooses, and the real API client against the fake
+// service with its sample fleet.
+
+#include "tests/Tavo/core/ListPageSample.h"
+
+#include "Tavo/core/CoreItemServices.h"
+#include "Tavo/core/ProgramResources.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class FleetDispatchTest : public ListPageTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        ListPageTestBase::SetUp();
+        RegisterProgramResources();
+        InstallDialogEnvironment(&env);
+        env.client = &client;
+        env.departmentId = "12";
+        fake.ServeFixtures();
+        session.userName = "demo";
+        session.employeeName = "王芳";
+        session.companyId = "1001";
+        session.accountType = "company";
+        session.departmentId = "12";
+        session.departmentTitle = CString(Utf8Text(u8"杭州顺达物流")); // the session keeps UTF-8
+        session.unitOfWeight = "kg";
+        session.unitOfVolume = "m3";
+        session.dispatchUi = "d1";
+        theSession = &session;
+        theTableContainer.Clear();
+        theTableContainer.LoadDefinitions();
+        services = std::make_unique<CCoreItemServices>();
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        if (editor && editor->GetSafeHwnd())
+            editor->DestroyWindow();
+        editor.reset();
+        platform::test::ProcessEvents();
+        services.reset();
+        theTableContainer.Clear();
+        theSession = nullptr;
+        ListPageTestBase::TearDown();
+    }
+    // A new order in an editor of that size, as the list page's 派车 opens it.
+    CRZFleetDispatchDlg& OpenNew(int width = 1100, int height = 740)
+    {
+        editor = std::make_unique<CRZFleetDispatchDlg>(nullptr);
+        editor->m_editNew = 1;
+        editor->SetDialogSize(width, height);
+        EXPECT_TRUE(editor->Create(CRZFleetDispatchDlg::kEmptyTemplate, nullptr));
+        platform::test::ProcessEvents();
+        return *editor;
+    }
+    CControlItem* Field(const char* name) const
+    {
+        return editor->FindItemIn(CRZFleetDispatchDlg::kTable, name);
+    }
+
+    StatementEnvironment env;
+    CSession session;
+    std::unique_ptr<CCoreItemServices> services;
+    std::unique_ptr<CRZFleetDispatchDlg> editor;
+};
