@@ -257,36 +257,22 @@ void CRZTMSTOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* rec
 {
     ++m_rowsFormatted;
     CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
-    if (record == nullptr)
-        return;
-    if (const long long id = std::atoll(record->GetValue("id").str().c_str()); id > 0)
-        m_rowsById[id] = rowId;
+    m_rowsById.Note(rowId, record);
 }
 
 void CRZTMSTOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
     if (offset == 0 && list != nullptr && list->name == kMainList)
-        m_rowsById.clear();
+        m_rowsById.Clear();
     CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
 }
 
 void CRZTMSTOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 {
     CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
-    const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
-    if (grid != nullptr && IsPositiveIntString(id) && row->GetChildValue("is_deleted") != "1") {
-        const auto found = m_rowsById.find(std::atoll(id.c_str()));
-        CRZTable* record = found != m_rowsById.end() ? grid->GetItemData(found->second) : nullptr;
-        if (record != nullptr && record->GetValue("id").str() == id) {
-            record->LoadFromItem(row);
-            for (int column = 0; column < grid->GetColumnCount(); ++column) {
-                const ColumnInfo* info = grid->GetColumn(column);
-                if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
-                    grid->SetItemValue(found->second, column, record->GetValue(info->Name()));
-            }
-            FormatRow(grid, found->second, record);
-            return;
-        }
+    if (const int rowId = m_rowsById.Merge(grid, row); rowId >= 0) {
+        FormatRow(grid, rowId, grid->GetItemData(rowId));
+        return;
     }
     CRZTMSMainClientSubDlg::ApplyRowToList(list, row);
 }

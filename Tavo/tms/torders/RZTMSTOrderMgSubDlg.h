@@ -5,9 +5,9 @@
 // the company asks for it, and opens the T-order editor.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/lists/RowsById.h"
 
 #include <memory>
-#include <unordered_map>
 
 class CMenu;
 struct DialogOpenArgs;
@@ -68,6 +68,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OpenFittedDialog(const char* className, int width, int height);
 
     // Order id -> grid row of the main list, kept as rows are formatted; checked on use.
-    std::unordered_map<long long, int> m_rowsById;
+    CRowsById m_rowsById;
     long long m_rowsFormatted = 0;
 };

@@ -5,10 +5,10 @@
 // row context menu, the button states and the batch printing.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 
 class CMenu;
@@ -103,5 +103,5 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     std::unordered_set<int> m_invalidatableRows;
     std::unordered_set<int> m_invalidRows;
     // Waybill id -> grid row of the main list, kept as rows are formatted; checked on use.
-    std::unordered_map<long long, int> m_rowsById;
+    CRowsById m_rowsById;
 };
