@@ -82,30 +82,30 @@ void CRZFleetDispatchDlg::BuildButtonBar()
     if (form == nullptr)
         return;
     const CSession& session = FleetSession();
-    for (const UnitCombo& spec : kUnitCombos) {
-        CControlItem* unit = form->FindItemSz(spec.name);
+    for (const UnitCombo& combo : kUnitCombos) {
+        CControlItem* unit = form->FindItemSz(combo.name);
         if (unit == nullptr) {
             unit = new CControlItem;
-            unit->name = spec.name;
+            unit->name = combo.name;
             if (!form->AddChild(unit)) {
                 delete unit;
                 continue;
             }
         }
-        const int left = W - 310 + spec.offset;
+        const int left = W - 310 + combo.offset;
         unit->db_type = "string";
-        unit->displayname = spec.caption;
+        unit->displayname = combo.caption;
         unit->name_rc.SetRect(left, 0, left + 40, 28);
         unit->value_rc.SetRect(left + 40, 0, left + 100, 28);
         unit->table_name = "RZ_CONSTANT";
         unit->table_code_item_name = "code";
         unit->table_descr_item_name = "descr";
         unit->table_type_item_name = "type";
-        unit->table_type_item_value = spec.filter;
-        unit->namealign = spec.nameAlign;
+        unit->table_type_item_value = combo.filter;
+        unit->namealign = combo.nameAlign;
         unit->type = "combo";
         unit->fmt |= 0x2000282;
-        unit->default_value = std::string_view(spec.name) == "unit_of_weight" ? session.unitOfWeight
+        unit->default_value = std::string_view(combo.name) == "unit_of_weight" ? session.unitOfWeight
                                                                                : session.unitOfVolume;
         if (unit->value.IsEmpty())
             unit->value = unit->default_value;
