@@ -8,7 +8,7 @@
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
-#include "Tavo/wms/orders/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 
 void RegisterWmsCreators()

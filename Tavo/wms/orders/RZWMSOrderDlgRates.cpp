@@ -11,7 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
-#include "Tavo/wms/orders/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/WmsFeeParts.h"
 #include "src/Encoding.h"
 #include "src/FixedPoint.h"

@@ -5,7 +5,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
-#include "Tavo/wms/orders/WarehouseSelectGoodsDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 
 namespace
 {

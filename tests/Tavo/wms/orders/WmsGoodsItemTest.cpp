@@ -8,8 +8,8 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsItemSubDlg.h"
-#include "Tavo/wms/orders/SelectLocationDlg.h"
-#include "Tavo/wms/orders/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/stock/SelectLocationDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 

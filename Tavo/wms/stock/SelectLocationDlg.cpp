@@ -1,4 +1,4 @@
-#include "Tavo/wms/orders/SelectLocationDlg.h"
+#include "Tavo/wms/stock/SelectLocationDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"

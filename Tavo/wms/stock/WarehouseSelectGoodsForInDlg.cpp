@@ -1,7 +1,7 @@
 // The customer-goods picker: a customer's (or supplier's) goods in the upper list, the picked
 // ones in the lower list; its queries carry the opener's customer and warehouse.
 
-#include "Tavo/wms/orders/WarehouseSelectGoodsForInDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"

@@ -3,7 +3,7 @@
 // records of one customer (or, in purchase-sales-stock mode, of one supplier) in the upper
 // list; the goods the user moves into the lower list are the result after OK.
 
-#include "Tavo/wms/orders/WarehouseSelectGoodsDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 
 class CWarehouseSelectGoodsForInDlg : public CWarehouseSelectGoodsDlg
 {

@@ -1,7 +1,7 @@
 // The warehouse goods picker base: the goods editor behind "添加商品", the quantity arithmetic
 // of an edited row, and the picked records handed to the opener.
 
-#include "Tavo/wms/orders/WarehouseSelectGoodsDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
