@@ -14,6 +14,14 @@
 
 CSession* theSession = nullptr;
 
+CSession& SessionOrDefaults()
+{
+    static CSession empty;
+    if (theSession == nullptr)
+        empty.ResetOptions();
+    return theSession != nullptr ? *theSession : empty;
+}
+
 namespace
 {
 

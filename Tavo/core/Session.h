@@ -222,3 +222,7 @@ class CSession : public CSessionInfo
 
 // The one session of the process: the main dialog's member.
 extern CSession* theSession;
+
+// The login session, or one with every option at its default while none is logged in (a form
+// borrowed by another page, or tests without a login).
+[[nodiscard]] CSession& SessionOrDefaults();

@@ -4,7 +4,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/fleet/operations/FleetSession.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -81,7 +80,7 @@ void CRZFleetDispatchDlg::BuildButtonBar()
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
         return;
-    const CSession& session = FleetSession();
+    const CSession& session = SessionOrDefaults();
     for (const UnitCombo& combo : kUnitCombos) {
         CControlItem* unit = form->FindItemSz(combo.name);
         if (unit == nullptr) {

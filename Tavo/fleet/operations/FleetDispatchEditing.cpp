@@ -5,7 +5,6 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/operations/FleetDriverFreight.h"
-#include "Tavo/fleet/operations/FleetSession.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -55,7 +54,7 @@ void CRZFleetDispatchDlg::UpdateButtons()
             EnableItemById(id, FALSE);
         return;
     }
-    const bool ownOrder = formValue("department_id") == FleetSession().departmentId;
+    const bool ownOrder = formValue("department_id") == SessionOrDefaults().departmentId;
     if (!isNew && !editing && !ownOrder) {
         // Another department's order may be taken into edit mode; saving stays with its owner.
         EnableItemById(1938, TRUE);
@@ -131,7 +130,7 @@ void CRZFleetDispatchDlg::CalcDriverFreight()
         const CControlItem* item = FindItemIn(kTable, name);
         return item != nullptr ? std::string(item->GetValue().str()) : std::string();
     };
-    const CSession& session = FleetSession();
+    const CSession& session = SessionOrDefaults();
     std::string text;
     if (!DriverFreightText(valueOf("r_price"), valueOf("r_weight"), session.priceDecimal, session.weightDecimal,
                            text)) {
@@ -169,7 +168,7 @@ void CRZFleetDispatchDlg::OnItemChanged(int code, int id)
             const CString source = item->GetValue();
             CControlItem* carrier = FindItemIn(kTable, "carrier_name");
             if (source == "own" && carrier != nullptr)
-                carrier->SetValue(FleetSession().departmentShortName);
+                carrier->SetValue(SessionOrDefaults().departmentShortName);
             else if (source != "out" && carrier != nullptr)
                 carrier->SetValue(CString());
             EnableCarrierFields(source == "own" || source == "out" ? TRUE : FALSE);

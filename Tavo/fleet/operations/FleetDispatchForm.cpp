@@ -5,7 +5,6 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/operations/FleetDispatchGrid.h"
-#include "Tavo/fleet/operations/FleetSession.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -59,7 +58,7 @@ void MakeRememberedCombo(CControlItem* column, const char* table)
 
 CString CRZFleetDispatchDlg::DefaultTitle()
 {
-    return FleetSession().departmentTitle + Utf8(u8"【派车单】");
+    return SessionOrDefaults().departmentTitle + Utf8(u8"【派车单】");
 }
 
 void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,
@@ -67,7 +66,7 @@ void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* tab
 {
     const int h = grid.itemHeight;
     const int cw = grid.column;
-    const bool withTime = FleetSession().acceptDateHasTime;
+    const bool withTime = SessionOrDefaults().acceptDateHasTime;
     auto place = [&](const char* name, const char* kind, int x, int captionWidth, int valueWidth) {
         auto* item = new CControlItem;
         item->name = name;
@@ -132,7 +131,7 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
         {"cargo_deposit", "edit", u, 0x10, 0, false},      {"no_tax_fee", "edit", u + 16, 0x200, 0, false},
         {"goods_remark", "edit", 2 * u - 8, 0x10, 0, false},
     };
-    const bool remembered = !FleetSession().notMemoryGoodsNamePackage;
+    const bool remembered = !SessionOrDefaults().notMemoryGoodsNamePackage;
     auto addColumn = [&](const GoodsColumnSpec& spec) {
         auto* column = new CControlItem;
         column->name = spec.name;
@@ -184,7 +183,7 @@ void CRZFleetDispatchDlg::PrepareDesignedGoodsList(CControlItem* list)
     list->fmt |= 0x10001210;
     list->grid_color = RGB(210, 210, 210);
     GetOrAddTableContainer(*list);
-    const bool remembered = !FleetSession().notMemoryGoodsNamePackage;
+    const bool remembered = !SessionOrDefaults().notMemoryGoodsNamePackage;
     for (CControlItem* column : list->GetChildren()) {
         column->fmt |= 0x4000;
         const std::string_view name = column->name.str();
@@ -211,7 +210,7 @@ void CRZFleetDispatchDlg::PrepareDesignedGoodsList(CControlItem* list)
 
 CControlItem* CRZFleetDispatchDlg::BuildForm()
 {
-    const CString layout = FleetSession().dispatchUi;
+    const CString layout = SessionOrDefaults().dispatchUi;
     CControlItem* root = nullptr;
     if (layout == "custom") {
         root = LoadPrintTemplate("dispatch_ui");
@@ -237,7 +236,7 @@ void CRZFleetDispatchDlg::PlaceHistoryButton(CControlItem* field, int command)
     if (field == nullptr)
         return;
     CControlItem* existing = FindItemById(command);
-    if (FleetSession().notShowConsignmentHistory) {
+    if (SessionOrDefaults().notShowConsignmentHistory) {
         if (existing != nullptr) {
             RemoveItem(existing);
             delete existing;
@@ -289,7 +288,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
         if (!root->AddChild(id))
             delete id;
     }
-    const CSession& session = FleetSession();
+    const CSession& session = SessionOrDefaults();
     if (CControlItem* consignor = root->FindItemSz("consignor_name")) {
         consignor->fmt |= kAddressBook;
         consignor->fmt2 |= 0x800000;

@@ -5,7 +5,6 @@
 #include "Tavo/controls/ItemWindow.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/fleet/operations/FleetSession.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -17,7 +16,7 @@
 
 void CRZFleetDispatchDlg::ApplyNewRecordDefaults()
 {
-    const CSession& session = FleetSession();
+    const CSession& session = SessionOrDefaults();
     m_editNew = 0;
     CString origin = GetConfigValue("origin_station");
     if (origin.IsEmpty())

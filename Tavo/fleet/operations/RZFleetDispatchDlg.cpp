@@ -1,7 +1,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/fleet/operations/FleetSession.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -69,7 +68,7 @@ BOOL CRZFleetDispatchDlg::OnInitDialog()
     UseRequestedSizeForLayout();
     m_record.SetValue("title", DefaultTitle());
     if (m_editNew) {
-        const CString department = FleetSession().departmentName;
+        const CString department = SessionOrDefaults().departmentName;
         m_record.SetValue("origin_station", department);
         m_record.SetValue("supplier", department);
         m_record.SetValue("dispatch_time", FormatDateTimeOffset(0).c_str());

@@ -9,10 +9,7 @@
 
 CSession& WaybillSession()
 {
-    static CSession empty;
-    if (theSession == nullptr)
-        empty.ResetOptions();
-    return theSession != nullptr ? *theSession : empty;
+    return SessionOrDefaults();
 }
 
 bool IsCustomerAccount()
