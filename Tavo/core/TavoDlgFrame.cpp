@@ -343,6 +343,10 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
         ParseDepartmentPrivileges(reply);
         ReloadUnits();
         RequestParamsSetting();
+        // Open pages show the old department's records until they hear of the switch; code 2 is
+        // the one their event receiver reloads on.
+        CAPPParamItem params;
+        m_eventManager.Publish("event_department_changed", 2, GetDialogId(), &params);
         return;
     }
     CString warning;

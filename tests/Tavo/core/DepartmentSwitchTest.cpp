@@ -5,13 +5,38 @@
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/core/RZEventManager.h"
 #include "platform/CodePage.h"
+#include "platform/DialogTemplate.h"
 #include "src/Json.h"
 
 namespace
 {
 
 using DepartmentSwitch = MainWindowFixture;
+
+constexpr UINT kListenerTemplate = 7302;
+
+// An open page that counts the department changes it hears, by the code it reloads on.
+class DepartmentListener : public CMyDialog
+{
+  public:
+    DepartmentListener() : CMyDialog(kListenerTemplate, nullptr)
+    {
+        DialogTemplate t;
+        t.id = kListenerTemplate;
+        t.style = WS_POPUP;
+        t.cx = 50;
+        t.cy = 30;
+        RegisterDialogTemplate(t);
+    }
+    void OnDataEvent(const CString& eventName, int code, CAPPParamItem*) override
+    {
+        if (eventName == "event_department_changed")
+            codes.push_back(code);
+    }
+    std::vector<int> codes;
+};
 
 // Picks the entry of the combo as the user would: the combo tells its dialog.
 void Pick(CMyComboBox& combo, const char* code)
@@ -75,10 +100,15 @@ TEST_P(SwitchReply, UpdatesSessionOrWarnsAndRestoresSelector)
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
     }
+    DepartmentListener listener;
+    ASSERT_TRUE(listener.Create(kListenerTemplate, nullptr));
+    ASSERT_TRUE(theEventManager->Subscribe("event_department_changed", listener.GetDialogId()));
     fake.QueueJson(c.reply);
     Pick(*combo, "9");
     ASSERT_TRUE(WaitFor([&] { return ok ? session.departmentId == "9" : warning != "<none>"; }));
     platform::test::ProcessEvents();
+    // Only a switch that happened reaches the open pages, once, with the code they reload on.
+    EXPECT_EQ(listener.codes, ok ? std::vector<int>{2} : std::vector<int>{});
 
     ASSERT_EQ(CallsTo(fake, "/api/switchDepartment"), 1);
     const FakeCall sent = LastCallTo(fake, "/api/switchDepartment");
