@@ -9,6 +9,7 @@
 #include "src/ParamItem.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -27,15 +28,31 @@ struct TileSpec {
     UINT picture;
     int lines;
     const char* labels[3];
+    // The figure of each line: a member of the reply's status counts.
+    const char* figures[3];
 };
 
 constexpr TileSpec kTileSpecs[] = {
-    {"waiting", 589, 1, {"单", "", ""}},
-    {"working", 592, 1, {"单", "", ""}},
-    {"under_way", 666, 2, {"车 大车", "单 中转", ""}},
-    {"receipt", 654, 3, {"单 未签", "单 未收", "单 未返"}},
-    {"balance", 663, 3, {"运单 未核", "大车 未核", "中转 未核"}},
+    {"waiting", 589, 1, {"单", "", ""}, {"waiting", "", ""}},
+    {"working", 592, 1, {"单", "", ""}, {"working", "", ""}},
+    {"under_way", 666, 2, {"车 大车", "单 中转", ""}, {"under_way_vehicle", "under_way_transfer", ""}},
+    {"receipt", 654, 3, {"单 未签", "单 未收", "单 未返"},
+     {"receipt_unsigned", "receipt_unreceived", "receipt_unreturned"}},
+    {"balance", 663, 3, {"运单 未核", "大车 未核", "中转 未核"},
+     {"s_order_unverified", "transport_unverified", "transfer_unverified"}},
 };
+
+// A count as the tile shows it: digits only, so a malformed figure shows nothing rather than
+// a wrong number.
+CString TileFigure(const std::string& value)
+{
+    if (value.empty() || value.size() > 9)
+        return {};
+    for (char c : value)
+        if (c < '0' || c > '9')
+            return {};
+    return CString(std::to_string(std::atoi(value.c_str())).c_str());
+}
 
 struct SeriesSpec {
     const char* caption;
@@ -222,6 +239,8 @@ void CRZHomePageSubDlg::OnQueryData(CAPPParamItem* reply)
         CRZSubSheetPage::OnQueryData(reply);
         return;
     }
+    if (const CAPPParamItem* status = reply->FindChild(kHomeStatusNode))
+        ShowFigures(*status);
     const CAPPParamItem* monthly = reply->FindChild("S_ORDER_MONTHLY");
     if (monthly == nullptr)
         return;
@@ -241,6 +260,23 @@ void CRZHomePageSubDlg::OnQueryData(CAPPParamItem* reply)
     }
     if (m_chartShown)
         RedrawChart();
+}
+
+void CRZHomePageSubDlg::ShowFigures(const CAPPParamItem& status)
+{
+    for (HomeTile& tile : m_tiles) {
+        for (const TileSpec& spec : kTileSpecs) {
+            if (tile.name != spec.name)
+                continue;
+            for (int i = 0; i < spec.lines; ++i)
+                tile.lines[i].value = TileFigure(status.GetChildValue(spec.figures[i]));
+        }
+    }
+    if (!m_tilesShown || GetSafeHwnd() == nullptr)
+        return;
+    CClientDC dc(this);
+    for (const HomeTile& tile : m_tiles)
+        tile.Draw(&dc);
 }
 
 void CRZHomePageSubDlg::RedrawChart()

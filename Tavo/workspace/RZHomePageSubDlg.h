@@ -14,6 +14,8 @@
 inline constexpr WPARAM NOTIFY_HOME_QUERY = 61;
 inline constexpr const char* kHomeQueryPath = "/api/queryHomePage";
 inline constexpr const char* kHomeQueryTag = "home_page";
+// The reply's member with the figures of the status tiles (waiting, under way, receipts ...).
+inline constexpr const char* kHomeStatusNode = "S_ORDER_STATUS";
 
 class CRZHomePageSubDlg : public CRZSubSheetPage
 {
@@ -68,6 +70,8 @@ class CRZHomePageSubDlg : public CRZSubSheetPage
     void SetUpChart();
     void RunQuery();
     void RedrawChart();
+    // Puts the reply's status counts into the tiles' lines and draws the tiles again.
+    void ShowFigures(const CAPPParamItem& status);
     void ClearHover();
     void ShowSeriesBoxes(BOOL show);
     [[nodiscard]] CRect TileStrip() const;

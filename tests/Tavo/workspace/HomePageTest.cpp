@@ -12,6 +12,10 @@
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
+#include <string>
 
 using namespace platform::test;
 
@@ -175,6 +179,77 @@ TEST_F(HomePageTest, ReloadsWhenTheDepartmentChangesAndKeepsPointsWithoutMonthly
     EXPECT_NE(Queries()[1].json.find(R"("department_id":"31")"), std::string::npos);
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ(Points(0).size(), 3u); // a reply without the monthly rows changes nothing
+}
+
+// Status counts as the service sends them beside the monthly rows; one malformed, one missing.
+constexpr const char* kStatusReply =
+    R"({"code":"0","S_ORDER_STATUS":{"waiting":"38","working":"126","under_way_vehicle":"17",)"
+    R"("under_way_transfer":"4x","receipt_unsigned":"23","receipt_unreceived":"61",)"
+    R"("receipt_unreturned":"9","s_order_unverified":"154","transport_unverified":"012"},)"
+    R"("S_ORDER_MONTHLY":[{"month":"12","count":"380","total_fee":"123456","v_total_fee":"98000"}]})";
+
+TEST_F(HomePageTest, TilesShowTheStatusFiguresBesideTheirLabels)
+{
+    PinnedWallClock clock(2026, 12, 15);
+    fake.QueueJson(kStatusReply);
+    Open();
+    ASSERT_TRUE(PumpUntil([&] { return Points(0).size() == 1; }, 10000));
+    ProcessEvents();
+    const std::vector<HomeTile>& tiles = Statistics().GetTiles();
+    struct Line {
+        size_t tile;
+        int line;
+        const char* value;
+    };
+    const Line expected[] = {{0, 0, "38"}, {1, 0, "126"}, {2, 0, "17"}, {2, 1, ""},  {3, 0, "23"},
+                             {3, 1, "61"}, {3, 2, "9"},   {4, 0, "154"}, {4, 1, "12"}, {4, 2, ""}};
+    for (const Line& e : expected) {
+        SCOPED_TRACE(std::string(tiles[e.tile].name.str()) + " line " + std::to_string(e.line));
+        EXPECT_EQ(tiles[e.tile].lines[e.line].value, CString(e.value));
+    }
+
+    // As drawn: grey figures left of the label column, and a white gap where a figure is empty.
+    const Snapshot shot = RenderWindow(Statistics().GetSafeHwnd());
+    const char* folder = std::getenv("TAVO_SHOT_DIR");
+    TempDir dir;
+    const std::string path = (folder != nullptr ? std::string(folder) + "/" : dir.Path()) + "home-tiles.png";
+    EXPECT_TRUE(shot.SavePng(path.c_str())) << path;
+    const auto valueArea = [&](size_t tile, int line) {
+        CRect r = tiles[tile].lines[line].rect;
+        r.right -= tiles[tile].labelWidth;
+        r.OffsetRect(tiles[tile].rect.left, tiles[tile].rect.top);
+        return r;
+    };
+    const auto textPixels = [&](const CRect& r) {
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const COLORREF c = shot.Pixel(x, y);
+                count += GetRValue(c) < 200 && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) ? 1 : 0;
+            }
+        return count;
+    };
+    for (const Line& e : expected) {
+        SCOPED_TRACE(std::string(tiles[e.tile].name.str()) + " line " + std::to_string(e.line));
+        if (*e.value != '\0')
+            EXPECT_GT(textPixels(valueArea(e.tile, e.line)), 20);
+        else
+            EXPECT_EQ(shot.CountDifferent(valueArea(e.tile, e.line), RGB(255, 255, 255)), 0);
+    }
+    // The darkest grey is the figures' colour.
+    const CRect first = valueArea(0, 0);
+    COLORREF darkest = RGB(255, 255, 255);
+    for (int y = first.top; y < first.bottom; ++y)
+        for (int x = first.left; x < first.right; ++x)
+            darkest = GetRValue(shot.Pixel(x, y)) < GetRValue(darkest) ? shot.Pixel(x, y) : darkest;
+    EXPECT_EQ(darkest, RGB(96, 96, 96));
+
+    // A reply without the counts leaves the figures shown.
+    fake.QueueJson(kMonthlyReply);
+    Statistics().OnQuery(0, 0);
+    ASSERT_TRUE(WaitForQueries(2));
+    ASSERT_TRUE(PumpUntil([&] { return Points(0).size() == 3; }, 10000));
+    EXPECT_EQ(tiles[1].lines[0].value, CString("126"));
 }
 
 TEST_F(HomePageTest, OfflineAsksNothing)
