@@ -186,15 +186,14 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
 
     if (m_style & kIconAbove) {
         const int w = rect.Width();
-        if (m_images[kImageNormal])
-            DrawPngResource(m_images[kImageNormal], &dc,
-                            CRect((w - w / 2) / 2, 0, (w - w / 2) / 2 + w / 2, rect.Height() - 20), 0, 0);
+        if (HasNormalPicture())
+            DrawNormalPicture(dc, CRect((w - w / 2) / 2, 0, (w - w / 2) / 2 + w / 2, rect.Height() - 20));
         textRect.bottom -= rect.bottom / 16;
         dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_BOTTOM | DT_CENTER);
     } else if (m_style & kIconInCircle) {
         const CRect box(textRect.left + 16, (rect.Height() - 44) / 2, textRect.left + 60,
                         (rect.Height() - 44) / 2 + 44);
-        if (m_images[kImageNormal]) {
+        if (HasNormalPicture()) {
             if (m_circleColor) {
                 Gdiplus::Graphics graphics(dc.GetSafeHdc());
                 graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
@@ -203,7 +202,7 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
             }
             CRect inner = box;
             inner.DeflateRect(4, 4);
-            DrawPngResource(m_images[kImageNormal], &dc, inner, 0, 0);
+            DrawNormalPicture(dc, inner);
         }
         textRect.left += 76;
         textRect.bottom = rect.Height() / 2 - 2;
@@ -212,6 +211,43 @@ void CMyButton::PaintCaption(CDC& dc, const CRect& rect, COLORREF text)
         dc.DrawText(m_caption, &textRect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
     dc.SelectObject(oldFont);
+}
+
+bool CMyButton::HasSlotPicture() const
+{
+    return m_pictureSlot.image != nullptr && m_pictureSlot.image->GetSafeHandle() != nullptr;
+}
+
+bool CMyButton::HasNormalPicture() const
+{
+    return HasSlotPicture() || m_images[kImageNormal] != 0;
+}
+
+void CMyButton::DrawNormalPicture(CDC& dc, const CRect& box) const
+{
+    if (!HasSlotPicture()) {
+        DrawPngResource(m_images[kImageNormal], &dc, box, 0, 0);
+        return;
+    }
+    BITMAP info{};
+    if (!m_pictureSlot.image->GetBitmap(&info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return;
+    const bool sized = m_pictureSlot.cx > 0 && m_pictureSlot.cy > 0;
+    const int w = sized ? m_pictureSlot.cx : info.bmWidth;
+    const int h = sized ? m_pictureSlot.cy : info.bmHeight;
+    const int x = box.left + (box.Width() - w) / 2;
+    const int y = box.top + (box.Height() - h) / 2;
+    CDC source;
+    source.CreateCompatibleDC(&dc);
+    CBitmap* old = source.SelectObject(m_pictureSlot.image);
+    if (w == info.bmWidth && h == info.bmHeight) {
+        dc.BitBlt(x, y, w, h, &source, 0, 0, SRCCOPY);
+    } else {
+        const int oldMode = dc.SetStretchBltMode(HALFTONE);
+        dc.StretchBlt(x, y, w, h, &source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+        dc.SetStretchBltMode(oldMode);
+    }
+    source.SelectObject(old);
 }
 
 void CMyButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -237,6 +273,10 @@ void CMyButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         CBitmap* oldSource = source.SelectObject(&m_bitmaps[state.bitmapSlot]);
         memory.BitBlt(0, 0, rect.Width(), rect.Height(), &source, 0, 0, SRCCOPY);
         source.SelectObject(oldSource);
+    } else if (HasSlotPicture() && !(m_style & (kIconAbove | kIconInCircle))) {
+        // The builder's picture stands for every image of the button.
+        memory.FillSolidRect(&rect, m_faceColors[state.colorEntry]);
+        DrawNormalPicture(memory, rect);
     } else if (image && !(m_style & (kIconAbove | kIconInCircle))) {
         memory.FillSolidRect(&rect, m_faceColors[state.colorEntry]);
         DrawPngResource(image, &memory, rect, 0, 0);

@@ -53,17 +53,15 @@ class CMyButton : public CButton
     UINT m_closeIcons[9] = {};
     UINT m_images[3] = {};
     CBitmap m_bitmaps[6];
-    // ---- the picture slot of a form builder ----
-    // A picture object prepared by a form builder (the builder owns it), with its two geometry
-    // words and its colour.
+    // A picture prepared by a form builder (the builder owns it), drawn in place of the normal
+    // PNG image at cx x cy (its own size unless both are positive), with its colour.
     struct PictureSlot {
-        void* image = nullptr;
+        CBitmap* image = nullptr;
         int cx = 0;
         int cy = 0;
         COLORREF color = 0;
     };
     PictureSlot m_pictureSlot;
-    // ---- end of the picture slot ----
     BOOL m_closable = FALSE;
     int m_closeIconSize = 16;
     int m_blinkCount = 0;
@@ -89,6 +87,10 @@ class CMyButton : public CButton
   private:
     void PaintFace(CDC& dc, const CRect& rect, COLORREF face) const;
     void PaintCaption(CDC& dc, const CRect& rect, COLORREF text);
+    // The picture the normal image stands for: the builder's picture when it holds one.
+    [[nodiscard]] bool HasNormalPicture() const;
+    void DrawNormalPicture(CDC& dc, const CRect& box) const;
+    [[nodiscard]] bool HasSlotPicture() const;
 };
 
 // Draws the PNG resource centred in the rectangle, at width x height when both are positive,

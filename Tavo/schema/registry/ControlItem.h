@@ -11,6 +11,7 @@
 #include <vector>
 
 class CAPPParamItem;
+class CBitmap;
 class CWnd;
 class CMyDialog;
 
@@ -174,7 +175,7 @@ class CControlItem
     UINT state = 0;
     UINT fmt = 0;
     UINT fmt2 = 0;
-    void* button_image = nullptr;
+    CBitmap* button_image = nullptr; // a builder's picture; the item does not own it
     int button_image_cx = 0;
     int button_image_cy = 0;
     HBITMAP picture = nullptr;

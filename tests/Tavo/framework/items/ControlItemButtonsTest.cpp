@@ -17,6 +17,7 @@
 #include "platform/GdiDC.h"
 #include "platform/GdiFont.h"
 #include "platform/GdiObject.h"
+#include "platform/PaintDC.h"
 #include "platform/Jpeg.h"
 #include "src/MD5Builder.h"
 
@@ -124,9 +125,9 @@ TEST_F(ItemButtons, ButtonTakesCaptionSizeColoursAndBitmapsOfItsItem)
 
 TEST_F(ItemButtons, BuilderPictureFillsTheFirstPictureSlotAheadOfTheImageIds)
 {
-    int picture = 0; // any object of the builder's; the button only keeps its address
+    CBitmap picture; // the builder's; the button only keeps its address
     const struct {
-        void* image;
+        CBitmap* image;
         UINT firstPng;
     } cases[] = {{&picture, 0}, {nullptr, 501}};
     for (const auto& c : cases) {
@@ -147,6 +148,75 @@ TEST_F(ItemButtons, BuilderPictureFillsTheFirstPictureSlotAheadOfTheImageIds)
         EXPECT_EQ(button->m_pictureSlot.cx, c.image ? 48 : 0);
         EXPECT_EQ(button->m_pictureSlot.cy, c.image ? 40 : 0);
         EXPECT_EQ(button->m_pictureSlot.color, c.image ? RGB(30, 144, 255) : 0u);
+        item_windows::DestroyControls(form);
+        form.DeleteChildren();
+    }
+}
+
+// A builder's picture: a square of one colour with a dark one-pixel border.
+void MakePicture(CBitmap& picture, int size, COLORREF fill)
+{
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    picture.CreateCompatibleBitmap(&screen, size, size);
+    CBitmap* old = dc.SelectObject(&picture);
+    dc.FillSolidRect(0, 0, size, size, RGB(20, 20, 20));
+    dc.FillSolidRect(1, 1, size - 2, size - 2, fill);
+    dc.SelectObject(old);
+}
+
+TEST_F(ItemButtons, BuilderPictureIsDrawnAtItsGeometryOnTheFace)
+{
+    CBitmap picture;
+    MakePicture(picture, 16, RGB(230, 40, 40));
+    struct Case {
+        const char* name;
+        UINT style;      // the item's text alignment: how the face places its picture
+        int cx, cy;      // geometry words; 0: the picture's own size
+        CRect sure;      // the picture's fill covers this, button coordinates
+        CRect bounds;    // and shows nowhere outside this
+    };
+    const Case cases[] = {
+        {"own size, centred", 0, 0, 0, CRect(53, 18, 67, 32), CRect(53, 18, 67, 32)},
+        {"stretched to its words", 0, 40, 24, CRect(45, 18, 75, 32), CRect(40, 13, 80, 37)},
+        {"in the coloured circle", 0x20000000, 0, 0, CRect(31, 18, 45, 32), CRect(31, 18, 45, 32)},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CControlItem* tile = Add("tile", "button", 1904);
+        tile->name_rc = CRect(0, 0, 120, 50);
+        tile->namealign = c.style;
+        tile->button_image = &picture;
+        tile->button_image_cx = c.cx;
+        tile->button_image_cy = c.cy;
+        tile->image_color = RGB(30, 144, 255);
+        tile->bk_color = RGB(250, 250, 250);
+        tile->line_color = RGB(250, 250, 250);
+        item_windows::CreateControls(form, &host, 0);
+        auto* button = dynamic_cast<CMyButton*>(tile->window);
+        ASSERT_NE(button, nullptr);
+        button->ShowWindow(SW_SHOW);
+        const Snapshot shot = RenderWindow(button->GetSafeHwnd());
+        std::string file = std::string(c.name);
+        for (char& ch : file)
+            ch = ch == ' ' || ch == ',' ? '-' : ch;
+        EXPECT_TRUE(shot.SavePng((dir.Path() + "button-picture-" + file + ".png").c_str()));
+        int inside = 0;
+        for (int y = c.sure.top; y < c.sure.bottom; ++y)
+            for (int x = c.sure.left; x < c.sure.right; ++x)
+                inside += shot.Pixel(x, y) == RGB(230, 40, 40) ? 1 : 0;
+        EXPECT_EQ(inside, c.sure.Width() * c.sure.Height());
+        int outside = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                outside += !c.bounds.PtInRect(CPoint(x, y)) && shot.Pixel(x, y) == RGB(230, 40, 40) ? 1 : 0;
+        EXPECT_EQ(outside, 0);
+        if (c.style == 0x20000000) // the colour rings the picture
+            EXPECT_EQ(shot.Pixel(27, 25), RGB(30, 144, 255));
+        else // the face around it
+            EXPECT_EQ(shot.Pixel(3, 3), RGB(250, 250, 250));
         item_windows::DestroyControls(form);
         form.DeleteChildren();
     }
