@@ -594,6 +594,29 @@ def move_button(direction, twice, state):
     return image.resize((48, 30), Image.LANCZOS)
 
 
+def row_button(kind, state):
+    """Bitmaps 354..359: the list rows' remove (a cross) and select (three dots) buttons, 50 x 24,
+    in the normal, hover and disabled states, faced like the move buttons."""
+    face, ink = {"normal": ((236, 242, 249), CAPTION_BLUE), "hover": (CAPTION_BLUE, WHITE),
+                 "disabled": ((226, 228, 231), (168, 172, 178))}[state]
+    scale = 4
+    w, h = 50 * scale, 24 * scale
+    image = Image.new("RGB", (w, h), WHITE)
+    draw = ImageDraw.Draw(image)
+    draw.rounded_rectangle((0, 0, w - 1, h - 1), radius=5 * scale, fill=face,
+                           outline=(176, 190, 206) if state != "hover" else CAPTION_BLUE, width=scale)
+    cx, cy = 25 * scale, 12 * scale
+    if kind == "remove":
+        arm = 6 * scale
+        for dx in (-1, 1):
+            draw.line((cx - arm, cy - dx * arm, cx + arm, cy + dx * arm), fill=ink, width=int(2.5 * scale))
+    else:
+        for x in (cx - 8 * scale, cx, cx + 8 * scale):
+            r = int(2.2 * scale)
+            draw.ellipse((x - r, cy - r, x + r, cy + r), fill=ink)
+    return image.resize((50, 24), Image.LANCZOS)
+
+
 def main():
     bitmaps = {
         455: login_background(),
@@ -632,6 +655,10 @@ def main():
     for direction, twice, ids in moves.values():
         for state, resource_id in zip(("normal", "hover", "disabled"), ids):
             bitmaps[resource_id] = move_button(direction, twice, state)
+    rows = {"remove": (359, 354, 358), "select": (356, 357, 355)}
+    for kind, ids in rows.items():
+        for state, resource_id in zip(("normal", "hover", "disabled"), ids):
+            bitmaps[resource_id] = row_button(kind, state)
     for resource_id, image in bitmaps.items():
         save(image, "bitmap", str(resource_id))
     for resource_id, image in pngs.items():
