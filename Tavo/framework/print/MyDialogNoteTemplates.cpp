@@ -108,21 +108,6 @@ int ScaleTenthsMm(int tenths, int dpi)
     return static_cast<int>(static_cast<int64_t>(tenths) * dpi / 254);
 }
 
-CRect ScaleNoteRect(const CRect& rect, int dpiX, int dpiY)
-{
-    return CRect(ScaleTenthsMm(rect.left, dpiX), ScaleTenthsMm(rect.top, dpiY), ScaleTenthsMm(rect.right, dpiX),
-                 ScaleTenthsMm(rect.bottom, dpiY));
-}
-
-// The design rectangles (tenths of a millimetre) placed as pixels for the painting.
-void PlaceNoteItems(CControlItem& item, int dpiX, int dpiY)
-{
-    item.name_rect = ScaleNoteRect(item.name_rc, dpiX, dpiY);
-    item.value_rect = ScaleNoteRect(item.value_rc, dpiX, dpiY);
-    for (CControlItem* child : item.GetChildren())
-        PlaceNoteItems(*child, dpiX, dpiY);
-}
-
 // The 32-bit device rows (blue, green, red, unused) of the bitmap as packed RGB.
 bool BitmapToRgb(CBitmap& bitmap, int width, int height, std::vector<BYTE>& rgb)
 {
@@ -201,15 +186,11 @@ int CMyDialog::RenderNoteToJpeg(const CString& templateXml, const CString& path)
     const CRect all(0, 0, width, height);
     memory.FillSolidRect(&all, RGB(255, 255, 255));
     note->ClearImages();
-    PlaceNoteItems(*note, dpiX, dpiY);
-    // The page is drawn from its own origin, not where the form scrolls or centres.
-    const CPoint scroll = m_scrollOffset;
-    const CPoint centre = m_centerOffset;
-    m_scrollOffset = CPoint(-ScaleTenthsMm(page.left, dpiX), -ScaleTenthsMm(page.top, dpiY));
-    m_centerOffset = CPoint(0, 0);
-    RenderNote(&memory, note.get());
-    m_scrollOffset = scroll;
-    m_centerOffset = centre;
+    // Drawn as the print engine draws a page, so that the note shows the record form's values
+    // and the main list's rows, not only its captions; "plist" keeps its lists plain tables.
+    CControlItem* form = m_tableName.IsEmpty() ? nullptr : FindItem(m_tableName);
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    (void)PrintTemplatePage(&memory, "plist", 0, -page.left, -page.top, note.get(), 0, 0, 1, form, list, 1, 1);
     memory.SelectObject(oldBitmap);
 
     std::vector<BYTE> rgb;

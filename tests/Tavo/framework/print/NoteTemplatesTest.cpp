@@ -280,10 +280,9 @@ TEST_F(NoteTemplatesTest, ANoteIsDrawnIntoAJpegOfItsPageSize)
     // White paper around the items.
     EXPECT_TRUE(Near(PixelAt(rgb, width, 2, 2), 255, 255, 255));
     EXPECT_TRUE(Near(PixelAt(rgb, width, width - 3, height - 3), 255, 255, 255));
-    // The rule (30 to 34 mm down, 5 to 95 mm across) in the item frame colour.
+    // The rule is a form's line, not an element of a printed page: the paper stays white there.
     const int ruleY = 320 * 96 / 254;
-    EXPECT_TRUE(Near(PixelAt(rgb, width, width / 2, ruleY), 161, 163, 166));
-    EXPECT_TRUE(Near(PixelAt(rgb, width, 2, ruleY), 255, 255, 255));
+    EXPECT_TRUE(Near(PixelAt(rgb, width, width / 2, ruleY), 255, 255, 255));
     // The title's text leaves dark pixels in its box and nowhere above it.
     int dark = 0;
     for (int y = 20 * 96 / 254; y < 120 * 96 / 254; ++y) {
@@ -293,6 +292,82 @@ TEST_F(NoteTemplatesTest, ANoteIsDrawnIntoAJpegOfItsPageSize)
         }
     }
     EXPECT_GT(dark, 50);
+}
+
+// A note of two fields, the amount framed, on a 100 x 50 mm page.
+std::string FieldNote()
+{
+    const std::string consignee = Item("consignee_name", "edit",
+                                       "<displayname>" + std::string(Utf8(u8"收货人")) + "</displayname>" +
+                                           Rect("name_rc", 50, 150, 250, 230) + Rect("value_rc", 250, 150, 900, 230) +
+                                           "<valuealign>1140850688</valuealign>");
+    const std::string amount = Item("total_fee", "edit",
+                                    "<displayname>" + std::string(Utf8(u8"合计")) + "</displayname><db_type>money</db_type>" +
+                                        "<fmt>4096</fmt>" + Rect("name_rc", 50, 260, 250, 340) +
+                                        Rect("value_rc", 250, 260, 900, 340) + "<valuealign>1140850688</valuealign>");
+    return "<item><type>table</type>" + Rect("name_rc", 0, 0, 1000, 500) + Rect("value_rc", 0, 0, 0, 0) +
+           consignee + amount + "</item>";
+}
+
+TEST_F(NoteTemplatesTest, ANoteShowsTheRecordFormsValuesInItsFields)
+{
+    CMyOrderDlg withForm{kTestTemplate, nullptr};
+    withForm.SetTableName("RZ_NOTE_FORM");
+    auto* form = new CControlItem;
+    form->name = "RZ_NOTE_FORM";
+    form->type = "container";
+    CControlItem* consignee = form->AddItem("consignee_name", "consignee_name", nullptr, "string", "edit", 0);
+    consignee->value = Utf8(u8"李四 宁波港东");
+    CControlItem* fee = form->AddItem("total_fee", "total_fee", nullptr, "money", "edit", 0);
+    fee->value = "1280.5";
+    withForm.AddItem(form);
+    ASSERT_TRUE(withForm.Create(kTestTemplate));
+
+    struct Case {
+        const char* file;
+        CMyOrderDlg* dialog;
+        bool values; // the record form's values fill the value boxes
+    };
+    const Case cases[] = {{"note-values.jpg", &withForm, true}, {"note-template.jpg", &dialog, false}};
+    const char* keep = std::getenv("TAVO_SHOT_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = store.File(c.file);
+        ASSERT_EQ(c.dialog->RenderNoteToJpeg(FieldNote().c_str(), path.c_str()), 1);
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<BYTE> rgb;
+        platform::test::Snapshot page;
+        ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb,
+                                         page.width, page.height));
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+            page.argb.push_back(0xFF000000u | (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
+        EXPECT_TRUE(page.SavePng(((keep != nullptr ? std::string(keep) + "/" : store.File("")) + c.file +
+                                  ".png").c_str()));
+        const auto dark = [&](int left, int top, int right, int bottom) {
+            int count = 0;
+            for (int y = top * 96 / 254 + 4; y < bottom * 96 / 254 - 4; ++y)
+                for (int x = left * 96 / 254 + 4; x < right * 96 / 254 - 4; ++x) {
+                    const COLORREF p = page.Pixel(x, y);
+                    count += GetRValue(p) + GetGValue(p) + GetBValue(p) < 300 ? 1 : 0;
+                }
+            return count;
+        };
+        // The captions show either way; the values only with the record form.
+        EXPECT_GT(dark(50, 150, 250, 230), 30);
+        EXPECT_GT(dark(50, 260, 250, 340), 30);
+        if (c.values) {
+            EXPECT_GT(dark(250, 150, 900, 230), 100);
+            EXPECT_GT(dark(250, 260, 900, 340), 60);
+        } else {
+            EXPECT_EQ(dark(250, 150, 900, 230), 0);
+            EXPECT_EQ(dark(250, 260, 900, 340), 0);
+        }
+        // The framed amount is outlined in black on the paper.
+        const COLORREF edge = page.Pixel(500 * 96 / 254, 260 * 96 / 254);
+        EXPECT_LT(GetRValue(edge) + GetGValue(edge) + GetBValue(edge), 450) << std::hex << edge;
+    }
+    withForm.DestroyWindow();
 }
 
 TEST_F(NoteTemplatesTest, ANoteWithoutItemsWritesNoFile)
