@@ -5,9 +5,12 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
 #include "platform/GdiDC.h"
+#include "platform/Profile.h"
 #include "src/Json.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
+
+#include <climits>
 
 namespace
 {
@@ -51,6 +54,17 @@ CUploadDownLoadPicDlg::CUploadDownLoadPicDlg(CWnd* pParentWnd) : CRZBaseDlg(IDD,
 {
     RegisterUploadTemplate();
     m_captionText = "文件上传进度";
+    const UINT megabytes = platform::GetAppProfileInt("Upload", "max_file_mb", kDefaultMaxFileMegabytes);
+    m_maxFileBytes = static_cast<INT64>(megabytes > 0 ? megabytes : kDefaultMaxFileMegabytes) * 1048576;
+}
+
+void CUploadDownLoadPicDlg::SetProgressTotal(INT64 total)
+{
+    m_totalBytes = total;
+    m_progressShift = 0;
+    while ((total >> m_progressShift) > INT_MAX)
+        ++m_progressShift;
+    m_progress.SetRange32(0, static_cast<int>(total >> m_progressShift));
 }
 
 CUploadDownLoadPicDlg::~CUploadDownLoadPicDlg()
@@ -116,7 +130,9 @@ void CUploadDownLoadPicDlg::OnProgress(size_t bytesReceived)
 
 void CUploadDownLoadPicDlg::OnBodySize(size_t size)
 {
-    PostMessage(WM_SET_PROGRESS_RANGE, 0, static_cast<LPARAM>(size));
+    // An upload's bar stands for the file; the length of the host's answer is no part of it.
+    if (!m_upload)
+        PostMessage(WM_SET_PROGRESS_RANGE, 0, static_cast<LPARAM>(size));
 }
 
 void CUploadDownLoadPicDlg::OnComplete(int /*flag*/)
@@ -140,9 +156,10 @@ void CUploadDownLoadPicDlg::OnReply(int /*code*/, const char* data, size_t lengt
 
 void CUploadDownLoadPicDlg::OnFinish(int code, const std::string& text)
 {
-    if (code != 0) {
-        // The transfer layer's texts are the program's own (GBK); it names only a time-out, and
-        // any other failure still fails the run.
+    if (code != 0 && Message().IsEmpty()) {
+        // The host's own refusal, when it sent one, says more than the status. Else the
+        // transfer layer's texts are the program's own (GBK); it names only a time-out, and any
+        // other failure still fails the run.
         SetMessage(text.empty() ? CString("文件上传失败!") : CString(text.c_str()));
     }
     PostMessage(WM_TRANSFER_EVENT, 1, 0);
@@ -150,13 +167,13 @@ void CUploadDownLoadPicDlg::OnFinish(int code, const std::string& text)
 
 LRESULT CUploadDownLoadPicDlg::OnSetProgressRange(WPARAM /*wParam*/, LPARAM lParam)
 {
-    m_progress.SetRange32(0, static_cast<int>(lParam));
+    SetProgressTotal(static_cast<INT64>(lParam));
     return 0;
 }
 
 LRESULT CUploadDownLoadPicDlg::OnSetProgressPos(WPARAM /*wParam*/, LPARAM lParam)
 {
-    m_progress.SetPos(static_cast<int>(lParam));
+    m_progress.SetPos(static_cast<int>(static_cast<INT64>(lParam) >> m_progressShift));
     return 0;
 }
 

@@ -25,6 +25,8 @@ class CUploadDownLoadPicDlg : public CRZBaseDlg, public CHTTPUA
     static constexpr UINT WM_TRANSFER_EVENT = WM_USER + 32; // wParam: 0 complete, 1 finished
     static constexpr int kShrinkAbove = 1048576;               // bytes of a JPEG sent as it is
     static constexpr int kShrinkBox = 1024;                    // pixels a shrunk JPEG fits in
+    // The largest file sent, in megabytes: the profile's "Upload" "max_file_mb", else this.
+    static constexpr int kDefaultMaxFileMegabytes = 100;
 
     struct UploadEntry {
         CString filePath; // GBK
@@ -48,7 +50,10 @@ class CUploadDownLoadPicDlg : public CRZBaseDlg, public CHTTPUA
     CButton m_cancelButton;
     CStatic m_statusText;
     CProgressCtrl m_progress;
-    int m_totalBytes = 0;
+    INT64 m_totalBytes = 0;
+    // Bytes per step of the bar, as a power of two: its range is an int, files are not.
+    int m_progressShift = 0;
+    INT64 m_maxFileBytes = 0; // read from the profile when the dialog is made
     bool m_upload = true;
     std::deque<UploadEntry> m_uploads;
     CString m_type;
@@ -84,6 +89,8 @@ class CUploadDownLoadPicDlg : public CRZBaseDlg, public CHTTPUA
 
   private:
     void SetMessage(const CString& message);
+    // Sets the bar's range for a transfer of total bytes, scaled to fit the control.
+    void SetProgressTotal(INT64 total);
     mutable std::mutex m_messageLock;
     CString m_message;
 };

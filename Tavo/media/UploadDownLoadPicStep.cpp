@@ -16,14 +16,13 @@
 namespace
 {
 
-// The size of a readable file, or -1.
-long FileSize(const CString& path)
+// The size of a readable file, or -1; 64-bit, as files are.
+INT64 FileSize(const CString& path)
 {
     FILE* file = _tfopen(path, "rb");
     if (file == nullptr)
         return -1;
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
+    const INT64 size = fseeko(file, 0, SEEK_END) == 0 ? static_cast<INT64>(ftello(file)) : -1;
     std::fclose(file);
     return size;
 }
@@ -70,7 +69,7 @@ bool CUploadDownLoadPicDlg::StartNextUpload()
     std::string key;
     MakeRequestNonce(key);
     const CString url = SignedUploadUrl(m_url, key);
-    long size = FileSize(m_filePath);
+    INT64 size = FileSize(m_filePath);
     if (size < 0) {
         theLog.Write(1, "%s,%d\n", __FILE__, __LINE__);
         // The run ends here; it must not end as if the file had gone up.
@@ -83,14 +82,23 @@ bool CUploadDownLoadPicDlg::StartNextUpload()
         const std::u16string target = platform::GbkToUtf16String(temporary);
         // A failed shrink is silent: the chosen file itself goes out.
         if (ResizePictureFile(source.c_str(), target.c_str(), kShrinkBox, kShrinkBox, u"image/jpeg")) {
-            const long shrunk = FileSize(temporary.c_str());
+            const INT64 shrunk = FileSize(temporary.c_str());
             if (shrunk >= 0) {
                 size = shrunk;
                 m_filePath = temporary.c_str();
             }
         }
     }
-    m_totalBytes = static_cast<int>(size);
-    m_progress.SetRange32(0, m_totalBytes);
+    // Checked on what would go out: a large photo shrunk first may well fit.
+    if (size > m_maxFileBytes) {
+        theLog.Write(1, "%s,%d\n file of %lld bytes beyond the upload limit", __FILE__, __LINE__,
+                     static_cast<long long>(size));
+        CString message;
+        message.Format("文件大小超过 %lld MB 的上传上限，上传已取消!",
+                       static_cast<long long>(m_maxFileBytes / 1048576));
+        SetMessage(message);
+        return false;
+    }
+    SetProgressTotal(size);
     return UploadFile(url.str(), m_filePath.str(), m_contentType.str(), m_contentSubtype.str(), false) == 0;
 }

@@ -2,12 +2,14 @@
 // logged-in user with a key of its own, a large JPEG shrunk first, failures shown and reported
 // as a cancel, and a transfer stopped by "取消".
 
+#include "Tavo/media/UploadDownLoadPicDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/Session.h"
-#include "Tavo/media/UploadDownLoadPicDlg.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/ProgressCtrl.h"
 #include "platform/SysTime.h"
 #include "platform/TestSeams.h"
 #include "src/MD5Builder.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,11 +77,15 @@ class UploadDownLoadPicDlgTest : public ::testing::Test
         theSession = session.get();
         platform::test::ClearModalScript();
         server.SetDefault(HttpReply::Sized(200, R"({"code":"0","msg":""})"));
+        // The upload limit is a setting of the profile: the tests' own, never the user's.
+        savedConfig = platform::ConfigFolder();
+        platform::SetConfigFolder(config.Path());
     }
     void TearDown() override
     {
         platform::test::ClearModalScript();
         theSession = nullptr;
+        platform::SetConfigFolder(savedConfig);
     }
 
     CString UploadUrl() const
@@ -105,6 +112,8 @@ class UploadDownLoadPicDlgTest : public ::testing::Test
     std::unique_ptr<CSession> session;
     HttpTestServer server;
     TempDir dir;
+    TempDir config;
+    std::string savedConfig;
     std::string shown;
 };
 
@@ -210,6 +219,84 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"cut", "cut", "文件上传失败!"},
                       FailureCase{"unreadable", R"({"code":"0"})", "文件无法读取，上传已取消!"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UploadDownLoadPicDlgTest, FilesBeyondTheUploadLimitAreRefusedBeforeAnythingIsSent)
+{
+    // The limit applies to what would go out: a large photo that shrinks below it still goes.
+    struct Case {
+        const char* name;
+        int limitMb; // 0: the profile says nothing
+        std::uintmax_t size;
+        const char* subtype;
+        const char* shown; // empty: the file goes up
+    };
+    const Case cases[] = {
+        {"pdf beyond a set limit", 1, 2 * 1048576, "pdf", "文件大小超过 1 MB 的上传上限，上传已取消!"},
+        {"pdf at a set limit", 1, 1048576, "pdf", ""},
+        {"photo that shrinks below it", 1, 0, "jpg", ""},
+        {"scan beyond the default limit", 0, 150ull * 1048576, "pdf",
+         "文件大小超过 100 MB 的上传上限，上传已取消!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        if (c.limitMb > 0)
+            ASSERT_TRUE(platform::WriteAppProfileInt("Upload", "max_file_mb", c.limitMb));
+        else
+            ASSERT_TRUE(platform::WriteAppProfileString("Upload", "max_file_mb", nullptr));
+        const std::string path = dir.File(std::string("file.") + c.subtype);
+        if (c.size == 0) {
+            ASSERT_TRUE(WriteJpeg(path, 1600, 1200, true));
+            ASSERT_GT(std::filesystem::file_size(path), 1048576u);
+        } else {
+            WriteFile(path, "x"); // sparse: the size is real, the disk is not used
+            std::filesystem::resize_file(path, c.size);
+        }
+        const size_t before = server.Requests().size();
+        CUploadDownLoadPicDlg dialog(nullptr);
+        Add(dialog, path, c.subtype);
+        EXPECT_EQ(Run(dialog), *c.shown != '\0' ? IDCANCEL : IDOK);
+        platform::test::ClearModalScript(); // the warning's answer, when none was shown
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(server.Requests().size(), before + (*c.shown != '\0' ? 0 : 1));
+    }
+}
+
+TEST_F(UploadDownLoadPicDlgTest, TheBarOfAFileBeyondFourGigabytesStandsForItsWholeSize)
+{
+    // A sparse 5 GB file under a limit set above it; the host refuses it once the head is in.
+    ASSERT_TRUE(platform::WriteAppProfileInt("Upload", "max_file_mb", 10000));
+    const std::string path = dir.File("huge.pdf");
+    WriteFile(path, "x");
+    constexpr INT64 kHuge = 5000000000;
+    std::filesystem::resize_file(path, kHuge);
+    server.SetAnswerAfterHead(true);
+    server.SetDefault(
+        HttpReply::Sized(413, platform::GbkToUtf8String(R"({"code":"413","msg":"文件太大"})")).ThenClose());
+    CUploadDownLoadPicDlg dialog(nullptr);
+    Add(dialog, path, "pdf");
+    int lower = -1, upper = -1, half = -1;
+    PushModalAction([&](HWND) {
+        dialog.m_progress.GetRange(lower, upper);
+        // Half the file sent puts the bar half way.
+        dialog.SendMessage(CUploadDownLoadPicDlg::WM_SET_PROGRESS_POS, 0, static_cast<LPARAM>(kHuge / 2));
+        half = dialog.m_progress.GetPos();
+    });
+    PushModalAction([this](HWND box) {
+        auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+        shown = warning != nullptr ? warning->m_text.str() : "<not a warning>";
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_totalBytes, kHuge);
+    EXPECT_EQ(lower, 0);
+    EXPECT_GT(upper, INT_MAX / 2);
+    EXPECT_NEAR(half, upper / 2, 1);
+    EXPECT_EQ(shown, "文件太大");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Header("Content-Length"), "5000000000");
+}
 
 TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
 {
