@@ -13,14 +13,15 @@ class CExcelWriters final : public CExportWriters
     {
         return ::ExportListToCsv(grid, path, sheetName);
     }
-    bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName) const override
+    bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName,
+                         std::string& cutNotice) const override
     {
-        return ::ExportListToXls(grid, path, sheetName);
+        return ::ExportListToXls(grid, path, sheetName, &cutNotice);
     }
-    bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path,
-                         const char* sheetName) const override
+    bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, const char* sheetName,
+                         std::string& cutNotice) const override
     {
-        return ::ExportFormToXls(form, grid, path, sheetName);
+        return ::ExportFormToXls(form, grid, path, sheetName, &cutNotice);
     }
 };
 

@@ -70,8 +70,11 @@ const CControlItem* FindChildNamed(const CControlItem* form, const char* name)
 
 } // namespace
 
-bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, const char* sheetName)
+bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, const char* sheetName,
+                     std::string* cutNotice)
 {
+    if (cutNotice != nullptr)
+        cutNotice->clear();
     CSheetWriter sheet(sheetName);
     if (!sheet.HasSheet() || form == nullptr)
         return false;
@@ -134,5 +137,9 @@ bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, co
             ++written;
         }
     }
-    return sheet.Save(path);
+    if (!sheet.Save(path))
+        return false;
+    if (cutNotice != nullptr)
+        *cutNotice = sheet.CutCellsNotice();
+    return true;
 }

@@ -96,8 +96,10 @@ bool ExportListToCsv(CMyListCtrl* grid, const char* path, const char* /*sheetNam
     return WriteWholeFile(path, bytes.data(), bytes.size());
 }
 
-bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName)
+bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName, std::string* cutNotice)
 {
+    if (cutNotice != nullptr)
+        cutNotice->clear();
     CSheetWriter sheet(sheetName);
     if (!sheet.HasSheet() || grid == nullptr || grid->GetItemCount() <= 0)
         return false;
@@ -124,5 +126,9 @@ bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName)
             sheet.SetGbkText(line, c, MoneyText(column, column->m_total, symbol));
         }
     }
-    return sheet.Save(path);
+    if (!sheet.Save(path))
+        return false;
+    if (cutNotice != nullptr)
+        *cutNotice = sheet.CutCellsNotice();
+    return true;
 }

@@ -4,6 +4,8 @@
 // Each reports whether it wrote the file whole; a file it could not finish is removed, so the
 // caller opens only what was written.
 
+#include <string>
+
 class CControlItem;
 class CMyListCtrl;
 
@@ -16,9 +18,11 @@ class CMyListCtrl;
 // The grid into one sheet named sheetName, every cell a text: captions, then the checked rows
 // (every shown row when none is checked), then the totals when the grid shows them; money cells
 // carry the money symbol. False (and no file) when the grid has no rows or the file cannot be
-// written.
-[[nodiscard]] bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName);
+// written. A text longer than a cell holds is cut; cutNotice then names the cells (code page
+// 936), else it is emptied.
+[[nodiscard]] bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName,
+                                   std::string* cutNotice = nullptr);
 // The form's fields, its list (number columns as numbers) with its totals, and the fields of its
-// "bottom_bar" into one sheet. False when the file cannot be written.
+// "bottom_bar" into one sheet. False when the file cannot be written. Cut texts as above.
 [[nodiscard]] bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path,
-                                   const char* sheetName);
+                                   const char* sheetName, std::string* cutNotice = nullptr);

@@ -3,6 +3,23 @@
 #include "platform/BasicExcel.h"
 #include "platform/CodePage.h"
 
+namespace
+{
+
+// Cells named in the notice; the rest are counted.
+constexpr size_t kNamedCutCells = 10;
+
+// "A1" style, as spreadsheet programs show a cell.
+std::string CellName(int row, int column)
+{
+    std::string letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
+} // namespace
+
 CSheetWriter::CSheetWriter(const char* sheetName) : m_book(std::make_unique<YExcel::BasicExcel>())
 {
     m_book->New(1);
@@ -13,20 +30,48 @@ CSheetWriter::CSheetWriter(const char* sheetName) : m_book(std::make_unique<YExc
 
 CSheetWriter::~CSheetWriter() = default;
 
+void CSheetWriter::SetText(int row, int column, std::u16string text)
+{
+    YExcel::BasicExcelCell* cell = m_sheet ? m_sheet->Cell(row, column) : nullptr;
+    if (cell == nullptr) {
+        m_lostCell = true;
+        return;
+    }
+    if (text.size() > YExcel::BasicExcelCell::kMaxText) {
+        size_t keep = YExcel::BasicExcelCell::kMaxText;
+        // Half a surrogate pair is no character: the cut goes before the pair.
+        if (text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF)
+            --keep;
+        text.resize(keep);
+        m_cutCells.emplace_back(row, column);
+    }
+    cell->SetWString(text);
+}
+
 void CSheetWriter::SetGbkText(int row, int column, std::string_view gbk)
 {
-    if (YExcel::BasicExcelCell* cell = m_sheet ? m_sheet->Cell(row, column) : nullptr)
-        cell->SetWString(platform::GbkToUtf16String(gbk));
-    else
-        m_lostCell = true;
+    SetText(row, column, platform::GbkToUtf16String(gbk));
 }
 
 void CSheetWriter::SetUtf8Text(int row, int column, std::string_view utf8)
 {
-    if (YExcel::BasicExcelCell* cell = m_sheet ? m_sheet->Cell(row, column) : nullptr)
-        cell->SetWString(platform::Utf8ToUtf16String(utf8));
-    else
-        m_lostCell = true;
+    SetText(row, column, platform::Utf8ToUtf16String(utf8));
+}
+
+std::string CSheetWriter::CutCellsNotice() const
+{
+    if (m_cutCells.empty())
+        return std::string();
+    std::string names;
+    for (size_t i = 0; i < m_cutCells.size() && i < kNamedCutCells; ++i) {
+        if (i > 0)
+            names += "、";
+        names += CellName(m_cutCells[i].first, m_cutCells[i].second);
+    }
+    if (m_cutCells.size() > kNamedCutCells)
+        names += "等 " + std::to_string(m_cutCells.size()) + " 个单元格";
+    return "以下单元格的文字超过 " + std::to_string(YExcel::BasicExcelCell::kMaxText) +
+           " 个字符，超出部分未导出：" + names;
 }
 
 void CSheetWriter::SetNumber(int row, int column, double value)

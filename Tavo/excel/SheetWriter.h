@@ -1,9 +1,13 @@
 #pragma once
 // One-sheet workbook the writers fill: the sheet "Sheet1" renamed as asked, cells set from the
-// program's texts, and a save that fails when any cell fell outside the sheet.
+// program's texts, and a save that fails when any cell fell outside the sheet. A text longer than
+// a cell holds is cut on a character boundary and its cell noted, so that the export can say so.
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/WinTypes.h"
 
@@ -31,9 +35,16 @@ class CSheetWriter
     // Saves under the path (code page 936); false when a cell was out of range or the file could
     // not be written.
     [[nodiscard]] bool Save(const char* path) const;
+    // The cells (row, column from 0) whose text was cut to the format's limit, in the order set.
+    [[nodiscard]] const std::vector<std::pair<int, int>>& CutCells() const { return m_cutCells; }
+    // What the user is told of the cut cells (code page 936): empty when none was cut.
+    [[nodiscard]] std::string CutCellsNotice() const;
 
   private:
+    void SetText(int row, int column, std::u16string text);
+
     std::unique_ptr<YExcel::BasicExcel> m_book;
     YExcel::BasicExcelWorksheet* m_sheet = nullptr;
     bool m_lostCell = false;
+    std::vector<std::pair<int, int>> m_cutCells;
 };

@@ -902,7 +902,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // dialog; no folder separators.
     [[nodiscard]] CString GetServerExportFileName() const;
     // Opens a written export with the desktop's handler; an unwritten one is reported instead.
-    bool OpenExportedFile(const CString& path, bool written);
+    // cutNotice: what the writer says of texts it cut (shown before the file opens), or empty.
+    bool OpenExportedFile(const CString& path, bool written, const std::string& cutNotice = std::string());
     // ---- end of list export ----
 
     // ---- fee, tax and goods computations (integer fixed point, never wrapping) ----

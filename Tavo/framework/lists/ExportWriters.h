@@ -3,6 +3,8 @@
 // the program installs them at start-up. Until then, and in tests that install none, the
 // do-nothing default writes no file and says so, and the export commands show their write failure.
 
+#include <string>
+
 class CControlItem;
 class CMyListCtrl;
 
@@ -17,15 +19,19 @@ class CExportWriters
     {
         return false;
     }
-    // The grid as one .xls sheet; true only when the file was written whole.
+    // The grid as one .xls sheet; true only when the file was written. A cell holds at most
+    // 32,767 characters: longer texts are cut and cutNotice names their cells (code page 936),
+    // else it is left empty.
     [[nodiscard]] virtual bool ExportListToXls(CMyListCtrl* /*grid*/, const char* /*path*/,
-                                               const char* /*sheetName*/) const
+                                               const char* /*sheetName*/, std::string& /*cutNotice*/) const
     {
         return false;
     }
-    // A form with its list as one .xls sheet; true only when the file was written whole.
+    // A form with its list as one .xls sheet; true only when the file was written. Cut texts as
+    // above.
     [[nodiscard]] virtual bool ExportFormToXls(CControlItem* /*form*/, CMyListCtrl* /*grid*/,
-                                               const char* /*path*/, const char* /*sheetName*/) const
+                                               const char* /*path*/, const char* /*sheetName*/,
+                                               std::string& /*cutNotice*/) const
     {
         return false;
     }

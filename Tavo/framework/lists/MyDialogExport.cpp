@@ -112,13 +112,16 @@ CString CMyDialog::GetServerExportFileName() const
     return name;
 }
 
-bool CMyDialog::OpenExportedFile(const CString& path, bool written)
+bool CMyDialog::OpenExportedFile(const CString& path, bool written, const std::string& cutNotice)
 {
     if (!written) {
         theLog.Write(1, "%s,%d\n export not written: %s", "Tavo", __LINE__, path.GetString());
         ShowWarningDlg(kExportWriteFailed, this);
         return false;
     }
+    // The file holds less than the grid showed: the user learns which cells before reading it.
+    if (!cutNotice.empty())
+        ShowWarningDlg(cutNotice.c_str(), this);
     (void)ShellExecute(GetSafeHwnd(), "open", path, nullptr, nullptr, SW_SHOWNORMAL);
     return true;
 }
@@ -145,9 +148,10 @@ void CMyDialog::ExportToCsvOrXls(CControlItem* list, int csv)
     // "export_use_sql" chose a spreadsheet driver's way of writing .xls; there is no such driver
     // here, so both settings write through the workbook kit.
     const CExportWriters& writers = ExportWriters();
+    std::string cutNotice;
     const bool written = csv ? writers.ExportListToCsv(grid, path, kExportSheetName)
-                             : writers.ExportListToXls(grid, path, kExportSheetName);
-    (void)OpenExportedFile(path, written);
+                             : writers.ExportListToXls(grid, path, kExportSheetName, cutNotice);
+    (void)OpenExportedFile(path, written, cutNotice);
 }
 
 void CMyDialog::ExportFormWithList(CControlItem* form)
@@ -167,7 +171,9 @@ void CMyDialog::ExportFormWithList(CControlItem* form)
     const CString path = AskExportPath(this, false, CString());
     if (path.IsEmpty())
         return;
-    (void)OpenExportedFile(path, ExportWriters().ExportFormToXls(form, grid, path, kExportSheetName));
+    std::string cutNotice;
+    const bool written = ExportWriters().ExportFormToXls(form, grid, path, kExportSheetName, cutNotice);
+    (void)OpenExportedFile(path, written, cutNotice);
 }
 
 void CMyDialog::ExportRecordForm()

@@ -13,6 +13,7 @@
 #include "Tavo/controls/ControlsContext.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/ListExport.h"
+#include "Tavo/excel/SheetWriter.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -304,6 +305,65 @@ TEST_F(ExportWritersTest, XlsWithNothingCheckedHoldsEveryRowAndLongTextsWhole)
     EXPECT_EQ(cells.at({3, 1}), Text("丙"));
     EXPECT_EQ(cells.at({2, 2}), Text("2")); // no money symbol set
     EXPECT_EQ(cells.count({4, 0}), 0U);    // no totals bar, no totals row
+}
+
+TEST_F(ExportWritersTest, XlsSaysWhichCellsWereCutToTheFormatsLimit)
+{
+    // A cell holds 32,767 characters. Longer texts keep their first 32,767 and the export names
+    // their cells; a text of exactly that length stays whole and unnamed.
+    REQUIRE_XLRD();
+    AddColumns({{"remark", "备注", "string", 0}, {"consignee_name", "收货单位", "string", 0}});
+    std::string limit, over;
+    for (int i = 0; i < 32767; ++i)
+        limit += "货";
+    over = limit + "超出的尾巴";
+    Fill({{"短", "甲"}, {std::string(40000, 'x'), limit}, {"乙", over}});
+    const std::string path = dir.File("cut.xls");
+    std::string notice = "old";
+    ASSERT_TRUE(ExportListToXls(&grid, path.c_str(), "sheet1", &notice));
+    EXPECT_EQ(notice, "以下单元格的文字超过 32767 个字符，超出部分未导出：B3、C4");
+
+    const std::vector<PeerSheet> sheets = ReadXls(path);
+    ASSERT_EQ(sheets.size(), 1U);
+    const auto& cells = sheets[0].cells;
+    EXPECT_EQ(cells.at({1, 1}), Text("短"));
+    EXPECT_TRUE(cells.at({2, 1}) == Text(std::string(32767, 'x')));
+    EXPECT_TRUE(cells.at({2, 2}) == Text(limit));
+    EXPECT_TRUE(cells.at({3, 2}) == Text(limit));
+
+    // Nothing cut: nothing said.
+    grid.DeleteAllItems();
+    Fill({{"短", "甲"}});
+    ASSERT_TRUE(ExportListToXls(&grid, path.c_str(), "sheet1", &notice));
+    EXPECT_EQ(notice, "");
+}
+
+TEST_F(ExportWritersTest, CutTextsEndOnACharacterAndManyCutCellsAreCounted)
+{
+    REQUIRE_XLRD();
+    // A character beyond the basic plane is two UTF-16 units; the cut never splits them.
+    const std::string face = "\xF0\x9F\x98\x80"; // U+1F600 in UTF-8
+    std::string straddling = std::string(32766, 'a') + face + "tail";
+    CSheetWriter sheet("sheet1");
+    ASSERT_TRUE(sheet.HasSheet());
+    sheet.SetUtf8Text(0, 0, straddling);
+    for (int column = 1; column <= 27; ++column)
+        sheet.SetGbkText(column < 26 ? 1 : 2, column, std::string(32768, 'y'));
+    sheet.SetGbkText(3, 0, "whole");
+    const std::string path = dir.File("faces.xls");
+    ASSERT_TRUE(sheet.Save(path.c_str()));
+    ASSERT_EQ(sheet.CutCells().size(), 28U);
+    EXPECT_EQ(sheet.CutCells()[0], std::make_pair(0, 0));
+    EXPECT_EQ(sheet.CutCellsNotice(),
+              "以下单元格的文字超过 32767 个字符，超出部分未导出：A1、B2、C2、D2、E2、F2、G2、H2、I2、J2等 "
+              "28 个单元格");
+
+    const std::vector<PeerSheet> sheets = ReadXls(path);
+    ASSERT_EQ(sheets.size(), 1U);
+    const auto& cells = sheets[0].cells;
+    EXPECT_TRUE(cells.at({0, 0}) == PeerCell("text", std::string(32766, 'a')));
+    EXPECT_TRUE(cells.at({2, 26}) == PeerCell("text", std::string(32767, 'y'))); // column AA
+    EXPECT_EQ(cells.at({3, 0}), PeerCell("text", "whole"));
 }
 
 TEST_F(ExportWritersTest, FormSheetPlacesFieldsListTotalsAndFooterAndTypesNumbers)

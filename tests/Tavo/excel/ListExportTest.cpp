@@ -413,6 +413,36 @@ TEST_F(ListExportTest, PageExportOpensTheFileOnlyAfterAGoodWrite)
     EXPECT_EQ(Launches().size(), 2U);
 }
 
+TEST_F(ListExportTest, PageExportSaysWhichCellsWereCutBeforeItOpensTheFile)
+{
+    // A consignee text past a cell's 32,767 characters: the file is written and opened, and the
+    // user is told first which cell lost its end. A .csv holds any length and says nothing.
+    page.AddWaybill("YD1", std::string(40000, 'x').c_str(), "10.00", "3");
+    page.AddWaybill("YD2", "北京顺达", "", "2");
+    std::vector<std::string> warnings;
+    const auto takeWarning = [&](HWND box) {
+        warnings.push_back(static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str());
+        // The file is not open yet while the user reads the notice.
+        EXPECT_EQ(Launches().size(), warnings.size() - 1);
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    };
+    const std::string xls = store.File("cut.xls");
+    PushFileAnswer({xls});
+    PushModalAction(takeWarning);
+    page.ExportCurrentPage();
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_EQ(warnings[0], "以下单元格的文字超过 32767 个字符，超出部分未导出：C2");
+    ASSERT_EQ(Launches().size(), 1U);
+    EXPECT_EQ(Launches()[0].back(), platform::NativePath(xls.c_str()));
+
+    const std::string csv = store.File("whole.csv");
+    PushFileAnswer({csv});
+    page.OnCommandId(0, 33275);
+    EXPECT_EQ(warnings.size(), 1U);
+    EXPECT_EQ(Launches().size(), 2U);
+    EXPECT_NE(Slurp(csv).find(std::string(40000, 'x')), std::string::npos);
+}
+
 TEST_F(ListExportTest, WithoutWritersInstalledNothingIsWrittenOrOpened)
 {
     InstallExportWriters(nullptr);
