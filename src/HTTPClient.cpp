@@ -242,18 +242,8 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
         HTTP_LOG(1, "connect error");
         return kHttpFailed;
     }
-    std::string head = method + " ";
-    if (!path.empty()) {
-        head += path;
-    } else {
-        head += m_uri.GetOriginForm();
-    }
-    head += " HTTP/1.1\r\n";
-    head += HostLine(m_uri);
-    head += headerBlock;
-    head += "Connection: keep-alive\r\n";
-    head += "Content-Type: " + contentType + ";charset=UTF-8\r\n";
-    head += "Content-length: " + std::to_string(body.size()) + "\r\n\r\n";
+    const size_t bodyLength = body.size();
+    const std::string head = RequestHead(method, contentType, path, headerBlock, &bodyLength);
     if (head.size() + body.size() > kMaxHeld) {
         HTTP_LOG(1, "socket error. %u", 0u);
         return kHttpTooLong;
@@ -273,6 +263,27 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
     m_sendPhase = 1;
     ExchangePolicy policy(*this, nullptr, 0, false);
     return Pump(policy);
+}
+
+std::string CHTTPClient::RequestHead(const std::string& method, const std::string& contentType,
+                                     const std::string& path, const std::string& headerBlock,
+                                     const size_t* bodyLength) const
+{
+    std::string head = method + " ";
+    if (!path.empty()) {
+        head += path;
+    } else {
+        head += m_uri.GetOriginForm();
+    }
+    head += " HTTP/1.1\r\n";
+    head += HostLine(m_uri);
+    head += headerBlock;
+    head += "Connection: keep-alive\r\n";
+    head += "Content-Type: " + contentType + ";charset=UTF-8\r\n";
+    if (bodyLength != nullptr)
+        head += "Content-length: " + std::to_string(*bodyLength) + "\r\n";
+    head += "\r\n";
+    return head;
 }
 
 int CHTTPClient::SendMsg(CHTTPMsg& msg)

@@ -129,6 +129,12 @@ class CHTTPClient
     // bytes, receives and parses, until the policy or a fault ends it; the end code.
     int Pump(PumpPolicy& policy);
 
+    // The head Request writes for the URI: request line, host, headerBlock (lines with their
+    // CR LF), connection, content type, and the body's length unless bodyLength is null (a body
+    // in chunks says so in headerBlock).
+    [[nodiscard]] std::string RequestHead(const std::string& method, const std::string& contentType,
+                                          const std::string& path, const std::string& headerBlock,
+                                          const size_t* bodyLength) const;
     // Appends received bytes to the held bytes; false when they would not fit.
     bool AppendReceived(const char* data, size_t n);
     // The peer closed: completes a reply that runs to the close; kParseMessageDone when it did.

@@ -1,20 +1,25 @@
 #include "src/HTTPUserAgent.h"
 
+#include "platform/SysTime.h"
 #include "src/HTTPAccept.h"
 #include "src/HTTPAuthenticationInfo.h"
 #include "src/HTTPContentType.h"
 #include "src/HTTPHeader.h"
 #include "src/HTTPHost.h"
 #include "src/HTTPMsg.h"
+#include "src/HTTPTransferEncoding.h"
 #include "src/HTTPWWWAuthenticate.h"
 #include "src/Log.h"
+#include "src/MemBuffer.h"
 #include "src/ResultCodes.h"
 #include "src/ThreadWrappers.h"
 #include "src/URI.h"
 #include "src/UserAgent.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
 #include <sys/socket.h>
@@ -26,6 +31,10 @@ constexpr const char* kAgentLogSource = "src/HTTPUserAgent.cpp";
 // The exchange was cut by Disconnect: the request waits for the next connection.
 constexpr int kExchangeStopped = -1;
 constexpr unsigned kIdleSleepMicroseconds = 20000;
+// The chunk of size 0 (no trailer) that ends a body in the chunked coding.
+constexpr std::string_view kLastChunk = "0\r\n\r\n";
+// Room for a chunk's size line and line end within a buffer's int size.
+constexpr int kLargestChunk = INT_MAX - 32;
 
 #define AGENT_LOG(level, fmt, ...)                                                                              \
     theLog.Write(level, "%s,%d\n" fmt, kAgentLogSource, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
@@ -36,6 +45,12 @@ thread_local const CHTTPUserAgent* t_dispatchingAgent = nullptr;
 bool StartsWithNoCase(const std::string& text, const char* prefix)
 {
     return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
+}
+
+bool IsLastChunk(const CMemBuffer& buffer)
+{
+    return buffer.GetSize() == static_cast<int>(kLastChunk.size()) &&
+           std::memcmp(buffer.GetData(), kLastChunk.data(), kLastChunk.size()) == 0;
 }
 
 bool IsRedirect(int code)
@@ -196,9 +211,16 @@ std::unique_ptr<CHTTPMsg> CHTTPUserAgent::BuildRequest(int methodId, const CURI&
     request->AddHeader("Connection", "keep-alive");
     if (methodId == 2)
         request->AddHeader("TE", "chunked");
-    // Chunked uploads send no chunks, so the body goes whole with its length.
-    if (bodyLength > 0 && body != nullptr)
+    if (methodId == 5 && m_chunked) {
+        // The body is the chunk queue, sent after the head as the owner fills it.
+        request->m_chunked = 1;
+        auto coding = std::make_unique<CHTTPTransferEncoding>();
+        coding->m_coding = "chunked";
+        request->AppendHeader(std::move(coding));
+    } else if (bodyLength > 0 && body != nullptr) {
+        // A chunked POST has its body at hand, so it goes whole with its length.
         request->SetBody(body, bodyLength);
+    }
     CHTTPContentType* type = request->GetContentType();
     type->m_type = m_contentMedia;
     type->m_subtype = m_contentSub;
@@ -319,6 +341,60 @@ void CHTTPUserAgent::AddAuthorization(CHTTPMsg& request)
     m_auth.AddAuthorization(request);
 }
 
+int CHTTPUserAgent::AddChunk(const char* data, int n)
+{
+    if (n < 0 || n > kLargestChunk || (n > 0 && data == nullptr))
+        return -1;
+    auto buffer = std::make_unique<CMemBuffer>();
+    if (m_chunked) {
+        char sizeLine[16];
+        const int lineLength = std::snprintf(sizeLine, sizeof sizeLine, "%x\r\n", static_cast<unsigned>(n));
+        std::string framed(sizeLine, static_cast<size_t>(lineLength));
+        framed.append(data != nullptr ? data : "", static_cast<size_t>(n));
+        framed += "\r\n";
+        buffer->Assign(framed.data(), static_cast<int>(framed.size()));
+    } else {
+        buffer->Assign(data != nullptr ? data : "", n);
+    }
+    return AddChunkBuffer(std::move(buffer));
+}
+
+int CHTTPUserAgent::AddChunkBuffer(std::unique_ptr<CMemBuffer> buffer)
+{
+    if (!buffer)
+        return -1;
+    CLockGuard guard(m_chunkLock);
+    m_chunks.push_back(std::move(buffer));
+    return static_cast<int>(m_chunks.size());
+}
+
+int CHTTPUserAgent::PendingChunks() const
+{
+    CLockGuard guard(m_chunkLock);
+    return static_cast<int>(m_chunks.size());
+}
+
+std::unique_ptr<CMemBuffer> CHTTPUserAgent::TakeChunk()
+{
+    CLockGuard guard(m_chunkLock);
+    if (m_chunks.empty())
+        return nullptr;
+    auto chunk = std::move(m_chunks.front());
+    m_chunks.pop_front();
+    return chunk;
+}
+
+void CHTTPUserAgent::DropChunksThroughLast()
+{
+    CLockGuard guard(m_chunkLock);
+    while (!m_chunks.empty()) {
+        const bool last = IsLastChunk(*m_chunks.front());
+        m_chunks.pop_front();
+        if (last)
+            break;
+    }
+}
+
 void CHTTPUserAgent::QueueOutgoing(std::unique_ptr<CHTTPMsg> request)
 {
     CLockGuard guard(m_outgoingLock);
@@ -364,6 +440,100 @@ bool CHTTPUserAgent::IdleConnectionAlive()
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
 }
 
+// One exchange of the agent: the head (with a whole body, or followed by the chunk queue up to
+// its last chunk), then the reply. A request the peer sends meanwhile is handed to
+// OnIncomingRequest and the reply is read on.
+class CHTTPUserAgent::ExchangePolicy final : public CHTTPClient::PumpPolicy
+{
+  public:
+    ExchangePolicy(CHTTPUserAgent& agent, bool chunked) : m_agent(agent), m_chunked(chunked)
+    {
+        idleLimitRounds = agent.m_idleLimitRounds;
+        retryWaitErrors = true;
+        // A body in chunks takes as long as its owner feeds it; silence alone bounds it.
+        if (!chunked && agent.CHTTPClient::m_requestTimeout > 0)
+            deadline = GetTickCount64() + static_cast<uint64_t>(agent.CHTTPClient::m_requestTimeout) * 1000;
+    }
+
+    int BeforeWait() override
+    {
+        if (m_chunked && m_agent.m_sendPhase == 2 && m_agent.m_sendLen == 0 && !m_lastQueued)
+            FillFromChunks();
+        return kGoOn;
+    }
+
+    void OnAllSent() override
+    {
+        if (m_agent.m_sendPhase == 1 && m_chunked)
+            m_agent.m_sendPhase = 2;
+        else if (m_agent.m_sendPhase == 1 || m_lastQueued)
+            m_agent.m_sendPhase = 0;
+    }
+
+    int OnParsed(int parseResult) override
+    {
+        if (parseResult != kParseMessageDone)
+            return kGoOn;
+        if (m_agent.m_incoming && m_agent.m_incoming->m_isRequest) {
+            m_agent.OnIncomingRequest(std::move(m_agent.m_incoming));
+            return kGoOn;
+        }
+        return kHttpOk;
+    }
+
+    int OnFault(PumpFault fault, int error) override
+    {
+        if (fault == PumpFault::PeerClosed) {
+            AGENT_LOG(3, " Peer Closed.");
+            return kHttpFailed;
+        }
+        AGENT_LOG(1, "socket error. %u", static_cast<unsigned>(error));
+        return fault == PumpFault::TimedOut ? kHttpTimedOut : kHttpFailed;
+    }
+
+    // The last chunk went into the send buffer: the body is complete on the wire once it is out.
+    [[nodiscard]] bool LastQueued() const { return m_lastQueued; }
+
+  private:
+    // As many queued chunk bytes as the send buffer holds; a chunk larger than that goes on in
+    // the next fill.
+    void FillFromChunks()
+    {
+        size_t used = 0;
+        while (used < kBufferSize && !m_lastQueued) {
+            if (!m_chunk) {
+                m_chunk = m_agent.TakeChunk();
+                m_offset = 0;
+                if (!m_chunk)
+                    break;
+            }
+            const size_t size = static_cast<size_t>(std::max(m_chunk->GetSize(), 0));
+            const size_t take = std::min(size - m_offset, kBufferSize - used);
+            if (take > 0)
+                std::memcpy(m_agent.m_sendBuf.get() + used, m_chunk->GetData() + m_offset, take);
+            used += take;
+            m_offset += take;
+            if (m_offset == size) {
+                m_lastQueued = IsLastChunk(*m_chunk);
+                m_chunk.reset();
+            }
+        }
+        m_agent.m_sendLen = used;
+        m_agent.m_sendOffset = 0;
+    }
+
+    CHTTPUserAgent& m_agent;
+    bool m_chunked;
+    bool m_lastQueued = false;
+    std::unique_ptr<CMemBuffer> m_chunk; // taken from the queue, partly sent
+    size_t m_offset = 0;
+};
+
+void CHTTPUserAgent::OnIncomingRequest(std::unique_ptr<CHTTPMsg> message)
+{
+    AGENT_LOG(3, " request from the peer dropped: %s", message->m_requestLine.m_method.c_str());
+}
+
 int CHTTPUserAgent::Exchange(CHTTPMsg& request)
 {
     m_uri.Assign(request.m_requestLine.m_uri);
@@ -386,9 +556,30 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
     const std::string contentType = type != nullptr ? type->m_type + "/" + type->m_subtype : std::string("/");
     const int timeout = m_requestTimeout;
     m_idleLimitRounds = timeout > 0 ? timeout * 10 : INT_MAX;
-    const int r = CHTTPClient::Request(request.m_requestLine.m_method,
-                                       std::string_view(request.GetBody(), request.GetBodySize()),
-                                       contentType, request.m_requestLine.m_uri.ToString(), headerBlock);
+    const bool chunked = request.m_chunked != 0;
+    const size_t bodyLength = chunked ? 0 : request.GetBodySize();
+    const std::string head =
+        RequestHead(request.m_requestLine.m_method, contentType, request.m_requestLine.m_uri.ToString(),
+                    headerBlock, chunked ? nullptr : &bodyLength);
+    int r = kHttpTooLong;
+    bool cutShort = false;
+    if (head.size() + bodyLength <= kMaxHeld) {
+        AGENT_LOG(3, " send message\n%s", MaskHeaderSecrets(head).c_str());
+        std::memcpy(m_sendBuf.get(), head.data(), head.size());
+        if (bodyLength > 0)
+            std::memcpy(m_sendBuf.get() + head.size(), request.GetBody(), bodyLength);
+        m_sendLen = head.size() + bodyLength;
+        m_sendOffset = 0;
+        m_sendPhase = 1;
+        ExchangePolicy policy(*this, chunked);
+        r = Pump(policy);
+        // The reply came (or the exchange failed) before the whole body went: the rest of its
+        // chunks must not go out as another request's body, nor the next request follow a body
+        // cut short on this connection.
+        if (chunked && !policy.LastQueued())
+            DropChunksThroughLast();
+        cutShort = r == kHttpOk && m_sendPhase != 0;
+    }
     {
         std::lock_guard guard(m_socketLock);
         m_activeSocket = INVALID_SOCKET;
@@ -400,6 +591,8 @@ int CHTTPUserAgent::Exchange(CHTTPMsg& request)
         auto reply = std::make_unique<CHTTPMsg>();
         reply->Assign(*incoming);
         request.SetReply(std::move(reply));
+        if (cutShort)
+            Close(false);
         return 0;
     }
     int status = kTransferPeerClosed;
@@ -515,7 +708,8 @@ void CHTTPUserAgent::DispatchLoop()
 void CHTTPUserAgent::OnExchangeDone(std::unique_ptr<CHTTPMsg> message)
 {
     const CHTTPMsg* reply = message->GetReply();
-    if (message->m_isRequest && reply != nullptr) {
+    // A body sent in chunks is gone once sent: such a request goes to the owner as it is.
+    if (message->m_isRequest && reply != nullptr && message->m_chunked == 0) {
         const int code = reply->m_statusLine.m_code;
         if (code == 401 && m_retryCount < kMaxAuthRetries) {
             const std::string url = message->m_requestLine.m_uri.ToString();

@@ -13,6 +13,7 @@
 #include <string>
 
 class CHTTPMsg;
+class CMemBuffer;
 
 // An asynchronous HTTP/1.1 agent over one kept-alive connection: the owner queues requests and
 // returns at once; a work thread exchanges them with the server, a dispatcher thread hands each
@@ -57,6 +58,15 @@ class CHTTPUserAgent : public CHTTPClient
     virtual int Notify(int a, int b, int c, int d);
     void AddAuthorization(CHTTPMsg& request);
 
+    // The body of a chunked PUT, queued piece by piece while it goes out: with the chunked flag
+    // set (by Put), n bytes become one chunk of the chunked coding, and n = 0 the last chunk that
+    // ends the body; without it they are queued as they are. The number of queued chunks, or -1
+    // for bytes that are not there.
+    int AddChunk(const char* data, int n);
+    // Queues a buffer the caller framed itself; the number of queued chunks, -1 for none.
+    int AddChunkBuffer(std::unique_ptr<CMemBuffer> buffer);
+    [[nodiscard]] int PendingChunks() const;
+
     void SetCredentials(const std::string& username, const std::string& password, bool hashPassword);
     void SetCallbacks(void* user, StatusCallback status, ResponseCallback response);
     // Seconds a request may wait in silence for its reply; 0 waits without limit.
@@ -72,12 +82,17 @@ class CHTTPUserAgent : public CHTTPClient
 
   protected:
     virtual void OnResponse(std::unique_ptr<CHTTPMsg> request);
+    // A request the peer sent on our connection; the agent serves none, so it is dropped and
+    // the reply it waits for is read on.
+    virtual void OnIncomingRequest(std::unique_ptr<CHTTPMsg> message);
     virtual void DispatchLoop();
     virtual void WorkLoop();
     virtual void OnExchangeDone(std::unique_ptr<CHTTPMsg> message);
     void QueueFinished(std::unique_ptr<CHTTPMsg> message);
 
   private:
+    class ExchangePolicy;
+
     static DWORD WorkThreadProc(LPVOID agent);
     static DWORD DispatchThreadProc(LPVOID agent);
 
@@ -94,6 +109,9 @@ class CHTTPUserAgent : public CHTTPClient
     // Waits, then tells whether the idle connection is still open; false when the peer closed.
     bool IdleConnectionAlive();
     void FollowRedirect(std::unique_ptr<CHTTPMsg>& message);
+    std::unique_ptr<CMemBuffer> TakeChunk();
+    // After a chunked exchange that ended before its body did: its chunks, through the last.
+    void DropChunksThroughLast();
 
     std::atomic<int> m_state{kDisconnected};
     std::string m_host;
@@ -126,6 +144,8 @@ class CHTTPUserAgent : public CHTTPClient
     std::deque<std::unique_ptr<CHTTPMsg>> m_finished;
     CLock m_outgoingLock;
     std::deque<std::unique_ptr<CHTTPMsg>> m_outgoing;
+    mutable CLock m_chunkLock;
+    std::deque<std::unique_ptr<CMemBuffer>> m_chunks;
 
     void* m_user = nullptr;
     StatusCallback m_statusCallback = nullptr;

@@ -1,6 +1,7 @@
 #include "src/HTTPUserAgent.h"
 #include "platform/SysTime.h"
 #include "src/HTTPMsg.h"
+#include "src/MemBuffer.h"
 #include "tests/support/ChallengeServer.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,141 @@ TEST(HTTPUserAgent, DisconnectEndsBothThreadsAlsoFromTheCallback)
     EXPECT_FALSE(s.agent.WorkThreadAlive());
     s.agent.Disconnect();
     EXPECT_FALSE(s.agent.DispatcherRunning());
+}
+
+std::string ChunkBytes(size_t n)
+{
+    std::string text(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        text[i] = static_cast<char>('a' + i * 7 % 26);
+    return text;
+}
+
+int PutChunked(CHTTPUserAgent& agent, const std::string& url)
+{
+    return agent.Put(url.c_str(), static_cast<int>(url.size()), true);
+}
+
+TEST(HTTPUserAgent, ChunkedPutSendsTheQueuedChunksThroughTheLastOne)
+{
+    // The body is fed while the request is out: chunks framed by the agent, one the owner framed
+    // itself, and the empty chunk that ends it. The loopback peer decodes the coding.
+    HttpTestServer server;
+    server.SetDefault(HttpReply::Sized(201, "stored"));
+    AgentFixture f;
+    EXPECT_EQ(f.agent.AddChunk(nullptr, 3), -1);
+    EXPECT_EQ(f.agent.AddChunk("x", -1), -1);
+    EXPECT_EQ(f.agent.AddChunkBuffer(nullptr), -1);
+    ASSERT_EQ(PutChunked(f.agent, server.Url("/put")), CHTTPUserAgent::kQueued);
+    const std::string large = ChunkBytes(100000);
+    EXPECT_GE(f.agent.AddChunk("hello", 5), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the head has gone alone
+    EXPECT_GE(f.agent.AddChunk(" world", 6), 1);
+    EXPECT_GE(f.agent.AddChunk(large.data(), static_cast<int>(large.size())), 1);
+    auto framed = std::make_unique<CMemBuffer>();
+    framed->Assign("3\r\nabc\r\n", 8);
+    EXPECT_GE(f.agent.AddChunkBuffer(std::move(framed)), 1);
+    EXPECT_GE(f.agent.AddChunk(nullptr, 0), 1);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 201);
+    EXPECT_EQ(f.seen.bodies[0], "stored");
+    EXPECT_EQ(f.agent.PendingChunks(), 0);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string& head = requests[0].head;
+    EXPECT_EQ(head.rfind("PUT ", 0), 0u) << head;
+    EXPECT_EQ(requests[0].Header("Transfer-Encoding"), "chunked");
+    EXPECT_EQ(requests[0].Header("Content-Length"), "");
+    EXPECT_TRUE(requests[0].body == "hello world" + large + "abc");
+    EXPECT_EQ(requests[0].chunks, (std::vector<size_t>{5, 6, large.size(), 3, 0}));
+
+    // Without the chunked flag the bytes are queued as they are.
+    CHTTPUserAgent plain;
+    EXPECT_EQ(plain.AddChunk("abc", 3), 1);
+    EXPECT_EQ(plain.AddChunk("de", 2), 2);
+    EXPECT_EQ(plain.PendingChunks(), 2);
+}
+
+TEST(HTTPUserAgent, ChunkedPutWhoseChunksStopEndsByTheTimeOut)
+{
+    HttpTestServer server;
+    AgentFixture f;
+    f.agent.SetRequestTimeout(1);
+    ASSERT_EQ(PutChunked(f.agent, server.Url("/put")), CHTTPUserAgent::kQueued);
+    EXPECT_GE(f.agent.AddChunk("a", 1), 1);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 408);
+}
+
+TEST(HTTPUserAgent, AnAnswerBeforeTheLastChunkEndsThePutAndDropsTheRestOfItsBody)
+{
+    // The peer refuses once the head is in and closes; the chunks still queued for that body
+    // must not go out as the next request's.
+    HttpTestServer server;
+    server.SetAnswerAfterHead(true);
+    HttpReply refusal;
+    refusal.steps.push_back({HttpStep::Kind::Pause, "", 300});
+    for (const HttpStep& step : HttpReply::Sized(413, "too large").steps)
+        refusal.steps.push_back(step);
+    server.Push(refusal.ThenClose());
+    AgentFixture f;
+    ASSERT_EQ(PutChunked(f.agent, server.Url("/put")), CHTTPUserAgent::kQueued);
+    const std::string part = ChunkBytes(8 * 1000 * 1000);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(f.agent.AddChunk(part.data(), static_cast<int>(part.size())), 1);
+    EXPECT_GE(f.agent.AddChunk(nullptr, 0), 1);
+    ASSERT_TRUE(f.seen.WaitFor(1));
+    EXPECT_EQ(f.seen.codes[0], 413);
+    EXPECT_EQ(f.seen.bodies[0], "too large");
+    EXPECT_EQ(f.agent.PendingChunks(), 0);
+
+    server.SetAnswerAfterHead(false);
+    server.Push(HttpReply::Sized(201, "stored"));
+    for (int i = 0; i < 100 && f.agent.GetState() == CHTTPUserAgent::kSending; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(PutChunked(f.agent, server.Url("/again")), CHTTPUserAgent::kQueued);
+    EXPECT_GE(f.agent.AddChunk("next", 4), 1);
+    EXPECT_GE(f.agent.AddChunk(nullptr, 0), 1);
+    ASSERT_TRUE(f.seen.WaitFor(2));
+    EXPECT_EQ(f.seen.codes[1], 201);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].body, "next");
+    EXPECT_EQ(requests[1].chunks, (std::vector<size_t>{4, 0}));
+}
+
+// An agent that notes the requests its peer sends it.
+class NotingAgent : public CHTTPUserAgent
+{
+  public:
+    std::vector<std::string> incoming;
+
+  protected:
+    void OnIncomingRequest(std::unique_ptr<CHTTPMsg> message) override
+    {
+        incoming.push_back(message->m_requestLine.m_method + " " + message->m_requestLine.m_uri.ToString());
+        CHTTPUserAgent::OnIncomingRequest(std::move(message));
+    }
+};
+
+TEST(HTTPUserAgent, ARequestFromThePeerIsDroppedAndTheReplyReadOn)
+{
+    // The agent serves nothing: a request its peer pushes ahead of the reply is handed to
+    // OnIncomingRequest, and the exchange ends with the reply that follows.
+    HttpTestServer server;
+    server.SetDefault(HttpReply::Raw("GET /push HTTP/1.1\r\nContent-Length: 0\r\n\r\n"
+                                     "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"));
+    Seen seen;
+    NotingAgent agent;
+    agent.SetCallbacks(&seen, nullptr, &Seen::Callback);
+    const std::string url = server.Url("/ask");
+    ASSERT_EQ(agent.Get(url.c_str(), static_cast<int>(url.size())), CHTTPUserAgent::kQueued);
+    ASSERT_TRUE(seen.WaitFor(1));
+    EXPECT_EQ(seen.codes[0], 200);
+    EXPECT_EQ(seen.bodies[0], "ok");
+    EXPECT_EQ(agent.incoming, std::vector<std::string>{"GET /push"});
+    EXPECT_TRUE(agent.WorkThreadAlive());
+    agent.Disconnect();
 }
 
 } // namespace

@@ -321,8 +321,60 @@ bool HttpTestServer::ReadHead(int fd, std::string& pending, HttpRecorded& out)
     return true;
 }
 
+bool HttpTestServer::ReceiveMore(int fd, std::string& pending)
+{
+    char buffer[65536];
+    if (!WaitReadable(fd, -1))
+        return false;
+    const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+    if (n <= 0)
+        return false;
+    pending.append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+bool HttpTestServer::ReadChunkedBody(int fd, std::string& pending, HttpRecorded& out)
+{
+    out.body.clear();
+    out.chunks.clear();
+    for (;;) {
+        size_t lineEnd = 0;
+        while ((lineEnd = pending.find("\r\n")) == std::string::npos) {
+            if (!ReceiveMore(fd, pending))
+                return false;
+        }
+        char* end = nullptr;
+        const size_t size = std::strtoull(pending.c_str(), &end, 16);
+        if (end == pending.c_str())
+            return false;
+        pending.erase(0, lineEnd + 2);
+        out.chunks.push_back(size);
+        if (size == 0) {
+            // No trailer: the empty line ends the body.
+            while (pending.size() < 2) {
+                if (!ReceiveMore(fd, pending))
+                    return false;
+            }
+            if (pending.compare(0, 2, "\r\n") != 0)
+                return false;
+            pending.erase(0, 2);
+            return true;
+        }
+        while (pending.size() < size + 2) {
+            if (!ReceiveMore(fd, pending))
+                return false;
+        }
+        if (pending.compare(size, 2, "\r\n") != 0)
+            return false;
+        out.body.append(pending, 0, size);
+        pending.erase(0, size + 2);
+    }
+}
+
 bool HttpTestServer::ReadBody(int fd, std::string& pending, HttpRecorded& out)
 {
+    if (strcasecmp(out.Header("Transfer-Encoding").c_str(), "chunked") == 0)
+        return ReadChunkedBody(fd, pending, out);
     size_t rate = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -402,6 +454,7 @@ void HttpTestServer::Serve(int fd)
                 return;
             std::lock_guard<std::mutex> lock(m_mutex);
             m_requests[index].body = request.body;
+            m_requests[index].chunks = request.chunks;
         }
     }
 }

@@ -50,7 +50,8 @@ struct HttpReply {
 // A request as the server received it.
 struct HttpRecorded {
     std::string head; // request line and headers through the empty line
-    std::string body;
+    std::string body; // a chunked body decoded
+    std::vector<size_t> chunks; // the sizes of a chunked body's chunks, the last (0) among them
 
     // The value of a header (name matched without case), empty when it is missing.
     [[nodiscard]] std::string Header(const char* name) const;
@@ -91,6 +92,9 @@ class HttpTestServer
     void Serve(int fd);
     bool ReadHead(int fd, std::string& pending, HttpRecorded& out);
     bool ReadBody(int fd, std::string& pending, HttpRecorded& out);
+    bool ReadChunkedBody(int fd, std::string& pending, HttpRecorded& out);
+    // Receives more bytes into pending; false when the peer closed or the server stops.
+    bool ReceiveMore(int fd, std::string& pending);
     // Sends the reply's steps; false when the connection is to end.
     bool Answer(int fd, const HttpReply& reply);
     // Waits for fd (or the stop signal); false when stopping.
