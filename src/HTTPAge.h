@@ -10,6 +10,7 @@ class CHTTPAge : public CHTTPHeader
 {
   public:
     explicit CHTTPAge(std::uint32_t value = 0) : m_age(value) {}
+    [[nodiscard]] bool operator==(const CHTTPAge& other) const { return m_age == other.m_age; }
 
     // Digits from the first byte; none give 0. Returns the number of digits.
     [[nodiscard]] int Parse(const char* text, int length) override;

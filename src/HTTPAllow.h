@@ -11,6 +11,7 @@ class CHTTPAllow : public CHTTPHeader
     explicit CHTTPAllow(const char* value = nullptr);
     CHTTPAllow(const CHTTPAllow& other) : CHTTPHeader() { *this = other; }
     CHTTPAllow& operator=(const CHTTPAllow& other);
+    [[nodiscard]] bool operator==(const CHTTPAllow& other) const { return m_method == other.m_method; }
 
     [[nodiscard]] int Parse(const char* text, int length) override;
     std::string ToString() const override;

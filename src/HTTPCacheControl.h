@@ -12,6 +12,10 @@ class CHTTPCacheControl : public CHTTPHeader
     CHTTPCacheControl() = default;
     CHTTPCacheControl(const CHTTPCacheControl& other) : CHTTPHeader() { *this = other; }
     CHTTPCacheControl& operator=(const CHTTPCacheControl& other);
+    [[nodiscard]] bool operator==(const CHTTPCacheControl& other) const
+    {
+        return m_directives == other.m_directives;
+    }
 
     bool AddDirective(const std::string& name, const std::string& value, bool quoted);
     [[nodiscard]] bool HasDirective(const std::string& name) const;

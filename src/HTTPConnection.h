@@ -11,6 +11,7 @@ class CHTTPConnection : public CHTTPHeader
     CHTTPConnection() = default;
     CHTTPConnection(const CHTTPConnection& other) : CHTTPHeader() { *this = other; }
     CHTTPConnection& operator=(const CHTTPConnection& other);
+    [[nodiscard]] bool operator==(const CHTTPConnection& other) const { return m_option == other.m_option; }
 
     [[nodiscard]] int Parse(const char* text, int length) override;
     std::string ToString() const override;

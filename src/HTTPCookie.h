@@ -12,6 +12,7 @@ class CHTTPCookie : public CHTTPHeader
     CHTTPCookie(const CHTTPCookie& other) : CHTTPHeader() { *this = other; }
     // Appends other's named pairs to ours, then takes its name and value.
     CHTTPCookie& operator=(const CHTTPCookie& other);
+    [[nodiscard]] bool operator==(const CHTTPCookie& other) const { return SameBase(other); }
 
     // Does not clear first: pairs of an earlier line stay.
     [[nodiscard]] int Parse(const char* text, int length) override;

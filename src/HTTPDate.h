@@ -12,6 +12,12 @@ class CHTTPDate : public CHTTPHeader
     CHTTPDate() = default;
     CHTTPDate(const CHTTPDate& other) : CHTTPHeader() { *this = other; }
     CHTTPDate& operator=(const CHTTPDate& other);
+    [[nodiscard]] bool operator==(const CHTTPDate& other) const
+    {
+        return m_year == other.m_year && m_month == other.m_month && m_day == other.m_day &&
+               m_hour == other.m_hour && m_minute == other.m_minute && m_second == other.m_second &&
+               m_weekday == other.m_weekday && m_form == other.m_form;
+    }
 
     // Does not clear first: fields the text does not set keep their values.
     [[nodiscard]] int Parse(const char* text, int length) override;

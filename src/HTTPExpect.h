@@ -11,6 +11,10 @@ class CHTTPExpect : public CHTTPHeader
     CHTTPExpect() = default;
     CHTTPExpect(const CHTTPExpect& other) : CHTTPHeader() { *this = other; }
     CHTTPExpect& operator=(const CHTTPExpect& other);
+    [[nodiscard]] bool operator==(const CHTTPExpect& other) const
+    {
+        return m_quoted == other.m_quoted && SameBase(other);
+    }
 
     [[nodiscard]] int Parse(const char* text, int length) override;
     std::string ToString() const override;

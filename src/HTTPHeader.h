@@ -8,6 +8,8 @@ struct CHTTPParam {
     std::string name;
     std::string value;
     bool quoted = false;
+
+    [[nodiscard]] bool operator==(const CHTTPParam& other) const = default;
 };
 
 // Base of every typed header and itself the generic header: a name, a raw value and parameters.
@@ -35,6 +37,13 @@ class CHTTPHeader
     // Appends other's parameters after ours and takes its name and value.
     void CopyFrom(const CHTTPHeader& other);
     void SetName(const std::string& name) { m_name = name; }
+
+    // Name, value and parameters alike (names exactly): what the typed headers add is compared
+    // by each of them.
+    [[nodiscard]] bool SameBase(const CHTTPHeader& other) const
+    {
+        return m_name == other.m_name && m_value == other.m_value && m_params == other.m_params;
+    }
 
     [[nodiscard]] int ParseParams(const char* text, int length);
     [[nodiscard]] int ParseQ(const char* text, int length);

@@ -9,6 +9,8 @@
 struct HTTPProductItem {
     bool isComment = false;
     std::string text;
+
+    [[nodiscard]] bool operator==(const HTTPProductItem& other) const = default;
 };
 
 // "Server": products and comments in order.
@@ -18,6 +20,7 @@ class CHTTPServer : public CHTTPHeader
     CHTTPServer() = default;
     CHTTPServer(const CHTTPServer& other) : CHTTPHeader() { *this = other; }
     CHTTPServer& operator=(const CHTTPServer& other);
+    [[nodiscard]] bool operator==(const CHTTPServer& other) const { return m_items == other.m_items; }
 
     // Fails with -1 on a comment without its ')' before the line end or the end of the text.
     [[nodiscard]] int Parse(const char* text, int length) override;

@@ -37,6 +37,11 @@ class CHTTPRequestLine : public CHTTPStartLine
     void Assign(const CHTTPRequestLine& other);
     void Reset();
     void SetMethod(int id);
+    // Method (its id and text) and URI alike.
+    [[nodiscard]] bool operator==(const CHTTPRequestLine& other) const
+    {
+        return m_methodId == other.m_methodId && m_method == other.m_method && m_uri.Equals(other.m_uri);
+    }
 
     unsigned char m_asterisk = 0;
     // Written with the path and query only (no proxy between), else with the absolute URI.
@@ -56,6 +61,10 @@ class CHTTPStatusLine : public CHTTPStartLine
     [[nodiscard]] std::string ToString() const override;
     void Assign(const CHTTPStatusLine& other);
     void Reset();
+    [[nodiscard]] bool operator==(const CHTTPStatusLine& other) const
+    {
+        return m_code == other.m_code && m_reason == other.m_reason;
+    }
 
     int m_code = 0;
     std::string m_reason;

@@ -8,6 +8,7 @@
 class CHTTPTextField : public CHTTPHeader
 {
   public:
+    [[nodiscard]] bool operator==(const CHTTPTextField& other) const { return m_text == other.m_text; }
     [[nodiscard]] int Parse(const char* text, int length) override;
 
     std::string m_text;

@@ -20,6 +20,7 @@
 #include "src/HTTPMIMEVersion.h"
 #include "src/HTTPServer.h"
 #include "src/HTTPSetCookie.h"
+#include "src/HTTPStartLine.h"
 #include "src/HTTPTextField.h"
 #include "src/HTTPTransferEncoding.h"
 #include "src/UserAgent.h"
@@ -249,3 +250,56 @@ TEST(HTTPTypedHeader, EntityTagDigestAndText)
 }
 
 } // namespace
+
+namespace
+{
+
+// Two objects read from the same text compare equal, from texts that differ in one field they
+// do not, and != says the opposite of == every time.
+template <class T> void ExpectEquality(const char* label, const std::string& a, const std::string& b)
+{
+    SCOPED_TRACE(label);
+    T first, same, other;
+    ASSERT_GT(first.Parse(a.data(), HeaderLen(a)), 0);
+    ASSERT_GT(same.Parse(a.data(), HeaderLen(a)), 0);
+    ASSERT_GT(other.Parse(b.data(), HeaderLen(b)), 0);
+    EXPECT_TRUE(first == same);
+    EXPECT_FALSE(first != same);
+    EXPECT_TRUE(first == first);
+    EXPECT_FALSE(first == other);
+    EXPECT_TRUE(first != other);
+    const T copy(first);
+    EXPECT_TRUE(copy == first);
+}
+
+} // namespace
+
+TEST(HTTPTypedHeader, HeadersAndStartLinesCompareByWhatTheyHold)
+{
+    ExpectEquality<CHTTPServer>("server", "srv/2.4 (Unix)\r\n", "srv/2.4 (Linux)\r\n");
+    ExpectEquality<CHTTPDate>("date", "Sun, 06 Nov 1994 08:49:37 GMT\r\n",
+                              "Sun, 06 Nov 1994 08:49:38 GMT\r\n");
+    ExpectEquality<CHTTPCacheControl>("cache", "max-age=3600\r\n", "max-age=60\r\n");
+    ExpectEquality<CHTTPCookie>("cookie", "a=1; b=2\r\n", "a=1; b=3\r\n");
+    ExpectEquality<CHTTPSetCookie>("set-cookie", "id=7; path=/\r\n", "id=8; path=/\r\n");
+    ExpectEquality<CHTTPExpect>("expect", "100-continue\r\n", "102-continue\r\n");
+    ExpectEquality<CHTTPETag>("etag weak", "W/\"abc\"", "\"abc\"");
+    ExpectEquality<CHTTPContentMD5>("digest", "Q2hlY2s=", "Q2hlY2t=");
+    ExpectEquality<CHTTPTextField>("text", "hello", "hellp");
+    ExpectEquality<CHTTPConnection>("connection", "keep-alive\r\n", "close\r\n");
+    ExpectEquality<CHTTPAllow>("allow", "GET\r\n", "PUT\r\n");
+    ExpectEquality<CHTTPAge>("age", "3600\r\n", "3601\r\n");
+    ExpectEquality<CHTTPContentRange>("range", "bytes 0-99/1000\r\n", "bytes 0-99/*\r\n");
+    ExpectEquality<CHTTPLocation>("location", "http://h.example/a\r\n", "http://h.example/b\r\n");
+    ExpectEquality<CUserAgent>("agent", "agent/5.0\r\n", "agent/5.1\r\n");
+    ExpectEquality<CHTTPRequestLine>("request line", "GET http://h.example/a HTTP/1.1\r\n",
+                                     "PUT http://h.example/a HTTP/1.1\r\n");
+    ExpectEquality<CHTTPStatusLine>("status line", "HTTP/1.1 200 OK\r\n", "HTTP/1.1 200 Fine\r\n");
+    // A cookie and a set-cookie of the same pairs are different headers.
+    CHTTPCookie cookie;
+    CHTTPSetCookie setCookie;
+    const std::string pairs = "a=1\r\n";
+    ASSERT_GT(cookie.Parse(pairs.data(), HeaderLen(pairs)), 0);
+    ASSERT_GT(setCookie.Parse(pairs.data(), HeaderLen(pairs)), 0);
+    EXPECT_FALSE(cookie == setCookie);
+}
