@@ -48,6 +48,8 @@ constexpr int kMainCaptionBand = 32;
 // The service's address is a setting of the application profile, so that another server
 // (or a test's) can be used without building the program again.
 constexpr const char* kServerSection = "Server";
+// An hour: beyond it a request that never ends would look like one that hangs.
+constexpr UINT kLongestRequestDeadline = 3600;
 constexpr const char* kDefaultHost = "api.tavo.example";
 constexpr const char* kDefaultFallback = "";
 constexpr int kDefaultPort = 80;
@@ -168,6 +170,11 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     m_host = m_session.serverHost;
     m_fallbackAddress = m_session.fallbackAddress;
     m_port = static_cast<unsigned short>(m_session.serverPort);
+    // The time all attempts of one request share, for a network slower than the default allows.
+    const UINT deadline = platform::GetAppProfileInt(kServerSection, "request_deadline_seconds",
+                                                     m_requestDeadlineSeconds);
+    if (deadline > 0 && deadline <= kLongestRequestDeadline)
+        m_requestDeadlineSeconds = static_cast<int>(deadline);
     (void)Start();
 
     theApiClient = this;

@@ -240,6 +240,24 @@ TEST_P(OfflineLogin, ChecksTheLocalAccountWithoutTheService)
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineLogin, ::testing::ValuesIn(kOfflineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LoginFixture, RequestDeadlineIsASettingOfTheProfile)
+{
+    // Seconds that all attempts of one request share: 120 unless the profile says otherwise;
+    // nothing, or a value past an hour, leaves the default.
+    struct Case {
+        const char* value; // null: not in the profile
+        int seconds;
+    };
+    const Case cases[] = {{nullptr, 120}, {"300", 300}, {"0", 120}, {"7200", 120}, {"x", 120}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "unset");
+        ASSERT_TRUE(platform::WriteAppProfileString("Server", "request_deadline_seconds", c.value));
+        OpenDialog(1);
+        EXPECT_EQ(dialog->m_requestDeadlineSeconds, c.seconds);
+        CloseDialog();
+    }
+}
+
 TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)
 {
     ASSERT_TRUE(CLoginSubDlg::CanProtectPasswords());
