@@ -724,6 +724,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset);
     // A lookup's rows: combos and forms only.
     virtual void FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int flags);
+    // One lookup row over a form: each field fills the form's item of its name by its kind; a
+    // waybill's "goods_name" fills the goods list's goods column instead.
+    void DistributeLookupRows(CControlItem* form, CAPPParamItem* row, int offset);
     // Rebuilds the combo's entries (and its records) from the rows; flag 2 opens the drop list
     // while the user types in it.
     virtual void FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int flags);

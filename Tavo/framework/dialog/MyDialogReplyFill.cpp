@@ -80,8 +80,25 @@ void CMyDialog::FillItemFromLookup(CAPPParamItem* rows, CControlItem* item, int 
         while (!rows->children.empty()) {
             std::unique_ptr<CAPPParamItem> row(rows->PopFirstChild());
             if (row->name == "item")
-                ShowRowInForm(item, row.get());
+                DistributeLookupRows(item, row.get(), flags);
         }
+    }
+}
+
+void CMyDialog::DistributeLookupRows(CControlItem* form, CAPPParamItem* row, int offset)
+{
+    if (form == nullptr || row == nullptr)
+        return;
+    for (const auto& field : row->children) {
+        if (field->name == "goods_name" && m_tableName == "RZ_SHIPPING_ORDER") {
+            CControlItem* goods = FindItem("RZ_SHIPPING_ORDER_GOODS_LIST");
+            CControlItem* column = goods != nullptr ? goods->FindItemSz("goods_name") : nullptr;
+            if (column != nullptr && column->window != nullptr)
+                FillComboFromRows(column, field.get(), 0);
+            continue;
+        }
+        if (CControlItem* target = form->FindItem(CString(field->name.c_str())))
+            FillItemFromLookup(field.get(), target, offset);
     }
 }
 

@@ -176,6 +176,49 @@ TEST_F(ReplyFillTest, ANestedListFillsTheFormsComboOfThatName)
     EXPECT_EQ(phone->value, ""); // an edit is not filled from a nested list
 }
 
+TEST_F(ReplyFillTest, ALookupRowFillsTheFormsCombosByFieldAndLeavesItsValuesAlone)
+{
+    struct Case {
+        const char* table;
+        bool goodsInTheList; // a waybill's goods names go to its goods list
+    };
+    for (const Case& c : {Case{"RZ_SHIPPING_ORDER", true}, Case{"WMS_IN_ORDER", false}}) {
+        SCOPED_TRACE(c.table);
+        CMyDialog form(kTestTemplate, nullptr);
+        form.m_tableName = c.table;
+        auto* container = new CControlItem;
+        container->name = c.table;
+        container->type = "container";
+        container->db_type = "table";
+        form.AddItem(container);
+        CControlItem* consignee = Combo(container, "consignee_name");
+        CControlItem* ownGoods = Combo(container, "goods_name");
+        auto* phone = new CControlItem;
+        phone->name = "consignee_phone";
+        phone->type = "edit";
+        phone->value = "0571-88001234";
+        container->AddChild(phone);
+        auto* goodsList = new CControlItem;
+        goodsList->name = "RZ_SHIPPING_ORDER_GOODS_LIST";
+        goodsList->type = "container";
+        form.AddItem(goodsList);
+        CControlItem* goodsColumn = Combo(goodsList, "goods_name");
+        ASSERT_TRUE(form.Create(kTestTemplate));
+        auto rows = Rows(u8R"({"items":[{"consignee_name":[{"consignee_name":"宁波港东"},
+            {"consignee_name":"宁波北仑"}],"goods_name":[{"goods_name":"服装"}],
+            "consignee_phone":"13900000000","unknown":[{"unknown":"1"}]}]})");
+        form.FillItemFromLookup(rows->FindChild("items"), container, 0);
+        EXPECT_EQ(Entries(consignee), (std::vector<std::string>{"宁波港东", "宁波北仑"}));
+        const std::vector<std::string> goods{"服装"};
+        EXPECT_EQ(Entries(goodsColumn), c.goodsInTheList ? goods : std::vector<std::string>{});
+        EXPECT_EQ(Entries(ownGoods), c.goodsInTheList ? std::vector<std::string>{} : goods);
+        // A lookup offers choices; it does not load a record into the form.
+        EXPECT_EQ(phone->value, "0571-88001234");
+        EXPECT_TRUE(rows->FindChild("items")->children.empty());
+        form.DestroyWindow();
+    }
+}
+
 TEST_F(ReplyFillTest, ANewWaybillTakesTheOnlyDestinationStationAModifiedOneDoesNot)
 {
     for (const bool newRecord : {true, false}) {
