@@ -110,6 +110,8 @@ class CMyDialog : public CDialog, public CItemOwner
     void QueryProjectUsers(const char* tag);
     void QueryProjectUsersOf(const CString& projectName, const char* tag);
     void QueryInterfaceTypes(const char* tag);
+    // The customers whose names hold the combo's text, under the combo's name; not remembered.
+    void QueryCustomerTypeAhead(CControlItem* combo);
     // ---- lookups of forms: a quiet first page for the item the tag names ----
     // Department rules: the record's "department_id" as it is, the session's, or the record's
     // when it is a positive id and else the session's.
@@ -361,6 +363,15 @@ class CMyDialog : public CDialog, public CItemOwner
     void RemoveBlankRows();
     // Hides the caption buttons that have windows.
     void HideCaptionButtons();
+    // The first pop-up of the menu resource, tracked at (x, y) with the right button.
+    void ShowMenuAt(int x, int y, int menuId);
+    // Sets the target to the sum, with 2 decimals, of the record form's items named like its
+    // children; left as it was when the sum does not fit in 64 bits.
+    void SumItemsInto(CControlItem* target);
+    // Gives the button of the item with that control id the fixed grey colours.
+    void SetButtonGreyScheme(int id);
+    // Takes the list's selected row out of the grid and out of the list's records.
+    void RemoveSelectedListRow(CControlItem* list);
 
     // Services of the base.
     // The record form (the item named m_tableName) enabled in an edit mode, else disabled.
@@ -1372,6 +1383,11 @@ class CMyDialog : public CDialog, public CItemOwner
 [[nodiscard]] int PaperSizeCode(int width, int height);
 // The size of the whole monitor that shows the window (the work area when there is none).
 void GetMonitorSize(HWND window, int& width, int& height);
+// The width and height of the desktop's work area.
+[[nodiscard]] CSize WorkAreaSize();
+// Gives every field of the record that has no value kind the kind of the column of its name in
+// the registry's table named like the record.
+void FillValueTypes(CAPPParamItem* record);
 
 // Moves a window relative to the monitor nearest to (x, y); nothing when it is already there.
 void MoveWindowOnMonitor(CWnd* wnd, int x, int y, int width, int height, BOOL repaint);

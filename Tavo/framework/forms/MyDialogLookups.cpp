@@ -97,3 +97,15 @@ void CMyDialog::QueryInterfaceTypes(const char* tag)
     CAPPParamItem params;
     SendQuery("/api/queryIFType", tag, &params, 0, 50, kFlagQuiet);
 }
+
+void CMyDialog::QueryCustomerTypeAhead(CControlItem* combo)
+{
+    if (combo == nullptr)
+        return;
+    CAPPParamItem params;
+    const CString typed = combo->GetValue();
+    if (!typed.IsEmpty())
+        params.AddChild("name", typed.str());
+    // Flag 1 leaves the request out of the remembered ones, as a type-ahead is asked again anyway.
+    PostRequest(0, "/api/queryRZCustomer", combo->name, 1, &params, 0, 50);
+}

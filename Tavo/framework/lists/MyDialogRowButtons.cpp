@@ -1,6 +1,6 @@
 // Small item builders of entry forms and their lists: the cargo-damage buttons the user's rights
-// allow, the record's hidden department, a text item, the four list-row buttons, and moving a
-// list's selected row one place.
+// allow, the record's hidden department, a text item, the four list-row buttons, and moving or
+// removing a list's selected row.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -142,4 +142,13 @@ void CMyDialog::MoveRowDown(CControlItem* list)
 void CMyDialog::MoveRowUp(CControlItem* list)
 {
     MoveSelectedRow(*this, list, -1);
+}
+
+void CMyDialog::RemoveSelectedListRow(CControlItem* list)
+{
+    CMyListCtrl* grid = ListGridOf(list);
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    if (rowId == 0)
+        return;
+    DropGridRow(*grid, rowId, FindTableContainer(list->name));
 }

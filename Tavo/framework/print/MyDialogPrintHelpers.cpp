@@ -1,9 +1,18 @@
 // Small helpers of the dialog base for printing and the main window: the paper code of a page
-// size, the monitor that shows a window, and hiding the caption buttons.
+// size, the monitor that shows a window, hiding the caption buttons; and the base's small
+// helpers of menus, sums, value kinds and button colours.
 
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/Menu.h"
 #include "platform/Wnd.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <cinttypes>
+#include <cstdio>
 
 namespace
 {
@@ -63,4 +72,75 @@ void CMyDialog::HideCaptionButtons()
         if (button && button->GetSafeHwnd())
             button->ShowWindow(SW_HIDE);
     }
+}
+
+void CMyDialog::ShowMenuAt(int x, int y, int menuId)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(static_cast<UINT>(menuId)))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        (void)popup->TrackPopupMenu(TPM_RIGHTBUTTON, x, y, this);
+}
+
+CSize WorkAreaSize()
+{
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    return CSize(work.right - work.left, work.bottom - work.top);
+}
+
+void FillValueTypes(CAPPParamItem* record)
+{
+    if (record == nullptr)
+        return;
+    const CControlItem* table = theTableContainer.FindTable(record->name);
+    if (table == nullptr)
+        return;
+    for (const auto& field : record->children) {
+        if (!field->type.empty())
+            continue;
+        if (const CControlItem* column = table->FindItemSz(field->name.c_str()))
+            field->type = column->db_type.str();
+    }
+}
+
+void CMyDialog::SumItemsInto(CControlItem* target)
+{
+    if (target == nullptr)
+        return;
+    constexpr int kDecimals = 2;
+    INT64 sum = 0;
+    for (const CControlItem* part : target->GetChildren()) {
+        const CControlItem* item = FindFormItem(part->name);
+        if (item == nullptr)
+            continue;
+        INT64 value = 0;
+        if (!ParseFixedPointChecked(item->GetValue().str().c_str(), kDecimals, value) || !FixedCheckedAdd(sum, value, sum))
+            return; // a sum that would wrap is no sum at all
+    }
+    const INT64 whole = sum / 100;
+    const INT64 cents = sum % 100;
+    char text[32];
+    std::snprintf(text, sizeof(text), "%s%" PRId64 ".%02" PRId64, sum < 0 && whole == 0 ? "-" : "", whole,
+                  cents < 0 ? -cents : cents);
+    target->SetValue(text);
+}
+
+void CMyDialog::SetButtonGreyScheme(int id)
+{
+    const CControlItem* item = FindItemById(id);
+    auto* button = item != nullptr ? dynamic_cast<CMyButton*>(item->window) : nullptr;
+    if (button == nullptr)
+        return;
+    button->m_backColor = RGB(213, 214, 214);
+    button->m_faceColors[0] = RGB(73, 126, 180);
+    for (int entry = 1; entry <= 5; ++entry)
+        button->m_faceColors[entry] = RGB(16, 82, 149);
+    for (int entry = 6; entry <= 8; ++entry)
+        button->m_faceColors[entry] = RGB(179, 168, 150);
+    for (COLORREF& color : button->m_textColors)
+        color = RGB(255, 255, 255);
+    if (button->GetSafeHwnd() != nullptr)
+        button->Invalidate();
 }

@@ -150,6 +150,35 @@ TEST_F(DialogLookupsTest, SmallQueriesGoOutAsRememberedQuietQueries)
     EXPECT_EQ(lookupEnvironment.lastRows, 50);
 }
 
+TEST_F(DialogLookupsTest, TheCustomerTypeAheadAsksUnderTheCombosNameWithWhatItHolds)
+{
+    struct Case {
+        const char8_t* typed;
+        bool named; // the typed text goes as "name"
+    };
+    int sent = 0;
+    for (const Case& c : {Case{u8"宁波", true}, Case{u8"", false}}) {
+        SCOPED_TRACE(Utf8(c.typed));
+        dialog.combo->SetValue(Utf8(c.typed));
+        fake.QueueJson(R"({"code":"0","items":[]})");
+        dialog.QueryCustomerTypeAhead(dialog.combo);
+        ++sent;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() == static_cast<size_t>(sent); }, 10000));
+        EXPECT_EQ(fake.Calls().back().path, "/api/queryRZCustomer");
+        EXPECT_EQ(lookupEnvironment.lastTag, "if_types");
+        EXPECT_EQ(lookupEnvironment.lastRows, 50);
+        EXPECT_EQ(lookupEnvironment.lastFlags, 1);
+        CAPPParamItem params;
+        (void)ReadJsonDocument(&params, fake.Calls().back().json.c_str());
+        EXPECT_EQ(params.FindChild("name") != nullptr, c.named);
+        if (c.named)
+            EXPECT_EQ(Sent("name"), Utf8(c.typed));
+    }
+    dialog.QueryCustomerTypeAhead(nullptr); // no combo: nothing is sent
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.Calls().size(), static_cast<size_t>(sent));
+}
+
 struct LookupCase {
     const char* name;
     const char* tag;
