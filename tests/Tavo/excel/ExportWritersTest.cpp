@@ -14,10 +14,13 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/ListExport.h"
 #include "Tavo/excel/SheetWriter.h"
+#include "Tavo/excel/TemplateHeadingsExport.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/TestSeams.h"
+#include "src/ParamItem.h"
+#include "src/Utf8Literal.h"
 #include "tests/support/SpreadsheetPeer.h"
 #include "tests/support/TempDir.h"
 
@@ -452,4 +455,45 @@ TEST_F(ExportWritersTest, FormWithAnEmptyListPutsTheFooterWhereTheHeadingsWouldS
     const std::map<std::pair<int, int>, PeerCell> expected = {
         {{0, 0}, Text("单号")}, {{0, 1}, Text("A1")}, {{1, 0}, Text("制单")}, {{1, 1}, Text("li")}};
     EXPECT_EQ(sheets[0].cells, expected);
+}
+
+TEST_F(ExportWritersTest, TheHeadingSheetHoldsEachTemplateItemsHeadingInRowZero)
+{
+    REQUIRE_XLRD();
+    struct Case {
+        const char* itemsTable;
+        const char* headingField; // the other field is the key, which the sheet leaves out
+        const char* keyField;
+    };
+    const Case cases[] = {{"IMPORT_TEMP_ITEM", "out_name", "name"}, {"EXP_TEMP_ITEM", "name", "code"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemsTable);
+        CAPPParamItem items;
+        items.name = c.itemsTable;
+        const char8_t* headings[] = {u8"收货人", u8"运费(元)", u8""};
+        const char* keys[] = {"consignee_name", "freight", "remark"};
+        for (int i = 0; i < 3; ++i) {
+            CAPPParamItem* item = items.AddObject("item");
+            item->AddChild(c.keyField, keys[i]);
+            item->AddChild("in_name", Utf8(u8"系统名"));
+            item->AddChild(c.headingField, Utf8(headings[i]));
+        }
+        const std::string path = dir.File(std::string(c.itemsTable) + ".xls");
+        ASSERT_TRUE(ExportTemplateHeadings(&items, path.c_str()));
+        const std::vector<PeerSheet> sheets = ReadXls(path);
+        ASSERT_EQ(sheets.size(), 1U);
+        EXPECT_EQ(sheets[0].name, "Sheet1");
+        std::map<std::pair<int, int>, PeerCell> expected = {{{0, 0}, {"text", Utf8(u8"收货人")}},
+                                                             {{0, 1}, {"text", Utf8(u8"运费(元)")}}};
+        // An empty heading is an empty cell, which the reader may or may not list.
+        std::map<std::pair<int, int>, PeerCell> cells = sheets[0].cells;
+        if (auto third = cells.find({0, 2}); third != cells.end() && third->second.second.empty())
+            cells.erase(third);
+        EXPECT_EQ(cells, expected);
+    }
+    // A folder that does not exist cannot take the file.
+    CAPPParamItem none;
+    none.name = "IMPORT_TEMP_ITEM";
+    EXPECT_FALSE(ExportTemplateHeadings(&none, dir.File("missing/h.xls").c_str()));
+    EXPECT_FALSE(ExportTemplateHeadings(nullptr, dir.File("h.xls").c_str()));
 }
