@@ -77,8 +77,14 @@ class CGridDlg : public CMyDialog
         ++countCalls;
         return CMyDialog::CountChecked(record, checked);
     }
+    void UpdateButtons() override
+    {
+        ++buttonUpdates;
+        CMyDialog::UpdateButtons();
+    }
     CControlItem* list;
     int countCalls = 0;
+    int buttonUpdates = 0;
 };
 
 class DialogGridTest : public DialogTestBase
@@ -178,6 +184,30 @@ TEST_F(DialogGridTest, HeaderCheckRecountsEveryVisibleRow)
     dialog.countCalls = 0;
     dialog.SendMessage(WM_GRID_HEADER_CHECK, static_cast<WPARAM>(dialog.list->id), MakeGridCellParam(2, 0));
     EXPECT_EQ(dialog.countCalls, 0);
+}
+
+TEST_F(DialogGridTest, ATickOfTheHeaderRecomputesTheButtonsOnceForAllItsRows)
+{
+    for (int i = 0; i < 60; ++i) {
+        auto* record = new CRZTable;
+        record->SetValue("id", CString(std::to_string(100 + i).c_str()));
+        rows.push_back(dialog.AddRecordToList(record, dialog.list, -1));
+    }
+    dialog.ShowWindow(SW_SHOW);
+    // The grid takes the focus and its first row at the first press; that is not the tick's.
+    grid->SetFocus();
+    platform::test::ProcessEvents();
+    for (int state : {1, 0}) {
+        SCOPED_TRACE(state);
+        dialog.countCalls = 0;
+        dialog.buttonUpdates = 0;
+        // The header's tick box, clicked as the user clicks it.
+        platform::test::Click(grid->GetSafeHwnd(), POINT{6, 10});
+        platform::test::ProcessEvents();
+        EXPECT_EQ(grid->GetCheckedCount(), state ? static_cast<int>(rows.size()) : 0);
+        EXPECT_EQ(dialog.countCalls, static_cast<int>(rows.size())); // each row counted once
+        EXPECT_EQ(dialog.buttonUpdates, 1);                            // the buttons once for all
+    }
 }
 
 TEST_F(DialogBaseRestTest, PermissionsDepartmentsAndTheUsersRow)
