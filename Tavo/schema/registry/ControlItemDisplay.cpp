@@ -101,11 +101,14 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
                     const CAPPParamItem* row = FindRow(group, table_code_item_name, code);
                     const CAPPParamItem* descr =
                         row != nullptr ? row->FindChild(table_descr_item_name.str()) : nullptr;
-                    if (descr == nullptr)
-                        continue;
-                    found.push_back(table_type_item_value == "split_type" && code == "not"
-                                        ? std::string(" ")
-                                        : platform::Utf8ToGbkString(descr->value));
+                    // A code the service sent no word for is shown as it stands, never as a
+                    // blank the clerk cannot tell from an empty field.
+                    if (table_type_item_value == "split_type" && code == "not")
+                        found.push_back(" ");
+                    else if (descr == nullptr)
+                        found.push_back(platform::Utf8ToGbkString(code));
+                    else
+                        found.push_back(platform::Utf8ToGbkString(descr->value));
                 }
                 for (size_t i = 0; i < found.size(); ++i) {
                     if (i > 0)

@@ -116,7 +116,8 @@ class DisplayText : public testing::Test
 TEST_F(DisplayText, ConstantCodesTranslateByPartAndByComma)
 {
     EXPECT_EQ(constant.GetDisplayText(U8(u8"a,b|c")), "现付,到付/月结");
-    EXPECT_EQ(constant.GetDisplayText("a,zz|zz"), "现付");
+    // Codes without a word show as they stand.
+    EXPECT_EQ(constant.GetDisplayText("a,zz|zz"), "现付,zz/zz");
     EXPECT_EQ(constant.GetDisplayText(""), "");
     constant.fmt = 0;
     EXPECT_EQ(constant.GetDisplayText("a,b"), "a,b");
