@@ -223,6 +223,10 @@ class ColumnInfo
     int m_headerFlags = 0;
     int m_cellFlags = 0;
     int m_checkedCount = 0;
+    // The width the widest text painted in it asks for (0: every text fitted), and whether the
+    // user set the width by dragging, which the grid then keeps.
+    int m_fitWidth = 0;
+    bool m_sizedByUser = false;
     ColumnGroup* m_group = nullptr;
     CControlItem* m_filterItem = nullptr; // owned
     std::string m_filterValue;            // the filter text last applied (GBK)

@@ -191,6 +191,9 @@ class CMyListCtrl : public CWnd
     void PlaceFilterEditors();
     void RepaintRow(RowInfo* row);
     void BlitToScreen();
+    // Widens the columns whose painted texts did not fit (up to kFitWidthLimit) and paints
+    // again; false when every column kept its width.
+    bool FitColumns();
     void RepaintHeader();
     void RefreshView();
     void ScrollSelectionToTop();

@@ -152,6 +152,7 @@ void CMyListCtrl::OnMouseMove(UINT nFlags, CPoint point)
         const int width = m_resizeColumn->Width();
         const int delta = x - ColumnRight(m_resizeColumn);
         if (width != 0 || delta != 0) {
+            m_resizeColumn->m_sizedByUser = true;
             SetColumnWidth(m_resizeColumn->m_index, std::max(width + delta, 0));
             PlaceEditor(FALSE);
             LayoutScrollBars();

@@ -117,7 +117,46 @@ void CMyListCtrl::BlitToScreen()
     if (!m_bodyBuffer.Exists() || Suspended())
         return;
     PaintBody(&m_bodyBuffer.dc);
+    if (FitColumns())
+        return;
     Blit(m_bodyBuffer);
+}
+
+bool CMyListCtrl::FitColumns()
+{
+    // A waybill number or a time cut at both ends reads as another value: a column grows to
+    // its widest shown text, within a limit, unless the user has sized it.
+    constexpr int kFitWidthLimit = 360;
+    bool grown = false;
+    int x = 0;
+    for (ColumnInfo* column : m_model.Columns()) {
+        const int width = column->Width();
+        int wanted = width;
+        if (!column->m_sizedByUser && column->m_fitWidth > width && width > 0)
+            wanted = std::max(width, std::min(column->m_fitWidth, kFitWidthLimit));
+        column->m_fitWidth = 0;
+        if (wanted != width || grown) {
+            column->m_rect = CRect(x, 0, x + wanted, 0);
+            if (HasFilterRow())
+                PlaceFilterEditor(column);
+            grown = true;
+        }
+        x += wanted;
+    }
+    if (!grown)
+        return false;
+    for (ColumnGroup* group : m_groups) {
+        if (group->m_firstColumn == nullptr)
+            continue;
+        const ColumnInfo* last =
+            m_model.Column(group->m_firstColumn->m_index + std::max(group->m_count, 1) - 1);
+        group->m_rect.left = group->m_firstColumn->m_rect.left;
+        group->m_rect.right = last != nullptr ? last->m_rect.right : group->m_rect.left;
+    }
+    // The widened columns fit what they show: the second pass asks for nothing more.
+    LayoutScrollBars();
+    Redraw();
+    return true;
 }
 
 void CMyListCtrl::RepaintHeader()
@@ -533,7 +572,19 @@ void CMyListCtrl::PaintCell(CDC* dc, BOOL selected, BOOL focus, RowItem* cell)
         format |= DT_VCENTER | DT_SINGLELINE;
     }
     const CControlItem* item = column->m_item;
-    if (item != nullptr && (item->valuealign & 0x100000) != 0 && (flags & 0x8000000) == 0)
+    const bool superscripts = item != nullptr && (item->valuealign & 0x100000) != 0;
+    // A single line wider than its cell is asked to widen the column; meanwhile it starts at
+    // the left edge and ends in an ellipsis, so its first characters always show. Short texts
+    // (at most 9 pixels a byte) fit without being measured.
+    if ((flags & 0x8000000) == 0 && !superscripts && text.GetLength() * 9 > box.Width()) {
+        CRect measure(0, 0, 0, 0);
+        dc->DrawText(text, &measure, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        if (measure.Width() > box.Width()) {
+            column->m_fitWidth = std::max(column->m_fitWidth, column->Width() + measure.Width() - box.Width() + 4);
+            format = (format & ~(DT_CENTER | DT_RIGHT)) | DT_LEFT | DT_END_ELLIPSIS;
+        }
+    }
+    if (superscripts && (flags & 0x8000000) == 0)
         DrawTextWithSuperscripts(dc, text.GetString(), box, format);
     else
         dc->DrawText(text, &box, format);
