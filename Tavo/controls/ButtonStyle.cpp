@@ -1,5 +1,6 @@
 #include "Tavo/controls/ButtonStyle.h"
 
+#include "Tavo/controls/CaptionContrast.h"
 #include "Tavo/controls/ControlsContext.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "platform/GdiDefs.h"
@@ -128,6 +129,13 @@ void ApplyButtonStyle(const char* styleName, CControlItem& item)
         ItemDisabledTextColor(item) = kWhite;
         ItemDisabledFaceColor(item) = kStdDisabledFace;
     }
+    // Several faces of the table are too light for their white captions: every state keeps
+    // its hue but reaches the contrast a caption needs.
+    ItemFaceColor(item) = ReadableFace(ItemFaceColor(item), ItemTextColor(item));
+    ItemHoverFaceColor(item) = ReadableFace(ItemHoverFaceColor(item), ItemHoverTextColor(item));
+    if (ItemDownFaceColor(item).IsSet())
+        ItemDownFaceColor(item) = ReadableFace(ItemDownFaceColor(item), ItemDownTextColor(item));
+    ItemDisabledTextColor(item) = ReadableText(ItemDisabledTextColor(item), ItemDisabledFaceColor(item));
     const int fontSize = ControlsContext().GetFontSize();
     if ((fontSize == 1 || fontSize == 2) && item.name_font_size > 0)
         item.name_font_size += 2;

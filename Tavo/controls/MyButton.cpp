@@ -1,4 +1,5 @@
 #include "Tavo/controls/MyButton.h"
+#include "Tavo/controls/CaptionContrast.h"
 
 #include "Tavo/controls/RoundRectPath.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -52,13 +53,17 @@ END_MESSAGE_MAP()
 
 CMyButton::CMyButton()
 {
-    m_faceColors[0] = RGB(73, 126, 180);
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
+    constexpr COLORREF kDisabledFace = RGB(179, 168, 150);
+    m_faceColors[0] = ReadableFace(RGB(73, 126, 180), kWhite);
     for (int i = 1; i <= 5; ++i)
-        m_faceColors[i] = RGB(123, 176, 230);
+        m_faceColors[i] = ReadableFace(RGB(123, 176, 230), kWhite);
     for (int i = 6; i <= 8; ++i)
-        m_faceColors[i] = RGB(179, 168, 150);
+        m_faceColors[i] = kDisabledFace;
     for (COLORREF& color : m_textColors)
-        color = RGB(255, 255, 255);
+        color = kWhite;
+    for (int i = 6; i <= 8; ++i)
+        m_textColors[i] = ReadableText(kWhite, kDisabledFace);
 }
 
 CMyButton::~CMyButton()

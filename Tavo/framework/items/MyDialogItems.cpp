@@ -289,7 +289,10 @@ void CMyDialog::CreateItem(CControlItem* item)
     if (!item)
         return;
     item->EnableNameIndex(TRUE);
-    ItemFaceColor(*item) = RGB(241, 250, 250);
+    // A button keeps the face of its style: the pale face under its white caption left the
+    // buttons a page creates this way unreadable.
+    if (item->type != "button")
+        ItemFaceColor(*item) = RGB(241, 250, 250);
     if (m_pagingMode)
         item->fmt |= 0x20000;
     // The columns come first, so that the grid is made with them.
