@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -55,11 +56,21 @@ bool platform::SpawnDetached(const std::vector<std::string>& argv)
         return false;
     // A session of its own: the new program does not end with this one or its terminal.
     (void)posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    // Its chatter (a desktop opener's notices after every export) is not this program's to show:
+    // standard output and error of the new program go nowhere.
+    posix_spawn_file_actions_t files;
+    if (posix_spawn_file_actions_init(&files) != 0) {
+        posix_spawnattr_destroy(&attributes);
+        return false;
+    }
+    (void)posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    (void)posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
     // A bare name is looked up on the PATH; a path is taken as it stands.
     const int result = argv[0].find('/') == std::string::npos
-                           ? posix_spawnp(&pid, args[0], nullptr, &attributes, args.data(), environ)
-                           : posix_spawn(&pid, args[0], nullptr, &attributes, args.data(), environ);
+                           ? posix_spawnp(&pid, args[0], &files, &attributes, args.data(), environ)
+                           : posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     if (result != 0)
         return false;

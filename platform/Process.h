@@ -37,7 +37,8 @@ void SetCommandLineArguments(std::vector<std::string> arguments);
 [[nodiscard]] std::vector<std::string> SplitParameters(const std::string& parameters);
 
 // Starts argv[0] (a path, or a name looked up on the PATH; UTF-8) with the rest as its
-// arguments, in a session of its own, and reaps it when it ends; no shell sees them.
+// arguments, in a session of its own, its output going nowhere, and reaps it when it ends; no
+// shell sees them.
 [[nodiscard]] bool SpawnDetached(const std::vector<std::string>& argv);
 
 // Starts argv[0] (an absolute path, UTF-8) with the rest as its arguments, in a session of its

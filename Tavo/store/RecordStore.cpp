@@ -289,7 +289,7 @@ int CLogisticsDB::InsertRecordTree(CAPPParamItem* record, bool keepId)
         values.Add(values.IsEmpty() ? "" : ",").Bind(std::move(value));
     }
     if (!keepId && !details.empty())
-        theLog.Write(1, "%s,%d\n START TRANSACTION", "LogisticsDB", __LINE__);
+        theLog.Write(4, "%s,%d\n START TRANSACTION", "LogisticsDB", __LINE__);
     if (columns.IsEmpty())
         return -1;
     const CString id = InsertAndGetId(StoredTableName(definition),

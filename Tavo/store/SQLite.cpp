@@ -78,7 +78,8 @@ bool CSQLite::Open(const char* utf8Path)
     }
     m_pDB = db;
     m_connection = ++sqliteOpenings;
-    std::printf("%s\n", ConsoleText("数据库连接成功!", ConsoleLocaleName()).c_str());
+    // A routine open is a debug entry of the log; the console speaks only when something fails.
+    theLog.Write(4, "%s,%d\n数据库连接成功!", "SQLite", __LINE__);
     return true;
 }
 

@@ -266,7 +266,7 @@ void CMyDialog::RestoreWindow()
 {
     m_maximized = 0;
     m_wasMaximized = 1;
-    theLog.Write(1, "restore window at %d,%d", m_normalRect.left, m_normalRect.top);
+    theLog.Write(4, "restore window at %d,%d", m_normalRect.left, m_normalRect.top);
     SetWindowPosOnMonitor(this, nullptr, m_normalRect.left, m_normalRect.top, m_normalRect.Width(),
                           m_normalRect.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
     if (m_restoreButton && m_restoreButton->GetSafeHwnd())

@@ -199,7 +199,7 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     }
     CString device = bound;
     Utf8ToGbk(device);
-    theLog.Write(1, "%s,%d\n device=%s,printername=%s", __FILE__, __LINE__, device.GetString(),
+    theLog.Write(4, "%s,%d\n device=%s,printername=%s", __FILE__, __LINE__, device.GetString(),
                  setupName.GetString());
 
     // The job's printer is the default of this process only, and only while it prints.
@@ -223,9 +223,9 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     if (group == PrintGroup::Labels)
         continuation = false;
     if (group != PrintGroup::Labels && devMode->dmPaperSize != DMPAPER_USER)
-        theLog.Write(1, landscape ? "fix 横向,w=%d,l=%d" : "fix 纵向,w=%d,l=%d", width, height);
+        theLog.Write(4, landscape ? "fix 横向,w=%d,l=%d" : "fix 纵向,w=%d,l=%d", width, height);
     else if (group != PrintGroup::Labels)
-        theLog.Write(1, landscape ? "user 横向,w=%d,l=%d" : "user 纵向,w=%d,l=%d", landscape ? height : width,
+        theLog.Write(4, landscape ? "user 横向,w=%d,l=%d" : "user 纵向,w=%d,l=%d", landscape ? height : width,
                      landscape ? width : height);
 
     CDC dc;
