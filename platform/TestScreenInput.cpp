@@ -124,6 +124,21 @@ std::vector<HWND> TopLevelsTopFirst()
     return order;
 }
 
+HWND TransientOwnerOf(HWND hwnd)
+{
+    WindowRecord* rec = Find(hwnd);
+    if (rec == nullptr || rec->widget == nullptr || rec->widget->windowHandle() == nullptr)
+        return nullptr;
+    const QWindow* parent = rec->widget->windowHandle()->transientParent();
+    for (HWND top : TopLevelWindows()) {
+        WindowRecord* other = Find(top);
+        if (parent != nullptr && other != nullptr && other->widget != nullptr &&
+            other->widget->windowHandle() == parent)
+            return top;
+    }
+    return nullptr;
+}
+
 std::vector<MenuItemSpot> OpenMenuItems()
 {
     std::vector<MenuItemSpot> items;

@@ -113,6 +113,9 @@ HWND TopLevelAt(POINT screen);
 HWND WindowAt(POINT screen);
 // The visible top-level windows, topmost first.
 std::vector<HWND> TopLevelsTopFirst();
+// The top-level window the window system is told a top-level window stands for (a window
+// manager keeps it above that one), or null.
+HWND TransientOwnerOf(HWND hwnd);
 // The items of the open pop-up menu (none when no menu is open).
 struct MenuItemSpot {
     std::string text; // GBK, without the '&' marks
@@ -137,6 +140,7 @@ void NoteDrawnTexts(bool on);
 struct DrawnText {
     std::string text; // GBK
     RECT box;         // client coordinates of the window it shows on
+    bool cut = false; // part of it was clipped at its box or replaced by an ellipsis
 };
 // The texts a window shows now, in the order they were drawn.
 std::vector<DrawnText> DrawnTexts(HWND hwnd);

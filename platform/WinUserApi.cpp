@@ -133,6 +133,28 @@ BOOL DestroyWindow(HWND hWnd)
 
 // ---- visibility and placement ----
 
+namespace
+{
+
+// A window manager stacks a window that names no owner by its own rules: a drop-down list shown
+// without activation went under the active main window. Naming the owner's window as the one
+// this window stands for keeps drop-downs, pop-ups and dialogs above their owner.
+void KeepAboveOwner(const WindowRecord& rec)
+{
+    QWidget* w = rec.widget;
+    WindowRecord* owner = rec.owner != nullptr ? Find(rec.owner) : nullptr;
+    if (w == nullptr || !w->isWindow() || owner == nullptr || owner->widget == nullptr)
+        return;
+    (void)owner->widget->winId();
+    (void)w->winId();
+    QWindow* mine = w->windowHandle();
+    QWindow* theirs = owner->widget->windowHandle();
+    if (mine != nullptr && theirs != nullptr && mine->transientParent() != theirs)
+        mine->setTransientParent(theirs);
+}
+
+} // namespace
+
 BOOL ShowWindow(HWND hWnd, int nCmdShow)
 {
     WindowRecord* rec = Find(hWnd);
@@ -156,6 +178,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
                     nCmdShow != SW_SHOWMINNOACTIVE && (rec->exStyle & WS_EX_NOACTIVATE) == 0;
     if (w->isWindow())
         w->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    KeepAboveOwner(*rec);
     int oldState = rec->showState;
     switch (nCmdShow) {
     case SW_MINIMIZE:
@@ -179,6 +202,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     }
     if (w->isWindow() && activate)
         Activate(w);
+    else if (w->isWindow() && rec->owner != nullptr)
+        w->raise();
     if (oldState != rec->showState) {
         if (rec->showState == SW_MINIMIZE)
             Dispatch(hWnd, WM_SIZE, SIZE_MINIMIZED, 0);
