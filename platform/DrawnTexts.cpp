@@ -52,7 +52,7 @@ void Cover(std::vector<platform::test::DrawnText>& texts, const QRect& area)
 
 namespace platform::gdi {
 
-void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk)
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut)
 {
     if (!g_noting || dc.surface == nullptr || gbk.empty())
         return;
@@ -61,7 +61,7 @@ void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk)
         return;
     auto& texts = g_texts[dc.surface];
     Cover(texts, r);
-    texts.push_back(platform::test::DrawnText{std::string(gbk), ToRECT(r)});
+    texts.push_back(platform::test::DrawnText{std::string(gbk), ToRECT(r), cut});
 }
 
 void NoteCovered(const DCObj& dc, const RECT& box)
@@ -94,7 +94,7 @@ void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const Q
             continue;
         QRect moved = box.translated(shift) & area;
         if (!moved.isEmpty())
-            texts.push_back(platform::test::DrawnText{t.text, ToRECT(moved)});
+            texts.push_back(platform::test::DrawnText{t.text, ToRECT(moved), t.cut});
     }
 }
 

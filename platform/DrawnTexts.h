@@ -13,7 +13,8 @@ namespace platform::gdi {
 
 struct DCObj;
 
-void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk);
+// `cut`: part of the text was clipped at its box or replaced by an ellipsis.
+void NoteDrawnText(const DCObj& dc, const RECT& box, std::string_view gbk, bool cut = false);
 // Something opaque was painted over the box.
 void NoteCovered(const DCObj& dc, const RECT& box);
 // A block of one surface was copied onto another (DC coordinates on both sides).

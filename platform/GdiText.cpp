@@ -164,16 +164,9 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
     if (dc->print && lines > 0)
         RecordText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count));
 
-    if (lines > 0)
-        NoteDrawnText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count));
-
-    QPainter* p = BeginPaint(*dc);
-    if (p == nullptr || lines == 0)
-        return result;
-    UseTextStyle(*dc);
-
     std::vector<qreal> xs(block.lines.size());
     bool overflows = top < rect->top || top + height > rect->bottom;
+    bool cutSideways = false;
     for (size_t i = 0; i < block.lines.size(); ++i) {
         qreal w = LineWidth(block, i);
         qreal x = rect->left;
@@ -183,8 +176,20 @@ int DrawText(HDC hdc, LPCTSTR text, int count, LPRECT rect, UINT format)
             x = rect->right - w;
         xs[i] = x;
         overflows = overflows || x < rect->left || x + w > rect->right;
+        // Half a pixel of antialiasing past the edge loses no character.
+        const bool outside = x < rect->left - 0.5 || x + w > rect->right + 0.5;
+        cutSideways = cutSideways || !block.elided[i].isEmpty() || (outside && !(format & DT_NOCLIP));
     }
     bool clip = overflows && !(format & DT_NOCLIP);
+    if (lines > 0)
+        NoteDrawnText(*dc, *rect, count < 0 ? std::string_view(text) : std::string_view(text, count),
+                      cutSideways);
+
+    QPainter* p = BeginPaint(*dc);
+    if (p == nullptr || lines == 0)
+        return result;
+    UseTextStyle(*dc);
+
     if (clip) {
         p->save();
         p->setClipRect(QRect(rect->left, rect->top, width, rect->bottom - rect->top), Qt::IntersectClip);

@@ -8,6 +8,8 @@
 #include "tests/platform/WindowTestSupport.h"
 #include "tests/support/TempDir.h"
 
+#include <map>
+
 using platform::test::MessageRecorder;
 
 namespace {
@@ -278,4 +280,37 @@ TEST_F(WndPaintTest, EditTakesItsColoursFromTheParent)
     EXPECT_GT(face, total / 2); // the brush's colour behind the text
     EXPECT_GT(shot.CountDifferent(area, kButtonFace), 20); // and the text on it
     host.DestroyWindow();
+}
+
+TEST_F(WndPaintTest, DrawnTextsTellWhichTextsLostPartOfThemselves)
+{
+    CWnd wnd;
+    ASSERT_TRUE(CreatePaintPopup(wnd, 300, 80));
+    platform::test::NoteDrawnTexts(true);
+    {
+        CClientDC dc(&wnd);
+        struct Case {
+            const char* text;
+            CRect box;
+            UINT format;
+        } cases[] = {
+            {"HZ2612170001", CRect(0, 0, 300, 20), DT_CENTER | DT_SINGLELINE},       // fits
+            {"LHZ2612170002", CRect(0, 20, 40, 40), DT_CENTER | DT_SINGLELINE},      // both ends cut
+            {"LHZ2612170003", CRect(0, 40, 40, 60), DT_SINGLELINE | DT_END_ELLIPSIS}, // shortened
+            {"LHZ2612170004", CRect(0, 60, 40, 80), DT_SINGLELINE | DT_NOCLIP},      // spills over
+        };
+        for (const Case& c : cases) {
+            CRect box = c.box;
+            dc.DrawText(c.text, &box, c.format);
+        }
+    }
+    std::map<std::string, bool> cut;
+    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(wnd.m_hWnd))
+        cut[t.text] = t.cut;
+    platform::test::NoteDrawnTexts(false);
+    EXPECT_EQ(cut, (std::map<std::string, bool>{{"HZ2612170001", false},
+                                                {"LHZ2612170002", true},
+                                                {"LHZ2612170003", true},
+                                                {"LHZ2612170004", false}}));
+    wnd.DestroyWindow();
 }

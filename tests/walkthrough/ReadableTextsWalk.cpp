@@ -1,0 +1,228 @@
+// What a clerk reads: coded values as words, whole waybill numbers and times, captions that
+// stand out from their buttons, boxes where their owner is.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace
+{
+
+// The program sees a desktop screen (1600 x 900) instead of the offscreen default, so that the
+// button bars show whole, as on a clerk's screen. Only for a program not yet started in this
+// process, and only offscreen: a real display keeps its own size.
+class DesktopScreen
+{
+  public:
+    DesktopScreen()
+    {
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform == nullptr || std::strcmp(platform, "offscreen") != 0)
+            return;
+        const std::string config = m_folder.File("screen.json");
+        if (FILE* file = std::fopen(config.c_str(), "w")) {
+            std::fputs(R"({"screens":[{"name":"desk","x":0,"y":0,"width":1600,"height":900,)"
+                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+                       file);
+            std::fclose(file);
+            setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+        }
+    }
+    DesktopScreen(const DesktopScreen&) = delete;
+    DesktopScreen& operator=(const DesktopScreen&) = delete;
+
+  private:
+    TempDir m_folder;
+};
+
+RECT WindowRectOf(Walkthrough& w, HWND hwnd)
+{
+    RECT r{};
+    w.WaitUntil([&] { return GetWindowRect(hwnd, &r) != FALSE; });
+    return r;
+}
+
+// The menu tab, then the tile, brought up with the wheel over the menu when it lies below.
+HWND OpenPage(Walkthrough& w, const std::string& tile)
+{
+    const Spot tab = w.Expect("三");
+    w.Click("三");
+    const POINT menu{tab.box.left + 300, tab.box.bottom + 300};
+    const HWND main = w.Root(tab.window);
+    Spot spot = w.ScrollTo(tile, menu, 40);
+    // A tile that just came up at the foot is brought a notch higher before it is clicked.
+    if (spot && spot.box.bottom > WindowRectOf(w, main).bottom - 80) {
+        w.Wheel(menu, -120);
+        spot = w.Expect(tile);
+    }
+    if (spot)
+        w.ClickAt(spot.Centre());
+    return main;
+}
+
+// The contrast of a caption against its face, read off the picture: the face is the colour
+// most of the button shows, the caption the colour that stands out from it the most.
+double CaptionContrastOf(Walkthrough& w, const Spot& button)
+{
+    const HWND root = w.Root(button.window);
+    const RECT top = WindowRectOf(w, root);
+    const platform::test::Snapshot shot = w.Render(root);
+    std::map<COLORREF, int> counts;
+    // Two pixels in from the edge: the rounded corners show the outer colour.
+    for (int y = button.box.top + 2; y < button.box.bottom - 2; ++y)
+        for (int x = button.box.left + 2; x < button.box.right - 2; ++x)
+            ++counts[shot.Pixel(x - top.left, y - top.top)];
+    if (counts.empty())
+        return 0;
+    const auto face = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto luminance = [](COLORREF c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+    };
+    const double faceLight = luminance(face->first);
+    double best = 1;
+    for (const auto& [colour, count] : counts) {
+        const double light = luminance(colour);
+        best = std::max(best, (std::max(light, faceLight) + 0.05) / (std::min(light, faceLight) + 0.05));
+    }
+    return best;
+}
+
+void ExpectReadableCaptions(Walkthrough& w, const std::vector<std::string>& captions)
+{
+    for (const std::string& caption : captions) {
+        const Spot spot = w.Expect(caption);
+        if (!spot)
+            continue;
+        EXPECT_GE(CaptionContrastOf(w, spot), 4.5) << platform::GbkToUtf8String(caption);
+    }
+}
+
+// Every text the grid's data rows show.
+std::set<std::string> RowTexts(Walkthrough& w, HWND grid)
+{
+    std::set<std::string> texts;
+    for (const GridRow& row : w.Rows(grid))
+        for (const Spot& cell : row.cells)
+            texts.insert(cell.text);
+    return texts;
+}
+
+void ExpectWordsNotCodes(Walkthrough& w, HWND grid, const std::vector<std::string>& codes,
+                         const std::vector<std::string>& words)
+{
+    const std::set<std::string> shown = RowTexts(w, grid);
+    for (const std::string& code : codes)
+        EXPECT_EQ(shown.count(code), 0u) << "the grid shows the code " << code;
+    for (const std::string& word : words)
+        EXPECT_EQ(shown.count(word), 1u) << "the grid does not show " << platform::GbkToUtf8String(word);
+}
+
+// The data-row texts of the grid that are clipped or shortened where they are drawn.
+std::vector<std::string> CutTexts(Walkthrough& w, HWND grid)
+{
+    const std::set<std::string> rows = RowTexts(w, grid);
+    std::vector<std::string> cut;
+    w.WaitUntil([&] {
+        for (const platform::test::DrawnText& t : platform::test::DrawnTexts(grid))
+            if (t.cut && rows.count(t.text) != 0)
+                cut.push_back(t.text);
+        return true;
+    });
+    return cut;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += "[" + platform::GbkToUtf8String(t) + "]";
+    return all;
+}
+
+TEST(ReadableTextsWalk, WaybillListShowsStatesAsWordsWholeNumbersAndReadableButtons)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = OpenPage(w, "运单管理");
+        const HWND grid = w.Grid("托运单号");
+        w.ExpectRows(grid, 12);
+        // The sample's states, each by the word the start-up constants give it.
+        ExpectWordsNotCodes(w, grid, {"waiting", "waiting_pickup", "waiting_accept", "cancelled", "rejected", "served"},
+                            {"待发运", "待提货", "待受理", "已取消", "已拒绝", "已送达"});
+        // Waybill numbers and times show whole, first letter and seconds included.
+        const std::set<std::string> shown = RowTexts(w, grid);
+        EXPECT_EQ(shown.count("HZ2612170001"), 1u);
+        EXPECT_EQ(shown.count("2026-12-17 08:10:00"), 1u);
+        EXPECT_EQ(Joined(CutTexts(w, grid)), "");
+        ExpectReadableCaptions(w, {"开单", "作废", "删除", "运单操作", "零担", "设置状态", "调整界面", "锁定界面"});
+        w.SavePng(main, "readable-waybills");
+    });
+}
+
+TEST(ReadableTextsWalk, ReceiptListShowsReceiptStatesAsWordsAndReadableButtons)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = OpenPage(w, "回单管理");
+        const HWND grid = w.Grid("回单状态");
+        w.ExpectRows(grid, 8);
+        ExpectWordsNotCodes(w, grid, {"waiting", "signed", "handin", "sent", "recved", "returned"},
+                            {"待签收", "已签收", "已交回", "已发出", "已收回", "已返厂"});
+        EXPECT_EQ(Joined(CutTexts(w, grid)), "");
+        ExpectReadableCaptions(w, {"回单来源", "回单上传", "打印", "导出EXCEL"});
+        w.SavePng(main, "readable-receipts");
+    });
+}
+
+TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = OpenPage(w, "客户对账");
+        const HWND grid = w.Grid("对账单号");
+        w.ExpectRows(grid, 8);
+        ExpectWordsNotCodes(w, grid, {"waiting", "verified", "done", "reject", "approved", "w_approve"},
+                            {"待审核", "已审核", "已对账", "已驳回", "已审批", "待审批"});
+        EXPECT_EQ(Joined(CutTexts(w, grid)), "");
+        w.SavePng(main, "readable-statements");
+    });
+}
+
+TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = OpenPage(w, "货损记录");
+        const HWND grid = w.Grid("托运单号");
+        w.ExpectRows(grid, 3);
+        ExpectWordsNotCodes(w, grid, {"waiting", "verified", "done", "repair", "back", "claim", "transport", "transfer"},
+                            {"待审核", "已审核", "已处理", "修复反仓", "返厂", "理赔", "干线运输", "中转"});
+        w.SavePng(main, "readable-damages");
+    });
+}
+
+} // namespace
