@@ -2,6 +2,7 @@
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "Tavo/controls/ButtonStyle.h"
+#include "Tavo/controls/CaptionContrast.h"
 #include "Tavo/controls/SuperscriptText.h"
 #include "platform/GdiDC.h"
 #include "platform/PaintDC.h"
@@ -210,13 +211,14 @@ TEST(ButtonStyle, StylesSetFontsAndColours)
         ApplyButtonStyle(c.style, item);
         EXPECT_EQ(item.name_font_size, c.size) << c.style << c.height << c.fontSize;
         EXPECT_EQ(item.name_font_weight, c.weight) << c.style;
-        EXPECT_EQ(ItemFaceColor(item), c.face) << c.style;
+        // The style's face, moved only as far as its caption needs to be read on it.
+        EXPECT_EQ(ItemFaceColor(item), ReadableFace(c.face, c.text)) << c.style;
         EXPECT_EQ(ItemTextColor(item), c.text) << c.style;
         EXPECT_STREQ(item.name_font_name, "微软雅黑");
     }
     CControlItem tab;
     ApplyButtonStyle("main_tab_button", tab);
-    EXPECT_EQ(ItemDownFaceColor(tab), RGB(219, 219, 219));
+    EXPECT_EQ(ItemDownFaceColor(tab), ReadableFace(RGB(219, 219, 219), RGB(102, 102, 102)));
     EXPECT_EQ(ItemHoverTextColor(tab), RGB(5, 5, 5));
     InstallDialogEnvironment(nullptr);
 }
