@@ -42,6 +42,7 @@ BOOL CRZFinanceOrderStatementDlg::OnInitDialog()
     } else {
         QueryParties();
     }
+    ShowOpenReceivable();
     UpdateCaption();
     UpdateButtons();
     RecalcLayout();
@@ -56,8 +57,29 @@ void CRZFinanceOrderStatementDlg::UpdateCaption()
 void CRZFinanceOrderStatementDlg::OnQueryFinished(int code, const char* tag)
 {
     CRZFinanceStatementDlg::OnQueryFinished(code, tag);
-    if (code == 0 && tag != nullptr && m_tableName == tag)
+    if (code == 0 && tag != nullptr && m_tableName == tag) {
         UpdateCaption();
+        ShowOpenReceivable();
+    }
+}
+
+void CRZFinanceOrderStatementDlg::ShowOpenReceivable()
+{
+    // The open part stands outside the form, so the statement's record does not fill it: it is
+    // what the header's receivable and written-off amounts leave, as the totals show it.
+    CControlItem* open = FindItem("c_v_receivable");
+    if (open == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    INT64 receivable = 0;
+    INT64 writtenOff = 0;
+    INT64 pending = 0;
+    if (!ParseFixedPointChecked(GetItemValue(m_tableName, "receivable").GetString(), decimals, receivable))
+        receivable = 0;
+    if (!ParseFixedPointChecked(GetItemValue(m_tableName, "v_receivable").GetString(), decimals, writtenOff))
+        writtenOff = 0;
+    if (!__builtin_sub_overflow(receivable, writtenOff, &pending))
+        open->SetValue(FormatFixed(pending));
 }
 
 void CRZFinanceOrderStatementDlg::QueryParties()

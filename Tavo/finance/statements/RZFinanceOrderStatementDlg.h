@@ -39,5 +39,8 @@ class CRZFinanceOrderStatementDlg : public CRZFinanceStatementDlg
     void BuildForm();
 
   private:
+    // 应收待核 from the header's receivable and written-off amounts.
+    void ShowOpenReceivable();
+
     bool m_totalsRefused = false;
 };
