@@ -204,7 +204,12 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& t, HWND hParent)
     }
     if (!::IsWindow(hwnd))
         return FALSE;
-    if (!child && (t.style & DS_CENTER) != 0)
+    // A modal box that did not place itself would open at its owner's top-left corner: it
+    // opens centred on its owner instead, inside the work area, as people expect of a box.
+    RECT now{};
+    ::GetWindowRect(hwnd, &now);
+    const bool unplaced = m_inDoModal && now.left == r.left && now.top == r.top;
+    if (!child && ((t.style & DS_CENTER) != 0 || unplaced))
         CenterWindow();
     if ((t.style & WS_VISIBLE) != 0)
         ShowWindow(SW_SHOW);

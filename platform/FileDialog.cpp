@@ -2,13 +2,16 @@
 
 #include "platform/FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/CodePage.h"
 #include "platform/QtText.h"
+#include "platform/TestSeams.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
 
@@ -18,6 +21,83 @@ using platform::qt::FromGbk;
 using platform::qt::ToGbk;
 
 namespace {
+
+// The picker's own words (Qt's built-in texts, as Qt spells them) in the language of the rest of
+// the program: Qt ships its translations apart, and no program text goes through it.
+class CFileDialogWords final : public QTranslator
+{
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        static const struct {
+            const char* english;
+            const char16_t* chinese;
+        } kWords[] = {
+            {"Look in:", u"查找范围:"},
+            {"File &name:", u"文件名(&N):"},
+            {"Files of type:", u"文件类型:"},
+            {"Directory:", u"文件夹:"},
+            {"&Open", u"打开(&O)"},
+            {"&Save", u"保存(&S)"},
+            {"&Choose", u"选择(&C)"},
+            {"Open", u"打开"},
+            {"Save As", u"另存为"},
+            {"Find Directory", u"选择文件夹"},
+            {"Cancel", u"取消"},
+            {"OK", u"确定"},
+            {"&Yes", u"是(&Y)"},
+            {"&No", u"否(&N)"},
+            {"Back", u"后退"},
+            {"Forward", u"前进"},
+            {"Parent Directory", u"上一级"},
+            {"Create New Folder", u"新建文件夹"},
+            {"New Folder", u"新建文件夹"},
+            {"&New Folder", u"新建文件夹(&N)"},
+            {"List View", u"列表"},
+            {"Detail View", u"详细信息"},
+            {"Recent Places", u"最近访问的位置"},
+            {"Sidebar", u"侧栏"},
+            {"Files", u"文件"},
+            {"&Rename", u"重命名(&R)"},
+            {"&Delete", u"删除(&D)"},
+            {"Delete", u"删除"},
+            {"Show &hidden files", u"显示隐藏文件(&H)"},
+            {"Name", u"名称"},
+            {"Size", u"大小"},
+            {"Type", u"类型"},
+            {"Kind", u"类型"},
+            {"Date Modified", u"修改日期"},
+            {"Computer", u"计算机"},
+            {"All Files (*)", u"所有文件 (*)"},
+            {"%1\nFile not found.\nPlease verify the correct file name was given.",
+             u"%1\n找不到文件。\n请检查文件名是否正确。"},
+            {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+             u"%1\n找不到文件夹。\n请检查文件夹名是否正确。"},
+            {"%1 already exists.\nDo you want to replace it?", u"%1 已存在。\n要替换它吗？"},
+            {"'%1' is write protected.\nDo you want to delete it anyway?", u"“%1”是只读的。\n仍要删除它吗？"},
+            {"Are you sure you want to delete '%1'?", u"确实要删除“%1”吗？"},
+            {"Could not delete directory.", u"无法删除文件夹。"},
+        };
+        if (source == nullptr)
+            return QString();
+        for (const auto& word : kWords) {
+            if (std::strcmp(word.english, source) == 0)
+                return QString::fromUtf16(word.chinese);
+        }
+        return QString();
+    }
+};
+
+void InstallFileDialogWords()
+{
+    static CFileDialogWords* words = nullptr;
+    if (words == nullptr) {
+        words = new CFileDialogWords;
+        QCoreApplication::installTranslator(words);
+    }
+}
 
 // "desc\0pattern;pattern\0...\0\0" to Qt's "desc (pattern pattern);;...".
 QString QtFilter(LPCTSTR filter)
@@ -43,6 +123,7 @@ std::vector<std::string> Ask(bool open, const OPENFILENAME& ofn)
     if (TakeFileAnswer(chosen))
         return chosen;
     EnsureApplication();
+    InstallFileDialogWords();
     QFileDialog dialog(nullptr, ofn.lpstrTitle != nullptr ? FromGbk(ofn.lpstrTitle) : QString(),
                        ofn.lpstrInitialDir != nullptr ? FromGbk(ofn.lpstrInitialDir) : QString(),
                        QtFilter(ofn.lpstrFilter));
@@ -219,6 +300,7 @@ LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi)
         EnsureQueueWake();
         QString title = lpbi != nullptr && lpbi->lpszTitle != nullptr ? FromGbk(lpbi->lpszTitle)
                                                                      : QString();
+        InstallFileDialogWords();
         QString folder = QFileDialog::getExistingDirectory(nullptr, title);
         if (!folder.isEmpty())
             chosen.push_back(ToGbk(folder));
@@ -255,4 +337,11 @@ BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPTSTR pszPath)
 void CoTaskMemFree(void* pv)
 {
     std::free(pv);
+}
+
+std::string platform::test::FileDialogWord(const char* english)
+{
+    EnsureApplication();
+    InstallFileDialogWords();
+    return ToGbk(QCoreApplication::translate("QFileDialog", english));
 }

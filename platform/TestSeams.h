@@ -111,6 +111,8 @@ void CommitImeText(const char* gbk);
 HWND TopLevelAt(POINT screen);
 // The deepest visible window under a screen point, or null.
 HWND WindowAt(POINT screen);
+// How the file pickers show one of their built-in texts (Qt's English source text), in GBK.
+std::string FileDialogWord(const char* english);
 // The visible top-level windows, topmost first.
 std::vector<HWND> TopLevelsTopFirst();
 // The top-level window the window system is told a top-level window stands for (a window

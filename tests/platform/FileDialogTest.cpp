@@ -61,3 +61,22 @@ TEST_F(FileDialogTest, FolderPickerReturnsAPathThroughTheItemList)
     platform::test::PushFileAnswer({});
     EXPECT_EQ(SHBrowseForFolder(&bi), nullptr);
 }
+
+TEST_F(FileDialogTest, PickersSpeakChinese)
+{
+    struct Case {
+        const char* english;
+        const char* shown;
+    } cases[] = {
+        {"Look in:", "查找范围:"},
+        {"File &name:", "文件名(&N):"},
+        {"Files of type:", "文件类型:"},
+        {"&Save", "保存(&S)"},
+        {"Cancel", "取消"},
+        {"%1\nFile not found.\nPlease verify the correct file name was given.", "%1\n找不到文件。\n请检查文件名是否正确。"},
+        // A text the table does not hold stays as Qt wrote it.
+        {"Zebra crossing", "Zebra crossing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::test::FileDialogWord(c.english), c.shown) << c.english;
+}
