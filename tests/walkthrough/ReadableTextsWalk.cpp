@@ -206,7 +206,25 @@ TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
         ExpectWordsNotCodes(w, grid, {"waiting", "verified", "done", "reject", "approved", "w_approve"},
                             {"待审核", "已审核", "已对账", "已驳回", "已审批", "待审批"});
         EXPECT_EQ(Joined(CutTexts(w, grid)), "");
+        // The period, the amount and the count the service sends, in the list ...
+        w.ExpectInRow(grid, 2, "2026-11-01至2026-11-30");
+        w.ExpectInRow(grid, 2, "1612.5");
+        w.ExpectInRow(grid, 2, "6");
         w.SavePng(main, "readable-statements");
+        // ... and in the statement's own header.
+        w.DoubleClickAt(w.Rows(grid)[2].cells[3].Centre());
+        const HWND detail = w.Root(w.Expect("应收待核:").window);
+        // The statement's lines: order kind and business type as words.
+        const HWND lines = w.Grid("订单单号");
+        w.ExpectRows(lines, 12);
+        ExpectWordsNotCodes(w, lines, {"normal", "LTL"}, {"普通订单", "零担"});
+        w.SavePng(detail, "readable-statement-detail");
+        std::set<std::string> boxes;
+        for (const Spot& box : w.EditBoxes(detail))
+            boxes.insert(box.text);
+        // Receivable, written off, still open.
+        for (const char* amount : {"1612.5", "600", "1012.5"})
+            EXPECT_EQ(boxes.count(amount), 1u) << amount << " in " << Joined({boxes.begin(), boxes.end()});
     });
 }
 
@@ -222,6 +240,44 @@ TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
         ExpectWordsNotCodes(w, grid, {"waiting", "verified", "done", "repair", "back", "claim", "transport", "transfer"},
                             {"待审核", "已审核", "已处理", "修复反仓", "返厂", "理赔", "干线运输", "中转"});
         w.SavePng(main, "readable-damages");
+    });
+}
+
+TEST(ReadableTextsWalk, HomeCardsShowTheirFigures)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = w.Root(w.Expect("首页").window);
+        // The sample statistics: waiting and travelling waybills, trucks and transfers on the
+        // road, receipts and write-offs outstanding.
+        for (const char* figure : {"38", "126", "17", "42", "23", "61", "9", "154", "12", "31"})
+            w.Expect(figure, main);
+        w.SavePng(main, "readable-home");
+    });
+}
+
+TEST(ReadableTextsWalk, TheExitBoxOpensCentredOnTheMainWindow)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = w.Root(w.Expect("首页").window);
+        // The close box of the main window's title band.
+        w.Click("×", main);
+        const HWND box = w.ExpectWindow("警告");
+        const RECT outer = WindowRectOf(w, main);
+        const RECT inner = WindowRectOf(w, box);
+        // Not at the owner's corner: centred on it, to a pixel of rounding.
+        EXPECT_NEAR((inner.left + inner.right) / 2, (outer.left + outer.right) / 2, 1);
+        EXPECT_NEAR((inner.top + inner.bottom) / 2, (outer.top + outer.bottom) / 2, 1);
+        EXPECT_GT(inner.left, outer.left);
+        EXPECT_GT(inner.top, outer.top);
+        w.SavePng(box, "readable-exit-box");
+        w.Click("取消", box);
+        w.ExpectGone("取消", box);
     });
 }
 
