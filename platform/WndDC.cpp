@@ -117,6 +117,14 @@ void ApplyParentColors(WindowRecord& rec)
         rec.widget->setPalette(next);
         rec.widget->setAutoFillBackground(backColor.alpha() != 0 && !edit);
     }
+    // A label lets its parent show through only when the parent asked for no background; one
+    // on the dialog's own face takes that face, where a see-through label showed a black hole.
+    if (rec.cls->kind == ControlKind::Static && backColor.alpha() != 0 &&
+        rec.widget->testAttribute(Qt::WA_TranslucentBackground)) {
+        rec.widget->setAttribute(Qt::WA_TranslucentBackground, false);
+        rec.widget->setAttribute(Qt::WA_NoSystemBackground, false);
+        rec.widget->setAutoFillBackground(true);
+    }
 }
 
 bool QtFontOf(HFONT hFont, QFont& font)

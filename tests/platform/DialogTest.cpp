@@ -406,3 +406,32 @@ TEST_F(DialogTest, MessageBoxIsCentredOnItsOwnerInsideTheWorkArea)
         owner.DestroyWindow();
     }
 }
+
+TEST_F(DialogTest, TemplateLabelsShowTheirTextOnTheDialogsFace)
+{
+    DialogTemplate t;
+    t.id = 9310;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+    t.cx = 166;
+    t.cy = 100;
+    t.caption = "警告";
+    t.fontFace = "微软雅黑";
+    t.pointSize = 12;
+    t.items = {{"STATIC", "选择【退出】，\n您将退出！", 0xFFFF, SS_LEFT, 0, 43, 18, 94, 43}};
+    RegisterDialogTemplate(t);
+    CDialog dlg(9310);
+    ASSERT_TRUE(dlg.Create(9310));
+    platform::test::ProcessEvents();
+    (void)platform::test::RenderWindow(dlg.m_hWnd);
+    const platform::test::Snapshot shot = platform::test::RenderWindow(dlg.m_hWnd);
+    CRect label;
+    ::GetWindowRect(::GetDlgItem(dlg.m_hWnd, 0xFFFF), &label);
+    dlg.ScreenToClient(&label);
+    int black = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = label.left; x < label.right; ++x)
+            black += shot.Pixel(x, y) == RGB(0, 0, 0) ? 1 : 0;
+    // Dark text strokes, not a black rectangle.
+    EXPECT_LT(black, label.Width() * label.Height() / 4) << label.Width() << "x" << label.Height();
+    dlg.DestroyWindow();
+}
