@@ -243,6 +243,34 @@ TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
     });
 }
 
+TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
+{
+    DesktopScreen desk;
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = OpenPage(w, "客户合同");
+        const HWND grid = w.Grid("项目名称");
+        // The contracts in force.
+        w.ExpectRows(grid, 2);
+        EXPECT_EQ(RowTexts(w, grid).count("null"), 0u);
+        EXPECT_EQ(Joined(CutTexts(w, grid)), "");
+        ExpectReadableCaptions(w, {"新建", "提交", "模版管理", "EXCEL导入", "导出EXCEL"});
+        w.SavePng(main, "readable-contracts");
+        // A contract with its part items.
+        w.DoubleClickAt(w.Rows(grid)[0].cells[1].Centre());
+        const HWND contract = w.Root(w.Expect("油价联动").window);
+        const HWND items = w.Grid("零件号");
+        w.ExpectRows(items, 3);
+        // The project kind has no word in the contract's definitions: it shows as the service
+        // sends it.
+        w.Expect("distribution", contract);
+        EXPECT_FALSE(w.Find("null", contract));
+        ExpectReadableCaptions(w, {"油价联动", "导出EXCEL", "添加", "打印", "退出"});
+        w.SavePng(contract, "readable-contract");
+    });
+}
+
 TEST(ReadableTextsWalk, HomeCardsShowTheirFigures)
 {
     DesktopScreen desk;
@@ -275,6 +303,10 @@ TEST(ReadableTextsWalk, TheExitBoxOpensCentredOnTheMainWindow)
         EXPECT_NEAR((inner.top + inner.bottom) / 2, (outer.top + outer.bottom) / 2, 1);
         EXPECT_GT(inner.left, outer.left);
         EXPECT_GT(inner.top, outer.top);
+        // Its words stand dark on the box's face, not in a black hole.
+        const Spot words = w.Expect("选择【退出】，\n您将退出【岚舟物流云】！", box);
+        if (words)
+            EXPECT_GE(CaptionContrastOf(w, words), 4.5);
         w.SavePng(box, "readable-exit-box");
         w.Click("取消", box);
         w.ExpectGone("取消", box);
