@@ -520,7 +520,9 @@ bool CMyListCtrl::StoreCellValue(RowInfo* row, RowItem* cell, const CString& val
     const CControlItem* item = cell->m_column->m_item;
     if (cell->m_isCheckBox || item == nullptr) {
         cell->SetValue(value);
-        if (cell->m_isCheckBox)
+        // The sequence column's box is the row's tick: the position the service numbers a row
+        // with ("seq") is no tick.
+        if (cell->m_isCheckBox && cell->m_column->Name() != "seq")
             cell->m_checked = !value.IsEmpty() && value != "0" ? 1 : 0;
         return true;
     }
