@@ -47,6 +47,33 @@ bool DialogOpenArgs::HasField(const char* name) const
     return false;
 }
 
+namespace
+{
+
+std::map<std::string, DesignFormBuilder>& DesignFormBuilders()
+{
+    static std::map<std::string, DesignFormBuilder> builders;
+    return builders;
+}
+
+} // namespace
+
+void RegisterDesignFormBuilder(const char* formType, DesignFormBuilder builder)
+{
+    if (!formType)
+        return;
+    if (builder)
+        DesignFormBuilders()[formType] = std::move(builder);
+    else
+        DesignFormBuilders().erase(formType);
+}
+
+CControlItem* BuildDesignForm(const char* formType)
+{
+    const auto found = DesignFormBuilders().find(formType ? formType : "");
+    return found != DesignFormBuilders().end() ? found->second() : nullptr;
+}
+
 void RegisterDialogCreator(const char* className, DialogCreator creator)
 {
     if (!className)

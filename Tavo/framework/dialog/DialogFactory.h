@@ -12,6 +12,7 @@
 #include <vector>
 
 class CAPPParamItem;
+class CControlItem;
 class CMyDialog;
 class CRZTable;
 class CWnd;
@@ -59,3 +60,11 @@ INT_PTR OpenDialogModal(const char* className, const DialogOpenArgs& args, CRZTa
 // flag, and the fields set into
 // the dialog's record (dialogs with their own setters apply the fields themselves).
 void ApplyDialogOpenArgs(CMyDialog& dialog, const DialogOpenArgs& args);
+
+// The form designer's 使用默认: a dialog's built-in form of a designed-form type ("t_order_ui"),
+// built without windows; the caller owns the root.
+using DesignFormBuilder = std::function<CControlItem*()>;
+// Registers (or replaces) the builder of a form type; an empty builder removes it.
+void RegisterDesignFormBuilder(const char* formType, DesignFormBuilder builder);
+// The built-in form of the type; null when no builder is registered.
+[[nodiscard]] CControlItem* BuildDesignForm(const char* formType);
