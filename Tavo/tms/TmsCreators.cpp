@@ -222,5 +222,6 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZSplitShippingOrderDlg", &CRZSplitShippingOrderDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderMgSubDlg", &CRZTMSTOrderMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
+    RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CMyListCtrl;
 struct DialogOpenArgs;
 
 class CRZTMSTOrderDlg : public CRZBaseDlg
@@ -16,6 +17,8 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     static constexpr const char* kGoodsList = "RZ_T_ORDER_CARGO_LIST";
     static constexpr const char* kFeeTable = "RZ_T_ORDER_FEE";
     static constexpr const char* kQuotationTag = "quotation_holder";
+    // The stock picker a sales order takes its goods from.
+    static constexpr const char* kStockPicker = "CWarehouseAddGoodsForSaleDlg";
     // The bottom band of the command bar and the caption band.
     static constexpr int kBottomBarHeight = 48;
     static constexpr int kCaptionBandHeight = 32;
@@ -30,6 +33,38 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     // numbers, marks, id and remark the service keeps go.
     void ResetRecordForNew();
 
+    // ---- modes, commands and saving ----
+    void UpdateCaption() override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+    // A new order from the shown one: the parties, price type and department stay; the state
+    // is "draft" and what the service keeps for the order it copied goes.
+    void OnCopyNew(int code, int id) override;
+    void SaveForm(int code, int id) override;
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
+    void OnSaveItems(CAPPParamItem* request) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+
+    // ---- goods lines ----
+    // The selected line: a saved one stays, marked "is_deleted", for the next save; one never
+    // saved goes at once.
+    void DeleteRecord(int code, int id) override;
+    void OnListEditNextRow(int code, int listId) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    // The line's amount from its price type, price and measure; false (nothing changed) past
+    // 64 bits.
+    bool CalcLineAmount(CMyListCtrl& grid, int rowId);
+    // "total_amount" as the sum of the lines' amounts.
+    bool SumGoodsAmounts();
+    void ClearGoodsList();
+    // The order's fields, and its goods lines when the reply carries them.
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    // Command 1448: goods from stock for a sales order, then the totals.
+    void AddGoods();
+    void AddGoodsFromStock();
+    [[nodiscard]] CMyListCtrl* GoodsGrid() const;
+
     // ---- pricing ----
     void CalcFreight() override;
     // The order's piece, weight and volume as the sums over its goods lines.
@@ -41,6 +76,9 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     // The form of the company's setting, normalised; the caller owns the root.
     [[nodiscard]] CControlItem* BuildForm();
+    // The form as the designer's 使用默认 loads it: no windows, the title bars and the title in
+    // the tree, and no owner.
+    [[nodiscard]] static CControlItem* BuildDesignForm();
     [[nodiscard]] CControlItem* BuildLayoutT1(bool rebate);
     [[nodiscard]] CControlItem* BuildLayoutT3(bool rebate);
     // The goods columns of the layouts that have them, by the company's setting.
@@ -69,6 +107,16 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void NormaliseForm(CControlItem* root);
     // The defaults of a new order.
     void ApplyNewDefaults();
+    // The form shows the record as a new order with one empty goods line.
+    void StartNewOrder();
+    // The goods and package names of the lines and the stations, into the local histories.
+    void RememberHistories();
+    // Whether the line holds a value that is no column default.
+    [[nodiscard]] static bool LineHoldsData(const CControlItem& list, CMyListCtrl& grid, int rowId);
+
+    bool m_saveInFlight = false;
+    // Building the form for the designer: nothing is put into the dialog itself.
+    bool m_designMode = false;
     // The session's weight or volume decimals, clamped to what the numbers can hold.
     [[nodiscard]] static int WeightDecimals();
     [[nodiscard]] static int VolumeDecimals();

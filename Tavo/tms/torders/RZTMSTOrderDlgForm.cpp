@@ -131,9 +131,26 @@ void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
     }
     (void)EnsureTOrderField(root, "batch_count", "int", "null");
     (void)EnsureTOrderField(root, "policy_bill_id", "int");
-    // The title: the department's own, before the kind of document.
-    CControlItem* title = FindItem("title");
-    if (title == nullptr) {
+    // The title: the department's own, before the kind of document. The designer keeps it in
+    // the form; the dialog shows it in its own item list.
+    CControlItem* title = root->FindItemSz("title");
+    if (!m_designMode && title != nullptr) {
+        (void)root->RemoveChild(title);
+        title->tab_order = -1;
+        AddItem(title);
+    }
+    if (!m_designMode)
+        title = FindItem("title");
+    if (title == nullptr && m_designMode) {
+        title = new CControlItem;
+        title->name = "title";
+        title->type = "text";
+        title->name_rc = CRect(0, 0, W, 0);
+        if (!root->AddChild(title)) {
+            delete title;
+            title = nullptr;
+        }
+    } else if (title == nullptr) {
         title = AddTextItem(0, 0, W, 0, "title", "");
     }
     if (title != nullptr && title->displayname.IsEmpty()) {
@@ -172,20 +189,47 @@ void CRZTMSTOrderDlg::ApplyNewDefaults()
     m_record.SetValue("order_time", FormatDateTimeOffset(static_cast<int>(days * 86400)).c_str());
 }
 
+CControlItem* CRZTMSTOrderDlg::BuildDesignForm()
+{
+    CRZTMSTOrderDlg dialog(nullptr);
+    dialog.m_designMode = true;
+    CControlItem* root = dialog.BuildForm();
+    // The designer owns the tree; nothing in it may point back at this passing dialog.
+    if (root != nullptr)
+        root->SetOwner(nullptr);
+    return root;
+}
+
 BOOL CRZTMSTOrderDlg::OnInitDialog()
 {
     if (m_editNew)
         ApplyNewDefaults();
-    AddItem(BuildForm());
+    CControlItem* root = BuildForm();
+    AddItem(root);
+    // The framework gives columns to the lists it creates at the dialog's top level; the goods
+    // grid lies inside the form, so its columns are built here, before its window is made.
+    if (CControlItem* goods = root != nullptr ? root->FindItemSz(kGoodsList) : nullptr; goods && goods->type == "list")
+        (void)InitItemWindow(goods);
     BuildCommandBar();
     ++m_changeLock;
     CRZBaseDlg::OnInitDialog();
     --m_changeLock;
+    CControlItem* form = FindItem(kTable);
     if (m_editNew) {
+        ++m_changeLock;
         ShowRecordInForm();
-    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
-        ReloadRecord("fee|track|cargo");
+        if (form != nullptr)
+            AddGoodsRow(form->FindItemSz(kGoodsList));
+        --m_changeLock;
+    } else {
+        // A stored order is shown, not edited, until 修改.
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        if (IsPositiveIntString(m_record.GetValue("id").str()))
+            ReloadRecord("fee|track|cargo");
     }
+    UpdateCaption();
+    UpdateButtons();
     return TRUE;
 }
 

@@ -173,7 +173,9 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     if (root->AddChild(grid)) {
         container(grid);
         SetupEditableColumns(grid);
-        AddLayoutButtons(grid, true);
+        // The designer's copy of the form has no layout buttons of the dialog's own.
+        if (!m_designMode)
+            AddLayoutButtons(grid, true);
     } else {
         delete grid;
     }

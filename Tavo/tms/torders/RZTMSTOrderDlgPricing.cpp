@@ -165,3 +165,56 @@ void CRZTMSTOrderDlg::FillFeeContainer(CControlItem* container)
             delete fee;
     }
 }
+
+bool CRZTMSTOrderDlg::CalcLineAmount(CMyListCtrl& grid, int rowId)
+{
+    CRZTable* line = grid.GetItemData(rowId);
+    if (line == nullptr)
+        return false;
+    const CString type = line->GetValue("price_type");
+    INT64 price = 0;
+    INT64 measure = 0;
+    INT64 amount = 0;
+    bool fits = ParseFixedPointChecked(grid.GetItemTextByName(rowId, "price").str().c_str(), 2, price);
+    if (type.IsEmpty() || type == "quantity") {
+        fits = fits && ParseFixedPointChecked(grid.GetItemTextByName(rowId, "quantity").str().c_str(), 4, measure) &&
+               FixedCheckedMul(measure, price, amount);
+    } else if (type == "weight" || type == "volume" || type == "area" || type == "length") {
+        fits = fits && ParseFixedPointChecked(line->GetValue(type).str().c_str(), 4, measure) &&
+               FixedCheckedMul(measure, price, amount);
+    } else {
+        fits = fits && FixedCheckedScaleUp(price, 4, amount);
+    }
+    // A product past 64 bits leaves the line's amount as it was.
+    if (!fits) {
+        ShowWarning(kTOrderFreightOutOfRange);
+        return false;
+    }
+    const CString text = FormatFeeFrom(amount, 6);
+    line->SetValue("amount", text);
+    (void)grid.SetItemTextByName(rowId, "amount", text);
+    return SumGoodsAmounts();
+}
+
+bool CRZTMSTOrderDlg::SumGoodsAmounts()
+{
+    CMyListCtrl* grid = GoodsGrid();
+    INT64 total = 0;
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* line = grid->GetItemData(rowId);
+        const CString text = grid->FindColumnByName("amount") != nullptr ? grid->GetItemTextByName(rowId, "amount")
+                                                       : (line != nullptr ? line->GetValue("amount") : CString());
+        INT64 amount = 0;
+        if (!ParseFixedPointChecked(text.str().c_str(), 2, amount) || !FixedCheckedAdd(total, amount, total)) {
+            ShowWarning(kTOrderFreightOutOfRange);
+            return false;
+        }
+    }
+    const CString sum = FormatFeeFrom(total, 2);
+    if (Field("total_amount") != nullptr)
+        SetFieldText("total_amount", sum);
+    else
+        m_record.SetValue("total_amount", sum);
+    return true;
+}

@@ -395,8 +395,16 @@ TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
         platform::test::ProcessEvents();
         CControlItem* goods = dialog->FindItem(CRZTMSTOrderDlg::kGoodsList);
         EXPECT_EQ(goods != nullptr, c.goodsGrid);
-        if (goods != nullptr)
+        if (goods != nullptr) {
             EXPECT_NE(goods->window, nullptr);
+            // Layout t3 brings its own goods columns; t3r has none from code.
+            std::vector<std::string> columns;
+            for (const CControlItem* column : goods->GetChildren())
+                columns.push_back(column->name.str());
+            const std::vector<std::string> t3 = {"goods_code", "goods_name", "package_name", "piece",
+                                                 "weight",     "volume",     "goods_remark"};
+            EXPECT_EQ(columns, std::string(c.ui) == "t3" ? t3 : std::vector<std::string>());
+        }
         EXPECT_EQ(dialog->m_record.GetValue("order_type"), "transport");
         EXPECT_NE(dialog->FindItem("title"), nullptr);
         EXPECT_NE(dialog->Field("weixin_qr_code"), nullptr);
@@ -407,6 +415,176 @@ TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
             EXPECT_NE(dialog->FindItemById(id), nullptr) << id;
         dialog->DestroyWindow();
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// A t3 dialog opened for a stored order whose reply carried two goods lines, one of them never
+// saved.
+class TOrderGoodsTest : public TOrderDialogTest
+{
+  protected:
+    std::unique_ptr<CRZTMSTOrderDlg> OpenStored()
+    {
+        login->tOrderUi = "t3";
+        for (const char* right : {"rz_t_order_new", "rz_t_order_update"})
+            env.Grant(right);
+        auto dialog = std::make_unique<CRZTMSTOrderDlg>(&host);
+        dialog->m_editNew = 1;
+        dialog->SetDialogSize(1100, 770);
+        EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::ProcessEvents();
+        CAPPParamItem row;
+        row.name = "item";
+        for (const auto& [name, value] : TOrderFields{{"id", "88101"},
+                                                      {"order_number", "TO2612100101"},
+                                                      {"tos", "confirmed"},
+                                                      {"is_verified", "1"},
+                                                      {"p_state", "pd"},
+                                                      {"verifier", "王审核"},
+                                                      {"created_time", "2026-12-10 08:00:00"},
+                                                      {"customer_name", "杭州恒达纺织有限公司"},
+                                                      {"consignee_name", "上海联华超市配送中心"},
+                                                      {"price_type", "weight"},
+                                                      {"department_id", "7"}})
+            row.AddChild(name, value);
+        CAPPParamItem* lines = row.AddArray(CRZTMSTOrderDlg::kGoodsList);
+        for (const char* id : {"880011", ""}) {
+            CAPPParamItem* line = lines->AddObject("item");
+            line->AddChild("id", id);
+            line->AddChild("goods_name", *id != '\0' ? "布匹" : "样品");
+            line->AddChild("piece", *id != '\0' ? "12" : "1");
+            line->AddChild("weight", "10.2");
+        }
+        dialog->m_editNew = 0;
+        dialog->ShowRowInForm(dialog->FindItem(CRZTMSTOrderDlg::kTable), &row);
+        platform::test::ProcessEvents();
+        return dialog;
+    }
+    static void Select(CRZTMSTOrderDlg& dialog, int position)
+    {
+        dialog.GoodsGrid()->SetCurSel(position);
+        platform::test::ProcessEvents();
+    }
+};
+
+TEST_F(TOrderGoodsTest, ReplyFillsTheGoodsGridAndADeletedSavedLineGoesWithTheNextSave)
+{
+    auto dialog = OpenStored();
+    CMyListCtrl* grid = dialog->GoodsGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetItemCount(), 2);
+    dialog->m_editModify = 1;
+    // The unsaved line goes at once; the saved one stays, marked, for the save.
+    Select(*dialog, 1);
+    dialog->DeleteRecord(0, 1449);
+    Select(*dialog, 0);
+    dialog->DeleteRecord(0, 1449);
+    EXPECT_EQ(grid->GetItemCount(), 0);
+    const CRZTableContainer* lines = dialog->FindTableContainer(CRZTMSTOrderDlg::kGoodsList);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->Records().size(), 1u);
+    EXPECT_EQ(lines->Records().front()->GetValue("is_deleted"), "1");
+    CAPPParamItem request;
+    request.AddArray("items")->AddObject("item")->AddChild("id", "88101");
+    dialog->OnSaveItems(&request);
+    EXPECT_EQ(request.ToJson(),
+              R"({"items":[{"id":"88101","RZ_T_ORDER_CARGO_LIST":[{"id":"880011","is_deleted":"1"}]}]})");
+    EXPECT_TRUE(fake.CallsTo("/api/deleteRZTOrderCargo").empty());
+    dialog->DestroyWindow();
+}
+
+TEST_F(TOrderGoodsTest, CopyNewOfAConfirmedOrderStartsADraftWithoutWhatTheServiceKept)
+{
+    auto dialog = OpenStored();
+    dialog->OnCopyNew(0, 1557);
+    const CRZTable& record = dialog->m_record;
+    EXPECT_EQ(record.GetValue("tos"), "draft");
+    for (const char* blank : {"id", "order_number", "is_verified", "p_state", "verifier", "created_time"})
+        EXPECT_EQ(record.GetValue(blank), "") << blank;
+    EXPECT_EQ(record.GetValue("customer_name"), "杭州恒达纺织有限公司");
+    EXPECT_EQ(record.GetValue("consignee_name"), "上海联华超市配送中心");
+    EXPECT_EQ(record.GetValue("price_type"), "weight");
+    EXPECT_EQ(record.GetValue("department_id"), "7");
+    EXPECT_EQ(dialog->m_editNew, 1);
+    // The copy starts with one empty goods line and is captioned as a new order.
+    EXPECT_EQ(dialog->GoodsGrid()->GetItemCount(), 1);
+    EXPECT_EQ(dialog->GetCaptionText(), "订单录入");
+    dialog->DestroyWindow();
+}
+
+TEST_F(TOrderGoodsTest, CommandStatesFollowModeAndVerification)
+{
+    auto dialog = OpenStored();
+    const auto enabled = [&](int id) {
+        const CControlItem* button = dialog->FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
+    };
+    struct Case {
+        const char* name;
+        const char* accountType;
+        const char* verified;
+        int editNew;
+        bool save, modify, fresh;
+    };
+    const Case cases[] = {
+        {"stored, company, verified", "company", "1", 0, false, false, true},
+        {"stored, company, open", "company", "0", 0, false, true, true},
+        {"stored, customer, verified", "custom", "1", 0, false, false, true},
+        {"new", "company", "0", 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.userType = c.accountType;
+        dialog->m_record.SetValue("is_verified", c.verified);
+        dialog->m_record.SetValue("tos", "w");
+        dialog->m_editNew = c.editNew;
+        dialog->m_editModify = 0;
+        dialog->UpdateButtons();
+        EXPECT_EQ(enabled(1901), c.save);
+        EXPECT_EQ(enabled(1938), c.modify);
+        EXPECT_EQ(enabled(1900), c.fresh);
+        EXPECT_EQ(enabled(1557), c.fresh);
+        EXPECT_EQ(enabled(1902), c.editNew == 0);
+    }
+    dialog->DestroyWindow();
+}
+
+TEST_F(TOrderDialogTest, DesignersDefaultFormIsBuiltWithoutWindowsAndWithoutOwner)
+{
+    for (const char* ui : {"t1", "t3"}) {
+        SCOPED_TRACE(ui);
+        login->tOrderUi = ui;
+        std::unique_ptr<CControlItem> root(CRZTMSTOrderDlg::BuildDesignForm());
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->window, nullptr);
+        // The title bars and the title belong to the tree the designer edits.
+        for (const char* name : {"base_info_title", "contact_info_title", "fee_info_title", "remark_info_title", "title"})
+            EXPECT_NE(root->FindItemSz(name), nullptr) << name;
+        EXPECT_NE(root->FindItemSz("title")->displayname.str().find("运输委托单"), std::string::npos);
+        std::vector<const CControlItem*> stack{root.get()};
+        int items = 0;
+        while (!stack.empty()) {
+            const CControlItem* item = stack.back();
+            stack.pop_back();
+            ++items;
+            EXPECT_EQ(item->owner, nullptr) << item->name.str();
+            EXPECT_EQ(item->window, nullptr) << item->name.str();
+            for (const CControlItem* child : item->GetChildren())
+                stack.push_back(child);
+        }
+        EXPECT_GT(items, 60);
+        EXPECT_EQ(root->FindItemSz(CRZTMSTOrderDlg::kGoodsList) != nullptr, std::string(ui) == "t3");
+    }
+    // The designer reaches it by the form type, through the seam.
+    RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
+    std::unique_ptr<CControlItem> viaSeam(BuildDesignForm("t_order_ui"));
+    EXPECT_NE(viaSeam, nullptr);
+    EXPECT_EQ(BuildDesignForm("no_such_form"), nullptr);
+    RegisterDesignFormBuilder("t_order_ui", nullptr);
 }
 
 } // namespace
