@@ -157,9 +157,10 @@ class FakeService
     [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // The tariffs and their bindings (FakeServiceTariffs.cpp); empty for other paths.
     [[nodiscard]] static std::string TariffAnswer(const std::string& path, const CAPPParamItem& params);
-    // The T-order page's list, re-reads and actions (FakeServiceTOrders.cpp); empty for other
-    // requests.
-    [[nodiscard]] static std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
+    // The T-order page's list, re-reads and actions, and the T-order editor's saves and record
+    // queries, saved orders read back as saved (FakeServiceTOrders.cpp); empty for other requests.
+    [[nodiscard]] std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string SaveTOrders(const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.
@@ -260,6 +261,10 @@ class FakeService
     // Tracking records by "order_type|order_id", with the next record id the service gives.
     std::map<std::string, std::vector<std::map<std::string, std::string>>> m_trackBooks;
     int m_nextTrackId = 7101;
+    // The T orders the editor saved, as saved (JSON of the order with its goods lines), by id.
+    std::map<std::string, std::string> m_savedTOrders;
+    int m_nextTOrderId = 88301;
+    int m_nextTOrderLineId = 930001;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
 

@@ -4,10 +4,11 @@
 
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
-#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ const TOrderAction kTOrderActions[] = {
     {"/api/deleteRZTOrder", {{"is_deleted", "1"}}},
     {"/api/verifyRZTOrder", {{"is_verified", "1"}}},
     {"/api/unverifyRZTOrder", {{"is_verified", "0"}}},
+    {"/api/doneRZTOrder", {{"tos", "o"}}},
+    {"/api/undoneRZTOrder", {{"tos", "d"}}},
 };
 
 // The list query and its re-reads carry these words first, the editor's record query "fee|track".
@@ -35,34 +38,107 @@ bool IsListQuery(const CAPPParamItem& params)
     return words.rfind("income|cargo", 0) == 0 || words.rfind("fee|track", 0) == 0;
 }
 
-// A saved order comes back with its id: the one it had, or the next the service gives.
-std::string SavedTOrders(const CAPPParamItem& params)
+// The goods lines of a sample order, as the service keeps them: the order's goods in one line
+// and a sample piece of them in a second.
+void AddSampleTOrderCargo(CAPPParamItem& order)
 {
-    static std::atomic<int> nextId{88301};
+    CAPPParamItem* lines = order.AddArray("RZ_T_ORDER_CARGO_LIST");
+    const std::string id = order.GetChildValue("id");
+    for (const bool sample : {false, true}) {
+        const std::string suffix = sample ? "2" : "1";
+        CAPPParamItem* line = lines->AddObject("item");
+        line->AddChild("id", id + suffix);
+        line->AddChild("order_id", id);
+        line->AddChild("goods_code", "SKU-" + id + "-" + suffix);
+        line->AddChild("goods_name", order.GetChildValue("goods_name") +
+                                         (sample ? reinterpret_cast<const char*>(u8"样品") : ""));
+        line->AddChild("package_name", order.GetChildValue("package_name"));
+        line->AddChild("piece", sample ? "1" : order.GetChildValue("piece"));
+        line->AddChild("weight", sample ? "0" : order.GetChildValue("weight"));
+        line->AddChild("volume", sample ? "0" : order.GetChildValue("volume"));
+        line->AddChild("goods_remark", "");
+    }
+}
+
+// The answer of one record, or of none.
+std::string TOrderRecords(const std::vector<const CAPPParamItem*>& orders)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("total", std::to_string(orders.size()));
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const CAPPParamItem* order : orders)
+        items->AppendCopy(order);
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::SaveTOrders(const CAPPParamItem& params)
+{
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return R"({"code":"400","msg":"没有订单"})";
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* saved = reply.AddArray("items");
+    std::lock_guard<std::mutex> lock(m_stateMutex);
     for (const auto& item : items->children) {
-        CAPPParamItem* row = saved->AddObject("item");
-        std::string id = item->GetChildValue("id");
+        CAPPParamItem order;
+        order.CopyFrom(item.get());
+        order.name = "item";
+        std::string id = order.GetChildValue("id");
+        // A new order takes the next id; an update keeps the one it names.
         if (std::atoi(id.c_str()) <= 0)
-            id = std::to_string(nextId++);
-        row->AddChild("id", id);
-        row->AddChild("order_number", item->GetChildValue("order_number").empty()
-                                          ? "TO2612" + id
-                                          : item->GetChildValue("order_number"));
+            id = std::to_string(m_nextTOrderId++);
+        order.SetChildValue("id", id);
+        if (order.GetChildValue("order_number").empty())
+            order.SetChildValue("order_number", "TO2612" + id);
+        if (order.GetChildValue("tos").empty())
+            order.SetChildValue("tos", "w");
+        // Lines marked deleted go; the others keep their ids or get new ones.
+        if (CAPPParamItem* lines = order.FindChild("RZ_T_ORDER_CARGO_LIST")) {
+            while (lines->RemoveChildWhere("is_deleted", "1")) {
+            }
+            for (const auto& line : lines->children) {
+                if (std::atoi(line->GetChildValue("id").c_str()) <= 0)
+                    line->SetChildValue("id", std::to_string(m_nextTOrderLineId++));
+                line->SetChildValue("order_id", id);
+            }
+        }
+        m_savedTOrders[id] = order.ToJson();
+        saved->AppendCopy(&order);
     }
     return reply.ToJson();
 }
 
-} // namespace
 
 std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZTOrder" && IsListQuery(params)) {
+        const std::string id = params.GetChildValue("id");
+        {
+            // An order the editor saved reads back as it was saved.
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            if (auto found = m_savedTOrders.find(id); found != m_savedTOrders.end()) {
+                CAPPParamItem order;
+                (void)ParseJsonText(&order, found->second.c_str(), static_cast<int>(found->second.size()));
+                order.name = "item";
+                return TOrderRecords({&order});
+            }
+        }
+        // The editor's record query of a sample order carries its goods lines.
+        if (params.GetChildValue("rz_query_type") == "fee|track|cargo" && !id.empty()) {
+            const std::string answer = PagedFixture("api_queryRZTOrder_list.json", 0, 1, {{"id", id}});
+            CAPPParamItem parsed;
+            (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
+            const CAPPParamItem* rows = parsed.FindChild("items");
+            if (rows == nullptr || rows->children.empty())
+                return TOrderRecords({});
+            CAPPParamItem* order = rows->children.front().get();
+            AddSampleTOrderCargo(*order);
+            return TOrderRecords({order});
+        }
         FixtureFilter filter;
         for (const char* key : {"id", "transport_id", "tos", "order_number"}) {
             const std::string value = params.GetChildValue(key);
@@ -73,7 +149,7 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
                             std::atoi(params.GetChildValue("rows").c_str()), filter);
     }
     if (path == "/api/insertRZTOrder" || path == "/api/updateRZTOrder")
-        return SavedTOrders(params);
+        return SaveTOrders(params);
     for (const TOrderAction& action : kTOrderActions) {
         if (path != action.path)
             continue;

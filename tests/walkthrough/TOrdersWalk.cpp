@@ -1,0 +1,221 @@
+// 订单管理: the T-order list answers ticks, clicks and its row menu, and its editor enters,
+// saves and reopens an order, each step posting to the stand-in what was shown and typed.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// Opens the T-order list from its tile and waits for the sample orders.
+HWND OpenTOrders(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("订单管理");
+    HWND grid = w.Grid("TO2612100101");
+    EXPECT_NE(grid, nullptr);
+    w.ExpectRows(grid, 14);
+    return grid;
+}
+
+// Types into the box (an edit or a combo's edit) right of the caption on its line.
+void TOrderTypeBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best) {
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.TypeIntoBox(best, text);
+}
+
+// Clicks the goods grid's cell under the column's heading in the data row, and types into it.
+void TOrderTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, size_t row, const std::string& text)
+{
+    const Spot head = w.Expect(heading, grid);
+    const POINT cell{(head.box.left + head.box.right) / 2,
+                     head.box.bottom + 6 + static_cast<int>(row) * 30 + 15};
+    w.ClickAt(cell);
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+// Waits until a text shown contains the words (a message drawn over several lines, say).
+Spot TOrderExpectSaying(Walkthrough& w, const std::string& words)
+{
+    for (int tries = 0; tries < 200; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.text.find(words) != std::string::npos)
+                return spot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "nothing says " << platform::GbkToUtf8String(words);
+    return Spot{};
+}
+
+size_t TOrderRowOf(Walkthrough& w, HWND grid, const std::string& number)
+{
+    std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Has(number))
+            return i;
+    }
+    ADD_FAILURE() << "no row shows " << number;
+    return 0;
+}
+
+TEST(TOrdersWalk, TicksRowsAndRunsTheRowMenuOnThemOrOnTheSelectedOrder)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        w.SavePng(w.Root(grid), "torders-list");
+        // Rows come unticked, whatever position number the service gives them.
+        const size_t first = TOrderRowOf(w, grid, "TO2612100101");
+        const size_t second = TOrderRowOf(w, grid, "TO2612100102");
+        EXPECT_FALSE(w.RowTicked(grid, first));
+        EXPECT_FALSE(w.RowTicked(grid, second));
+        // Nothing ticked: the row menu acts on the selected order alone.
+        const size_t selected = TOrderRowOf(w, grid, "TO2612100104");
+        w.ClickAt(w.Rows(grid)[selected].cells.front().Centre());
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[selected].cells.front().Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("审核");
+        const FakeCall one = w.ExpectCall("/api/verifyRZTOrder");
+        EXPECT_NE(one.json.find(R"("id":"88104")"), std::string::npos) << one.json;
+        EXPECT_EQ(one.json.find(R"("id":"88101")"), std::string::npos) << one.json;
+        // Two waiting orders ticked: the row menu's 审核 posts both, and only them.
+        w.ExpectInRow(grid, selected, "TO2612100104");
+        w.ClickAt(w.Rows(grid)[second].cells.front().Centre());
+        w.TickRow(grid, first);
+        w.TickRow(grid, second);
+        w.ExpectTicked(grid, first);
+        w.ExpectTicked(grid, second);
+        EXPECT_FALSE(w.RowTicked(grid, TOrderRowOf(w, grid, "TO2612100103")));
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[second].cells.front().Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("审核");
+        const FakeCall verify = w.ExpectCall("/api/verifyRZTOrder");
+        EXPECT_NE(verify.json.find(R"("id":"88101")"), std::string::npos) << verify.json;
+        EXPECT_NE(verify.json.find(R"("id":"88102")"), std::string::npos) << verify.json;
+        EXPECT_EQ(verify.json.find(R"("id":"88104")"), std::string::npos) << verify.json;
+        w.SavePng(w.Root(grid), "torders-verified");
+    });
+}
+
+TEST(TOrdersWalk, EnterOpensAStoredOrderWithItsGoodsLinesInLayoutT3)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        const size_t row = TOrderRowOf(w, grid, "TO2612100101");
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        HWND dialog = w.ExpectWindow("订单信息【TO2612100101】");
+        const FakeCall query = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(query.json.find(R"("id":"88101")"), std::string::npos) << query.json;
+        EXPECT_NE(query.json.find(R"("rz_query_type":"fee|track|cargo")"), std::string::npos) << query.json;
+        // The order's fields and both of its goods lines, with their totals.
+        HWND goods = w.Grid("货物名称");
+        w.Expect("上海联华超市配送中心", dialog);
+        w.ExpectInRow(goods, 0, "布匹");
+        w.ExpectInRow(goods, 1, "布匹样品");
+        w.ExpectInRow(goods, 2, "13");
+        w.SavePng(dialog, "torder-t3-goods");
+        // The picture: the goods grid's lines are drawn (texts and rules), and the fee block
+        // under it is not covered.
+        const platform::test::Snapshot shot = w.Render(goods);
+        ASSERT_GT(shot.height, 120);
+        EXPECT_GT(shot.CountDifferent(RECT{0, 30, shot.width, 90}, RGB(255, 255, 255)), 400);
+        const std::vector<GridRow> rows = w.Rows(goods);
+        const Spot fees = w.Expect("费用信息", dialog);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_GT(fees.box.top, rows[1].cells.front().box.bottom);
+        // A stored order is shown, not edited: 保存 waits for 修改.
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", dialog)));
+        EXPECT_TRUE(w.Enabled(w.Expect("修改", dialog)));
+    });
+}
+
+TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        w.Click("新建");
+        HWND dialog = w.ExpectWindow("订单录入");
+        TOrderTypeBeside(w, dialog, "发站:", "杭州");
+        TOrderTypeBeside(w, dialog, "客户名称:", "宁波海润电器有限公司");
+        w.TypeInto("客户单号:", "KH-2612-01");
+        TOrderTypeBeside(w, dialog, "收货单位:", "宁波海润电器仓");
+        TOrderTypeBeside(w, dialog, "收货人电话:", "13957400001");
+        // Without the destination the order's own check stops the save, in its words.
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const Spot warning = TOrderExpectSaying(w, "【到站】不能为空，请输入到站后再保存!");
+        w.Click("确定", w.Root(warning.window));
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
+        TOrderTypeBeside(w, dialog, "到站:", "宁波");
+        HWND goods = w.Grid("货物名称");
+        TOrderTypeIntoCell(w, goods, "货物名称", 0, "空调外机");
+        TOrderTypeIntoCell(w, goods, "件数", 0, "12");
+        TOrderTypeIntoCell(w, goods, "重量", 0, "540");
+        w.Click("保存", dialog);
+        const FakeCall save = w.ExpectCall("/api/insertRZTOrder");
+        // What was typed is what the stand-in received, goods line and all.
+        for (const char* field :
+             {R"("origin_station":"杭州")", R"("dest_station":"宁波")", R"("customer_name":"宁波海润电器有限公司")",
+              R"("customer_number":"KH-2612-01")", R"("consignee_name":"宁波海润电器仓")",
+              R"("consignee_phone":"13957400001")", R"("tos":"w")", R"("order_type":"transport")",
+              R"("RZ_T_ORDER_CARGO_LIST":[{"goods_code":"","goods_name":"空调外机","package_name":"","piece":12,"weight":540)"})
+            EXPECT_NE(save.json.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n" << save.json;
+        EXPECT_NE(save.json.find(R"("id":"")"), std::string::npos) << save.json;
+        // The order takes the number and id the service gave it and is shown, not edited.
+        w.Expect("订单信息【TO261288301】");
+        w.Expect("TO261288301", dialog);
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", dialog)));
+        w.SavePng(dialog, "torder-saved");
+        w.Click("退出", dialog);
+        w.ExpectGone("订单信息【TO261288301】");
+        w.SavePng(w.Root(grid), "torders-after-save");
+        // The list hears of the new order and shows it; Enter opens it as it was saved.
+        w.Expect("TO261288301");
+        const size_t row = TOrderRowOf(w, grid, "TO261288301");
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        HWND reopened = w.ExpectWindow("订单信息【TO261288301】");
+        const FakeCall reread = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(reread.json.find(R"("id":"88301")"), std::string::npos) << reread.json;
+        w.Expect("KH-2612-01", reopened);
+        w.Expect("宁波海润电器仓", reopened);
+        w.ExpectInRow(w.Grid("货物名称"), 0, "空调外机");
+        // 修改, a remark, 保存: the second save updates the order it reopened, by its id.
+        w.Click("修改", reopened);
+        w.TypeInto("备注:", "周五前送达");
+        w.MarkCalls();
+        w.Click("保存", reopened);
+        const FakeCall update = w.ExpectCall("/api/updateRZTOrder");
+        EXPECT_NE(update.json.find(R"("id":"88301")"), std::string::npos) << update.json;
+        EXPECT_NE(update.json.find(platform::GbkToUtf8String(R"("remark":"周五前送达")")), std::string::npos)
+            << update.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").size() == 1);
+    });
+}
+
+} // namespace
