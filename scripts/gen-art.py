@@ -617,6 +617,53 @@ def row_button(kind, state):
     return image.resize((50, 24), Image.LANCZOS)
 
 
+def caption_button(kind, face, ink):
+    """Bitmaps 251..266 and 280..287: the caption buttons of caption styles 1 to 4, 24 x 24: a
+    close cross, a maximise square, a restore pair of squares or a minimise bar on the caption
+    colour, drawn lighter for hover."""
+    scale = 4
+    size = 24 * scale
+    image = Image.new("RGB", (size, size), face)
+    draw = ImageDraw.Draw(image)
+    c = size / 2
+    arm = 5 * scale
+    width = int(1.6 * scale)
+    if kind == "close":
+        draw.line((c - arm, c - arm, c + arm, c + arm), fill=ink, width=width)
+        draw.line((c - arm, c + arm, c + arm, c - arm), fill=ink, width=width)
+    elif kind == "maximize":
+        draw.rectangle((c - arm, c - arm, c + arm, c + arm), outline=ink, width=width)
+    elif kind == "restore":
+        small = 4 * scale
+        draw.rectangle((c - small + 2 * scale, c - small - 2 * scale, c + small + 2 * scale, c + small - 2 * scale),
+                       outline=ink, width=width)
+        draw.rectangle((c - small - 2 * scale, c - small + 2 * scale, c + small - 2 * scale, c + small + 2 * scale),
+                       fill=face, outline=ink, width=width)
+    else:
+        draw.line((c - arm, c + 2 * scale, c + arm, c + 2 * scale), fill=ink, width=width)
+    return image.resize((24, 24), Image.LANCZOS)
+
+
+def caption_buttons():
+    """The caption-button images of each caption style: (normal, hover) per button."""
+    def lighter(colour):
+        return tuple(part + (255 - part) // 4 for part in colour)
+    styles = [
+        ((138, 87, 37), {"close": (260, 261), "maximize": (262, 263), "restore": (266, 259),
+                         "minimize": (264, 265)}),
+        ((59, 106, 153), {"close": (253, 254), "maximize": (251, 252), "restore": (258, 257),
+                          "minimize": (255, 256)}),
+        ((27, 49, 94), {"close": (281, 282), "maximize": (283, 284), "restore": (287, 280),
+                        "minimize": (285, 286)}),
+    ]
+    pictures = {}
+    for face, buttons in styles:
+        for kind, (normal, hover) in buttons.items():
+            pictures[normal] = caption_button(kind, face, WHITE)
+            pictures[hover] = caption_button(kind, lighter(face), WHITE)
+    return pictures
+
+
 def main():
     bitmaps = {
         455: login_background(),
@@ -655,6 +702,7 @@ def main():
     for direction, twice, ids in moves.values():
         for state, resource_id in zip(("normal", "hover", "disabled"), ids):
             bitmaps[resource_id] = move_button(direction, twice, state)
+    bitmaps.update(caption_buttons())
     rows = {"remove": (359, 354, 358), "select": (356, 357, 355)}
     for kind, ids in rows.items():
         for state, resource_id in zip(("normal", "hover", "disabled"), ids):

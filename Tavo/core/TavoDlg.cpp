@@ -184,6 +184,7 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
     InitDialogFonts();
     m_captionHeight = kMainCaptionBand;
     m_captionButtonFlags = 0x7;
+    m_captionStyle = 3;
     m_profileSection = "Tavo";
     m_minWindowWidth = kMainMinWidth;
     m_minWindowHeight = kMainMinHeight;

@@ -74,12 +74,23 @@ CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
     m_apiPaths[34] = "/api/v1/history/delete";
     if (DialogEnvironment().HasSession())
         m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
-    m_focusBrush.CreateSolidBrush(RGB(0, 51, 153));
-    m_radioBrush.CreateSolidBrush(RGB(211, 211, 211));
-    m_radioFocusBrush.CreateSolidBrush(RGB(135, 206, 250));
+    RecreateBrushes();
     InitDialogFonts();
     EnsureStampImageLists();
     ProcessRandom();
+}
+
+void CMyDialog::RecreateBrushes()
+{
+    const struct {
+        CBrush* brush;
+        COLORREF color;
+    } brushes[] = {{&m_focusBrush, m_hoverFaceColor}, {&m_radioBrush, m_disabledFaceColor},
+                   {&m_radioFocusBrush, m_selectColor}};
+    for (const auto& entry : brushes) {
+        entry.brush->DeleteObject();
+        entry.brush->CreateSolidBrush(entry.color);
+    }
 }
 
 CMyDialog::~CMyDialog()

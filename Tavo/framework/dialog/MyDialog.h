@@ -394,7 +394,10 @@ class CMyDialog : public CDialog, public CItemOwner
                      int y, int h, bool displayOnly);
     // The framework's tidying of a popup menu after commands were removed from it.
     static void CollapseMenuSeparators(CMenu* menu);
+    // Sets the caption style's colours, then makes the caption buttons the flags name.
     void CreateCaptionButtons();
+    // The focus, radio and radio-focus brushes made again from their colours.
+    void RecreateBrushes();
     void RedrawCaption();
     void SetCaptionText(const char* text);
     [[nodiscard]] CString GetCaptionText() const { return m_captionText; }
@@ -428,6 +431,8 @@ class CMyDialog : public CDialog, public CItemOwner
     int m_ignoreClosed = 0;
     // Which caption buttons CreateCaptionButtons makes: 0x1 close, 0x2 minimise, 0x4 maximise.
     UINT m_captionButtonFlags = 0;
+    // The colour set and button pictures of the caption, 1 to 4; any other makes no buttons.
+    int m_captionStyle = 0;
     std::unique_ptr<CMyButton> m_closeButton;
     std::unique_ptr<CMyButton> m_maximizeButton;
     std::unique_ptr<CMyButton> m_minimizeButton;

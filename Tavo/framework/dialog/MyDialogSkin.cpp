@@ -23,13 +23,41 @@ constexpr COLORREF kStaticBackground = RGB(250, 250, 250);
 constexpr UINT kCloseFlag = 0x1;
 constexpr UINT kMinimizeFlag = 0x2;
 constexpr UINT kMaximizeFlag = 0x4;
-constexpr DWORD kCaptionButtonStyle = 0x5001000B;
+constexpr DWORD kCaptionButtonStyle = 0x5000000B;
+constexpr COLORREF kUnchanged = 0xFFFFFFFF;
 
-// Lighter by a quarter towards white: the caption buttons' hover face.
-COLORREF Lighter(COLORREF color)
+// One caption style: its colours and the pictures (normal, hover, pressed, disabled) of each
+// caption button.
+struct CaptionStyle {
+    int style;
+    COLORREF caption;
+    COLORREF text;       // kUnchanged: the dialog's own
+    COLORREF background; // kUnchanged: the dialog's own
+    COLORREF frame;
+    COLORREF itemFrame;
+    UINT close[4];
+    UINT maximize[4];
+    UINT restore[4];
+    UINT minimize[4];
+};
+
+constexpr CaptionStyle kCaptionStyles[] = {
+    {1, RGB(138, 87, 37), RGB(255, 255, 255), kUnchanged, RGB(204, 204, 204), RGB(161, 163, 166),
+     {260, 261, 261, 260}, {262, 263, 263, 262}, {266, 259, 259, 266}, {264, 265, 265, 264}},
+    {2, RGB(59, 106, 153), RGB(250, 250, 250), RGB(211, 215, 212), RGB(0, 128, 255), RGB(161, 163, 166),
+     {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
+    {3, RGB(59, 106, 153), RGB(255, 255, 255), RGB(211, 215, 212), RGB(0, 128, 255), RGB(161, 163, 166),
+     {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
+    {4, RGB(27, 49, 94), kUnchanged, RGB(211, 215, 212), RGB(0, 104, 139), RGB(161, 163, 166),
+     {281, 282, 282, 281}, {283, 284, 284, 283}, {287, 280, 280, 287}, {285, 286, 286, 285}},
+};
+
+const CaptionStyle* FindCaptionStyle(int style)
 {
-    auto up = [](int part) { return part + (255 - part) / 4; };
-    return RGB(up(GetRValue(color)), up(GetGValue(color)), up(GetBValue(color)));
+    for (const CaptionStyle& entry : kCaptionStyles)
+        if (entry.style == style)
+            return &entry;
+    return nullptr;
 }
 
 int ReadProfileInt(const char* section, const char* key, const char* fallback)
@@ -63,18 +91,29 @@ CRect WorkOutMaximizedRect(const CRect& monitor, const CRect* taskbar, CPoint& p
 
 void CMyDialog::CreateCaptionButtons()
 {
+    const CaptionStyle* style = FindCaptionStyle(m_captionStyle);
+    if (style == nullptr)
+        return;
+    m_captionColor = style->caption;
+    if (style->text != kUnchanged)
+        m_captionTextColor = style->text;
+    if (style->background != kUnchanged)
+        m_backgroundColor = style->background;
+    m_frameColor = style->frame;
+    m_itemFrameColor = style->itemFrame;
     struct CaptionButton {
         UINT flag;
         std::unique_ptr<CMyButton>* button;
-        const char* glyph;
+        const UINT* images;
         UINT id;
         bool hidden;
     };
+    // Close, then maximise with restore (hidden), then minimise last.
     const CaptionButton buttons[] = {
-        {kCloseFlag, &m_closeButton, "×", 1904, false},
-        {kMaximizeFlag, &m_maximizeButton, "□", 1919, false},
-        {kMaximizeFlag, &m_restoreButton, "回", 1920, true},
-        {kMinimizeFlag, &m_minimizeButton, "－", 1918, false},
+        {kCloseFlag, &m_closeButton, style->close, 1904, false},
+        {kMaximizeFlag, &m_maximizeButton, style->maximize, 1919, false},
+        {kMaximizeFlag, &m_restoreButton, style->restore, 1920, true},
+        {kMinimizeFlag, &m_minimizeButton, style->minimize, 1918, false},
     };
     for (const CaptionButton& entry : buttons) {
         std::unique_ptr<CMyButton>& button = *entry.button;
@@ -84,19 +123,14 @@ void CMyDialog::CreateCaptionButtons()
         if ((m_captionButtonFlags & entry.flag) == 0 || !GetSafeHwnd())
             continue;
         button = std::make_unique<CMyButton>();
-        button->m_squareFace = TRUE;
-        button->m_fontSize = 12;
-        button->m_fontWeight = 700;
-        button->m_backColor = m_captionColor;
-        std::fill(std::begin(button->m_faceColors), std::end(button->m_faceColors), m_captionColor);
-        std::fill(std::begin(button->m_textColors), std::end(button->m_textColors), m_captionTextColor);
-        for (int state = 1; state <= 5; ++state)
-            button->m_faceColors[state] = Lighter(m_captionColor);
         const CRect rect(0, 0, m_captionButtonSize.cx, m_captionButtonSize.cy);
-        if (!button->Create(entry.glyph, kCaptionButtonStyle, rect, this, entry.id)) {
+        if (!button->Create("", kCaptionButtonStyle, rect, this, entry.id)) {
             button.reset();
             continue;
         }
+        // The pictures come normal, hover, pressed, disabled.
+        const UINT* images = entry.images;
+        (void)button->SetBitmaps(images[0], images[2], 0, images[3], 0, images[1]);
         if (entry.hidden)
             button->ShowWindow(SW_HIDE);
     }

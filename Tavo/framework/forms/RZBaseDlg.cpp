@@ -19,6 +19,7 @@ CRZBaseDlg::CRZBaseDlg(UINT nIDTemplate, CWnd* pParentWnd)
     RegisterFormTemplate(kEmptyTemplate);
     m_pagingMode = 0;
     m_captionHeight = 30;
+    m_captionStyle = 2;
     m_captionButtonFlags = 0x1;
     m_hasFrame = 1;
     m_buttonMargin[0] = 10;
@@ -29,6 +30,8 @@ CRZBaseDlg::CRZBaseDlg(UINT nIDTemplate, CWnd* pParentWnd)
     m_itemFrameColor = RGB(213, 216, 220);
     m_disabledFaceColor = RGB(211, 211, 211);
     m_textColor = RGB(0, 0, 200);
+    // The brushes the base made follow the colours set here.
+    RecreateBrushes();
 }
 
 CRZBaseDlg::~CRZBaseDlg()

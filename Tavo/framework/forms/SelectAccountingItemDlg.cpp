@@ -23,6 +23,7 @@ constexpr const char* kAccountingPickerList = "ui_table_select_accounting_item_l
 CSelectAccountingItemDlg::CSelectAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "会计科目选择";
+    m_captionStyle = 1;
     m_buttonMargin[3] = 50;
     m_tableName = "RZ_ACCOUNTING_ITEM";
     m_mainListName = kAccountingPickerList;

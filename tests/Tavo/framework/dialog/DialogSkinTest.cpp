@@ -85,6 +85,7 @@ TEST_F(DialogSkinTest, CaptionButtonsSitRightToLeftAndSwapOnMaximise)
     CSkinDlg dialog;
     dialog.m_captionHeight = 32;
     dialog.m_captionButtonFlags = 0x1 | 0x2 | 0x4;
+    dialog.m_captionStyle = 2; // a style makes caption buttons; none makes none
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     ASSERT_TRUE(dialog.m_closeButton && dialog.m_maximizeButton && dialog.m_restoreButton &&
                 dialog.m_minimizeButton);

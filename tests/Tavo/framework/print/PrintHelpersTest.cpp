@@ -59,6 +59,7 @@ TEST_F(PrintHelpersTest, CaptionButtonsAreHidden)
 {
     CMyDialog dialog(kTestTemplate, nullptr);
     dialog.m_captionButtonFlags = 0xFFFF;
+    dialog.m_captionStyle = 2;
     ASSERT_TRUE(dialog.Create(kTestTemplate));
     dialog.ShowWindow(SW_SHOW);
     int shown = 0;
