@@ -31,8 +31,9 @@ constexpr COLORREF kUnchanged = 0xFFFFFFFF;
 struct CaptionStyle {
     int style;
     COLORREF caption;
-    COLORREF text;       // kUnchanged: the dialog's own
-    COLORREF background; // kUnchanged: the dialog's own
+    // kUnchanged: the dialog's own. The styles' grey fill is left out: the dialogs' own fills
+    // (the editors' light grey, the print view's blue-grey) are what their pages are drawn on.
+    COLORREF text;
     COLORREF frame;
     COLORREF itemFrame;
     UINT close[4];
@@ -42,13 +43,13 @@ struct CaptionStyle {
 };
 
 constexpr CaptionStyle kCaptionStyles[] = {
-    {1, RGB(138, 87, 37), RGB(255, 255, 255), kUnchanged, RGB(204, 204, 204), RGB(161, 163, 166),
+    {1, RGB(138, 87, 37), RGB(255, 255, 255), RGB(204, 204, 204), RGB(161, 163, 166),
      {260, 261, 261, 260}, {262, 263, 263, 262}, {266, 259, 259, 266}, {264, 265, 265, 264}},
-    {2, RGB(59, 106, 153), RGB(250, 250, 250), RGB(211, 215, 212), RGB(0, 128, 255), RGB(161, 163, 166),
+    {2, RGB(59, 106, 153), RGB(250, 250, 250), RGB(0, 128, 255), RGB(161, 163, 166),
      {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
-    {3, RGB(59, 106, 153), RGB(255, 255, 255), RGB(211, 215, 212), RGB(0, 128, 255), RGB(161, 163, 166),
+    {3, RGB(59, 106, 153), RGB(255, 255, 255), RGB(0, 128, 255), RGB(161, 163, 166),
      {253, 254, 254, 253}, {251, 252, 252, 251}, {258, 257, 257, 258}, {255, 256, 256, 255}},
-    {4, RGB(27, 49, 94), kUnchanged, RGB(211, 215, 212), RGB(0, 104, 139), RGB(161, 163, 166),
+    {4, RGB(27, 49, 94), kUnchanged, RGB(0, 104, 139), RGB(161, 163, 166),
      {281, 282, 282, 281}, {283, 284, 284, 283}, {287, 280, 280, 287}, {285, 286, 286, 285}},
 };
 
@@ -97,8 +98,6 @@ void CMyDialog::CreateCaptionButtons()
     m_captionColor = style->caption;
     if (style->text != kUnchanged)
         m_captionTextColor = style->text;
-    if (style->background != kUnchanged)
-        m_backgroundColor = style->background;
     m_frameColor = style->frame;
     m_itemFrameColor = style->itemFrame;
     struct CaptionButton {

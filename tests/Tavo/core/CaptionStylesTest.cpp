@@ -67,16 +67,16 @@ TEST_F(CaptionStyles, EachStyleSetsItsColoursAndPicturesOnlyStylesOneToFourMakeB
     constexpr COLORREF kKept = 0xFFFFFFFF;
     struct Case {
         int style;
-        COLORREF caption, text, background, frame;
+        COLORREF caption, text, frame;
         UINT closeNormal; // 0: no buttons at all
     };
     const Case cases[] = {
-        {1, RGB(138, 87, 37), RGB(255, 255, 255), kKept, RGB(204, 204, 204), 260},
-        {2, RGB(59, 106, 153), RGB(250, 250, 250), RGB(211, 215, 212), RGB(0, 128, 255), 253},
-        {3, RGB(59, 106, 153), RGB(255, 255, 255), RGB(211, 215, 212), RGB(0, 128, 255), 253},
-        {4, RGB(27, 49, 94), kKept, RGB(211, 215, 212), RGB(0, 104, 139), 281},
-        {0, kKept, kKept, kKept, kKept, 0},
-        {5, kKept, kKept, kKept, kKept, 0},
+        {1, RGB(138, 87, 37), RGB(255, 255, 255), RGB(204, 204, 204), 260},
+        {2, RGB(59, 106, 153), RGB(250, 250, 250), RGB(0, 128, 255), 253},
+        {3, RGB(59, 106, 153), RGB(255, 255, 255), RGB(0, 128, 255), 253},
+        {4, RGB(27, 49, 94), kKept, RGB(0, 104, 139), 281},
+        {0, kKept, kKept, kKept, 0},
+        {5, kKept, kKept, kKept, 0},
     };
     TempDir dir;
     const char* keep = std::getenv("TAVO_SHOT_DIR");
@@ -89,7 +89,7 @@ TEST_F(CaptionStyles, EachStyleSetsItsColoursAndPicturesOnlyStylesOneToFourMakeB
         dialog.ShowWindow(SW_SHOW);
         EXPECT_EQ(dialog.m_captionColor, c.caption == kKept ? captionBefore : c.caption);
         EXPECT_EQ(dialog.m_captionTextColor, c.text == kKept ? RGB(1, 2, 3) : c.text);
-        EXPECT_EQ(dialog.m_backgroundColor, c.background == kKept ? RGB(4, 5, 6) : c.background);
+        EXPECT_EQ(dialog.m_backgroundColor, RGB(4, 5, 6)); // the dialog's own fill stays
         EXPECT_EQ(dialog.m_frameColor, c.frame == kKept ? frameBefore : c.frame);
         for (UINT id : {1904u, 1919u, 1920u, 1918u}) {
             CMyButton* button = dialog.Button(id);
