@@ -143,8 +143,9 @@ const UIStep kWmsUnpackListSteps[] = {AllOf("WMS_UNPACK_LIST"), AllOf("WMS_GOODS
 const UIStep kWmsWaveGoodsLinesSteps[] = {AllOf("WMS_WAVE_GOODS")};
 const UIStep kWmsWaveGoodsSteps[] = {Own("wlc_number", "库位数", "int", 80), Own("quantity", "数量", "float", 80),
                                      AllOf("WMS_GOODS")};
-const UIStep kWmsWaveZoneSteps[] = {Own("wlc_number", "库位数", "int", 80), Own("sku_number", "SKU数", "int", 80),
-                                    Own("quantity", "数量", "float", 80)};
+// The zone's name leads its counts, so that the zone list says which zone a row counts.
+const UIStep kWmsWaveZoneSteps[] = {ColumnOf("WMS_WAVE_GOODS", "region"), Own("wlc_number", "库位数", "int", 80),
+                                    Own("sku_number", "SKU数", "int", 80), Own("quantity", "数量", "float", 80)};
 const UIStep kWmsWaveTaskSteps[] = {AllOf("WMS_WAVE_TASK")};
 
 const TableSpec kWmsOutOpListTable = {"wms_out_op_list", "o", "出库商品列表"};

@@ -612,7 +612,7 @@ const Listed kWmsOrderSchema[] = {
     {"WMS_WAVE_GOODS", 6},
     // The later of its two registrations: its own counts and the goods.
     {"ui_table_wms_wave_goods", 94},
-    {"ui_table_wms_wave_zone", 3},
+    {"ui_table_wms_wave_zone", 4},
     {"WMS_WAVE_TASK", 4},
     {"ui_table_wms_wave_task", 4},
     {"WAREHOUSE_STORAGE_FEE", 30},
