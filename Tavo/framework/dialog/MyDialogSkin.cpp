@@ -104,15 +104,16 @@ void CMyDialog::CreateCaptionButtons()
         UINT flag;
         std::unique_ptr<CMyButton>* button;
         const UINT* images;
+        const char* name; // what the picture shows, as the window's text for readers of it
         UINT id;
         bool hidden;
     };
     // Close, then maximise with restore (hidden), then minimise last.
     const CaptionButton buttons[] = {
-        {kCloseFlag, &m_closeButton, style->close, 1904, false},
-        {kMaximizeFlag, &m_maximizeButton, style->maximize, 1919, false},
-        {kMaximizeFlag, &m_restoreButton, style->restore, 1920, true},
-        {kMinimizeFlag, &m_minimizeButton, style->minimize, 1918, false},
+        {kCloseFlag, &m_closeButton, style->close, "×", 1904, false},
+        {kMaximizeFlag, &m_maximizeButton, style->maximize, "□", 1919, false},
+        {kMaximizeFlag, &m_restoreButton, style->restore, "回", 1920, true},
+        {kMinimizeFlag, &m_minimizeButton, style->minimize, "－", 1918, false},
     };
     for (const CaptionButton& entry : buttons) {
         std::unique_ptr<CMyButton>& button = *entry.button;
@@ -123,7 +124,7 @@ void CMyDialog::CreateCaptionButtons()
             continue;
         button = std::make_unique<CMyButton>();
         const CRect rect(0, 0, m_captionButtonSize.cx, m_captionButtonSize.cy);
-        if (!button->Create("", kCaptionButtonStyle, rect, this, entry.id)) {
+        if (!button->Create(entry.name, kCaptionButtonStyle, rect, this, entry.id)) {
             button.reset();
             continue;
         }
