@@ -1,6 +1,7 @@
 // The waybill management page's batch operations against the fake service: which ticked (or
 // current) waybills each command takes, the questions it asks and the trees it posts.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "platform/CodePage.h"
@@ -497,11 +498,22 @@ TEST_F(WaybillBatchTest, PrintingHandsTheTickedWaybillsWithModeAndTemplateToOneW
     EXPECT_EQ(batchPrint->jobs[1].mode, CBatchPrintJobTarget::kPdfFiles);
     EXPECT_EQ(batchPrint->jobs[1].documents[0].at("print_type"), "s_order_temp");
     EXPECT_EQ(made, 1);
-    // Without ticked rows the window only comes back.
+    // Without ticked rows nothing is queued, and the user is told to tick what should print;
+    // the current row alone prints nothing.
     Tick(*page, {});
     MakeCurrent(*page, "HZ2612170001");
+    batchPrint->ShowWindow(SW_HIDE);
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warning = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     page->OnCommandId(0, 33190);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warning, "请勾选需要打印的运单后再打印！");
     EXPECT_EQ(batchPrint->jobs.size(), 2u);
+    EXPECT_FALSE(batchPrint->IsWindowVisible());
 
     // With templates per department: two in use ask which one; one is taken at once.
     env.multiTemplate = true;
