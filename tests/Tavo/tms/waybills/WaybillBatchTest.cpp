@@ -198,7 +198,8 @@ TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
     ScriptPicker("CSelectConstantDlg", {{"code", "arrived"}}, true);
     EXPECT_TRUE(SendsNothing(*page, 1367, {}, "HZ2612170001", "/api/setRZSOrderState"));
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(pickerTitles.back(), "运单状态");
+    // The picker's title is "选择" and the label it is handed.
+    EXPECT_EQ(opened.back().args.GetField("label"), CString("运单状态"));
     EXPECT_EQ(opened.back().args.GetField("type"), CString("shipping_order_state"));
 
     ScriptPicker("CSelectConstantDlg", {{"code", "arrived"}}, true);
@@ -209,7 +210,7 @@ TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
     ScriptPicker("CSelectConstantDlg", {{"code", "dest"}}, true);
     EXPECT_EQ(Run(*page, 1369, {"HZ2612170008"}, nullptr, "/api/setRZSOrderWarehouse"),
               (SentItems{{"id=61008", "site_type=dest", "department_id=" + department}}));
-    EXPECT_EQ(pickerTitles.back(), "选择仓库类型");
+    EXPECT_EQ(opened.back().args.GetField("label"), CString("仓库类型"));
     page->DestroyWindow();
 }
 
