@@ -2,6 +2,7 @@
 // Steps the waybill walkthroughs share: opening the list on its sample waybills and finding
 // the row of a waybill number.
 
+#include "platform/Wnd.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
