@@ -343,6 +343,9 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
         ParseDepartmentPrivileges(reply);
         ReloadUnits();
         RequestParamsSetting();
+        // The window's title names the department, as after the login.
+        if (!m_session.departmentName.IsEmpty())
+            SetWindowText(FromUtf8(m_session.departmentName.str()));
         // Open pages show the old department's records until they hear of the switch; code 2 is
         // the one their event receiver reloads on.
         CAPPParamItem params;

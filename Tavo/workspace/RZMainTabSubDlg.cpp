@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -49,6 +50,25 @@ CString SessionUser()
 int DecimalOrZero(const CString& text)
 {
     return std::atoi(text.GetString());
+}
+
+// A command whose page this build does not have: no catalogue entry, an entry that opens no
+// page of its own, or a page class that was not built in. Pages the user may not open are not
+// missing: their tiles do not show.
+bool PageMissing(const PageEntry* entry)
+{
+    if (entry == nullptr)
+        return true;
+    switch (entry->action) {
+    case PageAction::Open:
+        return PageAllowed(*entry) && !HasDialogCreator(entry->className);
+    case PageAction::RightOnly:
+    case PageAction::SelectOnly:
+        return PageAllowed(*entry);
+    case PageAction::BillDesign:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -210,7 +230,20 @@ CMyDialog* CRZMainTabSubDlg::OpenBillDesign(int id)
 
 int CRZMainTabSubDlg::OnCommandId(int code, int id)
 {
-    if (const PageEntry* entry = FindPageEntry(id); entry != nullptr && FindTabByPageId(static_cast<UINT>(id)) == nullptr) {
+    const PageEntry* entry = FindPageEntry(id);
+    const bool open = FindTabByPageId(static_cast<UINT>(id)) != nullptr;
+    // A tile that would open nothing says so, instead of leaving the click unanswered; a
+    // remembered tab that cannot come back is passed over quietly.
+    if (!open && !m_restoring) {
+        if (const MenuTile* tile = FindMenuTile(id); tile != nullptr && PageMissing(entry)) {
+            std::string text = "【";
+            text += MenuTileCaption(*tile).str();
+            text += "】页面在本版本中暂不可用！";
+            (void)ShowWarning(text.c_str());
+            return CRZTab::OnCommandId(code, id);
+        }
+    }
+    if (entry != nullptr && !open) {
         if (id == kMenuTabId) {
             (void)OpenMenuPage();
         } else if (id == kHomeTabId) {
@@ -250,12 +283,14 @@ void CRZMainTabSubDlg::InitTabs()
     (void)OpenMenuPage();
     if (theSession == nullptr || theSession->accountType != "custom")
         (void)OpenHomePage();
+    m_restoring = true;
     for (const auto& row : saved.children) {
         const int id = std::atoi(row->value.c_str());
         if (id == 0 || (id >= kFirstBillDesignId && id <= kLastBillDesignId))
             continue;
         SendMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, id);
     }
+    m_restoring = false;
     const int current = DecimalOrZero(theLogisticsDB.GetUserConfig(SessionUser(), "cur_tab"));
     int choice = kMenuTabId;
     if (current != 0 && FindTabByPageId(static_cast<UINT>(current)) != nullptr)

@@ -48,4 +48,7 @@ class CRZMainTabSubDlg : public CRZTab
     void InitOfflineTabs();
     // Writes the remembered tabs and the selected one for the user, all or nothing.
     void SaveRememberedTabs();
+
+    // While the remembered tabs are reopened: a page that cannot come back is not announced.
+    bool m_restoring = false;
 };

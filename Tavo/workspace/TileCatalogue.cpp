@@ -365,3 +365,14 @@ CString MenuTileCaption(const MenuTile& tile)
 {
     return tile.caption != nullptr ? CString(tile.caption) : SessionDrayageTitle(tile.id);
 }
+
+const MenuTile* FindMenuTile(int id)
+{
+    for (const MenuGroup& group : kGroups) {
+        for (const MenuTile& tile : group.tiles) {
+            if (tile.id == id)
+                return &tile;
+        }
+    }
+    return nullptr;
+}

@@ -48,3 +48,5 @@ struct MenuGroup {
 [[nodiscard]] bool MenuTileShown(const MenuTile& tile);
 // The tile's caption, the drayage ones by the session's "drayage_type".
 [[nodiscard]] CString MenuTileCaption(const MenuTile& tile);
+// The first tile of a command id in placement order; null when no tile sends it.
+[[nodiscard]] const MenuTile* FindMenuTile(int id);

@@ -1,5 +1,6 @@
 // The service's answers to the waybill editor: a saved waybill comes back whole with the id and
-// number the service gave it, and a waybill asked for by id with its fees, tracking and goods.
+// number the service gave it, and a waybill asked for by id with its fees, tracking and goods
+// (a waybill of the branch's list as the list has it).
 
 #include "tests/support/FakeService.h"
 
@@ -60,12 +61,16 @@ std::string FakeService::WaybillEditorAnswer(const std::string& path, const CAPP
     // The editor's record query: the whole waybill of that id, when the sample has it.
     if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&
         params.GetChildValue("rz_query_type") == "fee|track|goods" && !params.GetChildValue("id").empty()) {
-        const std::string answer =
-            PagedFixture("waybill_editor_records.json", 0, 1, {{"id", params.GetChildValue("id")}});
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
-        const CAPPParamItem* items = parsed.FindChild("items");
-        return items != nullptr && !items->children.empty() ? answer : std::string();
+        // The waybills of the branch's list open as the list shows them.
+        for (const char* fixture : {"waybill_editor_records.json", "api_queryRZSOrder_origin.json"}) {
+            const std::string answer = PagedFixture(fixture, 0, 1, {{"id", params.GetChildValue("id")}});
+            CAPPParamItem parsed;
+            (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
+            const CAPPParamItem* items = parsed.FindChild("items");
+            if (items != nullptr && !items->children.empty())
+                return answer;
+        }
+        return {};
     }
     return {};
 }

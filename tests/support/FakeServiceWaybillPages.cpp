@@ -1,10 +1,11 @@
 // The service's answers to the waybill management page: the branch's sample waybills for its
 // list query (and for the re-reads by waybill or by transport, transfer and drayage document),
 // the branch's fleets, and the batch operations, each posted waybill coming back by its id with
-// what the operation set.
+// what the operation set (an assigned fleet with its name).
 
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <cstdlib>
@@ -39,6 +40,17 @@ const WaybillAction kWaybillActions[] = {
     {"/api/deleteFleet", {{"is_deleted", "1"}}, false},
     {"/api/updateFleet", {}, true},
 };
+
+// The name of a sample fleet, as the service fills it in beside an assigned fleet's id.
+std::string SampleFleetName(const std::string& id)
+{
+    const std::string answer = FakeService::PagedFixture("api_queryFleet.json", 0, 1, {{"id", id}});
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
+    const CAPPParamItem* items = parsed.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("fleet_name")
+                                                        : std::string();
+}
 
 // The document keys of the event re-reads.
 constexpr const char* kDocumentKeys[] = {"id", "transport_order_id", "transfer_order_id", "drayage_order_id"};
@@ -93,6 +105,8 @@ std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPPa
             }
             for (const auto& [field, value] : action.fields)
                 row->AddChild(field, value);
+            if (path == "/api/assignRZSOrder")
+                row->AddChild("fleet_name", SampleFleetName(item->GetChildValue("fleet_id")));
         }
         return reply.ToJson();
     }

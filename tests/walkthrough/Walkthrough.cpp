@@ -164,8 +164,23 @@ bool GridRow::Has(const std::string& text) const
     return std::any_of(cells.begin(), cells.end(), [&](const Spot& s) { return s.text == text; });
 }
 
-Walkthrough::Walkthrough()
+Walkthrough::Walkthrough() : Walkthrough(0, 0) {}
+
+Walkthrough::Walkthrough(int screenWidth, int screenHeight)
 {
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (screenWidth > 0 && screenHeight > 0 && qpa != nullptr && std::string(qpa) == "offscreen") {
+        // The offscreen platform reads its screens from a file named in the platform's options;
+        // each walkthrough runs in a process of its own, before the application object exists.
+        const std::string config = m_folder.File("screen.json");
+        if (FILE* file = std::fopen(config.c_str(), "w")) {
+            std::fprintf(file, R"({"screens":[{"name":"walk","x":0,"y":0,"width":%d,"height":%d,)"
+                               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+                         screenWidth, screenHeight);
+            std::fclose(file);
+            setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+        }
+    }
     platform::test::EnsureApplication();
     m_service.ServeFixtures();
     platform::SetConfigFolder(m_folder.File("config/"));
@@ -437,7 +452,10 @@ Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
     // Down first, then back up: the text may lie above what shows.
     for (int delta : {-120, 120}) {
         for (int turn = 0; turn <= notches && !g_programEnded; ++turn) {
-            if (Spot spot = Find(text))
+            // A text counts once its centre is on the screen, where a click can reach it.
+            Spot spot = Find(text);
+            const POINT centre = spot.Centre();
+            if (spot && OnUi([centre] { return platform::test::TopLevelAt(centre) != nullptr; }))
                 return spot;
             Wheel(over, delta);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -539,6 +557,18 @@ void Walkthrough::ChooseMenuItem(const std::string& text)
         return;
     }
     ClickAt(POINT{(item->box.left + item->box.right) / 2, (item->box.top + item->box.bottom) / 2});
+}
+
+std::vector<platform::test::MenuItemSpot> Walkthrough::MenuItems()
+{
+    std::vector<platform::test::MenuItemSpot> items;
+    WaitUntil([&] {
+        items = platform::test::OpenMenuItems();
+        return !items.empty();
+    });
+    if (items.empty())
+        Fail("no menu is open");
+    return items;
 }
 
 std::vector<Spot> Walkthrough::EditBoxes(HWND top) const

@@ -57,6 +57,9 @@ class Walkthrough
 {
   public:
     Walkthrough();
+    // Offscreen, the screen takes this size (the sizes people run the program at) instead of
+    // the offscreen default; under a display the display's own size stands.
+    Walkthrough(int screenWidth, int screenHeight);
     ~Walkthrough();
     Walkthrough(const Walkthrough&) = delete;
     Walkthrough& operator=(const Walkthrough&) = delete;
@@ -112,6 +115,9 @@ class Walkthrough
     std::vector<Spot> EditBoxes(HWND top) const;
     // The item of the open pop-up menu with this text.
     void ChooseMenuItem(const std::string& text);
+    // The items of the open pop-up menu, with their enabled and check states; waits until a
+    // menu is open (empty when none opens).
+    std::vector<platform::test::MenuItemSpot> MenuItems();
 
     // ---- grids ----
     // The grid (the largest visible grid of the topmost window, or the one holding `near`).

@@ -1,34 +1,12 @@
 // 运单管理: the waybill list answers clicks and keys, and its commands post to the stand-in
 // and update the rows.
 
-#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-// Opens the waybill list and waits for the sample waybills.
-HWND OpenWaybills(Walkthrough& w)
-{
-    w.LogIn();
-    w.OpenTile("运单管理");
-    HWND grid = w.Grid("托运单号");
-    EXPECT_NE(grid, nullptr);
-    w.ExpectRows(grid, 12);
-    return grid;
-}
-
-size_t RowOf(Walkthrough& w, HWND grid, const std::string& number)
-{
-    std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].Has(number))
-            return i;
-    }
-    ADD_FAILURE() << "no row shows " << number;
-    return 0;
-}
 
 TEST(WaybillListWalk, TickBoxesAndTheHeaderTickAnswerClicks)
 {

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "src/StrUtil.h"
 
 #include <cstdlib>
@@ -73,8 +74,15 @@ void CMyDialog::PublishTableEvent(const char* table, int code, const CAPPParamIt
 void CMyDialog::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
 {
     if (eventName == "event_department_changed") {
-        if (code == 2)
+        if (code == 2) {
+            // The query bar's department follows the switch: a reload with the old one kept
+            // would go on listing the department the user just left.
+            CControlItem* department =
+                m_queryContainerName.IsEmpty() ? nullptr : FindItemIn(m_queryContainerName, "department_id");
+            if (department != nullptr && department->window != nullptr && department->window->GetSafeHwnd())
+                department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
             Reload();
+        }
         return;
     }
     if (eventName == "event_mday_changed") {

@@ -309,10 +309,11 @@ void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
     args.height = 320;
     args.newRecord = true;
     args.SetField("type", state ? "shipping_order_state" : "tms_warehouse");
+    // The picker's title is "选择" and its label: "选择运单状态", "选择仓库类型".
+    args.SetField("label", state ? "运单状态" : "仓库类型");
     std::unique_ptr<CMyDialog> picker = CreateDialogByName("CSelectConstantDlg", args);
     if (!picker)
         return;
-    picker->m_captionText = state ? "运单状态" : "选择仓库类型";
     const INT_PTR result = picker->DoModal();
     const CString code = picker->m_record.GetValue("code");
     if (picker->GetSafeHwnd())

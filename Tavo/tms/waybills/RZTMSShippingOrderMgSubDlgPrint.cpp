@@ -11,6 +11,8 @@
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -41,6 +43,30 @@ void CRZTMSShippingOrderMgSubDlg::PrintChecked(int command)
     }
     if (print == nullptr)
         return;
+    // Only ticked rows print: with none ticked an empty batch window would write nothing and
+    // say nothing, so the user is told what to do instead.
+    std::vector<std::unique_ptr<CRZTable>> documents;
+    const std::string name = platform::GbkToUtf8String(print->documentName);
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CRZTable* row = grid->GetItemData(rowId);
+            if (row == nullptr || grid->GetCheck(rowId, 0) == 0)
+                continue;
+            auto document = std::make_unique<CRZTable>();
+            document->SetValue("id", row->GetValue("id"));
+            document->SetValue("number", row->GetValue("number"));
+            document->SetValue("name", name.c_str());
+            document->SetValue("print_type", print->printType);
+            document->SetValue("order_type", row->GetValue("order_type"));
+            document->SetValue("bill_type", row->GetValue("bill_type"));
+            documents.push_back(std::move(document));
+        }
+    }
+    if (documents.empty()) {
+        (void)ShowWarning("请勾选需要打印的运单后再打印！");
+        return;
+    }
     if (!m_batchPrint) {
         DialogOpenArgs args;
         args.owner = this;
@@ -83,31 +109,12 @@ void CRZTMSShippingOrderMgSubDlg::PrintChecked(int command)
             templateId = templates.children.front()->GetChildValue("id").c_str();
     }
 
-    std::vector<std::unique_ptr<CRZTable>> documents;
-    const std::string name = platform::GbkToUtf8String(print->documentName);
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            const CRZTable* row = grid->GetItemData(rowId);
-            if (row == nullptr || grid->GetCheck(rowId, 0) == 0)
-                continue;
-            auto document = std::make_unique<CRZTable>();
-            document->SetValue("id", row->GetValue("id"));
-            document->SetValue("number", row->GetValue("number"));
-            document->SetValue("name", name.c_str());
-            document->SetValue("print_type", print->printType);
-            document->SetValue("temp_id", templateId);
-            document->SetValue("order_type", row->GetValue("order_type"));
-            document->SetValue("bill_type", row->GetValue("bill_type"));
-            documents.push_back(std::move(document));
-        }
-    }
+    for (const auto& document : documents)
+        document->SetValue("temp_id", templateId);
     // The window learns the output mode before it sees the documents, so that none of them goes
     // out in the mode of an earlier job.
-    if (!documents.empty()) {
-        if (auto* target = dynamic_cast<CBatchPrintJobTarget*>(m_batchPrint.get()))
-            target->TakePrintJob(print->outputMode, std::move(documents));
-    }
+    if (auto* target = dynamic_cast<CBatchPrintJobTarget*>(m_batchPrint.get()))
+        target->TakePrintJob(print->outputMode, std::move(documents));
     m_batchPrint->ShowWindow(SW_RESTORE);
     m_batchPrint->BringWindowToTop();
 }

@@ -14,6 +14,9 @@ CSelectConstantDlg::CSelectConstantDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
 
 BOOL CSelectConstantDlg::OnInitDialog()
 {
+    // The OK and Cancel row is laid out against the dialog's size: without it they land
+    // outside the window and the choice can never be confirmed.
+    UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 300 ? m_requestedWidth - 140 : 160;
     m_captionText = "选择" + label;
     const CString type = m_record.GetValue("type");

@@ -3,6 +3,7 @@
 // option, settings a page has before its window exists, ids that open nothing, the tool-bar
 // column; then the first tabs after login and the tabs remembered per user on a real tavo.db.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
@@ -323,8 +324,21 @@ TEST_F(TabAreaTest, IdsWithoutAPageOpenNothingAndNoClassIsLikeNoRight)
     const std::vector<int> before = Tabs();
     for (int id : {102, 103, 106, 107, 115, 131, 225, 229, 153, 223, 231, 273, 324, 113, 236, 99, 370, 215,
                    240}) { // 240: its class has not come yet
+        // A tile that opens nothing says so with its caption; other ids stay quiet.
+        std::string warning;
+        platform::test::PushModalAction([&](HWND box) {
+            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warning = shown->m_text.str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
         Command(id);
+        platform::test::ClearModalScript();
         EXPECT_EQ(Tabs(), before) << id;
+        const MenuTile* tile = FindMenuTile(id);
+        if (tile != nullptr)
+            EXPECT_EQ(warning, "【" + MenuTileCaption(*tile).str() + "】页面在本版本中暂不可用！") << id;
+        else
+            EXPECT_EQ(warning, "") << id;
     }
     EXPECT_TRUE(g_made.empty());
     EXPECT_EQ(Selected(), kMenuTabId);

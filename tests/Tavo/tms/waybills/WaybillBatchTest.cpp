@@ -1,6 +1,7 @@
 // The waybill management page's batch operations against the fake service: which ticked (or
 // current) waybills each command takes, the questions it asks and the trees it posts.
 
+#include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "platform/CodePage.h"
@@ -197,7 +198,8 @@ TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
     ScriptPicker("CSelectConstantDlg", {{"code", "arrived"}}, true);
     EXPECT_TRUE(SendsNothing(*page, 1367, {}, "HZ2612170001", "/api/setRZSOrderState"));
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(pickerTitles.back(), "运单状态");
+    // The picker's title is "选择" and the label it is handed.
+    EXPECT_EQ(opened.back().args.GetField("label"), CString("运单状态"));
     EXPECT_EQ(opened.back().args.GetField("type"), CString("shipping_order_state"));
 
     ScriptPicker("CSelectConstantDlg", {{"code", "arrived"}}, true);
@@ -208,7 +210,7 @@ TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
     ScriptPicker("CSelectConstantDlg", {{"code", "dest"}}, true);
     EXPECT_EQ(Run(*page, 1369, {"HZ2612170008"}, nullptr, "/api/setRZSOrderWarehouse"),
               (SentItems{{"id=61008", "site_type=dest", "department_id=" + department}}));
-    EXPECT_EQ(pickerTitles.back(), "选择仓库类型");
+    EXPECT_EQ(opened.back().args.GetField("label"), CString("仓库类型"));
     page->DestroyWindow();
 }
 
@@ -497,11 +499,22 @@ TEST_F(WaybillBatchTest, PrintingHandsTheTickedWaybillsWithModeAndTemplateToOneW
     EXPECT_EQ(batchPrint->jobs[1].mode, CBatchPrintJobTarget::kPdfFiles);
     EXPECT_EQ(batchPrint->jobs[1].documents[0].at("print_type"), "s_order_temp");
     EXPECT_EQ(made, 1);
-    // Without ticked rows the window only comes back.
+    // Without ticked rows nothing is queued, and the user is told to tick what should print;
+    // the current row alone prints nothing.
     Tick(*page, {});
     MakeCurrent(*page, "HZ2612170001");
+    batchPrint->ShowWindow(SW_HIDE);
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warning = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
     page->OnCommandId(0, 33190);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warning, "请勾选需要打印的运单后再打印！");
     EXPECT_EQ(batchPrint->jobs.size(), 2u);
+    EXPECT_FALSE(batchPrint->IsWindowVisible());
 
     // With templates per department: two in use ask which one; one is taken at once.
     env.multiTemplate = true;

@@ -1,0 +1,47 @@
+#pragma once
+// Steps the waybill walkthroughs share: opening the list on its sample waybills and finding
+// the row of a waybill number.
+
+#include "platform/Wnd.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The screen of the README's trial: the waybill list's whole tool bar is in reach.
+inline constexpr int kWaybillScreenWidth = 1600;
+inline constexpr int kWaybillScreenHeight = 900;
+
+// Logs in, opens 运单管理 and waits for the twelve sample waybills; returns the grid.
+inline HWND OpenWaybills(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("运单管理");
+    HWND grid = w.Grid("托运单号");
+    EXPECT_NE(grid, nullptr);
+    w.ExpectRows(grid, 12);
+    return grid;
+}
+
+// The data row that shows the waybill number.
+inline size_t RowOf(Walkthrough& w, HWND grid, const std::string& number)
+{
+    std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Has(number))
+            return i;
+    }
+    ADD_FAILURE() << "no row shows " << number;
+    return 0;
+}
+
+// Waits until the window takes input again: while a request is out, the busy pop-up holds the
+// main window disabled, and clicks on it go nowhere, as for a person.
+inline void ExpectIdle(Walkthrough& w, HWND any)
+{
+    HWND top = w.Root(any);
+    if (!w.WaitUntil([top] { return IsWindowEnabled(top) != FALSE; }))
+        ADD_FAILURE() << "the window stays disabled";
+}
