@@ -20,6 +20,8 @@ constexpr int kSideMargin = 16;
 std::unique_ptr<CAlertDlg> theBusyPopup;
 // The window of the popup while it shows: CloseBusyPopup reads it from other threads.
 std::atomic<HWND> theBusyPopupWindow{nullptr};
+// Whether the popup on screen is a notice rather than a wait for a reply.
+std::atomic<bool> theBusyPopupIsNotice{false};
 
 void RegisterAlertTemplate()
 {
@@ -101,6 +103,7 @@ void CAlertDlg::OnClose()
 void CAlertDlg::OnDestroy()
 {
     theBusyPopupWindow = nullptr;
+    theBusyPopupIsNotice = false;
     if (m_blockedOwner != nullptr) {
         ::EnableWindow(m_blockedOwner, TRUE);
         m_blockedOwner = nullptr;
@@ -126,6 +129,20 @@ int ShowBusyPopup(const char* text)
     }
     popup.ShowWindow(SW_SHOWNOACTIVATE);
     return 0;
+}
+
+int ShowNoticePopup(const char* text)
+{
+    const int shown = ShowBusyPopup(text);
+    if (shown == 0)
+        theBusyPopupIsNotice = true;
+    return shown;
+}
+
+void CloseWaitingPopup()
+{
+    if (!theBusyPopupIsNotice)
+        CloseBusyPopup();
 }
 
 void CloseBusyPopup()

@@ -37,13 +37,21 @@ class CAlertDlg : public CDialog
     HWND m_blockedOwner = nullptr;
 
     friend int ShowBusyPopup(const char* text);
+    friend int ShowNoticePopup(const char* text);
 };
 
 // Shows the busy popup with the text (empty for null) and returns 0 at once; returns -1 and
 // changes nothing when the popup is already on screen. The one instance is made on first use.
 int ShowBusyPopup(const char* text);
+// The lParam of a dialog's status notification when its text is a notice, not a wait for a reply.
+inline constexpr LPARAM kStatusIsNotice = 1;
+// The popup as a notice (a tip such as a save's success): a reply that arrives meanwhile does not
+// close it (CloseWaitingPopup), only its own timer or CloseBusyPopup does.
+int ShowNoticePopup(const char* text);
 // Asks the popup to close (posts WM_CLOSE); callable from any thread; nothing when not shown.
 void CloseBusyPopup();
+// Closes the popup while it shows a wait for a reply; a notice stays.
+void CloseWaitingPopup();
 // Destroys the popup's window if it has one and deletes the instance (at the main dialog's end).
 void DestroyBusyPopup();
 // The popup while it is on screen, else null (for tests and the dialogs that poll it).

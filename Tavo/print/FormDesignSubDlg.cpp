@@ -26,8 +26,11 @@ constexpr UINT kScreenFormFlag = 0x2000000;
 constexpr const char* kPixelLayoutKinds[] = {"s_order_ui", "transfer_order_ui", "t_order_ui",
                                              "pickup_ui",  "delivery_ui",       "dispatch_ui"};
 
-CString NodeText(const CControlItem* item)
+// A root without a caption reads as the kind being designed, not as the table behind it.
+CString NodeText(const CControlItem* item, const CString& kindName)
 {
+    if (item->displayname.IsEmpty() && item->parent == nullptr && !kindName.IsEmpty())
+        return kindName;
     return item->displayname.IsEmpty() ? item->name : item->displayname;
 }
 
@@ -246,7 +249,7 @@ HTREEITEM CFormDesignSubDlg::FindNode(const CControlItem* item) const
 void CFormDesignSubDlg::InsertItemNode(CControlItem* item, HTREEITEM parentNode)
 {
     HTREEITEM node =
-        m_tree.InsertItem(NodeText(item), 0, 0, parentNode != nullptr ? parentNode : TVI_ROOT, TVI_LAST);
+        m_tree.InsertItem(NodeText(item, m_billTypeName), 0, 0, parentNode != nullptr ? parentNode : TVI_ROOT, TVI_LAST);
     if (node == nullptr)
         return;
     m_tree.SetItemData(node, reinterpret_cast<DWORD_PTR>(item));
@@ -315,6 +318,12 @@ void CFormDesignSubDlg::AddItemNodes(CControlItem* parent, CControlItem* item)
     InsertItemNode(item, parentNode);
     m_tree.Expand(parentNode, TVE_EXPAND);
     m_tree.Invalidate();
+}
+
+void CFormDesignSubDlg::RenameItemNode(CControlItem* item)
+{
+    if (HTREEITEM node = item != nullptr ? FindNode(item) : nullptr)
+        m_tree.SetItemText(node, NodeText(item, m_billTypeName));
 }
 
 void CFormDesignSubDlg::DeleteItemNode(CControlItem* item)

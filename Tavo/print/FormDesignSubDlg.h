@@ -41,6 +41,8 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     void OnItemMoved(CControlItem* item);
     void AddItemNodes(CControlItem* parent, CControlItem* item);
     void DeleteItemNode(CControlItem* item);
+    // The item's node takes the item's caption (its name when it has none).
+    void RenameItemNode(CControlItem* item);
     void ClearItemNodes();
     void RebuildTree();
     void RefreshCanvasHost();

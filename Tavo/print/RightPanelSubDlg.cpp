@@ -440,20 +440,20 @@ void CRightPanelSubDlg::ChangeKind(const CString& kind)
     element->type = kind == "null" ? CString() : kind;
 }
 
-void CRightPanelSubDlg::Apply()
+bool CRightPanelSubDlg::Apply()
 {
     if (GetSafeHwnd() != nullptr && !UpdateData(TRUE))
-        return;
+        return false;
     CControlItem* element = m_element;
     if (element == nullptr) {
         UpdateControlStates();
-        return;
+        return true;
     }
     // The code is checked before anything changes: a refused apply must not have rebuilt the
     // element's children already.
     if (m_code.IsEmpty()) {
         ShowWarningDlg("代码不能为空!", this);
-        return;
+        return false;
     }
     if (element->parent != nullptr && element->name != "logo") {
         const CString kind = SelectedText(1075, m_kind);
@@ -534,21 +534,29 @@ void CRightPanelSubDlg::Apply()
         element->ShowValue(CString());
     if (m_canvas != nullptr)
         m_canvas->Redraw();
-    if (element->parent == nullptr && m_designer != nullptr)
-        m_designer->RefreshCanvasHost();
+    if (m_designer != nullptr) {
+        // The tree names the element by its caption too.
+        m_designer->RenameItemNode(element);
+        if (element->parent == nullptr)
+            m_designer->RefreshCanvasHost();
+    }
     UpdateControlStates();
+    return true;
 }
 
 void CRightPanelSubDlg::OnApply()
 {
-    Apply();
+    (void)Apply();
 }
 
 void CRightPanelSubDlg::OnSave()
 {
     if (m_designer == nullptr)
         return;
-    UpdateData(TRUE);
+    // What the fields show is what is saved, and the canvas shows it too: a caption typed and
+    // saved without 应用 would otherwise be lost, with the old one left on the canvas.
+    if (!Apply())
+        return;
     m_designer->SaveTemplate(CString());
 }
 

@@ -24,8 +24,9 @@ class CRightPanelSubDlg : public CDialog
     void SetTemplate(CControlItem* root);
     // Shows the element's properties; none only forgets it.
     void ShowElement(CControlItem* element);
-    // 应用: the fields written into the selected element.
-    void Apply();
+    // 应用: the fields written into the selected element; false when they were refused (and
+    // nothing changed).
+    bool Apply();
     void UpdateControlStates();
     [[nodiscard]] CControlItem* GetSelectedElement() const { return m_element; }
     [[nodiscard]] CControlItem* GetTemplateRoot() const { return m_root; }

@@ -139,8 +139,9 @@ class FakeService
     [[nodiscard]] std::string LoginAnswer(const std::string& user) const;
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
-    // serves a workbook of sample waybills under the request's "table_item" headings.
-    [[nodiscard]] std::string StartExportJob(const CAPPParamItem& params);
+    // serves a workbook, under the request's "table_item" headings, of the rows the same query
+    // lists (every page of them).
+    [[nodiscard]] std::string StartExportJob(const FakeCall& call, const CAPPParamItem& params);
     [[nodiscard]] std::string PollExportJob(const std::string& tag);
     [[nodiscard]] std::optional<HttpReply> ServeExportFile(const std::string& head);
     // ---- list pages (FakeServiceListPages.cpp) ----
@@ -231,6 +232,7 @@ class FakeService
 
     struct ExportJob {
         std::vector<std::pair<std::string, std::string>> columns; // name, heading (UTF-8)
+        std::vector<std::map<std::string, std::string>> rows;     // by field name (UTF-8)
         int percent = 0;
     };
 

@@ -1,45 +1,51 @@
 // The fake service's server exports: the long job a list query in export mode starts, its polls,
-// and the workbook it produces, served over HTTP like the service's file host.
+// and the workbook it produces, served over HTTP like the service's file host. The workbook holds
+// the rows the same query lists, so an export matches the list on screen.
 #include "tests/support/FakeService.h"
 
 #include "platform/BasicExcel.h"
 #include "platform/CodePage.h"
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
 #include <map>
 
-namespace
-{
 
-// The service's texts are UTF-8 whatever the code page of our narrow literals.
-std::string U(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
-
-// Sample waybills, UTF-8, by field name; a column the samples lack stays empty.
-const std::vector<std::map<std::string, std::string>>& SampleWaybills()
-{
-    static const std::vector<std::map<std::string, std::string>> rows = {
-        {{"number", "YD20261217001"}, {"consignee_name", U(u8"上海华东物流有限公司")}, {"goods_name", U(u8"电视机")},
-         {"piece", "12"}, {"weight", "350.5"}, {"freight", "1280.00"}, {"remark", U(u8"请送\"二号\"仓")}},
-        {{"number", "YD20261217002"}, {"consignee_name", U(u8"北京顺达商贸")}, {"goods_name", U(u8"冰箱")},
-         {"piece", "3"}, {"weight", "210"}, {"freight", "460.50"}, {"remark", ""}},
-        {{"number", "YD20261217003"}, {"consignee_name", U(u8"广州南方贸易")}, {"goods_name", U(u8"空调, 外机")},
-         {"piece", "8"}, {"weight", "96.25"}, {"freight", "88.00"}, {"remark", U(u8"易碎")}},
-    };
-    return rows;
-}
-
-} // namespace
-
-std::string FakeService::StartExportJob(const CAPPParamItem& params)
+std::string FakeService::StartExportJob(const FakeCall& call, const CAPPParamItem& params)
 {
     ExportJob job;
     if (const CAPPParamItem* columns = params.FindChild("table_item")) {
         for (const auto& column : columns->children)
             job.columns.emplace_back(column->GetChildValue("name"), column->GetChildValue("displayname"));
+    }
+    // The same query as a plain list, all of it on one page.
+    CAPPParamItem listParams;
+    (void)ParseJsonText(&listParams, call.json.c_str(), static_cast<int>(call.json.size()));
+    listParams.RemoveChildren("rz_op_type");
+    listParams.RemoveChildren("table_item");
+    listParams.SetChildValue("offset", "0");
+    listParams.SetChildValue("rows", "100000");
+    FakeCall listCall = call;
+    listCall.json = listParams.ToJson();
+    // A list's own export path ("/api/exportX") exports what its query ("/api/queryX") lists.
+    if (const std::string exportPrefix = "/api/export"; call.path.rfind(exportPrefix, 0) == 0)
+        listCall.path = "/api/query" + call.path.substr(exportPrefix.size());
+    const std::string listed = Answer(listCall);
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, listed.c_str(), static_cast<int>(listed.size()));
+    if (const CAPPParamItem* items = reply.FindChild("items")) {
+        for (const auto& item : items->children) {
+            std::map<std::string, std::string> row;
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+            job.rows.push_back(std::move(row));
+        }
+    }
+    // An export by template names no columns: the workbook holds every field of the rows.
+    if (job.columns.empty() && !job.rows.empty()) {
+        for (const auto& [name, value] : job.rows.front())
+            job.columns.emplace_back(name, name);
     }
     std::lock_guard<std::mutex> lock(m_stateMutex);
     const std::string tag = "export-20261217-" + std::to_string(m_exportJobs.size() + 1);
@@ -81,10 +87,10 @@ std::optional<HttpReply> FakeService::ServeExportFile(const std::string& head)
     for (size_t c = 0; c < job.columns.size(); ++c) {
         sheet->Cell(0, static_cast<int>(c))->SetWString(platform::Utf8ToUtf16String(job.columns[c].second));
         int row = 1;
-        for (const auto& waybill : SampleWaybills()) {
-            auto value = waybill.find(job.columns[c].first);
+        for (const auto& listed : job.rows) {
+            auto value = listed.find(job.columns[c].first);
             sheet->Cell(row++, static_cast<int>(c))
-                ->SetWString(platform::Utf8ToUtf16String(value == waybill.end() ? "" : value->second));
+                ->SetWString(platform::Utf8ToUtf16String(value == listed.end() ? "" : value->second));
         }
     }
     const std::vector<BYTE> bytes = book.Serialize();

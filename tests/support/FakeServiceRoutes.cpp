@@ -141,6 +141,9 @@ std::string FakeService::Answer(const FakeCall& call)
 
     CAPPParamItem params;
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+    // A list query in export mode starts the export job, whoever else answers its path.
+    if (params.GetChildValue("rz_op_type") == "to_excel")
+        return StartExportJob(call, params);
     std::function<std::string(const CAPPParamItem&)> served;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -205,8 +208,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return receiptAction;
     if (std::string waybillOps = WaybillOpsAnswer(call.path, params); !waybillOps.empty())
         return waybillOps;
-    if (params.GetChildValue("rz_op_type") == "to_excel")
-        return StartExportJob(params);
     if (call.path == "/api/queryLongTime") {
         const std::string polled = PollExportJob(params.GetChildValue("long_tag"));
         if (!polled.empty())

@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
 #include "src/Log.h"
 
@@ -818,6 +819,33 @@ void Walkthrough::ExpectInRow(HWND grid, size_t row, const std::string& text)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     Fail("row " + std::to_string(row) + " does not show \"" + text + "\"");
+}
+
+std::vector<std::string> Walkthrough::TreeTexts(HWND top) const
+{
+    return OnUi([top] {
+        std::vector<std::string> texts;
+        std::vector<HWND> stack{top};
+        while (!stack.empty()) {
+            HWND w = stack.back();
+            stack.pop_back();
+            if (!IsWindowVisible(w))
+                continue;
+            for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+            auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandlePermanent(w));
+            if (tree == nullptr)
+                continue;
+            std::function<void(HTREEITEM)> walk = [&](HTREEITEM node) {
+                for (; node != nullptr; node = tree->GetNextSiblingItem(node)) {
+                    texts.push_back(tree->GetItemText(node).GetString());
+                    walk(tree->GetChildItem(node));
+                }
+            };
+            walk(tree->GetRootItem());
+        }
+        return texts;
+    });
 }
 
 bool Walkthrough::Enabled(const Spot& spot) const

@@ -137,6 +137,9 @@ class Walkthrough
     // Waits until a data row shows the text; fails when it does not.
     void ExpectInRow(HWND grid, size_t row, const std::string& text);
 
+    // The node texts of the tree controls of a window, in tree order (parents before children).
+    std::vector<std::string> TreeTexts(HWND top) const;
+
     // ---- states and pictures ----
     bool Enabled(const Spot& spot) const;
     bool Checked(const Spot& spot) const;

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
@@ -201,7 +202,8 @@ void CDialogRequests::DrainReplies()
 
 int CDialogRequests::OnReply(CAPPParamItem* reply)
 {
-    HideBusyPopup();
+    // The wait is over; a notice (the tip of an earlier save) keeps its second on screen.
+    CloseWaitingPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kCmdQuery:
         m_dialog.OnQueryReply(reply);
@@ -245,7 +247,7 @@ bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
     if (code != "0") {
         m_dialog.m_statusText = CString("网络错误，错误号为") + CString(code) + CString("!");
         m_dialog.SetTimer(kBusyTimer, 1000);
-        m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+        m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
         return false;
     }
     CAPPParamItem* data = reply->FindChild("data");
@@ -256,7 +258,7 @@ bool CDialogRequests::CheckDataReply(CAPPParamItem* reply)
         return true;
     m_dialog.m_statusText = CString("查询信息失败，") + GetErrorText(std::atoi(dataCode.c_str()));
     m_dialog.SetTimer(kBusyTimer, 1000);
-    m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+    m_dialog.PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, kStatusIsNotice);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "Tavo/controls/MyCheckBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -195,7 +196,10 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         OnCode39(code, id);
         break;
     case NOTIFY_SHOW_STATUS:
-        ShowStatusPopup();
+        if (id == kStatusIsNotice)
+            (void)ShowNoticePopup(m_statusText);
+        else
+            ShowStatusPopup();
         break;
     case NOTIFY_EDIT_NEXT_ROW:
         OnListEditNextRow(code, id);

@@ -48,7 +48,7 @@ void CMyDialog::ShowBusyText(const char* text, int awaitingReply)
 {
     m_statusText = text != nullptr ? text : "";
     SetBusyTimer(awaitingReply);
-    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, 0);
+    PostMessage(WM_MY_NOTIFY, NOTIFY_SHOW_STATUS, awaitingReply ? 0 : kStatusIsNotice);
 }
 
 void CMyDialog::ShowQueryingPopup()

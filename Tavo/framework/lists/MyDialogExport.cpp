@@ -27,8 +27,9 @@ namespace
 
 constexpr int kExportMenuButton = 1402;
 constexpr const char* kExportSheetName = "sheet1";
-constexpr const char* kCsvSaveFilter = "EXCEL(*.csv)|*.csv|All Files (*.*)|*.*||";
 constexpr const char* kXlsSaveFilter = "EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
+constexpr const char* kCsvFirstFilter = "EXCEL(*.csv)|*.csv|EXCEL(*.xls)|*.xls|All Files (*.*)|*.*||";
+constexpr const char* kXlsFirstFilter = "EXCEL(*.xls)|*.xls|EXCEL(*.csv)|*.csv|All Files (*.*)|*.*||";
 constexpr const char* kExcelOpenFilter = "EXCEL(*.xls;*.xlsx)|*.xls;*.xlsx|All Files (*.*)|*.*||";
 constexpr const char* kExportWriteFailed = "导出文件写入失败，请检查文件位置后重试！";
 
@@ -46,12 +47,39 @@ CString TitleOf(const CWnd* window)
     return title;
 }
 
-// The path the user chose in a save dialog for the kind of file, or empty when cancelled.
-CString AskExportPath(CWnd* owner, bool csv, const CString& defaultName)
+// The path of an .xls file the user chose in a save dialog, or empty when cancelled. These exports
+// are workbooks whatever name is typed, so a name with another ending (a .csv one) keeps it and
+// gets ".xls" after it: the file's name says what it holds.
+CString AskExportPath(CWnd* owner, const CString& defaultName)
+{
+    CFileDialog dialog(FALSE, "xls", defaultName.IsEmpty() ? nullptr : defaultName.GetString(),
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kXlsSaveFilter, owner);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    CString path = dialog.GetPathName();
+    CString extension = dialog.GetFileExt();
+    extension.MakeLower();
+    if (extension != "xls")
+        path += ".xls";
+    return path;
+}
+
+// The current page goes to either kind of file: the dialog offers both, the asked-for kind first,
+// and the name chosen decides (a name ending in .csv gets CSV, one ending in .xls a sheet; any
+// other name the asked-for kind). Empty when cancelled.
+CString AskPageExportPath(CWnd* owner, bool& csv, const CString& defaultName)
 {
     CFileDialog dialog(FALSE, csv ? "csv" : "xls", defaultName.IsEmpty() ? nullptr : defaultName.GetString(),
-                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, csv ? kCsvSaveFilter : kXlsSaveFilter, owner);
-    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, csv ? kCsvFirstFilter : kXlsFirstFilter, owner);
+    if (dialog.DoModal() != IDOK)
+        return {};
+    CString extension = dialog.GetFileExt();
+    extension.MakeLower();
+    if (extension == "csv")
+        csv = true;
+    else if (extension == "xls")
+        csv = false;
+    return dialog.GetPathName();
 }
 
 void ReplaceFolderSeparators(CString& name)
@@ -141,7 +169,8 @@ void CMyDialog::ExportToCsvOrXls(CControlItem* list, int csv)
     CString name = GetExportFileName();
     if (name.IsEmpty())
         name = TitleOf(grid->GetParent());
-    const CString path = AskExportPath(this, csv != 0, name);
+    bool asCsv = csv != 0;
+    const CString path = AskPageExportPath(this, asCsv, name);
     if (path.IsEmpty())
         return;
     (void)DeleteFile(path);
@@ -149,8 +178,8 @@ void CMyDialog::ExportToCsvOrXls(CControlItem* list, int csv)
     // here, so both settings write through the workbook kit.
     const CExportWriters& writers = ExportWriters();
     std::string cutNotice;
-    const bool written = csv ? writers.ExportListToCsv(grid, path, kExportSheetName)
-                             : writers.ExportListToXls(grid, path, kExportSheetName, cutNotice);
+    const bool written = asCsv ? writers.ExportListToCsv(grid, path, kExportSheetName)
+                               : writers.ExportListToXls(grid, path, kExportSheetName, cutNotice);
     (void)OpenExportedFile(path, written, cutNotice);
 }
 
@@ -168,7 +197,7 @@ void CMyDialog::ExportFormWithList(CControlItem* form)
     CMyListCtrl* grid = ExportGridOf(list);
     if (!grid)
         return;
-    const CString path = AskExportPath(this, false, CString());
+    const CString path = AskExportPath(this, CString());
     if (path.IsEmpty())
         return;
     std::string cutNotice;
@@ -196,7 +225,7 @@ void CMyDialog::ExportFromServer(const char* kind)
     if (OpenDialogModal("CSelectExpTempDlg", chooser, &chosen) != IDOK)
         return;
     const CString templateId = chosen.GetValue("id");
-    const CString path = AskExportPath(this, false, GetServerExportFileName());
+    const CString path = AskExportPath(this, GetServerExportFileName());
     if (path.IsEmpty())
         return;
     m_exportFilePath = path;
@@ -210,7 +239,7 @@ void CMyDialog::ExportDetailFromServer()
     CString name(platform::Utf8ToGbkString(m_record.GetValue("number").str()).c_str());
     if (name.IsEmpty())
         name = TitleOf(GetParent() ? GetParent() : this);
-    const CString path = AskExportPath(this, false, name);
+    const CString path = AskExportPath(this, name);
     if (path.IsEmpty())
         return;
     m_exportFilePath = path;
@@ -231,7 +260,7 @@ void CMyDialog::ExportMonthlyDailyStock(const char* /*kind*/)
     if (OpenDialogModal("CSelectMonthDlg", picker, &chosen) != IDOK ||
         !MonthStartDate(chosen.GetValue("year"), chosen.GetValue("month"), start))
         return;
-    const CString path = AskExportPath(this, false, GetServerExportFileName());
+    const CString path = AskExportPath(this, GetServerExportFileName());
     if (path.IsEmpty())
         return;
     m_exportFilePath = path;

@@ -218,8 +218,19 @@ class ListExportTest : public ListPageTestBase
 
 } // namespace
 
+// The page's list as the stand-in answers it (UTF-8); its export job writes these rows.
+std::string ShippingOrderList(const CAPPParamItem&)
+{
+    return reinterpret_cast<const char*>(
+        u8R"({"code":"0","total":"3","items":[)"
+        u8R"({"number":"YD20261217001","consignee_name":"上海华东物流有限公司","piece":"12","freight":"1280.00"},)"
+        u8R"({"number":"YD20261217002","consignee_name":"北京顺达商贸","piece":"3","freight":"460.50"},)"
+        u8R"({"number":"YD20261217003","consignee_name":"广州南方贸易","piece":"8","freight":"88.00"}]})");
+}
+
 TEST_F(ListExportTest, ServerDetailExportPollsTheJobAndEndsInADownloadedWorkbook)
 {
+    fake.ServePath("/api/queryRZShippingOrder", &ShippingOrderList);
     page.m_record.SetValue("number", "YD20261217");
     const std::string path = store.File("明细.xls");
     PushFileAnswer({path});
@@ -441,6 +452,32 @@ TEST_F(ListExportTest, PageExportSaysWhichCellsWereCutBeforeItOpensTheFile)
     EXPECT_EQ(warnings.size(), 1U);
     EXPECT_EQ(Launches().size(), 2U);
     EXPECT_NE(Slurp(csv).find(std::string(40000, 'x')), std::string::npos);
+}
+
+TEST_F(ListExportTest, PageExportWritesTheKindTheChosenNameSays)
+{
+    page.AddWaybill("YD1", "上海华东", "10.00", "3");
+    struct Case {
+        int command; // 33275 asks for CSV, 1949 for .xls
+        const char* name;
+        bool csv;
+    };
+    const Case cases[] = {
+        {1949, "asked-xls.csv", true},  {33275, "asked-csv.xls", false}, {1949, "ASKED.CSV", true},
+        {33275, "asked-csv.txt", true}, {1949, "asked-xls.txt", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = store.File(c.name);
+        PushFileAnswer({path});
+        page.OnCommandId(0, c.command);
+        const std::string bytes = Slurp(path);
+        ASSERT_FALSE(bytes.empty()) << c.name;
+        // A workbook starts with the compound file's signature; CSV is the heading line's text.
+        const bool workbook = bytes.rfind("\xD0\xCF\x11\xE0", 0) == 0;
+        EXPECT_EQ(workbook, !c.csv) << c.name;
+        if (c.csv)
+            EXPECT_NE(bytes.find("\"YD1\""), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(ListExportTest, WithoutWritersInstalledNothingIsWrittenOrOpened)

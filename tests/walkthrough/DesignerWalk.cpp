@@ -1,0 +1,103 @@
+// 单据设计: the print template designer on the sample templates, driven by clicks and keys; the
+// stand-in keeps the templates.
+
+#include "tests/walkthrough/FarTile.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace
+{
+
+// Opens the designer on the waybill kind (托运单) and waits for its template in use.
+HWND OpenWaybillDesigner(Walkthrough& w)
+{
+    OpenFarTile(w, "单据设计");
+    w.Click("托运单");
+    return w.Root(w.Expect("标准托运单(应用)").window);
+}
+
+// The panel's edit box that shows the text.
+Spot BoxShowing(Walkthrough& w, HWND page, const std::string& text)
+{
+    for (const Spot& box : w.EditBoxes(page)) {
+        if (box.text == text)
+            return box;
+    }
+    ADD_FAILURE() << "no box shows " << platform::GbkToUtf8String(text);
+    return Spot{};
+}
+
+// The lowest spot with the text (the panel's buttons lie below the page's tool bar).
+Spot Lowest(Walkthrough& w, const std::string& text)
+{
+    Spot lowest;
+    for (const Spot& s : w.Texts()) {
+        if (s.text == text && (!lowest || s.box.top > lowest.box.top))
+            lowest = s;
+    }
+    if (!lowest)
+        ADD_FAILURE() << platform::GbkToUtf8String(text) << " does not show";
+    return lowest;
+}
+
+// The stand-in's texts are UTF-8.
+std::string Utf8(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
+
+TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSaysSo)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        HWND page = OpenWaybillDesigner(w);
+        w.SavePng(page, "designer");
+        // The element picked on the canvas fills the panel; its caption is retyped and saved
+        // at once, without 应用.
+        w.Click("运单号:");
+        w.TypeIntoBox(BoxShowing(w, page, "运单号:"), "单号:");
+        w.MarkCalls();
+        w.ClickAt(Lowest(w, "保存").Centre());
+        const FakeCall save = w.ExpectCall("/api/saveBillTemp");
+        EXPECT_NE(save.json.find(R"("id":"605")"), std::string::npos) << save.json;
+        EXPECT_NE(save.json.find(Utf8("<displayname>单号:<")), std::string::npos) << save.json;
+        EXPECT_EQ(save.json.find(Utf8("<displayname>运单号:<")), std::string::npos) << save.json;
+        w.Expect("保存信息成功!");
+        // Neither the canvas nor the tree keeps the old caption.
+        w.ExpectGone("运单号:");
+        const std::vector<std::string> nodes = w.TreeTexts(page);
+        EXPECT_NE(std::find(nodes.begin(), nodes.end(), "单号:"), nodes.end());
+        EXPECT_EQ(std::find(nodes.begin(), nodes.end(), "运单号:"), nodes.end());
+        w.SavePng(page, "designer-saved");
+    });
+}
+
+TEST(DesignerWalk, TheTreeRootReadsAsTheKindWhenTheLayoutHasNoCaption)
+{
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        // The template's record comes back without its layout: the page keeps an empty one.
+        w.Service().FailPath("/api/queryBillTemp", FakeFault::NoItems);
+        OpenFarTile(w, "单据设计");
+        w.Click("托运单");
+        const HWND page = w.Root(w.Expect("标准托运单(应用)").window);
+        w.ExpectCall("/api/queryBillTemp");
+        // The failed reply leaves the page's own empty layout, whose root has no caption.
+        std::vector<std::string> nodes;
+        for (int tries = 0; tries < 100 && (nodes.empty() || nodes.front() != "托运单"); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            nodes = w.TreeTexts(page);
+        }
+        ASSERT_FALSE(nodes.empty());
+        EXPECT_EQ(nodes.front(), "托运单") << "the tree's root reads " << Utf8(nodes.front());
+        w.SavePng(page, "designer-empty");
+    });
+}
+
+} // namespace

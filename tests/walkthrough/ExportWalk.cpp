@@ -1,0 +1,133 @@
+// Exports of the waybill list (运单管理): the current page to the kind of file the chosen name
+// says, and the service's export holding the rows the list shows.
+
+#include "tests/walkthrough/Walkthrough.h"
+#include "platform/CodePage.h"
+#include "platform/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace
+{
+
+// The screen of the README's trial, so that the list's whole tool bar is in reach: offscreen the
+// screen comes from a file named in the platform's options, read when the application starts
+// (each walkthrough runs in a process of its own).
+void UseWideScreen()
+{
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (qpa == nullptr || std::string(qpa) != "offscreen")
+        return;
+    const std::string path = "/tmp/tavo-export-walk-screen-" + std::to_string(getpid()) + ".json";
+    if (FILE* file = std::fopen(path.c_str(), "w")) {
+        std::fprintf(file, R"({"screens":[{"name":"walk","x":0,"y":0,"width":1600,"height":900,)"
+                           R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        std::fclose(file);
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
+    }
+}
+
+// What the program asked the desktop to open, instead of opening it.
+std::mutex g_openedLock;
+std::vector<std::string> g_opened;
+bool NoteOpened(const std::vector<std::string>& argv)
+{
+    std::lock_guard<std::mutex> lock(g_openedLock);
+    g_opened.push_back(argv.empty() ? std::string() : argv.back());
+    return true;
+}
+
+struct OpenedFiles {
+    OpenedFiles()
+    {
+        std::lock_guard<std::mutex> lock(g_openedLock);
+        g_opened.clear();
+        platform::SetShellLauncher(&NoteOpened);
+    }
+    ~OpenedFiles() { platform::SetShellLauncher(nullptr); }
+    std::vector<std::string> List() const
+    {
+        std::lock_guard<std::mutex> lock(g_openedLock);
+        return g_opened;
+    }
+};
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+HWND OpenExportList(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("运单管理");
+    HWND grid = w.Grid("托运单号");
+    w.ExpectRows(grid, 12);
+    return grid;
+}
+
+// The UTF-16 form in which a workbook keeps a text.
+std::string Utf16Bytes(const std::string& ascii)
+{
+    std::string bytes;
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkbook)
+{
+    UseWideScreen();
+    OpenedFiles opened;
+    Walkthrough walk;
+    walk.Run([&opened](Walkthrough& w) {
+        HWND grid = OpenExportList(w);
+        // The name typed ends in .csv; the service sends a workbook.
+        const std::string typed = w.Folder().File("waybills.csv");
+        platform::test::PushFileAnswer({typed});
+        w.Click("批量操作");
+        w.ChooseMenuItem("EXCEL导出");
+        const Spot label = w.Expect("模板名称:");
+        HWND chooser = w.Root(label.window);
+        // The template box stands right of its caption.
+        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
+        // The list opens from the keyboard as well; Down shows the kind's templates.
+        w.Key(VK_DOWN);
+        w.SavePng(chooser, "export-templates");
+        w.Click("运单导出（财务）");
+        w.Click("确定", chooser);
+        const FakeCall query = w.ExpectCall("/api/exportRZSOrder");
+        EXPECT_NE(query.json.find(R"("rz_op_type":"to_excel")"), std::string::npos) << query.json;
+        const std::string written = typed + ".xls";
+        ASSERT_TRUE(w.WaitUntil([&] { return !opened.List().empty(); }, 30000)) << "nothing was opened";
+        EXPECT_EQ(opened.List().back().find(written) != std::string::npos, true) << opened.List().back();
+        EXPECT_TRUE(FileBytes(typed).empty()) << "a workbook went into a file named .csv";
+        const std::string book = FileBytes(written);
+        ASSERT_FALSE(book.empty());
+        // The workbook holds the twelve waybills of the list, not other ones.
+        for (const GridRow& row : w.Rows(grid)) {
+            for (const Spot& cell : row.cells) {
+                if (cell.text.rfind("HZ26121700", 0) == 0) {
+                    EXPECT_TRUE(book.find(Utf16Bytes(cell.text)) != std::string::npos ||
+                                book.find(cell.text) != std::string::npos)
+                        << cell.text;
+                }
+            }
+        }
+        EXPECT_EQ(book.find(Utf16Bytes("YD20261217001")), std::string::npos);
+        EXPECT_EQ(book.find("YD20261217001"), std::string::npos);
+    });
+}
+
+} // namespace
