@@ -3,8 +3,9 @@
 
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/startup/StartupSync.h"
-#include "platform/SysTime.h"
 #include "platform/ComboBox.h"
+#include "platform/Jpeg.h"
+#include "platform/SysTime.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -256,6 +257,28 @@ TEST_F(LoginFixture, RequestDeadlineIsASettingOfTheProfile)
         EXPECT_EQ(dialog->m_requestDeadlineSeconds, c.seconds);
         CloseDialog();
     }
+}
+
+TEST_F(LoginFixture, PictureSizeLimitIsASettingOfTheProfile)
+{
+    // Megapixels a decoded picture may have: 100 unless the profile says otherwise.
+    struct Case {
+        const char* value; // null: not in the profile
+        uint64_t pixels;
+    };
+    const Case cases[] = {{"250", 250000000},
+                          {nullptr, platform::kDefaultJpegPixelLimit},
+                          {"20", 20000000},
+                          {"0", platform::kDefaultJpegPixelLimit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "unset");
+        ASSERT_TRUE(platform::WriteAppProfileString("Pictures", "max_megapixels", c.value));
+        OpenDialog(1);
+        EXPECT_EQ(platform::JpegPixelLimit(), c.pixels);
+        EXPECT_EQ(platform::JpegDecodeOptions{}.maxPixels, c.pixels);
+        CloseDialog();
+    }
+    platform::SetJpegPixelLimit(0);
 }
 
 TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)
