@@ -5,9 +5,13 @@
 #include "Tavo/core/startup/StartupSync.h"
 #include "platform/ComboBox.h"
 #include "platform/Jpeg.h"
+#include "platform/Sync.h"
 #include "platform/SysTime.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -279,6 +283,24 @@ TEST_F(LoginFixture, PictureSizeLimitIsASettingOfTheProfile)
         CloseDialog();
     }
     platform::SetJpegPixelLimit(0);
+}
+
+TEST_F(LoginFixture, PartsOfDownloadsKilledInEarlierRunsAreRemovedAtStart)
+{
+    // A download killed with the program leaves <target>.<pid>-<n>.part in temp/; the next start
+    // removes those of other processes, whatever their names, and leaves everything else.
+    const std::string other = std::to_string(GetCurrentProcessId() + 1);
+    const std::string own = std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(std::filesystem::create_directories(store.File("temp")));
+    const std::pair<std::string, bool> files[] = {{"temp/tavo.vzip." + other + "-2.part", false},
+                                                  {"temp/notes.vzip." + other + "-17.part", false},
+                                                  {"temp/tavo.vzip." + own + "-1.part", true},
+                                                  {"temp/keep.txt", true}};
+    for (const auto& [name, stays] : files)
+        std::ofstream(store.File(name)) << "x";
+    OpenDialog(1);
+    for (const auto& [name, stays] : files)
+        EXPECT_EQ(std::filesystem::exists(store.File(name)), stays) << name;
 }
 
 TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)
