@@ -10,6 +10,8 @@
 #include "platform/GdiPlusInternal.h"
 #include "platform/Jpeg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Gdiplus
@@ -52,14 +54,19 @@ const EncoderEntry kEncoders[] = {
      u"image/png"},
 };
 
-// JPEG goes through libjpeg (with errors returned, not fatal); the rest through Qt's readers.
-QImage Decode(const BYTE* data, size_t size)
+bool IsJpeg(const BYTE* data, size_t size)
 {
-    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+// JPEG goes through libjpeg (with errors returned, not fatal); the rest through Qt's readers.
+QImage Decode(const BYTE* data, size_t size, const platform::JpegDecodeOptions& options = {})
+{
+    if (IsJpeg(data, size)) {
         std::vector<BYTE> rgb;
         int width = 0;
         int height = 0;
-        if (!platform::DecodeJpeg(data, size, rgb, width, height))
+        if (!platform::DecodeJpeg(data, size, rgb, width, height, nullptr, options))
             return QImage();
         QImage rows(rgb.data(), width, height, width * 3, QImage::Format_RGB888);
         return rows.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -306,3 +313,48 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* bitmap) const
 }
 
 } // namespace Gdiplus
+
+namespace platform
+{
+
+std::unique_ptr<Gdiplus::Image> LoadImageToShrink(const WCHAR* fileName, UINT boxWidth, UINT boxHeight,
+                                                  UINT& fullWidth, UINT& fullHeight)
+{
+    fullWidth = fullHeight = 0;
+    QByteArray bytes;
+    if (fileName != nullptr) {
+        QFile file(QString::fromUtf16(fileName));
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    const auto* data = reinterpret_cast<const BYTE*>(bytes.constData());
+    const auto size = static_cast<size_t>(bytes.size());
+    int width = 0;
+    int height = 0;
+    if (boxWidth > 0 && boxHeight > 0 && Gdiplus::IsJpeg(data, size) &&
+        ReadJpegSize(data, size, width, height) && width > 0 && height > 0) {
+        JpegDecodeOptions options;
+        const double scale =
+            std::min(static_cast<double>(boxWidth) / width, static_cast<double>(boxHeight) / height);
+        if (scale < 1) {
+            // Rounded up, so that the decoded picture covers the shrunk one on both sides.
+            options.fitWidth = static_cast<int>(std::ceil(width * scale));
+            options.fitHeight = static_cast<int>(std::ceil(height * scale));
+        }
+        QImage decoded = Gdiplus::Decode(data, size, options);
+        if (!decoded.isNull()) {
+            auto image = std::make_unique<Gdiplus::Bitmap>(1, 1);
+            Gdiplus::ImageOf(*image) = std::move(decoded);
+            fullWidth = static_cast<UINT>(width);
+            fullHeight = static_cast<UINT>(height);
+            return image;
+        }
+    }
+    // Anything else is read as any picture is, failures reported the same way.
+    auto image = std::make_unique<Gdiplus::Image>(fileName);
+    fullWidth = image->GetWidth();
+    fullHeight = image->GetHeight();
+    return image;
+}
+
+} // namespace platform

@@ -121,3 +121,15 @@ class Bitmap : public Image
 };
 
 } // namespace Gdiplus
+
+namespace platform
+{
+
+// A picture file read for a shrink into a boxWidth x boxHeight box: a JPEG larger than the box
+// is decoded at libjpeg's smallest scale that still covers its shrunk size, so that a large photo
+// costs its shrunk size rather than its own (other pictures are read whole). fullWidth and
+// fullHeight receive the picture's own size; GetLastStatus says whether it was read.
+[[nodiscard]] std::unique_ptr<Gdiplus::Image>
+LoadImageToShrink(const WCHAR* fileName, UINT boxWidth, UINT boxHeight, UINT& fullWidth, UINT& fullHeight);
+
+} // namespace platform

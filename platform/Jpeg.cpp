@@ -1,5 +1,6 @@
 #include "platform/Jpeg.h"
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,9 @@
 
 namespace
 {
+
+std::atomic<uint64_t> g_pixelLimit{platform::kDefaultJpegPixelLimit};
+std::atomic<uint64_t> g_decodedPixels{0};
 
 // libjpeg's default error handler exits the process; this one jumps back to the caller. Warnings
 // (such as a premature end of data) count as errors too: a half-decoded picture is not a picture.
@@ -143,13 +147,68 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    g_decodedPixels += static_cast<uint64_t>(job.width) * static_cast<uint64_t>(job.height);
     return true;
+}
+
+struct SizeJob {
+    const BYTE* data;
+    size_t size;
+    int width = 0;
+    int height = 0;
+};
+
+bool RunReadSize(SizeJob& job, ErrorManager& mgr)
+{
+    jpeg_decompress_struct cinfo;
+    InstallErrors(mgr, reinterpret_cast<jpeg_common_struct*>(&cinfo));
+    if (setjmp(mgr.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
+    jpeg_read_header(&cinfo, TRUE);
+    const bool sane = cinfo.image_width <= kMaxJpegSide && cinfo.image_height <= kMaxJpegSide;
+    job.width = static_cast<int>(cinfo.image_width);
+    job.height = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return sane;
 }
 
 } // namespace
 
 namespace platform
 {
+
+uint64_t JpegPixelLimit()
+{
+    return g_pixelLimit;
+}
+
+void SetJpegPixelLimit(uint64_t pixels)
+{
+    g_pixelLimit = pixels > 0 ? pixels : kDefaultJpegPixelLimit;
+}
+
+uint64_t DecodedJpegPixels()
+{
+    return g_decodedPixels;
+}
+
+bool ReadJpegSize(const BYTE* data, size_t size, int& width, int& height)
+{
+    width = height = 0;
+    if (data == nullptr || size == 0)
+        return false;
+    ErrorManager mgr;
+    SizeJob job{data, size};
+    if (!RunReadSize(job, mgr))
+        return false;
+    width = job.width;
+    height = job.height;
+    return true;
+}
 
 bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality, std::vector<BYTE>& out,
                 std::string* error)

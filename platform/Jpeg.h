@@ -20,8 +20,14 @@ namespace platform
 // pixel count is checked against maxPixels before anything is allocated for it (well above any
 // camera by default). With a fit box, the picture is decoded at the smallest of libjpeg's
 // scales (1/8 to 1) that still covers the box, for callers that shrink it anyway.
+// The pixel limit decodes start from: 100 megapixels unless the program set another.
+inline constexpr uint64_t kDefaultJpegPixelLimit = 100000000;
+[[nodiscard]] uint64_t JpegPixelLimit();
+// Sets it for the process (the program reads it from its settings at start); 0 restores the default.
+void SetJpegPixelLimit(uint64_t pixels);
+
 struct JpegDecodeOptions {
-    uint64_t maxPixels = 100000000;
+    uint64_t maxPixels = JpegPixelLimit();
     int fitWidth = 0;  // 0: any width
     int fitHeight = 0; // 0: any height
 };
@@ -30,5 +36,9 @@ struct JpegDecodeOptions {
 // (a cut-off file included), or a picture beyond the options' pixel limit, fails with error set.
 [[nodiscard]] bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& width, int& height,
                               std::string* error = nullptr, const JpegDecodeOptions& options = {});
+// The picture's size from its header alone, nothing decoded; false when the bytes are no JPEG.
+[[nodiscard]] bool ReadJpegSize(const BYTE* data, size_t size, int& width, int& height);
+// Pixels this process has decoded so far: what decodes cost, for tests to count.
+[[nodiscard]] uint64_t DecodedJpegPixels();
 
 } // namespace platform

@@ -1,29 +1,30 @@
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "Tavo/framework/print/PrinterEnum.h"
-#include "Tavo/framework/forms/ChildPageTemplate.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/forms/RZProgressDlg.h"
+#include "Tavo/controls/MyButton.h"
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/core/update/UpdateManifest.h"
-#include "Tavo/controls/MyButton.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/RZProgressDlg.h"
+#include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Files.h"
 #include "platform/GdiDC.h"
+#include "platform/Icon.h"
+#include "platform/InstanceChannel.h"
+#include "platform/Jpeg.h"
 #include "platform/Menu.h"
 #include "platform/MessageMap.h"
 #include "platform/PaintDC.h"
 #include "platform/Profile.h"
-#include "platform/Icon.h"
-#include "platform/InstanceChannel.h"
 #include "platform/Resource.h"
-#include "platform/WinApp.h"
 #include "platform/SysTime.h"
+#include "platform/WinApp.h"
 #include "src/HTTPUA.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
@@ -48,6 +49,7 @@ constexpr int kMainCaptionBand = 32;
 // The service's address is a setting of the application profile, so that another server
 // (or a test's) can be used without building the program again.
 constexpr const char* kServerSection = "Server";
+constexpr const char* kPicturesSection = "Pictures";
 // An hour: beyond it a request that never ends would look like one that hangs.
 constexpr UINT kLongestRequestDeadline = 3600;
 constexpr const char* kDefaultHost = "api.tavo.example";
@@ -175,6 +177,10 @@ CTavoDlg::CTavoDlg(CWnd* pParent)
                                                      m_requestDeadlineSeconds);
     if (deadline > 0 && deadline <= kLongestRequestDeadline)
         m_requestDeadlineSeconds = static_cast<int>(deadline);
+    // The largest picture decoded, for service pictures, logos and receipt photos; 0 or nothing
+    // leaves the default, well above any camera.
+    const UINT megapixels = platform::GetAppProfileInt(kPicturesSection, "max_megapixels", 0);
+    platform::SetJpegPixelLimit(static_cast<uint64_t>(megapixels) * 1000000);
     (void)Start();
 
     theApiClient = this;

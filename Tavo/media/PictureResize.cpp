@@ -1,6 +1,7 @@
 #include "Tavo/media/PictureResize.h"
 
 #include "platform/GdiPlusGraphics.h"
+#include "platform/GdiPlusImage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,16 +64,20 @@ bool FindImageEncoder(const WCHAR* mimeType, CLSID* classId)
 bool ResizePictureFile(const WCHAR* source, const WCHAR* destination, int maxWidth, int maxHeight,
                        const WCHAR* mimeType)
 {
-    Gdiplus::Image picture(source);
-    if (picture.GetLastStatus() != Gdiplus::Ok)
+    if (maxWidth <= 0 || maxHeight <= 0)
         return false;
-    const UINT width = picture.GetWidth();
-    const UINT height = picture.GetHeight();
+    // A large photo is decoded near its shrunk size, not at its own.
+    UINT width = 0;
+    UINT height = 0;
+    const std::unique_ptr<Gdiplus::Image> picture = platform::LoadImageToShrink(
+        source, static_cast<UINT>(maxWidth), static_cast<UINT>(maxHeight), width, height);
+    if (picture->GetLastStatus() != Gdiplus::Ok)
+        return false;
     CLSID encoder;
     if (width <= static_cast<UINT>(maxWidth) && height <= static_cast<UINT>(maxHeight)) {
         if (!FindImageEncoder(mimeType, &encoder))
             return false;
-        return picture.Save(destination, &encoder, nullptr) == Gdiplus::Ok;
+        return picture->Save(destination, &encoder, nullptr) == Gdiplus::Ok;
     }
     // Single precision, as the sizes are cut towards zero after it.
     const float scale = std::min(static_cast<float>(maxWidth) / static_cast<float>(width),
@@ -84,7 +89,7 @@ bool ResizePictureFile(const WCHAR* source, const WCHAR* destination, int maxWid
         Gdiplus::Graphics graphics(&shrunk);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-        graphics.DrawImage(&picture, 0, 0, newWidth, newHeight);
+        graphics.DrawImage(picture.get(), 0, 0, newWidth, newHeight);
     }
     if (!FindImageEncoder(mimeType, &encoder))
         return false;

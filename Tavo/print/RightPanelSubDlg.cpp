@@ -102,6 +102,30 @@ CControlItem* MakeChild(const char* name, const CString& caption)
     return child;
 }
 
+// The template's combo boxes are windows of their own, not CComboBox objects of this dialog; they
+// are read through the messages a combo box answers.
+CString ComboText(HWND box, int index)
+{
+    CString text;
+    if (box == nullptr || index < 0 || index >= static_cast<int>(::SendMessage(box, CB_GETCOUNT, 0, 0)))
+        return text;
+    const int length = static_cast<int>(::SendMessage(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0));
+    if (length == CB_ERR)
+        return text;
+    std::string buffer(static_cast<size_t>(length) + 1, '\0');
+    (void)::SendMessage(box, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                        reinterpret_cast<LPARAM>(buffer.data()));
+    text = buffer.c_str();
+    return text;
+}
+
+int ComboFindExact(HWND box, const CString& text)
+{
+    return box != nullptr ? static_cast<int>(::SendMessage(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                           reinterpret_cast<LPARAM>(text.GetString())))
+                          : -1;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRightPanelSubDlg, CDialog)
@@ -180,21 +204,25 @@ void CRightPanelSubDlg::DoDataExchange(CDataExchange* pDX)
 
 void CRightPanelSubDlg::FillLists()
 {
-    const auto fill = [this](UINT id, const auto& entries) {
-        auto* box = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(id)));
-        if (box == nullptr)
+    // The template's boxes are windows of their own, not CComboBox objects of this dialog: their
+    // entries go in as the message a combo box answers.
+    const auto add = [this](UINT id, LPCTSTR text) {
+        (void)SendDlgItemMessage(static_cast<int>(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    };
+    const auto fill = [&](UINT id, const auto& entries) {
+        if (GetDlgItem(static_cast<int>(id)) == nullptr)
             return;
         for (const char* text : entries)
-            box->AddString(text);
+            add(id, text);
     };
     fill(1075, kDesignerKinds);
     for (const UINT id : {1003U, 1004U})
         fill(id, kDesignerFixedFaces);
     const std::vector<CString> families = ScreenFontFamilies();
     for (const UINT id : {1003U, 1004U}) {
-        if (auto* box = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(id)))) {
+        if (GetDlgItem(static_cast<int>(id)) != nullptr) {
             for (const CString& family : families)
-                box->AddString(family);
+                add(id, family.GetString());
         }
     }
     for (const UINT id : {1018U, 1024U})
@@ -230,11 +258,7 @@ void CRightPanelSubDlg::EnableControl(UINT id, BOOL enable)
 
 CString CRightPanelSubDlg::SelectedText(UINT id, int index) const
 {
-    CString text;
-    const auto* box = static_cast<const CComboBox*>(GetDlgItem(static_cast<int>(id)));
-    if (box != nullptr && index >= 0 && index < box->GetCount())
-        box->GetLBText(index, text);
-    return text;
+    return ComboText(::GetDlgItem(GetSafeHwnd(), static_cast<int>(id)), index);
 }
 
 void CRightPanelSubDlg::SetTemplate(CControlItem* root)
@@ -343,8 +367,7 @@ void CRightPanelSubDlg::ShowElement(CControlItem* element)
     m_valueWeight =
         IndexOfNumber(kDesignerFontWeights, std::size(kDesignerFontWeights), element->value_font_weight);
     const auto faceIndex = [this](UINT id, const CString& face) {
-        const auto* box = static_cast<const CComboBox*>(GetDlgItem(static_cast<int>(id)));
-        return box != nullptr && !face.IsEmpty() ? box->FindStringExact(-1, face) : -1;
+        return face.IsEmpty() ? -1 : ComboFindExact(::GetDlgItem(GetSafeHwnd(), static_cast<int>(id)), face);
     };
     m_nameFont = faceIndex(1003, element->name_font_name);
     m_valueFont = faceIndex(1004, element->value_font_name);

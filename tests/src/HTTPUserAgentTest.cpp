@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -324,11 +325,21 @@ TEST(HTTPUserAgent, AnAnswerBeforeTheLastChunkEndsThePutAndDropsTheRestOfItsBody
         refusal.steps.push_back(step);
     server.Push(refusal.ThenClose());
     AgentFixture f;
-    ASSERT_EQ(PutChunked(f.agent, server.Url("/put")), CHTTPUserAgent::kQueued);
+    // The whole body is queued, framed as the agent frames it, before the request goes, so that
+    // the answer always finds most of it still waiting.
     const std::string part = ChunkBytes(8 * 1000 * 1000);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_GE(f.agent.AddChunk(part.data(), static_cast<int>(part.size())), 1);
-    EXPECT_GE(f.agent.AddChunk(nullptr, 0), 1);
+    char sizeLine[16];
+    const int lineLength = std::snprintf(sizeLine, sizeof sizeLine, "%zx\r\n", part.size());
+    const std::string framed = std::string(sizeLine, static_cast<size_t>(lineLength)) + part + "\r\n";
+    for (int i = 0; i < 4; ++i) {
+        auto buffer = std::make_unique<CMemBuffer>();
+        buffer->Assign(framed.data(), static_cast<int>(framed.size()));
+        EXPECT_EQ(f.agent.AddChunkBuffer(std::move(buffer)), i + 1);
+    }
+    auto last = std::make_unique<CMemBuffer>();
+    last->Assign("0\r\n\r\n", 5);
+    EXPECT_EQ(f.agent.AddChunkBuffer(std::move(last)), 5);
+    ASSERT_EQ(PutChunked(f.agent, server.Url("/put")), CHTTPUserAgent::kQueued);
     ASSERT_TRUE(f.seen.WaitFor(1));
     EXPECT_EQ(f.seen.codes[0], 413);
     EXPECT_EQ(f.seen.bodies[0], "too large");

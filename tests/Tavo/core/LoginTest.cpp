@@ -3,10 +3,15 @@
 
 #include "Tavo/core/ReplyRouting.h"
 #include "Tavo/core/startup/StartupSync.h"
-#include "platform/SysTime.h"
 #include "platform/ComboBox.h"
+#include "platform/Jpeg.h"
+#include "platform/Sync.h"
+#include "platform/SysTime.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -256,6 +261,46 @@ TEST_F(LoginFixture, RequestDeadlineIsASettingOfTheProfile)
         EXPECT_EQ(dialog->m_requestDeadlineSeconds, c.seconds);
         CloseDialog();
     }
+}
+
+TEST_F(LoginFixture, PictureSizeLimitIsASettingOfTheProfile)
+{
+    // Megapixels a decoded picture may have: 100 unless the profile says otherwise.
+    struct Case {
+        const char* value; // null: not in the profile
+        uint64_t pixels;
+    };
+    const Case cases[] = {{"250", 250000000},
+                          {nullptr, platform::kDefaultJpegPixelLimit},
+                          {"20", 20000000},
+                          {"0", platform::kDefaultJpegPixelLimit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "unset");
+        ASSERT_TRUE(platform::WriteAppProfileString("Pictures", "max_megapixels", c.value));
+        OpenDialog(1);
+        EXPECT_EQ(platform::JpegPixelLimit(), c.pixels);
+        EXPECT_EQ(platform::JpegDecodeOptions{}.maxPixels, c.pixels);
+        CloseDialog();
+    }
+    platform::SetJpegPixelLimit(0);
+}
+
+TEST_F(LoginFixture, PartsOfDownloadsKilledInEarlierRunsAreRemovedAtStart)
+{
+    // A download killed with the program leaves <target>.<pid>-<n>.part in temp/; the next start
+    // removes those of other processes, whatever their names, and leaves everything else.
+    const std::string other = std::to_string(GetCurrentProcessId() + 1);
+    const std::string own = std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(std::filesystem::create_directories(store.File("temp")));
+    const std::pair<std::string, bool> files[] = {{"temp/tavo.vzip." + other + "-2.part", false},
+                                                  {"temp/notes.vzip." + other + "-17.part", false},
+                                                  {"temp/tavo.vzip." + own + "-1.part", true},
+                                                  {"temp/keep.txt", true}};
+    for (const auto& [name, stays] : files)
+        std::ofstream(store.File(name)) << "x";
+    OpenDialog(1);
+    for (const auto& [name, stays] : files)
+        EXPECT_EQ(std::filesystem::exists(store.File(name)), stays) << name;
 }
 
 TEST_F(LoginFixture, RememberedPasswordIsKeptOnlyProtectedAndComesBack)

@@ -4,6 +4,7 @@
 #include "tests/Tavo/media/PictureFiles.h"
 #include "tests/support/TempDir.h"
 
+#include "platform/Jpeg.h"
 #include "platform/TestSeams.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct ResizeCase {
     int width;
     int height;
     PictureSize expected;
+    uint64_t decoded; // pixels decoded for it: a large photo near its shrunk size, not its own
 };
 
 class PictureResizeTest : public ::testing::TestWithParam<ResizeCase>
@@ -37,13 +39,18 @@ TEST_P(PictureResizeTest, FitsTheBoxKeepingItsShape)
     const std::string source = dir.File("source.jpg");
     const std::string target = dir.File("target.jpg");
     ASSERT_TRUE(WriteJpeg(source, c.width, c.height, false));
+    const uint64_t before = platform::DecodedJpegPixels();
     ASSERT_TRUE(ResizePictureFile(Wide(source).c_str(), Wide(target).c_str(), 1024, 1024, u"image/jpeg"));
+    EXPECT_EQ(platform::DecodedJpegPixels() - before, c.decoded);
     EXPECT_EQ(SizeOfPicture(target), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PictureResizeTest,
-                         ::testing::Values(ResizeCase{4000, 3000, {1024, 768}}, ResizeCase{1000, 3000, {341, 1024}},
-                                           ResizeCase{800, 600, {800, 600}}, ResizeCase{1024, 1024, {1024, 1024}}));
+                         // 3/8 of 4000 x 3000 and of 1000 x 3000 still cover the shrunk pictures.
+                         ::testing::Values(ResizeCase{4000, 3000, {1024, 768}, 1500 * 1125},
+                                           ResizeCase{1000, 3000, {341, 1024}, 375 * 1125},
+                                           ResizeCase{800, 600, {800, 600}, 800 * 600},
+                                           ResizeCase{1024, 1024, {1024, 1024}, 1024 * 1024}));
 
 TEST(PictureResizeFailures, UnknownFormatOrMissingSourceWritesNothing)
 {
