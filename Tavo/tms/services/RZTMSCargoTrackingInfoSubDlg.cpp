@@ -10,11 +10,13 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
+#include "platform/MessageBoxApi.h"
 #include "platform/Shell.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -24,6 +26,8 @@ namespace
 
 constexpr int kCargoSearchCommand = 1978;
 constexpr int kCargoReceiptCommand = 1418;
+// The three receipt sections below the legs: two bands of 107 and the last one's 97.
+constexpr int kReceiptSectionsHeight = 214 + 97;
 constexpr const char* kCargoDetailKinds = "receipt|fee|finance|rpc|goods|transport";
 
 // The payment fields and the twins the form shows them in.
@@ -88,6 +92,9 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
         }
     }
     RecalcLayout();
+    // The page is as tall as its last section (the receipt returns), so that the wheel and the
+    // scroll bar reach the legs and the receipt history below the window's height.
+    m_initialHeight = std::max(m_initialHeight, m_receiptTop + kReceiptSectionsHeight + m_buttonMargin[2]);
     if (CControlItem* number = FindItemIn(m_queryContainerName, "number"); number != nullptr && number->window)
         number->window->SetFocus();
     return FALSE;
@@ -97,6 +104,10 @@ int CRZTMSCargoTrackingInfoSubDlg::OnCommandId(int code, int id)
 {
     if (id == kCargoSearchCommand) {
         Search();
+        return 1;
+    }
+    if (id == kCargoReceiptCommand) {
+        OpenReceiptPictures();
         return 1;
     }
     return CMyDialog::OnCommandId(code, id);
@@ -330,6 +341,20 @@ void CRZTMSCargoTrackingInfoSubDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     (void)OpenPictureAt(point);
     CMyDialog::OnLButtonDblClk(nFlags, point);
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::OpenReceiptPictures()
+{
+    if (m_pictureUrl.IsEmpty()) {
+        ::MessageBox(GetSafeHwnd(), "服务没有提供回单图片的网址，无法查看回单。", "", MB_ICONWARNING);
+        return;
+    }
+    if (reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "open", m_pictureUrl, nullptr, nullptr, SW_SHOWNORMAL)) > 32)
+        return;
+    // Without a browser the pictures cannot be shown here: the address lets the user open them
+    // elsewhere.
+    ::MessageBox(GetSafeHwnd(), "无法打开浏览器查看回单图片，请在浏览器中打开：\n" + m_pictureUrl, "",
+                 MB_ICONWARNING);
 }
 
 bool CRZTMSCargoTrackingInfoSubDlg::OpenPictureAt(CPoint point)
