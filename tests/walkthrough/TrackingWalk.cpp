@@ -45,8 +45,9 @@ Spot BoxBeside(Walkthrough& w, HWND window, const std::string& caption)
 // A point on the page's left margin, beside its lists: the wheel there scrolls the page itself.
 POINT PageMargin(Walkthrough& w, HWND window)
 {
-    const Spot caption = w.Expect("跟踪信息", window);
-    return POINT{caption.box.left - 10, caption.box.top};
+    const Spot caption = w.Expect("查货", window);
+    const int height = w.Render(window).height;
+    return POINT{caption.box.left + 4, caption.box.top + height / 2};
 }
 
 // Searches by a number and chooses the waybill found; returns the list of found waybills.
@@ -123,8 +124,8 @@ TEST(TrackingWalk, ConsignorConsigneePhoneAndStationSearchesReachTheStandIn)
     });
 }
 
-// Fault: the page was cut at the window's height and the window ran below the screen, so the
-// wheel moved it by a few lines and the legs and the receipt history never showed.
+// Fault: a wheel turn over one of the window's lists (most of it) scrolled that list sideways and
+// the window never moved; the window also ran below the screen's foot.
 TEST(TrackingWalk, TheWheelBringsTheLegsAndTheReceiptHistoryIntoView)
 {
     UseWalkScreen();
@@ -132,14 +133,17 @@ TEST(TrackingWalk, TheWheelBringsTheLegsAndTheReceiptHistoryIntoView)
     walk.Run([](Walkthrough& w) {
         HWND window = OpenCargoTracking(w);
         FindAndChoose(w, window, "HZ2612170001");
-        w.Expect("到达宁波分公司", window);
-        const POINT over = PageMargin(w, window);
+        // The pointer over the tracking events, as most of the window is lists.
+        const POINT over = w.Expect("到达宁波分公司", window).Centre();
         EXPECT_LE(w.Render(window).height, 768) << "the window fits the screen";
         // The legs that carried it, then its receipt history with who signed and who took it back.
-        w.ScrollTo("YS202612170001", over, 20);
+        // The first turns over a list move the page: the goods come up under the pointer.
+        w.ScrollTo("涤纶线", over, 20);
+        w.SavePng(window, "cargo-tracking-wheel");
+        w.ScrollTo("PS2612180001", PageMargin(w, window), 20);
+        w.Expect("YS202612170001", window);
         w.Expect("ZZ2612170001", window);
-        w.Expect("PS2612180001", window);
-        w.ScrollTo("收回日期:", over, 20);
+        w.ScrollTo("收回日期:", PageMargin(w, window), 20);
         w.Expect("电子回单3份", window);
         w.Expect("李红", window);
         w.Expect("2026-12-18 18:00:00", window);

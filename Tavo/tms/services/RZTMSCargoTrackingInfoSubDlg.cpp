@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -92,6 +93,17 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
         }
     }
     RecalcLayout();
+    // Lists fill most of the page: a wheel turn over one that has no rows to scroll moves the
+    // page, as it does anywhere else on it.
+    std::vector<HWND> windows{GetSafeHwnd()};
+    while (!windows.empty()) {
+        HWND window = windows.back();
+        windows.pop_back();
+        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+            windows.push_back(child);
+        if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
+            grid->SetWheelToParent(true);
+    }
     // The page is as tall as its last section (the receipt returns), so that the wheel and the
     // scroll bar reach the legs and the receipt history below the window's height.
     m_initialHeight = std::max(m_initialHeight, m_receiptTop + kReceiptSectionsHeight + m_buttonMargin[2]);
