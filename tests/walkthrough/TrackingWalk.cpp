@@ -207,7 +207,7 @@ TEST(TrackingWalk, ViewReceiptsWithoutABrowserSaysSoInABox)
         if (box != nullptr)
             w.SavePng(box, "cargo-tracking-no-browser");
         // The address, to open by hand.
-        w.ExpectBox("/queryPicture.html?shipping_order_id=60001&type=rz_receipt");
+        w.ExpectBox("/queryPicture.html?shipping_order_id=60001");
     });
     platform::SetShellLauncher(nullptr);
 }

@@ -27,8 +27,6 @@ namespace
 
 constexpr int kCargoSearchCommand = 1978;
 constexpr int kCargoReceiptCommand = 1418;
-// The three receipt sections below the legs: two bands of 107 and the last one's 97.
-constexpr int kReceiptSectionsHeight = 214 + 97;
 constexpr const char* kCargoDetailKinds = "receipt|fee|finance|rpc|goods|transport";
 
 // The payment fields and the twins the form shows them in.
@@ -104,9 +102,6 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
         if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
             grid->SetWheelToParent(true);
     }
-    // The page is as tall as its last section (the receipt returns), so that the wheel and the
-    // scroll bar reach the legs and the receipt history below the window's height.
-    m_initialHeight = std::max(m_initialHeight, m_receiptTop + kReceiptSectionsHeight + m_buttonMargin[2]);
     if (CControlItem* number = FindItemIn(m_queryContainerName, "number"); number != nullptr && number->window)
         number->window->SetFocus();
     return FALSE;
