@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -43,7 +44,12 @@ HINSTANCE ExecuteResult(int code)
 
 } // namespace
 
-bool platform::SpawnDetached(const std::vector<std::string>& argv)
+namespace
+{
+
+// Starts argv in a session of its own: the new program does not end with this one or its
+// terminal.
+bool SpawnInSession(const std::vector<std::string>& argv, pid_t& pid)
 {
     if (argv.empty() || argv[0].empty())
         return false;
@@ -54,7 +60,6 @@ bool platform::SpawnDetached(const std::vector<std::string>& argv)
     posix_spawnattr_t attributes;
     if (posix_spawnattr_init(&attributes) != 0)
         return false;
-    // A session of its own: the new program does not end with this one or its terminal.
     (void)posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     // Its chatter (a desktop opener's notices after every export) is not this program's to show:
     // standard output and error of the new program go nowhere.
@@ -65,20 +70,52 @@ bool platform::SpawnDetached(const std::vector<std::string>& argv)
     }
     (void)posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     (void)posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
     // A bare name is looked up on the PATH; a path is taken as it stands.
     const int result = argv[0].find('/') == std::string::npos
                            ? posix_spawnp(&pid, args[0], &files, &attributes, args.data(), environ)
                            : posix_spawn(&pid, args[0], &files, &attributes, args.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
-    if (result != 0)
-        return false;
-    // While this process lives on, the child leaves no zombie behind.
+    return result == 0;
+}
+
+// While this process lives on, the child leaves no zombie behind.
+void ReapLater(pid_t pid)
+{
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
+}
+
+} // namespace
+
+bool platform::SpawnDetached(const std::vector<std::string>& argv)
+{
+    pid_t pid = 0;
+    if (!SpawnInSession(argv, pid))
+        return false;
+    ReapLater(pid);
+    return true;
+}
+
+bool platform::SpawnOpener(const std::vector<std::string>& argv)
+{
+    pid_t pid = 0;
+    if (!SpawnInSession(argv, pid))
+        return false;
+    // An opener that finds nothing to open with (no browser) ends at once with a failing status;
+    // one that found a program hands over and ends well, or keeps running. The wait is bounded.
+    for (int turn = 0; turn < 50; ++turn) {
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ReapLater(pid);
     return true;
 }
 

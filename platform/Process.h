@@ -40,6 +40,9 @@ void SetCommandLineArguments(std::vector<std::string> arguments);
 // arguments, in a session of its own, its output going nowhere, and reaps it when it ends; no
 // shell sees them.
 [[nodiscard]] bool SpawnDetached(const std::vector<std::string>& argv);
+// As SpawnDetached, for a program that opens a document or address with another one (xdg-open):
+// false too when it ends at once with a failing status, as it does when nothing can open it.
+[[nodiscard]] bool SpawnOpener(const std::vector<std::string>& argv);
 
 // Starts argv[0] (an absolute path, UTF-8) with the rest as its arguments, in a session of its
 // own so that it outlives this process. Tests install their own starter to see the starts.

@@ -16,7 +16,7 @@
 namespace
 {
 
-std::atomic<platform::ShellLauncher> g_launcher{platform::SpawnDetached};
+std::atomic<platform::ShellLauncher> g_launcher{platform::SpawnOpener};
 
 HINSTANCE ShellResult(int code)
 {
@@ -58,7 +58,7 @@ bool IsExplorer(std::string_view file)
 
 void platform::SetShellLauncher(ShellLauncher launcher)
 {
-    g_launcher.store(launcher != nullptr ? launcher : platform::SpawnDetached);
+    g_launcher.store(launcher != nullptr ? launcher : platform::SpawnOpener);
 }
 
 HINSTANCE ShellExecute(HWND, LPCTSTR verb, LPCTSTR file, LPCTSTR parameters, LPCTSTR, INT)

@@ -1,5 +1,7 @@
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 
+#include "platform/MessageBoxApi.h"
+
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/FolderPicker.h"
@@ -9,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/Files.h"
+#include "platform/MessageBoxApi.h"
 #include "platform/Profile.h"
 #include "platform/Shell.h"
 #include "platform/SysTime.h"
@@ -321,8 +324,14 @@ bool CRZHighSpeedScannerDlg::TakePhoto()
     m_writtenFiles.insert(path.str());
     const CString id = GetItemValue(kScannerForm, "id");
     const CControlItem* direct = FindItem("direct_upload");
-    if (IsPositiveIntString(id.str()) && direct != nullptr && direct->GetValue() == "1")
+    const bool upload = direct != nullptr && direct->GetValue() == "1";
+    if (IsPositiveIntString(id.str()) && upload) {
         UploadRecordFile(path, m_attachmentType, id);
+    } else if (upload) {
+        // Without a waybill the photo has nowhere to go: the user learns so, and where it is.
+        const CString text = "照片已保存为 " + path + "\n没有选中运单，照片未上传：请先在回单列表中选中运单。";
+        ::MessageBox(GetSafeHwnd(), text, "", MB_ICONWARNING);
+    }
     auto* record = new CRZTable;
     if (const CControlItem* form = FindItem(kScannerForm)) {
         for (const CControlItem* item : form->GetChildren())

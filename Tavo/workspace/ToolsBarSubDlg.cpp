@@ -160,8 +160,10 @@ void CToolsBarSubDlg::OpenCargoTracking()
     if (!m_cargoDlg) {
         DialogOpenArgs args;
         args.owner = this;
-        args.width = 1024;
-        args.height = 900;
+        // Never taller or wider than the screen: its foot and scroll bars stay in reach.
+        const CSize size = FitSizeToScreen(1024, 900);
+        args.width = size.cx;
+        args.height = size.cy;
         m_cargoDlg = CreateDialogByName("CRZTMSCargoTrackingDlg", args);
         if (!m_cargoDlg)
             return;

@@ -137,6 +137,9 @@ class FakeService
     [[nodiscard]] static std::string SwitchDepartment(const CAPPParamItem& params);
     // The login fixture with the account type of the account that signed in.
     [[nodiscard]] std::string LoginAnswer(const std::string& user) const;
+    // The rights of the receipt, departure, arrival, damage and difference pages, added to the
+    // login's "permission" (FakeServiceRights.cpp).
+    static void AddPageRights(CAPPParamItem& data);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
     // serves a workbook, under the request's "table_item" headings, of the rows the same query

@@ -268,9 +268,23 @@ std::string FakeService::LoginAnswer(const std::string& user) const
     CAPPParamItem* data = login.FindChild("data");
     const std::string type = AccountType(user);
     // The fixture is the sample administrator's login; other accounts differ only in their type.
-    if (data == nullptr || type.empty() || data->GetChildValue("account_type") == type)
-        return text;
-    data->SetChildValue("account_type", type);
+    if (data != nullptr && !type.empty())
+        data->SetChildValue("account_type", type);
+    if (data != nullptr)
+        AddPageRights(*data);
+    // The file and web hosts are the stand-in itself, so that uploads reach it and the web
+    // pages the program opens (receipt pictures) name it.
+    if (CAPPParamItem* hosts = login.FindChild("HOST")) {
+        const std::string self = "http://127.0.0.1:" + std::to_string(m_server.Port());
+        for (const auto& host : hosts->children) {
+            if (host->GetChildValue("host_type") == "file")
+                host->SetChildValue("url", self);
+        }
+        CAPPParamItem* web = hosts->AddObject("item");
+        web->AddChild("host_type", "web");
+        web->AddChild("url", self);
+        web->AddChild("md5", "");
+    }
     return login.ToJson();
 }
 

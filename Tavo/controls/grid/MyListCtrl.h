@@ -224,6 +224,9 @@ class CMyListCtrl : public CWnd
     int GetScrollX() const { return m_scrollX; }
     BOOL IsVScrollShown() const { return m_vScrollShown; }
     BOOL IsHScrollShown() const { return m_hScrollShown; }
+    // A grid inside a scrolling page hands the wheel turns it cannot scroll by to the page,
+    // instead of scrolling sideways.
+    void SetWheelToParent(bool on) { m_wheelToParent = on; }
     int GetLoadedRows() const { return m_loadedRows; }
     CRect GetTotalsRect() const { return m_totalsBuffer.rect; }
 
@@ -451,6 +454,7 @@ class CMyListCtrl : public CWnd
     int m_copyColumn = -1;
     BOOL m_hScrollShown = FALSE;
     BOOL m_vScrollShown = FALSE;
+    bool m_wheelToParent = false;
 
     CImageList m_imageList;
     CFont* m_headerFont = nullptr;

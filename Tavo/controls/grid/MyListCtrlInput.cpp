@@ -349,7 +349,7 @@ BOOL CMyListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
         PostMessage(WM_GRID_INTERNAL, 10, top);
         return TRUE;
     }
-    if (m_hScrollShown) {
+    if (m_hScrollShown && !m_wheelToParent) {
         m_hScroll.ScrollBy(zDelta / 12, TRUE);
         return TRUE;
     }

@@ -14,6 +14,7 @@
 #include "src/Json.h"
 #include "src/MD5Builder.h"
 #include "src/RequestNonce.h"
+#include "src/ResultCodes.h"
 #include "src/StrUtil.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+
+#include <cerrno>
 
 namespace
 {
@@ -80,6 +83,57 @@ CString BatchGbk(CString text)
     return text;
 }
 
+// "host:port" of an upload address, as the user would look for it.
+std::string BatchHostOf(const std::string& url)
+{
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = url.find_first_of("/?#", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Why a transfer did not start or did not end well, for the row of its file (GBK).
+CString BatchFailureText(int code, const std::string& url)
+{
+    const char* cause = nullptr;
+    switch (code) {
+    case kStartNoHost:
+        cause = "找不到服务器";
+        break;
+    case kStartRefused:
+    case ECONNREFUSED:
+        cause = "服务器拒绝连接";
+        break;
+    case kStartBadUrl:
+        cause = "上传地址无效";
+        break;
+    case kStartBusy:
+    case kStartNoSocket:
+    case kTransferIoFailed:
+        cause = "读取文件或发送失败";
+        break;
+    case kTransferTimedOut:
+    case ETIMEDOUT:
+        cause = "连接超时";
+        break;
+    case kTransferPeerClosed:
+    case kTransferRecvFailed:
+    case kConnectionLost:
+        cause = "连接中断";
+        break;
+    default:
+        break;
+    }
+    char text[160];
+    if (cause != nullptr)
+        std::snprintf(text, sizeof text, "上传失败：%s（%s）", cause, BatchHostOf(url).c_str());
+    else if (code >= 100 && code < 600)
+        std::snprintf(text, sizeof text, "上传失败：服务器返回 %d（%s）", code, BatchHostOf(url).c_str());
+    else
+        std::snprintf(text, sizeof text, "上传失败：错误 %d（%s）", code, BatchHostOf(url).c_str());
+    return text;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CBatchUploadFileDlg, CRZBaseDlg)
@@ -131,7 +185,8 @@ void CBatchUploadFileDlg::BuildForm()
     list->value_rc.SetRect(left, top + 40, width - left,
                            height - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] - 22);
     const std::pair<const char*, const char*> columns[] = {{"file_name", "文件名"}, {"info", "上传结果"}};
-    const int widths[] = {width - 2 * left - 280, 200};
+    // The result column is wide enough for a failure and its cause.
+    const int widths[] = {width - 2 * left - 480, 400};
     for (size_t i = 0; i < std::size(columns); ++i) {
         auto* column = new CControlItem;
         column->name = columns[i].first;
@@ -200,6 +255,9 @@ int CBatchUploadFileDlg::OnCommandId(int code, int id)
 {
     if (id != 1346)
         return CRZBaseDlg::OnCommandId(code, id);
+    // A finished run is repeated from a fresh listing of the folder.
+    if (m_nextFile >= m_files.size())
+        ListFolderFiles();
     EnableItemById(1346, FALSE);
     SetTimer(kRunTimer, 1000, nullptr);
     return 1;
@@ -249,6 +307,8 @@ void CBatchUploadFileDlg::RunSteps()
         if (m_nextFile >= m_files.size()) {
             KillTimer(kRunTimer);
             m_busy = 0;
+            // The run can be repeated, for the files that failed or were added meanwhile.
+            EnableItemById(1346, TRUE);
             return;
         }
     }
@@ -361,9 +421,11 @@ bool CBatchUploadFileDlg::UploadNextFile()
         m_replied = false;
     }
     SetRowStatus("正在上传");
-    if (UploadFile(url, path, m_contentType.str(), m_contentSubtype.str(), false) != 0) {
-        // Not even started (no such host, refused at once): the row ends and the run goes on.
-        SetRowStatus("上传失败");
+    if (const int started = UploadFile(url, path, m_contentType.str(), m_contentSubtype.str(), false);
+        started != 0) {
+        // Not even started (no such host, refused at once): the row ends with why, and the run
+        // goes on.
+        SetRowStatus(BatchFailureText(started, m_uploadUrl.str()));
         return false;
     }
     return true;
@@ -391,8 +453,12 @@ void CBatchUploadFileDlg::OnReply(int /*code*/, const char* data, size_t length)
     std::lock_guard<std::mutex> hold(m_replyLock);
     m_reply.Clear();
     m_replied = true;
-    if (data != nullptr && length > 0 && ParseJsonText(&m_reply, data, static_cast<int>(length)) == nullptr)
+    if (data == nullptr || length == 0 || ParseJsonText(&m_reply, data, static_cast<int>(length)) == nullptr) {
+        // A reply that says nothing readable still ends its row with why.
         m_reply.Clear();
+        m_reply.AddChild("code", "-1");
+        m_reply.AddChild("msg", GbkToUtf8String(std::string("上传失败：服务器的回复无法识别")));
+    }
 }
 
 void CBatchUploadFileDlg::OnFinish(int code, const std::string& text)
@@ -403,8 +469,12 @@ void CBatchUploadFileDlg::OnFinish(int code, const std::string& text)
             // A transfer that failed ends its row with the agent's text (the program's own).
             m_reply.Clear();
             m_reply.AddChild("code", std::to_string(code != 0 ? code : -1));
-            if (!text.empty())
-                m_reply.AddChild("msg", GbkToUtf8String(text));
+            // The agent's own text when it has one, else what the code says, so that a row
+            // never ends in a bare failure.
+            const std::string why = !text.empty() ? text
+                                    : code != 0   ? std::string(BatchFailureText(code, m_uploadUrl.str()).str())
+                                                  : std::string("上传失败：服务器没有回复");
+            m_reply.AddChild("msg", GbkToUtf8String(why));
         }
     }
     // Every transfer ends in exactly one reply step, which moves the run on.

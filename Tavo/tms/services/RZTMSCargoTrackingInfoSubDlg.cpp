@@ -10,14 +10,17 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
+#include "platform/MessageBoxApi.h"
 #include "platform/Shell.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -88,6 +91,17 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
         }
     }
     RecalcLayout();
+    // Lists fill most of the page: a wheel turn over one that has no rows to scroll moves the
+    // page, as it does anywhere else on it.
+    std::vector<HWND> windows{GetSafeHwnd()};
+    while (!windows.empty()) {
+        HWND window = windows.back();
+        windows.pop_back();
+        for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+            windows.push_back(child);
+        if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
+            grid->SetWheelToParent(true);
+    }
     if (CControlItem* number = FindItemIn(m_queryContainerName, "number"); number != nullptr && number->window)
         number->window->SetFocus();
     return FALSE;
@@ -97,6 +111,10 @@ int CRZTMSCargoTrackingInfoSubDlg::OnCommandId(int code, int id)
 {
     if (id == kCargoSearchCommand) {
         Search();
+        return 1;
+    }
+    if (id == kCargoReceiptCommand) {
+        OpenReceiptPictures();
         return 1;
     }
     return CMyDialog::OnCommandId(code, id);
@@ -330,6 +348,20 @@ void CRZTMSCargoTrackingInfoSubDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     (void)OpenPictureAt(point);
     CMyDialog::OnLButtonDblClk(nFlags, point);
+}
+
+void CRZTMSCargoTrackingInfoSubDlg::OpenReceiptPictures()
+{
+    if (m_pictureUrl.IsEmpty()) {
+        ::MessageBox(GetSafeHwnd(), "服务没有提供回单图片的网址，无法查看回单。", "", MB_ICONWARNING);
+        return;
+    }
+    if (reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "open", m_pictureUrl, nullptr, nullptr, SW_SHOWNORMAL)) > 32)
+        return;
+    // Without a browser the pictures cannot be shown here: the address lets the user open them
+    // elsewhere.
+    ::MessageBox(GetSafeHwnd(), "无法打开浏览器查看回单图片，请在浏览器中打开：\n" + m_pictureUrl, "",
+                 MB_ICONWARNING);
 }
 
 bool CRZTMSCargoTrackingInfoSubDlg::OpenPictureAt(CPoint point)

@@ -39,6 +39,8 @@ class CRZTMSCargoTrackingInfoSubDlg : public CMyDialog
     void OpenTransportOrder(const CString& id, const CString& transportType);
     // The "pic" value opened when the point lies on it; only addresses of the service's web host.
     bool OpenPictureAt(CPoint point);
+    // 查看回单: the waybill's receipt pictures in the browser, or a box with their address.
+    void OpenReceiptPictures();
 
     // The chosen waybill belongs to another department.
     bool m_otherDepartment = false;

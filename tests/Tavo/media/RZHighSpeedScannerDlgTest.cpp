@@ -237,12 +237,17 @@ TEST_F(RZHighSpeedScannerDlgTest, PhotosGoUpWithThePagesAttachmentType)
     EXPECT_EQ(uploads[1].query["orderid"], "78");
     EXPECT_EQ(uploads[1].query["type"], "t_receipt");
 
-    // A photo without a waybill is kept under its time but never uploaded.
+    // A photo without a waybill is kept under its time but never uploaded, and the user is told.
     (void)platform::WriteAppProfileInt("tavo", "direct_upload", 1);
     direct->SetValue("1");
     dialog->SetWaybill(CRZTable());
+    platform::test::ClearMessageBoxLog();
+    platform::test::PushModalAnswer(IDOK);
     ASSERT_TRUE(dialog->TakePhoto());
     EXPECT_EQ(Uploads().size(), 2U);
+    const auto boxes = platform::test::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_NE(boxes[0].text.find("没有选中运单，照片未上传"), std::string::npos);
 }
 
 TEST_F(RZHighSpeedScannerDlgTest, OnlyPhotosItWroteAreOpenedFromTheList)

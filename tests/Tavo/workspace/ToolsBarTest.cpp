@@ -241,7 +241,12 @@ TEST_F(ToolsBarTest, CargoButtonMakesTheTrackingDialogOnceAndRestoresItAfter)
     EXPECT_TRUE(bar->m_cargoDlg->IsWindowVisible());
     CRect rect;
     bar->m_cargoDlg->GetWindowRect(&rect);
-    EXPECT_EQ(rect.Size(), CSize(1024, 900));
+    // 1024 x 900 (with the font's growth), fitted to the screen so that its foot stays in reach.
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_LE(rect.Height(), work.bottom - work.top);
+    EXPECT_LE(rect.Width(), work.right - work.left);
+    EXPECT_GT(rect.Height(), 0);
 }
 
 // ---- the screen cover ----

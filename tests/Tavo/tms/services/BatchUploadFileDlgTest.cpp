@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -215,13 +217,13 @@ TEST_F(BatchUploadFileDlgTest, EachFileEndsItsRowAndTheRunGoesOn)
     for (const HttpRecorded& request : requests)
         encoded += request.head.find("2%20%26x%3D1&site_id=12&type=rz_receipt&username=demo&key=") != std::string::npos;
     EXPECT_EQ(encoded, 1U) << "the values that would change the address are encoded";
-    EXPECT_EQ(dialog->FindItemById(1346)->window->IsWindowEnabled(), FALSE) << "one run per opening";
+    EXPECT_EQ(dialog->FindItemById(1346)->window->IsWindowEnabled(), TRUE) << "a finished run can be repeated";
 }
 
 struct BatchFaultCase {
     const char* name;
     FakeFault fault;
-    const char* shown; // GBK
+    const char* shown; // GBK; "%s" stands for the host and port of the upload address
 };
 
 class BatchUploadFaultTest : public BatchUploadFileDlgTest, public ::testing::WithParamInterface<BatchFaultCase>
@@ -237,14 +239,16 @@ TEST_P(BatchUploadFaultTest, EndsTheRowAndTheNextFileGoesUp)
     (void)SetConfigValue("split_char", "_");
     Open(UploadUrl());
     dialog->m_timeout = 3; // long enough for a file on the loopback under load
-    EXPECT_EQ(Run(), (std::vector<std::string>{c.shown, "完成"}));
+    char shown[160];
+    std::snprintf(shown, sizeof shown, c.shown, ("127.0.0.1:" + std::to_string(fake.Port())).c_str());
+    EXPECT_EQ(Run(), (std::vector<std::string>{shown, "完成"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BatchUploadFaultTest,
                          ::testing::Values(BatchFaultCase{"TimeOut", FakeFault::Silent, "请求超时"},
-                                           BatchFaultCase{"CutConnection", FakeFault::CutConnection, "上传失败"},
+                                           BatchFaultCase{"CutConnection", FakeFault::CutConnection, "上传失败：连接中断（%s）"},
                                            BatchFaultCase{"ErrorReply", FakeFault::ServiceError, "internal error"},
-                                           BatchFaultCase{"NotJson", FakeFault::Malformed, "上传失败"}),
+                                           BatchFaultCase{"NotJson", FakeFault::Malformed, "上传失败：服务器的回复无法识别"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchUploadFileDlgTest, ARefusedConnectionEndsEveryRowAndTheRun)
@@ -259,7 +263,9 @@ TEST_F(BatchUploadFileDlgTest, ARefusedConnectionEndsEveryRowAndTheRun)
         url = "http://127.0.0.1:" + std::to_string(gone.Port()) + "/api/uploadfile";
     }
     Open(url);
-    EXPECT_EQ(Run(), (std::vector<std::string>{"上传失败", "上传失败"}));
+    // Each row names why: nobody answers at that address.
+    const std::string refused = "上传失败：服务器拒绝连接（" + url.substr(7, url.find('/', 7) - 7) + "）";
+    EXPECT_EQ(Run(), (std::vector<std::string>{refused, refused}));
     EXPECT_FALSE(dialog->IsBusy());
 }
 

@@ -1,0 +1,119 @@
+// Waybills entered offline: after the login the upload list sends them, each exactly once; the
+// one the stand-in refuses stays in the list with the stand-in's message.
+
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace offline_upload_walk
+{
+
+// The demo's three offline waybills, put into the walkthrough's store by the demo's own tool.
+void SeedDemoWaybills(Walkthrough& walk)
+{
+    const std::string command =
+        std::string("'") + TAVO_DEMO_WAYBILLS_TOOL + "' '" + walk.Folder().File("tavo.db") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+const char* kRefusal = "到站暂停收货，请改日再发";
+
+// The login as a person does it, without waiting for the home page: the upload list comes first.
+void LogInToTheUploadList(Walkthrough& w)
+{
+    std::vector<Spot> boxes;
+    for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
+        const std::vector<Spot> texts = w.Texts();
+        boxes = texts.empty() ? std::vector<Spot>() : w.EditBoxes(w.Root(texts.front().window));
+        if (boxes.size() < 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GE(boxes.size(), 2U) << "no login window";
+    w.TypeIntoBox(boxes[0], "demo");
+    w.TypeIntoBox(boxes[1], "demo123");
+    w.Key(VK_RETURN);
+}
+
+// The upload list once it shows the waybill (its local number, without the upload's "L").
+HWND UploadList(Walkthrough& w)
+{
+    const Spot row = w.Expect("HZ2612102");
+    return row ? w.Root(row.window) : nullptr;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+TEST(OfflineUploadWalk, AfterTheLoginTwoWaybillsGoUpAndTheRefusedOneStaysWithItsMessage)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    // As scripts/run-demo starts the stand-in.
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        // The upload list: the refused waybill stays, with the stand-in's words at its end.
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
+        HWND grid = w.Grid("托运单号");
+        w.ExpectGone("HZ2612101", list);
+        w.ExpectGone("HZ2612103", list);
+        EXPECT_EQ(w.Rows(grid).size(), 1U);
+        w.SavePng(list, "offline-upload");
+        // The message stands in the last column: the horizontal bar's right arrow brings it in.
+        const Spot title = w.Expect("离线运单同步", list);
+        const Spot lock = w.Expect("锁定界面", list);
+        const int height = w.Render(list).height;
+        // The bar's thumb, dragged to the bar's right end.
+        const POINT thumb{title.box.left + 120, title.box.top + height - 20};
+        const POINT end{lock.box.right - 10, thumb.y};
+        platform::test::PostToUi([thumb, end] {
+            platform::test::ScreenMouseDown(thumb);
+            platform::test::ScreenMouseMove(POINT{(thumb.x + end.x) / 2, thumb.y}, true);
+            platform::test::ScreenMouseMove(end, true);
+            platform::test::ScreenMouseUp(end);
+        });
+        w.Expect(kRefusal, list);
+        w.SavePng(list, "offline-upload-message");
+        // Each taken waybill went once: two uploads of them, and the refused one's own.
+        const std::vector<FakeCall> uploads = w.Service().CallsTo("/api/insertRZSOrder");
+        EXPECT_EQ(uploads.size(), 3U);
+    });
+    EXPECT_EQ(Sorted(walk.Service().TakenWaybills()), (std::vector<std::string>{"LHZ2612101", "LHZ2612103"}));
+}
+
+// The next start of the program sends nothing again: the two taken waybills are gone from the
+// store, the refused one waits for 重新上传.
+TEST(OfflineUploadWalk, TheNextStartSendsNothingAgain)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    SeedDemoWaybills(walk);
+    walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
+    walk.Run([](Walkthrough& w) {
+        LogInToTheUploadList(w);
+        UploadList(w);
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().TakenWaybills().size() == 2; }));
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.ExpectGone("离线运单同步");
+    });
+    EXPECT_EQ(walk.Service().CallsTo("/api/insertRZSOrder").size(), 3U);
+    EXPECT_EQ(Sorted(walk.Service().TakenWaybills()), (std::vector<std::string>{"LHZ2612101", "LHZ2612103"}));
+}
+
+} // namespace offline_upload_walk
