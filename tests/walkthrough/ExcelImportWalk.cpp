@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,20 @@ const Sheet kWaybills = {
     {"XL0002", "2026-12-18", "杭州织造厂", "南京纸业", "13900000002", "南京", "纸箱", "5", "300", "月结"},
     {"XL0003", "2026-12-18", "杭州织造厂", "苏州钢材", "13900000003", "苏州", "钢材", "2", "80", "现付"},
 };
+
+// The sample sheet grown to `count` waybills, numbered XL0001 on.
+Sheet ManyWaybills(size_t count)
+{
+    Sheet sheet = {kWaybills.front()};
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<std::string> row = kWaybills[1 + i % 3];
+        char number[16];
+        std::snprintf(number, sizeof number, "XL%04zu", i + 1);
+        row[0] = number;
+        sheet.push_back(row);
+    }
+    return sheet;
+}
 
 // The waybill page's tool bar ends with 批量操作, past the right edge of the stand-in's 800-pixel
 // screen: these walks run on a screen as wide as an office monitor. Set before the program starts
@@ -299,35 +314,66 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
     }
 }
 
-TEST(ExcelImportWalk, ALostAnswerEndsTheUploadAndNoRowIsSentTwice)
+TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
-    Walkthrough walk;
-    walk.Service().FailPath("/api/insertRZSOrder", FakeFault::CutConnection, 1);
-    const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(kWaybills));
-    walk.Run([&](Walkthrough& w) {
-        HWND dialog = OpenImport(w, workbook);
-        w.ExpectRows(w.Grid("XL0001"), 3);
-        w.Click("开始", dialog);
-        // The framework's word on the failed request first, then the import's.
-        w.Expect("保存失败!");
-        w.Click("确定");
-        w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
-        w.Click("确定");
-        w.ExpectWindow("导入失败！");
-        // The service kept the rows, only its answer was lost: they are not offered again.
-        EXPECT_EQ(w.Service().Imports().Received().size(), 3u);
-        EXPECT_EQ(w.Service().Imports().Created().size(), 3u);
-        HWND pending = w.Grid("XL0002");
-        EXPECT_EQ(Numbers(w, pending), (std::vector<std::string>{"XL0001", "XL0002", "XL0003"}));
-        // The message column shows the start of our message.
-        bool told = false;
-        for (const GridRow& row : w.Rows(pending))
-            for (const Spot& cell : row.cells)
-                told = told || cell.text.find("服务器没有回答") != std::string::npos;
-        EXPECT_TRUE(told);
-        EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
-        EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 1u);
-    });
+    // The service has done the work each time; only what it says back goes wrong.
+    struct Case
+    {
+        const char* what;
+        std::function<void(FakeService&)> fault;
+        bool requestFails;                    // the framework reports the failed request first
+        std::vector<std::string> unanswered; // rows left with our message
+        size_t rows = 3;
+    };
+    const Case cases[] = {
+        {"connection cut", [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::CutConnection, 1); },
+         true, {"XL0001", "XL0002", "XL0003"}},
+        {"garbage", [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::Malformed, 1); }, true,
+         {"XL0001", "XL0002", "XL0003"}},
+        {"a row left out", [](FakeService& s) { s.Imports().LeaveOutNumber("XL0002"); }, false, {"XL0002"}},
+        // 120 rows go in three requests of 50, 50 and 20.
+        {"a row never sent", [](FakeService& s) { s.Imports().AnswerUnsentRows(true); }, false, {}, 120},
+    };
+    for (const Case& c : cases) {
+        const TempDir screen;
+        UseWideScreen(screen);
+        Walkthrough walk;
+        c.fault(walk.Service());
+        const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(ManyWaybills(c.rows)));
+        walk.Run([&](Walkthrough& w) {
+            HWND dialog = OpenImport(w, workbook);
+            w.Expect("共读取" + std::to_string(c.rows) + "条记录", dialog);
+            w.ExpectRows(w.Grid("XL0001"), 3);
+            w.Click("开始", dialog);
+            if (c.requestFails)
+                w.Click("确定");
+            const bool failed = !c.unanswered.empty();
+            w.Expect(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
+            w.Click("确定");
+            w.ExpectWindow(failed ? "导入失败！" : "导入成功！");
+            const auto received = w.Service().Imports().Received();
+            ASSERT_EQ(received.size(), c.rows) << c.what;
+            for (size_t i = 0; i < received.size(); ++i)
+                EXPECT_EQ(received[i].at("iseq"), std::to_string(i + 1)) << c.what;
+            EXPECT_EQ(w.Service().Imports().Created().size(), c.rows) << c.what;
+            EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), (c.rows + 49) / 50) << c.what;
+            if (failed) {
+                HWND pending = w.Grid(c.unanswered.front());
+                EXPECT_EQ(Numbers(w, pending), c.unanswered) << c.what;
+                // Each row says why: the program's word on the failed request, or that the
+                // answer left it out.
+                for (const GridRow& row : w.Rows(pending)) {
+                    if (!row.Has(c.unanswered.front()) && !row.Has(c.unanswered.back()))
+                        continue;
+                    const std::string said = row.cells.back().text;
+                    if (c.requestFails)
+                        EXPECT_FALSE(said.empty()) << c.what;
+                    else
+                        EXPECT_EQ(said.rfind("服务器没有回答", 0), 0u) << c.what;
+                }
+            }
+            // Nothing is left that was never sent, so nothing may go again.
+            EXPECT_FALSE(w.Enabled(w.Find("开始", dialog))) << c.what;
+        });
+    }
 }

@@ -32,7 +32,6 @@ class CImportOrderDlg : public CRZBaseDlg
     void OnQueryData(CAPPParamItem* reply) override;
     void OnSaveItemsReply(CAPPParamItem* reply) override;
     void OnSaveReply(CAPPParamItem* reply) override;
-    void OnSaveFinished(int code, const char* tag, const char* api) override;
     int OnCommandId(int code, int id) override;
     void OnItemChanged(int code, int id) override;
     // The dialog enables its start button itself.
@@ -110,8 +109,6 @@ class CImportOrderDlg : public CRZBaseDlg
     bool m_uploadDone = false;
     // The answer to the batch in flight reached OnSaveItemsReply.
     bool m_batchAnswered = false;
-    // The service's message of the last answer to the upload (GBK).
-    CString m_answerMessage;
     // The rows of the batch in flight, by their "iseq".
     std::map<std::string, CAPPParamItem*> m_inFlight;
     // Pending-list grid rows by the row node they show.

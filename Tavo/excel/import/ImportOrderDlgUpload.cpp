@@ -131,8 +131,6 @@ void CImportOrderDlg::UploadNextBatch()
         m_inFlight[iseq] = row;
         ++taken;
     }
-    m_batchAnswered = false;
-    m_answerMessage.Empty();
     PostSave(m_apiPaths[3], kUploadTag, &request, kFlagQuiet);
     m_uploadProgress += taken * m_progressStep;
     m_progressValue = static_cast<int>(m_uploadProgress);
@@ -140,9 +138,17 @@ void CImportOrderDlg::UploadNextBatch()
 
 void CImportOrderDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    if (reply != nullptr && GetParamValue(reply, "tag") == kUploadTag)
-        m_answerMessage = platform::Utf8ToGbkString(GetParamValue(reply, "msg"));
+    if (reply == nullptr || GetParamValue(reply, "tag") != kUploadTag) {
+        CRZBaseDlg::OnSaveReply(reply);
+        return;
+    }
+    const CString message(platform::Utf8ToGbkString(GetParamValue(reply, "msg")));
+    m_batchAnswered = false;
+    // A good answer reaches OnSaveItemsReply, which may already send the next batch.
     CRZBaseDlg::OnSaveReply(reply);
+    // An error answer, or none that could be read: the service's message where it gave one.
+    if (!m_batchAnswered && !m_inFlight.empty())
+        FailBatch(message.IsEmpty() ? CString(kUnknownOutcome) : message);
 }
 
 void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
@@ -192,18 +198,9 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
         pendingGrid->EndUpdate();
     // Rows the answer left out, or an answer without rows: their outcome is unknown.
     if (!m_inFlight.empty() || answers == nullptr || answers->children.empty())
-        FailBatch(platform::Utf8ToGbkString(kUnknownOutcome));
+        FailBatch(kUnknownOutcome);
     else
         UploadNextBatch();
-}
-
-void CImportOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
-{
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
-    if (tag == nullptr || CString(tag) != kUploadTag || m_batchAnswered || m_inFlight.empty())
-        return;
-    // An error answer, or none that could be read: the service's message where it gave one.
-    FailBatch(m_answerMessage.IsEmpty() ? CString(kUnknownOutcome) : m_answerMessage);
 }
 
 void CImportOrderDlg::FailBatch(const CString& message)
