@@ -227,12 +227,13 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
         HWND dialog = OpenImport(w, workbook);
         const FakeCall query = w.ExpectCall("/api/queryTemp");
         EXPECT_NE(query.json.find(R"("id":"8101")"), std::string::npos) << query.json;
-        // The rows read, under the template's headings, with what the rules made of them.
+        // The rows read, under the template's headings, with what the rules made of them
+        // (the grid is looked for once reading has ended and the rows show).
+        w.Expect("共读取3条记录", dialog);
         HWND pending = w.Grid("XL0001");
         std::vector<GridRow> rows = w.ExpectRows(pending, 3);
         EXPECT_TRUE(rows[0].Has("XL0001"));
         EXPECT_TRUE(rows[2].Has("XL0003"));
-        w.Expect("共读取3条记录", dialog);
         w.MarkCalls();
         w.Click("开始", dialog);
         w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
