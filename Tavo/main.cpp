@@ -1,4 +1,5 @@
 #include "Tavo/core/TavoApp.h"
+#include "Tavo/excel/ExcelCreators.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/fleet/FleetCreators.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     if (AfxGetApp() != &theApp)
         return 1;
     InstallExcelWriters();
+    RegisterExcelCreators();
     RegisterWorkspaceCreators();
     RegisterTmsCreators();
     RegisterWmsCreators();

@@ -108,7 +108,10 @@ void ClearSettlementFields(CAPPParamItem* order)
 
 void ApplySettlementType(CAPPParamItem* order)
 {
-    const std::string type = GetParamValue(order, "settlement_type");
+    std::string type = GetParamValue(order, "settlement_type");
+    // An owed payment is coded "failed_fee" by the importer; its amount lives in `owed`.
+    if (type == "failed_fee")
+        type = "owed";
     const CAPPParamItem* total = order->GetChild("total_fee");
     if (type.empty() || total == nullptr)
         return;

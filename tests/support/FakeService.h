@@ -222,6 +222,9 @@ class FakeService
 
     // The print templates (FakeServiceTemplates.cpp); empty when the path is not theirs.
     [[nodiscard]] std::string TemplateAnswer(const std::string& path, const CAPPParamItem& params);
+    // The import templates and the rows of Excel imports (FakeServiceImports.cpp); empty when
+    // the request is neither.
+    [[nodiscard]] std::string ImportAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
     class StatementLedger;
@@ -230,6 +233,9 @@ class FakeService
     class TemplateShelf;
     // The print templates the service keeps; made with the service.
     [[nodiscard]] TemplateShelf& Templates();
+    class ImportShelf;
+    // The import templates and the ledger of imported records; made with the service.
+    [[nodiscard]] ImportShelf& Imports();
 
   private:
 
@@ -272,6 +278,7 @@ class FakeService
     int m_nextTOrderLineId = 930001;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
+    std::shared_ptr<ImportShelf> m_imports;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

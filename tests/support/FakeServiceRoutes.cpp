@@ -163,6 +163,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
+    if (std::string imported = ImportAnswer(call.path, params); !imported.empty())
+        return imported;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
     if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())

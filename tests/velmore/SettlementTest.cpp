@@ -30,6 +30,16 @@ TEST(Settlement, TotalGoesToTheNamedField)
     }
 }
 
+TEST(Settlement, AnOwedPaymentCodedAsAFailedFeeTakesTheTotalInOwed)
+{
+    auto order = MakeRecord({{"settlement_type", "failed_fee"}, {"total_fee", "230"}, {"owed", "200"},
+                             {"prepay", "30"}});
+    ApplySettlementType(order.get());
+    EXPECT_EQ(Value(*order, "owed"), "230");
+    EXPECT_EQ(Value(*order, "prepay"), "0");
+    EXPECT_EQ(Value(*order, "settlement_type"), "failed_fee");
+}
+
 TEST(Settlement, SplitsTheTotalByKind)
 {
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/TavoApp.h"
+#include "Tavo/excel/ExcelCreators.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/fleet/FleetCreators.h"
@@ -209,6 +210,7 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     if (!registered) {
         // As the program's main() does.
         InstallExcelWriters();
+        RegisterExcelCreators();
         RegisterWorkspaceCreators();
         RegisterTmsCreators();
         RegisterWmsCreators();

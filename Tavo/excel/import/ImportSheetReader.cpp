@@ -1,5 +1,6 @@
 #include "Tavo/excel/import/ImportSheetReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Tavo/excel/import/ImportCellCheck.h"
@@ -31,6 +32,16 @@ std::string WithoutLineBreaks(std::string text)
         if (c != '\r' && c != '\n')
             out.push_back(c);
     return out;
+}
+
+// Whether a row under `after` holds a value in a column that feeds a field.
+bool HasValuesBelow(const CRange& cells, long after, long rowCount, const std::vector<const ImportColumn*>& mapped)
+{
+    for (long r = after + 1; r <= rowCount; ++r)
+        for (size_t k = 0; k < mapped.size(); ++k)
+            if (mapped[k] != nullptr && !Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText())).empty())
+                return true;
+    return false;
 }
 
 } // namespace
@@ -98,7 +109,15 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
     for (const std::string& heading : headings)
         mapped.push_back(FindColumn(heading));
 
+    m_notice.Empty();
+    // A sheet none of whose headings the template knows is not the sheet the template is for.
+    if (rowCount >= 2 && std::none_of(mapped.begin(), mapped.end(), [](const ImportColumn* c) { return c != nullptr; })) {
+        m_error = "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！";
+        return false;
+    }
     bool ok = true;
+    long endedAt = 0; // the sheet row where empty rows ended reading
+    int emptyRows = 0;
     if (rowCount >= 2) {
         const double step = 50.0 / static_cast<double>(rowCount);
         double accumulated = 0;
@@ -111,6 +130,16 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                 const ImportColumn* column = mapped[k];
                 if (Skipped(value, options) || column == nullptr)
                     continue;
+                if (options.cellRule) {
+                    const std::string text =
+                        Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText()));
+                    if (!options.cellRule(*column, headings[k], text, value, *row, static_cast<int>(r - 1))) {
+                        m_stop = true;
+                        ok = false;
+                        break;
+                    }
+                    continue;
+                }
                 const std::string field = column->name.str();
                 const bool constant = column->IsConstantLookup();
                 const bool checkDuplicate = !options.duplicatesOnlyForPlainColumns || !constant;
@@ -131,6 +160,19 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                 }
                 row->AddChild(field, checked, column->kind.str());
             }
+            if (ok && !m_stop && options.emptyRowLimit > 0) {
+                if (row->children.empty()) {
+                    delete row;
+                    if (++emptyRows > options.emptyRowLimit) {
+                        endedAt = r;
+                        break;
+                    }
+                    accumulated += step;
+                    m_progress = static_cast<int>(std::floor(accumulated));
+                    continue;
+                }
+                emptyRows = 0;
+            }
             const ImportRowVerdict verdict = rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
             if (verdict == ImportRowVerdict::Keep && ok)
                 tree.AppendChild(row);
@@ -146,6 +188,9 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
             m_progress = static_cast<int>(std::floor(accumulated));
         }
     }
+    if (endedAt > 0 && ok && !m_stop && HasValuesBelow(cells, endedAt, rowCount, mapped))
+        m_notice.Format("读取在Excel表格第%ld行结束（连续%d行为空），其后的数据没有导入！", endedAt,
+                        options.emptyRowLimit + 1);
     // Nothing half read: a failed row, an abort or the user's stop empties what came before.
     const bool whole = ok && !m_stop;
     if (!whole)

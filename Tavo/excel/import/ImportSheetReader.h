@@ -25,6 +25,14 @@ struct ImportReadOptions
     std::function<bool(const CAPPParamItem& row)> checkRow;
     // Cell texts skipped like empty ones (UTF-8).
     std::vector<std::string> skippedTexts;
+    // The kind's own rules for a cell of a mapped column, in place of the plain write:
+    // heading and text in GBK, value in UTF-8; false ends reading as an abort (the rule has
+    // left its message).
+    std::function<bool(const ImportColumn& column, const std::string& heading, const std::string& textGbk,
+                       const std::string& value, CAPPParamItem& row, int dataRow)>
+        cellRule;
+    // Reading ends after more than this many consecutive rows without fields (0: never).
+    int emptyRowLimit = 0;
 };
 
 // The code stored for a cell of a constant column, from its shown description or its code;
@@ -50,6 +58,12 @@ class ImportSheetReader
                       std::atomic<int>& progress, CString& error);
 
     void SetConstantLookup(ImportConstantLookup lookup) { m_lookup = std::move(lookup); }
+    [[nodiscard]] const ImportConstantLookup& ConstantLookup() const { return m_lookup; }
+    // Reading was stopped (by the user, or by a cell that failed its rule).
+    [[nodiscard]] bool Stopped() const { return m_stop; }
+    // A warning of the last read for a whole import: rows left below where empty rows ended
+    // reading (GBK); empty when there is none.
+    [[nodiscard]] const CString& Notice() const { return m_notice; }
 
     // Reads the workbook into `tree` (emptied, named `tableName`, typed "table"). All or
     // nothing: an unreadable workbook, a failed check, an aborting rule or a stop leaves the
@@ -66,4 +80,5 @@ class ImportSheetReader
     std::atomic<int>& m_progress;
     CString& m_error;
     ImportConstantLookup m_lookup;
+    CString m_notice;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The import kinds: the code a page hands the import dialog, the dialog's title, the routine
+// that reads the sheet and how many rows go to the server in one request.
+
+#include "platform/CString.h"
+
+enum class ImportRoutine
+{
+    None,      // reads nothing
+    Waybills,  // the waybill sheet
+    Partners,  // customers, carriers, suppliers
+    Employees, // employees
+    Other,     // a routine of a kind this program does not read yet
+};
+
+struct ImportKind
+{
+    const char* code;
+    const char* title;
+    ImportRoutine routine;
+    int rowsPerRequest;
+};
+
+// The kind of the code (exact, case-sensitive); an unknown code gets "托运单导入", no routine and
+// 100 rows.
+[[nodiscard]] ImportKind FindImportKind(const CString& code);

@@ -1,0 +1,529 @@
+#include "Tavo/excel/import/ImportOrderDlg.h"
+
+#include <atomic>
+#include <ctime>
+
+#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/excel/import/EmployeePartnerImport.h"
+#include "Tavo/excel/import/ImportKinds.h"
+#include "Tavo/excel/import/ImportRegionIndex.h"
+#include "Tavo/excel/import/ImportSheetReader.h"
+#include "Tavo/excel/import/WaybillImport.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/ProcessRandom.h"
+#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
+#include "platform/PaintDC.h"
+#include "src/Lock.h"
+
+namespace
+{
+
+constexpr int kCloseCommand = 1904;
+constexpr UINT_PTR kProgressTimer = 10;
+constexpr int kBandHeight = 50;
+constexpr UINT kStoredValueFlag = 0x2;
+constexpr UINT kOwnColumnsPickerFlags = 0x20041110;
+
+// The batch digits of two dialogs opened in the same second differ through this count as well.
+std::atomic<unsigned> theBatchCounter{0};
+
+CString MakeImportBatch()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const unsigned draw = ProcessRandom()() + theBatchCounter.fetch_add(1);
+    CString batch;
+    batch.Format("%d%02d%02d%02d%02d%02d%04u", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                 local.tm_hour, local.tm_min, local.tm_sec, draw % 10000);
+    return batch;
+}
+
+CControlItem* MakeCombo(const char* name, const char* caption, int x, int y)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = "combo";
+    item->db_type = "string";
+    item->table_code_item_name = "code";
+    item->table_descr_item_name = "descr";
+    item->name_rc.SetRect(x, y, x + 80, y + 32);
+    item->value_rc.SetRect(x + 80, y, x + 160, y + 32);
+    return item;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CImportOrderDlg, CRZBaseDlg)
+ON_MESSAGE(WM_GRID_DBLCLK, OnImportFinished)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CImportOrderDlg::CImportOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "托运单导入";
+    m_buttonMargin[3] = kBandHeight;
+}
+
+CImportOrderDlg::~CImportOrderDlg()
+{
+    // Whatever ends the dialog, no worker outlives the members it writes.
+    StopWorker();
+}
+
+void CImportOrderDlg::AddTemplateItem(const char* name, const char* headingText)
+{
+    CAPPParamItem* item = m_templateItems.AddObject("item");
+    item->AddChild("name", name);
+    item->AddChild("out_name", platform::GbkToUtf8String(headingText));
+}
+
+void CImportOrderDlg::BuildOptionsRow()
+{
+    const int x = m_buttonMargin[0];
+    const int y = m_buttonMargin[1];
+    int right = x;
+    const bool units = IsOneOf(m_importKind, {"temp_s_order", "t_order", "transport_order", "rz_order"});
+    if (units) {
+        const CDialogEnvironment::OrderFormOptions options = DialogEnvironment().GetOrderFormOptions();
+        CControlItem* weight = MakeCombo("unit_of_weight", "重量单位:", right, y);
+        weight->table_name = "RZ_CONSTANT";
+        weight->table_type_item_name = "type";
+        weight->table_type_item_value = "weight";
+        weight->value = options.unitOfWeight;
+        AddItem(weight);
+        right += 160;
+        CControlItem* volume = MakeCombo("unit_of_volume", "体积单位:", right, y);
+        volume->table_name = "RZ_CONSTANT";
+        volume->table_type_item_name = "type";
+        volume->table_type_item_value = "volume";
+        volume->value = options.unitOfVolume;
+        AddItem(volume);
+        right += 160;
+    }
+    if (m_importKind == "temp_s_order") {
+        CControlItem* state = MakeCombo("shipping_order_state", "运单状态:", right, y);
+        const CString kept = GetConfigValue("i_s_status");
+        state->value = kept.IsEmpty() ? CString("waiting") : kept;
+        AddItem(state);
+        right += 160;
+    }
+    if (m_importKind != "upload_s_order") {
+        CControlItem* fill = AddCheckBox("fill_consignee", "自动补全收货人信息", right + 20, y, 240, 32);
+        fill->value = GetConfigValue("fill_consignee");
+    }
+}
+
+void CImportOrderDlg::BuildBottomBand()
+{
+    auto* info = new CControlItem;
+    info->name = "progress_info";
+    info->type = "text";
+    info->db_type = "string";
+    AddItem(info);
+    CControlItem* start = AddButtonItem("small_button", "开始", kImportStartButton, 0, 0, 60, 24);
+    (void)start;
+}
+
+void CImportOrderDlg::OnLayout()
+{
+    UseRequestedSizeForLayout();
+    const int m = m_buttonMargin[0];
+    const int w = m_requestedWidth;
+    const int bandTop = m_requestedHeight - m_captionHeight - kBandHeight;
+    if (CControlItem* info = FindItem("progress_info"))
+        info->name_rc.SetRect(m, bandTop + 10, w - m - 64, bandTop + 42);
+    if (CControlItem* start = FindItemById(kImportStartButton)) {
+        start->name_rc.SetRect(w - m - 60, bandTop + 13, w - m, bandTop + 37);
+        start->value_rc.SetRect(0, 0, 60, 24);
+    }
+    m_progressRect.SetRect(m, m_requestedHeight - kBandHeight + 10, w - 2 * m - 64,
+                           m_requestedHeight - kBandHeight + 40);
+    CRZBaseDlg::OnLayout();
+}
+
+BOOL CImportOrderDlg::OnInitDialog()
+{
+    const ImportKind kind = FindImportKind(m_importKind);
+    m_captionText = kind.title;
+    BuildOptionsRow();
+    BuildBottomBand();
+    m_importBatch = MakeImportBatch();
+    CRZBaseDlg::OnInitDialog();
+    if (CControlItem* state = FindItem("shipping_order_state")) {
+        CAPPParamItem entries;
+        const std::pair<const char*, const char*> states[] = {{"waiting_pickup", "待提"}, {"waiting", "待运"},
+                                                              {"arrived", "到货"},        {"waiting_accept", "待受理"},
+                                                              {"", "从运单数据导入"}};
+        for (const auto& [code, descr] : states) {
+            CAPPParamItem* entry = entries.AddObject("item");
+            entry->AddChild("code", code);
+            entry->AddChild("descr", platform::GbkToUtf8String(descr));
+        }
+        const CString chosen = state->value;
+        FillComboFromRows(state, &entries, 0);
+        if (auto* box = dynamic_cast<CMyComboBox*>(state->window))
+            box->SelectCode(chosen, FALSE);
+    }
+    SetTimer(kProgressTimer, 1000);
+    if (m_importKind == "consignee_name") {
+        LayoutImportLists();
+        StartWorker();
+    } else if (m_importKind == "upload_s_order") {
+        LayoutOfflineUploadLists();
+    } else {
+        QueryTemplateItems();
+    }
+    RecalcLayout();
+    EnableItemById(kImportStartButton, FALSE);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CImportOrderDlg::QueryTemplateItems()
+{
+    if (m_templateId.IsEmpty()) {
+        ShowWarning("您还没有选择模板，不能导入!");
+        return;
+    }
+    CAPPParamItem params;
+    params.AddChild("id", m_templateId.str());
+    params.AddChild("rz_query_type", "all");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery("/api/queryTemp", "QUERY_IMPORT_TEMP_ITEM", &params, 0, 1, kFlagQuiet);
+}
+
+void CImportOrderDlg::AddImportList(const char* name, const char* caption, const CString& uiTable, int top,
+                                    int height)
+{
+    const int m = m_buttonMargin[0];
+    CControlItem* list = MakePickerList(name, caption, uiTable.str().c_str(), uiTable.str().c_str(),
+                                        kOwnColumnsPickerFlags, m_itemFrameColor);
+    list->name_rc.SetRect(m, top - 20, m + 140, top);
+    list->value_rc.SetRect(m, top, m_requestedWidth - m, top + height);
+    AddPickerList(*this, list);
+}
+
+void CImportOrderDlg::LayoutImportLists()
+{
+    UseRequestedSizeForLayout();
+    const int m = m_buttonMargin[0];
+    const int l = (m_requestedHeight - m_captionHeight - kBandHeight - 2 * m - 96) / 2;
+    m_mainListName = "IMPORT_ITEM_LIST";
+    AddImportList("IMPORT_ITEM_LIST", "待导入数据列表:", m_tableName, m + 64, l);
+    AddImportList("IMPORTED_ITEM_LIST", "已导入数据列表:", m_tableName, m + 64 + l + 32, l);
+    AddLayoutButtons(FindItem("IMPORTED_ITEM_LIST"), HasPermission("ui_table_user_mg"));
+    RecalcLayout();
+}
+
+void CImportOrderDlg::LayoutOfflineUploadLists()
+{
+    UseRequestedSizeForLayout();
+    const int m = m_buttonMargin[0];
+    const int l = (m_requestedHeight - m_captionHeight - kBandHeight - 2 * m - 96) / 2;
+    m_mainListName = "S_ORDER_IMPORT_ITEM_LIST";
+    m_offlineColumns = true;
+    AddImportList("S_ORDER_IMPORT_ITEM_LIST", "待导入数据列表:", "ui_table_rz_shipping_order", m + 64, l);
+    AddImportList("IMPORTED_ITEM_LIST", "已导入数据列表:", "ui_table_rz_shipping_order", m + 64 + l + 32, l);
+    RecalcLayout();
+}
+
+void CImportOrderDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
+    if (table != nullptr && m_offlineColumns) {
+        for (const CControlItem* column : table->columns)
+            if (!column->displayname.IsEmpty())
+                (void)AddItemFromColumn(list, column, 0);
+    } else if (table != nullptr) {
+        const bool waybills = list->ui_table == "ui_table_rz_shipping_order";
+        for (const auto& item : m_templateItems.children) {
+            std::string name = item->GetChildValue("name");
+            if (waybills && name == "dispach_station_name")
+                name = "origin_station";
+            else if (waybills && name == "dest_station_name")
+                name = "dest_station";
+            const std::string heading = item->GetChildValue("out_name");
+            const CControlItem* source = table->FindColumn(name);
+            if (source == nullptr || heading.empty())
+                continue;
+            CControlItem* column = AddItemFromColumn(list, source, 0);
+            if (column == nullptr)
+                continue;
+            column->displayname = platform::Utf8ToGbkString(heading);
+            if (column->name_rc.Width() < 1)
+                column->name_rc.SetRect(0, 0, 80, 20);
+            if (column->name == "warehouse_location_code")
+                column->length = 16;
+            if (column->name == "warehouse_id") {
+                column->table_name = "WAREHOUSE";
+                column->table_code_item_name = "id";
+                column->table_descr_item_name = "name";
+            }
+        }
+    }
+    auto* message = new CControlItem;
+    message->name = "msg";
+    message->displayname = "错误信息";
+    message->db_type = "string";
+    message->name_rc.SetRect(0, 0, 120, 20);
+    if (!list->AddChild(message))
+        delete message;
+}
+
+std::vector<ImportColumn> CImportOrderDlg::TemplateColumns() const
+{
+    std::vector<ImportColumn> columns;
+    const CControlItem* list = FindItem("IMPORT_ITEM_LIST");
+    if (list == nullptr)
+        return columns;
+    for (const CControlItem* item : list->GetChildren()) {
+        if (item->name.IsEmpty() || item->displayname.IsEmpty())
+            continue;
+        ImportColumn column;
+        column.name = item->name;
+        column.caption = item->displayname;
+        column.kind = item->db_type;
+        column.maxLength = item->length;
+        column.lookupTable = item->table_name;
+        column.constantType = item->table_type_item_value;
+        column.lookupFlag = (item->fmt & kStoredValueFlag) != 0;
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColumn>& columns) const
+{
+    ImportSessionData data;
+    CDialogEnvironment& session = DialogEnvironment();
+    data.feeDecimals = session.GetFeeDecimals(false);
+    data.waybillFeeDecimals = session.GetFeeDecimals(true);
+    if (const CAPPParamItem* departments = session.GetDepartmentList()) {
+        if (const CAPPParamItem* own =
+                departments->FindChildWhere("id", session.GetCurrentDepartmentId().str()))
+            data.departmentName = platform::Utf8ToGbkString(own->GetChildValue("name"));
+    }
+    if (const CAPPParamItem* regions = session.GetRegionTree()) {
+        std::map<std::string, std::string> shortNames;
+        for (const auto& region : regions->children)
+            shortNames[region->GetChildValue("id")] = region->GetChildValue("sname");
+        for (const auto& region : regions->children) {
+            ImportRegion entry;
+            entry.id = region->GetChildValue("id");
+            entry.pid = region->GetChildValue("pid");
+            entry.name = platform::Utf8ToGbkString(region->GetChildValue("name"));
+            entry.sname = platform::Utf8ToGbkString(region->GetChildValue("sname"));
+            // Lists without the parent's short name carry it on the parent itself.
+            const std::string psname = region->GetChildValue("psname");
+            entry.psname = platform::Utf8ToGbkString(psname.empty() ? shortNames[entry.pid] : psname);
+            entry.level = region->GetChildValue("level");
+            data.regions.push_back(std::move(entry));
+        }
+    }
+    CControlItemContext& items = ControlItemContext();
+    {
+        CLockGuard guard(items.GetConstantsLock());
+        if (const CAPPParamItem* types = items.GetVehicleTypes()) {
+            for (const auto& type : types->children)
+                data.vehicleTypes.push_back(
+                    {type->GetChildValue("name"), type->GetChildValue("spec"), type->GetChildValue("vehicle_type")});
+        }
+        for (const ImportColumn& column : columns) {
+            if (!column.IsConstantLookup() || data.constants.count(column.constantType.str()) != 0)
+                continue;
+            auto& entries = data.constants[column.constantType.str()];
+            if (const CAPPParamItem* group = items.FindConstantGroup(column.constantType.str().c_str()))
+                for (const auto& constant : group->children)
+                    entries.emplace_back(constant->GetChildValue("code"), constant->GetChildValue("descr"));
+        }
+    }
+    if (const UITableDef* goods = theTableContainer.FindUITable("ui_table_rz_shipping_order_goods_list")) {
+        for (const CControlItem* column : goods->columns)
+            data.goodsColumns.push_back({column->name.str(), column->db_type.str()});
+    }
+    return data;
+}
+
+void CImportOrderDlg::StartWorker()
+{
+    // One worker per dialog: a second template record never starts another on the same tree.
+    if (m_workerStarted)
+        return;
+    m_columns = TemplateColumns();
+    m_session = SnapshotSession(m_columns);
+    m_rowsPerRequest = FindImportKind(m_importKind).rowsPerRequest;
+    // Cleared here, before the start, so that a stop asked for at once is never lost.
+    m_stop = false;
+    m_workerStarted = true;
+    m_worker = std::thread([this] { ImportThreadProc(); });
+}
+
+void CImportOrderDlg::ImportThreadProc()
+{
+    ImportSheetReader reader(m_columns, m_stop, m_progressValue, m_errorText);
+    reader.SetConstantLookup([this](const ImportColumn& column, const std::string& text) {
+        const auto group = m_session.constants.find(column.constantType.str());
+        if (group == m_session.constants.end())
+            return std::string();
+        for (const auto& [code, descr] : group->second)
+            if (descr == text)
+                return code;
+        for (const auto& [code, descr] : group->second)
+            if (code == text)
+                return code;
+        return std::string();
+    });
+    const LPCSTR path = m_workbookPath.GetString();
+    switch (FindImportKind(m_importKind).routine) {
+    case ImportRoutine::Waybills: {
+        const CImportRegionIndex regions(m_session.regions);
+        WaybillImportRun run;
+        run.path = path;
+        run.tableName = m_tableName;
+        run.overwrite = m_updateFlag == 1;
+        run.session = &m_session;
+        run.regions = &regions;
+        (void)ImportWaybills(reader, run, m_importTree, m_errorText);
+        break;
+    }
+    case ImportRoutine::Partners:
+        (void)ImportPartners(reader, m_importKind, path, m_tableName, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::Employees:
+        (void)ImportEmployees(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::Other:
+        m_errorText = "此类数据暂不能从Excel导入！";
+        break;
+    case ImportRoutine::None:
+        break;
+    }
+    m_notice = reader.Notice();
+    // The only word from the worker; the dialog reads the tree and the texts after it.
+    ::PostMessage(GetSafeHwnd(), WM_GRID_DBLCLK, 1, 0);
+}
+
+void CImportOrderDlg::StopWorker()
+{
+    if (!m_worker.joinable())
+        return;
+    m_stop = true;
+    m_worker.join();
+}
+
+LRESULT CImportOrderDlg::OnImportFinished(WPARAM wParam, LPARAM lParam)
+{
+    // The lists post the same message for a double click, with their id.
+    if (lParam != 0)
+        return 0;
+    if (wParam == 1)
+        OnReadingFinished();
+    else if (wParam == 2)
+        OnUploadFinished();
+    return 0;
+}
+
+void CImportOrderDlg::OnReadingFinished()
+{
+    // The worker has ended or is about to; its results are all written.
+    if (m_worker.joinable())
+        m_worker.join();
+    m_readingDone = true;
+    if (m_stop)
+        m_importTree.Clear();
+    const size_t rows = m_importTree.children.size();
+    m_uploadProgress = rows > 0 ? 50 : 100;
+    m_progressStep = rows > 0 ? 50.0 / static_cast<double>(rows) : 0;
+    m_progressValue = static_cast<int>(m_uploadProgress);
+    if (CControlItem* info = FindItem("progress_info")) {
+        CString text;
+        if (rows > 0)
+            text.Format("共读取%d条记录", static_cast<int>(rows));
+        info->displayname = text;
+    }
+    RecalcLayout();
+    Invalidate();
+    std::vector<CAPPParamItem*> read;
+    for (const auto& row : m_importTree.children)
+        read.push_back(row.get());
+    ShowRowsInList(m_mainListName.GetString(), read);
+    EnableItemById(kImportStartButton, rows > 0 && !m_uploadStarted ? TRUE : FALSE);
+    // Last: the box runs a loop of its own, in which the dialog may be closed.
+    if (rows == 0 && !m_errorText.IsEmpty())
+        ShowWarning(m_errorText);
+    else if (rows > 0 && !m_notice.IsEmpty())
+        ShowWarning(m_notice);
+}
+
+int CImportOrderDlg::OnCommandId(int code, int id)
+{
+    if (id == kImportStartButton) {
+        StartUpload();
+        return 1;
+    }
+    if (id == kCloseCommand) {
+        // From the worker's start until the upload has ended, closing asks first.
+        if (m_workerStarted && !m_uploadDone) {
+            if (AskYesNo("    是否停止导入？        \r\n        \r\n") != 1)
+                return 1;
+            StopWorker();
+        }
+        CRZBaseDlg::OnCommandId(code, kCloseCommand);
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CImportOrderDlg::OnItemChanged(int code, int id)
+{
+    if (const CControlItem* item = FindItemById(id); item != nullptr && item->name == "customer_id") {
+        if (!item->GetValue().IsEmpty())
+            QueryTemplateItems();
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CImportOrderDlg::SetTitle(const char* title)
+{
+    m_captionText = title;
+    SetWindowText(title);
+    UpdateCaption();
+}
+
+void CImportOrderDlg::DrawProgress(CDC* dc)
+{
+    if (dc == nullptr || m_progressRect.IsRectEmpty())
+        return;
+    dc->Draw3dRect(&m_progressRect, RGB(180, 180, 180), RGB(192, 192, 192));
+    const int value = std::clamp(m_progressValue.load(), 0, 100);
+    const int width = (m_progressRect.Width() + 2) * value / 100;
+    dc->FillSolidRect(m_progressRect.left - 1, m_progressRect.top - 1, width, m_progressRect.Height() + 2,
+                      RGB(0, 0, 180));
+}
+
+void CImportOrderDlg::OnPaintDialog(CDC* dc)
+{
+    CRZBaseDlg::OnPaintDialog(dc);
+    DrawProgress(dc);
+}
+
+void CImportOrderDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kProgressTimer && GetSafeHwnd()) {
+        CClientDC dc(this);
+        DrawProgress(&dc);
+    }
+    CMyOrderDlg::OnTimer(nIDEvent);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// CImportOrderDlg: the Excel import. It asks the server for the chosen column template, reads
+// the workbook's active sheet on a worker thread through the template, shows the rows read,
+// and on "开始" sends them to the opening page's import path in batches, sorting them by the
+// server's answer for each row into imported and rejected rows.
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Tavo/excel/import/ImportColumn.h"
+#include "Tavo/excel/import/ImportSessionData.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "src/ParamItem.h"
+
+// The start button, enabled once rows have been read.
+inline constexpr int kImportStartButton = 1986;
+
+class CImportOrderDlg : public CRZBaseDlg
+{
+  public:
+    explicit CImportOrderDlg(CWnd* pParentWnd);
+    ~CImportOrderDlg() override;
+
+    // A template item of an opener that brings its own template.
+    void AddTemplateItem(const char* name, const char* headingText);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OnQueryData(CAPPParamItem* reply) override;
+    void OnSaveItemsReply(CAPPParamItem* reply) override;
+    void OnSaveReply(CAPPParamItem* reply) override;
+    int OnCommandId(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    // The dialog enables its start button itself.
+    void UpdateButtons() override {}
+    void OnPaintDialog(CDC* dc) override;
+    void BuildListColumns(CControlItem* list) override;
+
+    // ---- set by the opener ----
+    CString m_workbookPath;
+    int m_updateFlag = 0;
+    CString m_templateId;
+    CString m_importKind;
+    CString m_warehouseId;
+
+    // ---- what the dialog holds (read by tests and by the reading routines) ----
+    CAPPParamItem m_importTree;
+    CAPPParamItem m_templateItems;
+    CAPPParamItem m_importedRows;
+    CAPPParamItem m_failedRows;
+    CString m_errorText;
+    CString m_importBatch;
+    CString m_shippingOrderState;
+    CString m_weightUnit;
+    CString m_volumeUnit;
+    int m_rowsPerRequest = 100;
+    int m_rowSequence = 1;
+    bool m_uploadStarted = false;
+
+    // The stop flag and the progress (0 to 100), shared with the worker.
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_progressValue{0};
+
+  protected:
+    LRESULT OnImportFinished(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void BuildOptionsRow();
+    void BuildBottomBand();
+    void QueryTemplateItems();
+    void LayoutImportLists();
+    void LayoutOfflineUploadLists();
+    void AddImportList(const char* name, const char* caption, const CString& uiTable, int top, int height);
+    void StartWorker();
+    void ImportThreadProc();
+    // Sets the stop flag and waits for the worker; the worker never waits for this thread,
+    // so the wait ends at its next poll of the flag.
+    void StopWorker();
+    void OnReadingFinished();
+    void OnUploadFinished();
+    void StartUpload();
+    void UploadNextBatch();
+    // Ends the upload on an answer that cannot be trusted: the rows of the batch in flight go
+    // to the failed rows with the message and are never sent again.
+    void FailBatch(const CString& message);
+    // Refills a list with the rows (which stay where they are kept); no rows leave it as it was.
+    void ShowRowsInList(const char* listName, const std::vector<CAPPParamItem*>& rows);
+    void AppendImportedRow(CAPPParamItem* row);
+    void DrawProgress(CDC* dc);
+    void SetTitle(const char* title);
+    [[nodiscard]] std::vector<ImportColumn> TemplateColumns() const;
+    [[nodiscard]] ImportSessionData SnapshotSession(const std::vector<ImportColumn>& columns) const;
+
+    std::thread m_worker;
+    bool m_workerStarted = false;
+    bool m_offlineColumns = false;
+    std::vector<ImportColumn> m_columns;
+    ImportSessionData m_session;
+    CString m_notice;
+    CRect m_progressRect;
+    double m_progressStep = 0;
+    double m_uploadProgress = 0;
+    bool m_readingDone = false;
+    bool m_uploadDone = false;
+    // The answer to the batch in flight reached OnSaveItemsReply.
+    bool m_batchAnswered = false;
+    // The rows of the batch in flight, by their "iseq".
+    std::map<std::string, CAPPParamItem*> m_inFlight;
+    // Pending-list grid rows by the row node they show.
+    std::map<const CAPPParamItem*, int> m_pendingRows;
+};

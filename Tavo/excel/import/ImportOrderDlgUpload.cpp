@@ -1,0 +1,281 @@
+// The import dialog's two conversations with the service: the template's items before reading,
+// and the upload of the rows read, batch by batch, each row sent at most once.
+
+#include "Tavo/excel/import/ImportOrderDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/excel/import/WaybillGoodsLines.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
+
+namespace
+{
+
+constexpr const char* kUploadTag = "IMPORT_DATA";
+constexpr const char* kImportedList = "IMPORTED_ITEM_LIST";
+// A row whose answer never came back (lost, unreadable, or left out of the answer): the service
+// may or may not have stored it, so it is not sent again.
+constexpr const char* kUnknownOutcome = "服务器没有回答这一行，导入结果不明，请先查询该记录再决定是否重新导入！";
+
+bool IsContractKind(const CString& kind)
+{
+    return IsOneOf(kind, {"customer_contract_item", "carrier_contract_item", "tms_customer_contract_item",
+                          "tms_carrier_contract_item"});
+}
+
+} // namespace
+
+void CImportOrderDlg::OnQueryData(CAPPParamItem* reply)
+{
+    if (reply == nullptr || GetParamValue(reply, "tag") != "QUERY_IMPORT_TEMP_ITEM")
+        return;
+    CAPPParamItem* records = reply->FindChild("items");
+    if (records == nullptr)
+        return;
+    for (const auto& record : records->children) {
+        CAPPParamItem* items = record->FindChild("IMPORT_TEMP_ITEM");
+        // The first record with items is the template; a second never starts another reading.
+        if (items == nullptr || m_workerStarted)
+            continue;
+        m_templateItems.Clear();
+        while (CAPPParamItem* item = items->PopFirstChild()) {
+            if (item->name == "item")
+                m_templateItems.AppendChild(item);
+            else
+                delete item;
+        }
+        if (m_templateItems.children.empty())
+            continue;
+        LayoutImportLists();
+        StartWorker();
+    }
+}
+
+void CImportOrderDlg::StartUpload()
+{
+    if (IsOneOf(m_importKind, {"temp_s_order", "t_order", "rz_order"})) {
+        m_weightUnit = GetItemText("unit_of_weight");
+        if (m_weightUnit.IsEmpty()) {
+            ShowWarning("您还没有选择【重量单位】，请选择重量单位后再导入！");
+            return;
+        }
+        m_volumeUnit = GetItemText("unit_of_volume");
+        if (m_volumeUnit.IsEmpty()) {
+            ShowWarning("您还没有选择【体积单位】，请选择体积单位后再导入！");
+            return;
+        }
+    }
+    if (m_importKind == "temp_s_order") {
+        m_shippingOrderState = GetItemText("shipping_order_state");
+        (void)SetConfigValue("i_s_status", m_shippingOrderState);
+    }
+    Invalidate();
+    SetTitle("正在导入，请稍后...");
+    m_uploadStarted = true;
+    EnableItemById(kImportStartButton, FALSE);
+    UploadNextBatch();
+}
+
+void CImportOrderDlg::UploadNextBatch()
+{
+    Invalidate();
+    if (m_importTree.children.empty()) {
+        PostMessage(WM_GRID_DBLCLK, 2, 0);
+        return;
+    }
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    const bool fillConsignee = GetItemText("fill_consignee") == "1";
+    const std::string importParams = m_record.GetValue("import_params").str();
+    const std::string department = DialogEnvironment().GetCurrentDepartmentId().str();
+    const bool units = IsOneOf(m_importKind, {"temp_s_order", "t_order", "rz_order"});
+    int taken = 0;
+    for (const auto& node : m_importTree.children) {
+        if (taken >= m_rowsPerRequest)
+            break;
+        CAPPParamItem* row = node.get();
+        const std::string iseq = std::to_string(m_rowSequence++);
+        row->SetChildValue("iseq", iseq);
+        auto* copy = new CAPPParamItem();
+        copy->CopyFrom(row);
+        if (m_importKind == "temp_s_order") {
+            SplitWaybillGoods(*copy);
+            if (!m_shippingOrderState.IsEmpty())
+                copy->SetChildValue("shipping_order_state", m_shippingOrderState.str());
+        }
+        if (m_importKind == "s_order_goods")
+            copy->SetChildValue("data_type", "");
+        if (IsContractKind(m_importKind))
+            copy->AddChild("contract_id", m_record.GetValue("contract_id").str());
+        copy->AddChild("import_batch", m_importBatch.str());
+        copy->SetChildValue("is_import", "1");
+        if (!importParams.empty())
+            copy->SetChildValue("import_params", importParams);
+        copy->SetChildValue("department_id", department);
+        if (fillConsignee)
+            copy->SetChildValue("fill_consignee", "1");
+        if (units) {
+            if (copy->GetChildValue("unit_of_weight").empty())
+                copy->SetChildValue("unit_of_weight", m_weightUnit.str());
+            if (copy->GetChildValue("unit_of_volume").empty())
+                copy->SetChildValue("unit_of_volume", m_volumeUnit.str());
+        }
+        copy->name = "item";
+        items->AppendChild(copy);
+        m_inFlight[iseq] = row;
+        ++taken;
+    }
+    PostSave(m_apiPaths[3], kUploadTag, &request, kFlagQuiet);
+    m_uploadProgress += taken * m_progressStep;
+    m_progressValue = static_cast<int>(m_uploadProgress);
+}
+
+void CImportOrderDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    if (reply == nullptr || GetParamValue(reply, "tag") != kUploadTag) {
+        CRZBaseDlg::OnSaveReply(reply);
+        return;
+    }
+    const CString message(platform::Utf8ToGbkString(GetParamValue(reply, "msg")));
+    m_batchAnswered = false;
+    // A good answer reaches OnSaveItemsReply, which may already send the next batch.
+    CRZBaseDlg::OnSaveReply(reply);
+    // An error answer, or none that could be read: the service's message where it gave one.
+    if (!m_batchAnswered && !m_inFlight.empty())
+        FailBatch(message.IsEmpty() ? CString(kUnknownOutcome) : message);
+}
+
+void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    if (reply == nullptr || GetParamValue(reply, "tag") != kUploadTag)
+        return;
+    m_batchAnswered = true;
+    Invalidate();
+    CControlItem* pending = FindItem(m_mainListName);
+    CControlItem* imported = FindItem(kImportedList);
+    CMyListCtrl* pendingGrid = ListGridOf(pending);
+    CMyListCtrl* importedGrid = ListGridOf(imported);
+    if (pendingGrid != nullptr)
+        pendingGrid->BeginUpdate();
+    if (importedGrid != nullptr)
+        importedGrid->BeginUpdate();
+    const CAPPParamItem* answers = reply->FindChild("items");
+    if (answers != nullptr) {
+        for (const auto& answer : answers->children) {
+            const CAPPParamItem* iseq = answer->FindChild("iseq");
+            if (answer->name != "item" || iseq == nullptr)
+                continue;
+            const auto found = m_inFlight.find(iseq->value);
+            if (found == m_inFlight.end())
+                continue;
+            CAPPParamItem* row = found->second;
+            m_inFlight.erase(found);
+            m_importTree.DetachChild(row);
+            if (const auto shown = m_pendingRows.find(row); shown != m_pendingRows.end()) {
+                if (pendingGrid != nullptr)
+                    DropGridRow(*pendingGrid, shown->second, FindTableContainer(m_mainListName));
+                m_pendingRows.erase(shown);
+            }
+            if (answer->GetChildValue("error_code") == "1") {
+                row->SetChildValue("msg", answer->GetChildValue("msg"));
+                m_failedRows.AppendChild(row);
+            } else {
+                row->MergeFrom(answer.get(), true);
+                m_importedRows.AppendChild(row);
+                AppendImportedRow(row);
+            }
+        }
+    }
+    if (importedGrid != nullptr)
+        importedGrid->EndUpdate();
+    if (pendingGrid != nullptr)
+        pendingGrid->EndUpdate();
+    // Rows the answer left out, or an answer without rows: their outcome is unknown.
+    if (!m_inFlight.empty() || answers == nullptr || answers->children.empty())
+        FailBatch(kUnknownOutcome);
+    else
+        UploadNextBatch();
+}
+
+void CImportOrderDlg::FailBatch(const CString& message)
+{
+    CControlItem* pending = FindItem(m_mainListName);
+    CMyListCtrl* grid = ListGridOf(pending);
+    const std::string text = platform::GbkToUtf8String(message.str());
+    for (const auto& [iseq, row] : m_inFlight) {
+        m_importTree.DetachChild(row);
+        if (const auto shown = m_pendingRows.find(row); shown != m_pendingRows.end()) {
+            if (grid != nullptr)
+                DropGridRow(*grid, shown->second, FindTableContainer(m_mainListName));
+            m_pendingRows.erase(shown);
+        }
+        row->SetChildValue("msg", text);
+        m_failedRows.AppendChild(row);
+    }
+    m_inFlight.clear();
+    OnUploadFinished();
+}
+
+void CImportOrderDlg::OnUploadFinished()
+{
+    // Rejected rows first, with their messages, then the rows never sent.
+    std::vector<CAPPParamItem*> shown;
+    for (const auto& row : m_failedRows.children)
+        shown.push_back(row.get());
+    for (const auto& row : m_importTree.children)
+        shown.push_back(row.get());
+    ShowRowsInList(m_mainListName.GetString(), shown);
+    const bool failed = !m_importTree.children.empty() || !m_failedRows.children.empty();
+    SetTitle(failed ? "导入失败！" : "导入成功！");
+    m_progressValue = 100;
+    Invalidate();
+    m_stop = true;
+    StopWorker();
+    // Only rows never sent may go again.
+    m_uploadDone = m_importTree.children.empty();
+    EnableItemById(kImportStartButton, m_uploadDone ? FALSE : TRUE);
+    // Last: the box runs a loop of its own, in which the dialog may be closed.
+    ShowWarning(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
+}
+
+void CImportOrderDlg::ShowRowsInList(const char* listName, const std::vector<CAPPParamItem*>& rows)
+{
+    CControlItem* list = FindItem(listName);
+    CMyListCtrl* grid = ListGridOf(list);
+    if (grid == nullptr || rows.empty())
+        return;
+    CRZTableContainer* container = FindTableContainer(listName);
+    grid->BeginUpdate();
+    while (grid->GetItemCount() > 0)
+        DropGridRow(*grid, grid->GetRowId(0), container);
+    m_pendingRows.clear();
+    for (CAPPParamItem* row : rows) {
+        auto* record = new CRZTable;
+        record->LoadFromItem(row);
+        const int rowId = AddRecordToList(record, list, grid->GetItemCount());
+        if (rowId == 0)
+            delete record;
+        else
+            m_pendingRows[row] = rowId;
+    }
+    grid->EndUpdate();
+    UpdateButtons();
+}
+
+void CImportOrderDlg::AppendImportedRow(CAPPParamItem* row)
+{
+    CControlItem* list = FindItem(kImportedList);
+    CMyListCtrl* grid = ListGridOf(list);
+    if (grid == nullptr)
+        return;
+    auto* record = new CRZTable;
+    record->LoadFromItem(row);
+    if (AddRecordToList(record, list, grid->GetItemCount()) == 0)
+        delete record;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What the reading routines read of the login session, copied on the UI thread before the
+// worker starts, so that the worker never touches the session while the user works on.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/CString.h"
+
+// One entry of the session's region list; names in GBK, as every comparison is made.
+struct ImportRegion
+{
+    std::string id;
+    std::string pid;
+    std::string name;
+    std::string sname;
+    std::string psname;
+    std::string level; // "1" province, "2" city, "3" county
+};
+
+// One vehicle type of the session (UTF-8).
+struct ImportVehicleType
+{
+    std::string name;
+    std::string spec;
+    std::string vehicleType;
+};
+
+// A goods column of the waybill's goods list: its field and data type.
+struct ImportGoodsColumn
+{
+    std::string name;
+    std::string kind;
+};
+
+struct ImportSessionData
+{
+    CString departmentName; // the user's current department (GBK)
+    std::vector<ImportRegion> regions;
+    std::vector<ImportVehicleType> vehicleTypes;
+    // Constants by type: (code, description), both UTF-8, in the session's order.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> constants;
+    std::vector<ImportGoodsColumn> goodsColumns;
+    int feeDecimals = 2; // "fee_decimal_2"
+    int waybillFeeDecimals = 2; // "s_order_fee_decimal_2"
+};

@@ -1,0 +1,150 @@
+#include "Tavo/excel/templates/ImportSelectTempDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr const char* kTemplateList = "ui_import_temp_mg_list";
+constexpr int kNewButton = 1900;
+constexpr int kDeleteButton = 1903;
+constexpr int kOkButton = 1911;
+constexpr int kCancelButton = 1905;
+constexpr int kDeletePath = 9;
+
+} // namespace
+
+CImportSelectTempDlg::CImportSelectTempDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "模版管理";
+    m_buttonMargin[3] = 50;
+    m_tableName = "IMPORT_TEMP";
+    m_mainListName = kTemplateList;
+    m_apiPaths[0] = "/api/queryTemp";
+    m_apiPaths[kDeletePath] = "/api/deleteTemp";
+    m_deleteInvalidOnly = false;
+}
+
+void CImportSelectTempDlg::OnLayout()
+{
+    UseRequestedSizeForLayout();
+    const int left = m_buttonMargin[0];
+    if (m_chooserFlag == 0 && FindItemById(kNewButton) == nullptr) {
+        AddButtonItem("small_button", "新建", kNewButton, left + 150, 16, 60, 22);
+        AddButtonItem("small_button", "删除", kDeleteButton, left + 150 + 67, 16, 60, 22);
+    }
+    CControlItem* list = FindItem(kTemplateList);
+    if (list == nullptr) {
+        list = MakePickerList(kTemplateList, "模版列表:", "ui_table_import_temp", "IMPORT_TEMP", 0x20041030,
+                              m_itemFrameColor);
+        AddPickerList(*this, list);
+    }
+    const int labelBottom = m_chooserFlag ? 40 : 42;
+    list->name_rc.SetRect(left, labelBottom - 20, left + 500, labelBottom);
+    list->value_rc.SetRect(left, labelBottom, m_requestedWidth - left - 4,
+                           m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
+    AddOkCancelButtons(true);
+}
+
+BOOL CImportSelectTempDlg::OnInitDialog()
+{
+    if (m_chooserFlag)
+        m_captionText = "模板选择";
+    CAPPParamItem params;
+    if (m_exportFlag) {
+        m_apiPaths[0] = "/api/queryExpTemp";
+        m_apiPaths[kDeletePath] = "/api/deleteExpTemp";
+        params.AddChild("code", m_record.GetValue("code").str());
+    } else {
+        params.AddChild("type", m_importKind.str());
+    }
+    CRZBaseDlg::OnInitDialog();
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(m_apiPaths[0], kTemplateList, &params, 0, m_pageSize, kFlagQuiet);
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+int CImportSelectTempDlg::OnCommandId(int code, int id)
+{
+    if (id == kNewButton) {
+        OnNew(code, id);
+        return 1;
+    }
+    if (id == kDeleteButton) {
+        if (GetCurrentRecord(FindItem(kTemplateList)) != nullptr)
+            DeleteRecord(code, id);
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CImportSelectTempDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenEditor(false);
+}
+
+void CImportSelectTempDlg::OnListActivate(int code, int listId)
+{
+    CControlItem* list = FindItemById(listId);
+    if (list == nullptr || list->name != kTemplateList || GetCurrentRecord(list) == nullptr)
+        return;
+    if (m_chooserFlag)
+        ConfirmForm(code, kOkButton);
+    else
+        OpenEditor(true);
+}
+
+void CImportSelectTempDlg::OnListSelChanged(int /*code*/, int /*listId*/)
+{
+    UpdateButtons();
+}
+
+void CImportSelectTempDlg::OpenEditor(bool edit)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(600, 620);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("type", m_importKind);
+    args.SetField("is_export", m_exportFlag ? "1" : "0");
+    args.SetField("ui_table", m_uiTableName);
+    args.SetField("code", m_record.GetValue("code"));
+    if (edit) {
+        const CRZTable* row = GetCurrentRecord(FindItem(kTemplateList));
+        if (row == nullptr)
+            return;
+        for (const char* field : {"id", "name", "department_id"})
+            args.SetField(field, row->GetValue(field));
+        args.mode = 2;
+    } else {
+        args.newRecord = true;
+    }
+    (void)OpenDialogModal("CImportCreateTempDlg", args);
+}
+
+BOOL CImportSelectTempDlg::ValidateForm()
+{
+    for (const char* field : {"id", "type", "code", "name"})
+        m_record.SetValue(field, CString());
+    if (const CRZTable* row = GetCurrentRecord(FindItem(kTemplateList))) {
+        for (const char* field : {"code", "type", "name", "id"})
+            m_record.SetValue(field, row->GetValue(field));
+    }
+    return TRUE;
+}
+
+void CImportSelectTempDlg::UpdateButtons()
+{
+    EnableItemById(kCancelButton, TRUE);
+    if (m_chooserFlag)
+        EnableItemById(kOkButton, GetCurrentRecord(FindItem(kTemplateList)) != nullptr ? TRUE : FALSE);
+}

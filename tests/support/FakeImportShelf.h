@@ -1,0 +1,59 @@
+#pragma once
+// The fake service's Excel import side: the column templates it keeps for each import kind
+// (listed, read with their items, created, changed, deleted), and a ledger of the records the
+// import paths created from the rows sent, each row answered by its "iseq".
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class FakeService::ImportShelf
+{
+  public:
+    ImportShelf();
+
+    // The answer to a template path or to an import request; empty when it is neither.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+
+    // ---- what the import requests did ----
+    using Fields = std::map<std::string, std::string>;
+    // Every row received, in order, with its fields (goods lines as "goods" joined by "|").
+    [[nodiscard]] std::vector<Fields> Received() const;
+    // The records created, in order.
+    [[nodiscard]] std::vector<Fields> Created() const;
+    // ---- how the service answers ----
+    // A row with this number is rejected with the message ("error_code" "1").
+    void RejectNumber(const std::string& number, const std::string& message);
+    // The answer leaves out the row with this number (the record is still created).
+    void LeaveOutNumber(const std::string& number);
+    // Every answer also answers an "iseq" that was never sent.
+    void AnswerUnsentRows(bool on);
+    // The id of the sample waybill template.
+    static constexpr const char* kWaybillTemplateId = "8101";
+
+  private:
+    [[nodiscard]] std::string ListTemplates(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string TemplateWithItems(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string TemplateItems(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string SaveTemplate(const CAPPParamItem& params, bool create);
+    [[nodiscard]] std::string DeleteTemplate(const CAPPParamItem& params);
+    [[nodiscard]] std::string TakeRows(const CAPPParamItem& params);
+
+    struct Template
+    {
+        Fields fields;
+        std::vector<Fields> items;
+    };
+    mutable std::mutex m_mutex;
+    std::vector<Template> m_templates;
+    std::vector<Fields> m_received;
+    std::vector<Fields> m_created;
+    std::map<std::string, std::string> m_rejected;
+    std::vector<std::string> m_leftOut;
+    bool m_answerUnsent = false;
+    int m_nextTemplateId = 8201;
+    int m_nextRecordId = 990001;
+};

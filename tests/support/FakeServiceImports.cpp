@@ -1,0 +1,267 @@
+// The fake service's Excel import side (FakeImportShelf.h).
+
+#include "tests/support/FakeImportShelf.h"
+
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The sample waybill template: field, heading (GBK here, UTF-8 on the wire), data type.
+constexpr const char* kWaybillItems[][3] = {
+    {"number", "托运单号", "string"},          {"accept_date", "受理日期", "date"},
+    {"consignor_name", "发货单位", "string"},  {"consignee_name", "收货单位", "string"},
+    {"consignee_phone", "收货电话", "string"}, {"dest_station", "到站", "string"},
+    {"goods_name", "货物名称", "string"},      {"piece", "件数", "int"},
+    {"total_fee", "合计运费", "money"},        {"settlement_type", "付款方式", "string"},
+};
+
+std::string Refusal(const char* code, const char* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", code);
+    reply.AddChild("msg", platform::GbkToUtf8String(message));
+    return reply.ToJson();
+}
+
+bool IsImportRequest(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() &&
+           items->children.front()->GetChildValue("is_import") == "1";
+}
+
+} // namespace
+
+FakeService::ImportShelf::ImportShelf()
+{
+    Template& waybills = m_templates.emplace_back();
+    waybills.fields = {{"id", kWaybillTemplateId}, {"department_id", "12"}, {"type", "temp_s_order"},
+                       {"code", "excel"},          {"name", platform::GbkToUtf8String("运单导入模板")}};
+    int seq = 1;
+    for (const auto& item : kWaybillItems)
+        waybills.items.push_back({{"id", std::to_string(8100 * 100 + seq)},
+                                  {"import_temp_id", kWaybillTemplateId},
+                                  {"seq", std::to_string(seq++)},
+                                  {"name", item[0]},
+                                  {"in_name", platform::GbkToUtf8String(item[1])},
+                                  {"out_name", platform::GbkToUtf8String(item[1])},
+                                  {"type", item[2]}});
+    Template& customers = m_templates.emplace_back();
+    customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
+                        {"name", platform::GbkToUtf8String("客户导入模板")}};
+    const std::string heading = platform::GbkToUtf8String("客户名称");
+    customers.items.push_back({{"name", "name"}, {"in_name", heading}, {"out_name", heading}, {"type", "string"}});
+}
+
+std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (path == "/api/queryTemp")
+        return params.GetChildValue("id").empty() ? ListTemplates(params) : TemplateWithItems(params);
+    if (path == "/api/queryTempItem")
+        return TemplateItems(params);
+    if (path == "/api/insertTemp")
+        return SaveTemplate(params, true);
+    if (path == "/api/updateTemp")
+        return SaveTemplate(params, false);
+    if (path == "/api/deleteTemp")
+        return DeleteTemplate(params);
+    if (IsImportRequest(params))
+        return TakeRows(params);
+    return {};
+}
+
+std::string FakeService::ImportShelf::ListTemplates(const CAPPParamItem& params) const
+{
+    const std::string type = params.GetChildValue("type");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Template& kept : m_templates) {
+        if (!type.empty() && kept.fields.at("type") != type)
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : kept.fields)
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+std::string FakeService::ImportShelf::TemplateWithItems(const CAPPParamItem& params) const
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* records = reply.AddArray("items");
+    for (const Template& kept : m_templates) {
+        if (kept.fields.at("id") != params.GetChildValue("id"))
+            continue;
+        CAPPParamItem* record = records->AddObject("item");
+        for (const auto& [name, value] : kept.fields)
+            record->AddChild(name, value);
+        CAPPParamItem* items = record->AddArray("IMPORT_TEMP_ITEM");
+        for (const Fields& fields : kept.items) {
+            CAPPParamItem* item = items->AddObject("item");
+            for (const auto& [name, value] : fields)
+                item->AddChild(name, value);
+        }
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(records->children.size()));
+    return reply.ToJson();
+}
+
+std::string FakeService::ImportShelf::TemplateItems(const CAPPParamItem& params) const
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Template& kept : m_templates) {
+        if (kept.fields.at("id") != params.GetChildValue("import_temp_id"))
+            continue;
+        for (const Fields& fields : kept.items) {
+            CAPPParamItem* item = items->AddObject("item");
+            for (const auto& [name, value] : fields)
+                item->AddChild(name, value);
+        }
+    }
+    return reply.ToJson();
+}
+
+std::string FakeService::ImportShelf::SaveTemplate(const CAPPParamItem& params, bool create)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    const CAPPParamItem* record = sent != nullptr && !sent->children.empty() ? sent->children.front().get() : &params;
+    if (record->GetChildValue("name").empty())
+        return Refusal("1", "模板名称不能为空");
+    Template* kept = nullptr;
+    if (create) {
+        kept = &m_templates.emplace_back();
+        kept->fields["id"] = std::to_string(m_nextTemplateId++);
+    } else {
+        for (Template& candidate : m_templates)
+            if (candidate.fields["id"] == record->GetChildValue("id"))
+                kept = &candidate;
+        if (kept == nullptr)
+            return Refusal("1", "模板不存在");
+    }
+    for (const char* field : {"department_id", "type", "code", "name"})
+        kept->fields[field] = record->GetChildValue(field);
+    kept->items.clear();
+    if (const CAPPParamItem* items = record->FindChild("IMPORT_TEMP_ITEM")) {
+        for (const auto& item : items->children) {
+            Fields fields;
+            for (const char* field : {"name", "in_name", "out_name", "type", "iseq"})
+                fields[field] = item->GetChildValue(field);
+            kept->items.push_back(fields);
+        }
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddArray("items")->AddObject("item")->AddChild("id", kept->fields["id"]);
+    return reply.ToJson();
+}
+
+std::string FakeService::ImportShelf::DeleteTemplate(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    std::string id = params.GetChildValue("id");
+    if (id.empty() && items != nullptr && !items->children.empty())
+        id = items->children.front()->GetChildValue("id");
+    const auto before = m_templates.size();
+    std::erase_if(m_templates, [&id](const Template& kept) { return kept.fields.at("id") == id; });
+    return before == m_templates.size() ? Refusal("1", "模板不存在") : R"({"code":"0","msg":"ok"})";
+}
+
+std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* answers = reply.AddArray("items");
+    for (const auto& row : params.FindChild("items")->children) {
+        Fields fields;
+        for (const auto& field : row->children) {
+            if (field->children.empty()) {
+                fields[field->name] = field->value;
+                continue;
+            }
+            std::string goods;
+            for (const auto& line : field->children)
+                goods += (goods.empty() ? "" : "|") + line->GetChildValue("goods_name");
+            fields["goods"] = goods;
+        }
+        m_received.push_back(fields);
+        const std::string number = fields["number"];
+        const std::string iseq = fields["iseq"];
+        const auto rejected = m_rejected.find(number);
+        const bool leftOut = std::find(m_leftOut.begin(), m_leftOut.end(), number) != m_leftOut.end();
+        CAPPParamItem answer;
+        answer.name = "item";
+        answer.AddChild("iseq", iseq);
+        if (rejected != m_rejected.end()) {
+            answer.AddChild("error_code", "1");
+            answer.AddChild("msg", rejected->second);
+        } else {
+            fields["id"] = std::to_string(m_nextRecordId++);
+            m_created.push_back(fields);
+            answer.AddChild("error_code", "0");
+            answer.AddChild("id", fields["id"]);
+        }
+        if (!leftOut)
+            answers->AddObject("item")->MergeFrom(&answer, true);
+    }
+    if (m_answerUnsent) {
+        CAPPParamItem* stray = answers->AddObject("item");
+        stray->AddChild("iseq", "99999");
+        stray->AddChild("error_code", "0");
+    }
+    return reply.ToJson();
+}
+
+std::vector<FakeService::ImportShelf::Fields> FakeService::ImportShelf::Received() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+std::vector<FakeService::ImportShelf::Fields> FakeService::ImportShelf::Created() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_created;
+}
+
+void FakeService::ImportShelf::RejectNumber(const std::string& number, const std::string& message)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rejected[number] = message;
+}
+
+void FakeService::ImportShelf::LeaveOutNumber(const std::string& number)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_leftOut.push_back(number);
+}
+
+void FakeService::ImportShelf::AnswerUnsentRows(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answerUnsent = on;
+}
+
+FakeService::ImportShelf& FakeService::Imports()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_imports)
+        m_imports = std::make_shared<ImportShelf>();
+    return *m_imports;
+}
+
+std::string FakeService::ImportAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    return Imports().Answer(path, params);
+}

@@ -1,0 +1,380 @@
+// EXCEL导入 on the waybill list: the template chooser, a workbook made here, the rows read and
+// shown, the upload, and what the stand-in took, row by row; bad workbooks stop before anything
+// is sent.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "tests/support/FakeImportShelf.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Sheet = std::vector<std::vector<std::string>>; // GBK texts; "" leaves the cell out
+
+std::string XmlText(const std::string& gbk)
+{
+    std::string out;
+    for (char c : platform::GbkToUtf8String(gbk)) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void PutLe(std::string& out, unsigned value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A zip of stored parts, as the smallest .xlsx writers make them.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& parts)
+{
+    std::string file, directory;
+    for (const auto& [name, data] : parts) {
+        const unsigned crc = static_cast<unsigned>(
+            crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+        const unsigned offset = static_cast<unsigned>(file.size());
+        std::string head;
+        PutLe(head, 0x04034b50, 4);
+        PutLe(head, 20, 2);
+        PutLe(head, 0, 2);
+        PutLe(head, 0, 2);
+        PutLe(head, 0, 4);
+        PutLe(head, crc, 4);
+        PutLe(head, static_cast<unsigned>(data.size()), 4);
+        PutLe(head, static_cast<unsigned>(data.size()), 4);
+        PutLe(head, static_cast<unsigned>(name.size()), 2);
+        PutLe(head, 0, 2);
+        file += head + name + data;
+        PutLe(directory, 0x02014b50, 4);
+        PutLe(directory, 20, 2);
+        PutLe(directory, 20, 2);
+        PutLe(directory, 0, 2);
+        PutLe(directory, 0, 2);
+        PutLe(directory, 0, 4);
+        PutLe(directory, crc, 4);
+        PutLe(directory, static_cast<unsigned>(data.size()), 4);
+        PutLe(directory, static_cast<unsigned>(data.size()), 4);
+        PutLe(directory, static_cast<unsigned>(name.size()), 2);
+        PutLe(directory, 0, 2);
+        PutLe(directory, 0, 2);
+        PutLe(directory, 0, 2);
+        PutLe(directory, 0, 2);
+        PutLe(directory, 0, 4);
+        PutLe(directory, offset, 4);
+        directory += name;
+    }
+    const unsigned start = static_cast<unsigned>(file.size());
+    file += directory;
+    PutLe(file, 0x06054b50, 4);
+    PutLe(file, 0, 2);
+    PutLe(file, 0, 2);
+    PutLe(file, static_cast<unsigned>(parts.size()), 2);
+    PutLe(file, static_cast<unsigned>(parts.size()), 2);
+    PutLe(file, static_cast<unsigned>(directory.size()), 4);
+    PutLe(file, start, 4);
+    PutLe(file, 0, 2);
+    return file;
+}
+
+std::string XlsxOf(const Sheet& rows)
+{
+    std::string data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                       R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    for (size_t r = 0; r < rows.size(); ++r) {
+        data += "<row r=\"" + std::to_string(r + 1) + "\">";
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            if (rows[r][c].empty())
+                continue;
+            const std::string ref = std::string(1, static_cast<char>('A' + c)) + std::to_string(r + 1);
+            data += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + XmlText(rows[r][c]) + "</t></is></c>";
+        }
+        data += "</row>";
+    }
+    data += "</sheetData></worksheet>";
+    const std::string ns = "http://schemas.openxmlformats.org/";
+    return StoredZip({
+        {"[Content_Types].xml",
+         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns=")" + ns + R"(package/2006/content-types">)"
+             R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+             R"(<Default Extension="xml" ContentType="application/xml"/></Types>)"},
+        {"_rels/.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
+                            R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
+                            R"(officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml", R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns=")" + ns +
+                                R"(spreadsheetml/2006/main" xmlns:r=")" + ns +
+                                R"(officeDocument/2006/relationships"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
+                                           R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
+                                           R"(officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/worksheets/sheet1.xml", data},
+    });
+}
+
+std::string WriteFile(const Walkthrough& w, const std::string& name, const std::string& bytes)
+{
+    const std::string path = w.Folder().File(name);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (file != nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    return path;
+}
+
+const Sheet kWaybills = {
+    {"托运单号", "受理日期", "发货单位", "收货单位", "收货电话", "到站", "货物名称", "件数", "合计运费", "付款方式"},
+    {"XL0001", "2026-12-18", "杭州织造厂", "上海布行", "13900000001", "上海", "布料", "12", "1,200.50", "到付"},
+    {"XL0002", "2026-12-18", "杭州织造厂", "南京纸业", "13900000002", "南京", "纸箱", "5", "300", "月结"},
+    {"XL0003", "2026-12-18", "杭州织造厂", "苏州钢材", "13900000003", "苏州", "钢材", "2", "80", "现付"},
+};
+
+// The sample sheet grown to `count` waybills, numbered XL0001 on.
+Sheet ManyWaybills(size_t count)
+{
+    Sheet sheet = {kWaybills.front()};
+    for (size_t i = 0; i < count; ++i) {
+        std::vector<std::string> row = kWaybills[1 + i % 3];
+        char number[16];
+        std::snprintf(number, sizeof number, "XL%04zu", i + 1);
+        row[0] = number;
+        sheet.push_back(row);
+    }
+    return sheet;
+}
+
+// The waybill page's tool bar ends with 批量操作, past the right edge of the stand-in's 800-pixel
+// screen: these walks run on a screen as wide as an office monitor. Set before the program starts
+// (each test runs in a process of its own), before the walkthrough makes the application.
+void UseWideScreen(const TempDir& folder)
+{
+    const std::string config = folder.File("screen.json");
+    FILE* file = std::fopen(config.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(R"({"screens":[{"name":"wide","x":0,"y":0,"width":1600,"height":1000,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+               file);
+    std::fclose(file);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+}
+
+// 运单管理, then 批量操作 → EXCEL导入, the sample template chosen and the workbook picked; returns
+// the import dialog.
+HWND OpenImport(Walkthrough& w, const std::string& workbook)
+{
+    w.LogIn();
+    w.OpenTile("运单管理");
+    HWND grid = w.Grid("托运单号");
+    w.ExpectRows(grid, 12);
+    w.Click("批量操作");
+    w.ChooseMenuItem("EXCEL导入");
+    HWND chooser = w.ExpectWindow("模板选择");
+    const FakeCall list = w.ExpectCall("/api/queryTemp");
+    EXPECT_NE(list.json.find(R"("type":"temp_s_order")"), std::string::npos) << list.json;
+    w.SavePng(chooser, "excel-template-chooser");
+    platform::test::PushFileAnswer({workbook});
+    w.DoubleClick("运单导入模板", chooser);
+    return w.ExpectWindow("托运单导入");
+}
+
+size_t RowShowing(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
+    return 0;
+}
+
+// The waybill numbers a grid shows, top to bottom (its totals row shows none).
+std::vector<std::string> Numbers(Walkthrough& w, HWND grid)
+{
+    std::vector<std::string> numbers;
+    for (const GridRow& row : w.Rows(grid))
+        for (const Spot& cell : row.cells)
+            if (cell.text.rfind("XL", 0) == 0)
+                numbers.push_back(cell.text);
+    return numbers;
+}
+
+} // namespace
+
+TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    walk.Service().Imports().RejectNumber("XL0002", platform::GbkToUtf8String("运单号已存在"));
+    const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(kWaybills));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenImport(w, workbook);
+        const FakeCall query = w.ExpectCall("/api/queryTemp");
+        EXPECT_NE(query.json.find(R"("id":"8101")"), std::string::npos) << query.json;
+        // The rows read, under the template's headings, with what the rules made of them
+        // (the grid is looked for once reading has ended and the rows show).
+        w.Expect("共读取3条记录", dialog);
+        HWND pending = w.Grid("XL0001");
+        std::vector<GridRow> rows = w.ExpectRows(pending, 3);
+        EXPECT_TRUE(rows[0].Has("XL0001"));
+        EXPECT_TRUE(rows[2].Has("XL0003"));
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+        w.Click("确定");
+        w.ExpectWindow("导入失败！");
+
+        // One request; every row went once, with the upload's own fields.
+        const std::vector<FakeService::ImportShelf::Fields> received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 3u);
+        const char* numbers[] = {"XL0001", "XL0002", "XL0003"};
+        for (size_t i = 0; i < received.size(); ++i) {
+            auto field = [&](const char* name) {
+                const auto found = received[i].find(name);
+                return found != received[i].end() ? found->second : std::string("<none>");
+            };
+            EXPECT_EQ(field("number"), numbers[i]);
+            EXPECT_EQ(field("iseq"), std::to_string(i + 1));
+            EXPECT_EQ(field("is_import"), "1");
+            EXPECT_EQ(field("import_batch").size(), 18u);
+            EXPECT_EQ(field("department_id"), "7");
+            EXPECT_EQ(field("import_params"), "<none>");
+            EXPECT_NE(field("unit_of_weight"), "<none>");
+        }
+        EXPECT_EQ(received[0].at("total_fee"), "1200.50");
+        EXPECT_EQ(received[0].at("settlement_type"), "collect");
+        EXPECT_EQ(received[0].at("collect"), "1200.50");
+        EXPECT_EQ(received[1].at("settlement_type"), "monthly");
+        EXPECT_EQ(received[0].at("goods"), platform::GbkToUtf8String("布料"));
+        EXPECT_EQ(received[0].at("import_batch"), received[2].at("import_batch"));
+        const auto created = w.Service().Imports().Created();
+        ASSERT_EQ(created.size(), 2u);
+        EXPECT_EQ(created[0].at("number"), "XL0001");
+        EXPECT_EQ(created[1].at("number"), "XL0003");
+
+        // The rejected row stays above with the service's message; the others moved below.
+        pending = w.Grid("XL0002");
+        EXPECT_EQ(Numbers(w, pending), std::vector<std::string>{"XL0002"});
+        EXPECT_TRUE(w.Rows(pending)[RowShowing(w, pending, "XL0002")].Has("运单号已存在"));
+        HWND imported = w.Grid("XL0003");
+        EXPECT_NE(imported, pending);
+        EXPECT_EQ(Numbers(w, imported), (std::vector<std::string>{"XL0001", "XL0003"}));
+        EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
+        w.SavePng(dialog, "excel-import-rejected-row");
+        w.Click("×", dialog);
+        w.ExpectGone("导入失败！");
+    });
+}
+
+TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
+{
+    Sheet badDate = kWaybills;
+    badDate[2][1] = "明天";
+    Sheet wrongSheet = {{"客户", "地址"}, {"甲", "杭州"}};
+    struct Case
+    {
+        const char* file;
+        std::string bytes;
+        const char* message;
+    };
+    const std::string whole = XlsxOf(kWaybills);
+    const Case cases[] = {
+        {"date.xlsx", XlsxOf(badDate), "受理日期日期格式不对"},
+        {"cut.xlsx", whole.substr(0, whole.size() / 2), "读取Excel文件失败：文件已损坏"},
+        {"other.xlsx", XlsxOf(wrongSheet), "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！"},
+    };
+    for (const Case& c : cases) {
+        const TempDir screen;
+        UseWideScreen(screen);
+        Walkthrough walk;
+        const std::string workbook = WriteFile(walk, c.file, c.bytes);
+        walk.Run([&](Walkthrough& w) {
+            HWND dialog = OpenImport(w, workbook);
+            w.Expect(c.message);
+            w.Click("确定");
+            EXPECT_TRUE(Numbers(w, w.Grid("错误信息")).empty()) << c.file;
+            EXPECT_FALSE(w.Enabled(w.Find("开始", dialog))) << c.file;
+            EXPECT_TRUE(w.Service().Imports().Received().empty()) << c.file;
+        });
+    }
+}
+
+TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
+{
+    // The service has done the work each time; only what it says back goes wrong.
+    struct Case
+    {
+        const char* what;
+        std::function<void(FakeService&)> fault;
+        bool requestFails;                    // the framework reports the failed request first
+        std::vector<std::string> unanswered; // rows left with our message
+        size_t rows = 3;
+    };
+    const Case cases[] = {
+        {"connection cut", [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::CutConnection, 1); },
+         true, {"XL0001", "XL0002", "XL0003"}},
+        {"garbage", [](FakeService& s) { s.FailPath("/api/insertRZSOrder", FakeFault::Malformed, 1); }, true,
+         {"XL0001", "XL0002", "XL0003"}},
+        {"a row left out", [](FakeService& s) { s.Imports().LeaveOutNumber("XL0002"); }, false, {"XL0002"}},
+        // 120 rows go in three requests of 50, 50 and 20.
+        {"a row never sent", [](FakeService& s) { s.Imports().AnswerUnsentRows(true); }, false, {}, 120},
+    };
+    for (const Case& c : cases) {
+        const TempDir screen;
+        UseWideScreen(screen);
+        Walkthrough walk;
+        c.fault(walk.Service());
+        const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(ManyWaybills(c.rows)));
+        walk.Run([&](Walkthrough& w) {
+            HWND dialog = OpenImport(w, workbook);
+            w.Expect("共读取" + std::to_string(c.rows) + "条记录", dialog);
+            w.ExpectRows(w.Grid("XL0001"), 3);
+            w.Click("开始", dialog);
+            if (c.requestFails)
+                w.Click("确定");
+            const bool failed = !c.unanswered.empty();
+            w.Expect(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
+            w.Click("确定");
+            w.ExpectWindow(failed ? "导入失败！" : "导入成功！");
+            const auto received = w.Service().Imports().Received();
+            ASSERT_EQ(received.size(), c.rows) << c.what;
+            for (size_t i = 0; i < received.size(); ++i)
+                EXPECT_EQ(received[i].at("iseq"), std::to_string(i + 1)) << c.what;
+            EXPECT_EQ(w.Service().Imports().Created().size(), c.rows) << c.what;
+            EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), (c.rows + 49) / 50) << c.what;
+            if (failed) {
+                HWND pending = w.Grid(c.unanswered.front());
+                EXPECT_EQ(Numbers(w, pending), c.unanswered) << c.what;
+                // Each row says why: the program's word on the failed request, or that the
+                // answer left it out.
+                for (const GridRow& row : w.Rows(pending)) {
+                    if (!row.Has(c.unanswered.front()) && !row.Has(c.unanswered.back()))
+                        continue;
+                    const std::string said = row.cells.back().text;
+                    if (c.requestFails)
+                        EXPECT_FALSE(said.empty()) << c.what;
+                    else
+                        EXPECT_EQ(said.rfind("服务器没有回答", 0), 0u) << c.what;
+                }
+            }
+            // Nothing is left that was never sent, so nothing may go again.
+            EXPECT_FALSE(w.Enabled(w.Find("开始", dialog))) << c.what;
+        });
+    }
+}
