@@ -4,6 +4,7 @@
 // receipts, transport legs and tracking events.
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
