@@ -5,6 +5,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cstring>
 
@@ -19,6 +22,38 @@ using platform::qt::FromGbk;
 using platform::qt::ToGbk;
 
 namespace {
+
+// The edit part of an editable combo. Out of focus, a text wider than the box shows its
+// beginning and ends in an ellipsis, inside the box, as the system's combo does; a line edit
+// would scroll to the end and show only that.
+class ComboLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        // The margin the line edit keeps on either side of its text, and its line placed as
+        // the line edit places it, so that the beginning looks the same either way.
+        constexpr int kMargin = 2;
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                                   .marginsRemoved(textMargins());
+        const QFontMetrics metrics = fontMetrics();
+        const QRect line(contents.x() + kMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
+                         contents.width() - 2 * kMargin, metrics.height());
+        if (hasFocus() || metrics.horizontalAdvance(text()) <= line.width()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        painter.setClipRect(contents);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(text(), Qt::ElideRight, line.width()));
+    }
+};
 
 struct ComboState : ControlState {
     QComboBox* box = nullptr;
@@ -80,7 +115,8 @@ QWidget* CreateComboWidget(WindowRecord& rec, QWidget* parent)
     auto state = std::make_unique<ComboState>();
     auto* box = new QComboBox(parent);
     DWORD type = rec.style & 0x3;
-    box->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
+    if (type == CBS_DROPDOWN || type == CBS_SIMPLE)
+        box->setLineEdit(new ComboLine(box));
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFocusPolicy(Qt::ClickFocus);
     state->box = box;

@@ -154,3 +154,34 @@ TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
     platform::test::TypeText("c");
     EXPECT_EQ(TextOf(edit), "abc");
 }
+
+TEST_F(ControlsTest, AComboWithALongTextShowsItsBeginningAndKeepsClearOfItsArrow)
+{
+    // The same narrow combo with two long names that begin alike and end apart: both show the
+    // same first glyphs and the same arrow, each cut at its end, before the arrow.
+    const char* texts[] = {"兴华通五金制品有限公司", "兴华通五金制品杭州分公司仓库"};
+    std::vector<platform::test::Snapshot> shots;
+    for (const char* text : texts) {
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL, CRect(10, 10, 110, 200),
+                                 &m_host, 1070));
+        combo.AddString(text);
+        combo.SetCurSel(0);
+        shots.push_back(platform::test::RenderWindow(combo.m_hWnd));
+        combo.DestroyWindow();
+    }
+    ASSERT_EQ(shots[0].width, shots[1].width);
+    const int width = shots[0].width;
+    int start = 0;
+    int arrow = 0;
+    for (int y = 0; y < shots[0].height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool differs = shots[0].Pixel(x, y) != shots[1].Pixel(x, y);
+            if (x < 30)
+                start += differs ? 1 : 0;
+            else if (x >= width - 24)
+                arrow += differs ? 1 : 0;
+        }
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(arrow, 0);
+}

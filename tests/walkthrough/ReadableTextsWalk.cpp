@@ -147,6 +147,28 @@ std::vector<std::string> CutTexts(Walkthrough& w, HWND grid)
     return cut;
 }
 
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The buttons stand in the list's caption row, by its layout button 调整界面, and clear of the
+// boxes given (the query row's buttons, the form's fields).
+void ExpectInCaptionRow(Walkthrough& w, HWND window, const std::vector<std::string>& captions,
+                        const std::vector<Spot>& clearOf)
+{
+    const Spot row = w.Expect("调整界面", window);
+    for (const std::string& caption : captions) {
+        const Spot button = w.Expect(caption, window);
+        if (!button || !row)
+            continue;
+        EXPECT_NEAR(button.Centre().y, row.Centre().y, 3) << platform::GbkToUtf8String(caption);
+        for (const Spot& other : clearOf)
+            EXPECT_FALSE(Overlap(button.box, other.box))
+                << platform::GbkToUtf8String(caption) << " over " << platform::GbkToUtf8String(other.text);
+    }
+}
+
 std::string Joined(const std::vector<std::string>& texts)
 {
     std::string all;
@@ -190,6 +212,7 @@ TEST(ReadableTextsWalk, ReceiptListShowsReceiptStatesAsWordsAndReadableButtons)
                             {"待签收", "已签收", "已交回", "已发出", "已收回", "已返厂"});
         EXPECT_EQ(Joined(CutTexts(w, grid)), "");
         ExpectReadableCaptions(w, {"回单来源", "回单上传", "打印", "导出EXCEL"});
+        ExpectInCaptionRow(w, main, {"导出EXCEL"}, {w.Expect("清除", main), w.Expect("查询", main)});
         w.SavePng(main, "readable-receipts");
     });
 }
@@ -267,6 +290,7 @@ TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
         w.Expect("distribution", contract);
         EXPECT_FALSE(w.Find("null", contract));
         ExpectReadableCaptions(w, {"油价联动", "导出EXCEL", "添加", "打印", "退出"});
+        ExpectInCaptionRow(w, contract, {"模版管理", "EXCEL导入", "导出EXCEL"}, w.EditBoxes(contract));
         w.SavePng(contract, "readable-contract");
     });
 }

@@ -21,6 +21,8 @@ constexpr const char* kReceiptPrintList = "receipt_mg_table";
 constexpr const char* kReceiptPrintUITable = "ui_table_rz_shipping_order_receipt";
 constexpr int kReceiptPrintRowHeight = 70;
 constexpr UINT kReceiptPrintCentred = 0x40000000;
+constexpr UINT kReceiptPrintLandscape = 0x800000;
+constexpr int kPortraitTableWidth = 2100 - 200;
 
 // The fixed columns and their widths in 31sts of the table.
 constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
@@ -92,10 +94,29 @@ void FitReceiptPrintColumns(CControlItem& table)
     }
 }
 
+// The width the grid's columns take on screen, in tenths of a millimetre at 96 pixels an inch.
+int ShownReceiptWidth(const CMyListCtrl& grid)
+{
+    long long pixels = 0;
+    for (int index = grid.GetSeqColumnIndex() + 1; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column != nullptr && column->m_item != nullptr && column->Width() > 0)
+            pixels += column->Width();
+    }
+    return static_cast<int>(pixels * 254 / 96);
+}
+
 } // namespace
 
 CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
+    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+    const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
+    // A list wider on screen than a portrait page's table goes across the page, which the
+    // printer is told through the layout's own orientation; squeezed upright, nearly every cell
+    // would be cut.
+    if (grid != nullptr && ShownReceiptWidth(*grid) > kPortraitTableWidth)
+        landscape = 1;
     const int W = landscape ? 2970 : 2100;
     const int H = landscape ? 2100 : 2970;
     auto root = std::make_unique<CControlItem>();
@@ -108,6 +129,8 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     root->text_color = RGB(16, 16, 16);
     root->row_height = kReceiptPrintRowHeight;
     root->owner = this;
+    if (landscape)
+        root->fmt |= kReceiptPrintLandscape;
     SetReceiptPrintFont(*root, 9, 400);
 
     const std::string department =
@@ -124,8 +147,6 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
         table->ui_table = kReceiptPrintUITable;
         table->row_height = kReceiptPrintRowHeight;
         SetReceiptPrintFont(*table, 9, 400);
-        const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
-        const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
         if (grid != nullptr)
             CopyShownReceiptColumns(*table, *grid);
         else

@@ -285,6 +285,14 @@ TEST_F(ReceiptListPrint, TheOwnLayoutTakesTheListsColumnsAsShownAndIsDrawnAsAPag
     EXPECT_EQ(printed, shown);
     EXPECT_EQ(total, 2970 - 200);
 
+    // The list is far wider on screen than an upright page: even asked upright, it goes across
+    // the page and tells the printer so.
+    std::unique_ptr<CControlItem> upright(page->BuildPrintLayout("receipt_list", 0));
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(upright->value_rc, CRect(0, 0, 2970, 2100));
+    EXPECT_NE(upright->fmt & 0x800000u, 0u);
+    EXPECT_EQ(upright->FindItemSz("receipt_mg_table")->value_rc, CRect(100, 190, 2870, 2030));
+
     // Printed on the image printer, the page as paper gets it: the title, the ruled rows and the
     // bottom bar.
     platform::test::RecordPrintJobs(false);
@@ -303,7 +311,7 @@ TEST_F(ReceiptListPrint, TheOwnLayoutTakesTheListsColumnsAsShownAndIsDrawnAsAPag
             written = entry.path().string();
     ASSERT_FALSE(written.empty());
     const platform::test::Snapshot paper = platform::test::LoadPng(written.c_str());
-    EXPECT_EQ(paper.width, 2100 * 127 / 254); // A4 across, the preview's default
+    EXPECT_EQ(paper.width, 2970 * 127 / 254); // A4 across: the wide list is printed landscape
     EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 5000);
     const char* shots = std::getenv("TAVO_SHOT_DIR");
     if (shots != nullptr)
