@@ -95,7 +95,7 @@ TEST(DepartureWalk, ArrivalRecordsShowTheirButtonsByStateAndPostToTheStandIn)
         w.Click("是", question);
         const FakeCall undo = w.ExpectCall("/api/unarrivedInboundRZTransportOrder");
         EXPECT_NE(undo.json.find("items"), std::string::npos) << undo.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "T261216013"), "working");
+        w.ExpectInRow(grid, RowWith(w, grid, "T261216013"), "运输中");
     });
 }
 

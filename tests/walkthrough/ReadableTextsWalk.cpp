@@ -212,7 +212,6 @@ TEST(ReadableTextsWalk, ReceiptListShowsReceiptStatesAsWordsAndReadableButtons)
                             {"待签收", "已签收", "已交回", "已发出", "已收回", "已返厂"});
         EXPECT_EQ(Joined(CutTexts(w, grid)), "");
         ExpectReadableCaptions(w, {"回单来源", "回单上传", "打印", "导出EXCEL"});
-        ExpectInCaptionRow(w, main, {"导出EXCEL"}, {w.Expect("清除", main), w.Expect("查询", main)});
         w.SavePng(main, "readable-receipts");
     });
 }

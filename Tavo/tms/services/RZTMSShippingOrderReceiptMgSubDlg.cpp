@@ -216,7 +216,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     list->name_rc.SetRect(kReceiptQueryX, kReceiptListCaptionY, kReceiptQueryX + 100, kReceiptListY);
     AddLayoutButtons(list, true);
     AddToolbar(list);
-    AddExcelButtons(list, 1, kReceiptListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, kReceiptListCaptionY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZReceiptMgSubDlg::OnLayout();
 }
 
