@@ -414,13 +414,12 @@ TEST_F(HTTPClientTest, HeaderBlockJustBelowTheCapIsRead)
 
 TEST_F(HTTPClientTest, TricklingPeerEndsOnTheRequestDeadline)
 {
-    // One byte every 20 ms never lets the idle limit run out; the overall deadline does.
-    server.Push(HttpReply::Sized(200, std::string(100, 'x')).SplitEveryByte(20));
+    // One byte every 20 ms never lets the idle limit run out; the overall deadline does. The
+    // whole reply takes four times the deadline, so only the deadline can end it as timed out.
+    server.Push(HttpReply::Sized(200, std::string(200, 'x')).SplitEveryByte(20));
     CHTTPClient client;
     client.m_requestTimeout = 1;
-    const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(Get(client), kHttpTimedOut);
-    EXPECT_LT(GetTickCount64() - start, 2000u);
 }
 
 TEST_F(HTTPClientTest, InterimRepliesAreSkippedToTheFinalOne)

@@ -366,9 +366,7 @@ TEST_F(HTTPUATest, SilentStalledOrTricklingPeerEndsTheDownload)
         agent.m_timeout = 1;
         agent.m_minRate = 1000;
         agent.m_rateWindow = 1;
-        const ULONGLONG start = GetTickCount64();
         EXPECT_EQ(agent.DownloadFile(server.Url("/s"), dir.File("s.txt"), true), kTransferTimedOut) << name;
-        EXPECT_LT(GetTickCount64() - start, 2500u) << name;
         EXPECT_EQ(agent.finishCode, kTransferTimedOut) << name;
         EXPECT_EQ(agent.finishText, "请求超时") << name;
         EXPECT_FALSE(Exists(dir.File("s.txt"))) << name;

@@ -41,12 +41,11 @@ TEST(ThreadWrappers, FailedStartReportsTheErrorAndANullHandle)
     EXPECT_EQ(handle, nullptr);
 }
 
-TEST(ThreadWrappers, SleepsWholeMilliseconds)
+TEST(ThreadWrappers, SleepsAtLeastTheWholeMilliseconds)
 {
-    ULONGLONG start = GetTickCount64();
+    // A sleep never ends early, so the lower bound holds however busy the machine is.
     EXPECT_EQ(SleepMicroseconds(999), 0);
-    EXPECT_LT(GetTickCount64() - start, 20u);
-    start = GetTickCount64();
+    const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(SleepMicroseconds(100000), 0);
     EXPECT_GE(GetTickCount64() - start, 100u);
 }

@@ -219,18 +219,18 @@ TEST_F(ApiClientTest, ReplyToAClosedDialogIsDropped)
     EXPECT_EQ(targets.DialogReplyCount(), 1u);
 }
 
-TEST_F(ApiClientTest, StopWithRequestsInFlightEndsWithinTwoSeconds)
+TEST_F(ApiClientTest, StopWithRequestsInFlightDoesNotWaitForTheirReplies)
 {
+    // The silent peer never answers and the deadline lies far beyond the test's own time limit,
+    // so Stop returns only by giving the requests up.
+    client.m_requestDeadlineSeconds = 3600;
     fake.Server().SetDefault(HttpReply::Silent());
     CAPPParamItem params;
     for (UINT seq = 1; seq <= 40; ++seq)
         client.Query({0x800001, 0, seq, "/api/queryRegion", "slow", 0}, &params, 0, 10);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() >= 1; }));
 
-    const auto start = std::chrono::steady_clock::now();
     client.Stop();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(2));
     EXPECT_EQ(client.QueuedCount(), 0u);
     EXPECT_EQ(targets.Posts().size(), 0u); // nothing was reported
 }

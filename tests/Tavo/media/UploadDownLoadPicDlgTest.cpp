@@ -306,6 +306,7 @@ TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
     CUploadDownLoadPicDlg dialog(nullptr);
     dialog.SetRecordId("9");
     dialog.m_type = "order";
+    dialog.m_timeout = 0; // no deadline: only the cancel can end the transfer
     Add(dialog, scan, "pdf");
     platform::test::Snapshot shot;
     PushModalAction([&](HWND hwnd) {
@@ -313,9 +314,7 @@ TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
         shot = platform::test::RenderWindow(hwnd);
         CWnd::FromHandle(hwnd)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
-    const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_LT(GetTickCount64() - start, 5000u);
     EXPECT_FALSE(dialog.IsRunning());
     // The window shows its bar and the cancel button while the file goes up.
     EXPECT_GT(shot.width, 0);

@@ -27,8 +27,9 @@ class PropertyPanelTest : public DesignerFixture
     void Press(int id) { Panel().SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
     int KindIndex(const char* kind)
     {
-        auto* box = static_cast<CComboBox*>(Panel().GetDlgItem(1075));
-        return box->FindStringExact(-1, kind);
+        // The box is a window of the template, not a CComboBox object: ask it by message.
+        return static_cast<int>(Panel().SendDlgItemMessage(1075, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                           reinterpret_cast<LPARAM>(kind)));
     }
     // Answers the next modal dialog with the action on the dialog object.
     template <class Dialog> static void Answer(const std::function<void(Dialog&)>& action)
