@@ -300,17 +300,22 @@ TEST_F(UploadDownLoadPicDlgTest, TheBarOfAFileBeyondFourGigabytesStandsForItsWho
 
 TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
 {
+    // The peer takes the 16 MB body at 4 KB a second and the transfer has neither a deadline nor
+    // a least rate, so it would run for an hour: only the cancel can end it within the test's
+    // own time limit.
     server.SetDefault(HttpReply::Silent());
+    server.SetBodyReadRate(4096);
     const std::string scan = dir.File("scan.pdf");
-    WriteFile(scan, std::string(4096, 's'));
+    WriteFile(scan, std::string(16 << 20, 's'));
     CUploadDownLoadPicDlg dialog(nullptr);
     dialog.SetRecordId("9");
     dialog.m_type = "order";
-    dialog.m_timeout = 0; // no deadline: only the cancel can end the transfer
+    dialog.m_timeout = 0;
+    dialog.m_minRate = 0;
     Add(dialog, scan, "pdf");
     platform::test::Snapshot shot;
     PushModalAction([&](HWND hwnd) {
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return server.Requests().size() == 1; }, 5000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return server.ConnectionCount() == 1; }, 5000));
         shot = platform::test::RenderWindow(hwnd);
         CWnd::FromHandle(hwnd)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     });
