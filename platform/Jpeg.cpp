@@ -78,6 +78,7 @@ bool RunEncode(EncodeJob& job, ErrorManager& mgr)
     return true;
 }
 
+// With no rgb target the job reads the header only and reports the picture's size.
 struct DecodeJob {
     const BYTE* data;
     size_t size;
@@ -116,6 +117,13 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
     jpeg_read_header(&cinfo, TRUE);
+    if (job.rgb == nullptr) {
+        job.width = static_cast<int>(cinfo.image_width);
+        job.height = static_cast<int>(cinfo.image_height);
+        const bool sane = cinfo.image_width <= kMaxJpegSide && cinfo.image_height <= kMaxJpegSide;
+        jpeg_destroy_decompress(&cinfo);
+        return sane;
+    }
     // Checked before jpeg_start_decompress, which allocates for the whole picture (a
     // progressive one's coefficients at full size, whatever the output scale).
     const uint64_t pixels = static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height;
@@ -151,31 +159,6 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
     return true;
 }
 
-struct SizeJob {
-    const BYTE* data;
-    size_t size;
-    int width = 0;
-    int height = 0;
-};
-
-bool RunReadSize(SizeJob& job, ErrorManager& mgr)
-{
-    jpeg_decompress_struct cinfo;
-    InstallErrors(mgr, reinterpret_cast<jpeg_common_struct*>(&cinfo));
-    if (setjmp(mgr.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
-    jpeg_read_header(&cinfo, TRUE);
-    const bool sane = cinfo.image_width <= kMaxJpegSide && cinfo.image_height <= kMaxJpegSide;
-    job.width = static_cast<int>(cinfo.image_width);
-    job.height = static_cast<int>(cinfo.image_height);
-    jpeg_destroy_decompress(&cinfo);
-    return sane;
-}
-
 } // namespace
 
 namespace platform
@@ -202,8 +185,8 @@ bool ReadJpegSize(const BYTE* data, size_t size, int& width, int& height)
     if (data == nullptr || size == 0)
         return false;
     ErrorManager mgr;
-    SizeJob job{data, size};
-    if (!RunReadSize(job, mgr))
+    DecodeJob job{data, size, nullptr, 0, 0, nullptr};
+    if (!RunDecode(job, mgr))
         return false;
     width = job.width;
     height = job.height;
