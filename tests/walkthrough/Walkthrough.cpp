@@ -597,7 +597,19 @@ std::vector<Spot> Walkthrough::EditBoxes(HWND top) const
 
 void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
 {
-    ClickAt(box.Centre());
+    // A person looks where the box is now and types once the caret is in it: a window still
+    // being laid out moves its boxes after they were found.
+    for (int tries = 0; tries < 100; ++tries) {
+        const RECT now = OnUi([&box] { return ScreenRect(box.window); });
+        ClickAt(POINT{(now.left + now.right) / 2, (now.top + now.bottom) / 2});
+        const bool focused = OnUi([&box] {
+            HWND focus = GetFocus();
+            return focus == box.window || (focus != nullptr && IsChild(box.window, focus));
+        });
+        if (focused)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     // Whatever the box held is replaced, as a person selects it all before typing.
     Key('A', MK_CONTROL);
     Key(VK_DELETE);

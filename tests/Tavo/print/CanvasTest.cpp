@@ -15,16 +15,17 @@ class CanvasTest : public DesignerFixture
 {
   protected:
     // Ticks the standard items of these captions in the picker and confirms.
-    static void TickAndConfirm(std::initializer_list<const char*> captions)
+    static void TickAndConfirm(std::initializer_list<const char*> list)
     {
-        PushModalAction([captions](HWND hwnd) {
+        // The list's array lives only until the call returns; the picker opens later.
+        PushModalAction([captions = std::vector<std::string>(list.begin(), list.end())](HWND hwnd) {
             auto* picker = static_cast<CAddSubitemDlg*>(CWnd::FromHandlePermanent(hwnd));
             ASSERT_NE(picker, nullptr);
             CTreeCtrl& tree = picker->m_tree;
-            for (const char* caption : captions) {
+            for (const std::string& caption : captions) {
                 for (HTREEITEM node = tree.GetRootItem(); node != nullptr;
                      node = tree.GetNextSiblingItem(node)) {
-                    if (tree.GetItemText(node) == caption)
+                    if (tree.GetItemText(node) == caption.c_str())
                         tree.SetCheck(node, TRUE);
                 }
             }
