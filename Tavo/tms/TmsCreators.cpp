@@ -4,6 +4,8 @@
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 #include "Tavo/tms/services/FleetSelectDlg.h"
+#include "Tavo/tms/services/ReceiptBatchRecvDlg.h"
+#include "Tavo/tms/services/ReceiptSignedDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemMgSubDlg.h"
@@ -46,6 +48,23 @@
 
 void RegisterTmsCreators()
 {
+    // A receipt step for the receipt list's current row: the step by the opener's mode, a
+    // transfer-order list by its options.
+    RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CReceiptSignedDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->m_step = args.mode;
+        dialog->m_transferOrder = (args.options & 1U) != 0 ? 1 : 0;
+        return dialog;
+    });
+    // A receipt step for the ticked rows, the step by the opener's mode.
+    RegisterDialogCreator("CReceiptBatchRecvDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CReceiptBatchRecvDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        if (args.mode != 0)
+            dialog->m_step = args.mode;
+        return dialog;
+    });
     // A tracking record: by the opener's "id", new for its "order_type" and "order_id", or
     // (mode 1) only collected for the opener.
     RegisterDialogCreator("CTrackInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

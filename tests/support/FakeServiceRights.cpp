@@ -16,6 +16,8 @@ constexpr const char* kPageRights[] = {
     "rz_s_order_receipt_verify",   "rz_s_order_receipt_unverify",   "rz_inbound_transport_ordr_arrived",
     "unclose_arrived_collect",     "rz_damaged_verify",             "rz_damaged_repair",
     "rz_difference_verify",
+    // The 行政管理 group, where the fleet list's tile stands.
+    "administration_mg",
 };
 
 } // namespace

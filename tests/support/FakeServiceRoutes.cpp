@@ -2,6 +2,7 @@
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeServiceFleetList.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -196,6 +197,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return listAction;
     if (std::string fleet = FleetAnswer(call.path, params); !fleet.empty())
         return fleet;
+    if (std::string fleets = FleetListAnswer(call.path, params); !fleets.empty())
+        return fleets;
     if (std::string tmsAction = TmsPageAction(call.path, params); !tmsAction.empty())
         return tmsAction;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())

@@ -123,14 +123,14 @@ void CRZTMSShippingOrderDlg::ApplyNewDefaults()
     const int delta = DialogEnvironment().GetAcceptDateDelta();
     m_record.SetValue("shipping_order_state", "draft");
     m_record.SetValue("accept_date_delta", CString(std::to_string(delta).c_str()));
-    m_record.SetValue("op_name", ToUtf8(session.employeeName));
+    m_record.SetValue("op_name", session.employeeName);
     if (m_record.GetValue("accept_date").IsEmpty())
         m_record.SetValue("accept_date", DateTimeAfterDays(delta));
     if (IsCustomerAccount()) {
         for (const char* field : {"consignor_siger", "consignor_contact", "op_name"})
-            m_record.SetValue(field, ToUtf8(session.customerContact));
-        m_record.SetValue("consignor_name", ToUtf8(session.customerName));
-        m_record.SetValue("consignor_phone", ToUtf8(session.customerPhone));
+            m_record.SetValue(field, session.customerContact);
+        m_record.SetValue("consignor_name", session.customerName);
+        m_record.SetValue("consignor_phone", session.customerPhone);
     }
     const bool fixedOrigin = GetConfigValue("fixed_origin") == "true";
     const auto presetRegions = [&] {
@@ -142,7 +142,7 @@ void CRZTMSShippingOrderDlg::ApplyNewDefaults()
     if (session.sOrderWithProvinceCityCounty) {
         presetRegions();
     } else if (Field("origin_station") != nullptr) {
-        const CString department = ToUtf8(session.departmentName);
+        const CString department = session.departmentName;
         if (fixedOrigin)
             m_record.SetValue("origin_station", department);
         if (m_record.GetValue("origin_station").IsEmpty())
@@ -204,7 +204,7 @@ void CRZTMSShippingOrderDlg::FillNewWaybillCombos()
     if (Field("project_name") != nullptr)
         QueryProjectUsers("project_name");
     if (IsCustomerAccount()) {
-        const CString customer = ToUtf8(WaybillSession().customerName);
+        const CString customer = WaybillSession().customerName;
         FillAddressBookCombo("consignee_name", m_orderType, "consignee_name", "consignor_name", customer, 3);
         FillAddressBookCombo("consignor_contact", m_orderType, "consignor_contact", "consignor_name", customer, 3);
     } else {

@@ -212,7 +212,7 @@ void CRZTMSShippingOrderDlg::LoadRemarkHistory()
 
 void CRZTMSShippingOrderDlg::SetDocumentTitle()
 {
-    m_record.SetValue("title", ToUtf8(WaybillSession().departmentTitle + "运输委托单"));
+    m_record.SetValue("title", WaybillSession().departmentTitle + ToUtf8("运输委托单"));
 }
 
 void CRZTMSShippingOrderDlg::ShowConsignmentHistory(int consignorOnly)

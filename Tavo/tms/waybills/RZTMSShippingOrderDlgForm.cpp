@@ -314,9 +314,7 @@ void CRZTMSShippingOrderDlg::CompleteHiddenFields(CControlItem* root)
 
 void CRZTMSShippingOrderDlg::MoveTitleToDialog(CControlItem* root)
 {
-    const CString title = ToGbk(WaybillSession().departmentTitle.IsEmpty()
-                                     ? CString()
-                                     : ToUtf8(WaybillSession().departmentTitle));
+    const CString title = ToGbk(WaybillSession().departmentTitle);
     root->displayname.Empty();
     CControlItem* item = root->FindItemSz("title");
     if (item != nullptr) {
@@ -468,20 +466,20 @@ void CRZTMSShippingOrderDlg::CompleteForm(CControlItem* root, bool exists)
     // 17-19: who signs and who entered it.
     if (IsCustomerAccount()) {
         if (CControlItem* siger = root->FindItemSz("consignor_siger"))
-            siger->default_value = siger->value = ToUtf8(session.customerContact);
+            siger->default_value = siger->value = session.customerContact;
         if (m_editNew) {
             if (CControlItem* name = root->FindItemSz("consignor_name"))
-                name->default_value = name->value = ToUtf8(session.customerName);
+                name->default_value = name->value = session.customerName;
             if (CControlItem* contact = root->FindItemSz("consignor_contact"))
-                contact->default_value = ToUtf8(session.customerContact);
+                contact->default_value = session.customerContact;
             if (CControlItem* phone = root->FindItemSz("consignor_phone"))
-                phone->default_value = ToUtf8(session.customerPhone);
+                phone->default_value = session.customerPhone;
         }
     } else {
         if (CControlItem* siger = root->FindItemSz("carrier_siger"))
             siger->default_value = siger->value =
-                ToUtf8(session.employeeName.IsEmpty() ? session.userName : session.employeeName);
-        Ensure(root, "op_name", "string")->default_value = ToUtf8(session.employeeName);
+                session.employeeName.IsEmpty() ? ToUtf8(session.userName) : session.employeeName;
+        Ensure(root, "op_name", "string")->default_value = session.employeeName;
     }
     Ensure(root, "global_number", "string");
     // 21-24: stations, sites and people from their lookups.

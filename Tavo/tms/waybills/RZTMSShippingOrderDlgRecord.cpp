@@ -77,8 +77,8 @@ void CRZTMSShippingOrderDlg::OnNew(int /*code*/, int /*id*/)
     SetDocumentTitle();
     const int delta = DialogEnvironment().GetAcceptDateDelta();
     m_record.SetValue("shipping_order_state", "draft");
-    m_record.SetValue("op_name", ToUtf8(session.employeeName));
-    const CString department = ToUtf8(session.departmentName);
+    m_record.SetValue("op_name", session.employeeName);
+    const CString department = session.departmentName;
     CString origin = GetConfigValue("fixed_origin") == "true" ? department : GetConfigValue("origin_station");
     m_record.SetValue("origin_station", origin.IsEmpty() ? department : origin);
     m_record.SetValue("accept_date", DateTimeAfterDays(delta));
@@ -112,7 +112,7 @@ void CRZTMSShippingOrderDlg::OnNew(int /*code*/, int /*id*/)
     if (Field("project_name") != nullptr)
         QueryProjectUsers("project_name");
     if (IsCustomerAccount()) {
-        const CString customer = ToUtf8(session.customerName);
+        const CString customer = session.customerName;
         FillAddressBookCombo("consignee_name", m_orderType, "consignee_name", "consignor_name", customer, 3);
         QueryCustomers("consignor_name", CString(), customer);
     } else {

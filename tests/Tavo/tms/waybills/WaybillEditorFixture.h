@@ -85,12 +85,13 @@ class WaybillEditorTest : public ListPageTestBase
         env.departmentId = "12";
         fake.ServeFixtures();
         session.userName = "demo";
-        session.employeeName = "王芳";
+        // The login keeps the service's texts as they came: UTF-8.
+        session.employeeName = Utf8Text(u8"王芳").c_str();
         session.companyId = "1001";
         session.accountType = "company";
         session.departmentId = "12";
-        session.departmentName = "杭州分公司";
-        session.departmentTitle = "杭州分公司";
+        session.departmentName = Utf8Text(u8"杭州分公司").c_str();
+        session.departmentTitle = Utf8Text(u8"杭州分公司").c_str();
         session.unitOfWeight = "kg";
         session.unitOfVolume = "m3";
         for (const auto& [type, code, descr] :

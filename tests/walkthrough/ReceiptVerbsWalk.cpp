@@ -1,0 +1,137 @@
+// 回单管理's receipt steps: with no row ticked a step opens the receipt dialog of the current row,
+// with rows ticked the batch dialog; either posts the step to the stand-in and the rows show the
+// state it answered. 打印 previews the ticked receipts, across the page when the list is wider
+// than an upright A4 sheet, and prints them.
+
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+#include "platform/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace receipt_verbs_walk
+{
+
+HWND OpenReceipts(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("回单管理");
+    HWND grid = w.Grid("托运单号");
+    EXPECT_NE(grid, nullptr);
+    if (grid != nullptr)
+        w.ExpectRows(grid, 8);
+    return grid;
+}
+
+size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
+    return 0;
+}
+
+std::string Utf8(const char* gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
+
+TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenReceipts(w);
+        w.ClickAt(w.Rows(grid)[RowWith(w, grid, "HZ2612180001")].cells.front().Centre());
+        w.MarkCalls();
+        w.Click("签收");
+        HWND dialog = w.ExpectWindow("回单签收");
+        // The receipt's number and requirement, the copies it asks for, the signing part.
+        for (const char* shown : {"HZ2612180001", "签字盖章", "签收日期:", "签收份数:", "签收人:", "身份证号:"})
+            w.Expect(shown, dialog);
+        w.TypeInto("签收人:", "李四");
+        w.TypeInto("身份证号:", "330106199001011234");
+        w.SavePng(dialog, "receipt-sign");
+        w.Click("确定", dialog);
+        const FakeCall call = w.ExpectCall("/api/signedRZSOrderReceipt");
+        for (const std::string part : {std::string(R"("id":"61001")"), Utf8(R"("receipt_signer":"李四")"),
+                                       std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
+                                       std::string(R"("number_of_op":"2")")})
+            EXPECT_NE(call.json.find(part), std::string::npos) << call.json;
+        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612180001"), "已签收");
+        w.SavePng(w.Root(grid), "receipt-signed");
+    });
+}
+
+TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancelAsksFirst)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenReceipts(w);
+        w.TickRow(grid, RowWith(w, grid, "HZ2612180003"));
+        w.MarkCalls();
+        w.Click("回单收回");
+        HWND batch = w.ExpectWindow("回单收回批处理");
+        w.Expect("收回日期:", batch);
+        w.TypeInto("收回备注:", "司机带回");
+        w.SavePng(batch, "receipt-batch");
+        w.Click("确定", batch);
+        const FakeCall call = w.ExpectCall("/api/recvedRZSOrderReceipt");
+        EXPECT_NE(call.json.find(R"("id":"61003")"), std::string::npos) << call.json;
+        EXPECT_NE(call.json.find(Utf8(R"("remark":"司机带回")")), std::string::npos) << call.json;
+        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612180003"), "已收回");
+        // 取消收回 of the same ticked receipt asks, then posts it back.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("取消收回");
+        HWND question = w.Root(w.Expect("您确认要进行批量【取消】回单【收回】吗？").window);
+        w.Click("是", question);
+        const FakeCall undo = w.ExpectCall("/api/unrecvedRZSOrderReceipt");
+        EXPECT_NE(undo.json.find(R"("id":"61003")"), std::string::npos) << undo.json;
+        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612180003"), "已签收");
+    });
+}
+
+TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsThem)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenReceipts(w);
+        for (const char* number : {"HZ2612180002", "HZ2612180005"})
+            w.TickRow(grid, RowWith(w, grid, number));
+        w.Click("打印");
+        const Spot pages = w.Expect("共 1 页");
+        HWND preview = w.Root(pages.window);
+        w.Expect("HZ2612180002", preview);
+        w.Expect("HZ2612180005", preview);
+        EXPECT_FALSE(w.Find("HZ2612180001", preview));
+        w.SavePng(preview, "receipt-print-preview");
+        platform::test::RecordPrintJobs(true);
+        w.Click("打印", preview);
+        ASSERT_TRUE(w.WaitUntil([] {
+            for (const auto& job : platform::test::RecordedPrintJobs())
+                if (job.ended && !job.pages.empty())
+                    return true;
+            return false;
+        })) << "no print job ended with pages";
+        const platform::test::PrintedJob job = platform::test::RecordedPrintJobs().back();
+        // The list's columns do not fit an upright sheet: it goes across.
+        EXPECT_GT(job.width, job.height) << "the sheet lies across";
+        std::string printed;
+        for (const auto& text : job.pages.front().texts)
+            printed += text.text + "|";
+        EXPECT_NE(printed.find("HZ2612180005"), std::string::npos) << platform::GbkToUtf8String(printed);
+        EXPECT_EQ(printed.find("HZ2612180001"), std::string::npos);
+        platform::test::RecordPrintJobs(false);
+    });
+}
+
+} // namespace receipt_verbs_walk
