@@ -1,5 +1,5 @@
-// Rights of the sample account for the receipt, departure, arrival, damage and difference pages,
-// so that the demo shows their verbs as a branch manager sees them.
+// Rights of the sample account for the receipt, departure, arrival, damage and difference pages
+// and the stock order lists, so that the demo shows their verbs as a branch manager sees them.
 
 #include "tests/support/FakeService.h"
 
@@ -20,6 +20,15 @@ constexpr const char* kPageRights[] = {
     "administration_mg",
 };
 
+// The stock order lists' batch buttons, each shown only to an account with its right.
+constexpr const char* kStockOrderRights[] = {
+    "wms_order_in_invalid",   "wms_order_in_delete",     "wms_order_in_break",      "wms_order_in_unbreak",
+    "wms_order_unin",         "wms_order_in_verify",     "wms_order_in_unverify",   "wms_order_in_charge_calc",
+    "wms_order_in_storage_calc", "wms_order_in_pwv_calc", "wms_order_out_invalid",  "wms_order_out_delete",
+    "wms_order_out_break",    "wms_order_out_unbreak",   "wms_order_unout",         "wms_order_out_verify",
+    "wms_order_out_unverify", "wms_order_out_pwv_calc",  "wms_order_out_charge_calc",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -27,10 +36,14 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     CAPPParamItem* rights = data.FindChild("permission");
     if (rights == nullptr)
         return;
-    for (const char* right : kPageRights) {
+    const auto add = [rights](const char* right) {
         const bool held = std::any_of(rights->children.begin(), rights->children.end(),
                                       [right](const auto& item) { return item->GetChildValue("name") == right; });
         if (!held)
             rights->AddObject("item")->AddChild("name", right);
-    }
+    };
+    for (const char* right : kPageRights)
+        add(right);
+    for (const char* right : kStockOrderRights)
+        add(right);
 }

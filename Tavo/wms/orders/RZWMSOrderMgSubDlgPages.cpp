@@ -151,8 +151,9 @@ CControlItem* CRZWMSOrderMgSubDlg::LayoutOrderQueryBar(const OrderQueryBar& quer
         list->displayname = query.listCaption;
         list->type = "list";
         list->db_type = "table";
-        // The page chooses the default columns (AddOrderListColumns).
-        list->fmt |= 0x100;
+        // The page chooses the default columns (AddOrderListColumns); the batch actions work on
+        // the ticked orders, so the sequence cells carry the check boxes.
+        list->fmt |= 0x100 | 0x20;
         AddItem(list);
         PlaceQueryItem(list, left, y);
         if (GetSafeHwnd())
