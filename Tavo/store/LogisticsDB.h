@@ -407,6 +407,18 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     };
     // The last insert shape of each stored table.
     std::unordered_map<std::string, std::unique_ptr<InsertSite>> m_insertSites;
+    // The columns the fields of one shape of node go to, by definition: rows of a table mostly
+    // come with the same fields in the same order, so each field's column is looked up once per
+    // shape. Kept while the definition's name index is unchanged (its stamp).
+    struct InsertPlan {
+        unsigned long long stamp = 0;
+        std::vector<std::string> fields;          // the node's field names, in order
+        std::vector<const CControlItem*> columns; // each field's indexed column; null: none, or a repeat
+        const CControlItem* idColumn = nullptr;
+    };
+    // The plan for the node's fields; the definition has a name index. The caller holds the lock.
+    const InsertPlan& InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node);
+    std::unordered_map<const CControlItem*, InsertPlan> m_insertPlans;
     CString m_userName;
     CString m_companyId;
     CString m_departmentId;

@@ -127,6 +127,34 @@ CStatementSite& CLogisticsDB::InsertSiteOf(const std::string& storedTable,
     return kept->site;
 }
 
+const CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node)
+{
+    // Plans of definitions loaded anew linger under their old addresses; a few dozen tables
+    // take local rows, so the plans are simply dropped when there are many.
+    constexpr size_t kPlansKept = 64;
+    if (m_insertPlans.size() > kPlansKept && m_insertPlans.find(definition) == m_insertPlans.end())
+        m_insertPlans.clear();
+    InsertPlan& plan = m_insertPlans[definition];
+    bool same = plan.stamp == definition->IndexStamp() && plan.fields.size() == node.children.size();
+    size_t i = 0;
+    for (auto field = node.children.begin(); same && field != node.children.end(); ++field, ++i)
+        same = (*field)->name == plan.fields[i];
+    if (same)
+        return plan;
+    plan.stamp = definition->IndexStamp();
+    plan.fields.clear();
+    plan.columns.clear();
+    for (const auto& field : node.children) {
+        const CControlItem* column = definition->FindIndexedChild(field->name);
+        if (std::find(plan.columns.begin(), plan.columns.end(), column) != plan.columns.end())
+            column = nullptr; // a name given twice counts once
+        plan.fields.push_back(field->name);
+        plan.columns.push_back(column);
+    }
+    plan.idColumn = definition->FindIndexedChild("id");
+    return plan;
+}
+
 int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
 {
     const CControlItem* definition = FindLocalDefinition(table);
@@ -134,25 +162,34 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
         return 423;
     std::vector<SqlValue> values;
     bool idGiven = false;
+    bool hasId = false;
     // The node's fields are looked up in the definition, not the other way round: a waybill
     // carries a few dozen of its table's hundreds of columns. A name given twice counts once.
     std::vector<const CControlItem*> written;
-    written.reserve(node->children.size());
-    values.reserve(node->children.size());
-    for (const auto& owned : node->children) {
-        CAPPParamItem* child = owned.get();
-        const CControlItem* column = FindLocalColumn(definition, child->name);
-        if (column == nullptr || std::find(written.begin(), written.end(), column) != written.end())
-            continue;
-        written.push_back(column);
-        child->type = column->db_type.str();
-        if (column->name.str() == std::string_view("id"))
-            idGiven = !child->value.empty();
-        values.push_back(FormatValue(child));
+    {
+        CLockGuard guard(m_lock); // the plans are shared
+        const InsertPlan* plan = definition->HasNameIndex() ? &InsertPlanOf(definition, *node) : nullptr;
+        written.reserve(node->children.size());
+        values.reserve(node->children.size());
+        size_t field = 0;
+        for (const auto& owned : node->children) {
+            CAPPParamItem* child = owned.get();
+            const CControlItem* column =
+                plan != nullptr ? plan->columns[field++] : FindLocalColumn(definition, child->name);
+            if (column == nullptr || !IsLocalColumn(column) ||
+                (plan == nullptr && std::find(written.begin(), written.end(), column) != written.end()))
+                continue;
+            written.push_back(column);
+            child->type = column->db_type.str();
+            if (column->name.str() == std::string_view("id"))
+                idGiven = !child->value.empty();
+            values.push_back(FormatValue(child));
+        }
+        hasId = plan != nullptr ? plan->idColumn != nullptr && IsLocalColumn(plan->idColumn)
+                                : FindLocalColumn(definition, "id") != nullptr;
     }
     if (written.empty())
         return 0;
-    const bool hasId = FindLocalColumn(definition, "id") != nullptr;
     const std::string storedTable = StoredTableName(definition);
     const bool rowKey = hasId && IdIsRowKey(storedTable);
     CString id;

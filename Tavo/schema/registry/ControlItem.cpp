@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 
 #include <algorithm>
+#include <atomic>
 
 
 namespace
@@ -27,6 +28,12 @@ void TakeIfUnset(ItemColor& mine, const ItemColor& parents)
 
 CControlItem::CControlItem() = default;
 
+unsigned long long CControlItem::NextIndexStamp()
+{
+    static std::atomic<unsigned long long> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 CControlItem::~CControlItem()
 {
     ControlItemContext().ReleaseControls(*this);
@@ -43,6 +50,7 @@ bool CControlItem::AdmitChild(CControlItem* child)
         if (m_nameIndex.count(child->name.str()) != 0)
             return false;
         m_nameIndex.emplace(child->name.str(), child);
+        m_indexStamp = NextIndexStamp();
     }
     if (IsNumericItemKind(child->db_type.str())) {
         child->fmt |= 0x10;
@@ -195,6 +203,7 @@ const CControlItem* CControlItem::FindIndexedChild(std::string_view childName) c
 void CControlItem::EnableNameIndex(BOOL on)
 {
     m_nameIndex.clear();
+    m_indexStamp = NextIndexStamp();
     if (!on) {
         fmt2 &= ~0x4u;
         return;

@@ -5,9 +5,11 @@
 #include "platform/Geometry.h"
 #include "platform/WinTypes.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CAPPParamItem;
@@ -47,6 +49,9 @@ class CControlItem
     bool HasNameIndex() const { return (fmt2 & 0x4) != 0; }
     // The direct child of that name found through the name index; null without the index.
     const CControlItem* FindIndexedChild(std::string_view childName) const;
+    // Changes whenever the name index gains or loses an entry, and differs between any two
+    // items ever made: a lookup kept with the stamp it was made under holds while they match.
+    unsigned long long IndexStamp() const { return m_indexStamp; }
 
     // First child named name (a list child also by its alias; containers are searched inside).
     CControlItem* FindItem(const CString& itemName) const;
@@ -244,7 +249,15 @@ class CControlItem
     // The caption and value fonts this item has, where the child names none.
     void InheritFonts(CControlItem* child) const;
 
-    std::map<std::string, CControlItem*, std::less<>> m_nameIndex;
+    // Hashed, not ordered: a table definition has hundreds of columns and the store looks up
+    // every field of every row it writes; nothing walks the index in order.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, CControlItem*, NameHash, std::equal_to<>> m_nameIndex;
+    unsigned long long m_indexStamp = NextIndexStamp();
+    static unsigned long long NextIndexStamp();
     std::vector<CControlItem*> m_children;
 };
 

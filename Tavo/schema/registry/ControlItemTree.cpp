@@ -113,8 +113,10 @@ CControlItem* CControlItem::UnlinkDescendant(CControlItem* child)
         m_children.erase(found);
         // Only the entry that points at this very child goes, so a namesake stays findable.
         auto entry = m_nameIndex.find(child->name.str());
-        if (entry != m_nameIndex.end() && entry->second == child)
+        if (entry != m_nameIndex.end() && entry->second == child) {
             m_nameIndex.erase(entry);
+            m_indexStamp = NextIndexStamp();
+        }
         child->parent = nullptr;
         return child;
     }
@@ -136,6 +138,7 @@ void CControlItem::DetachChildren()
         child->parent = nullptr;
     m_children.clear();
     m_nameIndex.clear();
+    m_indexStamp = NextIndexStamp();
 }
 
 void CControlItem::RemoveChildrenByName(const CString& itemName)
@@ -152,6 +155,7 @@ void CControlItem::RemoveAllChildren()
     std::vector<CControlItem*> children;
     children.swap(m_children);
     m_nameIndex.clear();
+    m_indexStamp = NextIndexStamp();
     for (CControlItem* child : children)
         delete child;
 }
@@ -180,8 +184,11 @@ void CControlItem::ClearDefaults()
 
 int CControlItem::AppendChildPlain(CControlItem* child)
 {
-    if ((fmt2 & 0x4) != 0 && !m_nameIndex.emplace(child->name.str(), child).second)
-        return 0;
+    if ((fmt2 & 0x4) != 0) {
+        if (!m_nameIndex.emplace(child->name.str(), child).second)
+            return 0;
+        m_indexStamp = NextIndexStamp();
+    }
     m_children.push_back(child);
     child->parent = this;
     return 1;

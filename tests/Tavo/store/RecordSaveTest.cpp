@@ -184,3 +184,35 @@ TEST_F(RecordSaveTest, RowsWithChangingFieldsEachWriteTheirOwnColumns)
                                                      {"4", "40.0", "41.0"},
                                                      {"5", "50.0", "51.0"}}));
 }
+
+TEST_F(RecordSaveTest, RowsOfOneShapeFollowTheDefinitionAsItChangesBetweenThem)
+{
+    // The same fields every time; between rows the definition loses a column, then marks
+    // another as not stored locally, then is loaded anew.
+    CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER_FEE");
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(definition->HasNameIndex());
+    const auto insert = [&](const char* order) {
+        CAPPParamItem fee;
+        fee.AddChild("shipping_order_id", order);
+        fee.AddChild("freight", "10");
+        fee.AddChild("collect", "11");
+        ASSERT_EQ(db.InsertLocalRow("RZ_SHIPPING_ORDER_FEE", &fee), 0);
+    };
+    insert("1");
+    std::unique_ptr<CControlItem> collect(const_cast<CControlItem*>(definition->FindIndexedChild("collect")));
+    ASSERT_NE(collect, nullptr);
+    ASSERT_TRUE(definition->RemoveChild(collect.get()));
+    insert("2");
+    CControlItem* freight = const_cast<CControlItem*>(definition->FindIndexedChild("freight"));
+    ASSERT_NE(freight, nullptr);
+    freight->fmt |= 0x8000;
+    insert("3");
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+    insert("4");
+    EXPECT_EQ(Raw("select shipping_order_id,ifnull(freight,'-'),ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE "
+                  "order by id"),
+              (std::vector<std::vector<std::string>>{
+                  {"1", "10.0", "11.0"}, {"2", "10.0", "-"}, {"3", "-", "-"}, {"4", "10.0", "11.0"}}));
+}
