@@ -430,6 +430,9 @@ void CMyComboBox::ShowEntry(ComboEntry* entry)
         m_edit.SetWindowText(text);
         m_edit.SetSel(0, -1);
     }
+    // A choice made during a fill stands over what the fill found shown before.
+    m_batchText = text;
+    m_batchShowsEntry = false;
     Repaint();
 }
 

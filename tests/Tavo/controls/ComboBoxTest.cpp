@@ -259,6 +259,15 @@ TEST_F(ComboBoxTest, AFillInOneUpdateBatchReadsTheShownTextOnceWhateverItAdds)
     const long long unbatched = combo.GetTextReads();
     combo.AddItem("one more", "x", nullptr, FALSE);
     EXPECT_EQ(combo.GetTextReads() - unbatched, 1);
+
+    // A choice made inside the batch is what the box shows at its end.
+    combo.BeginUpdate();
+    combo.ResetContent();
+    combo.AddItem("entry 7", "7", nullptr, FALSE);
+    combo.AddItem("entry 8", "8", nullptr, FALSE);
+    combo.SetCurSel(1, FALSE);
+    combo.EndUpdate();
+    EXPECT_EQ(Text(), "entry 8");
 }
 
 TEST_F(ComboBoxTest, EntriesKeepTheirOrderThroughDeletesResetsAndAddsAtTheHead)
