@@ -1,10 +1,15 @@
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
 
 #include "platform/GdiImageList.h"
 
 #include "platform/GdiDC.h"
 #include "platform/GdiInternal.h"
+#include "platform/Wnd.h"
+#include "platform/WindowSystem.h"
 
 #include <vector>
 
@@ -31,7 +36,120 @@ std::shared_ptr<ImageListObj> ListOf(HIMAGELIST list)
     return Get<ImageListObj>(list, Kind::ImageList);
 }
 
+// The one drag image: its picture and hot spot, and the label that shows it over a window.
+// The label is a child of the window's widget, so it goes with the window and shows in grabs.
+struct DragImage {
+    QImage picture;
+    POINT hotSpot{};
+    HWND lock = nullptr;
+    QPointer<QLabel> label;
+};
+
+DragImage& TheDragImage()
+{
+    static DragImage drag;
+    return drag;
+}
+
+void PlaceDragLabel(POINT point)
+{
+    DragImage& drag = TheDragImage();
+    if (drag.label)
+        drag.label->move(point.x - drag.hotSpot.x, point.y - drag.hotSpot.y);
+}
+
+void DropDragLabel()
+{
+    DragImage& drag = TheDragImage();
+    delete drag.label.data();
+    drag.label = nullptr;
+    drag.lock = nullptr;
+}
+
 } // namespace
+
+HIMAGELIST platform::gdi::ImageListOfPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return nullptr;
+    HIMAGELIST list = ImageList_Create(picture.width(), picture.height(), ILC_COLOR32, 1, 0);
+    if (std::shared_ptr<ImageListObj> l = ListOf(list))
+        l->images.push_back(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return list;
+}
+
+BOOL CImageList::BeginDrag(int index, POINT hotSpot)
+{
+    std::shared_ptr<ImageListObj> l = ListOf(m_hImageList);
+    if (!l || index < 0 || index >= static_cast<int>(l->images.size()))
+        return FALSE;
+    EndDrag();
+    DragImage& drag = TheDragImage();
+    drag.picture = l->images[static_cast<size_t>(index)];
+    drag.hotSpot = hotSpot;
+    return TRUE;
+}
+
+BOOL CImageList::DragEnter(CWnd* lock, POINT point)
+{
+    DragImage& drag = TheDragImage();
+    platform::detail::WindowRecord* rec = lock != nullptr ? platform::detail::Find(lock->GetSafeHwnd()) : nullptr;
+    if (drag.picture.isNull() || rec == nullptr || rec->widget == nullptr)
+        return FALSE;
+    DropDragLabel();
+    auto* label = new QLabel(rec->widget);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setPixmap(QPixmap::fromImage(drag.picture));
+    label->resize(drag.picture.size());
+    drag.label = label;
+    drag.lock = rec->hwnd;
+    PlaceDragLabel(point);
+    label->raise();
+    label->show();
+    return TRUE;
+}
+
+BOOL CImageList::DragMove(POINT point)
+{
+    if (!TheDragImage().label)
+        return FALSE;
+    PlaceDragLabel(point);
+    return TRUE;
+}
+
+BOOL CImageList::DragShowNolock(BOOL show)
+{
+    DragImage& drag = TheDragImage();
+    if (!drag.label)
+        return FALSE;
+    drag.label->setVisible(show != FALSE);
+    if (show != FALSE)
+        drag.label->raise();
+    return TRUE;
+}
+
+BOOL CImageList::DragLeave(CWnd* /*lock*/)
+{
+    DropDragLabel();
+    return TRUE;
+}
+
+void CImageList::EndDrag()
+{
+    DropDragLabel();
+    TheDragImage().picture = QImage();
+}
+
+bool platform::test::DragImageShown(HWND& lock, RECT& rect)
+{
+    DragImage& drag = TheDragImage();
+    if (!drag.label || drag.label->isHidden() || !platform::detail::IsLive(drag.lock))
+        return false;
+    lock = drag.lock;
+    const QRect at = drag.label->geometry();
+    rect = RECT{at.left(), at.top(), at.left() + at.width(), at.top() + at.height()};
+    return true;
+}
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int, int)
 {

@@ -4,6 +4,7 @@
 #include "platform/GdiBitmap.h"
 
 class CDC;
+class CWnd;
 
 #define ILC_MASK 0x0001u
 #define ILC_COLOR 0x0000u
@@ -57,4 +58,25 @@ class CImageList
     }
     BOOL Draw(CDC* dc, int index, POINT point, UINT style);
     BOOL Remove(int index) { return ImageList_Remove(m_hImageList, index); }
+
+    // ---- the drag image: one at a time, drawn over a window while something is dragged ----
+    // Takes image index of this list as the drag image, its hot spot at hotSpot.
+    BOOL BeginDrag(int index, POINT hotSpot);
+    // Shows the drag image over the window with its hot spot at the point (window coordinates).
+    static BOOL DragEnter(CWnd* lock, POINT point);
+    // Moves the drag image with its hot spot to the point.
+    static BOOL DragMove(POINT point);
+    // Hides or shows the drag image while the window under it repaints.
+    static BOOL DragShowNolock(BOOL show);
+    // Takes the drag image off the window.
+    static BOOL DragLeave(CWnd* lock);
+    // Ends the drag: the drag image is hidden and released.
+    static void EndDrag();
 };
+
+namespace platform::test
+{
+// Where the drag image is shown: false when none is; else the window it is over and its
+// rectangle in that window's coordinates.
+bool DragImageShown(HWND& lock, RECT& rect);
+} // namespace platform::test

@@ -166,6 +166,8 @@ void UseTextStyle(DCObj& dc);
 void ForgetPainterState(DCObj& dc);
 // Stock 1 x 1 bitmap a new memory DC starts with; drawing on it goes nowhere.
 HBITMAP DefaultBitmap();
+// A new image list holding one picture of its size (a drag image); null for an empty one.
+HIMAGELIST ImageListOfPicture(const QImage& picture);
 // Releases the DC's hold on its surface painter (surface change or deletion).
 void ReleasePainter(DCObj& dc);
 // Printer DCs drawing straight onto a paged device (a PDF): StartDevicePage makes device the

@@ -2,6 +2,8 @@
 
 #include "platform/TreeCtrl.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -11,6 +13,8 @@
 
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/GdiImageList.h"
+#include "platform/GdiInternal.h"
 #include "platform/QtText.h"
 #include "platform/WindowSystem.h"
 
@@ -418,6 +422,17 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         info->flags = item != nullptr ? TVHT_ONITEMLABEL : TVHT_NOWHERE;
         return reinterpret_cast<LRESULT>(info->hItem);
     }
+    case TVM_CREATEDRAGIMAGE: {
+        // The item's row as the tree paints it, cut after its text.
+        QTreeWidgetItem* item = ItemOf(*st, reinterpret_cast<HTREEITEM>(lParam));
+        const QRect row = item != nullptr ? tree->visualItemRect(item) : QRect();
+        if (row.isEmpty())
+            return 0;
+        const int iconWidth = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 4;
+        const int width = std::min(row.width(), iconWidth + tree->fontMetrics().horizontalAdvance(item->text(0)) + 8);
+        const QImage picture = tree->viewport()->grab(QRect(row.left(), row.top(), width, row.height())).toImage();
+        return reinterpret_cast<LRESULT>(platform::gdi::ImageListOfPicture(picture));
+    }
     case TVM_ENSUREVISIBLE: {
         QTreeWidgetItem* item = ItemOf(*st, reinterpret_cast<HTREEITEM>(lParam));
         if (item == nullptr)
@@ -694,6 +709,16 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 {
     return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, AsParam(hItem)));
 }
+CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
+{
+    auto handle = reinterpret_cast<HIMAGELIST>(SendMessage(TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(hItem)));
+    if (handle == nullptr)
+        return nullptr;
+    auto* list = new CImageList;
+    list->m_hImageList = handle;
+    return list;
+}
+
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
 {
     return reinterpret_cast<CImageList*>(SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType),

@@ -67,6 +67,7 @@ inline constexpr UINT TVM_GETITEM = 0x110C;
 inline constexpr UINT TVM_SETITEM = 0x110D;
 inline constexpr UINT TVM_HITTEST = 0x1111;
 inline constexpr UINT TVM_ENSUREVISIBLE = 0x1114;
+inline constexpr UINT TVM_CREATEDRAGIMAGE = 0x1112;
 
 inline constexpr UINT TVN_FIRST = 0U - 400U;
 inline constexpr UINT TVN_SELCHANGED = TVN_FIRST - 2;
@@ -156,4 +157,7 @@ class CTreeCtrl : public CWnd
     BOOL EnsureVisible(HTREEITEM hItem);
     // The list is not owned; the previous one of the kind is returned.
     CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    // A picture of the item as the tree shows it, for dragging; the caller deletes the list.
+    // Null for an unknown or hidden item.
+    CImageList* CreateDragImage(HTREEITEM hItem);
 };

@@ -5,6 +5,7 @@
 // copied under the session's lock, so the UI thread can read the latest one at any time.
 // Frames are rows of 32-bit pixels in the byte order B, G, R, X.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,8 +84,30 @@ void DrawVideoPattern(uint64_t number, int width, int height, std::vector<uint8_
 // Packed YUYV (4:2:2) rows of an even width into B, G, R, X rows.
 void ConvertYuyvToBgrx(const uint8_t* yuyv, int width, int height, int stride, uint8_t* bgrx);
 
+// The calls the camera path makes of the kernel's video devices; failures set errno as the
+// kernel does. The kernel's own are in place unless a test puts a stand-in there.
+class VideoDevices
+{
+  public:
+    virtual ~VideoDevices() = default;
+    // The device nodes to look at.
+    [[nodiscard]] virtual std::vector<std::string> Nodes() = 0;
+    // A descriptor, or -1.
+    virtual int Open(const std::string& node) = 0;
+    virtual int Ioctl(int fd, unsigned long request, void* argument) = 0;
+    // The mapping of one buffer, or null.
+    virtual void* Map(int fd, size_t length, long offset) = 0;
+    virtual void Unmap(void* start, size_t length) = 0;
+    // As poll on one descriptor waiting for input: 1 with revents set, 0 after the time-out.
+    virtual int Poll(int fd, int timeoutMs, short& revents) = 0;
+    virtual void Close(int fd) = 0;
+};
+
 namespace test
 {
+// Puts a stand-in for the kernel's video devices in its place (null: the kernel again), for
+// tests that play a camera from a script. Install it before any camera is opened.
+void SetVideoDevices(VideoDevices* devices);
 // Lists the test pattern as a source (the environment's TAVO_VIDEO_PATTERN=1 does the same).
 void EnableVideoPattern(bool on);
 // Every running pattern session loses its source, as a camera that is pulled out.

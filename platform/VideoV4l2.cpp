@@ -7,6 +7,7 @@
 #include <linux/videodev2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -29,13 +30,59 @@ constexpr int kV4l2WaitMs = 100;
 constexpr VideoFrameSize kV4l2StepSizes[] = {{320, 240}, {640, 480}, {800, 600}, {1024, 768},
                                              {1280, 960}, {1600, 1200}, {2048, 1536}, {2592, 1944}};
 
+// The kernel's video devices, as the camera path calls them.
+class KernelVideoDevices final : public VideoDevices
+{
+  public:
+    std::vector<std::string> Nodes() override
+    {
+        std::vector<std::string> nodes;
+        if (DIR* folder = opendir("/dev")) {
+            while (const dirent* entry = readdir(folder)) {
+                if (std::strncmp(entry->d_name, "video", 5) == 0)
+                    nodes.push_back(std::string("/dev/") + entry->d_name);
+            }
+            closedir(folder);
+        }
+        return nodes;
+    }
+    int Open(const std::string& node) override { return ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); }
+    int Ioctl(int fd, unsigned long request, void* argument) override
+    {
+        int result = 0;
+        do {
+            result = ioctl(fd, request, argument);
+        } while (result < 0 && errno == EINTR);
+        return result;
+    }
+    void* Map(int fd, size_t length, long offset) override
+    {
+        void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, offset);
+        return start == MAP_FAILED ? nullptr : start;
+    }
+    void Unmap(void* start, size_t length) override { munmap(start, length); }
+    int Poll(int fd, int timeoutMs, short& revents) override
+    {
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, timeoutMs);
+        revents = wait.revents;
+        return ready;
+    }
+    void Close(int fd) override { ::close(fd); }
+};
+
+KernelVideoDevices g_kernelVideoDevices;
+// Set before cameras open, so the capture threads only read it.
+std::atomic<VideoDevices*> g_videoDevices{&g_kernelVideoDevices};
+
+VideoDevices& Devices()
+{
+    return *g_videoDevices.load();
+}
+
 int V4l2Ioctl(int fd, unsigned long request, void* argument)
 {
-    int result = 0;
-    do {
-        result = ioctl(fd, request, argument);
-    } while (result < 0 && errno == EINTR);
-    return result;
+    return Devices().Ioctl(fd, request, argument);
 }
 
 bool V4l2IsCaptureNode(int fd, v4l2_capability& capability)
@@ -92,7 +139,7 @@ class V4l2Stream : public VideoStream
 
     bool Open(int width, int height, int& actualWidth, int& actualHeight, std::string& error) override
     {
-        m_fd = ::open(m_path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        m_fd = Devices().Open(m_path);
         v4l2_capability capability{};
         if (m_fd < 0 || !V4l2IsCaptureNode(m_fd, capability))
             return Fail(error, "cannot open the camera");
@@ -121,8 +168,8 @@ class V4l2Stream : public VideoStream
             buffer.index = i;
             if (V4l2Ioctl(m_fd, VIDIOC_QUERYBUF, &buffer) < 0)
                 return Fail(error, "the camera's buffers cannot be read");
-            void* start = mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, buffer.m.offset);
-            if (start == MAP_FAILED)
+            void* start = Devices().Map(m_fd, buffer.length, static_cast<long>(buffer.m.offset));
+            if (start == nullptr)
                 return Fail(error, "the camera's buffers cannot be mapped");
             m_maps.push_back({start, buffer.length});
             if (V4l2Ioctl(m_fd, VIDIOC_QBUF, &buffer) < 0)
@@ -139,13 +186,13 @@ class V4l2Stream : public VideoStream
 
     int Read(VideoFrame& frame) override
     {
-        pollfd wait{m_fd, POLLIN, 0};
-        const int ready = poll(&wait, 1, kV4l2WaitMs);
+        short revents = 0;
+        const int ready = Devices().Poll(m_fd, kV4l2WaitMs, revents);
         if (ready < 0)
             return errno == EINTR ? 0 : -1;
         if (ready == 0)
             return 0;
-        if ((wait.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+        if ((revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
             return -1;
         // Every waiting buffer goes back; only the newest is shown.
         bool got = false;
@@ -194,10 +241,10 @@ class V4l2Stream : public VideoStream
             m_streaming = false;
         }
         for (const Mapping& map : m_maps)
-            munmap(map.start, map.length);
+            Devices().Unmap(map.start, map.length);
         m_maps.clear();
         if (m_fd >= 0)
-            ::close(m_fd);
+            Devices().Close(m_fd);
         m_fd = -1;
     }
 
@@ -214,14 +261,7 @@ class V4l2Stream : public VideoStream
 
 std::vector<VideoSourceInfo> EnumerateV4l2Devices()
 {
-    std::vector<std::string> nodes;
-    if (DIR* folder = opendir("/dev")) {
-        while (const dirent* entry = readdir(folder)) {
-            if (std::strncmp(entry->d_name, "video", 5) == 0)
-                nodes.push_back(std::string("/dev/") + entry->d_name);
-        }
-        closedir(folder);
-    }
+    std::vector<std::string> nodes = Devices().Nodes();
     // /dev/video2 before /dev/video10.
     std::sort(nodes.begin(), nodes.end(), [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -230,7 +270,7 @@ std::vector<VideoSourceInfo> EnumerateV4l2Devices()
     for (const std::string& node : nodes) {
         if (devices.size() >= kV4l2MaxDevices)
             break;
-        const int fd = ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        const int fd = Devices().Open(node);
         if (fd < 0)
             continue;
         v4l2_capability capability{};
@@ -244,7 +284,7 @@ std::vector<VideoSourceInfo> EnumerateV4l2Devices()
             if (!info.sizes.empty())
                 devices.push_back(std::move(info));
         }
-        ::close(fd);
+        Devices().Close(fd);
     }
     return devices;
 }
@@ -252,6 +292,11 @@ std::vector<VideoSourceInfo> EnumerateV4l2Devices()
 std::unique_ptr<VideoStream> MakeV4l2Stream(const std::string& devicePath)
 {
     return std::make_unique<V4l2Stream>(devicePath);
+}
+
+void test::SetVideoDevices(VideoDevices* devices)
+{
+    g_videoDevices.store(devices != nullptr ? devices : &g_kernelVideoDevices);
 }
 
 void ConvertYuyvToBgrx(const uint8_t* yuyv, int width, int height, int stride, uint8_t* bgrx)

@@ -208,7 +208,9 @@ int CMyComboBox::AddItem(LPCTSTR text, LPCTSTR code, LPCTSTR extra, BOOL atHead)
     const int index = e->index;
     e->code = code != nullptr ? code : "";
     e->extra = extra != nullptr ? extra : "";
-    if (m_hWnd != nullptr && GetText() == e->text) {
+    if (m_updateDepth > 0) {
+        m_batchShowsEntry = m_batchShowsEntry || e->text == m_batchText;
+    } else if (m_hWnd != nullptr && GetText() == e->text) {
         m_edit.SetWindowText(e->text);
         m_edit.SetSel(e->text.GetLength(), e->text.GetLength());
     }
@@ -366,6 +368,8 @@ void CMyComboBox::SetWindowText(LPCTSTR text)
         m_edit.SetSel(value.GetLength(), value.GetLength());
     }
     m_committed = m_selected;
+    m_batchText = value;
+    m_batchShowsEntry = false;
     Repaint();
 }
 
@@ -388,9 +392,33 @@ void CMyComboBox::CommitTypedText()
 CString CMyComboBox::GetText() const
 {
     CString text;
-    if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr) {
+        ++m_textReads;
         GetWindowText(text);
+    }
     return text;
+}
+
+void CMyComboBox::BeginUpdate()
+{
+    if (m_updateDepth++ > 0)
+        return;
+    m_batchText = GetText();
+    m_batchShowsEntry = false;
+    m_repaintPending = false;
+}
+
+void CMyComboBox::EndUpdate()
+{
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
+        return;
+    // What each added entry would have done to the box, done once for the whole fill.
+    if (m_batchShowsEntry && m_hWnd != nullptr) {
+        m_edit.SetWindowText(m_batchText);
+        m_edit.SetSel(m_batchText.GetLength(), m_batchText.GetLength());
+    }
+    if (m_repaintPending)
+        Repaint();
 }
 
 void CMyComboBox::ShowEntry(ComboEntry* entry)
@@ -402,6 +430,9 @@ void CMyComboBox::ShowEntry(ComboEntry* entry)
         m_edit.SetWindowText(text);
         m_edit.SetSel(0, -1);
     }
+    // A choice made during a fill stands over what the fill found shown before.
+    m_batchText = text;
+    m_batchShowsEntry = false;
     Repaint();
 }
 
@@ -932,6 +963,10 @@ void CMyComboBox::Repaint()
 {
     if (m_hWnd == nullptr)
         return;
+    if (m_updateDepth > 0) {
+        m_repaintPending = true;
+        return;
+    }
     if (m_transparent) {
         if (CWnd* parent = GetParent()) {
             CRect under;

@@ -44,6 +44,12 @@ class CMyComboBox : public CWnd
     void DeleteItemByCode(LPCTSTR code);
     void ResetContent();
     void ResetContentNotify();
+    // A fill between BeginUpdate and EndUpdate (they nest) looks at the shown text once and
+    // repaints once, however many entries it adds.
+    void BeginUpdate();
+    void EndUpdate();
+    // Reads of the shown text from the window since creation; tests count work with it.
+    [[nodiscard]] long long GetTextReads() const { return m_textReads; }
     [[nodiscard]] int GetCurSel() const;
     [[nodiscard]] int GetCount() const { return m_count; }
     // Entries stepped over by lookups and renumbering since creation; tests count work with it.
@@ -164,6 +170,11 @@ class CMyComboBox : public CWnd
     ComboEntry* m_last = nullptr; // so that a fill appends without walking the list
     int m_count = 0;
     mutable long long m_walked = 0;
+    mutable long long m_textReads = 0;
+    int m_updateDepth = 0;
+    CString m_batchText;            // the shown text while a fill runs
+    bool m_batchShowsEntry = false; // an entry the fill added has the shown text
+    bool m_repaintPending = false;
     ComboEntry* m_selected = nullptr;
     ComboEntry* m_committed = nullptr;
     CMyComboDropWnd m_dropWnd;

@@ -55,6 +55,7 @@ class CCoreEnvironment : public CDialogEnvironment
     // ---- list pages: business options of the list-page base (CoreEnvironmentLists.cpp) ----
     [[nodiscard]] bool IsMarkNotVerification() const override;
     [[nodiscard]] CString GetDispatchUi() const override;
+    [[nodiscard]] CString GetLocationServiceState(const char* service) const override;
     [[nodiscard]] CString GetLoginDepartmentId() const override;
     [[nodiscard]] CString GetDepartmentBusinessType() const override;
     [[nodiscard]] bool IsNoAdvanced() const override;

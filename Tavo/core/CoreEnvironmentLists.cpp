@@ -3,6 +3,8 @@
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/core/Session.h"
 
+#include <string>
+
 CString CCoreEnvironment::GetUserType() const
 {
     return theSession ? theSession->accountType : CString();
@@ -79,6 +81,14 @@ bool CCoreEnvironment::IsMarkNotVerification() const
 CString CCoreEnvironment::GetDispatchUi() const
 {
     return theSession ? theSession->dispatchUi : CString();
+}
+
+CString CCoreEnvironment::GetLocationServiceState(const char* service) const
+{
+    if (!theSession || service == nullptr)
+        return {};
+    const std::string name(service);
+    return name == "BDS" ? theSession->bdsServiceState : name == "LBS" ? theSession->lbsServiceState : CString();
 }
 
 CString CCoreEnvironment::GetLoginDepartmentId() const

@@ -137,6 +137,8 @@ class CSession : public CSessionInfo
     CString appId;
     CString shippingOrderNumberType;
     CString currentWarehouseId, currentWarehouseName;
+    // The states of the company's vehicle-location services; "enabled" while one is in use.
+    CString bdsServiceState, lbsServiceState;
     CLock sessionLock;
     CString personName, personMobile;
     bool isProject = false;

@@ -423,16 +423,35 @@ void CFormDesignSubDlg::OnTreeBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
     // The root's node holds the whole layout and stays where it is.
     if (info->itemNew.hItem == nullptr || info->itemNew.hItem == m_tree.GetRootItem())
         return;
+    // Without a picture of the node there is no drag.
+    m_dragImage.reset(m_tree.CreateDragImage(info->itemNew.hItem));
+    if (!m_dragImage)
+        return;
     m_dragNode = info->itemNew.hItem;
+    m_dragImage->BeginDrag(0, CPoint(8, 8));
+    CImageList::DragEnter(&m_tree, info->ptDrag);
     SetCapture();
 }
 
-HTREEITEM CFormDesignSubDlg::DropTargetAt(CPoint point) const
+CPoint CFormDesignSubDlg::PointInTree(CPoint point) const
 {
     CPoint inTree = point;
     ClientToScreen(&inTree);
     m_tree.ScreenToClient(&inTree);
-    HTREEITEM target = m_tree.HitTest(inTree);
+    return inTree;
+}
+
+void CFormDesignSubDlg::EndTreeDrag()
+{
+    CImageList::DragLeave(&m_tree);
+    CImageList::EndDrag();
+    m_dragImage.reset();
+    m_dragNode = nullptr;
+}
+
+HTREEITEM CFormDesignSubDlg::DropTargetAt(CPoint point) const
+{
+    HTREEITEM target = m_tree.HitTest(PointInTree(point));
     // Not onto itself or into its own branch.
     for (HTREEITEM at = target; at != nullptr; at = m_tree.GetParentItem(at)) {
         if (at == m_dragNode)
@@ -447,7 +466,11 @@ void CFormDesignSubDlg::OnMouseMove(UINT nFlags, CPoint point)
         CRZManageSubDlg::OnMouseMove(nFlags, point);
         return;
     }
+    CImageList::DragMove(PointInTree(point));
+    // The picture stays off the tree while the highlight moves, so no trace of it is painted in.
+    CImageList::DragShowNolock(FALSE);
     m_tree.Select(DropTargetAt(point), TVGN_DROPHILITE);
+    CImageList::DragShowNolock(TRUE);
 }
 
 HTREEITEM CFormDesignSubDlg::CopyNodes(HTREEITEM node, HTREEITEM newParent)
@@ -469,11 +492,13 @@ void CFormDesignSubDlg::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     ReleaseCapture();
-    HTREEITEM dragged = m_dragNode;
-    m_dragNode = nullptr;
-    m_tree.Select(nullptr, TVGN_DROPHILITE);
-    // A drop beside the tree's top node has no target and changes nothing.
+    // The target is found while the dragged node is known, so that a drop into its own branch
+    // is refused rather than copying the branch into itself.
     HTREEITEM target = DropTargetAt(point);
+    HTREEITEM dragged = m_dragNode;
+    EndTreeDrag();
+    m_tree.Select(nullptr, TVGN_DROPHILITE);
+    // A drop beside the tree's top node, or into the dragged branch, changes nothing.
     if (target == nullptr)
         return;
     if (CopyNodes(dragged, target) == nullptr)

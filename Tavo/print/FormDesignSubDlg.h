@@ -145,6 +145,9 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     void RebuildItemsFromNode(HTREEITEM node);
     [[nodiscard]] HTREEITEM DropTargetAt(CPoint point) const;
     HTREEITEM CopyNodes(HTREEITEM node, HTREEITEM newParent);
+    // The point of the page's client area in the tree's.
+    [[nodiscard]] CPoint PointInTree(CPoint point) const;
+    void EndTreeDrag();
 
     CTreeCtrl m_tree;
     CImageList m_imageList;
@@ -157,8 +160,9 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     // The page's templates, in the order of the reply or of their creation; the combo's
     // entries point at them.
     std::vector<std::unique_ptr<CRZTable>> m_templates;
-    // The node being dragged in the tree, or null.
+    // The node being dragged in the tree, or null, and the picture of it that follows the mouse.
     HTREEITEM m_dragNode = nullptr;
+    std::unique_ptr<CImageList> m_dragImage;
     int m_canvasWidth = 0;
     int m_clientWidth = 0;
     int m_clientHeight = 0;

@@ -1,10 +1,12 @@
 // Video capture without a camera: the test pattern and the picture source run through real
 // capture sessions (thread, latest frame under the lock, a lost source, repeated stops); the
-// pattern's counter survives JPEG; YUYV frames convert to the expected colours.
+// pattern's counter survives JPEG; YUYV frames convert to the expected colours; the camera path
+// runs against a scripted video device.
 
 #include "platform/Jpeg.h"
 #include "platform/SysTime.h"
 #include "platform/VideoCapture.h"
+#include "tests/support/ScriptedVideoDevice.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -237,4 +239,117 @@ TEST(VideoConvertTest, YuyvRowsBecomeBgrx)
             EXPECT_EQ(bgrx[pixel * 4 + 3], 0xFF);
         }
     }
+}
+
+namespace
+{
+
+// The first pixel of a frame as B, G, R.
+std::vector<int> FirstPixel(const platform::VideoFrame& frame)
+{
+    if (frame.pixels.size() < 4)
+        return {};
+    return {frame.pixels[0], frame.pixels[1], frame.pixels[2]};
+}
+
+class ScriptedCameraTest : public VideoCaptureTest
+{
+  protected:
+    void SetUp() override
+    {
+        VideoCaptureTest::SetUp();
+        camera.m_otherNodes = {"/dev/video1"};
+        camera.Install();
+    }
+    platform::VideoSourceInfo Camera()
+    {
+        return FindKind(platform::EnumerateVideoSources(""), platform::VideoSourceKind::Camera);
+    }
+    ScriptedVideoDevice camera{"USB 2.0 Camera", {{640, 480}, {320, 240}}};
+};
+
+} // namespace
+
+TEST_F(ScriptedCameraTest, CaptureNodesAreListedByCardWithTheirYuyvSizesAndOtherNodesSkipped)
+{
+    const auto sources = platform::EnumerateVideoSources("");
+    int cameras = 0;
+    for (const auto& source : sources)
+        cameras += source.kind == platform::VideoSourceKind::Camera ? 1 : 0;
+    EXPECT_EQ(cameras, 1) << "the metadata node is no camera";
+    const platform::VideoSourceInfo listed = Camera();
+    EXPECT_EQ(listed.path, "/dev/video0");
+    EXPECT_EQ(listed.name, "USB 2.0 Camera");
+    ASSERT_EQ(listed.sizes.size(), 2U);
+    EXPECT_EQ(listed.sizes[0].width, 640);
+    EXPECT_EQ(listed.sizes[1].height, 240);
+    EXPECT_EQ(camera.OpenDescriptors(), 0) << "listing leaves no node open";
+}
+
+TEST_F(ScriptedCameraTest, SessionTakesTheDriversSizeAndShowsOnlyTheNewestWaitingFrame)
+{
+    platform::VideoCaptureSession session;
+    ASSERT_TRUE(session.Open(Camera(), 1280, 960));
+    EXPECT_EQ(session.Width(), 640) << "the driver's size counts, not the one asked for";
+    EXPECT_EQ(session.Height(), 480);
+    EXPECT_TRUE(camera.Streaming());
+    EXPECT_EQ(camera.MappedBuffers(), 4);
+    EXPECT_EQ(camera.QueuedBuffers(), 4);
+
+    // Blue, then green wait in the driver before the capture runs: one frame, the green one.
+    ASSERT_TRUE(camera.Deliver(41, 240, 110));
+    ASSERT_TRUE(camera.Deliver(145, 54, 34));
+    ASSERT_TRUE(session.Start(nullptr, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return session.FramesCaptured() >= 1; }));
+    platform::VideoFrame frame;
+    ASSERT_TRUE(session.CopyLatestFrame(frame));
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.pixels.size(), 640U * 480 * 4);
+    EXPECT_EQ(FirstPixel(frame), (std::vector<int>{1, 255, 0}));
+    EXPECT_EQ(camera.DequeuedFrames(), 2);
+    EXPECT_EQ(session.FramesCaptured(), 1U);
+    // Every buffer went back to the driver.
+    EXPECT_TRUE(WaitFor([&] { return camera.QueuedBuffers() == 4; }));
+
+    ASSERT_TRUE(camera.Deliver(81, 90, 240));
+    ASSERT_TRUE(WaitFor([&] { return session.FramesCaptured() >= 2; }));
+    ASSERT_TRUE(session.CopyLatestFrame(frame));
+    EXPECT_EQ(FirstPixel(frame), (std::vector<int>{0, 0, 255}));
+
+    session.Stop();
+    EXPECT_FALSE(camera.Streaming());
+    EXPECT_EQ(camera.MappedBuffers(), 0);
+    EXPECT_EQ(camera.OpenDescriptors(), 0);
+}
+
+TEST_F(ScriptedCameraTest, PulledCameraEndsTheCaptureSaysSoAndLetsGoOfItsBuffers)
+{
+    platform::VideoCaptureSession session;
+    ASSERT_TRUE(session.Open(Camera(), 640, 480));
+    std::atomic<int> lost{0};
+    ASSERT_TRUE(session.Start(nullptr, [&] { ++lost; }));
+    ASSERT_TRUE(camera.Deliver(81, 90, 240));
+    ASSERT_TRUE(WaitFor([&] { return session.FramesCaptured() >= 1; }));
+    camera.Unplug();
+    ASSERT_TRUE(WaitFor([&] { return lost.load() == 1; }));
+    EXPECT_TRUE(session.IsLost());
+    session.Stop();
+    session.Stop();
+    EXPECT_EQ(lost.load(), 1);
+    EXPECT_EQ(camera.MappedBuffers(), 0);
+    EXPECT_EQ(camera.OpenDescriptors(), 0);
+    // A pulled camera is no longer listed.
+    EXPECT_TRUE(Camera().path.empty());
+}
+
+TEST_F(ScriptedCameraTest, CameraWithoutYuyvFramesIsRefusedWithItsReasonAndLeftClosed)
+{
+    camera.m_offersYuyv = false;
+    platform::VideoCaptureSession session;
+    std::string error;
+    EXPECT_FALSE(session.Open(Camera(), 640, 480, &error));
+    EXPECT_NE(error.find("the camera offers no YUYV frames /dev/video0"), std::string::npos) << error;
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_FALSE(session.Start(nullptr, nullptr));
+    EXPECT_EQ(camera.OpenDescriptors(), 0);
 }

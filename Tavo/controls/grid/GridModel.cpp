@@ -238,6 +238,12 @@ void CGridModel::Unindex(const RowInfo* row)
 
 void CGridModel::LinkRow(RowInfo* row, int pos)
 {
+    // Before a shown head row no position is needed: rows put on top one after another cost
+    // no pass over the chain.
+    if (pos == 0 && !m_chain.empty() && m_chain.front()->m_visible) {
+        LinkAfter(row, nullptr);
+        return;
+    }
     const int visible = VisibleCount();
     if (pos < 0 || pos >= visible) {
         // Appending keeps every position current: the common fill costs O(1).
@@ -274,6 +280,20 @@ void CGridModel::UnlinkRow(RowInfo* row)
         return;
     m_chain.erase(m_chain.begin() + at);
     row->m_index = -1;
+    m_positionsDirty = true;
+}
+
+void CGridModel::UnlinkRows(const std::vector<RowInfo*>& rows)
+{
+    if (rows.empty())
+        return;
+    UpdatePositions();
+    for (RowInfo* row : rows) {
+        if (ChainIndex(row) >= 0)
+            row->m_index = -1;
+    }
+    ++m_chainPasses;
+    std::erase_if(m_chain, [](const RowInfo* row) { return row->m_index < 0; });
     m_positionsDirty = true;
 }
 
@@ -348,6 +368,7 @@ void CGridModel::UpdatePositions() const
 {
     if (!m_positionsDirty)
         return;
+    ++m_chainPasses;
     m_visibleRows.clear();
     for (size_t i = 0; i < m_chain.size(); ++i) {
         RowInfo* row = m_chain[i];

@@ -56,6 +56,8 @@ class CGridModel
     void LinkAfter(RowInfo* row, RowInfo* after);
     // Takes a row (not its subtree) off the chain.
     void UnlinkRow(RowInfo* row);
+    // Takes these rows off the chain in one pass over it.
+    void UnlinkRows(const std::vector<RowInfo*>& rows);
     // Frees a row and its subtree; they leave the id index. The row must be off the chain.
     void FreeRow(RowInfo* row);
     // Enters a row kept across a reset in the id index again.
@@ -84,6 +86,9 @@ class CGridModel
     void InvalidatePositions() { m_positionsDirty = true; }
     // Makes m_index and m_visibleIndex of every chained row current.
     void UpdatePositions() const;
+    // Walks over the whole chain since creation (position rebuilds and bulk unlinks); tests
+    // count work with it.
+    [[nodiscard]] long long ChainPasses() const { return m_chainPasses; }
     // Nearest visible row before or after the chain position (excluded); null when none.
     RowInfo* VisibleBefore(int chainIndex) const;
     RowInfo* VisibleAfter(int chainIndex) const;
@@ -133,6 +138,7 @@ class CGridModel
     int m_idBase = 1;
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
+    mutable long long m_chainPasses = 0;
     int m_nextRowId = 1;
     int m_nextCellId = 5000;
     // Row slots: every column has cells for slots below m_slotCount. Freed slots are reused;

@@ -17,6 +17,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -340,10 +342,14 @@ void CMyListCtrl::SetEditable(bool on)
 
 void CMyListCtrl::LinkRow(RowInfo* row, int pos)
 {
-    const bool wasFirst = m_topRow != nullptr && m_model.ChainIndex(m_topRow) == 0;
+    // The head is read off the chain directly: rows put on top one after another need no
+    // positions until the list is shown.
+    const bool wasFirst = m_topRow != nullptr && m_model.ChainSize() > 0 && m_model.ChainAt(0) == m_topRow;
     m_model.LinkRow(row, pos);
     ++m_loadedRows;
-    if (m_topRow == nullptr || (wasFirst && m_model.ChainIndex(row) == 0 && row->m_visible))
+    if (wasFirst && m_model.ChainAt(0) == row && row->m_visible)
+        m_topRow = row;
+    else if (m_topRow == nullptr)
         m_topRow = m_model.VisibleRow(0);
     if (Suspended() || m_hWnd == nullptr)
         return;
@@ -454,6 +460,83 @@ int CMyListCtrl::DeleteItem(int rowId)
     }
     --m_loadedRows;
     return 0;
+}
+
+void CMyListCtrl::DeleteItems(const std::vector<int>& rowIds)
+{
+    std::vector<RowInfo*> rows;
+    std::unordered_set<const RowInfo*> doomed;
+    rows.reserve(rowIds.size());
+    for (const int rowId : rowIds) {
+        RowInfo* row = m_model.FindRow(rowId);
+        if (row != nullptr && doomed.insert(row).second)
+            rows.push_back(row);
+    }
+    for (RowInfo* row : rows)
+        CollapseRow(row);
+    std::erase_if(rows, [this, &doomed](RowInfo* row) {
+        const bool chained = m_model.ChainIndex(row) >= 0;
+        if (!chained)
+            doomed.erase(row);
+        return !chained;
+    });
+    if (rows.empty())
+        return;
+    RowInfo* const before = m_selectedRow;
+    // The selection and the top row move to the first row left after them, else before them,
+    // as one delete after another would have moved them.
+    const auto survivorNear = [this, &doomed](RowInfo* row) -> RowInfo* {
+        const int at = m_model.ChainIndex(row);
+        for (int i = at + 1; i < m_model.ChainSize(); ++i) {
+            RowInfo* next = m_model.ChainAt(i);
+            if (next->m_visible && doomed.count(next) == 0)
+                return next;
+        }
+        for (int i = at - 1; i >= 0; --i) {
+            RowInfo* prev = m_model.ChainAt(i);
+            if (prev->m_visible && doomed.count(prev) == 0)
+                return prev;
+        }
+        return nullptr;
+    };
+    RowInfo* newSelection = m_selectedRow;
+    if (m_selectedRow != nullptr && doomed.count(m_selectedRow) != 0) {
+        if (!Suspended())
+            SendParent(WM_MY_NOTIFY, NOTIFY_LIST_SEL_CHANGED, GetDlgCtrlID());
+        newSelection = survivorNear(m_selectedRow);
+    }
+    if (m_topRow != nullptr && doomed.count(m_topRow) != 0)
+        m_topRow = survivorNear(m_topRow);
+    if (m_editCell != nullptr && doomed.count(m_editCell->m_row) != 0) {
+        HideEditor();
+        m_editCell = nullptr;
+    }
+    if (m_pressedCheckCell != nullptr && doomed.count(m_pressedCheckCell->m_row) != 0)
+        m_pressedCheckCell = nullptr;
+    for (RowInfo* row : rows) {
+        for (RowItem& cell : row->m_cells) {
+            if (row->m_visible)
+                SubtractFromTotal(&cell);
+            cell.m_column->RemoveValue(cell.Text());
+            if (cell.m_checked)
+                --cell.m_column->m_checkedCount;
+        }
+    }
+    m_model.UnlinkRows(rows);
+    for (RowInfo* row : rows)
+        m_model.FreeRow(row);
+    m_selectedRow = Suspended() ? nullptr : newSelection;
+    if (m_topRow == nullptr)
+        m_topRow = m_model.VisibleRow(0);
+    SetNumberTotals();
+    if (!Suspended()) {
+        BlitToScreen();
+        BlitTotals();
+        if (m_selectedRow != before && m_selectedRow != nullptr)
+            PostCode(NOTIFY_ITEM_CHANGED);
+        LayoutScrollBars();
+    }
+    m_loadedRows -= static_cast<int>(rows.size());
 }
 
 void CMyListCtrl::DeleteAllItems(int clearServerTotals)
@@ -786,6 +869,9 @@ void CMyListCtrl::AdjustColumnTotal(RowItem* cell, const CString& newText, const
     if (column->m_item == nullptr)
         return;
     if (column->GetTotalKind() == TotalKind::RowCount) {
+        // A batch counts its rows once, when it ends.
+        if (Suspended())
+            return;
         SetNumberTotals();
     } else if (!CGridModel::AdjustTotal(*column, newText, oldText)) {
         return;

@@ -65,6 +65,8 @@ class CMyListCtrl : public CWnd
     void LinkRow(RowInfo* row, int pos);
     int InsertChildItem(int parentId, int = 0, int = 0, int = 0);
     int DeleteItem(int rowId);
+    // DeleteItem for many rows at once, in one pass over the list (unknown ids are skipped).
+    void DeleteItems(const std::vector<int>& rowIds);
     void DeleteAllItems(int clearServerTotals = 0);
     void DeleteColumn(int index);
     void ClearFilters();

@@ -130,6 +130,7 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
     // The entries point at the container's records: empty the combo before its records go.
     // The pick notice this posts is the refill's own, not the user's (see TakeRefillNotice).
     NoteRefillNotice(*box);
+    box->BeginUpdate();
     box->ResetContentNotify();
     if (container)
         container->Clear();
@@ -199,6 +200,7 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
         }
     }
 
+    box->EndUpdate();
     const bool editing = m_editNew || m_editModify;
     if (editing) {
         if (typed.IsEmpty() && consignee) {

@@ -136,8 +136,7 @@ void CSelectOrderDlg::AddAllRows()
     // Only the rows that moved leave the source list: rows a filter hides stay with their
     // records, so that they can still be picked.
     sourceGrid->BeginUpdate();
-    for (const int rowId : moved)
-        sourceGrid->DeleteItem(rowId);
+    sourceGrid->DeleteItems(moved);
     sourceGrid->EndUpdate();
     UpdateButtons();
 }

@@ -36,6 +36,7 @@ void item_windows::LoadComboRows(const CAPPParamItem* rows, CMyComboBox& box, co
     const CAPPParamItem* items = rows != nullptr ? rows->FindChild("items") : nullptr;
     if (items == nullptr)
         return;
+    box.BeginUpdate();
     const std::string field = fieldName != nullptr && *fieldName != '\0' ? fieldName : "name";
     for (const auto& row : items->children) {
         const std::string value = row->GetChildValue(field);
@@ -52,6 +53,7 @@ void item_windows::LoadComboRows(const CAPPParamItem* rows, CMyComboBox& box, co
             box.SetItemData(index, record);
         }
     }
+    box.EndUpdate();
 }
 
 void item_windows::FillComboFromLocalTable(CMyComboBox& box, const char* tableName, const char* fieldName,

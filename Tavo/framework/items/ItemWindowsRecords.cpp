@@ -110,6 +110,7 @@ void item_windows::FillComboFromLookup(CControlItem& item)
     }
     rememberedText.Trim();
 
+    box.BeginUpdate();
     box.ResetContent();
     int selection = -1;
     if ((item.fmt & 0x201) == 0x201)
@@ -183,4 +184,5 @@ void item_windows::FillComboFromLookup(CControlItem& item)
         box.SelectString(rememberedText, FALSE);
     else
         box.SetWindowText(rememberedText);
+    box.EndUpdate();
 }

@@ -128,6 +128,14 @@ void CRZMainClientSubDlg::RaiseEditor(CMyDialog* editor)
     editor->BringWindowToTop();
 }
 
+bool CRZMainClientSubDlg::KeepsUnsavedEditor(CMyDialog* editor)
+{
+    if (!editor->GetSafeHwnd() || !HasUnsavedInput(editor))
+        return false;
+    RaiseEditor(editor);
+    return AskYesNo("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？") != 1;
+}
+
 CMyDialog* CRZMainClientSubDlg::FindEditorOfRecord(EditorKind kind, const CString& id) const
 {
     // Only saved records match: an unsaved editor is never taken for another document.
@@ -214,10 +222,8 @@ void CRZMainClientSubDlg::OpenFleetDispatchDlg(int mode)
     if (!IsPositiveIntString(id.str()))
         return;
     if (CMyDialog* open = FindEditorOfRecord(kFleetDispatchEditors, id)) {
-        if (HasUnsavedInput(open)) {
-            RaiseEditor(open);
+        if (KeepsUnsavedEditor(open))
             return;
-        }
         RetireEditor(kFleetDispatchEditors, open);
     }
     auto editor = CreateDialogByName("CRZFleetDispatchDlg", args);

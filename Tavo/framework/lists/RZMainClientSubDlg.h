@@ -210,6 +210,9 @@ class CRZMainClientSubDlg : public CMyDialog
     [[nodiscard]] static bool HasUnsavedInput(CMyDialog* editor);
     // Brings an editor back to the front.
     static void RaiseEditor(CMyDialog* editor);
+    // Before an open editor is replaced: true (and the editor is brought back) when it holds
+    // unsaved input and the user chose to keep it; false when it may go.
+    bool KeepsUnsavedEditor(CMyDialog* editor);
 
   private:
     // The editor of the kind that shows the waybill or document of that positive id, read
@@ -217,8 +220,8 @@ class CRZMainClientSubDlg : public CMyDialog
     [[nodiscard]] CMyDialog* FindEditorByFormId(EditorKind kind, const CString& id) const;
     // What every modeless document editor gets from the page before it is shown.
     void PrepareDocumentEditor(CMyDialog& editor) const;
-    // Replaces the editor of the same saved document (one with unsaved input is brought back
-    // instead: false, and nothing opens).
+    // Replaces the editor of the same saved document (one with unsaved input the user keeps is
+    // brought back instead: false, and nothing opens).
     bool MakeRoomForDocument(EditorKind kind, const CString& id, bool byFormId);
     void OpenDocumentEditor(EditorKind kind, const char* className, CSize size, const CString& transportType,
                             const CString& orderId, bool closeOldest);

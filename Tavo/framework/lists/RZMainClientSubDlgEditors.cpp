@@ -56,11 +56,9 @@ bool CRZMainClientSubDlg::MakeRoomForDocument(EditorKind kind, const CString& id
     CMyDialog* open = byFormId ? FindEditorByFormId(kind, id) : FindEditorOfRecord(kind, id);
     if (!open)
         return true;
-    // Input the user has not saved is never dropped: that editor comes back instead.
-    if (HasUnsavedInput(open) && open->GetSafeHwnd()) {
-        RaiseEditor(open);
+    // Input the user has not saved is dropped only when the user says so.
+    if (KeepsUnsavedEditor(open))
         return false;
-    }
     RetireEditor(kind, open);
     return true;
 }

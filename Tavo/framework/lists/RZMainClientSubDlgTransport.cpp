@@ -35,14 +35,12 @@ void CRZMainClientSubDlg::OpenTransportDlg(int mode, const char* legKind)
     const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
     CString id;
     if (mode == 1) {
-        // One unsaved transport at a time: the one open gives way, unless it holds input.
+        // One unsaved transport at a time: the one open gives way, unless the user keeps its input.
         for (CMyDialog* editor : editors) {
             if (IsPositiveIntString(editor->m_record.GetValue("id").str()))
                 continue;
-            if (editor->GetSafeHwnd() && HasUnsavedInput(editor)) {
-                RaiseEditor(editor);
+            if (KeepsUnsavedEditor(editor))
                 return;
-            }
             RetireEditor(kTransportEditors, editor);
             break;
         }
@@ -67,10 +65,8 @@ void CRZMainClientSubDlg::OpenTransportDlg(int mode, const char* legKind)
         if (!IsPositiveIntString(id.str()))
             return;
         if (CMyDialog* open = FindEditorOfRecord(kTransportEditors, id)) {
-            if (HasUnsavedInput(open)) {
-                RaiseEditor(open);
+            if (KeepsUnsavedEditor(open))
                 return;
-            }
             RetireEditor(kTransportEditors, open);
         }
     }

@@ -73,11 +73,13 @@ bool CRZTMSMainClientSubDlg::HandleUnsavedEditor(EditorKind kind, bool replace)
         if (IsPositiveIntString(editor->m_record.GetValue("id").str()))
             continue;
         // Only the first unsaved editor counts. One that is shown comes back to the front;
-        // where a fresh one is asked for, it gives way unless it holds the user's input.
-        if (editor->GetSafeHwnd() && (!replace || HasUnsavedInput(editor))) {
+        // where a fresh one is asked for, it gives way unless the user keeps its input.
+        if (editor->GetSafeHwnd() && !replace) {
             RaiseEditor(editor);
             return true;
         }
+        if (KeepsUnsavedEditor(editor))
+            return true;
         RetireEditor(kind, editor);
         return false;
     }
@@ -89,10 +91,8 @@ bool CRZTMSMainClientSubDlg::RetireEditorOfRecord(EditorKind kind, const CString
     CMyDialog* open = FindEditorOfRecord(kind, id);
     if (!open)
         return false;
-    if (HasUnsavedInput(open)) {
-        RaiseEditor(open);
+    if (KeepsUnsavedEditor(open))
         return true;
-    }
     RetireEditor(kind, open);
     return false;
 }

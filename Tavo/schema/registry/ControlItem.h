@@ -227,6 +227,9 @@ class CControlItem
     // Preset list attributes some order columns carry; kept with the column, read by nothing yet.
     int preset_column = -1;
     BYTE has_preset_width = 0;
+    // The two show-style marks of the preset list, written "t" and "l" by a layout export.
+    BYTE preset_show_t = 0;
+    BYTE preset_show_l = 0;
     int preset_width = 0;
     // A column holding a credential of an outside system: shown masked, never exported, printed
     // or logged. Read it through IsSecretColumn.

@@ -20,7 +20,7 @@ CControlItem* FindByName(const std::vector<CControlItem*>& list, const std::stri
     return nullptr;
 }
 
-void AppendMissingCopies(CControlItem* target, const CControlItem* source)
+void AppendMissingCopies(CControlItem* target, const CControlItem* source, bool qualifyEmptyValues = false)
 {
     if (source == nullptr)
         return;
@@ -29,6 +29,8 @@ void AppendMissingCopies(CControlItem* target, const CControlItem* source)
             continue;
         auto* copy = new CControlItem;
         copy->CopyFrom(column);
+        if (qualifyEmptyValues && copy->value.IsEmpty())
+            copy->value = source->alias + "." + column->name;
         if (target->AddChild(copy) == 0)
             delete copy;
     }
@@ -174,6 +176,11 @@ void CTableContainer::AddPaymentColumns(CControlItem* item, int withOtherFee)
 void CTableContainer::CopyMissingColumns(CControlItem* target, const std::string& localTableName)
 {
     AppendMissingCopies(target, FindLocalTable(localTableName));
+}
+
+void CTableContainer::CopyMissingColumnsQualified(CControlItem* target, const std::string& localTableName)
+{
+    AppendMissingCopies(target, FindLocalTable(localTableName), true);
 }
 
 void CTableContainer::CopyMissingTableColumns(CControlItem* target, const std::string& tableName)

@@ -79,6 +79,9 @@ class CTableContainer
     // target lacks; nothing when the source is not registered.
     void CopyMissingColumns(CControlItem* target, const std::string& localTableName);
     void CopyMissingTableColumns(CControlItem* target, const std::string& tableName);
+    // CopyMissingColumns where a copy without a value takes the source's alias, "." and the
+    // column's name, so that it still says where it came from.
+    void CopyMissingColumnsQualified(CControlItem* target, const std::string& localTableName);
 
     // Build a definition from its table data through AddChild and append it to its list; return it.
     CControlItem* RegisterTable(const TableSpec& def);

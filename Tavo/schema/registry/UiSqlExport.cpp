@@ -63,10 +63,11 @@ std::string ColumnStatement(const std::string& uiName, const CControlItem* colum
     const std::string alias =
         constant && !filter.IsEmpty() && filter != column->name ? filter.str() : std::string();
     const char* required = (column->fmt2 & 0x100) != 0 ? "k" : (column->fmt2 & 0x8) != 0 ? "r" : "n";
-    // The preset list marks: in use, its width, and a preset width keeps the column unsorted.
-    // The model keeps no show-style marks, so every column shows in the normal style.
+    // The preset list marks: in use, its width, a preset width keeps the column unsorted, and
+    // the show style ("n" for a column that sets neither mark).
     const bool used = column->preset_column == 1;
     const bool sortable = column->has_preset_width == 0;
+    const char* showStyle = column->preset_show_t != 0 ? "t" : column->preset_show_l != 0 ? "l" : "n";
     return "insert into RZ_UI_FIELD (ui_id,ui_field_name,ui_field_desc,data_type,width,m_width,"
            "iseq,used,is_constant,alias,show_style,is_sort,menu_name,is_input,input_type,"
            "input_required) values((select id from RZ_UI where ui_name=" +
@@ -74,7 +75,7 @@ std::string ColumnStatement(const std::string& uiName, const CControlItem* colum
            Quoted(Utf8Caption(column->displayname)) + "," + Quoted(column->db_type.str()) + "," +
            std::to_string(column->name_rc.right - column->name_rc.left) + "," +
            std::to_string(column->preset_width) + "," + std::to_string(position) + "," + (used ? "1" : "0") +
-           "," + (constant ? "1" : "0") + "," + Quoted(alias) + ",'n'," + (sortable ? "1" : "0") + "," +
+           "," + (constant ? "1" : "0") + "," + Quoted(alias) + "," + Quoted(showStyle) + "," + (sortable ? "1" : "0") + "," +
            Quoted(column->alias.str()) + "," + (column->type.IsEmpty() ? "0" : "1") + "," +
            Quoted(InputType(column->type)) + "," + Quoted(required) + ");" + kLineEnd;
 }

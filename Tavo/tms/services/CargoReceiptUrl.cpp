@@ -28,24 +28,40 @@ std::string CargoUrlHost(const std::string& url)
     return host;
 }
 
+// The receipt-picture page the service's own web host always serves; empty without a host.
+std::string BuiltInReceiptBase(const CString& fallbackHost)
+{
+    return fallbackHost.IsEmpty() ? std::string() : std::string(fallbackHost.str()) + "/zevadmin/queryPicture.html?";
+}
+
+CString ReceiptUrlOn(const std::string& base, const CString& id, const char* type)
+{
+    if (base.empty())
+        return {};
+    const std::string url =
+        base + "shipping_order_id=" + std::string(id.str()) + "&type=" + type + "&offset=0&rows=80";
+    return CString(url.c_str());
+}
+
 } // namespace
 
 CString BuildCargoReceiptUrl(const CString& webHost, const CString& fallbackHost, const CString& id)
 {
     if (!IsPositiveIntString(id.str()))
         return {};
-    std::string url;
-    if (!webHost.IsEmpty()) {
-        url = webHost.str();
-        const char last = url.back();
-        url += last == '/' || last == '\\' ? "queryPicture.html?" : "/queryPicture.html?";
-    } else if (!fallbackHost.IsEmpty()) {
-        url = std::string(fallbackHost.str()) + "/zevadmin/queryPicture.html?";
-    } else {
+    if (webHost.IsEmpty())
+        return ReceiptUrlOn(BuiltInReceiptBase(fallbackHost), id, "rz_receipt");
+    std::string base = webHost.str();
+    const char last = base.back();
+    base += last == '/' || last == '\\' ? "queryPicture.html?" : "/queryPicture.html?";
+    return ReceiptUrlOn(base, id, "rz_receipt");
+}
+
+CString BuildCargoStartReceiptUrl(const CString& fallbackHost, const CString& id)
+{
+    if (!IsPositiveIntString(id.str()))
         return {};
-    }
-    url += "shipping_order_id=" + std::string(id.str()) + "&type=rz_receipt&offset=0&rows=80";
-    return CString(url.c_str());
+    return ReceiptUrlOn(BuiltInReceiptBase(fallbackHost), id, "receipt");
 }
 
 bool IsServiceWebUrl(const CString& url, const CString& webHost, const CString& fallbackHost)

@@ -8,5 +8,9 @@
 // slash when the host lacks one), else the fallback host's "/zevadmin/queryPicture.html?"; empty
 // without either host or without a positive id.
 [[nodiscard]] CString BuildCargoReceiptUrl(const CString& webHost, const CString& fallbackHost, const CString& id);
+// The address the window starts with for a waybill it is opened on: the fallback host's
+// "/zevadmin/queryPicture.html?" with the plain receipt type; empty without the host or a
+// positive id.
+[[nodiscard]] CString BuildCargoStartReceiptUrl(const CString& fallbackHost, const CString& id);
 // True only for an http or https address whose host is the host of webHost or fallbackHost.
 [[nodiscard]] bool IsServiceWebUrl(const CString& url, const CString& webHost, const CString& fallbackHost);

@@ -102,6 +102,10 @@ BOOL CRZTMSCargoTrackingInfoSubDlg::OnInitDialog()
         if (auto* grid = dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(window)))
             grid->SetWheelToParent(true);
     }
+    // Opened on a waybill, the receipts are reachable before any search.
+    if (CString start = BuildCargoStartReceiptUrl(GetConfigValue("default_web_host"), m_record.GetValue("id"));
+        !start.IsEmpty())
+        m_pictureUrl = start;
     if (CControlItem* number = FindItemIn(m_queryContainerName, "number"); number != nullptr && number->window)
         number->window->SetFocus();
     return FALSE;

@@ -235,6 +235,41 @@ TEST_F(ComboBoxTest, AFillAddsAndTagsEachEntryWithoutWalkingTheList)
     }
 }
 
+TEST_F(ComboBoxTest, AFillInOneUpdateBatchReadsTheShownTextOnceWhateverItAdds)
+{
+    Create();
+    combo.SetWindowText("entry 7");
+    const long long before = combo.GetTextReads();
+    combo.BeginUpdate();
+    combo.BeginUpdate(); // batches nest: the inner end does nothing yet
+    for (int i = 0; i < 2000; ++i) {
+        CString text;
+        text.Format("entry %d", i);
+        combo.AddItem(text, text, nullptr, FALSE);
+    }
+    combo.EndUpdate();
+    EXPECT_EQ(combo.GetTextReads() - before, 1);
+    combo.EndUpdate();
+    EXPECT_EQ(combo.GetTextReads() - before, 1);
+    EXPECT_EQ(combo.GetCount(), 2000);
+    EXPECT_EQ(Text(), "entry 7");
+    EXPECT_EQ(combo.GetEntriesWalked(), 0);
+    combo.EndUpdate(); // one end too many is harmless
+    // Outside a batch every entry looks at the shown text again.
+    const long long unbatched = combo.GetTextReads();
+    combo.AddItem("one more", "x", nullptr, FALSE);
+    EXPECT_EQ(combo.GetTextReads() - unbatched, 1);
+
+    // A choice made inside the batch is what the box shows at its end.
+    combo.BeginUpdate();
+    combo.ResetContent();
+    combo.AddItem("entry 7", "7", nullptr, FALSE);
+    combo.AddItem("entry 8", "8", nullptr, FALSE);
+    combo.SetCurSel(1, FALSE);
+    combo.EndUpdate();
+    EXPECT_EQ(Text(), "entry 8");
+}
+
 TEST_F(ComboBoxTest, EntriesKeepTheirOrderThroughDeletesResetsAndAddsAtTheHead)
 {
     Create();

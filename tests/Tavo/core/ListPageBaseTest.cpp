@@ -423,14 +423,25 @@ TEST_F(ListPageBaseTest, FleetDispatchEditorsAreKeptPerRowAndTheOldestCloses)
     // The editor browses the page's last query from the row's position.
     EXPECT_EQ(editors.back()->m_browsePosition, 2);
     EXPECT_EQ(editors.back()->m_browseParams.GetChildValue("department_id"), "12");
-    // The same row again replaces its unchanged editor; one with unsaved input stays.
+    // The same row again replaces its unchanged editor at once; one with unsaved input goes
+    // only when the user says so, and stays otherwise.
     page->OpenFleetDispatchDlg(2);
     EXPECT_EQ(editors.size(), 2u);
     EXPECT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(questions.empty());
     editors.back()->m_dirty = 1;
+    AnswerQuestion(false);
     page->OpenFleetDispatchDlg(2);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？");
     EXPECT_EQ(opened.size(), 3u);
-    editors.back()->m_dirty = 0;
+    EXPECT_EQ(editors.back()->m_dirty, 1);
+    AnswerQuestion(true);
+    page->OpenFleetDispatchDlg(2);
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_EQ(editors.size(), 2u);
+    EXPECT_EQ(editors.back()->m_dirty, 0); // the fresh editor
 
     // A fourth editor makes the oldest close through its own close path.
     MakeCurrent(*page, "DZ2026120003");
@@ -452,6 +463,48 @@ TEST_F(ListPageBaseTest, FleetDispatchEditorsAreKeptPerRowAndTheOldestCloses)
     EXPECT_EQ(editors.size(), 2u);
     page->DestroyWindow();
     RegisterDialogCreator("CRZFleetDispatchDlg", {});
+}
+
+TEST_F(ListPageBaseTest, ServiceAccountQueryFollowsThePagesTableAndTheLocationServices)
+{
+    struct Case {
+        const char* table;
+        const char* bds;
+        const char* lbs;
+        const char* sent; // "department_id|service_type" as sent; null: nothing is sent
+    };
+    const Case cases[] = {
+        {"POLICY_BILL", "", "", "12|POLICY_ORDER"},
+        {"SMS", "", "", "12|SMS"},
+        {"RZ_VEHICLE", "enabled", "enabled", "12|BDS"},
+        {"RZ_VEHICLE", "", "enabled", "|LBS"}, // the LBS account is asked without a department
+        {"RZ_VEHICLE", "disabled", "", nullptr},
+        {"RZ_VEHICLE", "", "", nullptr},
+        {"RZ_SHIPPING_ORDER_STATEMENT", "enabled", "enabled", nullptr},
+    };
+    auto page = OpenPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " BDS=" + c.bds + " LBS=" + c.lbs);
+        page->m_tableName = c.table;
+        session.locationStates = {{"BDS", c.bds}, {"LBS", c.lbs}};
+        const size_t before = fake.CallsTo("/api/queryServiceAccount").size();
+        EXPECT_EQ(page->OnCommandId(0, 1505), 1);
+        if (c.sent == nullptr) {
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_EQ(fake.CallsTo("/api/queryServiceAccount").size(), before);
+            continue;
+        }
+        ASSERT_TRUE(AwaitPost("/api/queryServiceAccount", before + 1));
+        CAPPParamItem params;
+        const std::string json = fake.CallsTo("/api/queryServiceAccount").back().json;
+        (void)ParseJsonText(&params, json.c_str(), static_cast<int>(json.size()));
+        const CAPPParamItem* department = params.FindChild("department_id");
+        EXPECT_EQ((department ? department->value : std::string()) + "|" + params.GetChildValue("service_type"),
+                  c.sent);
+        EXPECT_EQ(params.GetChildValue("offset"), "0");
+        EXPECT_EQ(params.GetChildValue("rows"), "1");
+    }
+    page->DestroyWindow();
 }
 
 TEST_F(ListPageBaseTest, RightClickShowsThePageMenuAtTheCursor)

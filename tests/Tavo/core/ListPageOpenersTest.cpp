@@ -355,15 +355,22 @@ TEST_F(ListPageOpenersTest, WaybillEditorsAreReusedReplacedAndCapped)
     EXPECT_EQ(editors.back()->m_browseParams.GetChildValue("department_id"), "12");
     // The editor opens linked documents through the page.
     EXPECT_EQ(dynamic_cast<CMyOrderDlg*>(editors.back())->m_openerPage, page.get());
-    // Opening 57 again replaces its editor; one with unsaved input comes back instead.
+    // Opening 57 again replaces its editor; one with unsaved input comes back instead, unless
+    // the user gives the input up.
     page->OpenShippingOrderDlg(3, "57", "", "33");
     EXPECT_EQ(editors.size(), 1u);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(Field(opened[1], "site_id"), "33");
     editors.back()->m_dirty = 1;
+    AnswerQuestion(false);
     page->OpenShippingOrderDlg(3, "57", "", "");
     EXPECT_EQ(opened.size(), 2u);
-    editors.back()->m_dirty = 0;
+    EXPECT_EQ(questions, (std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"}));
+    AnswerQuestion(true);
+    page->OpenShippingOrderDlg(3, "57", "", "33");
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors.back()->m_dirty, 0);
     // A waybill named by id takes its department; a fourth editor closes the oldest.
     page->OpenShippingOrderDlg(3, "58", "15", "");
     EXPECT_EQ(editors.back()->m_record.GetValue("department_id"), "15");

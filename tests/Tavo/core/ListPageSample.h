@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,11 @@ class StatementEnvironment : public ListEnvironment
     const CAPPParamItem* GetDepartmentList() const override { return &departments; }
     bool IsMarkNotVerification() const override { return markNotVerification; }
     CString GetDispatchUi() const override { return dispatchUi; }
+    CString GetLocationServiceState(const char* service) const override
+    {
+        const auto found = locationStates.find(service);
+        return found != locationStates.end() ? found->second : CString();
+    }
 
     void SetCurrentDepartmentId(const CString& id) override { departmentId = id; }
     bool IsMultiBill() const override { return multiBill; }
@@ -192,6 +198,7 @@ class StatementEnvironment : public ListEnvironment
     CAPPParamItem rights;
     bool markNotVerification = false;
     CString dispatchUi;
+    std::map<std::string, CString> locationStates;
     bool multiBill = false;
     CString multiWarehouse;
     CString customerId;

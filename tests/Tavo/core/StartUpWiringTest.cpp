@@ -69,6 +69,19 @@ TEST_F(CoreItemServicesTest, PrintedLogoIsTheCompanyCodeOfTheLogin)
     EXPECT_EQ(DialogEnvironment().GetLogoFileKey(), "SC0571");
 }
 
+TEST_F(CoreItemServicesTest, VehicleLocationServiceStatesAreTheSessions)
+{
+    session->bdsServiceState = "enabled";
+    session->lbsServiceState = "disabled";
+    EXPECT_EQ(DialogEnvironment().GetLocationServiceState("BDS"), "enabled");
+    EXPECT_EQ(DialogEnvironment().GetLocationServiceState("LBS"), "disabled");
+    EXPECT_EQ(DialogEnvironment().GetLocationServiceState("GPS"), "");
+    EXPECT_EQ(DialogEnvironment().GetLocationServiceState(nullptr), "");
+    theSession = nullptr;
+    EXPECT_EQ(DialogEnvironment().GetLocationServiceState("BDS"), "");
+    theSession = session.get();
+}
+
 TEST_F(CoreItemServicesTest, ConstantsAndVehicleTypesComeFromTheSessionUnderItsLock)
 {
     EXPECT_EQ(&services.GetConstantsLock(), &session->sessionLock);

@@ -478,7 +478,8 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return transfers.size() == 3; }, 5000));
     EXPECT_EQ(transfers.front()->m_record.GetValue("id"), "75002");
 
-    // A second dispatch replaces an unsaved dispatch editor, unless the user typed into it.
+    // A second dispatch replaces an unsaved dispatch editor, unless the user typed into it and
+    // keeps what was typed.
     MakeCurrent(*page, "HZ2612170001");
     page->OnCommandId(0, 33080);
     const auto& bills = page->GetEditors(CRZMainClientSubDlg::kDispatchBillEditors);
@@ -491,8 +492,15 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     EXPECT_NE(bills.front()->GetDialogId(), first);
     bills.front()->m_dirty = 1;
     const size_t count = opened.size();
+    AnswerQuestion(false);
     page->OnCommandId(0, 33080);
     EXPECT_EQ(opened.size(), count);
+    EXPECT_EQ(questions, (std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"}));
+    AnswerQuestion(true);
+    page->OnCommandId(0, 33080);
+    EXPECT_EQ(opened.size(), count + 1);
+    ASSERT_EQ(bills.size(), 1u);
+    EXPECT_EQ(bills.front()->m_dirty, 0);
 
     // A through transport opened from a waybill editor.
     page->OpenThroughDocument("60002");

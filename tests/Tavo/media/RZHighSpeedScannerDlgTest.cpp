@@ -1,7 +1,7 @@
 // The document-camera dialog over the test pattern: its resolutions, frames in the preview,
 // photos that decode to the pattern, names made safe from any waybill number, the direct and
 // the later upload with the page's attachment type, the picture source, no camera and a
-// camera lost while running.
+// camera lost while running; and over a scripted kernel camera.
 
 #include "Tavo/controls/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -12,6 +12,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Shell.h"
 #include "tests/Tavo/media/ScannerFixture.h"
+#include "tests/support/ScriptedVideoDevice.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,8 @@ class RZHighSpeedScannerDlgTest : public ScannerFixture
     }
     std::vector<FakeCall> Uploads() { return fake.CallsTo("/api/uploadfile"); }
 
+    // Declared before the dialog: the dialog's camera is stopped before the device goes.
+    std::unique_ptr<ScriptedVideoDevice> scriptedCamera;
     std::unique_ptr<CRZHighSpeedScannerDlg> dialog;
 };
 
@@ -343,4 +346,39 @@ TEST_F(RZHighSpeedScannerDlgTest, PictureSourceIsPhotographedAsItIs)
     EXPECT_EQ(width, 200);
     EXPECT_NEAR(decoded[(50 * 200 + 100) * 3], 30, 6);
     EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 2], 220, 6);
+}
+
+TEST_F(RZHighSpeedScannerDlgTest, AKernelCameraShowsItsFramesAndItsPhotosAreThem)
+{
+    platform::test::EnableVideoPattern(false);
+    scriptedCamera = std::make_unique<ScriptedVideoDevice>("USB 2.0 Camera",
+                                                           std::vector<platform::VideoFrameSize>{{640, 480}, {320, 240}});
+    scriptedCamera->Install();
+    Open({{"number", "12"}});
+    EXPECT_EQ(SizeEntries(), (std::vector<std::string>{"640x480", "320x240"}));
+    ASSERT_TRUE(WaitFor([&] { return scriptedCamera->Streaming(); }));
+    EXPECT_EQ(dialog->m_captureDevice.m_frameWidth, 640);
+    EXPECT_FALSE(dialog->m_outputDevice.HasPicture()) << "nothing before the camera's first frame";
+
+    ASSERT_TRUE(scriptedCamera->Deliver(81, 90, 240)); // red
+    ASSERT_TRUE(WaitFor([&] { return dialog->m_outputDevice.HasPicture(); }));
+    ASSERT_TRUE(dialog->TakePhoto());
+    const std::string bytes = ScannerReadFile(photos.File("12-1.jpg"));
+    std::vector<BYTE> rgb;
+    int width = 0, height = 0;
+    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), rgb, width, height));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    const size_t middle = (static_cast<size_t>(height / 2) * width + width / 2) * 3;
+    EXPECT_GT(rgb[middle], 240);
+    EXPECT_LT(rgb[middle + 1], 16);
+    EXPECT_LT(rgb[middle + 2], 16);
+
+    // Pulled out: the preview goes dark and no photo is taken; the device is let go.
+    scriptedCamera->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return dialog->m_captureDevice.IsLost() && !dialog->m_outputDevice.HasPicture(); }));
+    EXPECT_FALSE(dialog->TakePhoto());
+    dialog->StopCamera();
+    EXPECT_EQ(scriptedCamera->OpenDescriptors(), 0);
+    EXPECT_EQ(scriptedCamera->MappedBuffers(), 0);
 }

@@ -1,4 +1,5 @@
-// The designer page: its tree of the layout, tree drags (one top node always), paper-size
+// The designer page: its tree of the layout, tree drags (one top node always, the dragged
+// node's picture under the mouse, no drop into its own branch), paper-size
 // conversion, .xml export and import (refusing what is no layout, holding imports to the
 // engine's limits), pictures, and the picture of the whole page.
 
@@ -10,6 +11,7 @@
 #include "tests/Tavo/print/DesignerFixture.h"
 #include "tests/support/TempDir.h"
 
+#include "platform/GdiImageList.h"
 #include "platform/GdiPlus.h"
 
 #include <cstdio>
@@ -164,6 +166,88 @@ TEST_F(DesignerPageTest, MouseDragInTheTreeMovesTheItemUnderTheDropTarget)
     MouseUp(page.GetSafeHwnd(), toPage(CPoint(treeRect.right + 300, 40)));
     ProcessEvents();
     EXPECT_EQ(root->WriteXml(), before);
+}
+
+// While a node is dragged its picture follows the mouse over the tree, hot spot (8, 8); the
+// drop takes it away. A node dropped into its own branch changes nothing.
+TEST_F(DesignerPageTest, DraggedNodesPictureFollowsTheMouseAndAnOwnBranchDropChangesNothing)
+{
+    CFormDesignSubDlg& page = OpenDesigner();
+    CTreeCtrl& tree = page.GetTree();
+    CControlItem* root = page.GetRoot();
+    CControlItem* title = Find(root, "title");
+    CControlItem* number = Find(root, "number", "edit");
+    const auto rowOf = [&tree](HTREEITEM node) {
+        for (int y = 0; y < 700; ++y) {
+            if (tree.HitTest(CPoint(80, y)) == node)
+                return CPoint(80, y + 2);
+        }
+        return CPoint(-1, -1);
+    };
+    const auto toPage = [&tree, &page](CPoint inTree) {
+        tree.ClientToScreen(&inTree);
+        page.ScreenToClient(&inTree);
+        return inTree;
+    };
+    CRect treeRect;
+    tree.GetClientRect(&treeRect);
+    const CPoint from = rowOf(page.FindNode(number));
+    ASSERT_GE(from.y, 0);
+    HWND lock = nullptr;
+    RECT shown{};
+    EXPECT_FALSE(DragImageShown(lock, shown));
+    MouseDown(tree.GetSafeHwnd(), from);
+    MouseDragTo(tree.GetSafeHwnd(), CPoint(from.x + 12, from.y - 6));
+    // Over the empty lower part of the tree, where it is all background.
+    const CPoint below(treeRect.Width() / 3, treeRect.bottom - 60);
+    MouseDragTo(page.GetSafeHwnd(), toPage(below));
+    ProcessEvents();
+    ASSERT_TRUE(DragImageShown(lock, shown));
+    EXPECT_EQ(lock, tree.GetSafeHwnd());
+    EXPECT_EQ(shown.left, below.x - 8);
+    EXPECT_EQ(shown.top, below.y - 8);
+    const CRect picture(shown);
+    EXPECT_GT(picture.Width(), 20);
+    EXPECT_GT(picture.Height(), 10);
+    const Snapshot shot = RenderWindow(tree.GetSafeHwnd());
+    shot.SavePng(temp.File("designer_tree_drag.png").c_str());
+    if (const char* folder = std::getenv("TAVO_SHOT_DIR"))
+        shot.SavePng((std::string(folder) + "/designer_tree_drag.png").c_str());
+    // The node's row is drawn in the picture; the background around it stays the tree's.
+    const COLORREF background = shot.Pixel(picture.left, picture.bottom + 12);
+    EXPECT_GT(shot.CountDifferent(picture, background), picture.Width() * picture.Height() / 2);
+    EXPECT_EQ(shot.CountDifferent(CRect(picture.left, picture.bottom + 4, picture.right, picture.bottom + 30),
+                                  background),
+              0);
+    EXPECT_EQ(shot.CountDifferent(CRect(picture.right + 4, picture.top, picture.right + 40, picture.bottom),
+                                  background),
+              0);
+    MouseUp(page.GetSafeHwnd(), toPage(CPoint(treeRect.right + 300, 40)));
+    ProcessEvents();
+    EXPECT_FALSE(DragImageShown(lock, shown));
+
+    // The number goes under the title; then the title is dropped onto the number, its own child.
+    MouseDown(tree.GetSafeHwnd(), from);
+    MouseDragTo(tree.GetSafeHwnd(), CPoint(from.x + 12, from.y - 6));
+    MouseDragTo(page.GetSafeHwnd(), toPage(rowOf(page.FindNode(title))));
+    MouseUp(page.GetSafeHwnd(), toPage(rowOf(page.FindNode(title))));
+    ProcessEvents();
+    ASSERT_EQ(number->parent, title);
+    tree.Expand(page.FindNode(title), TVE_EXPAND);
+    ProcessEvents();
+    const CString before = root->WriteXml();
+    const int nodes = CountNodes(tree.GetRootItem());
+    const CPoint titleRow = rowOf(page.FindNode(title));
+    const CPoint numberRow = rowOf(page.FindNode(number));
+    ASSERT_GE(numberRow.y, 0);
+    MouseDown(tree.GetSafeHwnd(), titleRow);
+    MouseDragTo(tree.GetSafeHwnd(), CPoint(titleRow.x + 12, titleRow.y + 6));
+    MouseDragTo(page.GetSafeHwnd(), toPage(numberRow));
+    MouseUp(page.GetSafeHwnd(), toPage(numberRow));
+    ProcessEvents();
+    EXPECT_EQ(root->WriteXml(), before);
+    EXPECT_EQ(CountNodes(tree.GetRootItem()), nodes);
+    EXPECT_EQ(number->parent, title);
 }
 
 TEST_F(DesignerPageTest, PaperSizeConversionScalesByTheSmallerRatio)

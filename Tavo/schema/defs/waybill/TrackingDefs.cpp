@@ -121,8 +121,8 @@ const UIStep kTransferOrderCarrierDestSteps[] = {
     AllOf("TRANSFER_ORDER_CARRIER_DEST"),
 };
 
-// The policy columns follow whatever the transport order's local definition brings; there is
-// none, so they stand alone.
+// The policy columns follow whatever the transport order's local definition brings, each copy
+// naming its source column; the registry holds no such definition, so they stand alone.
 const TableSpec kTransportOrderPolicyBillTable = {"TRANSPORT_ORDER_POLICY_BILL", "t", "运输单表"};
 // clang-format on
 
@@ -149,6 +149,6 @@ const UITableRecipe kTransferOrderCarrierDestUITable = {"ui_table_transfer_order
 void CTableContainer::DefineTransportOrderPolicyBill()
 {
     CControlItem* table = RegisterTable(kTransportOrderPolicyBillTable);
-    CopyMissingColumns(table, "TRANSPORT_ORDER");
+    CopyMissingColumnsQualified(table, "TRANSPORT_ORDER");
     AppendColumns(table, kTransportOrderPolicyBillColumns);
 }

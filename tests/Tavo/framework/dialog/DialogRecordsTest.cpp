@@ -33,9 +33,15 @@ class CListDlg : public CMyDialog
         AddItem(list);
     }
     void FormatRow(CMyListCtrl*, int rowId, CRZTable*) override { formatted.push_back(rowId); }
+    void UpdateButtons() override
+    {
+        ++buttonUpdates;
+        CMyDialog::UpdateButtons();
+    }
 
     CControlItem* list;
     std::vector<int> formatted;
+    int buttonUpdates = 0;
 };
 
 CAPPParamItem* AddRow(CAPPParamItem& items, const char* id, const char* number, const char* deleted = nullptr,
@@ -245,6 +251,33 @@ TEST_F(DialogRecordsTest, InvertingChecksRecountsTheCheckedRows)
     EXPECT_EQ(grid->GetCheckedCount(), 2);
     EXPECT_EQ(dialog.m_checkedCount, 2);
     EXPECT_EQ(inverse->GetValue().str(), "0");
+}
+
+TEST_F(DialogRecordsTest, TickingAllOrInvertingRecomputesTheButtonsOnceForAllTheRows)
+{
+    for (int i = 1; i <= 60; ++i)
+        dialog.AddRecordToList(Record(std::to_string(i).c_str(), "n"), dialog.list, -1);
+    CControlItem* all = dialog.AddCheckBox("select_all", "全选", 0, 0, 50, 20);
+    CControlItem* inverse = dialog.AddCheckBox("select_inverse", "反选", 60, 0, 50, 20);
+    struct Step {
+        CControlItem* box;
+        const char* value;
+        int checked; // rows ticked afterwards
+    };
+    const Step steps[] = {{all, "1", 60}, {all, "0", 0}, {inverse, "1", 60}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.box->name.str()) + "=" + step.value);
+        step.box->SetValue(step.value);
+        dialog.buttonUpdates = 0;
+        if (step.box == all)
+            dialog.OnSelectAllChanged(step.box);
+        else
+            dialog.OnSelectInverseChanged(step.box);
+        // Nothing the ticks posted may come back row by row.
+        platform::test::ProcessEvents();
+        EXPECT_EQ(grid->GetCheckedCount(), step.checked);
+        EXPECT_EQ(dialog.buttonUpdates, 1);
+    }
 }
 
 TEST_F(DialogRecordsTest, KeptRecordsFollowTheRowsThatStay)

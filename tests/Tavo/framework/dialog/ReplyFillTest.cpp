@@ -114,6 +114,32 @@ TEST_F(ReplyFillTest, AnAllComboFilledFromAnEmptyReplyHoldsOnlyAll)
     EXPECT_EQ(Entries(combo), (std::vector<std::string>{"全部"}));
 }
 
+TEST_F(ReplyFillTest, AComboFillLooksAtTheShownTextAsOftenForAThousandRowsAsForTen)
+{
+    CControlItem* form = Form("WMS_IN_ORDER");
+    CControlItem* combo = Combo(form, "customer_name");
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    const auto rowsOf = [](int count) {
+        std::string json = R"({"items":[)";
+        for (int i = 0; i < count; ++i)
+            json += (i ? "," : "") + std::string(R"({"customer_name":"c)") + std::to_string(i) + R"("})";
+        return Rows(json + "]}");
+    };
+    long long reads[2] = {};
+    int index = 0;
+    for (const int count : {10, 1000}) {
+        auto rows = rowsOf(count);
+        Box(combo).SetWindowText("c5");
+        const long long before = Box(combo).GetTextReads();
+        dlg.FillItemFromReply(rows->FindChild("items"), combo, 0, 0);
+        reads[index++] = Box(combo).GetTextReads() - before;
+        EXPECT_EQ(Box(combo).GetCount(), count);
+        EXPECT_EQ(Box(combo).GetText(), "c5"); // the shown text stays
+    }
+    EXPECT_EQ(reads[1], reads[0]);
+    EXPECT_LE(reads[0], 2);
+}
+
 TEST_F(ReplyFillTest, EmptyNamesGiveOneConsigneeEntryOnWaybillsAndNoneElsewhere)
 {
     const char8_t* reply = u8R"({"items":[

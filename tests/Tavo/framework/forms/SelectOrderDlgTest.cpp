@@ -212,6 +212,43 @@ TEST_F(SelectOrderDlgTest, AddAllUnderAFilterMovesOnlyTheShownRowsAndKeepsTheHid
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+TEST_F(SelectOrderDlgTest, AddAllWalksEachListAsOftenForTwoThousandRowsAsForTwenty)
+{
+    long long passes[2][2] = {};
+    int round = 0;
+    for (const int count : {20, 2000}) {
+        SCOPED_TRACE(count);
+        CTestOrderPicker dlg(&owner);
+        ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate, &owner));
+        std::vector<int> ids(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            ids[static_cast<size_t>(i)] = i + 1;
+        dlg.OnQueryData(WaybillReply(0, ids).get());
+        CMyListCtrl& source = Grid(dlg, kSource);
+        CMyListCtrl& selected = Grid(dlg, kSelected);
+        ASSERT_EQ(source.GetItemCount(), count);
+        // One row chosen first, so that the rest go on top of a list that is not empty.
+        source.SetCurSel(0);
+        dlg.OnCommandId(0, 1912);
+        const long long sourceBefore = source.Model().ChainPasses();
+        const long long selectedBefore = selected.Model().ChainPasses();
+        dlg.OnCommandId(0, 1946);
+        passes[round][0] = source.Model().ChainPasses() - sourceBefore;
+        passes[round][1] = selected.Model().ChainPasses() - selectedBefore;
+        ++round;
+        EXPECT_EQ(source.GetItemCount(), 0);
+        ASSERT_EQ(selected.GetItemCount(), count);
+        // Each on top of the one before: the last of the source list leads.
+        EXPECT_EQ(selected.GetRowRecord(0)->GetValue("id"), CString(std::to_string(count).c_str()));
+        EXPECT_EQ(selected.GetRowRecord(count - 1)->GetValue("id"), "1");
+        dlg.DestroyWindow();
+    }
+    EXPECT_EQ(passes[1][0], passes[0][0]);
+    EXPECT_EQ(passes[1][1], passes[0][1]);
+    EXPECT_LE(passes[1][0], 3);
+    EXPECT_LE(passes[1][1], 3);
+}
+
 TEST_F(SelectOrderDlgTest, AConfirmedSearchWithOneRowLeftMovesThatRow)
 {
     CTestOrderPicker dlg(&owner);

@@ -308,6 +308,23 @@ TEST(MiscSchemaPolicyColumns, FollowALocalTransportOrderWhenThereIsOne)
     EXPECT_EQ(policy->FindItemSz("policy_state")->displayname, "状态");
 }
 
+TEST(MiscSchemaPolicyColumns, CopiesWithoutAValueNameTheLocalColumnTheyCameFrom)
+{
+    const ColumnSpec local[] = {{"number", "运输单号", "string", 32, 80}, {"driver", "司机", "string", 16, 80}};
+    CTableContainer registry;
+    CControlItem* source = registry.RegisterLocalTable({"TRANSPORT_ORDER", "t", "运输单", "table", "", local});
+    source->FindItemSz("driver")->value = "d.name";
+    registry.DefineTransportOrderPolicyBill();
+    const CControlItem* policy = registry.FindTable("TRANSPORT_ORDER_POLICY_BILL");
+    ASSERT_NE(policy, nullptr);
+    ASSERT_EQ(policy->GetChildCount(), 8);
+    EXPECT_EQ(policy->FindItemSz("number")->value, "t.number"); // alias "." name
+    EXPECT_EQ(policy->FindItemSz("driver")->value, "d.name");   // a value of its own stays
+    EXPECT_EQ(source->FindItemSz("number")->value, "");         // the source is left as it was
+    // The table's own columns are no copies and keep their empty values.
+    EXPECT_EQ(policy->FindItemSz("policy_state")->value, "");
+}
+
 TEST(MiscSchemaLoad, ClearAndReloadRebuildTheFamilyEachTime)
 {
     CTableContainer registry;

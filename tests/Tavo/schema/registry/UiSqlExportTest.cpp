@@ -79,6 +79,29 @@ TEST(UiSqlExport, WritesTheExpectedStatementsAndReplacesAnEarlierFile)
     EXPECT_EQ(EntriesIn(dir.Path()), 1);
 }
 
+TEST(UiSqlExport, ShowStyleFollowsTheColumnsTwoMarksTheFirstWinning)
+{
+    const struct {
+        BYTE t;
+        BYTE l;
+        const char* style;
+    } cases[] = {{0, 0, "n"}, {1, 0, "t"}, {0, 1, "l"}, {1, 1, "t"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        static const ColumnSpec kColumns[] = {{"remark", "备注", "string", 64, 120}};
+        CTableContainer registry;
+        CControlItem* table = registry.RegisterTable({"ORDER_S", "s", "单", "table", "", kColumns});
+        table->ui_table = "ui_s";
+        CControlItem* remark = table->FindItemSz("remark");
+        remark->preset_show_t = c.t;
+        remark->preset_show_l = c.l;
+        TempDir dir;
+        ASSERT_TRUE(registry.ExportUiSql(dir.File("ui.sql")));
+        // ... alias, show_style, is_sort, menu_name ...
+        EXPECT_NE(ReadFile(dir.File("ui.sql")).find(",0,'','" + std::string(c.style) + "',1,'',"), std::string::npos);
+    }
+}
+
 TEST(UiSqlExport, AFailedWriteIsReportedAndLeavesTheTargetAlone)
 {
     TempDir dir;

@@ -5,7 +5,10 @@
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/services/CargoReceiptUrl.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingDlg.h"
 #include "Tavo/tms/services/RZTMSCargoTrackingInfoSubDlg.h"
@@ -287,6 +290,30 @@ TEST_F(CargoTrackingTest, TheReceiptPageAddressFollowsTheWebHost)
     };
     for (const auto& c : cases)
         EXPECT_EQ(BuildCargoReceiptUrl(c.web, c.fallback, c.id), CString(c.url)) << c.web << "|" << c.id;
+}
+
+TEST_F(CargoTrackingTest, APageOpenedOnAWaybillStartsWithItsReceiptPictures)
+{
+    ASSERT_TRUE(SetConfigValue("default_web_host", "http://web.tavo56.com"));
+    RegisterChildPageTemplate();
+    const struct {
+        const char* id;
+        const char* url;
+    } cases[] = {
+        {"61", "http://web.tavo56.com/zevadmin/queryPicture.html?shipping_order_id=61&type=receipt&offset=0&rows=80"},
+        {"0", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CRZTMSCargoTrackingInfoSubDlg page(nullptr);
+        page.SetDialogSize(1000, 900);
+        page.m_record.SetValue("id", c.id);
+        ASSERT_TRUE(page.Create(kScrollViewTemplateId, &host));
+        EXPECT_EQ(page.ReceiptUrl(), CString(c.url));
+        page.DestroyWindow();
+    }
+    EXPECT_EQ(BuildCargoStartReceiptUrl("", "61"), "");
 }
 
 TEST_F(CargoTrackingTest, OnlyTheServicesWebPagesAreHandedToTheDesktop)

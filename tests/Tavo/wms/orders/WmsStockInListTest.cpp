@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -213,6 +214,25 @@ TEST_F(WmsStockInListTest, WarehouseJobsPostTheSessionWarehouseWithoutAQuestion)
         EXPECT_EQ(calls.back().json.find("items"), std::string::npos);
         EXPECT_EQ(calls.back().userName, "keeper");
     }
+}
+
+TEST_F(WmsStockInListTest, TheServiceRefusesWarehouseJobsToAnAccountThatIsNotTheCompanys)
+{
+    // An administrator's login, as the signature says: the service answers 403 and the page
+    // shows the service's own words.
+    PointAtFake(client, fake, "demo", "demo123");
+    auto page = OpenStockPage("CRZWMSOrderInMgSubDlg");
+    std::vector<std::string> warnings;
+    platform::test::PushModalAction([&warnings](HWND box) {
+        auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+        warnings.push_back(dialog->m_text.str());
+        dialog->EndDialog(IDOK);
+    });
+    page->OnCommandId(0, 1628);
+    ASSERT_TRUE(AwaitPost("/api/completeWMSOrderIn"));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
+    EXPECT_EQ(warnings[0], "【no right for warehouse jobs】");
+    EXPECT_EQ(fake.CallsTo("/api/completeWMSOrderIn").back().userName, "demo");
 }
 
 TEST_F(WmsStockInListTest, StorageFeesOfTheWarehouseRunAsALongJob)
