@@ -161,9 +161,12 @@ std::string FakeService::ImportShelf::SaveTemplate(const CAPPParamItem& params, 
             kept->items.push_back(fields);
         }
     }
+    // The service answers with the template as it now keeps it.
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    reply.AddArray("items")->AddObject("item")->AddChild("id", kept->fields["id"]);
+    CAPPParamItem* answer = reply.AddArray("items")->AddObject("item");
+    for (const auto& [name, value] : kept->fields)
+        answer->AddChild(name, value);
     return reply.ToJson();
 }
 
