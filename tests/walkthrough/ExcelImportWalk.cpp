@@ -558,3 +558,81 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
         EXPECT_EQ(received[1].at("goods"), platform::GbkToUtf8String("纸箱"));
     });
 }
+
+namespace
+{
+
+const Sheet kTOrders = {
+    {"客户单号", "客户名称", "订单类型", "货物名称", "货品编码", "件数"},
+    {"C-1001", "杭州织造厂", "运输订单", "布料", "", "12"},
+    {"C-1001", "杭州织造厂", "运输订单", "纸箱", "", "3"},
+    {"C-1002", "南京纸业", "采购订单", "纸浆", "P-77", "40"},
+    {"C-1003", "苏州钢材", "运输订单", "钢材", "", "2"},
+};
+
+// 订单管理, EXCEL导入, the sample T-order template and the workbook; returns the import dialog.
+HWND OpenTOrderImport(Walkthrough& w, const std::string& workbook)
+{
+    w.LogIn();
+    w.OpenTile("订单管理");
+    w.ExpectRows(w.Grid("TO2612100101"), 3);
+    w.Click("EXCEL导入");
+    HWND chooser = w.ExpectWindow("模板选择");
+    const FakeCall list = w.ExpectCall("/api/queryTemp");
+    EXPECT_NE(list.json.find(R"("type":"t_order")"), std::string::npos) << list.json;
+    platform::test::PushFileAnswer({workbook});
+    w.DoubleClick("订单导入模板", chooser);
+    return w.ExpectWindow("订单导入");
+}
+
+} // namespace
+
+TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMessage)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    walk.Service().Imports().RejectNumber("C-1002", platform::GbkToUtf8String("客户单号已存在"));
+    const std::string workbook = WriteFile(walk, "orders.xlsx", XlsxOf(kTOrders));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenTOrderImport(w, workbook);
+        // Two rows of C-1001 are one order with two cargo lines.
+        w.Expect("共读取3条记录", dialog);
+        w.ExpectRows(w.Grid("C-1001"), 3);
+        w.Click("开始", dialog);
+        w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+        w.Click("确定");
+        w.ExpectWindow("导入失败！");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 3u);
+        EXPECT_EQ(received[0].at("customer_number"), "C-1001");
+        EXPECT_EQ(received[0].at("order_type"), "transport");
+        EXPECT_EQ(received[0].at("goods"), platform::GbkToUtf8String("布料|纸箱"));
+        EXPECT_EQ(received[0].at("settlement_type"), "receipt_pay");
+        EXPECT_EQ(received[1].at("order_type"), "purchase");
+        EXPECT_EQ(received[2].at("iseq"), "3");
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZTOrder").size(), 1u);
+        ASSERT_EQ(w.Service().Imports().Created().size(), 2u);
+        HWND pending = w.Grid("C-1002");
+        EXPECT_TRUE(w.Rows(pending)[RowShowing(w, pending, "C-1002")].Has("客户单号已存在"));
+        EXPECT_FALSE(w.Find("C-1001", pending));
+    });
+}
+
+TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythingIsSent)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    Sheet sheet = kTOrders;
+    sheet[3][4] = "";
+    const std::string workbook = WriteFile(walk, "orders.xlsx", XlsxOf(sheet));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenTOrderImport(w, workbook);
+        w.Expect("缺少商品编码！");
+        w.Click("确定");
+        EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
+        EXPECT_TRUE(w.Service().Imports().Received().empty());
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
+    });
+}
