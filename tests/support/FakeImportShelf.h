@@ -25,7 +25,7 @@ class FakeService::ImportShelf
     // The records created, in order.
     [[nodiscard]] std::vector<Fields> Created() const;
     // ---- how the service answers ----
-    // A row with this number is rejected with the message ("error_code" "1").
+    // A row with this number (a T order's customer number) is rejected with the message ("error_code" "1").
     void RejectNumber(const std::string& number, const std::string& message);
     // The answer leaves out the row with this number (the record is still created).
     void LeaveOutNumber(const std::string& number);
@@ -33,6 +33,8 @@ class FakeService::ImportShelf
     void AnswerUnsentRows(bool on);
     // The id of the sample waybill template.
     static constexpr const char* kWaybillTemplateId = "8101";
+    // The id of the sample T-order template.
+    static constexpr const char* kTOrderTemplateId = "8103";
 
   private:
     [[nodiscard]] std::string ListTemplates(const CAPPParamItem& params) const;

@@ -10,6 +10,13 @@
 namespace
 {
 
+// The sample T-order template: one row per cargo line, several lines to an order.
+constexpr const char* kTOrderItems[][3] = {
+    {"customer_number", "客户单号", "string"}, {"customer_name", "客户名称", "string"},
+    {"order_type", "订单类型", "string"},      {"goods_name", "货物名称", "string"},
+    {"goods_code", "货品编码", "string"},      {"piece", "件数", "float"},
+};
+
 // The sample waybill template: field, heading (GBK here, UTF-8 on the wire), data type.
 constexpr const char* kWaybillItems[][3] = {
     {"number", "托运单号", "string"},          {"accept_date", "受理日期", "date"},
@@ -50,6 +57,18 @@ FakeService::ImportShelf::ImportShelf()
                                   {"in_name", platform::GbkToUtf8String(item[1])},
                                   {"out_name", platform::GbkToUtf8String(item[1])},
                                   {"type", item[2]}});
+    Template& tOrders = m_templates.emplace_back();
+    tOrders.fields = {{"id", kTOrderTemplateId}, {"department_id", "12"}, {"type", "t_order"},
+                      {"code", "excel"},         {"name", platform::GbkToUtf8String("订单导入模板")}};
+    seq = 1;
+    for (const auto& item : kTOrderItems)
+        tOrders.items.push_back({{"id", std::to_string(8103 * 100 + seq)},
+                                 {"import_temp_id", kTOrderTemplateId},
+                                 {"seq", std::to_string(seq++)},
+                                 {"name", item[0]},
+                                 {"in_name", platform::GbkToUtf8String(item[1])},
+                                 {"out_name", platform::GbkToUtf8String(item[1])},
+                                 {"type", item[2]}});
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};
@@ -161,9 +180,12 @@ std::string FakeService::ImportShelf::SaveTemplate(const CAPPParamItem& params, 
             kept->items.push_back(fields);
         }
     }
+    // The service answers with the template as it now keeps it.
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    reply.AddArray("items")->AddObject("item")->AddChild("id", kept->fields["id"]);
+    CAPPParamItem* answer = reply.AddArray("items")->AddObject("item");
+    for (const auto& [name, value] : kept->fields)
+        answer->AddChild(name, value);
     return reply.ToJson();
 }
 
@@ -196,7 +218,8 @@ std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
             fields["goods"] = goods;
         }
         m_received.push_back(fields);
-        const std::string number = fields["number"];
+        // Waybills are known by their number, T orders by the customer's.
+        const std::string number = fields["number"].empty() ? fields["customer_number"] : fields["number"];
         const std::string iseq = fields["iseq"];
         const auto rejected = m_rejected.find(number);
         const bool leftOut = std::find(m_leftOut.begin(), m_leftOut.end(), number) != m_leftOut.end();

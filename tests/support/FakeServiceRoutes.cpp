@@ -156,6 +156,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
+    // Rows sent by the Excel import go to the import ledger whatever page's path they use.
+    if (std::string imported = ImportAnswer(call.path, params); !imported.empty())
+        return imported;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
@@ -164,8 +167,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
-    if (std::string imported = ImportAnswer(call.path, params); !imported.empty())
-        return imported;
     if (call.path == "/api/insertRZSOrder")
         return TakeUpload(params);
     if (std::string statement = LedgerAnswer(call.path, params); !statement.empty())

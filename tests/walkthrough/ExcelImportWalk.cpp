@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -377,4 +378,261 @@ TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
             EXPECT_FALSE(w.Enabled(w.Find("开始", dialog))) << c.what;
         });
     }
+}
+
+namespace
+{
+
+// The system names the items list shows, top to bottom. The open cell editor sits a few pixels
+// below its row's texts and reads as a row of one cell; it is not a row.
+std::vector<std::string> FieldNames(Walkthrough& w, HWND grid, const std::vector<std::string>& known)
+{
+    std::vector<std::string> names;
+    for (const GridRow& row : w.Rows(grid)) {
+        if (row.cells.size() < 2)
+            continue;
+        for (const Spot& cell : row.cells) {
+            if (std::find(known.begin(), known.end(), cell.text) == known.end())
+                continue;
+            names.push_back(cell.text);
+            break;
+        }
+    }
+    return names;
+}
+
+// The row of a grid that shows the text, scrolled into view; an empty spot when it never shows.
+Spot RowCell(Walkthrough& w, HWND grid, const std::string& text)
+{
+    // Down first, then back up: the row may lie above what shows.
+    for (int delta : {-120, 120}) {
+        for (int turn = 0; turn < 60; ++turn) {
+            if (Spot spot = w.Find(text, grid))
+                return spot;
+            RECT box{};
+            GetWindowRect(grid, &box);
+            w.Wheel(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, delta);
+        }
+    }
+    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
+    return Spot{};
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            bytes.append(buffer, read);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextImport)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    const Sheet sheet = {{"单号", "收货单位", "件数", "货物名称"},
+                         {"XT0001", "上海布行", "3", "布料"},
+                         {"XT0002", "南京纸业", "7", "纸箱"}};
+    const std::string workbook = WriteFile(walk, "own.xlsx", XlsxOf(sheet));
+    const std::string xml = walk.Folder().File("own-template.xml");
+    const std::string hostile = WriteFile(
+        walk, "hostile.xml",
+        "<!DOCTYPE t [<!ENTITY a \"department_id\">]><IMPORT_TEMP_ITEM><item><name>&a;</name></item></IMPORT_TEMP_ITEM>");
+    const std::vector<std::string> fields = {"托运单号", "收货单位", "货物名称", "件数"};
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("运单管理");
+        w.ExpectRows(w.Grid("托运单号"), 12);
+        w.Click("批量操作");
+        w.ChooseMenuItem("导入模板管理");
+        HWND manager = w.ExpectWindow("模版管理");
+        w.Expect("运单导入模板", manager);
+        w.Click("新建", manager);
+        HWND editor = w.ExpectWindow("新建模版");
+        HWND candidates = w.Grid("字段名称");
+        w.ExpectRows(candidates, 10);
+        w.SavePng(editor, "excel-template-editor-new");
+        HWND items = w.Grid("系统名称");
+        ASSERT_NE(items, candidates);
+        EXPECT_FALSE(w.Enabled(w.Find("←", editor)));
+        w.TypeInto("模版名称:", "自定义运单模板");
+
+        // Three fields by a double click on their rows, the fourth through the select button.
+        for (size_t i = 0; i < 3; ++i)
+            w.DoubleClickAt(RowCell(w, candidates, fields[i]).Centre());
+        w.ClickAt(RowCell(w, candidates, fields[3]).Centre());
+        EXPECT_TRUE(w.Enabled(w.Find("→", editor)));
+        w.Click("→", editor);
+        w.ExpectRows(items, 4);
+        EXPECT_EQ(FieldNames(w, items, fields), fields);
+        EXPECT_FALSE(w.Find("货物名称", candidates));
+        // A field taken without a heading gets its system name as the heading.
+        const std::vector<GridRow> taken = w.Rows(items);
+        ASSERT_GE(taken.size(), 4u);
+        EXPECT_EQ(std::count_if(taken[3].cells.begin(), taken[3].cells.end(),
+                                [](const Spot& cell) { return cell.text == "件数"; }),
+                  2);
+
+        // 件数 up one place; down is off on the last row.
+        w.ClickAt(w.Find("件数", items).Centre());
+        EXPECT_FALSE(w.Enabled(w.Find("↓", editor)));
+        w.Click("↑", editor);
+        const std::vector<std::string> reordered = {"托运单号", "收货单位", "件数", "货物名称"};
+        EXPECT_EQ(FieldNames(w, items, fields), reordered);
+        EXPECT_TRUE(w.Enabled(w.Find("↓", editor)));
+
+        // The heading of 托运单号 edited in place.
+        const GridRow first = w.Rows(items)[0];
+        // The first press selects the row and focuses the grid, the second opens the editor.
+        w.ClickAt(first.cells.back().Centre());
+        w.ClickAt(first.cells.back().Centre());
+        w.Type("单号");
+        w.Key(VK_RETURN);
+        w.Expect("单号", items);
+        w.SavePng(editor, "excel-template-editor");
+
+        // Kept as XML: one item per field in list order, fields in byte order, no ids.
+        platform::test::PushFileAnswer({xml});
+        w.Click("导出", editor);
+        const std::string text = ReadFile(xml);
+        EXPECT_EQ(text.rfind("<IMPORT_TEMP_ITEM type=\"list\">\n<item>\n<in_name>", 0), 0u) << text;
+        EXPECT_NE(text.find("<name>number</name>\n<out_name>" + platform::GbkToUtf8String("单号") + "</out_name>"),
+                  std::string::npos)
+            << text;
+        EXPECT_LT(text.find("<name>piece</name>"), text.find("<name>goods_name</name>")) << text;
+
+        // A hostile file says why and changes nothing.
+        platform::test::PushFileAnswer({hostile});
+        w.Click("导入", editor);
+        w.Expect("模版文件导入失败：文件含有DOCTYPE声明，不能导入！");
+        w.Click("确定");
+        w.ExpectGone("模版文件导入失败：文件含有DOCTYPE声明，不能导入！");
+        EXPECT_EQ(FieldNames(w, items, fields), reordered);
+
+        // A field removed goes back among the candidates; reading the file brings it back.
+        w.ClickAt(w.Find("货物名称", items).Centre());
+        w.Click("←", editor);
+        EXPECT_EQ(FieldNames(w, items, fields), (std::vector<std::string>{"托运单号", "收货单位", "件数"}));
+        EXPECT_TRUE(RowCell(w, candidates, "货物名称"));
+        platform::test::PushFileAnswer({xml});
+        w.Click("导入", editor);
+        EXPECT_EQ(FieldNames(w, items, fields), reordered);
+        w.Expect("单号", items);
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/insertTemp");
+        for (const char* part : {R"("type":"temp_s_order")", R"("code":"excel")", R"("iseq":"4")",
+                                 R"("name":"number")", R"("name":"piece")"})
+            EXPECT_NE(save.json.find(part), std::string::npos) << part << " in " << save.json;
+        EXPECT_NE(save.json.find(platform::GbkToUtf8String("自定义运单模板")), std::string::npos) << save.json;
+        EXPECT_LT(save.json.find(R"("name":"piece")"), save.json.find(R"("name":"goods_name")")) << save.json;
+        w.Click("退出", editor);
+        w.ExpectGone("新建模版");
+        w.Click("取消", manager);
+        w.ExpectGone("模版管理");
+
+        // The new template imports a sheet under its own headings.
+        w.Click("批量操作");
+        w.ChooseMenuItem("EXCEL导入");
+        HWND chooser = w.ExpectWindow("模板选择");
+        platform::test::PushFileAnswer({workbook});
+        w.DoubleClick("自定义运单模板", chooser);
+        HWND dialog = w.ExpectWindow("托运单导入");
+        w.Expect("共读取2条记录", dialog);
+        w.Click("开始", dialog);
+        w.Expect("导入成功！");
+        w.Click("确定");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].at("number"), "XT0001");
+        EXPECT_EQ(received[1].at("piece"), "7");
+        EXPECT_EQ(received[1].at("goods"), platform::GbkToUtf8String("纸箱"));
+    });
+}
+
+namespace
+{
+
+const Sheet kTOrders = {
+    {"客户单号", "客户名称", "订单类型", "货物名称", "货品编码", "件数"},
+    {"C-1001", "杭州织造厂", "运输订单", "布料", "", "12"},
+    {"C-1001", "杭州织造厂", "运输订单", "纸箱", "", "3"},
+    {"C-1002", "南京纸业", "采购订单", "纸浆", "P-77", "40"},
+    {"C-1003", "苏州钢材", "运输订单", "钢材", "", "2"},
+};
+
+// 订单管理, EXCEL导入, the sample T-order template and the workbook; returns the import dialog.
+HWND OpenTOrderImport(Walkthrough& w, const std::string& workbook)
+{
+    w.LogIn();
+    w.OpenTile("订单管理");
+    w.ExpectRows(w.Grid("TO2612100101"), 3);
+    w.Click("EXCEL导入");
+    HWND chooser = w.ExpectWindow("模板选择");
+    const FakeCall list = w.ExpectCall("/api/queryTemp");
+    EXPECT_NE(list.json.find(R"("type":"t_order")"), std::string::npos) << list.json;
+    platform::test::PushFileAnswer({workbook});
+    w.DoubleClick("订单导入模板", chooser);
+    return w.ExpectWindow("订单导入");
+}
+
+} // namespace
+
+TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMessage)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    walk.Service().Imports().RejectNumber("C-1002", platform::GbkToUtf8String("客户单号已存在"));
+    const std::string workbook = WriteFile(walk, "orders.xlsx", XlsxOf(kTOrders));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenTOrderImport(w, workbook);
+        // Two rows of C-1001 are one order with two cargo lines.
+        w.Expect("共读取3条记录", dialog);
+        w.ExpectRows(w.Grid("C-1001"), 3);
+        w.Click("开始", dialog);
+        w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+        w.Click("确定");
+        w.ExpectWindow("导入失败！");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 3u);
+        EXPECT_EQ(received[0].at("customer_number"), "C-1001");
+        EXPECT_EQ(received[0].at("order_type"), "transport");
+        EXPECT_EQ(received[0].at("goods"), platform::GbkToUtf8String("布料|纸箱"));
+        EXPECT_EQ(received[0].at("settlement_type"), "receipt_pay");
+        EXPECT_EQ(received[1].at("order_type"), "purchase");
+        EXPECT_EQ(received[2].at("iseq"), "3");
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZTOrder").size(), 1u);
+        ASSERT_EQ(w.Service().Imports().Created().size(), 2u);
+        HWND pending = w.Grid("C-1002");
+        EXPECT_TRUE(w.Rows(pending)[RowShowing(w, pending, "C-1002")].Has("客户单号已存在"));
+        EXPECT_FALSE(w.Find("C-1001", pending));
+    });
+}
+
+TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythingIsSent)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    Sheet sheet = kTOrders;
+    sheet[3][4] = "";
+    const std::string workbook = WriteFile(walk, "orders.xlsx", XlsxOf(sheet));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenTOrderImport(w, workbook);
+        w.Expect("缺少商品编码！");
+        w.Click("确定");
+        EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
+        EXPECT_TRUE(w.Service().Imports().Received().empty());
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
+    });
 }

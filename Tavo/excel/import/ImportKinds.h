@@ -10,6 +10,7 @@ enum class ImportRoutine
     Waybills,  // the waybill sheet
     Partners,  // customers, carriers, suppliers
     Employees, // employees
+    Orders,    // customer, T and e-commerce orders, order expenses and incomes, consignee names
     Other,     // a routine of a kind this program does not read yet
 };
 

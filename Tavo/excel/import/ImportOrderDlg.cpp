@@ -10,6 +10,7 @@
 #include "Tavo/excel/import/ImportKinds.h"
 #include "Tavo/excel/import/ImportRegionIndex.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
+#include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -353,6 +354,17 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
         for (const CControlItem* column : goods->columns)
             data.goodsColumns.push_back({column->name.str(), column->db_type.str()});
     }
+    if (const CControlItem* cargo = theTableContainer.FindTable("RZ_T_ORDER_CARGO_LIST")) {
+        for (const CControlItem* column : cargo->GetChildren())
+            data.cargoColumns.push_back({column->name.str(), column->db_type.str()});
+    }
+    if (const UITableDef* goods = theTableContainer.FindUITable("ui_table_wms_e_order_goods_list")) {
+        for (const CControlItem* column : goods->columns)
+            data.eOrderGoodsColumns.push_back({column->name.str(), column->db_type.str()});
+    }
+    const CDialogEnvironment::OrderFormOptions options = session.GetOrderFormOptions();
+    data.optionWeightUnit = options.unitOfWeight.str();
+    data.optionVolumeUnit = options.unitOfVolume.str();
     return data;
 }
 
@@ -364,6 +376,7 @@ void CImportOrderDlg::StartWorker()
     m_columns = TemplateColumns();
     m_session = SnapshotSession(m_columns);
     m_rowsPerRequest = FindImportKind(m_importKind).rowsPerRequest;
+    m_chosenUnits = {m_weightUnit.str(), m_volumeUnit.str()};
     // Cleared here, before the start, so that a stop asked for at once is never lost.
     m_stop = false;
     m_workerStarted = true;
@@ -404,6 +417,17 @@ void CImportOrderDlg::ImportThreadProc()
     case ImportRoutine::Employees:
         (void)ImportEmployees(reader, path, m_tableName, m_importTree, m_errorText);
         break;
+    case ImportRoutine::Orders: {
+        OrderImportRun run;
+        run.path = path;
+        run.tableName = m_tableName;
+        run.kind = m_importKind;
+        run.session = &m_session;
+        run.chosenWeightUnit = m_chosenUnits.first;
+        run.chosenVolumeUnit = m_chosenUnits.second;
+        (void)ImportOrders(reader, run, m_importTree, m_errorText, m_repeatedRows);
+        break;
+    }
     case ImportRoutine::Other:
         m_errorText = "此类数据暂不能从Excel导入！";
         break;
@@ -449,7 +473,9 @@ void CImportOrderDlg::OnReadingFinished()
     m_progressValue = static_cast<int>(m_uploadProgress);
     if (CControlItem* info = FindItem("progress_info")) {
         CString text;
-        if (rows > 0)
+        if (rows > 0 && m_repeatedRows > 0)
+            text.Format("共读取%d条记录，另有%d行单号重复未导入", static_cast<int>(rows), m_repeatedRows);
+        else if (rows > 0)
             text.Format("共读取%d条记录", static_cast<int>(rows));
         info->displayname = text;
     }

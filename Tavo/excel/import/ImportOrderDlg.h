@@ -7,7 +7,9 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Tavo/excel/import/ImportColumn.h"
@@ -100,6 +102,10 @@ class CImportOrderDlg : public CRZBaseDlg
     bool m_workerStarted = false;
     bool m_offlineColumns = false;
     std::vector<ImportColumn> m_columns;
+    // The units chosen when reading began (UTF-8), copied for the worker.
+    std::pair<std::string, std::string> m_chosenUnits;
+    // Rows left out because their key was read before (written by the worker).
+    int m_repeatedRows = 0;
     ImportSessionData m_session;
     CString m_notice;
     CRect m_progressRect;

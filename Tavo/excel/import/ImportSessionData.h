@@ -43,6 +43,12 @@ struct ImportSessionData
     // Constants by type: (code, description), both UTF-8, in the session's order.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> constants;
     std::vector<ImportGoodsColumn> goodsColumns;
+    // The cargo lines of T orders and the goods lines of e-commerce orders.
+    std::vector<ImportGoodsColumn> cargoColumns;
+    std::vector<ImportGoodsColumn> eOrderGoodsColumns;
+    // The business options "unit_of_weight" and "unit_of_volume".
+    std::string optionWeightUnit;
+    std::string optionVolumeUnit;
     int feeDecimals = 2; // "fee_decimal_2"
     int waybillFeeDecimals = 2; // "s_order_fee_decimal_2"
 };

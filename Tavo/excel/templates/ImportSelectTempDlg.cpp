@@ -122,8 +122,10 @@ void CImportSelectTempDlg::OpenEditor(bool edit)
         const CRZTable* row = GetCurrentRecord(FindItem(kTemplateList));
         if (row == nullptr)
             return;
-        for (const char* field : {"id", "name", "department_id"})
-            args.SetField(field, row->GetValue(field));
+        // The editor gets a copy of the whole row, with this dialog's import kind.
+        for (const auto& [name, value] : row->Fields())
+            args.SetField(("row." + name).c_str(), value);
+        args.SetField("row.type", m_importKind);
         args.mode = 2;
     } else {
         args.newRecord = true;
