@@ -165,6 +165,34 @@ TEST(TOrdersWalk, StatesShowAsWordsAndTheFirstToolButtonsWorkOnAnEightHundredPix
     });
 }
 
+TEST(TOrdersWalk, TheStateFilterOffersTheWordsAndAsksForTheCode)
+{
+    Walkthrough walk(1366, 768);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        // The query bar's 状态 drop-down ends just before the caption 到站: its arrow opens the
+        // states, as words.
+        const Spot caption = w.Expect("状态:", w.Root(grid));
+        const Spot next = w.Expect("到站:", w.Root(grid));
+        w.ClickAt(POINT{next.box.left - 14, (caption.box.top + caption.box.bottom) / 2});
+        const Spot offered = w.Expect("全部");
+        EXPECT_NE(offered.window, w.Root(grid));
+        for (const char* word : {"待接收", "待处理", "处理中", "已完成", "已签收", "草稿"})
+            EXPECT_TRUE(w.Find(word, w.Root(offered.window))) << platform::GbkToUtf8String(word);
+        w.SavePng(w.Root(offered.window), "torders-state-words");
+        w.Click("待接收", w.Root(offered.window));
+        if (w.Find("全部"))
+            w.Key(VK_RETURN);
+        w.MarkCalls();
+        w.Click("查询", w.Root(grid));
+        const FakeCall query = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(query.json.find(R"("tos":"r")"), std::string::npos) << query.json;
+        w.ExpectGone("TO2612100101", grid);
+        w.ExpectInRow(grid, 0, "TO2612100103");
+        w.ExpectInRow(grid, 0, "待接收");
+    });
+}
+
 TEST(TOrdersWalk, EnterOpensAStoredOrderWithItsGoodsLinesInLayoutT3)
 {
     Walkthrough walk;
