@@ -150,6 +150,14 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
     }
     if (path == "/api/insertRZTOrder" || path == "/api/updateRZTOrder")
         return SaveTOrders(params);
+    // The freight quotations of a customer on one road, as the T-order editor asks for them.
+    if (path == "/api/queryQuotation" && params.GetChildValue("business_type") == "freight") {
+        FixtureFilter road;
+        for (const char* key : {"customer_name", "origin_station", "dest_station"})
+            road.emplace_back(key, params.GetChildValue(key));
+        return PagedFixture("api_queryQuotation_freight.json", std::atoi(params.GetChildValue("offset").c_str()),
+                            std::atoi(params.GetChildValue("rows").c_str()), road);
+    }
     for (const TOrderAction& action : kTOrderActions) {
         if (path != action.path)
             continue;

@@ -117,6 +117,82 @@ TEST(TOrdersWalk, TicksRowsAndRunsTheRowMenuOnThemOrOnTheSelectedOrder)
     });
 }
 
+TEST(TOrdersWalk, StatesShowAsWordsAndTheFirstToolButtonsWorkOnAnEightHundredPixelScreen)
+{
+    Walkthrough walk(800, 800);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        // Order and leg states read as the service's words, not as its codes.
+        const struct {
+            const char* number;
+            std::vector<const char*> words;
+        } rows[] = {{"TO2612100103", {"待接收"}},
+                    {"TO2612100104", {"处理中", "已提货"}},
+                    {"TO2612100105", {"已完成"}},
+                    {"TO2612100102", {"待处理", "待安排"}},
+                    {"TO2612120112", {"草稿"}},
+                    {"TO2612120113", {"已确认"}}};
+        for (const auto& row : rows)
+            for (const char* word : row.words)
+                w.ExpectInRow(grid, TOrderRowOf(w, grid, row.number), word);
+        const size_t waiting = TOrderRowOf(w, grid, "TO2612100101");
+        EXPECT_FALSE(w.Rows(grid)[waiting].Has("w"));
+        // The first tool buttons stand on the caption row inside the page, none under another.
+        const Spot invalidate = w.Expect("作废");
+        const Spot operations = w.Expect("订单操作");
+        const Spot fresh = w.Expect("新建");
+        for (const Spot& button : {fresh, invalidate, operations}) {
+            EXPECT_LT(button.box.right, 800) << platform::GbkToUtf8String(button.text);
+            EXPECT_EQ(w.Find(button.text).window, button.window);
+        }
+        EXPECT_LT(fresh.box.right, invalidate.box.left);
+        EXPECT_LT(invalidate.box.right, operations.box.left);
+        // A waiting order: 作废 asks before it invalidates; no is no.
+        w.ClickAt(w.Rows(grid)[waiting].cells.front().Centre());
+        EXPECT_TRUE(w.Enabled(invalidate));
+        w.SavePng(w.Root(grid), "torders-800");
+        w.MarkCalls();
+        w.Click("作废");
+        TOrderExpectSaying(w, "您确认要【作废】所选的1条记录吗？");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("您确认要【作废】所选的1条记录吗？");
+        EXPECT_TRUE(w.Service().CallsTo("/api/invalidRZTOrder").empty());
+        // 订单操作 opens the row menu under itself; its 审核 verifies the selected order.
+        w.Click("订单操作");
+        w.ChooseMenuItem("审核");
+        const FakeCall verify = w.ExpectCall("/api/verifyRZTOrder");
+        EXPECT_NE(verify.json.find(R"("id":"88101")"), std::string::npos) << verify.json;
+    });
+}
+
+TEST(TOrdersWalk, TheStateFilterOffersTheWordsAndAsksForTheCode)
+{
+    Walkthrough walk(1366, 768);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        // The query bar's 状态 drop-down ends just before the caption 到站: its arrow opens the
+        // states, as words.
+        const Spot caption = w.Expect("状态:", w.Root(grid));
+        const Spot next = w.Expect("到站:", w.Root(grid));
+        w.ClickAt(POINT{next.box.left - 14, (caption.box.top + caption.box.bottom) / 2});
+        const Spot offered = w.Expect("全部");
+        EXPECT_NE(offered.window, w.Root(grid));
+        for (const char* word : {"待接收", "待处理", "处理中", "已完成", "已签收", "草稿"})
+            EXPECT_TRUE(w.Find(word, w.Root(offered.window))) << platform::GbkToUtf8String(word);
+        w.SavePng(w.Root(offered.window), "torders-state-words");
+        w.Click("待接收", w.Root(offered.window));
+        if (w.Find("全部"))
+            w.Key(VK_RETURN);
+        w.MarkCalls();
+        w.Click("查询", w.Root(grid));
+        const FakeCall query = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(query.json.find(R"("tos":"r")"), std::string::npos) << query.json;
+        w.ExpectGone("TO2612100101", grid);
+        w.ExpectInRow(grid, 0, "TO2612100103");
+        w.ExpectInRow(grid, 0, "待接收");
+    });
+}
+
 TEST(TOrdersWalk, EnterOpensAStoredOrderWithItsGoodsLinesInLayoutT3)
 {
     Walkthrough walk;
@@ -181,9 +257,13 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
         for (const char* field :
              {R"("origin_station":"杭州")", R"("dest_station":"宁波")", R"("customer_name":"宁波海润电器有限公司")",
               R"("customer_number":"KH-2612-01")", R"("consignee_name":"宁波海润电器仓")",
-              R"("consignee_phone":"13957400001")", R"("tos":"w")", R"("order_type":"transport")",
-              R"("RZ_T_ORDER_CARGO_LIST":[{"goods_code":"","goods_name":"空调外机","package_name":"","piece":12,"weight":540)"})
+              R"("consignee_phone":"13957400001")", R"("tos":"w")", R"("order_type":"transport")"})
             EXPECT_NE(save.json.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n" << save.json;
+        const size_t lines = save.json.find(R"("RZ_T_ORDER_CARGO_LIST":[{)");
+        ASSERT_NE(lines, std::string::npos) << save.json;
+        const std::string line = save.json.substr(lines, save.json.find('}', lines) - lines);
+        for (const char* field : {R"("goods_name":"空调外机")", R"("piece":12)", R"("weight":540)"})
+            EXPECT_NE(line.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n" << line;
         EXPECT_NE(save.json.find(R"("id":"")"), std::string::npos) << save.json;
         // The order takes the number and id the service gave it and is shown, not edited.
         w.Expect("订单信息【TO261288301】");

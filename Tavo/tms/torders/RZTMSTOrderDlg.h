@@ -6,6 +6,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <string>
 
 class CMyListCtrl;
 struct DialogOpenArgs;
@@ -65,6 +66,17 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void AddGoodsFromStock();
     [[nodiscard]] CMyListCtrl* GoodsGrid() const;
 
+    // ---- quotation ----
+    // The company meters its prices: the hidden quotation holder exists.
+    [[nodiscard]] static bool UsesQuotation();
+    // Asks the service for the quotation of the order's customer and ends; false when nothing
+    // was sent (no holder, or a customer or an end missing).
+    bool QueryQuotation();
+    // Modify mode, then the quotation for the order as it stands.
+    void OnModify(int code, int id) override;
+    // A committed measure prices its line from the quotation while the holder holds rows.
+    void RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column) override;
+
     // ---- pricing ----
     void CalcFreight() override;
     // The order's piece, weight and volume as the sums over its goods lines.
@@ -81,6 +93,12 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     [[nodiscard]] static CControlItem* BuildDesignForm();
     [[nodiscard]] CControlItem* BuildLayoutT1(bool rebate);
     [[nodiscard]] CControlItem* BuildLayoutT3(bool rebate);
+    // The department's designed form of the T order; null when it has none with items.
+    [[nodiscard]] CControlItem* LoadDesignedForm();
+    // A designed form made the dialog's: its root named as the form, ids of the dialog's own,
+    // lookups only of tables and columns the registry knows, no designed order id, the goods
+    // grid with its commands, the design size as the form's.
+    void AdaptDesignedForm(CControlItem* root);
     // The goods columns of the layouts that have them, by the company's setting.
     void BuildListColumns(CControlItem* list) override;
     void SetupEditableColumns(CControlItem* list) override;
@@ -112,6 +130,8 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     // The goods and package names of the lines and the stations, into the local histories.
     void RememberHistories();
     // Whether the line holds a value that is no column default.
+    // The field's text as UTF-8, else the other field's.
+    [[nodiscard]] std::string FieldTextOr(const char* name, const char* fallback) const;
     [[nodiscard]] static bool LineHoldsData(const CControlItem& list, CMyListCtrl& grid, int rowId);
 
     bool m_saveInFlight = false;

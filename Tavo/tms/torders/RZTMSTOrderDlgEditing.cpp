@@ -9,6 +9,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/orders/GoodsComputations.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -363,8 +364,9 @@ void CRZTMSTOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         CRZBaseDlg::OnListRowChanged(listId, lParam);
         return;
     }
-    const int rowId = static_cast<int>(lParam & 0xFFFF);
-    const ColumnInfo* info = grid->GetColumn(static_cast<int>((lParam >> 16) & 0xFFFF));
+    // The grid's own packing of the cell: row ids past 65535 stay exact.
+    const int rowId = GridParamRowId(lParam);
+    const ColumnInfo* info = grid->GetColumn(GridParamColumn(lParam));
     const CControlItem* column = info != nullptr ? info->m_item : nullptr;
     CRZTable* line = grid->GetItemData(rowId);
     if (column == nullptr || line == nullptr) {
@@ -403,9 +405,7 @@ void CRZTMSTOrderDlg::AddGoods()
 
 void CRZTMSTOrderDlg::AddGoodsFromStock()
 {
-    CControlItem* list = FindItemIn(kTable, kGoodsList);
-    CMyListCtrl* grid = GoodsGrid();
-    if (list == nullptr || grid == nullptr)
+    if (FindItemIn(kTable, kGoodsList) == nullptr || GoodsGrid() == nullptr)
         return;
     DialogOpenArgs args;
     args.owner = this;
@@ -420,6 +420,11 @@ void CRZTMSTOrderDlg::AddGoodsFromStock()
     CAPPParamItem picked;
     args.resultTree = &picked;
     if (OpenDialogModal(kStockPicker, args) != IDOK || picked.children.empty())
+        return;
+    // Replies ran while the picker was open: the list is found again, not kept across it.
+    CControlItem* list = FindItemIn(kTable, kGoodsList);
+    CMyListCtrl* grid = GoodsGrid();
+    if (list == nullptr || grid == nullptr)
         return;
     int added = 0;
     int first = -1;
@@ -441,6 +446,7 @@ void CRZTMSTOrderDlg::AddGoodsFromStock()
         if (AddRecordToList(record.get(), list, position) == 0)
             continue;
         (void)record.release();
+        UpdatePackageQuantityColumn(grid, grid->GetRowId(position));
         if (first < 0)
             first = position;
         ++added;

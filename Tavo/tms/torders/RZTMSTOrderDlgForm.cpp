@@ -67,13 +67,19 @@ CControlItem* CRZTMSTOrderDlg::MakeRoot()
 CControlItem* CRZTMSTOrderDlg::BuildForm()
 {
     const CString ui = TOrderUi();
+    // The designer asks for the built-in form; only the dialog takes the department's own.
+    CControlItem* root = ui == "custom" && !m_designMode ? LoadDesignedForm() : nullptr;
     m_designRect = CRect(0, 0, 0, 0);
-    // The layouts t4, t5, t6 and the default one come with their own builders; until then
-    // those settings get layout t1.
-    CControlItem* root = ui == "t3" || ui == "t3r" ? BuildLayoutT3(ui == "t3r") : BuildLayoutT1(ui == "t1r");
-    CControlItem* qr = EnsureTOrderField(root, "weixin_qr_code", "string", "qr_code");
-    if (qr != nullptr)
-        qr->value_rc = CRect(8, 4, 82, 82);
+    if (root != nullptr) {
+        AdaptDesignedForm(root);
+    } else {
+        // The layouts t4, t5, t6 and the default one come with their own builders; until then
+        // those settings, and "custom" without a designed form, get layout t1.
+        root = ui == "t3" || ui == "t3r" ? BuildLayoutT3(ui == "t3r") : BuildLayoutT1(ui == "t1r");
+        CControlItem* qr = EnsureTOrderField(root, "weixin_qr_code", "string", "qr_code");
+        if (qr != nullptr)
+            qr->value_rc = CRect(8, 4, 82, 82);
+    }
     NormaliseForm(root);
     return root;
 }
@@ -206,6 +212,8 @@ BOOL CRZTMSTOrderDlg::OnInitDialog()
         ApplyNewDefaults();
     CControlItem* root = BuildForm();
     AddItem(root);
+    if (UsesQuotation())
+        AddHolderItem(kQuotationTag);
     // The framework gives columns to the lists it creates at the dialog's top level; the goods
     // grid lies inside the form, so its columns are built here, before its window is made.
     if (CControlItem* goods = root != nullptr ? root->FindItemSz(kGoodsList) : nullptr; goods && goods->type == "list")

@@ -164,6 +164,7 @@ void CRZTMSTOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kTOrderQueryX, kTOrderListCaptionY, kTOrderQueryX + 100, kTOrderListY);
     AddToolButtons(list);
     AddExcelButtons(list, 3, kTOrderListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    PlaceExcelButtons(list);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

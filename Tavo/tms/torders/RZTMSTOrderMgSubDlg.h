@@ -48,8 +48,13 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void SetupEditableColumns(CControlItem* list) override;
     void ShowContextMenu(int x, int y) override;
 
-    // The tool buttons by the user's rights, account and offline state.
+    // The tool buttons by the user's rights, account and offline state, after the layout
+    // buttons on the list's caption row.
     void AddToolButtons(CControlItem* list);
+    // The layout buttons first on the caption row; the x after them.
+    int PlaceLayoutButtons(CControlItem* list);
+    // The Excel buttons at the row's right end, or after the tool buttons when those reach it.
+    void PlaceExcelButtons(CControlItem* list);
     // The row menu as it shows for the scope, the current row and the user's rights; false when
     // it cannot be loaded. The pop-up to track is the menu's first sub-menu.
     bool BuildContextMenu(CMenu& menu);
@@ -70,4 +75,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // Order id -> grid row of the main list, kept as rows are formatted; checked on use.
     CRowsById m_rowsById;
     long long m_rowsFormatted = 0;
+    // Where the tool buttons end on the caption row.
+    int m_toolRowEnd = 0;
 };

@@ -12,6 +12,8 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/Menu.h"
 
+#include <algorithm>
+#include <climits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -102,8 +104,9 @@ void CRZTMSTOrderMgSubDlg::AddToolButtons(CControlItem* list)
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
-    // Right of the list's caption, which the first button would otherwise cover.
-    int x = list->name_rc.right + 10;
+    // Right of the list's caption, which the first button would otherwise cover, and of the
+    // layout buttons, which come first on the row.
+    int x = PlaceLayoutButtons(list);
     const CDialogEnvironment& session = DialogEnvironment();
     const bool operations = session.GetUserType() != "custom" && !session.IsOffline();
     for (const TOrderToolButton& button : kTOrderToolButtons) {
@@ -117,6 +120,41 @@ void CRZTMSTOrderMgSubDlg::AddToolButtons(CControlItem* list)
         MakeListPageWindow(*this, item);
         x += width + 6;
     }
+    m_toolRowEnd = x;
+}
+
+int CRZTMSTOrderMgSubDlg::PlaceLayoutButtons(CControlItem* list)
+{
+    int x = list->name_rc.right + 10;
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
+        CControlItem* button = FindToolItem(name, list->name);
+        if (button == nullptr)
+            continue;
+        const CRect rect = button->name_rc;
+        button->name_rc = CRect(x, rect.top, x + rect.Width(), rect.bottom);
+        x += rect.Width() + 6;
+    }
+    return x;
+}
+
+void CRZTMSTOrderMgSubDlg::PlaceExcelButtons(CControlItem* list)
+{
+    // The Excel buttons keep the right end of the row while the tool buttons leave it free;
+    // on a narrow page they follow the last tool button instead of covering the first ones.
+    std::vector<CControlItem*> excel;
+    int left = INT_MAX;
+    for (CControlItem* item : GetItems()) {
+        if (item->table_name != list->name ||
+            !(item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp"))
+            continue;
+        excel.push_back(item);
+        left = std::min(left, static_cast<int>(item->name_rc.left));
+    }
+    const int shift = excel.empty() ? 0 : m_toolRowEnd + 8 - left;
+    if (shift <= 0)
+        return;
+    for (CControlItem* item : excel)
+        item->name_rc.OffsetRect(shift, 0);
 }
 
 void CRZTMSTOrderMgSubDlg::UpdateButtons()

@@ -19,7 +19,9 @@ class TOrderEnvironment : public TmsEnvironment
 {
   public:
     bool IsOffline() const override { return offline; }
+    OrderFormOptions GetOrderFormOptions() const override { return orderForm; }
     bool offline = false;
+    OrderFormOptions orderForm;
 };
 
 class TOrderPageTest : public TmsListPageTest
