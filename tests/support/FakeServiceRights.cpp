@@ -1,5 +1,5 @@
-// Rights of the sample account for the receipt, departure, arrival, damage and difference pages,
-// so that the demo shows their verbs as a branch manager sees them.
+// Rights of the sample account for the receipt, departure, arrival, damage, difference and fleet
+// dispatch pages, so that the demo shows their verbs as a branch manager sees them.
 
 #include "tests/support/FakeService.h"
 
@@ -16,6 +16,9 @@ constexpr const char* kPageRights[] = {
     "rz_s_order_receipt_verify",   "rz_s_order_receipt_unverify",   "rz_inbound_transport_ordr_arrived",
     "unclose_arrived_collect",     "rz_damaged_verify",             "rz_damaged_repair",
     "rz_difference_verify",
+    // The fleet dispatch orders, their lists and their notes.
+    "dispatch_insert", "dispatch_update", "dispatch_invalid", "dispatch_delete", "dispatch_verify",
+    "dispatch_unverify", "dispatch_note", "dispatch_note_insert", "dispatch_note_query",
 };
 
 } // namespace
