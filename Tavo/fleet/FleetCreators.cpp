@@ -1,7 +1,28 @@
 #include "Tavo/fleet/FleetCreators.h"
 
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
+#include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
+#include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+namespace
+{
+
+// A built-in layout for the designer, built by an editor that is never shown; the designer owns
+// the tree, and nothing in it may point back at the passing editor.
+CControlItem* BuildDispatchDesignForm(const char* code, BOOL printMode)
+{
+    CRZFleetDispatchDlg builder(nullptr);
+    builder.SetDialogSize(1100, 720);
+    CControlItem* root = builder.BuildLayoutByCode(code, printMode);
+    if (root != nullptr)
+        root->SetOwner(nullptr);
+    return root;
+}
+
+} // namespace
 
 void RegisterFleetCreators()
 {
@@ -11,4 +32,17 @@ void RegisterFleetCreators()
         ApplyDialogOpenArgs(*editor, args);
         return editor;
     });
+    // The order's read-only view, opened for the list's current row.
+    RegisterDialogCreator("CRZFleetDispatchInfoDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto view = std::make_unique<CRZFleetDispatchInfoDlg>(args.owner);
+        ApplyDialogOpenArgs(*view, args);
+        if (args.HasField("id"))
+            view->SetRecordId(args.GetField("id"));
+        return view;
+    });
+    RegisterDialogCreator("CRZFleetDispatchMgSubDlg", &CRZFleetDispatchMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZFleetDispatchGoodsMgSubDlg", &CRZFleetDispatchGoodsMgSubDlg::MakeForOpener);
+    // The designer's 使用默认 of the dispatch forms: layout B on the screen and on the print canvas.
+    RegisterDesignFormBuilder("dispatch_ui", [] { return BuildDispatchDesignForm("rz_1", FALSE); });
+    RegisterDesignFormBuilder("dispatch_print", [] { return BuildDispatchDesignForm("", TRUE); });
 }

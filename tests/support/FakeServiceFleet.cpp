@@ -1,13 +1,20 @@
 // The service's fleet: dispatch orders of a small trucking company with their vehicles, drivers
-// and goods. The editor's saves come back with the id and number the service gave them, and an
-// invalidated order comes back in its new state.
+// and goods. Lists are paged by "offset" and "rows" and filtered as the query bar asks; the
+// editor's saves come back with the id and number the service gave them, and invalidated,
+// verified and deleted orders come back in their new state.
 
 #include "tests/support/FakeServiceFleet.h"
 
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -30,37 +37,80 @@ struct SampleDispatch {
     const char8_t* goods;
     const char* piece;
     const char* weight;
+    const char* department;
+    const char* time;
 };
 
 // clang-format off
 const SampleDispatch kSampleDispatches[] = {
     {"73001", "PC2612180001", "waiting", u8"杭州", u8"宁波", u8"浙江恒远纺织有限公司", u8"宁波港东仓储", u8"浙A3K821",
-     u8"陈建国", "13857112233", "1800.00", "1200.00", u8"涤纶面料", "120", "8.5"},
+     u8"陈建国", "13857112233", "1800.00", "1200.00", u8"涤纶面料", "120", "8.5", "12", "2026-12-18 08:30:00"},
     {"73002", "PC2612180002", "to_departure", u8"杭州", u8"上海", u8"杭州万家电器有限公司", u8"上海虹桥商贸城",
-     u8"浙A7M305", u8"刘海波", "13967145520", "2600.00", "1750.00", u8"小家电", "340", "6.2"},
+     u8"浙A7M305", u8"刘海波", "13967145520", "2600.00", "1750.00", u8"小家电", "340", "6.2", "12", "2026-12-18 09:10:00"},
     {"73003", "PC2612170015", "arrived", u8"绍兴", u8"苏州", u8"绍兴柯桥印染厂", u8"苏州吴江服装厂", u8"浙D2B617",
-     u8"王志强", "15857566781", "1450.00", "980.00", u8"印染布", "86", "11.0"},
+     u8"王志强", "15857566781", "1450.00", "980.00", u8"印染布", "86", "11.0", "12", "2026-12-17 07:45:00"},
     {"73004", "PC2612160008", "invalid", u8"嘉兴", u8"南京", u8"嘉兴华腾五金", u8"南京江宁建材市场", u8"浙F8C092",
-     u8"赵明", "13706735512", "2100.00", "1500.00", u8"五金配件", "52", "9.3"},
+     u8"赵明", "13706735512", "2100.00", "1500.00", u8"五金配件", "52", "9.3", "12", "2026-12-16 14:00:00"},
+    {"73005", "PC2612160011", "working", u8"杭州", u8"合肥", u8"杭州天禾电器有限公司", u8"合肥瑶海家电城", u8"浙A9N117",
+     u8"孙立军", "13588061247", "3200.00", "2300.00", u8"空调外机", "64", "7.8", "12", "2026-12-16 16:20:00"},
+    {"73006", "PC2612150004", "waiting", u8"义乌", u8"广州", u8"义乌市恒丰小商品贸易公司", u8"广州白云批发市场",
+     u8"浙G5T630", u8"周海涛", "13905798812", "5600.00", "4100.00", u8"小商品", "420", "12.6", "15", "2026-12-15 10:05:00"},
+    {"73007", "PC2612150002", "verified", u8"宁波", u8"武汉", u8"宁波港城五金制品厂", u8"武汉汉阳钢材市场",
+     u8"浙B2C418", u8"吴国平", "13732189045", "4300.00", "3000.00", u8"不锈钢管", "30", "15.2", "12", "2026-12-15 06:50:00"},
+    {"73008", "PC2612140009", "arrived", u8"温州", u8"福州", u8"温州瓯江鞋业有限公司", u8"福州仓山鞋城", u8"浙C6E205",
+     u8"郑文斌", "13857790316", "1900.00", "1350.00", u8"皮鞋", "260", "4.1", "12", "2026-12-14 13:30:00"},
 };
 // clang-format on
+
+// What the service did to the sample orders: their states after invalidations, verifications
+// and deletions, so that a list queried again shows them.
+std::mutex g_changesLock;
+std::set<std::string> g_verified;
+std::set<std::string> g_invalidated;
+std::set<std::string> g_deleted;
 
 std::string Text(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
 
-void AddSample(CAPPParamItem* items, const SampleDispatch& sample)
+void AddGoodsLine(CAPPParamItem* goods, const SampleDispatch& sample)
 {
+    CAPPParamItem* line = goods->AddObject("item");
+    line->AddChild("id", std::string(sample.id) + "1");
+    line->AddChild("dispatch_id", sample.id);
+    line->AddChild("iseq", "1");
+    line->AddChild("goods_name", Text(sample.goods));
+    line->AddChild("package_name", Text(u8"纸箱"));
+    line->AddChild("piece", sample.piece);
+    line->AddChild("weight", sample.weight);
+    line->AddChild("freight", sample.freight);
+}
+
+void AddSample(CAPPParamItem* items, const SampleDispatch& sample, bool withGoods)
+{
+    const std::string state = sample.state;
+    bool invalid = state == "invalid";
+    bool verified = state == "verified" || state == "arrived";
+    {
+        const std::lock_guard<std::mutex> lock(g_changesLock);
+        invalid = invalid || g_invalidated.count(sample.id) != 0;
+        verified = verified || g_verified.count(sample.id) != 0;
+    }
     CAPPParamItem* item = items->AddObject("item");
     item->AddChild("id", sample.id);
     item->AddChild("number", sample.number);
-    item->AddChild("department_id", "12");
-    item->AddChild("dispatch_state", sample.state);
+    item->AddChild("department_id", sample.department);
+    item->AddChild("department_name", std::string(sample.department) == "12" ? Text(u8"杭州顺达物流") : Text(u8"义乌分部"));
+    item->AddChild("dispatch_state", invalid ? "invalid" : state);
     item->AddChild("origin_station", Text(sample.origin));
     item->AddChild("dest_station", Text(sample.dest));
     item->AddChild("consignor_name", Text(sample.consignor));
     item->AddChild("consignee_name", Text(sample.consignee));
+    item->AddChild("goods_name", Text(sample.goods));
+    item->AddChild("package_name", Text(u8"纸箱"));
+    item->AddChild("piece", sample.piece);
+    item->AddChild("weight", sample.weight);
     item->AddChild("vehicle_source", "own");
     item->AddChild("vehicle_number", Text(sample.vehicle));
     item->AddChild("driver_name", Text(sample.driver));
@@ -69,33 +119,80 @@ void AddSample(CAPPParamItem* items, const SampleDispatch& sample)
     item->AddChild("monthly", sample.freight);
     item->AddChild("freight", sample.freight);
     item->AddChild("total_fee", sample.freight);
+    item->AddChild("s_monthly", sample.freight);
     item->AddChild("r_freight", sample.driverFreight);
     item->AddChild("r_total_fee", sample.driverFreight);
-    item->AddChild("dispatch_time", "2026-12-18 08:30:00");
+    item->AddChild("dispatch_time", sample.time);
     item->AddChild("unit_of_weight", "t");
     item->AddChild("unit_of_volume", "m3");
-    item->AddChild("is_invalid", std::string(sample.state) == "invalid" ? "1" : "0");
-    if (std::string(sample.state) == "arrived") {
-        // A finished trip: closed, verified, reconciled, written off, its receipt signed.
+    item->AddChild("is_invalid", invalid ? "1" : "0");
+    item->AddChild("is_verified", verified ? "1" : "0");
+    item->AddChild("note_count", "0");
+    item->AddChild("update_count", "0");
+    if (state == "arrived") {
+        // A finished trip: closed, reconciled, written off, its receipt signed and recovered.
         item->AddChild("is_closed", "1");
-        item->AddChild("is_verified", "1");
         item->AddChild("rzs_is_reconciled", "1");
+        item->AddChild("v_total_fee", sample.freight);
         item->AddChild("v_monthly", sample.freight);
         item->AddChild("is_monthly_closed", "1");
-        item->AddChild("receipt_state", "signed");
+        item->AddChild("monthly_closed_name", Text(u8"王芳"));
+        item->AddChild("monthly_closed_date", "2026-12-18");
+        item->AddChild("receipt_state", "recved");
         item->AddChild("receipt_signer", Text(u8"李娜"));
+        item->AddChild("receipt_signed_date", "2026-12-17");
+        item->AddChild("number_of_signed", "1");
+        item->AddChild("receipt_recved_date", "2026-12-18");
+        item->AddChild("receipt_recved_op_name", Text(u8"王芳"));
+        item->AddChild("number_of_recved", "1");
+        item->AddChild("receipt_count", "3");
         item->AddChild("arrived_time", "2026-12-17 16:20:00");
         item->AddChild("done_time", "2026-12-17 17:05:00");
     }
-    CAPPParamItem* goods = item->AddArray("DISPATCH_GOODS_INFO");
-    CAPPParamItem* line = goods->AddObject("item");
-    line->AddChild("id", std::string(sample.id) + "1");
-    line->AddChild("iseq", "1");
-    line->AddChild("goods_name", Text(sample.goods));
-    line->AddChild("package_name", Text(u8"纸箱"));
-    line->AddChild("piece", sample.piece);
-    line->AddChild("weight", sample.weight);
-    line->AddChild("freight", sample.freight);
+    if (withGoods)
+        AddGoodsLine(item->AddArray("DISPATCH_GOODS_INFO"), sample);
+}
+
+bool Deleted(const SampleDispatch& sample)
+{
+    const std::lock_guard<std::mutex> lock(g_changesLock);
+    return g_deleted.count(sample.id) != 0;
+}
+
+// The samples the query asks for: one by id, else those the bar's fields match, paged.
+std::string QueryOrders(const CAPPParamItem& params, bool goodsLines)
+{
+    const std::string id = params.GetChildValue("id");
+    const std::string number = params.GetChildValue("number");
+    const std::string state = params.GetChildValue("dispatch_state");
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const std::string rowsText = params.GetChildValue("rows");
+    const int rows = rowsText.empty() ? 1000 : std::atoi(rowsText.c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int matched = 0;
+    for (const SampleDispatch& sample : kSampleDispatches) {
+        if (Deleted(sample) || (!id.empty() && id != sample.id) || (!number.empty() && number != sample.number) ||
+            (!state.empty() && state != sample.state))
+            continue;
+        if (matched >= offset && matched < offset + rows) {
+            if (goodsLines) {
+                // The goods list shows one row per goods line, with its order's header.
+                AddSample(items, sample, false);
+                items->children.back()->SetChildValue("dispatch_id", sample.id);
+                items->children.back()->SetChildValue("id", std::string(sample.id) + "1");
+            } else {
+                AddSample(items, sample, true);
+            }
+        }
+        ++matched;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(matched));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(matched));
+    return reply.ToJson();
 }
 
 std::string Saved(const CAPPParamItem& params, bool insert)
@@ -120,6 +217,35 @@ std::string Saved(const CAPPParamItem& params, bool insert)
     return reply.ToJson();
 }
 
+// Each posted id comes back with the fields the action gave it.
+std::string Changed(const CAPPParamItem& params, std::set<std::string>* into, bool remove,
+                    const std::vector<std::pair<const char*, const char*>>& fields)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有派车单"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& order : items->children) {
+        const std::string id = order->GetChildValue("id");
+        {
+            const std::lock_guard<std::mutex> lock(g_changesLock);
+            if (into != nullptr) {
+                if (remove)
+                    into->erase(id);
+                else
+                    into->insert(id);
+            }
+        }
+        CAPPParamItem* item = changed->AddObject("item");
+        item->AddChild("id", id);
+        for (const auto& [name, value] : fields)
+            item->AddChild(name, value);
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
@@ -128,32 +254,29 @@ std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
         return Saved(params, true);
     if (path == "/api/updateDispatch")
         return Saved(params, false);
-    if (path == "/api/invalidDispatch") {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"没有派车单"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* changed = reply.AddArray("items");
-        for (const auto& order : items->children) {
-            CAPPParamItem* item = changed->AddObject("item");
-            item->AddChild("id", order->GetChildValue("id"));
-            item->AddChild("dispatch_state", "invalid");
-            item->AddChild("is_invalid", "1");
-        }
-        return reply.ToJson();
-    }
-    if (path == "/api/queryDispatch") {
-        const std::string id = params.GetChildValue("id");
+    if (path == "/api/invalidDispatch")
+        return Changed(params, &g_invalidated, false, {{"dispatch_state", "invalid"}, {"is_invalid", "1"}});
+    if (path == "/api/verifyDispatch")
+        return Changed(params, &g_verified, false, {{"dispatch_state", "verified"}, {"is_verified", "1"}});
+    if (path == "/api/unverifyDispatch")
+        return Changed(params, &g_verified, true, {{"dispatch_state", "waiting"}, {"is_verified", "0"}});
+    if (path == "/api/deleteDispatch")
+        return Changed(params, &g_deleted, false, {{"is_deleted", "1"}});
+    if (path == "/api/queryDispatch")
+        return QueryOrders(params, false);
+    if (path == "/api/queryDispatchGoods")
+        return QueryOrders(params, true);
+    if (path == "/api/queryDispatchDriver") {
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
         for (const SampleDispatch& sample : kSampleDispatches) {
-            if (id.empty() || id == sample.id)
-                AddSample(items, sample);
+            CAPPParamItem* item = items->AddObject("item");
+            item->AddChild("driver_name", Text(sample.driver));
+            item->AddChild("driver_phone", sample.driverPhone);
         }
-        reply.AddChild("total", std::to_string(items->children.size()));
         return reply.ToJson();
     }
     return {};
 }
+

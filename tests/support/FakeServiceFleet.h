@@ -5,5 +5,6 @@
 
 class CAPPParamItem;
 
-// The dispatch orders and the editor's saves; empty for other paths.
+// The dispatch orders, their goods lines, their actions and the editor's saves; empty for other
+// paths.
 [[nodiscard]] std::string FleetAnswer(const std::string& path, const CAPPParamItem& params);

@@ -1,5 +1,6 @@
-// Rights of the sample account for the receipt, departure, arrival, damage and difference pages
-// and the stock order lists, so that the demo shows their verbs as a branch manager sees them.
+// Rights of the sample account for the receipt, departure, arrival, damage, difference and fleet
+// dispatch pages and the stock order lists, so that the demo shows their verbs as a branch
+// manager sees them.
 
 #include "tests/support/FakeService.h"
 
@@ -18,6 +19,9 @@ constexpr const char* kPageRights[] = {
     "rz_difference_verify",
     // The 行政管理 group, where the fleet list's tile stands.
     "administration_mg",
+    // The fleet dispatch orders, their lists and their notes.
+    "dispatch_insert", "dispatch_update", "dispatch_invalid", "dispatch_delete", "dispatch_verify",
+    "dispatch_unverify", "dispatch_note", "dispatch_note_insert", "dispatch_note_query",
 };
 
 // The stock order lists' batch buttons, each shown only to an account with its right.

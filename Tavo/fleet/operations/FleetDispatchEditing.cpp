@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
 #include "src/Utf8Literal.h"
 
 #include <cstdlib>
@@ -29,6 +30,9 @@ const TrackLine kTrackLines[] = {
     {"arrived_time", u8"(3)到达时间："},
     {"done_time", u8"(4)完成时间："},
 };
+
+// The origin station column's length in UTF-8 bytes (32 characters of up to three bytes).
+constexpr int kOriginStationLimit = 96;
 
 } // namespace
 
@@ -54,19 +58,20 @@ void CRZFleetDispatchDlg::UpdateButtons()
             EnableItemById(id, FALSE);
         return;
     }
-    const bool ownOrder = formValue("department_id") == SessionOrDefaults().departmentId;
-    if (!isNew && !editing && !ownOrder) {
+    const bool ownOrder = IsOwnOrder();
+    if (!isNew && !ownOrder) {
         // Another department's order may be taken into edit mode; saving stays with its owner.
-        EnableItemById(1938, TRUE);
-        for (const int id : {1903, 1901, 1905, 1937})
+        EnableItemById(1938, editing ? FALSE : TRUE);
+        for (const int id : {1903, 1901, 1937})
             EnableItemById(id, FALSE);
+        EnableItemById(1905, editing && unsaved ? TRUE : FALSE);
     } else if (isNew) {
-        EnableItemById(1901, unsaved ? TRUE : FALSE);
+        EnableItemById(1901, unsaved && !m_saveInFlight ? TRUE : FALSE);
         EnableItemById(1905, unsaved ? TRUE : FALSE);
         EnableItemById(1938, FALSE);
         EnableItemById(1937, FALSE);
     } else {
-        EnableItemById(1901, unsaved ? TRUE : FALSE);
+        EnableItemById(1901, unsaved && !m_saveInFlight ? TRUE : FALSE);
         EnableItemById(1937, state == "to_departure" ? TRUE : FALSE);
         EnableItemById(1938, !editing && state != "invalid" ? TRUE : FALSE);
         EnableItemById(1905, unsaved ? TRUE : FALSE);
@@ -112,13 +117,25 @@ void CRZFleetDispatchDlg::OnQueryFinished(int code, const char* tag)
         return;
     BuildTrackInfo();
     UpdateCaption();
+    InvalidateStamps();
+    // Past the list's last order the reply brings no row, and there is no next one.
+    EnableItemById(kNextRecordId, m_tableRows > 0 ? TRUE : FALSE);
 }
 
 void CRZFleetDispatchDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
+    m_saveInFlight = false;
     CRZBaseDlg::OnSaveFinished(code, tag, api);
-    if (code == 0)
-        UpdateCaption();
+    if (code != 0)
+        return;
+    UpdateCaption();
+    // The station typed is the next new order's default on this machine; the column is 32
+    // characters long, and a longer text is no station.
+    if (const CControlItem* origin = FindItemIn(kTable, "origin_station")) {
+        const CString station = origin->GetValue();
+        if (station.GetLength() <= kOriginStationLimit)
+            (void)SetConfigValue("origin_station", station);
+    }
 }
 
 void CRZFleetDispatchDlg::CalcDriverFreight()

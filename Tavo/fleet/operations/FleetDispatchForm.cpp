@@ -285,6 +285,7 @@ void CRZFleetDispatchDlg::AdjustForm(CControlItem* root)
     if (root->FindItemSz("id") == nullptr) {
         auto* id = new CControlItem;
         id->name = "id";
+        id->db_type = "id";
         if (!root->AddChild(id))
             delete id;
     }

@@ -149,7 +149,9 @@ CControlItem* CRZFleetDispatchDlg::MakeRoot(const FleetDispatchGrid& grid, BOOL 
     root->owner = const_cast<CRZFleetDispatchDlg*>(this);
     if (!printMode)
         root->fmt |= kFormItemFlag;
+    // The id goes with every save: an order that has one is updated, not inserted again.
     auto* id = NewItem("id");
+    id->db_type = "id";
     (void)Adopt(root, id);
     return root;
 }

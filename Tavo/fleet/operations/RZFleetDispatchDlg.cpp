@@ -75,6 +75,8 @@ BOOL CRZFleetDispatchDlg::OnInitDialog()
     }
     CControlItem* form = BuildForm();
     AddItem(form);
+    if (!m_editNew)
+        AddRecordNavButtons();
     m_backgroundColor = kBuiltBackground;
     for (const char* name : {"total_fee", "receipt_limit", "dispatch_limit", "payment_limit", "number",
                              "global_number"}) {

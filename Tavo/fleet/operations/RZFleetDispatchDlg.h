@@ -39,6 +39,16 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     void OnCopyNew(int code, int id) override;
     // 修改: the shown order becomes editable.
     void OnModify(int code, int id) override;
+    // Stepping through the list's orders, the consignment histories and the guarded save.
+    int OnCommandId(int code, int id) override;
+    // One save at a time: 保存 stays disabled until the reply of the one on its way.
+    void SaveForm(int code, int id) override;
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
+    // The order at that 1-based position of the list's last query (offset never below 0);
+    // nothing when unsaved input stays because the user keeps it.
+    void StepTo(int position);
+    // Opens the earlier orders of the consignor (and, without the flag, of the consignee).
+    void ShowConsignmentHistory(BOOL consignorOnly);
     // The new-order values in the record, shown in the enabled form with one empty goods line.
     void ApplyNewRecordDefaults();
 
@@ -58,10 +68,17 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     // The bottom buttons by the user's rights, and the two unit combos of the form.
     void BuildButtonBar();
 
+    // The login department's title followed by "【派车单】", as a value (UTF-8).
+    [[nodiscard]] static CString DefaultTitle();
+
     // The form's grid left once a built-in layout was built (the button bar's margin).
     int m_formLeft = 20;
+    // A save or invalidation was posted and its reply has not come back yet.
+    bool m_saveInFlight = false;
 
   private:
+    // The form's order belongs to the user's own department.
+    [[nodiscard]] bool IsOwnOrder() const;
     CControlItem* BuildGridLayout(BOOL printMode, bool layoutB);
     CControlItem* MakeRoot(const FleetDispatchGrid& grid, BOOL printMode) const;
     void AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
@@ -74,6 +91,4 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     void AdjustForm(CControlItem* root);
     void PlaceHistoryButton(CControlItem* field, int command);
     void TakeTitle(CControlItem* root);
-    // The login department's title followed by "【派车单】", as a value (UTF-8).
-    [[nodiscard]] static CString DefaultTitle();
 };

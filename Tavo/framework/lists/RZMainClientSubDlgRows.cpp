@@ -226,7 +226,9 @@ bool CRZMainClientSubDlg::VerifiesByState() const
     static constexpr const char* kStatementTables[] = {
         "RZ_SHIPPING_ORDER_STATEMENT", "RZ_TRANSPORT_ORDER_STATEMENT", "RZ_TRANSFER_ORDER_STATEMENT",
         "RZ_DRAYAGE_ORDER_STATEMENT",  "RZ_DRAYAGE_STATEMENT",         "WMS_BILL",
-        "RZ_CUSTOMER_BILL"};
+        "RZ_CUSTOMER_BILL",
+        // Fleet dispatch orders are verified while waiting, like the statements.
+        "DISPATCH"};
     for (const char* table : kStatementTables) {
         if (m_tableName == table)
             return true;

@@ -11,10 +11,24 @@
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/TestSeams.h"
+#include "src/Json.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+
+// The session with the service's web host.
+class FleetEnvironment : public StatementEnvironment
+{
+  public:
+    CString GetHostUrl(const char* hostType) const override
+    {
+        return std::string(hostType) == "web" ? webHost : CString();
+    }
+    CString webHost;
+};
 
 class FleetDispatchTest : public ListPageTestBase
 {
@@ -37,6 +51,11 @@ class FleetDispatchTest : public ListPageTestBase
         session.unitOfVolume = "m3";
         session.dispatchUi = "d1";
         theSession = &session;
+        // The service's constants, which the combos of the form list.
+        const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
+        CAPPParamItem reply;
+        if (ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())) != nullptr)
+            (void)session.StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
         theTableContainer.Clear();
         theTableContainer.LoadDefinitions();
         services = std::make_unique<CCoreItemServices>();
@@ -63,12 +82,26 @@ class FleetDispatchTest : public ListPageTestBase
         platform::test::ProcessEvents();
         return *editor;
     }
+    // A saved order as the list opens it: by id, with the list's last query and its row's place.
+    CRZFleetDispatchDlg& OpenSaved(const char* id, const char* number, int position = 0,
+                                   const CAPPParamItem* listQuery = nullptr)
+    {
+        editor = std::make_unique<CRZFleetDispatchDlg>(nullptr);
+        editor->SetRecordId(id);
+        if (listQuery != nullptr)
+            editor->m_browseParams.CopyFrom(listQuery);
+        editor->m_browsePosition = position;
+        editor->SetDialogSize(1100, 740);
+        EXPECT_TRUE(editor->Create(CRZFleetDispatchDlg::kEmptyTemplate, nullptr));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return Field("number")->GetValue() == number; }, 10000));
+        return *editor;
+    }
     CControlItem* Field(const char* name) const
     {
         return editor->FindItemIn(CRZFleetDispatchDlg::kTable, name);
     }
 
-    StatementEnvironment env;
+    FleetEnvironment env;
     CSession session;
     std::unique_ptr<CCoreItemServices> services;
     std::unique_ptr<CRZFleetDispatchDlg> editor;

@@ -1,0 +1,60 @@
+#include "Tavo/fleet/operations/FleetListPage.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+
+#include <algorithm>
+
+CControlItem* FleetQueryBar(CMyDialog& page)
+{
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        page.AddItem(bar);
+    }
+    return bar;
+}
+
+void MakeFleetPageWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, const FleetListButton* buttons,
+                          std::size_t count, int gap)
+{
+    for (std::size_t n = 0; n < count; ++n) {
+        const FleetListButton& button = buttons[n];
+        x += button.roomBefore;
+        if ((button.right != nullptr && !HasPermission(button.right)) ||
+            (button.secondRight != nullptr && !HasPermission(button.secondRight)))
+            continue;
+        int w = 60;
+        int h = 22;
+        (void)page.MeasureButtonText("small_button", button.sizedBy, w, h, nullptr);
+        w = CMyDialog::PadTextWidth(w);
+        h = std::max(h, 22);
+        const int top = list.value_rc.top - kFleetListCaptionHeight + (kFleetListCaptionHeight - h) / 2;
+        CControlItem* item = page.FindItemById(button.id);
+        if (item == nullptr)
+            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, top, w, h, TRUE);
+        MakeFleetPageWindow(page, item);
+        x += w + gap;
+    }
+    return x;
+}

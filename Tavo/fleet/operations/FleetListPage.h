@@ -1,0 +1,31 @@
+#pragma once
+// What the fleet's list pages set up alike: the query bar's container, windows for items added
+// after the page exists, and the command buttons by right in the list's caption row.
+
+#include <cstddef>
+
+class CControlItem;
+class CMyDialog;
+
+// The caption row above a list placed at the list's top.
+inline constexpr int kFleetListCaptionHeight = 28;
+
+struct FleetListButton {
+    int id;
+    const char* caption;
+    // The rights the button needs, all of them; none is made for a user without one.
+    const char* right;
+    const char* secondRight = nullptr;
+    int roomBefore = 0; // pixels before it, whether or not the buttons before it exist
+    // The caption its size is measured by.
+    const char* sizedBy = "回单管理";
+};
+
+// The page's query container, found or made (white).
+CControlItem* FleetQueryBar(CMyDialog& page);
+// Creates the item's window when the page has one and the item has none yet.
+void MakeFleetPageWindow(CMyDialog& page, CControlItem* item);
+// Places (or moves) the buttons the user may use from x in the caption row above the list,
+// `gap` apart; returns the x after the last one.
+int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, const FleetListButton* buttons,
+                          std::size_t count, int gap);

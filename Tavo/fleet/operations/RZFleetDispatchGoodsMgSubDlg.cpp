@@ -1,0 +1,56 @@
+#include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
+
+#include "Tavo/fleet/operations/FleetDispatchListLayout.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr const char* kGoodsQueryWords[] = {"fee", "receipt", "finance", "order"};
+
+} // namespace
+
+CRZFleetDispatchGoodsMgSubDlg::CRZFleetDispatchGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "DISPATCH_GOODS_INFO";
+    m_mainListName = kList;
+    m_stateField = "dispatch_state";
+    m_apiPaths[0] = "/api/queryDispatchGoods";
+    m_apiPaths[30] = "/api/queryDispatchDriver";
+    m_apiPaths[31] = "/api/queryDispatchVehicle";
+    m_profileSection = "/fleet/dispatch_goods_mg";
+}
+
+std::unique_ptr<CMyDialog> CRZFleetDispatchGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZFleetDispatchGoodsMgSubDlg>(args.owner);
+}
+
+void CRZFleetDispatchGoodsMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddFleetDispatchColumns(*this, list, false);
+}
+
+void CRZFleetDispatchGoodsMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    AddFleetDispatchQueryType(*this, params, kGoodsQueryWords, std::size(kGoodsQueryWords));
+}
+
+void CRZFleetDispatchGoodsMgSubDlg::OnLayout()
+{
+    LayoutFleetDispatchList(*this, kList, m_tableName);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZFleetDispatchGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}
+
+int CRZFleetDispatchGoodsMgSubDlg::OnCommandId(int code, int id)
+{
+    for (const int inert : {1900, 1977, 1903, 1576, 1446, 1447}) {
+        if (id == inert)
+            return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}

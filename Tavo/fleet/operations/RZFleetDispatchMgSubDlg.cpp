@@ -1,0 +1,200 @@
+#include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
+
+#include "Tavo/fleet/operations/FleetDispatchListLayout.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "src/StrUtil.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/Menu.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kDispatchQueryWords[] = {"fee", "receipt", "finance", "goods"};
+
+void RegisterDispatchMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        MenuResourceItem popup;
+        popup.flags = MF_POPUP;
+        popup.text = "dispatch";
+        popup.items = {{MF_STRING, 32775, "查看", {}},     {MF_STRING, 32929, "审核", {}},
+                       {MF_STRING, 32930, "取消审核", {}}, {MF_STRING, 32778, "作废", {}},
+                       {MF_SEPARATOR, 0, "", {}},          {MF_STRING, 33211, "费用录入", {}},
+                       {MF_SEPARATOR, 0, "", {}},          {MF_STRING, 33022, "添加看板", {}},
+                       {MF_STRING, 33023, "查看看板", {}}, {MF_STRING, 33024, "看板管理", {}}};
+        RegisterMenuResource(CRZFleetDispatchMgSubDlg::kContextMenu, {std::move(popup)});
+    });
+}
+
+} // namespace
+
+CRZFleetDispatchMgSubDlg::CRZFleetDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "DISPATCH";
+    m_mainListName = kList;
+    m_stateField = "dispatch_state";
+    m_apiPaths[0] = "/api/queryDispatch";
+    m_apiPaths[5] = "/api/invalidDispatch";
+    m_apiPaths[9] = "/api/deleteDispatch";
+    m_apiPaths[10] = "/api/verifyDispatch";
+    m_apiPaths[11] = "/api/unverifyDispatch";
+    m_apiPaths[30] = "/api/queryDispatchDriver";
+    m_apiPaths[31] = "/api/queryDispatchVehicle";
+    m_profileSection = "/fleet/dispatch_mg";
+}
+
+std::unique_ptr<CMyDialog> CRZFleetDispatchMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZFleetDispatchMgSubDlg>(args.owner);
+}
+
+BOOL CRZFleetDispatchMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("dispatch", GetDialogId());
+    QueryConsignorNameCondition();
+    QueryVehicleNumberCondition();
+    // The bar has no driver field, so this asks nothing; it stays for a layout that adds one.
+    QueryDriverNameCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFleetDispatchMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddFleetDispatchColumns(*this, list, true);
+}
+
+void CRZFleetDispatchMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    AddFleetDispatchQueryType(*this, params, kDispatchQueryWords, std::size(kDispatchQueryWords));
+}
+
+void CRZFleetDispatchMgSubDlg::OnLayout()
+{
+    LayoutFleetDispatchList(*this, kList, m_tableName);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZFleetDispatchMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenFleetDispatchDlg(1);
+}
+
+void CRZFleetDispatchMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ShowContextMenu(cursor.x, cursor.y);
+}
+
+int CRZFleetDispatchMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 1977:
+    case 32778:
+        InvalidateCurrent(code, id);
+        return 1;
+    case 33211:
+        EnterExpenses();
+        return 1;
+    case 1576: {
+        DialogOpenArgs args;
+        args.owner = this;
+        const CSize size = FitSizeToScreen(600, 500);
+        args.width = size.cx;
+        args.height = size.cy;
+        args.SetField("remark_type", "dispatch");
+        (void)OpenDialogModal("CRemarkMgDlg", args);
+        return 1;
+    }
+    case 33024:
+        // The menu keeps the entry; the notes are managed from the notes' own pages.
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFleetDispatchMgSubDlg::EnterExpenses()
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    const CString id = row->GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.newRecord = true;
+    args.mode = 1; // the dispatch-order mode: its items are saved with the order's id
+    const CSize size = FitSizeToScreen(800, 700);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("dispatch_id", id);
+    (void)OpenDialogModal("CFleetInputExpenseDlg", args);
+}
+
+void CRZFleetDispatchMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    ++m_rowsFormatted;
+    CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
+}
+
+bool CRZFleetDispatchMgSubDlg::BuildContextMenu(CMenu& menu)
+{
+    RegisterDispatchMenu();
+    if (!menu.LoadMenu(kContextMenu) || menu.GetSubMenu(0) == nullptr)
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    const CRZTable* row = CurrentRow();
+    const bool current = row != nullptr;
+    const CString state = !current ? CString()
+                          : row->GetValue("is_invalid") == "1" ? CString("invalid")
+                                                               : row->GetValue("dispatch_state");
+    const bool verified = current && row->GetValue("is_verified") == "1";
+    const auto enable = [&](UINT command, bool on) {
+        (void)popup->EnableMenuItem(command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(32775, current);
+    enable(32778, HasPermission("dispatch_invalid") && (state == "waiting" || state == "working"));
+    enable(32929, HasPermission("dispatch_verify") && current && state != "invalid" && !verified);
+    enable(32930, HasPermission("dispatch_unverify") && current && state != "invalid" && verified);
+    return true;
+}
+
+void CRZFleetDispatchMgSubDlg::ShowContextMenu(int x, int y)
+{
+    CMenu menu;
+    if (!BuildContextMenu(menu))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    // The page draws each item from the caption it is handed; they live through the tracking.
+    const UINT count = popup->GetMenuItemCount();
+    std::vector<CString> captions;
+    captions.reserve(count);
+    for (UINT pos = 0; pos < count; ++pos) {
+        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) != 0)
+            continue;
+        CString text;
+        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
+        captions.push_back(text);
+        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
+                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
+    }
+    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+    menu.DestroyMenu();
+}
