@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/services/TrackTransitOrderDlg.h"
 #include "src/Utf8Literal.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,27 @@ TEST_F(TrackingRecordsTest, ConfirmModeHandsTheValuesBackOnlyWithAType)
     EXPECT_EQ(dialog.m_descr, CString("unloaded"));
     EXPECT_EQ(dialog.m_opTime, CString("2026-12-18 09:05:30"));
     EXPECT_TRUE(fake.CallsTo("/api/insertTrack").empty());
+}
+
+TEST_F(TrackingRecordsTest, TransitOrderViewStartsAsTheBareDetailBaseAndAsksNothing)
+{
+    // What the detail base lays out on its own, for the same size and record.
+    CRZBaseDlg bare(CRZBaseDlg::kEmptyTemplate, &host);
+    CTrackTransitOrderDlg view(&host);
+    const size_t callsBefore = fake.Calls().size();
+    for (CRZBaseDlg* dialog : {&bare, static_cast<CRZBaseDlg*>(&view)}) {
+        dialog->m_record.SetValue("order_id", "71001");
+        dialog->SetDialogSize(320, 400);
+        ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    }
+    platform::test::ProcessEvents();
+    ASSERT_EQ(view.GetItems().size(), bare.GetItems().size());
+    for (size_t i = 0; i < bare.GetItems().size(); ++i) {
+        EXPECT_EQ(view.GetItems()[i]->name, bare.GetItems()[i]->name);
+        EXPECT_EQ(view.GetItems()[i]->id, bare.GetItems()[i]->id);
+    }
+    EXPECT_TRUE(fake.CallsTo("/api/queryTrack").empty());
+    EXPECT_EQ(fake.Calls().size(), callsBefore);
+    view.DestroyWindow();
+    bare.DestroyWindow();
 }

@@ -1,0 +1,10 @@
+#include "Tavo/tms/services/TrackTransitOrderDlg.h"
+
+CTrackTransitOrderDlg::CTrackTransitOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
+
+CTrackTransitOrderDlg::~CTrackTransitOrderDlg() = default;
+
+BOOL CTrackTransitOrderDlg::OnInitDialog()
+{
+    return CRZBaseDlg::OnInitDialog();
+}
