@@ -31,6 +31,14 @@ const UIStep kTOrderSteps[] = {
     ColumnOf("RZ_TRANSPORT", "supplier_phone"),
     Own({"weight_unit", "重量单位", "string", 0, 80, 0x2, "weight", 0, 0x10100000}),
     Own({"volume_unit", "体积单位", "string", 0, 80, 0x2, "volume", 0, 0x10100000}),
+    // The order's region columns, which its lists name; the consignor history and the cargo page
+    // show them in place of the stations when the company enters provinces, cities and counties.
+    Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignor_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignor_county", "发货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
 };
 
 const UIStep kTOrderImportSteps[] = {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -189,8 +190,20 @@ TEST_F(LoadedOrderSchema, OwnLayoutColumnsCarryNoNumericFlagAndFirstSourceWins)
     // The transport's supplier is skipped: the order's column of that name came first.
     EXPECT_EQ(order->FindColumn("supplier"), Column("RZ_T_ORDER", "supplier"));
     EXPECT_EQ(order->columns[295]->name, "t_number");
-    EXPECT_EQ(order->columns.back()->name, "volume_unit");
-    EXPECT_EQ(order->columns.back()->valuealign, 0x10100000u);
+    ASSERT_EQ(order->columns.size(), 305u);
+    EXPECT_EQ(order->columns[298]->name, "volume_unit");
+    EXPECT_EQ(order->columns[298]->valuealign, 0x10100000u);
+    // The region columns come last, own columns that show region ids by their names.
+    const char* places[] = {"consignor_province", "consignor_city", "consignor_county",
+                            "consignee_province", "consignee_city", "consignee_county"};
+    for (size_t i = 0; i < std::size(places); ++i) {
+        const CControlItem* place = order->columns[299 + i];
+        EXPECT_EQ(place->name, places[i]);
+        EXPECT_EQ(place->fmt2, 0x10000u) << places[i];
+        EXPECT_EQ(place->table_name, "RZ_REGION") << places[i];
+        EXPECT_EQ(place->table_code_item_name, "id") << places[i];
+        EXPECT_EQ(place->table_descr_item_name, "name") << places[i];
+    }
 
     const UITableDef* summary = registry.FindUITable("ui_table_rz_t_order_summary");
     const CControlItem* rate = summary->FindColumn("profit_rate");

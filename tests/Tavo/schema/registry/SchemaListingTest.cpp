@@ -316,7 +316,7 @@ const Listed kOrderTransportSchema[] = {
     {"uk_table_rz_transport_order_relate_goods", 371, {{{"RZ_DISTRIBUTION_FEE", 5}}}},
     {"ui_table_transport_order_payable", 19},
     {"ui_table_transport_order_unpay", 17},
-    {"ui_table_rz_t_order", 299},
+    {"ui_table_rz_t_order", 305},
     {"ui_table_rz_t_order_import", 305},
     {"ui_table_rz_t_order_expense", 213},
 };

@@ -165,10 +165,10 @@ TEST_F(ConsignorHistoryTest, TheListAndItsColumnsFollowTheKindOfOrder)
          {"accept_date", "number", "dest_station", "goods_name"}},
         {"RZ_T_ORDER", false, u8"订单列表:", "/api/queryRZTOrderCargo", "cargo|order",
          {"order_time", "order_type", "customer_name", "origin_station", "dest_station", "consignee_name"}},
-        // The places take the stations' place; the T-order layout table names no place column
-        // yet, so none is shown.
+        // The places take the stations' place.
         {"RZ_T_ORDER", true, u8"订单列表:", "/api/queryRZTOrderCargo", "cargo|order",
-         {"order_time", "order_type", "customer_name", "consignee_name", "goods_code"}},
+         {"order_time", "order_type", "customer_name", "consignor_province", "consignor_city",
+          "consignor_county", "consignee_province", "consignee_city", "consignee_county", "consignee_name"}},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -186,6 +186,13 @@ TEST_F(ConsignorHistoryTest, TheListAndItsColumnsFollowTheKindOfOrder)
                 columns.push_back(column->Name().str());
         }
         EXPECT_EQ(columns, c.firstColumns) << (c.table ? c.table : "waybill");
+        if (c.places) {
+            const int first = grid->GetRowId(0);
+            EXPECT_EQ(platform::GbkToUtf8String(grid->GetItemTextByName(first, "consignor_province").str()),
+                      Utf8(u8"浙江省"));
+            EXPECT_EQ(platform::GbkToUtf8String(grid->GetItemTextByName(first, "consignee_county").str()),
+                      Utf8(u8"江宁区"));
+        }
         CloseDialogs();
     }
 }
