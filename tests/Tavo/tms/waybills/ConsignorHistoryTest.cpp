@@ -192,6 +192,7 @@ TEST_F(ConsignorHistoryTest, TheListAndItsColumnsFollowTheKindOfOrder)
                       Utf8(u8"浙江省"));
             EXPECT_EQ(platform::GbkToUtf8String(grid->GetItemTextByName(first, "consignee_county").str()),
                       Utf8(u8"江宁区"));
+            SavePicture(dialog, "consignor-history-places.png");
         }
         CloseDialogs();
     }
