@@ -284,6 +284,73 @@ TEST_F(TmsListPageTest, CollectFeeMenuAndDirectDelivery)
     page->DestroyWindow();
 }
 
+TEST_F(TmsListPageTest, CollectedFeesCloseAndReopenFromTheRowMenu)
+{
+    auto page = OpenTmsPage(kDistributionFeePage, 6);
+    // The page's layout names both collected fees.
+    static const UITableRecipe recipe{"ui_table_test_distribution_collect"};
+    UITableDef* layout = theTableContainer.FindUITable(recipe.name);
+    if (layout == nullptr)
+        layout = theTableContainer.BuildUITable(recipe);
+    (void)layout->AddColumn("c_collect", "代收运费", "money", 80);
+    (void)layout->AddColumn("c_collection_fee", "代收货款", "money", 80);
+    page->list->ui_table = recipe.name;
+    const auto flag = [&](const char* number, const char* fee, const char* value) {
+        page->RecordOf(number)->SetValue((std::string("is_") + fee + "_closed").c_str(), value);
+    };
+    const auto items = [](const char* fee, std::initializer_list<const char*> ids, const std::string& remark) {
+        SentItems sent;
+        for (const char* id : ids) {
+            std::vector<std::string> fields = {std::string("fee_type=") + fee, "table_name=RZ_DISTRIBUTION_FEE",
+                                               std::string("id=") + id, "department_id=12"};
+            if (!remark.empty())
+                fields.push_back("closed_remark=" + remark);
+            sent.push_back(fields);
+        }
+        return sent;
+    };
+
+    // 代收运费结清: the remark goes with each ticked row not yet closed.
+    flag("PS2612170001", "c_collect", "1");
+    Tick(*page, {"PS2612170001", "PS2612170002", "PS2612170003"});
+    AnswerPrompt("已收现金");
+    page->SendMessage(WM_COMMAND, 32821, 0);
+    ASSERT_TRUE(AwaitPost("/api/closeFee"));
+    EXPECT_EQ(prompts.back(), "结清备注");
+    EXPECT_EQ(ItemsSentTo("/api/closeFee"),
+              items("c_collect", {"78002", "78003"}, platform::GbkToUtf8String("已收现金")));
+
+    // 取消代收运费结清: asked first, then only the ticked rows that are closed.
+    flag("PS2612170001", "c_collect", "1");
+    flag("PS2612170002", "c_collect", "0");
+    Tick(*page, {"PS2612170001", "PS2612170002"});
+    AnswerQuestion(true);
+    page->SendMessage(WM_COMMAND, 32794, 0);
+    ASSERT_TRUE(AwaitPost("/api/uncloseFee"));
+    EXPECT_EQ(questions.back(), "您确认要对【代收运费】进行【取消结清】吗？");
+    EXPECT_EQ(ItemsSentTo("/api/uncloseFee"), items("c_collect", {"78001"}, ""));
+
+    // 代收货款结清 without a tick takes the current row; an empty remark is not sent.
+    page->Grid()->UncheckAll();
+    MakeCurrent(*page, "PS2612170004");
+    AnswerPrompt("");
+    page->SendMessage(WM_COMMAND, 33146, 0);
+    ASSERT_TRUE(AwaitPost("/api/closeFee", 2));
+    EXPECT_EQ(ItemsSentTo("/api/closeFee"), items("c_collection_fee", {"78004"}, ""));
+
+    // 取消代收货款结清 answered no sends nothing; yes reopens the current row.
+    AnswerQuestion(false);
+    page->SendMessage(WM_COMMAND, 33147, 0);
+    EXPECT_EQ(questions.back(), "您确认要对【代收货款】进行【取消结清】吗？");
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/uncloseFee").size(), 1u);
+    AnswerQuestion(true);
+    page->SendMessage(WM_COMMAND, 33147, 0);
+    ASSERT_TRUE(AwaitPost("/api/uncloseFee", 2));
+    EXPECT_EQ(ItemsSentTo("/api/uncloseFee"), items("c_collection_fee", {"78004"}, ""));
+    page->DestroyWindow();
+}
+
 TEST_F(TmsListPageTest, FreightIsRecalculatedOnWaybillPagesOnly)
 {
     auto page = OpenTmsPage(kWaybillPage, 8);
