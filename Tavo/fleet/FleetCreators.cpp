@@ -1,5 +1,10 @@
 #include "Tavo/fleet/FleetCreators.h"
 
+#include "Tavo/fleet/dispatch/RZDispatchDlg.h"
+#include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
+#include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
+#include "Tavo/fleet/expenses/RZFleetExpenseMgPage.h"
+#include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
@@ -42,6 +47,13 @@ void RegisterFleetCreators()
     });
     RegisterDialogCreator("CRZFleetDispatchMgSubDlg", &CRZFleetDispatchMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZFleetDispatchGoodsMgSubDlg", &CRZFleetDispatchGoodsMgSubDlg::MakeForOpener);
+    // 报销记录 with its sheet of expense lists, and 报销管理, the write-off list alone.
+    RegisterDialogCreator("CRZFleetExpenseMgPage", &CRZFleetExpenseMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZFleetExpenseSubDlg", &CRZFleetExpenseSubDlg::MakeForOpener);
+    // The simple dispatch orders: their form, their list and the vehicles waiting for one.
+    RegisterDialogCreator("CRZDispatchDlg", &CRZDispatchDlg::MakeForOpener);
+    RegisterDialogCreator("CRZDispatchMgSubDlg", &CRZDispatchMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZDispatchVehicleMgSubDlg", &CRZDispatchVehicleMgSubDlg::MakeForOpener);
     // The designer's 使用默认 of the dispatch forms: layout B on the screen and on the print canvas.
     RegisterDesignFormBuilder("dispatch_ui", [] { return BuildDispatchDesignForm("rz_1", FALSE); });
     RegisterDesignFormBuilder("dispatch_print", [] { return BuildDispatchDesignForm("", TRUE); });

@@ -4,6 +4,7 @@
 // verified and deleted orders come back in their new state.
 
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeServiceFleetRecords.h"
 
 #include "src/ParamItem.h"
 
@@ -277,6 +278,6 @@ std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
         }
         return reply.ToJson();
     }
-    return {};
+    return FleetRecordAnswer(path, params);
 }
 

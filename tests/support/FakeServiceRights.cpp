@@ -33,6 +33,18 @@ constexpr const char* kStockOrderRights[] = {
     "wms_order_out_unverify", "wms_order_out_pwv_calc",  "wms_order_out_charge_calc",
 };
 
+// The fleet's expense lists, simple dispatch orders, maintenance, master data and tyres. The
+// account keeps the operating costs without the management fees, so that its fleet group shows
+// 报销记录 rather than 报销管理.
+constexpr const char* kFleetRights[] = {
+    "fleet_operating_cost_mg", "fleet_operation_insert", "fleet_operation_invalid", "fleet_operation_delete",
+    "expense_type_mg",         "fee_item_mg",            "fleet_expense_invalid",   "fleet_expense_delete",
+    "fleet_expense_verify",    "fleet_expense_unverify", "fleet_expense_verification", "fleet_expense_close",
+    "fleet_expense_unclose",
+    "rz_dispatch_mg",          "rz_dispatch_new",        "rz_dispatch_update",      "rz_dispatch_invalid",
+    "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -49,5 +61,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kPageRights)
         add(right);
     for (const char* right : kStockOrderRights)
+        add(right);
+    for (const char* right : kFleetRights)
         add(right);
 }

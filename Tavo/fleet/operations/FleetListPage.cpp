@@ -5,8 +5,20 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 
 #include <algorithm>
+
+void AddFleetUITableColumns(CMyDialog& page, CControlItem* list, const char* uiTable)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(uiTable);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const CControlItem* column : layout->columns)
+        if (!column->displayname.IsEmpty())
+            (void)page.AddTableItem(list, layout, column->name.GetString());
+}
 
 CControlItem* FleetQueryBar(CMyDialog& page)
 {
@@ -44,7 +56,8 @@ int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, cons
         int w = 60;
         int h = 22;
         (void)page.MeasureButtonText("small_button", button.sizedBy, w, h, nullptr);
-        w = CMyDialog::PadTextWidth(w);
+        if (button.padded)
+            w = CMyDialog::PadTextWidth(w);
         h = std::max(h, 22);
         const int top = list.value_rc.top - kFleetListCaptionHeight + (kFleetListCaptionHeight - h) / 2;
         CControlItem* item = page.FindItemById(button.id);

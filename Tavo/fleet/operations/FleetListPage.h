@@ -19,8 +19,12 @@ struct FleetListButton {
     int roomBefore = 0; // pixels before it, whether or not the buttons before it exist
     // The caption its size is measured by.
     const char* sizedBy = "回单管理";
+    // One fifth wider than the caption measures.
+    bool padded = true;
 };
 
+// Every captioned column of the UI table into the list, in the table's order.
+void AddFleetUITableColumns(CMyDialog& page, CControlItem* list, const char* uiTable);
 // The page's query container, found or made (white).
 CControlItem* FleetQueryBar(CMyDialog& page);
 // Creates the item's window when the page has one and the item has none yet.

@@ -1,0 +1,163 @@
+#include "Tavo/fleet/dispatch/RZDispatchDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+
+namespace
+{
+
+constexpr int kFormCaptionWidth = 80;
+constexpr int kFormRowStep = 40;
+constexpr int kFormFirstRow = 40;
+constexpr int kFormFieldHeight = 30;
+constexpr int kFormButtonBar = 50;
+
+CString FormNowText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+} // namespace
+
+CRZDispatchDlg::CRZDispatchDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "派车单信息";
+    m_tableName = kTable;
+    m_stateField = "dispatch_state";
+    // Loaded by id through the list's own path; new orders and invalidations through the simple
+    // dispatch paths, never the fleet dispatch order's, whose ids are another table's.
+    m_apiPaths[0] = "/api/queryRZDispatch";
+    m_apiPaths[2] = "/api/insertRZDispatch";
+    m_apiPaths[5] = "/api/invalidRZDispatch";
+    m_buttonMargin[3] = kFormButtonBar;
+}
+
+CRZDispatchDlg::~CRZDispatchDlg() = default;
+
+std::unique_ptr<CMyDialog> CRZDispatchDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto form = std::make_unique<CRZDispatchDlg>(args.owner);
+    ApplyDialogOpenArgs(*form, args);
+    if (args.HasField("id"))
+        form->SetRecordId(args.GetField("id"));
+    return form;
+}
+
+BOOL CRZDispatchDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (IsPositiveIntString(m_record.GetValue("id").str())) {
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(CString());
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZDispatchDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        return;
+    EnableItemById(1938, FALSE);
+    EnableItemById(1901, FALSE);
+}
+
+void CRZDispatchDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int M = m_buttonMargin[0];
+    const int t = (W - 2 * M - 4) / 3 - kFormCaptionWidth;
+    const int w = std::min(160, t - t / 8);
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_dispatch");
+
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->table_name = m_tableName;
+        form->type = "table";
+        form->db_type = "table";
+        form->name_font_name = "微软雅黑";
+        form->value_font_name = "微软雅黑";
+        AddItem(form);
+        auto* id = new CControlItem;
+        id->name = "id";
+        id->type = "id";
+        id->db_type = "id";
+        if (!form->AddChild(id))
+            delete id;
+        AddDepartmentItem(form);
+    }
+    const auto field = [&](const char* name, const char* kind, int x, int y, int width) {
+        CControlItem* item = form->FindItemSz(name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = name;
+            if (!form->AddChild(item)) {
+                delete item;
+                return static_cast<CControlItem*>(nullptr);
+            }
+        }
+        (void)ApplyColumnDef(item, table, kind, x, y, kFormCaptionWidth, width, kFormFieldHeight, true);
+        return item;
+    };
+    const int column = kFormCaptionWidth + w;
+    int y = kFormFirstRow;
+    const bool withTime = SessionOrDefaults().dispatchingHasTime;
+    if (CControlItem* time = field("dispatch_time", withTime ? "datetime" : "date", M, y, withTime ? w + 80 : w)) {
+        if (time->value.IsEmpty())
+            time->value = FormNowText();
+        time->default_value = time->value;
+    }
+    (void)field("number", "edit", M + 2 * w + 160, y, w);
+    y += kFormRowStep;
+    (void)field("vehicle_number", "edit", M, y, w);
+    (void)field("driver_name", "edit", M + column, y, w);
+    (void)field("driver_mobile", "edit", M + 2 * column, y, w);
+    y += kFormRowStep;
+    (void)field("customer_name", "edit", M, y, 2 * w + 80);
+    y += kFormRowStep;
+    (void)field("freight", "edit", M, y, w);
+    (void)field("r_freight", "edit", M + column, y, w);
+    StyleFormItems(form);
+
+    // The bottom row: 72 x 30 buttons 84 apart from 9 px inside the margin, centred in the bar.
+    const int barTop = (m_requestedHeight > 0 ? m_requestedHeight : 600) - m_captionHeight - m_buttonMargin[2] - kFormButtonBar;
+    const int buttonTop = barTop + (kFormButtonBar - 30) / 2;
+    int x = M + 9;
+    const auto button = [&](int id, const char* caption, int bx, int by, int bw, int bh) {
+        if (FindItemById(id) == nullptr)
+            (void)AddButtonItem("big_button", caption, id, bx, by, bw, bh);
+    };
+    if (HasPermission("rz_dispatch_new") || HasPermission("rz_dispatch_update")) {
+        for (const auto& [id, caption] : {std::pair{1912, "添加"}, {1903, "删除"}, {1938, "修改"}, {1901, "保存"}}) {
+            button(id, caption, x, buttonTop, 72, 30);
+            x += 84;
+        }
+    }
+    if (HasPermission("rz_dispatch_invalid")) {
+        button(1937, "作废", x, buttonTop, 72, 30);
+        x += 84;
+    }
+    button(1417, "购买保险", x + 20, buttonTop + 3, 76, 24);
+    button(1936, "退出", W - M - 84, buttonTop, 76, 30);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// CRZDispatchDlg: the form "派车单信息" of a simple dispatch order (one vehicle and its driver
+// sent for a customer on a date, with the freight receivable and payable). A new order is
+// inserted; a saved one is loaded by its id and shown read-only, since the service offers no
+// path to change one.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZDispatchDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_DISPATCH";
+
+    explicit CRZDispatchDlg(CWnd* pParentWnd);
+    ~CRZDispatchDlg() override;
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // A saved order is never modified or saved again.
+    void UpdateButtons() override;
+
+    // The four rows of fields and the bottom button row.
+    void BuildForm();
+};

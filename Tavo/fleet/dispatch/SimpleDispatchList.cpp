@@ -1,0 +1,121 @@
+#include "Tavo/fleet/dispatch/SimpleDispatchList.h"
+
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kSimpleLeft = 10;
+constexpr int kSimpleBarTop = 8;
+constexpr int kSimpleBarHeight = 32;
+constexpr int kSimpleListTop = kSimpleBarTop + kSimpleBarHeight + 20 + kFleetListCaptionHeight;
+
+CControlItem* SimplePlaceBarItem(CRZMainClientSubDlg& page, CControlItem* bar, const UITableDef* fields, const char* name,
+                           const char* kind, int& x, int captionWidth, int valueWidth)
+{
+    CControlItem* item = bar->FindItemSz(name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = name;
+    }
+    const int next = page.ApplyColumnDef(item, fields, kind, x, kSimpleBarTop, captionWidth, valueWidth, kSimpleBarHeight, true);
+    if (item->displayname.IsEmpty() || item->displayname == ":")
+        item->displayname = CString(name) + ":";
+    if (made && !bar->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    x = next;
+    return item;
+}
+
+} // namespace
+
+void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchListSpec& spec)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const UITableDef* fields = theTableContainer.FindUITable(spec.uiTable);
+
+    CControlItem* bar = FleetQueryBar(page);
+    const bool firstPass = bar->GetChildCount() == 0;
+    int x = kSimpleLeft;
+    if (spec.dispatchFilters) {
+        x += page.AddDateRange(bar, "派车日期从:", w, d, kSimpleLeft, kSimpleBarTop, kSimpleBarHeight, false);
+    } else if (bar->FindItemSz("vehicle_state") == nullptr) {
+        // Only the vehicles that wait for a dispatch; the bar shows no state.
+        if (CControlItem* state = bar->AddItem("vehicle_state", "", "waiting", "string", "", 0))
+            state->value = "waiting";
+    }
+    for (std::size_t n = 0; n < spec.editCount; ++n)
+        (void)SimplePlaceBarItem(page, bar, fields, spec.edits[n], "edit", x, w - 20, d);
+    if (spec.dispatchFilters) {
+        if (CControlItem* state = SimplePlaceBarItem(page, bar, fields, page.m_stateField, "combo", x, w - 30, d); state)
+            if (firstPass)
+                state->value.Empty();
+        if (CControlItem* closed = SimplePlaceBarItem(page, bar, fields, "is_closed", "combo", x, w - 30, d); closed) {
+            closed->displayname = "结清:";
+            if (firstPass)
+                CMyDialog::FillClosedFilterCombo(closed);
+        }
+    }
+    if (firstPass)
+        page.StyleFormItems(bar);
+    MakeFleetPageWindow(page, bar);
+    page.AddQueryButtons(x + 8, kSimpleBarTop, kSimpleBarHeight);
+
+    CControlItem* list = page.FindItem(spec.listName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = spec.listName;
+        list->table_name = page.m_tableName;
+        list->ui_table = spec.uiTable;
+        list->displayname = spec.caption;
+        list->fmt |= 0x100 | 0x20;
+        page.PlaceQueryItem(list, kSimpleLeft, kSimpleListTop);
+        page.AddItem(list);
+        MakeFleetPageWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, kSimpleLeft, kSimpleListTop);
+    list->name_rc.SetRect(kSimpleLeft, kSimpleListTop - kFleetListCaptionHeight, kSimpleLeft + 110, kSimpleListTop);
+    page.AddLayoutButtons(list, true);
+    (void)PlaceFleetListButtons(page, *list, list->name_rc.right + 10, spec.buttons, spec.buttonCount, 6);
+    page.AddExcelButtons(list, 1, kSimpleListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
+                         page.GetSafeHwnd() != nullptr);
+}
+
+void OpenSimpleDispatchOrder(CRZMainClientSubDlg& page, int mode)
+{
+    DialogOpenArgs args;
+    args.owner = &page;
+    if (mode == 1) {
+        args.newRecord = true;
+    } else {
+        // A row is what the user asked to open: without one, or with a malformed id, an empty
+        // form would insert a new order instead.
+        const CRZTable* row = page.GetCurrentRecord(page.FindItem(page.m_mainListName));
+        if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+            return;
+        args.SetField("id", row->GetValue("id"));
+    }
+    const CSize size = page.FitSizeToScreen(800, 600);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal("CRZDispatchDlg", args);
+}

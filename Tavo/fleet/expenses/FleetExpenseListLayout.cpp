@@ -1,0 +1,132 @@
+#include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
+
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kExpenseLeft = 10;
+constexpr int kExpenseBarTop = 8;
+constexpr int kExpenseBarHeight = 32;
+// The list starts 20 px below the bar, under its caption row.
+constexpr int kExpenseListTop = kExpenseBarTop + kExpenseBarHeight + 20 + kFleetListCaptionHeight;
+// Row ticks, the ticks in the sequence cells, and the totals band.
+constexpr unsigned kExpenseListFlags = 0x100 | 0x20 | 0x10;
+
+// The fee item combo of the expense pages: its own caption, kind, length and lookup.
+void MakeFeeTypeCombo(CControlItem* item)
+{
+    item->db_type = "string";
+    item->displayname = "费用类型:";
+    item->length = 16;
+    item->table_code_item_name = "fee_type";
+    item->table_descr_item_name = "fee_name";
+}
+
+// The expense kind filter: every expense, operating fees or management fees.
+void FillManageFeeFilter(CControlItem* item)
+{
+    item->db_type = "string";
+    item->RemoveAllChildren();
+    (void)item->AddItem("-1", "全部", "-1", nullptr, nullptr, 0);
+    (void)item->AddItem("0", "运营费", "0", nullptr, nullptr, 0);
+    (void)item->AddItem("1", "管理费", "1", nullptr, nullptr, 0);
+    item->value = "-1";
+}
+
+int ExpensePlaceField(CRZMainClientSubDlg& page, CControlItem* bar, const UITableDef* fields, const FleetExpenseField& field,
+               int x, int captionWidth, int valueWidth)
+{
+    CControlItem* item = bar->FindItemSz(field.name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = field.name;
+    }
+    const int next = page.ApplyColumnDef(item, fields, field.kind, x, kExpenseBarTop, captionWidth, valueWidth, kExpenseBarHeight,
+                                         true);
+    const std::string_view name = field.name;
+    if (name == "fee_type")
+        MakeFeeTypeCombo(item);
+    else if (name == "is_manage_fee" && made)
+        FillManageFeeFilter(item);
+    if (field.lookupKey != nullptr)
+        item->table_code_item_name = field.lookupKey;
+    if (field.lookupShown != nullptr)
+        item->table_descr_item_name = field.lookupShown;
+    if (item->displayname.IsEmpty())
+        item->displayname = CString(field.name) + ":";
+    if (made && !bar->AddChild(item)) {
+        delete item;
+        return x;
+    }
+    return next;
+}
+
+} // namespace
+
+int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListSpec& spec)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const UITableDef* fields = theTableContainer.FindUITable(spec.barUITable);
+
+    CControlItem* bar = FleetQueryBar(page);
+    const bool firstPass = bar->FindItemSz("rz_start_date") == nullptr;
+    if (spec.manageFeesOnly && bar->FindItemSz("is_manage_fee") == nullptr) {
+        // No control: the value rides along with every query the bar makes.
+        CControlItem* kind = bar->AddItem("is_manage_fee", "", "1", "bool", "", 0);
+        if (kind != nullptr)
+            kind->value = "1";
+    }
+    int x = kExpenseLeft + page.AddDateRange(bar, "报销日期从:", w, d, kExpenseLeft, kExpenseBarTop, kExpenseBarHeight, false);
+    for (std::size_t n = 0; n < spec.fieldCount; ++n)
+        x = ExpensePlaceField(page, bar, fields, spec.fields[n], x, w - 20, d);
+    if (firstPass)
+        page.StyleFormItems(bar);
+    MakeFleetPageWindow(page, bar);
+    if (CControlItem* department = page.AddDepartmentCombo(x, kExpenseBarTop, w - 20, d, kExpenseBarHeight, FALSE, FALSE))
+        x = department->value_rc.right;
+    page.AddQueryButtons(x + 8, kExpenseBarTop, kExpenseBarHeight);
+
+    CControlItem* list = page.FindItem(spec.listName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = spec.listName;
+        list->table_name = page.m_tableName;
+        list->ui_table = spec.listUITable;
+        list->displayname = "报销记录:";
+        list->fmt |= kExpenseListFlags;
+        page.PlaceQueryItem(list, kExpenseLeft, kExpenseListTop);
+        page.AddItem(list);
+        MakeFleetPageWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, kExpenseLeft, kExpenseListTop);
+    list->name_rc.SetRect(kExpenseLeft, kExpenseListTop - kFleetListCaptionHeight, kExpenseLeft + 100, kExpenseListTop);
+    page.AddLayoutButtons(list, true);
+    int buttonsX = kExpenseLeft + 10;
+    if (spec.showSelectedCheck) {
+        buttonsX = page.AddShowSelectedOnlyCheck(list->name_rc.right + 4, kExpenseListTop - kFleetListCaptionHeight + 2);
+        MakeFleetPageWindow(page, page.FindItem("show_select_only"));
+    } else {
+        buttonsX = list->name_rc.right + 10;
+    }
+    const int after = PlaceFleetListButtons(page, *list, buttonsX, spec.buttons, spec.buttonCount, 6);
+    page.AddExcelButtons(list, 1, kExpenseListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
+                         page.GetSafeHwnd() != nullptr);
+    return after;
+}

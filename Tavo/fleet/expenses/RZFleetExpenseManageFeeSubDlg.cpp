@@ -1,0 +1,77 @@
+#include "Tavo/fleet/expenses/RZFleetExpenseManageFeeSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+const FleetExpenseField kManageFeeFields[] = {{"number", "edit"}, {"fee_type", "combo"}, {"claimant", "combo"}};
+
+const FleetListButton kManageFeeButtons[] = {
+    {1900, "新建", "fleet_expense_insert", nullptr, 0, "新建", false},
+    {1977, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
+    {1903, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
+};
+
+const FleetExpenseListSpec kManageFeeSpec = {CRZFleetExpenseManageFeeSubDlg::kList,
+                                    "ui_table_dispatch_expense",
+                                    "ui_table_fleet_operation",
+                                    kManageFeeFields,
+                                    std::size(kManageFeeFields),
+                                    kManageFeeButtons,
+                                    std::size(kManageFeeButtons),
+                                    true,
+                                    false};
+
+} // namespace
+
+CRZFleetExpenseManageFeeSubDlg::CRZFleetExpenseManageFeeSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+{
+    m_tableName = "DISPATCH_EXPENSE";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryExpense";
+    m_apiPaths[5] = "/api/invalidExpense";
+    m_apiPaths[9] = "/api/deleteExpense";
+    m_profileSection = "/fleet/fleet_expense_manage_fee_mg";
+}
+
+BOOL CRZFleetExpenseManageFeeSubDlg::OnInitDialog()
+{
+    CRZMainSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("dispatch_expense", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
+    QueryFeeItems("fee_type", CString(), CString());
+    QueryEmployeesByPosition(CString(), "claimant", false);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFleetExpenseManageFeeSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    CRZMainSubDlg::AddQueryType(params);
+    if (params != nullptr)
+        params->SetChildValue("is_manage_fee", "1");
+}
+
+void CRZFleetExpenseManageFeeSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddFleetUITableColumns(*this, list, "ui_table_dispatch_expense");
+}
+
+void CRZFleetExpenseManageFeeSubDlg::OnLayout()
+{
+    (void)LayoutFleetExpenseList(*this, kManageFeeSpec);
+    CRZMainSubDlg::OnLayout();
+}

@@ -1,0 +1,100 @@
+#include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
+#include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+const FleetExpenseField kExpenseFields[] = {
+    {"is_manage_fee", "combo"}, {"fee_type", "combo"}, {"claimant", "combo", "id", "name"}};
+
+const FleetListButton kExpenseButtons[] = {
+    {1450, "作废", "fleet_expense_invalid", nullptr, 0, "作废", false},
+    {1903, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
+    {1548, "审核", "fleet_expense_verify", nullptr, 0, "审核", false},
+    {1544, "取消审核", "fleet_expense_unverify", nullptr, 0, "取消审核", false},
+    {1528, "批量核销", "fleet_expense_verification", nullptr, 8, "批量核销"},
+    {1501, "核销", "fleet_expense_verification", nullptr, 0, "核销", false},
+    {1502, "结清", "fleet_expense_close", nullptr, 16, "结清", false},
+    {1503, "取消结清", "fleet_expense_unclose", nullptr, 0, "取消结清", false},
+    {kExpenseTypeCommand, "类型管理", "expense_type_mg", nullptr, 8, "类型管理"},
+    {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
+};
+
+const FleetExpenseListSpec kExpenseSpec = {CRZFleetExpenseSubDlg::kList,
+                                    "ui_table_dispatch_expense",
+                                    "ui_table_dispatch_expense",
+                                    kExpenseFields,
+                                    std::size(kExpenseFields),
+                                    kExpenseButtons,
+                                    std::size(kExpenseButtons)};
+
+} // namespace
+
+CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd)
+{
+    m_tableName = "DISPATCH_EXPENSE";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryExpense";
+    m_apiPaths[5] = "/api/invalidExpense";
+    m_apiPaths[9] = "/api/deleteExpense";
+    m_apiPaths[10] = "/api/verifyExpense";
+    m_apiPaths[11] = "/api/unverifyExpense";
+    m_apiPaths[21] = "/api/closeExpense";
+    m_apiPaths[22] = "/api/uncloseExpense";
+    m_profileSection = "/fleet/fleet_expense_mg";
+    event_name = "dispatch_expense";
+}
+
+std::unique_ptr<CMyDialog> CRZFleetExpenseSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZFleetExpenseSubDlg>(args.owner);
+}
+
+BOOL CRZFleetExpenseSubDlg::OnInitDialog()
+{
+    CRZFinanceVerificationSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
+    UpdateButtons();
+    QueryFeeItems("fee_type", CString(), CString());
+    QueryEmployeesByPosition(CString(), "claimant", false);
+    return TRUE;
+}
+
+void CRZFleetExpenseSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params != nullptr && !m_queryType.IsEmpty())
+        params->SetChildValue("rz_query_type", m_queryType.str());
+}
+
+void CRZFleetExpenseSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddFleetUITableColumns(*this, list, "ui_table_dispatch_expense");
+}
+
+void CRZFleetExpenseSubDlg::OnLayout()
+{
+    (void)LayoutFleetExpenseList(*this, kExpenseSpec);
+    CRZFinanceVerificationSubDlg::OnLayout();
+}
+
+int CRZFleetExpenseSubDlg::OnCommandId(int code, int id)
+{
+    if (RunFleetExpenseTypeCommand(*this, id))
+        return 1;
+    return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
+}

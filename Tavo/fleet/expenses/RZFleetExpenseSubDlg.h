@@ -1,0 +1,27 @@
+#pragma once
+// CRZFleetExpenseSubDlg: the sub page "报销记录", every expense record as a write-off list: its
+// amount written off, closed and reopened, verified, invalidated and deleted by ticked rows.
+// It opens no editor.
+
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZFleetExpenseSubDlg : public CRZFinanceVerificationSubDlg
+{
+  public:
+    static constexpr const char* kList = "fleet_expense_list_mg_table";
+
+    explicit CRZFleetExpenseSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // Only the bar's values; the query-type words go only when the page has any (it has none).
+    void AddQueryType(CAPPParamItem* params) override;
+    void OnLayout() override;
+    // Every column of the list's UI table.
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+};

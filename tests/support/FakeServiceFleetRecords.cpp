@@ -1,0 +1,354 @@
+// The fleet's record books: a small trucking company's operating costs (fuel, tolls, wages) and
+// its expense claims, operating and management fees, written off and closed as the service does.
+
+#include "tests/support/FakeServiceFleetRecords.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using BookRow = std::map<std::string, std::string>;
+using BookFields = std::vector<std::pair<const char*, const char*>>;
+
+struct FleetBook {
+    std::vector<BookRow> rows;
+    int nextId = 0;
+};
+
+std::mutex g_fleetBooksLock;
+
+std::string BookText(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+BookRow OperationRow(const char* id, const char* number, const char* date, const char8_t* vehicle, const char8_t* claimant,
+              const char* amount, const char* litre, const char* mileage, const char* wages, const char8_t* remark)
+{
+    return {{"id", id},
+            {"number", number},
+            {"op_date", date},
+            {"vehicle_number", BookText(vehicle)},
+            {"claimant", BookText(claimant)},
+            {"amount", amount},
+            {"v_amount", "0.00"},
+            {"litre", litre},
+            {"mileage", mileage},
+            {"oil_wear", "0"},
+            {"wages", wages},
+            {"op_name", BookText(u8"王芳")},
+            {"remark", BookText(remark)},
+            {"department_id", "12"},
+            {"department_name", BookText(u8"杭州顺达物流")},
+            {"is_invalid", "0"},
+            {"is_closed", "0"}};
+}
+
+BookRow ExpenseRow(const char* id, const char* claimNumber, const char* dispatchNumber, const char* date,
+            const char8_t* vehicle, const char8_t* driver, const char* feeType, const char8_t* feeName,
+            const char* amount, const char* written, const char* manageFee, const char8_t* claimant,
+            const char* verified, const char* closed)
+{
+    const double open = std::atof(amount) - std::atof(written);
+    char left[32];
+    std::snprintf(left, sizeof left, "%.2f", open);
+    return {{"id", id},
+            {"o_number", claimNumber},
+            {"number", dispatchNumber},
+            {"op_date", date},
+            {"dispatch_time", std::string(date) + " 08:00:00"},
+            {"vehicle_number", BookText(vehicle)},
+            {"driver_name", BookText(driver)},
+            {"fee_type", feeType},
+            {"fee_name", BookText(feeName)},
+            {"price", amount},
+            {"quantity", "1"},
+            {"unit", BookText(u8"次")},
+            {"amount", amount},
+            {"v_amount", written},
+            {"n_amount", left},
+            {"is_manage_fee", manageFee},
+            {"claimant", BookText(claimant)},
+            {"op_name", BookText(u8"王芳")},
+            {"is_verified", verified},
+            {"is_closed", closed},
+            {"is_amount_closed", closed},
+            {"is_invalid", "0"},
+            {"department_id", "12"},
+            {"department_name", BookText(u8"杭州顺达物流")}};
+}
+
+FleetBook& OperationBook()
+{
+    static FleetBook book{{
+        OperationRow("76001", "YY2612180001", "2026-12-18", u8"浙A3K821", u8"陈建国", "1260.00", "180", "1420", "0",
+                  u8"杭甬线加油"),
+        OperationRow("76002", "YY2612170004", "2026-12-17", u8"浙A7M305", u8"刘海波", "385.00", "0", "310", "0",
+                  u8"沪杭高速通行费"),
+        OperationRow("76003", "YY2612160002", "2026-12-16", u8"浙D2B617", u8"王志强", "6800.00", "0", "0", "6800.00",
+                  u8"十一月工资"),
+        OperationRow("76004", "YY2612150006", "2026-12-15", u8"浙A9N117", u8"孙立军", "920.00", "130", "860", "0",
+                  u8"合肥返程加油"),
+    }, 76100};
+    return book;
+}
+
+FleetBook& ExpenseBook()
+{
+    static FleetBook book{{
+        ExpenseRow("77001", "BX2612180001", "PC2612180001", "2026-12-18", u8"浙A3K821", u8"陈建国", "fuel_fee", u8"柴油",
+                "860.00", "0.00", "0", u8"陈建国", "0", "0"),
+        ExpenseRow("77002", "BX2612180002", "PC2612180002", "2026-12-18", u8"浙A7M305", u8"刘海波", "road_toll",
+                u8"高速通行费", "245.00", "0.00", "0", u8"刘海波", "1", "0"),
+        ExpenseRow("77003", "BX2612170003", "", "2026-12-17", u8"", u8"", "insurance_c", u8"交强险", "3600.00",
+                "3600.00", "1", u8"赵海涛", "1", "1"),
+        ExpenseRow("77004", "BX2612160004", "", "2026-12-16", u8"", u8"", "insurance_b", u8"商业险", "5200.00",
+                "2000.00", "1", u8"赵海涛", "1", "0"),
+        ExpenseRow("77005", "BX2612150005", "PC2612150004", "2026-12-15", u8"浙G5T630", u8"周海涛", "tyre_fee",
+                u8"轮胎更换", "1480.00", "0.00", "0", u8"周海涛", "0", "0"),
+    }, 77100};
+    return book;
+}
+
+BookRow SimpleDispatchRow(const char* id, const char* number, const char* time, const char* state, const char8_t* customer,
+                   const char8_t* vehicle, const char8_t* driver, const char* mobile, const char* freight,
+                   const char* payable, const char* verified, const char* closed)
+{
+    return {{"id", id},
+            {"number", number},
+            {"dispatch_time", time},
+            {"dispatch_state", state},
+            {"customer_name", BookText(customer)},
+            {"vehicle_number", BookText(vehicle)},
+            {"driver_name", BookText(driver)},
+            {"driver_mobile", mobile},
+            {"freight", freight},
+            {"r_freight", payable},
+            {"v_freight", closed[0] == '1' ? freight : "0.00"},
+            {"v_r_freight", closed[0] == '1' ? payable : "0.00"},
+            {"is_verified", verified},
+            {"is_closed", closed},
+            {"is_invalid", std::string(state) == "invalid" ? "1" : "0"},
+            {"created_time", time},
+            {"department_id", "12"},
+            {"department_name", BookText(u8"杭州顺达物流")}};
+}
+
+FleetBook& SimpleDispatchBook()
+{
+    static FleetBook book{{
+        SimpleDispatchRow("78001", "PD2612180001", "2026-12-18 07:30:00", "working", u8"杭州万家电器有限公司",
+                       u8"浙A3K729", u8"王建军", "13867120051", "1500.00", "1100.00", "0", "0"),
+        SimpleDispatchRow("78002", "PD2612170003", "2026-12-17 08:10:00", "arrived", u8"浙江恒远纺织有限公司",
+                       u8"浙A8M215", u8"刘德华", "13906813372", "980.00", "700.00", "1", "0"),
+        SimpleDispatchRow("78003", "PD2612160002", "2026-12-16 13:45:00", "arrived", u8"绍兴柯桥印染厂", u8"浙D2B617",
+                       u8"王志强", "15857566781", "2200.00", "1600.00", "1", "1"),
+        SimpleDispatchRow("78004", "PD2612150001", "2026-12-15 09:00:00", "working", u8"义乌市恒丰小商品贸易公司",
+                       u8"浙G5T630", u8"周海涛", "13905798812", "3100.00", "2400.00", "0", "0"),
+    }, 78100};
+    return book;
+}
+
+BookRow WaitingVehicleRow(const char* id, const char8_t* vehicle, const char8_t* driver, const char* phone,
+                   const char8_t* customer, const char8_t* line, const char* type)
+{
+    return {{"id", id},
+            {"vehicle_number", BookText(vehicle)},
+            {"driver_name", BookText(driver)},
+            {"driver_phone", phone},
+            {"up_customer", BookText(customer)},
+            {"line", BookText(line)},
+            {"vehicle_type", type},
+            {"vehicle_state", "waiting"},
+            {"vehicle_business_type", "own"},
+            {"department_id", "12"},
+            {"department_name", BookText(u8"杭州顺达物流")}};
+}
+
+FleetBook& WaitingVehicleBook()
+{
+    static FleetBook book{{
+        WaitingVehicleRow("9201", u8"浙A5C318", u8"钱卫东", "13857166032", u8"杭州万家电器有限公司", u8"杭州-上海", "9.6m"),
+        WaitingVehicleRow("9202", u8"浙A2H770", u8"何建平", "13757130418", u8"浙江恒远纺织有限公司", u8"杭州-宁波", "6.8m"),
+        WaitingVehicleRow("9203", u8"浙A6L052", u8"许国强", "13675893301", u8"绍兴柯桥印染厂", u8"绍兴-苏州", "13m"),
+        WaitingVehicleRow("9204", u8"浙A9P415", u8"沈立新", "13588127764", u8"义乌市恒丰小商品贸易公司", u8"义乌-广州",
+                       "17.5m"),
+        WaitingVehicleRow("9205", u8"", u8"冯小军", "13819140827", u8"杭州天禾电器有限公司", u8"杭州-合肥", "4.2m"),
+    }, 9300};
+    return book;
+}
+
+// Each ticked vehicle becomes a working dispatch order, and no longer waits.
+std::string InsertSimpleDispatchOrders(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return BookText(u8R"({"code":"400","msg":"没有派车单"})");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* saved = reply.AddArray("items");
+    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+    FleetBook& orders = SimpleDispatchBook();
+    for (const auto& posted : items->children) {
+        const std::string id = std::to_string(++orders.nextId);
+        BookRow row = SimpleDispatchRow(id.c_str(), ("PD26121900" + id.substr(id.size() - 2)).c_str(), "2026-12-19 09:00:00",
+                                 "working", u8"", u8"", u8"", "", "0.00", "0.00", "0", "0");
+        for (const char* field : {"vehicle_number", "driver_name", "driver_mobile", "customer_name", "freight",
+                                  "r_freight", "dispatch_time", "number", "department_id"}) {
+            const std::string value = posted->GetChildValue(field);
+            if (!value.empty())
+                row[field] = value;
+        }
+        for (BookRow& vehicle : WaitingVehicleBook().rows)
+            if (vehicle["vehicle_number"] == row["vehicle_number"])
+                vehicle["vehicle_state"] = "working";
+        orders.rows.insert(orders.rows.begin(), row);
+        CAPPParamItem* item = saved->AddObject("item");
+        for (const auto& [name, value] : row)
+            item->AddChild(name, value);
+        item->AddChild("iseq", posted->GetChildValue("iseq"));
+    }
+    return reply.ToJson();
+}
+
+// The bar's fields a row must match; "-1" and "2" are the filters' 全部.
+bool BookMatches(const BookRow& row, const CAPPParamItem& params)
+{
+    for (const char* field : {"id", "number", "vehicle_number", "claimant", "fee_type", "is_manage_fee", "is_closed",
+                              "dispatch_state", "customer_name", "driver_name", "vehicle_state", "up_customer",
+                              "line"}) {
+        const std::string wanted = params.GetChildValue(field);
+        if (wanted.empty() || wanted == "-1" || (wanted == "2" && std::string(field) == "is_closed"))
+            continue;
+        const auto value = row.find(field);
+        if (value == row.end() || value->second != wanted)
+            return false;
+    }
+    return true;
+}
+
+std::string BookQuery(FleetBook& book, const CAPPParamItem& params, const char* sumField)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const std::string rowsText = params.GetChildValue("rows");
+    const int rows = rowsText.empty() ? 1000 : std::atoi(rowsText.c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int matched = 0;
+    double sum = 0;
+    {
+        const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+        for (const BookRow& row : book.rows) {
+            if (!BookMatches(row, params))
+                continue;
+            if (matched >= offset && matched < offset + rows) {
+                CAPPParamItem* item = items->AddObject("item");
+                for (const auto& [name, value] : row)
+                    item->AddChild(name, value);
+            }
+            if (sumField != nullptr)
+                sum += std::atof(row.at(sumField).c_str());
+            ++matched;
+        }
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(matched));
+    CAPPParamItem* totals = reply.AddObject("sum");
+    totals->AddChild("total_rows", std::to_string(matched));
+    if (sumField != nullptr) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", sum);
+        totals->AddChild(sumField, text);
+    }
+    return reply.ToJson();
+}
+
+// Each posted id takes the fields; a deletion takes the row out. Unknown ids are refused.
+std::string BookChange(FleetBook& book, const CAPPParamItem& params, const BookFields& fields, bool remove)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return BookText(u8R"({"code":"400","msg":"没有选择记录"})");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        const auto row = std::find_if(book.rows.begin(), book.rows.end(),
+                                      [&id](const BookRow& r) { return r.at("id") == id; });
+        if (row == book.rows.end())
+            return BookText(u8R"({"code":"404","msg":"记录不存在"})");
+        CAPPParamItem* item = changed->AddObject("item");
+        item->AddChild("id", id);
+        if (remove) {
+            book.rows.erase(row);
+            item->AddChild("is_deleted", "1");
+            continue;
+        }
+        for (const auto& [name, value] : fields) {
+            (*row)[name] = value;
+            item->AddChild(name, value);
+        }
+    }
+    return reply.ToJson();
+}
+
+struct BookBookAction {
+    const char* path;
+    FleetBook& (*book)();
+    BookFields fields;
+    bool remove = false;
+};
+
+const std::vector<BookBookAction>& BookActions()
+{
+    static const std::vector<BookBookAction> actions = {
+        {"/api/invalidOperation", &OperationBook, {{"is_invalid", "1"}}},
+        {"/api/deleteOperation", &OperationBook, {}, true},
+        {"/api/invalidExpense", &ExpenseBook, {{"is_invalid", "1"}}},
+        {"/api/deleteExpense", &ExpenseBook, {}, true},
+        {"/api/verifyExpense", &ExpenseBook, {{"is_verified", "1"}}},
+        {"/api/unverifyExpense", &ExpenseBook, {{"is_verified", "0"}}},
+        {"/api/closeExpense", &ExpenseBook, {{"is_closed", "1"}, {"is_amount_closed", "1"}}},
+        {"/api/uncloseExpense", &ExpenseBook, {{"is_closed", "0"}, {"is_amount_closed", "0"}}},
+        {"/api/invalidRZDispatch", &SimpleDispatchBook, {{"dispatch_state", "invalid"}, {"is_invalid", "1"}}},
+        {"/api/deleteRZDispatch", &SimpleDispatchBook, {}, true},
+        {"/api/arrivedRZDispatch", &SimpleDispatchBook, {{"dispatch_state", "arrived"}}},
+        {"/api/unarrivedRZDispatch", &SimpleDispatchBook, {{"dispatch_state", "working"}}},
+    };
+    return actions;
+}
+
+} // namespace
+
+std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryOperation")
+        return BookQuery(OperationBook(), params, "amount");
+    if (path == "/api/queryExpense")
+        return BookQuery(ExpenseBook(), params, "amount");
+    if (path == "/api/queryRZDispatch")
+        return BookQuery(SimpleDispatchBook(), params, "freight");
+    if (path == "/api/insertRZDispatch")
+        return InsertSimpleDispatchOrders(params);
+    // Other pages' vehicle lookups keep the vehicle register's answer.
+    if (path == "/api/queryVehicle" && params.GetChildValue("vehicle_state") == "waiting")
+        return BookQuery(WaitingVehicleBook(), params, nullptr);
+    for (const BookBookAction& action : BookActions())
+        if (path == action.path)
+            return BookChange(action.book(), params, action.fields, action.remove);
+    return {};
+}

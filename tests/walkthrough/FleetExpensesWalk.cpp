@@ -1,0 +1,90 @@
+// 报销记录 from the fleet group: its sheet with the operating costs and the expense write-off
+// list (the demo account keeps operating costs without management fees), each on the stand-in's
+// sample records; rows ticked and invalidated, verified, filtered by kind.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fleet_expenses_walk
+{
+
+size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
+    return 0;
+}
+
+TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "报销记录");
+        // The sheet: 运营费 first and shown, 报销记录 behind it, no 管理费 for this account.
+        const Spot tab = w.Expect("运营费");
+        w.SavePng(w.Root(tab.window), "fleet-expense-page");
+        w.Expect("YY2612180001");
+        HWND grid = w.Grid("YY2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        w.ExpectInRow(grid, RowWith(w, grid, "YY2612170004"), "沪杭高速通行费");
+        EXPECT_FALSE(w.Find("管理费"));
+        w.Expect("类型管理");
+        w.Expect("费用管理");
+        w.SavePng(w.Root(grid), "fleet-operating-costs");
+
+        // 作废 of the current record after the question.
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowWith(w, grid, "YY2612150006")].cells.front().Centre());
+        w.MarkCalls();
+        w.Click("作废");
+        w.Click("是", w.Root(w.Expect("您确认要作废该条记录吗？").window));
+        const FakeCall invalid = w.ExpectCall("/api/invalidOperation");
+        EXPECT_NE(invalid.json.find("\"76004\""), std::string::npos) << invalid.json;
+
+        // The expense write-off list: five claims of both kinds.
+        ExpectIdle(w, grid);
+        // The sub page's tab stands on the row of 运营费's.
+        const Spot first = w.Expect("运营费");
+        for (const Spot& spot : w.Texts()) {
+            if (spot.text == "报销记录" && spot.box.top == first.box.top) {
+                w.ClickAt(spot.Centre());
+                break;
+            }
+        }
+        w.Expect("BX2612180001");
+        HWND expenses = w.Grid("BX2612180001");
+        ASSERT_NE(expenses, nullptr);
+        w.ExpectRows(expenses, 5);
+        w.ExpectInRow(expenses, RowWith(w, expenses, "BX2612170003"), "交强险");
+        w.Expect("批量核销");
+        w.Expect("取消结清");
+        w.SavePng(w.Root(expenses), "fleet-expenses");
+
+        // Two ticked claims verified.
+        ExpectIdle(w, expenses);
+        w.TickRow(expenses, RowWith(w, expenses, "BX2612150005"));
+        w.ExpectTicked(expenses, RowWith(w, expenses, "BX2612150005"));
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verify = w.ExpectCall("/api/verifyExpense");
+        EXPECT_NE(verify.json.find("\"77005\""), std::string::npos) << verify.json;
+        EXPECT_EQ(verify.json.find("\"77002\""), std::string::npos) << verify.json;
+    });
+}
+
+} // namespace fleet_expenses_walk
