@@ -4,9 +4,11 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "platform/Shell.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +51,10 @@ void TOrderTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, s
     const Spot head = w.Expect(heading, grid);
     const POINT cell{(head.box.left + head.box.right) / 2,
                      head.box.bottom + 6 + static_cast<int>(row) * 30 + 15};
+    // A click that only closes the drop-down of the box typed into last leaves the caret there;
+    // a person clicks the cell again (a second click inside an open editor keeps it open).
+    w.ClickAt(cell);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);
@@ -65,6 +71,17 @@ Spot TOrderExpectSaying(Walkthrough& w, const std::string& words)
     }
     ADD_FAILURE() << "nothing says " << platform::GbkToUtf8String(words);
     return Spot{};
+}
+
+// What the page handed the system browser.
+std::mutex g_tOrderOpenedMutex;
+std::vector<std::string> g_tOrderOpened;
+
+bool RecordTOrderBrowser(const std::vector<std::string>& argv)
+{
+    std::lock_guard<std::mutex> lock(g_tOrderOpenedMutex);
+    g_tOrderOpened.push_back(argv.size() > 1 ? argv[1] : std::string());
+    return true;
 }
 
 size_t TOrderRowOf(Walkthrough& w, HWND grid, const std::string& number)
@@ -250,7 +267,7 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
         HWND goods = w.Grid("货物名称");
         TOrderTypeIntoCell(w, goods, "货物名称", 0, "空调外机");
         TOrderTypeIntoCell(w, goods, "件数", 0, "12");
-        TOrderTypeIntoCell(w, goods, "重量", 0, "540");
+        TOrderTypeIntoCell(w, goods, "重量(千克)", 0, "540");
         w.Click("保存", dialog);
         const FakeCall save = w.ExpectCall("/api/insertRZTOrder");
         // What was typed is what the stand-in received, goods line and all.
@@ -296,6 +313,33 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
             << update.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").size() == 1);
     });
+}
+
+TEST(TOrdersWalk, TheRowMenuShowsTheSelectedOrdersTrackingPageInTheBrowser)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_tOrderOpenedMutex);
+        g_tOrderOpened.clear();
+    }
+    Walkthrough walk;
+    platform::SetShellLauncher(RecordTOrderBrowser);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTOrders(w);
+        const size_t row = TOrderRowOf(w, grid, "TO2612100104");
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+        w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("查看跟踪信息");
+        EXPECT_TRUE(w.WaitUntil([] {
+            std::lock_guard<std::mutex> lock(g_tOrderOpenedMutex);
+            return !g_tOrderOpened.empty();
+        }));
+    });
+    platform::SetShellLauncher(nullptr);
+    std::lock_guard<std::mutex> lock(g_tOrderOpenedMutex);
+    // The service's own web host, with the order's global number.
+    ASSERT_EQ(g_tOrderOpened.size(), 1U);
+    EXPECT_EQ(g_tOrderOpened[0],
+              "http://127.0.0.1:" + std::to_string(walk.Service().Port()) + "/odpc.html?gn=GN2612880104");
 }
 
 } // namespace

@@ -123,6 +123,14 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     [[nodiscard]] CControlItem* MakeRoot();
     // The normalisation every form gets, built in or designed.
     void NormaliseForm(CControlItem* root);
+    // The stations, salesman and parties: their lookups, kinds and the account's defaults.
+    void NormaliseParties(CControlItem* root, bool customer);
+    // "order_numbers" with its 更新单号 button beside the value.
+    void NormaliseOrderNumbers(CControlItem* root);
+    // The form's title, in the dialog's own items (in the tree for the designer).
+    void NormaliseTitle(CControlItem* root);
+    // The goods grid's columns from that position on: unit captions, numeric kinds, lengths.
+    void NormaliseGoodsColumns(CControlItem* list, size_t firstColumn);
     // The defaults of a new order.
     void ApplyNewDefaults();
     // The form shows the record as a new order with one empty goods line.

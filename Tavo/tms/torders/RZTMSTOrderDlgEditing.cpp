@@ -158,7 +158,7 @@ void CRZTMSTOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
     RememberHistories();
     if (theSession != nullptr && theSession->tOrderWithProvinceCityCounty) {
         for (const char* name : {"consignor_province", "consignor_city", "consignor_county"})
-            SetConfigValue(name, FieldText(name));
+            (void)SetConfigValue(name, FieldText(name));
     }
     // The saved lines are the service's now: nothing is left to delete.
     if (CRZTableContainer* lines = FindTableContainer(kGoodsList)) {

@@ -24,28 +24,6 @@ namespace
 // A typed offset of the order time beyond ten years either way is taken as ten years.
 constexpr long kTOrderTimeDeltaDays = 3650;
 
-CString TOrderSessionText(CString CSession::*field)
-{
-    return theSession != nullptr ? theSession->*field : CString();
-}
-
-// Adds a plain item to the root when it has none of that name; the item either way.
-CControlItem* EnsureTOrderField(CControlItem* root, const char* name, const char* dbType, const char* kind = nullptr)
-{
-    if (CControlItem* found = root->FindItemSz(name))
-        return found;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->db_type = dbType;
-    if (kind != nullptr)
-        item->type = kind;
-    if (!root->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
 } // namespace
 
 int CRZTMSTOrderDlg::FormWidth() const
@@ -76,108 +54,12 @@ CControlItem* CRZTMSTOrderDlg::BuildForm()
         // The layouts t4, t5, t6 and the default one come with their own builders; until then
         // those settings, and "custom" without a designed form, get layout t1.
         root = ui == "t3" || ui == "t3r" ? BuildLayoutT3(ui == "t3r") : BuildLayoutT1(ui == "t1r");
-        CControlItem* qr = EnsureTOrderField(root, "weixin_qr_code", "string", "qr_code");
+        CControlItem* qr = torder_form::EnsureField(*root, "weixin_qr_code", "string", "qr_code");
         if (qr != nullptr)
             qr->value_rc = CRect(8, 4, 82, 82);
     }
     NormaliseForm(root);
     return root;
-}
-
-void CRZTMSTOrderDlg::NormaliseForm(CControlItem* root)
-{
-    const int W = FormWidth();
-    const int H = DialogHeight();
-    if (CControlItem* department = EnsureTOrderField(root, "department_id", "id"); department != nullptr &&
-                                                                         department->value.IsEmpty())
-        department->value = m_record.GetValue("department_id");
-    (void)EnsureTOrderField(root, "id", "id");
-    AddDepartmentItem(root);
-    for (const auto& [name, type] : {std::pair{"custom_classify", "string"}, std::pair{"origin_order_id", "id"},
-                                     std::pair{"origin_order_type", "string"}, std::pair{"price_type", "string"},
-                                     std::pair{"price", "float"}, std::pair{"split_type", "string"},
-                                     std::pair{"receipt_descr", "string"}, std::pair{"op", "string"}})
-        (void)EnsureTOrderField(root, name, type);
-    root->FindItemSz("custom_classify")->default_value = "temp";
-    for (const char* name : {"receipt_descr", "op"})
-        root->FindItemSz(name)->db_type = "string";
-    root->FindItemSz("op")->default_value = DialogEnvironment().GetLoginName();
-    if (CControlItem* paid = root->FindItemSz("is_rebate_paid"); paid != nullptr && paid->type == "combo" &&
-                                                                   paid->GetChildCount() == 0) {
-        paid->AddItem("0", "", nullptr, nullptr, nullptr, 0);
-        paid->AddItem("1", "已付", nullptr, nullptr, nullptr, 0);
-        paid->AddItem("2", "未付", nullptr, nullptr, nullptr, 0);
-    }
-    if (CControlItem* settlement = root->FindItemSz("settlement_type")) {
-        settlement->type = "combo";
-        settlement->table_name = "RZ_CONSTANT";
-        settlement->table_code_item_name = "code";
-        settlement->table_descr_item_name = "descr";
-        settlement->table_type_item_name = "type";
-        settlement->table_type_item_value = "settlement_type";
-        settlement->fmt = (settlement->fmt & ~0x1u) | 0x20a;
-        settlement->default_value.Empty();
-        settlement->value_color = torder_form::kRequiredCaption;
-    }
-    const bool customer = TOrderSessionText(&CSession::accountType) == "custom";
-    if (!customer) {
-        if (CControlItem* op = EnsureTOrderField(root, "op_name", "string"))
-            op->default_value = TOrderSessionText(&CSession::employeeName);
-    }
-    for (const char* name : {"global_number", "goods_name", "package_name"})
-        (void)EnsureTOrderField(root, name, "string");
-    for (const char* name : {"c_weight", "c_volume"})
-        (void)EnsureTOrderField(root, name, "float");
-    (void)EnsureTOrderField(root, "is_invalid", "bool");
-    (void)EnsureTOrderField(root, "tos", "string", "null");
-    if (CControlItem* total = EnsureTOrderField(root, "total_fee", "money", "null")) {
-        FillFeeContainer(total);
-        total->fmt |= 0x200;
-        total->value_color = torder_form::kEmphasisCaption;
-    }
-    (void)EnsureTOrderField(root, "batch_count", "int", "null");
-    (void)EnsureTOrderField(root, "policy_bill_id", "int");
-    // The title: the department's own, before the kind of document. The designer keeps it in
-    // the form; the dialog shows it in its own item list.
-    CControlItem* title = root->FindItemSz("title");
-    if (!m_designMode && title != nullptr) {
-        (void)root->RemoveChild(title);
-        title->tab_order = -1;
-        AddItem(title);
-    }
-    if (!m_designMode)
-        title = FindItem("title");
-    if (title == nullptr && m_designMode) {
-        title = new CControlItem;
-        title->name = "title";
-        title->type = "text";
-        title->name_rc = CRect(0, 0, W, 0);
-        if (!root->AddChild(title)) {
-            delete title;
-            title = nullptr;
-        }
-    } else if (title == nullptr) {
-        title = AddTextItem(0, 0, W, 0, "title", "");
-    }
-    if (title != nullptr && title->displayname.IsEmpty()) {
-        const std::string text = platform::Utf8ToGbkString(TOrderSessionText(&CSession::departmentTitle).str()) + "运输委托单";
-        title->displayname = text.c_str();
-        title->value = platform::GbkToUtf8String(text).c_str();
-    }
-    root->displayname.Empty();
-    if (CControlItem* bar = EnsureTOrderField(root, "bottom_bar", "string", "bar")) {
-        bar->type = "bar";
-        bar->bk_color = RGB(220, 219, 219);
-        const int b = (kBottomBarHeight - 30) / 2 + H - kCaptionBandHeight - kBottomBarHeight;
-        bar->name_rc = CRect(2, b - 8, W - 2, b + 38);
-    }
-    for (CControlItem* child : root->GetChildren()) {
-        if ((child->valuealign & 0x400000) != 0)
-            child->value_color = torder_form::kRequiredCaption;
-        if (child->type == "title_bar")
-            child->line_color = RGB(160, 160, 160);
-        child->fmt2 &= ~0x1000000u;
-    }
 }
 
 void CRZTMSTOrderDlg::ApplyNewDefaults()

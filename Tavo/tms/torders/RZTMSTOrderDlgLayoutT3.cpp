@@ -271,9 +271,13 @@ void CRZTMSTOrderDlg::BuildListColumns(CControlItem* list)
         columns = {{"goods_name", 2 * u}, {"package_name", wide}, {"piece", u},
                    {"weight", u},         {"volume", u},          {"goods_remark", 2 * u}};
     }
+    const size_t first = static_cast<size_t>(list->GetChildCount());
     for (const Column& column : columns)
         if (const CControlItem* definition = table->FindColumn(column.name))
             (void)AddItemFromColumn(list, definition, column.width);
+    // The built-in columns come after the form was normalised; they get what a designed grid's
+    // columns got there.
+    NormaliseGoodsColumns(list, first);
 }
 
 void CRZTMSTOrderDlg::SetupEditableColumns(CControlItem* list)

@@ -1,28 +1,106 @@
 #include "Tavo/tms/torders/TOrderFormParts.h"
 
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include <string>
+
 namespace torder_form
 {
+
+CControlItem* EnsureField(CControlItem& root, const char* name, const char* dbType, const char* kind)
+{
+    if (CControlItem* found = root.FindItemSz(name))
+        return found;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = dbType;
+    if (kind != nullptr)
+        item->type = kind;
+    if (!root.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
 
 CFormWriter::CFormWriter(CMyDialog& dialog, CControlItem& root)
     : m_dialog(dialog), m_root(root), m_columns(theTableContainer.FindUITable("ui_table_rz_t_order"))
 {
 }
 
-CControlItem* CFormWriter::Add(const char* name, const char* kind, int lw, int fw)
+CFormWriter::CFormWriter(CMyDialog& dialog, CControlItem& parent, const char* uiTable)
+    : m_dialog(dialog), m_root(parent), m_columns(theTableContainer.FindUITable(uiTable))
+{
+}
+
+CControlItem* CFormWriter::Place(const char* name, const char* kind, int lw, int fw)
 {
     auto* item = new CControlItem;
     item->name = name;
-    x = m_dialog.ApplyColumnDef(item, m_columns, kind, x, y, lw, fw, height, true);
+    x = m_dialog.ApplyColumnDef(item, m_columns, kind, x, y, lw, fw, height, colon);
+    return item;
+}
+
+CControlItem* CFormWriter::Append(CControlItem* item)
+{
     if (!m_root.AddChild(item)) {
         delete item;
         return nullptr;
     }
     return item;
+}
+
+CControlItem* CFormWriter::Add(const char* name, const char* kind, int lw, int fw)
+{
+    return Append(Place(name, kind, lw, fw));
+}
+
+void CFormWriter::Apply(CControlItem* item, unsigned words) const
+{
+    if (item == nullptr)
+        return;
+    if (words & kRequired)
+        item->value_color = kRequiredCaption;
+    if (words & kRed)
+        item->value_color = kRedCaption;
+    if (words & kCaption250)
+        item->value_color = kMutedRedCaption;
+    if (words & kTransparent)
+        item->fmt |= 0x80;
+    if (words & kPickOnly)
+        item->fmt |= 0x200;
+    if (words & kUpperCase)
+        item->fmt |= 0x1000000;
+    if (words & kUnderlined)
+        item->valuealign |= 0x40000;
+    if (words & kValueLeft)
+        item->valuealign = 0x10000000;
+    if (words & kValueRight)
+        item->valuealign = 0x20000000;
+    if (words & kRemarkStyle)
+        item->valuealign = 0x10040000;
+    if ((words & kFromRecord) && record != nullptr)
+        item->default_value = record->GetValue(item->name);
+}
+
+CControlItem* CFormWriter::Field(const char* name, const char* kind, int lw, int fw, unsigned words)
+{
+    CControlItem* item = Place(name, kind, lw, fw);
+    Apply(item, words);
+    item = Append(item);
+    if (item != nullptr && (words & kList))
+        AddList(item);
+    return item;
+}
+
+void CFormWriter::AddList(CControlItem* item) const
+{
+    if (item != nullptr)
+        m_dialog.GetOrAddTableContainer(*item);
 }
 
 CControlItem* CFormWriter::Title(const char* name, const char* caption, int left, int right)
@@ -40,7 +118,7 @@ CControlItem* CFormWriter::Title(const char* name, const char* caption, int left
 }
 
 CControlItem* FindOrMakeRoot(CMyDialog& dialog, const char* tableName, int width, int formHeight,
-                             const CString& departmentId, const CString& orderType)
+                             const CString& departmentId, const CString& orderType, bool hiddenOrderType)
 {
     if (CControlItem* root = dialog.FindItem(tableName))
         return root;
@@ -68,6 +146,8 @@ CControlItem* FindOrMakeRoot(CMyDialog& dialog, const char* tableName, int width
                   {"department_id", "id", departmentId},
                   {"order_type", "string", orderType}};
     for (const auto& field : hidden) {
+        if (!hiddenOrderType && std::string(field.name) == "order_type")
+            continue;
         auto* item = new CControlItem;
         item->name = field.name;
         item->db_type = field.type;

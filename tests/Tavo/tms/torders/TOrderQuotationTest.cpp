@@ -306,8 +306,10 @@ TEST_F(TOrderQuotationTest, TheDesignersDefaultFormSavedAsTheDepartmentsFormIsTh
     const CRect gridRect = designedGrid->value_rc;
     StoreDesignedForm(designed->WriteXml());
 
-    for (const int width : {1100, 1280}) {
-        SCOPED_TRACE(width);
+    for (const auto& [width, fontSize] : {std::pair{1100, 0}, std::pair{1280, 0}, std::pair{1100, 2},
+                                          std::pair{1280, 2}}) {
+        SCOPED_TRACE(std::to_string(width) + " font " + std::to_string(fontSize));
+        env.fontSize = fontSize;
         auto dialog = Open("custom", true, width, 770);
         CControlItem* form = dialog->FindItem(CRZTMSTOrderDlg::kTable);
         ASSERT_NE(form, nullptr);
@@ -320,6 +322,11 @@ TEST_F(TOrderQuotationTest, TheDesignersDefaultFormSavedAsTheDepartmentsFormIsTh
         EXPECT_EQ(form->FindItemSz("custom_classify")->default_value, "temp");
         EXPECT_NE(form->FindItemSz("total_fee")->GetChildCount(), 0);
         EXPECT_NE(dialog->FindItem("title"), nullptr);
+        // Hidden items travel without a window.
+        for (const char* hidden : {"id", "department_id", "custom_classify", "op"}) {
+            ASSERT_NE(form->FindItemSz(hidden), nullptr) << hidden;
+            EXPECT_EQ(form->FindItemSz(hidden)->window, nullptr) << hidden;
+        }
         // The goods grid works where it was designed, with its commands above it.
         CControlItem* grid = form->FindItemSz(CRZTMSTOrderDlg::kGoodsList);
         ASSERT_NE(grid, nullptr);
