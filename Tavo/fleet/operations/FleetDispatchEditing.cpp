@@ -113,7 +113,16 @@ void CRZFleetDispatchDlg::BuildTrackInfo()
 void CRZFleetDispatchDlg::OnQueryFinished(int code, const char* tag)
 {
     CRZBaseDlg::OnQueryFinished(code, tag);
-    if (code != 0 || tag == nullptr || std::string_view(tag) != kTable)
+    if (tag == nullptr || std::string_view(tag) != kTable)
+        return;
+    if (m_stepInFlight) {
+        m_stepInFlight = false;
+        if (m_stepPending) {
+            SendStepQuery();
+            return;
+        }
+    }
+    if (code != 0)
         return;
     BuildTrackInfo();
     UpdateCaption();

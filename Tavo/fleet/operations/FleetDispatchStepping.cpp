@@ -58,12 +58,24 @@ void CRZFleetDispatchDlg::StepTo(int position)
         m_closedStampOn = 1;
     }
     m_browsePosition = position;
+    if (m_stepInFlight) {
+        m_stepPending = true;
+        return;
+    }
+    SendStepQuery();
+}
+
+void CRZFleetDispatchDlg::SendStepQuery()
+{
+    m_stepInFlight = true;
+    m_stepPending = false;
     CAPPParamItem params;
     params.CopyFrom(&m_browseParams);
     params.RemoveChildren("offset");
     params.RemoveChildren("rows");
     params.SetChildValue("rz_query_type", "fee|goods");
-    SendQuery(m_apiPaths[0], kTable, &params, position - 1, 1, 1);
+    if (SendQuery(m_apiPaths[0], kTable, &params, m_browsePosition - 1, 1, 1) != 0)
+        m_stepInFlight = false;
 }
 
 void CRZFleetDispatchDlg::ShowConsignmentHistory(BOOL consignorOnly)

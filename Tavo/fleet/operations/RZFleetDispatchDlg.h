@@ -47,6 +47,8 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     // The order at that 1-based position of the list's last query (offset never below 0);
     // nothing when unsaved input stays because the user keeps it.
     void StepTo(int position);
+    // Asks for the order at m_browsePosition; one step query at a time.
+    void SendStepQuery();
     // Opens the earlier orders of the consignor (and, without the flag, of the consignee).
     void ShowConsignmentHistory(BOOL consignorOnly);
     // The new-order values in the record, shown in the enabled form with one empty goods line.
@@ -75,6 +77,10 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     int m_formLeft = 20;
     // A save or invalidation was posted and its reply has not come back yet.
     bool m_saveInFlight = false;
+    // A step query is on its way; clicks meanwhile only move the position, which the next query
+    // asks for once it is back, so a late reply never shows another order than the position.
+    bool m_stepInFlight = false;
+    bool m_stepPending = false;
 
   private:
     // The form's order belongs to the user's own department.
