@@ -84,6 +84,25 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
         const FakeCall verify = w.ExpectCall("/api/verifyExpense");
         EXPECT_NE(verify.json.find("\"77005\""), std::string::npos) << verify.json;
         EXPECT_EQ(verify.json.find("\"77002\""), std::string::npos) << verify.json;
+
+        // The kind filter: management fees only.
+        ExpectIdle(w, expenses);
+        const HWND page = w.Root(expenses);
+        const Spot kind = w.Expect("分类:", page);
+        const Spot next = w.Expect("费用类型:", page);
+        w.ClickAt(POINT{next.box.left - 14, (kind.box.top + kind.box.bottom) / 2});
+        const Spot offered = w.Expect("管理费");
+        EXPECT_NE(w.Root(offered.window), page);
+        EXPECT_TRUE(w.Find("运营费", w.Root(offered.window)));
+        w.Click("管理费", w.Root(offered.window));
+        if (w.Find("管理费", w.Root(offered.window)) && w.Root(offered.window) != page)
+            w.Key(VK_RETURN);
+        w.MarkCalls();
+        w.Click("查询");
+        const FakeCall query = w.ExpectCall("/api/queryExpense");
+        EXPECT_NE(query.json.find("\"is_manage_fee\":\"1\""), std::string::npos) << query.json;
+        w.ExpectGone("BX2612180001");
+        w.Expect("BX2612160004");
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -60,20 +61,26 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
             state->value = "waiting";
     }
     for (std::size_t n = 0; n < spec.editCount; ++n)
-        (void)SimplePlaceBarItem(page, bar, fields, spec.edits[n], "edit", x, w - 20, d);
+        (void)SimplePlaceBarItem(page, bar, fields, spec.edits[n], "edit", x, w, d);
     if (spec.dispatchFilters) {
         if (CControlItem* state = SimplePlaceBarItem(page, bar, fields, page.m_stateField, "combo", x, w - 30, d); state)
             if (firstPass)
                 state->value.Empty();
         if (CControlItem* closed = SimplePlaceBarItem(page, bar, fields, "is_closed", "combo", x, w - 30, d); closed) {
             closed->displayname = "结清:";
-            if (firstPass)
-                CMyDialog::FillClosedFilterCombo(closed);
+            closed->db_type = "string";
+            closed->table_name.Empty();
+            // Entries chosen by their codes, with no blank entry before them.
+            closed->fmt = (closed->fmt & ~0x209u) | 0x2;
         }
     }
     if (firstPass)
         page.StyleFormItems(bar);
     MakeFleetPageWindow(page, bar);
+    if (CControlItem* closed = bar->FindItemSz("is_closed"); firstPass && closed != nullptr) {
+        CMyDialog::FillClosedFilterCombo(closed);
+        item_windows::FillComboFromLookup(*closed);
+    }
     page.AddQueryButtons(x + 8, kSimpleBarTop, kSimpleBarHeight);
 
     CControlItem* list = page.FindItem(spec.listName);

@@ -1,6 +1,7 @@
 #include "Tavo/fleet/expenses/FleetExpenseListLayout.h"
 
 #include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -55,8 +56,12 @@ int ExpensePlaceField(CRZMainClientSubDlg& page, CControlItem* bar, const UITabl
     const std::string_view name = field.name;
     if (name == "fee_type")
         MakeFeeTypeCombo(item);
-    else if (name == "is_manage_fee" && made)
-        FillManageFeeFilter(item);
+    else if (name == "is_manage_fee") {
+        // Entries chosen by their codes, with no blank entry before them.
+        item->db_type = "string";
+        item->table_name.Empty();
+        item->fmt = (item->fmt & ~0x209u) | 0x2;
+    }
     if (field.lookupKey != nullptr)
         item->table_code_item_name = field.lookupKey;
     if (field.lookupShown != nullptr)
@@ -95,6 +100,11 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListSpec
     if (firstPass)
         page.StyleFormItems(bar);
     MakeFleetPageWindow(page, bar);
+    // The kind filter takes its entries once its window exists, as the closing filters do.
+    if (CControlItem* kind = bar->FindItemSz("is_manage_fee"); firstPass && kind != nullptr && !spec.manageFeesOnly) {
+        FillManageFeeFilter(kind);
+        item_windows::FillComboFromLookup(*kind);
+    }
     if (CControlItem* department = page.AddDepartmentCombo(x, kExpenseBarTop, w - 20, d, kExpenseBarHeight, FALSE, FALSE))
         x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kExpenseBarTop, kExpenseBarHeight);

@@ -1,0 +1,75 @@
+// 派车记录 of the fleet group: the fleet dispatch orders on the stand-in's sample fleet, one of
+// them opened in the dispatch order editor beside the list, read as the service keeps it.
+
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace fleet_dispatch_walk
+{
+
+// The fleet group's 派车记录 tile: the one on the row of 派车明细, which only that group has.
+void OpenFleetDispatchTile(Walkthrough& w)
+{
+    w.Click("三");
+    const POINT menu = w.Expect("运营中心").Centre();
+    const Spot details = w.ScrollTo("派车明细", menu, 100);
+    ASSERT_TRUE(details);
+    for (int notch = 0; notch < 3; ++notch)
+        w.Wheel(menu, -120);
+    const Spot row = w.Expect("派车明细");
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "派车记录" && std::abs(spot.Centre().y - row.Centre().y) < 8) {
+            w.ClickAt(spot.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no 派车记录 tile beside 派车明细";
+}
+
+size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
+    return 0;
+}
+
+TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFleetDispatchTile(w);
+        w.Expect("PC2612180001");
+        HWND grid = w.Grid("PC2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        w.ExpectInRow(grid, RowWith(w, grid, "PC2612180002"), "杭州万家电器有限公司");
+        w.Expect("派车记录:");
+        w.SavePng(w.Root(grid), "fleet-dispatch-list");
+
+        // Enter on an order: the editor beside the list, loaded by the order's id.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowWith(w, grid, "PC2612150004")].cells.back().Centre());
+        const FakeCall loaded = w.ExpectCall("/api/queryDispatch");
+        EXPECT_NE(loaded.json.find("\"73006\""), std::string::npos) << loaded.json;
+        const Spot caption = w.Expect("派车单信息－【PC2612150004】");
+        w.Expect("周海涛");
+        w.SavePng(w.Root(caption.window), "fleet-dispatch-order");
+    });
+}
+
+} // namespace fleet_dispatch_walk
