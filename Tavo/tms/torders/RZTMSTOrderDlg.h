@@ -10,6 +10,10 @@
 
 class CMyListCtrl;
 struct DialogOpenArgs;
+namespace torder_form
+{
+class CFormWriter;
+}
 
 class CRZTMSTOrderDlg : public CRZBaseDlg
 {
@@ -18,6 +22,9 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     static constexpr const char* kGoodsList = "RZ_T_ORDER_CARGO_LIST";
     static constexpr const char* kFeeTable = "RZ_T_ORDER_FEE";
     static constexpr const char* kQuotationTag = "quotation_holder";
+    // Layout t4's carrier of a new order, and what the carrier is paid for it.
+    static constexpr const char* kTransportTable = "RZ_TRANSPORT";
+    static constexpr const char* kTransportOrderTable = "RZ_TRANSPORT_RELATE_ORDER";
     // The stock picker a sales order takes its goods from.
     static constexpr const char* kStockPicker = "CWarehouseAddGoodsForSaleDlg";
     // The bottom band of the command bar and the caption band.
@@ -91,8 +98,18 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     // The form as the designer's 使用默认 loads it: no windows, the title bars and the title in
     // the tree, and no owner.
     [[nodiscard]] static CControlItem* BuildDesignForm();
+    // The built-in layout of the setting; "t5" makes the order a container order first.
+    [[nodiscard]] CControlItem* BuildLayout(const CString& ui);
     [[nodiscard]] CControlItem* BuildLayoutT1(bool rebate);
     [[nodiscard]] CControlItem* BuildLayoutT3(bool rebate);
+    [[nodiscard]] CControlItem* BuildLayoutT4();
+    [[nodiscard]] CControlItem* BuildLayoutT5();
+    [[nodiscard]] CControlItem* BuildLayoutT6();
+    [[nodiscard]] CControlItem* BuildLayoutDefault();
+    // Layout t4's carrier section of a new order, shown or hidden.
+    void ShowCarrierSection(bool show);
+    // The company keeps the fees off its order forms ("tod_nom_fee" in use).
+    [[nodiscard]] static bool FeesHidden();
     // The department's designed form of the T order; null when it has none with items.
     [[nodiscard]] CControlItem* LoadDesignedForm();
     // A designed form made the dialog's: its root named as the form, ids of the dialog's own,
@@ -120,7 +137,19 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     [[nodiscard]] int DialogHeight() const;
     [[nodiscard]] int FormHeight() const { return DialogHeight() - kBottomBarHeight - kCaptionBandHeight; }
     // The form's root as every layout starts it.
-    [[nodiscard]] CControlItem* MakeRoot();
+    [[nodiscard]] CControlItem* MakeRoot(bool hiddenOrderType = true);
+    // The four rows of the parties under the current row, consignor column first.
+    void AddContactBlock(torder_form::CFormWriter& form, int lw, int rowHeight, bool requiredConsignee);
+    // The goods grid at y, its record list, editable columns and layout buttons.
+    CControlItem* AddGoodsListItem(CControlItem* root, int y, int height, UINT fmt);
+    // 添加商品 and 删除商品 on the goods title's row.
+    void AddGoodsButtons(int titleTop);
+    // Layouts t6 and default: the first row, the contact title's row and the parties.
+    CControlItem* BuildOrderHead(torder_form::CFormWriter& form, bool stations);
+    // Layouts t6 and default: the goods title, its buttons and the grid; the grid.
+    CControlItem* BuildGoodsSection(torder_form::CFormWriter& form, CControlItem* root, int height, bool excel);
+    // Layout t4 on a new order: the carrier with its vehicle, driver and costs.
+    void BuildCarrierSection(CControlItem* root, int top);
     // The normalisation every form gets, built in or designed.
     void NormaliseForm(CControlItem* root);
     // The stations, salesman and parties: their lookups, kinds and the account's defaults.

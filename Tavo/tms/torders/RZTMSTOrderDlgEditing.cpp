@@ -156,6 +156,7 @@ void CRZTMSTOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
     if (code != 0)
         return;
     RememberHistories();
+    ShowCarrierSection(false);
     if (theSession != nullptr && theSession->tOrderWithProvinceCityCounty) {
         for (const char* name : {"consignor_province", "consignor_city", "consignor_county"})
             (void)SetConfigValue(name, FieldText(name));
@@ -240,6 +241,8 @@ void CRZTMSTOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
     }
     m_editNew = 1;
     m_editModify = 0;
+    // A copy is a new order: t4 asks again who carries it.
+    ShowCarrierSection(true);
     StartNewOrder();
 }
 

@@ -36,10 +36,27 @@ int CRZTMSTOrderDlg::DialogHeight() const
     return m_requestedHeight > 0 ? m_requestedHeight : 770;
 }
 
-CControlItem* CRZTMSTOrderDlg::MakeRoot()
+CControlItem* CRZTMSTOrderDlg::MakeRoot(bool hiddenOrderType)
 {
     return torder_form::FindOrMakeRoot(*this, kTable, FormWidth(), FormHeight(), m_record.GetValue("department_id"),
-                                       m_record.GetValue("order_type"));
+                                       m_record.GetValue("order_type"), hiddenOrderType);
+}
+
+CControlItem* CRZTMSTOrderDlg::BuildLayout(const CString& ui)
+{
+    if (ui == "t1" || ui == "t1r")
+        return BuildLayoutT1(ui == "t1r");
+    if (ui == "t3" || ui == "t3r")
+        return BuildLayoutT3(ui == "t3r");
+    if (ui == "t4")
+        return BuildLayoutT4();
+    if (ui == "t5") {
+        m_record.SetValue("order_type", "container");
+        return BuildLayoutT5();
+    }
+    if (ui == "t6")
+        return BuildLayoutT6();
+    return BuildLayoutDefault();
 }
 
 CControlItem* CRZTMSTOrderDlg::BuildForm()
@@ -51,9 +68,7 @@ CControlItem* CRZTMSTOrderDlg::BuildForm()
     if (root != nullptr) {
         AdaptDesignedForm(root);
     } else {
-        // The layouts t4, t5, t6 and the default one come with their own builders; until then
-        // those settings, and "custom" without a designed form, get layout t1.
-        root = ui == "t3" || ui == "t3r" ? BuildLayoutT3(ui == "t3r") : BuildLayoutT1(ui == "t1r");
+        root = BuildLayout(ui);
         CControlItem* qr = torder_form::EnsureField(*root, "weixin_qr_code", "string", "qr_code");
         if (qr != nullptr)
             qr->value_rc = CRect(8, 4, 82, 82);

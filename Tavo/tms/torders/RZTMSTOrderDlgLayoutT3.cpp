@@ -23,13 +23,6 @@ namespace
 
 constexpr int kT3RowHeight = 28;
 
-// The goods grid is taller where the company enters nominal fees on its lines.
-bool NominalFeesInUse()
-{
-    const CAPPParamItem* entry = FindPermission("tod_nom_fee");
-    return entry != nullptr && entry->GetChildValue("is_used") != "0";
-}
-
 } // namespace
 
 CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
@@ -156,7 +149,8 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT3(bool rebate)
     next();
     form.Title("cargo_info_title", "货物信息", M, W - M);
     form.y += kT3RowHeight;
-    const int L = (NominalFeesInUse() ? 2 : 1) * (project ? 140 : 168);
+    // The goods grid is taller where the company keeps the fees off the form.
+    const int L = (FeesHidden() ? 2 : 1) * (project ? 140 : 168);
     auto* grid = new CControlItem;
     grid->name = kGoodsList;
     grid->table_name = kGoodsList;

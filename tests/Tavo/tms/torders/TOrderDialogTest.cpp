@@ -555,14 +555,14 @@ TEST_F(TOrderGoodsTest, CommandStatesFollowModeAndVerification)
 
 TEST_F(TOrderDialogTest, DesignersDefaultFormIsBuiltWithoutWindowsAndWithoutOwner)
 {
-    for (const char* ui : {"t1", "t3"}) {
+    for (const char* ui : {"t1", "t3", "t4", "t5", "t6", "t2"}) {
         SCOPED_TRACE(ui);
         login->tOrderUi = ui;
         std::unique_ptr<CControlItem> root(CRZTMSTOrderDlg::BuildDesignForm());
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->window, nullptr);
         // The title bars and the title belong to the tree the designer edits.
-        for (const char* name : {"base_info_title", "contact_info_title", "fee_info_title", "remark_info_title", "title"})
+        for (const char* name : {"contact_info_title", "remark_info_title", "title"})
             EXPECT_NE(root->FindItemSz(name), nullptr) << name;
         EXPECT_NE(root->FindItemSz("title")->displayname.str().find("运输委托单"), std::string::npos);
         std::vector<const CControlItem*> stack{root.get()};
@@ -577,7 +577,8 @@ TEST_F(TOrderDialogTest, DesignersDefaultFormIsBuiltWithoutWindowsAndWithoutOwne
                 stack.push_back(child);
         }
         EXPECT_GT(items, 60);
-        EXPECT_EQ(root->FindItemSz(CRZTMSTOrderDlg::kGoodsList) != nullptr, std::string(ui) == "t3");
+        const std::string layout = ui;
+        EXPECT_EQ(root->FindItemSz(CRZTMSTOrderDlg::kGoodsList) != nullptr, layout != "t1" && layout != "t5");
     }
     // The designer reaches it by the form type, through the seam.
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);

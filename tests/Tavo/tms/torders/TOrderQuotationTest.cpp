@@ -392,10 +392,11 @@ TEST_F(TOrderQuotationTest, CustomWithoutAUsableDesignedFormGetsTheBuiltInForm)
             StoreDesignedForm(nothing.WriteXml());
         }
         auto dialog = Open("custom", true);
-        // Until the default layout comes, the built-in form of "custom" is layout t1.
-        EXPECT_NE(dialog->Field("base_info_title"), nullptr);
+        // The built-in form of "custom" is the default layout, not t1.
+        EXPECT_EQ(dialog->Field("base_info_title"), nullptr);
+        EXPECT_NE(dialog->Field("r_service_time"), nullptr);
         EXPECT_NE(dialog->Field("weixin_qr_code"), nullptr);
-        EXPECT_EQ(dialog->FindItemById(1448), nullptr);
+        EXPECT_NE(dialog->FindItemById(1448), nullptr);
         dialog->DestroyWindow();
     }
 }
