@@ -404,10 +404,9 @@ void FillGrid(benchmark::State& state, void (GridSide::*fill)(const Texts&))
         Grid().Clear();
         state.ResumeTiming();
         (Grid().*fill)(texts);
-        // What the fill asked to be painted is painted outside the timed region, on both sides.
-        state.PauseTiming();
+        // The fill is seen once its first screen is painted: the grid paints it as the fill
+        // ends, Qt when its events run, so the events are timed on both sides.
         platform::test::ProcessEvents();
-        state.ResumeTiming();
     }
     Grid().Clear();
     g_gridRows = 0;
@@ -424,8 +423,8 @@ void BM_GridFillCold(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
         side->Fill(texts);
-        state.PauseTiming();
         platform::test::ProcessEvents();
+        state.PauseTiming();
         side.reset();
         state.ResumeTiming();
     }
@@ -439,8 +438,8 @@ void BM_QtFillCold(benchmark::State& state)
         auto side = std::make_unique<QtSide>();
         state.ResumeTiming();
         side->m_model.Fill(texts);
-        state.PauseTiming();
         QCoreApplication::processEvents();
+        state.PauseTiming();
         side.reset();
         state.ResumeTiming();
     }
@@ -467,9 +466,7 @@ void BM_QtFill(benchmark::State& state)
         Qt().m_model.Clear();
         state.ResumeTiming();
         Qt().m_model.Fill(texts);
-        state.PauseTiming();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     Qt().m_model.Clear();
     g_qtRows = 0;
