@@ -375,6 +375,15 @@ class QtSide
     QTableView m_view;
 };
 
+// Shows what a fill or a clear changed: the view lays its rows out on a zero timer that the
+// events run, and is then painted at once, as the grid paints when its update ends. (One pass
+// of the events alone leaves the paint to a later pass, which a fresh view never reaches.)
+void ShowQtChanges(QTableView& view)
+{
+    QCoreApplication::processEvents();
+    view.repaint();
+}
+
 QtSide& Qt()
 {
     static QtSide& side = *new QtSide; // kept to the end of the process, as above
@@ -402,6 +411,7 @@ void FillGrid(benchmark::State& state, void (GridSide::*fill)(const Texts&))
     for (auto _ : state) {
         state.PauseTiming();
         Grid().Clear();
+        platform::test::ProcessEvents(); // the emptied screen is shown before the time runs
         state.ResumeTiming();
         (Grid().*fill)(texts);
         // The fill is seen once its first screen is painted: the grid paints it as the fill
@@ -438,7 +448,7 @@ void BM_QtFillCold(benchmark::State& state)
         auto side = std::make_unique<QtSide>();
         state.ResumeTiming();
         side->m_model.Fill(texts);
-        QCoreApplication::processEvents();
+        ShowQtChanges(side->m_view);
         state.PauseTiming();
         side.reset();
         state.ResumeTiming();
@@ -464,9 +474,10 @@ void BM_QtFill(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Qt().m_model.Clear();
+        ShowQtChanges(Qt().m_view); // as on the grid's side
         state.ResumeTiming();
         Qt().m_model.Fill(texts);
-        QCoreApplication::processEvents();
+        ShowQtChanges(Qt().m_view);
     }
     Qt().m_model.Clear();
     g_qtRows = 0;
@@ -493,10 +504,10 @@ void BM_QtClear(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Qt().m_model.Fill(texts);
-        QCoreApplication::processEvents();
+        ShowQtChanges(Qt().m_view);
         state.ResumeTiming();
         Qt().m_model.Clear();
-        QCoreApplication::processEvents();
+        ShowQtChanges(Qt().m_view);
     }
     g_qtRows = 0;
 }
