@@ -236,7 +236,10 @@ bool ShowReplyQt(CURL* curl, std::string& body, QtPage& page, nlohmann::json& re
         return false;
     reply = nlohmann::json::parse(body);
     page.model.Fill(reply.at("items"));
+    // The view lays its rows out on a zero timer and is then painted at once, as the grid
+    // paints when its update ends: one pass of the events alone would leave the paint undone.
     QCoreApplication::processEvents();
+    page.view.repaint();
     return true;
 }
 

@@ -375,6 +375,15 @@ class QtSide
     QTableView m_view;
 };
 
+// Shows what a fill or a clear changed: the view lays its rows out on a zero timer that the
+// events run, and is then painted at once, as the grid paints when its update ends. (One pass
+// of the events alone leaves the paint to a later pass, which a fresh view never reaches.)
+void ShowQtChanges(QTableView& view)
+{
+    QCoreApplication::processEvents();
+    view.repaint();
+}
+
 QtSide& Qt()
 {
     static QtSide& side = *new QtSide; // kept to the end of the process, as above
@@ -402,12 +411,12 @@ void FillGrid(benchmark::State& state, void (GridSide::*fill)(const Texts&))
     for (auto _ : state) {
         state.PauseTiming();
         Grid().Clear();
+        platform::test::ProcessEvents(); // the emptied screen is shown before the time runs
         state.ResumeTiming();
         (Grid().*fill)(texts);
-        // What the fill asked to be painted is painted outside the timed region, on both sides.
-        state.PauseTiming();
+        // The fill is seen once its first screen is painted: the grid paints it as the fill
+        // ends, Qt when its events run, so the events are timed on both sides.
         platform::test::ProcessEvents();
-        state.ResumeTiming();
     }
     Grid().Clear();
     g_gridRows = 0;
@@ -424,8 +433,8 @@ void BM_GridFillCold(benchmark::State& state)
         platform::test::ProcessEvents();
         state.ResumeTiming();
         side->Fill(texts);
-        state.PauseTiming();
         platform::test::ProcessEvents();
+        state.PauseTiming();
         side.reset();
         state.ResumeTiming();
     }
@@ -439,8 +448,8 @@ void BM_QtFillCold(benchmark::State& state)
         auto side = std::make_unique<QtSide>();
         state.ResumeTiming();
         side->m_model.Fill(texts);
+        ShowQtChanges(side->m_view);
         state.PauseTiming();
-        QCoreApplication::processEvents();
         side.reset();
         state.ResumeTiming();
     }
@@ -465,11 +474,10 @@ void BM_QtFill(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Qt().m_model.Clear();
+        ShowQtChanges(Qt().m_view); // as on the grid's side
         state.ResumeTiming();
         Qt().m_model.Fill(texts);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        ShowQtChanges(Qt().m_view);
     }
     Qt().m_model.Clear();
     g_qtRows = 0;
@@ -496,10 +504,10 @@ void BM_QtClear(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Qt().m_model.Fill(texts);
-        QCoreApplication::processEvents();
+        ShowQtChanges(Qt().m_view);
         state.ResumeTiming();
         Qt().m_model.Clear();
-        QCoreApplication::processEvents();
+        ShowQtChanges(Qt().m_view);
     }
     g_qtRows = 0;
 }

@@ -462,3 +462,6 @@ BENCHMARK(BM_StatementBuilt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_StatementLoaded)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SamplePageFill)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The first statement of a process: run each alone, in a fresh process (--benchmark_filter).
+BENCHMARK(BM_StatementFill)->Name("BM_StatementFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SamplePageFill)->Name("BM_SamplePageFillFirst")->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

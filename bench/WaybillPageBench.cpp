@@ -414,6 +414,9 @@ BENCHMARK(BM_PlainListPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainListPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WaybillPageReplyCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The first page of a process: run each alone, in a fresh process (--benchmark_filter).
+BENCHMARK(BM_PlainListPageReplyCold)->Name("BM_PlainListPageReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaybillPageReplyCold)->Name("BM_WaybillPageReplyFirst")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WaybillEventRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WaybillSelectAllWithButtons)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WaybillButtonsForTickedRows)->Unit(benchmark::kMillisecond)->Iterations(20);

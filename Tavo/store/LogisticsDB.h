@@ -415,9 +415,16 @@ class CLogisticsDB : public CSQLite, public CUITableCache
         std::vector<std::string> fields;          // the node's field names, in order
         std::vector<const CControlItem*> columns; // each field's indexed column; null: none, or a repeat
         const CControlItem* idColumn = nullptr;
+        // The insert of the columns the plan's rows last wrote, and those columns: while the
+        // plan holds, a row writes the same columns, found again without comparing names.
+        std::unique_ptr<InsertSite> site;
+        std::vector<const CControlItem*> siteColumns;
     };
     // The plan for the node's fields; the definition has a name index. The caller holds the lock.
-    const InsertPlan& InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node);
+    InsertPlan& InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node);
+    // The insert of the written columns for a row of the plan's shape. The caller holds the lock.
+    CStatementSite& PlannedInsertSite(InsertPlan& plan, const std::string& storedTable,
+                                      const std::vector<const CControlItem*>& written);
     std::unordered_map<const CControlItem*, InsertPlan> m_insertPlans;
     CString m_userName;
     CString m_companyId;

@@ -127,7 +127,19 @@ CStatementSite& CLogisticsDB::InsertSiteOf(const std::string& storedTable,
     return kept->site;
 }
 
-const CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node)
+CStatementSite& CLogisticsDB::PlannedInsertSite(InsertPlan& plan, const std::string& storedTable,
+                                                const std::vector<const CControlItem*>& written)
+{
+    // The columns are compared as the plan's own items: they stay valid while its stamp does,
+    // and a column newly kept out of the local store (or back in) changes the list.
+    if (plan.site == nullptr || plan.siteColumns != written) {
+        plan.site = std::make_unique<InsertSite>(storedTable, written);
+        plan.siteColumns = written;
+    }
+    return plan.site->site;
+}
+
+CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node)
 {
     // Plans of definitions loaded anew linger under their old addresses; a few dozen tables
     // take local rows, so the plans are simply dropped when there are many.
@@ -144,6 +156,8 @@ const CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* d
     plan.stamp = definition->IndexStamp();
     plan.fields.clear();
     plan.columns.clear();
+    plan.site.reset();
+    plan.siteColumns.clear();
     for (const auto& field : node.children) {
         const CControlItem* column = definition->FindIndexedChild(field->name);
         if (std::find(plan.columns.begin(), plan.columns.end(), column) != plan.columns.end())
@@ -162,13 +176,16 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
         return 423;
     std::vector<SqlValue> values;
     bool idGiven = false;
-    bool hasId = false;
     // The node's fields are looked up in the definition, not the other way round: a waybill
     // carries a few dozen of its table's hundreds of columns. A name given twice counts once.
     std::vector<const CControlItem*> written;
+    const std::string storedTable = StoredTableName(definition);
+    CString id;
     {
-        CLockGuard guard(m_lock); // the plans are shared
-        const InsertPlan* plan = definition->HasNameIndex() ? &InsertPlanOf(definition, *node) : nullptr;
+        // The plans and their statements are shared: one hold from the plan to the insert, so
+        // that no other thread replaces the plan in between.
+        CLockGuard guard(m_lock);
+        InsertPlan* plan = definition->HasNameIndex() ? &InsertPlanOf(definition, *node) : nullptr;
         written.reserve(node->children.size());
         values.reserve(node->children.size());
         size_t field = 0;
@@ -185,17 +202,14 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
                 idGiven = !child->value.empty();
             values.push_back(FormatValue(child));
         }
-        hasId = plan != nullptr ? plan->idColumn != nullptr && IsLocalColumn(plan->idColumn)
-                                : FindLocalColumn(definition, "id") != nullptr;
-    }
-    if (written.empty())
-        return 0;
-    const std::string storedTable = StoredTableName(definition);
-    const bool rowKey = hasId && IdIsRowKey(storedTable);
-    CString id;
-    {
-        CLockGuard guard(m_lock);
-        if (RunStatement(InsertSiteOf(storedTable, written), values))
+        const bool hasId = plan != nullptr ? plan->idColumn != nullptr && IsLocalColumn(plan->idColumn)
+                                           : FindLocalColumn(definition, "id") != nullptr;
+        if (written.empty())
+            return 0;
+        const bool rowKey = hasId && IdIsRowKey(storedTable);
+        CStatementSite& site =
+            plan != nullptr ? PlannedInsertSite(*plan, storedTable, written) : InsertSiteOf(storedTable, written);
+        if (RunStatement(site, values))
             id = InsertedId(storedTable, hasId && !rowKey, idGiven);
     }
     if (id.IsEmpty())

@@ -216,3 +216,34 @@ TEST_F(RecordSaveTest, RowsOfOneShapeFollowTheDefinitionAsItChangesBetweenThem)
               (std::vector<std::vector<std::string>>{
                   {"1", "10.0", "11.0"}, {"2", "10.0", "-"}, {"3", "-", "-"}, {"4", "10.0", "11.0"}}));
 }
+
+TEST_F(RecordSaveTest, RowsOfOneShapeWriteTheColumnsKeptLocalAtTheirTime)
+{
+    // Between two rows of the same fields one column leaves the local store and another comes
+    // back: as many columns are written each time, but not the same ones.
+    CControlItem* definition = theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER_FEE");
+    ASSERT_NE(definition, nullptr);
+    CControlItem* freight = const_cast<CControlItem*>(definition->FindIndexedChild("freight"));
+    CControlItem* collect = const_cast<CControlItem*>(definition->FindIndexedChild("collect"));
+    ASSERT_NE(freight, nullptr);
+    ASSERT_NE(collect, nullptr);
+    const auto insert = [&](const char* order) {
+        CAPPParamItem fee;
+        fee.AddChild("shipping_order_id", order);
+        fee.AddChild("freight", "10");
+        fee.AddChild("collect", "11");
+        ASSERT_EQ(db.InsertLocalRow("RZ_SHIPPING_ORDER_FEE", &fee), 0);
+    };
+    freight->fmt |= 0x8000;
+    insert("1");
+    insert("2");
+    freight->fmt &= ~0x8000;
+    collect->fmt |= 0x8000;
+    insert("3");
+    collect->fmt &= ~0x8000;
+    insert("4");
+    EXPECT_EQ(Raw("select shipping_order_id,ifnull(freight,'-'),ifnull(collect,'-') from RZ_SHIPPING_ORDER_FEE "
+                  "order by id"),
+              (std::vector<std::vector<std::string>>{
+                  {"1", "-", "11.0"}, {"2", "-", "11.0"}, {"3", "10.0", "-"}, {"4", "10.0", "11.0"}}));
+}
