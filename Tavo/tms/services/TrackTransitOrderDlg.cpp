@@ -3,8 +3,3 @@
 CTrackTransitOrderDlg::CTrackTransitOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
 
 CTrackTransitOrderDlg::~CTrackTransitOrderDlg() = default;
-
-BOOL CTrackTransitOrderDlg::OnInitDialog()
-{
-    return CRZBaseDlg::OnInitDialog();
-}
