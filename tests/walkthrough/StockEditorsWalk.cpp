@@ -1,6 +1,7 @@
 // 入库单 and 出库单 editors: 新建 picks the customer, prices the handling fees from the
 // customer's warehouse rate and saves the order, which then reads back with its number; a
-// stored order opens with its goods lines, 修改 and 保存 update it by its id.
+// stored order opens with its goods lines, 修改 and 保存 update it by its id, the label print
+// opens its form, and 入库 or 出库 stocks the order in or out at the time entered.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -138,6 +139,62 @@ TEST(StockEditorsWalk, StoredStockInOrderOpensWithItsGoodsLinesAndSavesAChange)
         EXPECT_TRUE(w.Service().CallsTo("/api/v1/wms/in/insert").empty());
         w.Expect("周三到货", editor);
         w.SavePng(editor, "stock-in-updated");
+        // A label print opens its form at the foot of the goods lines; without a goods-label
+        // template of the branch it says so instead of printing nothing.
+        w.Click("打商品标签", editor);
+        HWND labels = w.ExpectWindow("打印商品标签");
+        w.Expect("打印份数:", labels);
+        w.SavePng(labels, "stock-in-goods-labels");
+        w.Click("确定", labels);
+        const HWND none = w.Root(w.Expect("还未制作打印模版，请先制作打印模版后再打印！").window);
+        w.Click("确定", none);
+        w.ExpectGone("还未制作打印模版，请先制作打印模版后再打印！");
+        // 入库 asks for the stock-in time and stocks the order in.
+        w.MarkCalls();
+        w.Click("入库", editor);
+        HWND when = w.Root(w.Expect("入库日期:").window);
+        w.Click("确定", when);
+        const FakeCall in = w.ExpectCall("/api/v1/wms/in/in");
+        EXPECT_TRUE(Sends(in, "\"id\":\"71001\"")) << in.json;
+        EXPECT_TRUE(Sends(in, "\"in_time\":\"20")) << in.json;
+    });
+}
+
+TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndStocksOut)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenList(w, "出库单", "CK202612170001");
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowWith(w, grid, "CK202612170001")].cells[3].Centre());
+        HWND editor = Editor(w, "出库单");
+        const FakeCall query = w.ExpectCall("/api/v1/wms/out/query");
+        EXPECT_TRUE(Sends(query, "\"id\":\"72001\"")) << query.json;
+        w.Expect("CK202612170001", editor);
+        // Three goods lines: one goods number out of two batches, and a second goods number.
+        HWND lines = w.Grid("HD-DT300");
+        w.ExpectInRow(lines, 0, "20261201");
+        w.ExpectInRow(lines, 1, "20261203");
+        w.ExpectInRow(lines, 2, "涤纶长丝300D");
+        w.SavePng(editor, "stock-out-stored");
+        w.Click("修改", editor);
+        ExpectEnabled(w, editor, "保存");
+        w.TypeInto("备注:", "客户自提");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall update = w.ExpectCall("/api/v1/wms/out/update");
+        EXPECT_TRUE(Sends(update, "\"id\":\"72001\"")) << update.json;
+        EXPECT_TRUE(Sends(update, "\"remark\":\"客户自提\"")) << update.json;
+        w.Expect("客户自提", editor);
+        // 出库 asks for the stock-out time and stocks the order out.
+        w.MarkCalls();
+        w.Click("出库", editor);
+        HWND when = w.Root(w.Expect("出库日期:").window);
+        w.Click("确定", when);
+        const FakeCall out = w.ExpectCall("/api/v1/wms/out/out");
+        EXPECT_TRUE(Sends(out, "\"id\":\"72001\"")) << out.json;
+        w.SavePng(editor, "stock-out-done");
     });
 }
 
