@@ -1,5 +1,5 @@
 // 费率管理 and 油价维护: the tariff list with its kinds and states as words, a tariff opened in
-// 费率信息 with its bands and description and 新建 opening an empty one; the oil prices of the
+// 费率信息 with its bands and description, 修改 and 保存 of a new price, 新建 opening an empty one; the oil prices of the
 // projects, and 油价信息 entering a new price that reads back by the id the service gave it.
 
 #include "tests/walkthrough/FarTile.h"
@@ -19,6 +19,17 @@
 namespace tariffs_walk
 {
 
+// Waits until the button of the window takes clicks.
+void ExpectEnabled(Walkthrough& w, HWND top, const std::string& caption)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (w.Enabled(w.Expect(caption, top)))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
+}
+
 bool Sends(const FakeCall& call, const std::string& field)
 {
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
@@ -34,7 +45,7 @@ size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
-TEST(TariffsWalk, TariffListShowsWordsOpensATariffAndANewOne)
+TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
@@ -58,6 +69,15 @@ TEST(TariffsWalk, TariffListShowsWordsOpensATariffAndANewOne)
         w.Expect("杭州至上海零担，按重量区间单价", tariff);
         w.SavePng(tariff, "tariff");
         EXPECT_FALSE(w.Enabled(w.Expect("保存", tariff)));
+        // 修改, a new price: 保存 lights up with the change and updates the tariff by its id.
+        w.Click("修改", tariff);
+        w.TypeInto("单价:", "0.58");
+        ExpectEnabled(w, tariff, "保存");
+        w.Click("保存", tariff);
+        const FakeCall update = w.ExpectCall("/api/updateTMSRate");
+        EXPECT_TRUE(Sends(update, "\"id\":\"7401\"")) << update.json;
+        EXPECT_TRUE(Sends(update, "\"price\":0.58,")) << update.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertTMSRate").empty());
         w.Click("退出", tariff);
         w.ExpectGone("杭州至上海零担，按重量区间单价");
         // 新建: an empty tariff, every field open.
