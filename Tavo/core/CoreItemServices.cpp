@@ -37,8 +37,6 @@ void CCoreItemServices::ChangeModifiedCount(CMyDialog& owner, int delta)
         m_modifiedCounts.erase(id);
     else
         m_modifiedCounts[id] = after;
-    // The dialog's own count drives its save and modify buttons.
-    owner.m_pendingChanges = owner.m_pendingChanges + delta > 0 ? owner.m_pendingChanges + delta : 0;
     if ((before == 0) != (after == 0) && owner.GetSafeHwnd() != nullptr)
         owner.PostMessage(WM_MY_NOTIFY, NOTIFY_MODIFIED_STATE, 0);
 }

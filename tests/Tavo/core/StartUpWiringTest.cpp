@@ -124,14 +124,9 @@ TEST_F(ItemServicesDialogTest, ItemsOfADialogCountTheirEditsAndTheDialogHearsThe
     EXPECT_EQ(services.TakeNextControlId(dialog), firstId + 1);
     EXPECT_EQ(services.GetOwnerWindow(dialog), &dialog);
 
-    // 0 -> 1 -> 2 -> 1 -> 0, and a stray extra decrement that must not go below 0; the dialog's
-    // own count, which its save and modify buttons follow, goes the same way.
-    const int pending[] = {1, 2, 1, 0, 0};
-    int step = 0;
-    for (int delta : {+1, +1, -1, -1, -1}) {
+    // 0 -> 1 -> 2 -> 1 -> 0, and a stray extra decrement that must not go below 0.
+    for (int delta : {+1, +1, -1, -1, -1})
         services.ChangeModifiedCount(dialog, delta);
-        EXPECT_EQ(dialog.m_pendingChanges, pending[step++]);
-    }
     platform::test::ProcessEvents();
     EXPECT_EQ(services.GetModifiedCount(dialog.GetDialogId()), 0);
     EXPECT_EQ(dialog.changes, 2);
