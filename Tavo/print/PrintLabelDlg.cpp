@@ -30,6 +30,8 @@ int WholeNumber(const CString& text)
 
 CPrintLabelDlg::CPrintLabelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
+    m_captionText = "打印标签";
+    m_buttonMargin[3] = 50;
     const int columns = WholeNumber(GetConfigValue("label_columns"));
     m_labelColumns = columns >= 1 && columns <= 6 ? columns : 1;
 }
@@ -78,12 +80,16 @@ void CPrintLabelDlg::BuildItems()
 BOOL CPrintLabelDlg::OnInitDialog()
 {
     m_printType = m_record.GetValue("print_type");
+    // The opener names the label kind in the title, which the caption band shows.
+    const CString title = m_record.GetValue("title");
+    if (!title.IsEmpty())
+        m_captionText = title;
+    // The button row stands at the foot of the size the opener asked for.
+    UseRequestedSizeForLayout();
     BuildItems();
     AddOkCancelButtons(true);
     CRZBaseDlg::OnInitDialog();
-    // The opener names the label kind in the title.
-    const CString title = m_record.GetValue("title");
-    SetWindowText(title.IsEmpty() ? CString("打印标签") : title);
+    SetWindowText(m_captionText);
     FillTemplates();
     return TRUE;
 }

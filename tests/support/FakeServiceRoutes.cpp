@@ -204,6 +204,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tmsAction;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())
         return tariff;
+    if (std::string wmsSave = WmsOrderSaveAnswer(call.path, params); !wmsSave.empty())
+        return wmsSave;
     if (std::string wmsAction = WmsPageAction(call, params); !wmsAction.empty())
         return wmsAction;
     if (std::string wmsGrid = WmsGridAnswer(call.path, params); !wmsGrid.empty())

@@ -74,6 +74,9 @@ std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPPara
         return Select("api_queryRZCustomer_strict.json", params,
                       [&](const CAPPParamItem& customer) { return Matches(customer, params, "name"); });
     }
+    // The customer picker's query: the warehouse's customers, with their handling rates.
+    if (path == "/api/queryRZCustomer" && params.GetChildValue("is_virtual") == "0")
+        return Select("api_queryRZCustomer_strict.json", params, [](const CAPPParamItem&) { return true; });
     if (path == "/api/queryWMSLocationStock") {
         return Select("api_queryWMSLocationStock.json", params, [&](const CAPPParamItem& stock) {
             return Matches(stock, params, "customer_id") && Matches(stock, params, "number") &&

@@ -82,21 +82,6 @@ std::string FakeService::WmsPageAction(const FakeCall& call, const CAPPParamItem
             return R"({"code":"0","msg":"ok"})";
         return R"({"code":"0","msg":"ok","long_tag":"wms-storage-)" + warehouse + R"(","percent":"35"})";
     }
-    // An order saved: it comes back with its id (a new one gets the next) and its state.
-    if (IsOneOf(path, {"/api/v1/wms/in/insert", "/api/v1/wms/in/update", "/api/v1/wms/out/insert",
-                       "/api/v1/wms/out/update"})) {
-        const CAPPParamItem* items = params.FindChild("items");
-        const CAPPParamItem* order = items != nullptr ? items->FindChild("item") : nullptr;
-        if (order == nullptr)
-            return R"({"code":"400","msg":"no order"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* saved = reply.AddArray("items")->AddObject("item");
-        const std::string id = order->GetChildValue("id");
-        saved->AddChild("id", id.empty() || id == "0" ? "71901" : id);
-        saved->AddChild("wms_order_state", "waiting");
-        return reply.ToJson();
-    }
     for (const WmsAction& action : kWmsActions) {
         if (path != action.path)
             continue;
