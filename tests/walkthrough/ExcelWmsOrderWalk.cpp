@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ namespace excel_wms_order_walk
 const std::vector<std::vector<std::u16string>> kStockIn = {
     {u"合同号", u"客户名称", u"仓库", u"入库日期", u"商品编号", u"商品名称", u"计量方式", u"数量", u"重量", u"单件重量", u"拆分"},
     {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-001", u"涤纶长丝", u"", u"20", u"500", u"", u""},
-    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-002", u"锦纶丝", u"piece", u"", u"100", u"30", u"1"},
+    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-002", u"锦纶丝", u"按件", u"", u"100", u"30", u"1"},
     {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-101", u"包装箱", u"", u"8", u"40", u"", u""},
     {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-102", u"胶带", u"", u"", u"", u"", u""},
 };
@@ -41,8 +43,25 @@ std::string WriteWorkbook(const Walkthrough& w)
 }
 
 
+// The page's Excel buttons follow its action row, past the right edge of the stand-in's
+// 800-pixel screen: this walk runs on a screen as wide as an office monitor, set before the
+// walkthrough makes the application.
+void UseWideScreen(const TempDir& folder)
+{
+    const std::string config = folder.File("screen.json");
+    FILE* file = std::fopen(config.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(R"({"screens":[{"name":"wide","x":0,"y":0,"width":1920,"height":1080,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+               file);
+    std::fclose(file);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+}
+
 TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
 {
+    const TempDir screen;
+    UseWideScreen(screen);
     Walkthrough walk;
     const std::string workbook = WriteWorkbook(walk);
     walk.Run([&](Walkthrough& w) {
@@ -59,13 +78,13 @@ TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
         HWND dialog = w.ExpectWindow("入库单导入");
 
         // The line without a quantity is left out, and says so although other lines remain.
-        w.ExpectBox("货品入库数量有误，请修改正确后再导入！");
+        w.Expect("货品入库数量有误，请修改正确后再导入！");
         w.Click("确定");
         w.Expect("共读取2条记录", dialog);
         w.SavePng(dialog, "excel-wms-order-import-read");
         w.MarkCalls();
         w.Click("开始", dialog);
-        w.ExpectBox("导入成功！");
+        w.Expect("导入成功！");
         w.Click("确定");
         w.ExpectWindow("导入成功！");
 
@@ -74,7 +93,7 @@ TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
         EXPECT_NE(sent.json.find(R"("WMS_ORDER_GOODS_LIST")"), std::string::npos) << sent.json;
         EXPECT_NE(sent.json.find(R"("quantity":"3")"), std::string::npos) << sent.json;
         EXPECT_NE(sent.json.find(R"("weight":"90")"), std::string::npos) << sent.json;
-        EXPECT_NE(sent.json.find(R"("item_weight":"10")"), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(R"("item_weight":10)"), std::string::npos) << sent.json;
         const auto received = w.Service().Imports().Received();
         ASSERT_EQ(received.size(), 2u);
         EXPECT_EQ(received[0].at("contract_number"), "HT-2612-01");
