@@ -14,6 +14,8 @@ enum class ImportRoutine
     WmsOrders, // stock-in and stock-out orders
     WmsGoods,  // warehouse goods
     Quotations, // customer and carrier quotations
+    WmsStock,     // the warehouse's initial stock
+    WmsLocations, // storage locations of a warehouse
     Other,     // a routine of a kind this program does not read yet
 };
 

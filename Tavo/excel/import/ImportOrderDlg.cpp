@@ -16,6 +16,7 @@
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
 #include "Tavo/excel/import/WmsOrderImport.h"
+#include "Tavo/excel/import/WmsStockImport.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -391,6 +392,8 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
         for (const auto& warehouse : warehouses->children)
             data.warehouseNames.push_back(warehouse->GetChildValue("name"));
     data.currentWarehouseName = session.GetCurrentWarehouseName().str();
+    data.currentWarehouseId = session.GetCurrentWarehouseId().str();
+    data.dialogWarehouseId = m_warehouseId.str();
     const CDialogEnvironment::OrderFormOptions options = session.GetOrderFormOptions();
     data.optionWeightUnit = options.unitOfWeight.str();
     data.optionVolumeUnit = options.unitOfVolume.str();
@@ -472,6 +475,12 @@ void CImportOrderDlg::ImportThreadProc()
         break;
     case ImportRoutine::Quotations:
         (void)ImportQuotations(reader, path, m_tableName, m_session, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsStock:
+        (void)ImportWmsStock(reader, path, m_tableName, m_session.currentWarehouseId, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsLocations:
+        (void)ImportWmsLocations(reader, path, m_tableName, m_session.dialogWarehouseId, m_importTree, m_errorText);
         break;
     case ImportRoutine::Other:
         m_errorText = "此类数据暂不能从Excel导入！";

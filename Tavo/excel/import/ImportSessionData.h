@@ -57,6 +57,8 @@ struct ImportSessionData
     std::string wmsInOutType;               // the option "wms_in_out_type"
     std::vector<std::string> warehouseNames; // the session's warehouses (UTF-8)
     std::string currentWarehouseName;       // UTF-8
+    std::string currentWarehouseId;
+    std::string dialogWarehouseId; // the warehouse the opening page chose for the import
     // The band columns of the quotation table "QUOTATION_TEMP" ("t_range1" ...).
     std::set<std::string> quotationBandColumns;
     int waybillFeeDecimals = 2; // "s_order_fee_decimal_2"
