@@ -35,6 +35,7 @@ class FakeService::ImportShelf
     static constexpr const char* kWaybillTemplateId = "8101";
     // The id of the sample T-order template.
     static constexpr const char* kTOrderTemplateId = "8103";
+    static constexpr const char* kWmsOrderTemplateId = "8104";
 
   private:
     [[nodiscard]] std::string ListTemplates(const CAPPParamItem& params) const;

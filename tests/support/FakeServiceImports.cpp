@@ -26,6 +26,16 @@ constexpr const char* kWaybillItems[][3] = {
     {"total_fee", "合计运费", "money"},        {"settlement_type", "付款方式", "string"},
 };
 
+// The sample stock-in template: one row per goods line, rows of one reference to an order.
+constexpr const char* kWmsOrderItems[][3] = {
+    {"contract_number", "合同号", "string"}, {"customer_name", "客户名称", "string"},
+    {"warehouse_name", "仓库", "string"},    {"making_time", "入库日期", "string"},
+    {"number", "商品编号", "string"},        {"name", "商品名称", "string"},
+    {"stock_meter", "计量方式", "string"},   {"quantity", "数量", "float"},
+    {"weight", "重量", "float"},             {"item_weight", "单件重量", "float"},
+    {"need_split", "拆分", "string"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -69,6 +79,18 @@ FakeService::ImportShelf::ImportShelf()
                                  {"in_name", platform::GbkToUtf8String(item[1])},
                                  {"out_name", platform::GbkToUtf8String(item[1])},
                                  {"type", item[2]}});
+    Template& wmsOrders = m_templates.emplace_back();
+    wmsOrders.fields = {{"id", kWmsOrderTemplateId}, {"department_id", "12"}, {"type", "wms_order_in"},
+                        {"code", "excel"},           {"name", platform::GbkToUtf8String("入库单导入模板")}};
+    seq = 1;
+    for (const auto& item : kWmsOrderItems)
+        wmsOrders.items.push_back({{"id", std::to_string(8104 * 100 + seq)},
+                                   {"import_temp_id", kWmsOrderTemplateId},
+                                   {"seq", std::to_string(seq++)},
+                                   {"name", item[0]},
+                                   {"in_name", platform::GbkToUtf8String(item[1])},
+                                   {"out_name", platform::GbkToUtf8String(item[1])},
+                                   {"type", item[2]}});
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};
@@ -213,13 +235,19 @@ std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
                 continue;
             }
             std::string goods;
-            for (const auto& line : field->children)
-                goods += (goods.empty() ? "" : "|") + line->GetChildValue("goods_name");
+            for (const auto& line : field->children) {
+                const std::string name = line->GetChildValue("goods_name");
+                goods += (goods.empty() ? "" : "|") + (name.empty() ? line->GetChildValue("name") : name);
+            }
             fields["goods"] = goods;
+            fields[field->name] = std::to_string(field->children.size());
         }
         m_received.push_back(fields);
-        // Waybills are known by their number, T orders by the customer's.
-        const std::string number = fields["number"].empty() ? fields["customer_number"] : fields["number"];
+        // Waybills are known by their number, T orders by the customer's, stock orders by the
+        // contract's.
+        std::string number = fields["number"].empty() ? fields["customer_number"] : fields["number"];
+        if (number.empty())
+            number = fields["contract_number"];
         const std::string iseq = fields["iseq"];
         const auto rejected = m_rejected.find(number);
         const bool leftOut = std::find(m_leftOut.begin(), m_leftOut.end(), number) != m_leftOut.end();

@@ -11,6 +11,11 @@ enum class ImportRoutine
     Partners,  // customers, carriers, suppliers
     Employees, // employees
     Orders,    // customer, T and e-commerce orders, order expenses and incomes, consignee names
+    WmsOrders, // stock-in and stock-out orders
+    WmsGoods,  // warehouse goods
+    Quotations, // customer and carrier quotations
+    WmsStock,     // the warehouse's initial stock
+    WmsLocations, // storage locations of a warehouse
     Other,     // a routine of a kind this program does not read yet
 };
 

@@ -10,8 +10,13 @@
 #include "Tavo/excel/import/ImportKinds.h"
 #include "Tavo/excel/import/ImportRegionIndex.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
+#include "Tavo/excel/import/QuotationBands.h"
+#include "Tavo/excel/import/QuotationImport.h"
 #include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
+#include "Tavo/excel/import/WmsGoodsImport.h"
+#include "Tavo/excel/import/WmsOrderImport.h"
+#include "Tavo/excel/import/WmsStockImport.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -24,6 +29,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
 #include "platform/PaintDC.h"
+#include "src/DateTime.h"
 #include "src/Lock.h"
 
 namespace
@@ -341,6 +347,14 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
                 data.vehicleTypes.push_back(
                     {type->GetChildValue("name"), type->GetChildValue("spec"), type->GetChildValue("vehicle_type")});
         }
+        // The quotation import's word columns and unit checks read these groups by name.
+        for (const char* type : {"quotation_charge_type", "currency", "quotation_state", "weight", "weight_cn",
+                                 "volume", "volume_cn"}) {
+            auto& entries = data.constants[type];
+            if (const CAPPParamItem* group = items.FindConstantGroup(type))
+                for (const auto& constant : group->children)
+                    entries.emplace_back(constant->GetChildValue("code"), constant->GetChildValue("descr"));
+        }
         for (const ImportColumn& column : columns) {
             if (!column.IsConstantLookup() || data.constants.count(column.constantType.str()) != 0)
                 continue;
@@ -362,6 +376,24 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
         for (const CControlItem* column : goods->columns)
             data.eOrderGoodsColumns.push_back({column->name.str(), column->db_type.str()});
     }
+    for (const auto& [table, out] : {std::pair{"WMS_ORDER_IN", &data.wmsOrderInColumns},
+                                     std::pair{"WMS_ORDER_OUT", &data.wmsOrderOutColumns}}) {
+        if (const CControlItem* def = theTableContainer.FindTable(table))
+            for (const CControlItem* column : def->GetChildren())
+                out->push_back({column->name.str(), column->db_type.str()});
+    }
+    data.wmsInOutType = session.GetWmsInOutType().str();
+    if (const UITableDef* quotation = theTableContainer.FindUITable("QUOTATION_TEMP")) {
+        for (const CControlItem* column : quotation->columns)
+            if (IsQuotationBandField(column->name.str()))
+                data.quotationBandColumns.insert(column->name.str());
+    }
+    if (const CAPPParamItem* warehouses = session.GetWarehouseList())
+        for (const auto& warehouse : warehouses->children)
+            data.warehouseNames.push_back(warehouse->GetChildValue("name"));
+    data.currentWarehouseName = session.GetCurrentWarehouseName().str();
+    data.currentWarehouseId = session.GetCurrentWarehouseId().str();
+    data.dialogWarehouseId = m_warehouseId.str();
     const CDialogEnvironment::OrderFormOptions options = session.GetOrderFormOptions();
     data.optionWeightUnit = options.unitOfWeight.str();
     data.optionVolumeUnit = options.unitOfVolume.str();
@@ -428,13 +460,38 @@ void CImportOrderDlg::ImportThreadProc()
         (void)ImportOrders(reader, run, m_importTree, m_errorText, m_repeatedRows);
         break;
     }
+    case ImportRoutine::WmsOrders: {
+        WmsOrderImportRun run;
+        run.path = path;
+        run.tableName = m_tableName;
+        run.session = &m_session;
+        run.importTime = GetDateTimeAfter(0, 0);
+        if (ImportWmsOrders(reader, run, m_importTree, m_errorText, m_wmsResult) && m_wmsResult.droppedRows > 0)
+            m_notice = m_errorText; // rows left out say why even when others remain
+        break;
+    }
+    case ImportRoutine::WmsGoods:
+        (void)ImportWmsGoods(reader, path, m_tableName, m_importTree, m_errorText, m_repeatedRows);
+        break;
+    case ImportRoutine::Quotations:
+        (void)ImportQuotations(reader, path, m_tableName, m_session, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsStock:
+        (void)ImportWmsStock(reader, path, m_tableName, m_session.currentWarehouseId, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsLocations:
+        (void)ImportWmsLocations(reader, path, m_tableName, m_session.dialogWarehouseId, m_importTree, m_errorText);
+        break;
     case ImportRoutine::Other:
         m_errorText = "此类数据暂不能从Excel导入！";
         break;
     case ImportRoutine::None:
         break;
     }
-    m_notice = reader.Notice();
+    if (m_notice.IsEmpty())
+        m_notice = reader.Notice();
+    else if (!reader.Notice().IsEmpty())
+        m_notice += "\r\n" + reader.Notice();
     // The only word from the worker; the dialog reads the tree and the texts after it.
     ::PostMessage(GetSafeHwnd(), WM_GRID_DBLCLK, 1, 0);
 }
@@ -467,6 +524,10 @@ void CImportOrderDlg::OnReadingFinished()
     m_readingDone = true;
     if (m_stop)
         m_importTree.Clear();
+    if (FindImportKind(m_importKind).routine == ImportRoutine::WmsOrders && !m_stop) {
+        m_record.SetValue("warehouse_name", m_wmsResult.warehouseName.c_str());
+        m_record.SetValue("customer_name", m_wmsResult.customerName.c_str());
+    }
     const size_t rows = m_importTree.children.size();
     m_uploadProgress = rows > 0 ? 50 : 100;
     m_progressStep = rows > 0 ? 50.0 / static_cast<double>(rows) : 0;

@@ -14,6 +14,7 @@
 
 #include "Tavo/excel/import/ImportColumn.h"
 #include "Tavo/excel/import/ImportSessionData.h"
+#include "Tavo/excel/import/WmsOrderImport.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "src/ParamItem.h"
 
@@ -107,6 +108,7 @@ class CImportOrderDlg : public CRZBaseDlg
     // Rows left out because their key was read before (written by the worker).
     int m_repeatedRows = 0;
     ImportSessionData m_session;
+    WmsOrderImportResult m_wmsResult;
     CString m_notice;
     CRect m_progressRect;
     double m_progressStep = 0;

@@ -3,6 +3,7 @@
 // worker starts, so that the worker never touches the session while the user works on.
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,5 +51,15 @@ struct ImportSessionData
     std::string optionWeightUnit;
     std::string optionVolumeUnit;
     int feeDecimals = 2; // "fee_decimal_2"
+    // The columns of the warehouse order tables "WMS_ORDER_IN" and "WMS_ORDER_OUT".
+    std::vector<ImportGoodsColumn> wmsOrderInColumns;
+    std::vector<ImportGoodsColumn> wmsOrderOutColumns;
+    std::string wmsInOutType;               // the option "wms_in_out_type"
+    std::vector<std::string> warehouseNames; // the session's warehouses (UTF-8)
+    std::string currentWarehouseName;       // UTF-8
+    std::string currentWarehouseId;
+    std::string dialogWarehouseId; // the warehouse the opening page chose for the import
+    // The band columns of the quotation table "QUOTATION_TEMP" ("t_range1" ...).
+    std::set<std::string> quotationBandColumns;
     int waybillFeeDecimals = 2; // "s_order_fee_decimal_2"
 };

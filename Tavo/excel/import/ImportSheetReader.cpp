@@ -117,6 +117,7 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
     }
     bool ok = true;
     long endedAt = 0; // the sheet row where empty rows ended reading
+    bool endedByRule = false;
     int emptyRows = 0;
     if (rowCount >= 2) {
         const double step = 50.0 / static_cast<double>(rowCount);
@@ -128,8 +129,20 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                 const std::string value = platform::GbkToUtf8String(
                     Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText())));
                 const ImportColumn* column = mapped[k];
-                if (Skipped(value, options) || column == nullptr)
+                if (Skipped(value, options))
                     continue;
+                if (column == nullptr) {
+                    if (options.unmappedCell &&
+                        !options.unmappedCell(headings[k],
+                                              Trim(platform::Utf16ToGbkString(
+                                                  cells.GetItem(r, static_cast<long>(k) + 1).GetText())),
+                                              value, *row, static_cast<int>(r - 1))) {
+                        m_stop = true;
+                        ok = false;
+                        break;
+                    }
+                    continue;
+                }
                 if (options.cellRule) {
                     const std::string text =
                         Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText()));
@@ -176,7 +189,7 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
             const ImportRowVerdict verdict = rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
             if (verdict == ImportRowVerdict::Keep && ok)
                 tree.AppendChild(row);
-            else
+            else if (verdict != ImportRowVerdict::Taken)
                 delete row;
             if (verdict == ImportRowVerdict::Abort) {
                 m_stop = true;
@@ -184,11 +197,19 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
             }
             if (!ok)
                 break;
+            if (verdict == ImportRowVerdict::End) {
+                endedAt = r;
+                endedByRule = true;
+                break;
+            }
             accumulated += step;
             m_progress = static_cast<int>(std::floor(accumulated));
         }
     }
-    if (endedAt > 0 && ok && !m_stop && HasValuesBelow(cells, endedAt, rowCount, mapped))
+    if (endedAt > 0 && ok && !m_stop && endedByRule && HasValuesBelow(cells, endedAt, rowCount, mapped))
+        m_notice.Format("读取在Excel表格第%ld行结束（内容不全的行超过%d行），其后的数据没有导入！", endedAt,
+                        options.shortRowLimit);
+    else if (endedAt > 0 && ok && !m_stop && HasValuesBelow(cells, endedAt, rowCount, mapped))
         m_notice.Format("读取在Excel表格第%ld行结束（连续%d行为空），其后的数据没有导入！", endedAt,
                         options.emptyRowLimit + 1);
     // Nothing half read: a failed row, an abort or the user's stop empties what came before.

@@ -31,8 +31,15 @@ struct ImportReadOptions
     std::function<bool(const ImportColumn& column, const std::string& heading, const std::string& textGbk,
                        const std::string& value, CAPPParamItem& row, int dataRow)>
         cellRule;
+    // A non-empty cell under a heading that maps to no template column, for kinds that recognise
+    // such headings themselves (same arguments as `cellRule`, without a column); false aborts.
+    std::function<bool(const std::string& heading, const std::string& textGbk, const std::string& value,
+                       CAPPParamItem& row, int dataRow)>
+        unmappedCell;
     // Reading ends after more than this many consecutive rows without fields (0: never).
     int emptyRowLimit = 0;
+    // For the warning when a rule ends reading: rows it counted as too short before it did.
+    int shortRowLimit = 10;
 };
 
 // The code stored for a cell of a constant column, from its shown description or its code;
@@ -45,6 +52,8 @@ enum class ImportRowVerdict
     Keep,  // append it to the import tree
     Drop,  // leave it out
     Abort, // stop reading; the tree is emptied
+    Taken, // the rule has taken the row over (filed it under a record of its own)
+    End,   // leave it out and end reading, keeping what was read
 };
 
 using ImportRowRule = std::function<ImportRowVerdict(CAPPParamItem& row, int dataRow)>;
@@ -61,6 +70,8 @@ class ImportSheetReader
     [[nodiscard]] const ImportConstantLookup& ConstantLookup() const { return m_lookup; }
     // Reading was stopped (by the user, or by a cell that failed its rule).
     [[nodiscard]] bool Stopped() const { return m_stop; }
+    // Ends reading as a failure after the row in hand (a rule that has taken the row over).
+    void Stop() { m_stop = true; }
     // A warning of the last read for a whole import: rows left below where empty rows ended
     // reading (GBK); empty when there is none.
     [[nodiscard]] const CString& Notice() const { return m_notice; }

@@ -1,0 +1,115 @@
+// EXCEL导入 on the stock-in list: the sample stock-in template chosen, a workbook of goods lines
+// read into orders (lines of one contract in one order, a line counted by piece split into whole
+// pieces and the remainder, a line without quantity left out with its message), the orders sent
+// and what the stand-in took.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/BasicExcel.h"
+#include "platform/CodePage.h"
+#include "tests/support/FakeImportShelf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace excel_wms_order_walk
+{
+
+const std::vector<std::vector<std::u16string>> kStockIn = {
+    {u"合同号", u"客户名称", u"仓库", u"入库日期", u"商品编号", u"商品名称", u"计量方式", u"数量", u"重量", u"单件重量", u"拆分"},
+    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-001", u"涤纶长丝", u"", u"20", u"500", u"", u""},
+    {u"HT-2612-01", u"杭州恒达纺织有限公司", u"萧山一号仓", u"2026-12-18", u"G-002", u"锦纶丝", u"按件", u"", u"100", u"30", u"1"},
+    {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-101", u"包装箱", u"", u"8", u"40", u"", u""},
+    {u"HT-2612-02", u"义乌小商品城贸易行", u"萧山一号仓", u"2026-12-18", u"G-102", u"胶带", u"", u"", u"", u"", u""},
+};
+
+std::string WriteWorkbook(const Walkthrough& w)
+{
+    YExcel::BasicExcel book;
+    book.New(1);
+    YExcel::BasicExcelWorksheet* sheet = book.GetWorksheet(u"Sheet1");
+    for (size_t r = 0; r < kStockIn.size(); ++r)
+        for (size_t c = 0; c < kStockIn[r].size(); ++c)
+            if (!kStockIn[r][c].empty())
+                sheet->Cell(static_cast<int>(r), static_cast<int>(c))->SetWString(kStockIn[r][c]);
+    const std::string path = w.Folder().File("stock-in.xls");
+    EXPECT_TRUE(book.SaveAs(path.c_str()));
+    return path;
+}
+
+
+// The page's Excel buttons follow its action row, past the right edge of the stand-in's
+// 800-pixel screen: this walk runs on a screen as wide as an office monitor, set before the
+// walkthrough makes the application.
+void UseWideScreen(const TempDir& folder)
+{
+    const std::string config = folder.File("screen.json");
+    FILE* file = std::fopen(config.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(R"({"screens":[{"name":"wide","x":0,"y":0,"width":1920,"height":1080,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+               file);
+    std::fclose(file);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+}
+
+TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    const std::string workbook = WriteWorkbook(walk);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "入库单");
+        HWND grid = w.Grid("RK202612170001");
+        w.ExpectRows(grid, 20);
+        w.Click("EXCEL导入");
+        HWND chooser = w.ExpectWindow("模板选择");
+        const FakeCall list = w.ExpectCall("/api/queryTemp");
+        EXPECT_NE(list.json.find(R"("type":"wms_order_in")"), std::string::npos) << list.json;
+        platform::test::PushFileAnswer({workbook});
+        w.DoubleClick("入库单导入模板", chooser);
+        HWND dialog = w.ExpectWindow("入库单导入");
+
+        // The line without a quantity is left out, and says so although other lines remain.
+        w.Expect("货品入库数量有误，请修改正确后再导入！");
+        w.Click("确定");
+        w.Expect("共读取2条记录", dialog);
+        w.SavePng(dialog, "excel-wms-order-import-read");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        w.Expect("导入成功！");
+        w.Click("确定");
+        w.ExpectWindow("导入成功！");
+
+        const FakeCall sent = w.ExpectCall("/api/v1/wms/in/import");
+        // Each order carries its goods lines; the split line went as 3 pieces of 90 and 1 of 10.
+        EXPECT_NE(sent.json.find(R"("WMS_ORDER_GOODS_LIST")"), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(R"("quantity":"3")"), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(R"("weight":"90")"), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(R"("item_weight":10)"), std::string::npos) << sent.json;
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].at("contract_number"), "HT-2612-01");
+        EXPECT_EQ(received[0].at("WMS_ORDER_GOODS_LIST"), "3");
+        EXPECT_EQ(received[0].at("goods"), platform::Utf16ToUtf8String(u"涤纶长丝|锦纶丝|锦纶丝"));
+        EXPECT_EQ(received[1].at("contract_number"), "HT-2612-02");
+        EXPECT_EQ(received[1].at("WMS_ORDER_GOODS_LIST"), "1");
+        EXPECT_EQ(received[0].at("is_import"), "1");
+        EXPECT_EQ(received[0].at("iseq"), "1");
+        EXPECT_EQ(received[1].at("iseq"), "2");
+        EXPECT_EQ(w.Service().Imports().Created().size(), 2u);
+
+        w.SavePng(dialog, "excel-wms-order-imported");
+        w.Click("×", dialog);
+        w.ExpectGone("导入成功！");
+    });
+}
+
+} // namespace excel_wms_order_walk
