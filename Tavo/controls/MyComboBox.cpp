@@ -992,14 +992,20 @@ void CMyComboBox::DrawBox(CDC* dc)
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(m_dropOpen ? RGB(0, 0, 0)
                                     : (m_active && m_enabled ? m_activeTextColor : m_textColor));
-        CRect textRect(m_verifiedColumn ? 20 : 4, client.top + 1, client.right - 3, client.bottom);
+        // The text ends where the arrow (or the clear icon) begins instead of running under it.
+        int textRight = client.right - 3;
+        if (!(m_style & kStyleNoArrow) && m_enabled)
+            textRight = m_arrowRect.left - 1;
+        if ((m_style & kStyleClearIcon) && m_enabled && !IsBlank(GetText()) && m_clearIcon != 0)
+            textRight = std::min(textRight, static_cast<int>(m_clearRect.left) - 1);
+        CRect textRect(m_verifiedColumn ? 20 : 4, client.top + 1, textRight, client.bottom);
         const CString text = GetText();
         if (m_superscripts)
             DrawTextWithSuperscripts(dc, text.GetString(), textRect,
                                      (m_textStyle & kTextCentred) ? DT_CENTER : DT_LEFT);
         else
             dc->DrawText(text, &textRect,
-                         DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
+                         DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                              ((m_textStyle & kTextCentred) ? DT_CENTER : DT_LEFT));
         if (old != nullptr)
             dc->SelectObject(old);

@@ -113,7 +113,9 @@ std::string FleetListAnswer(const std::string& path, const CAPPParamItem& params
         const auto same = [&id](const FleetRecord& fleet) { return fleet.at("id") == id; };
         if (path == "/api/deleteFleet") {
             std::erase_if(shelf.fleets, same);
-            items->AddObject("item")->AddChild("id", id);
+            CAPPParamItem* gone = items->AddObject("item");
+            gone->AddChild("id", id);
+            gone->AddChild("is_deleted", "1");
             continue;
         }
         FleetRecord fleet;

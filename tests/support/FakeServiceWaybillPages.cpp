@@ -1,7 +1,7 @@
 // The service's answers to the waybill management page: the branch's sample waybills for its
-// list query (and for the re-reads by waybill or by transport, transfer and drayage document),
-// the branch's fleets, and the batch operations, each posted waybill coming back by its id with
-// what the operation set (an assigned fleet with its name).
+// list query (and for the re-reads by waybill or by transport, transfer and drayage document)
+// and the batch operations, each posted waybill coming back by its id with what the operation
+// set (an assigned fleet with its name). The fleets themselves are FakeServiceFleetList.cpp's.
 
 #include "tests/support/FakeService.h"
 
@@ -36,9 +36,6 @@ const WaybillAction kWaybillActions[] = {
     {"/api/setRZSOrderState", {}, true},
     {"/api/setRZSOrderWarehouse", {}, true},
     {"/api/clearSOrderIFError", {{"if_err", "0"}}, false},
-    // ---- the fleet page and editor ----
-    {"/api/deleteFleet", {{"is_deleted", "1"}}, false},
-    {"/api/updateFleet", {}, true},
 };
 
 // The name of a sample fleet, as the service fills it in beside an assigned fleet's id.
@@ -69,21 +66,6 @@ std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPPa
         return PagedFixture("api_queryRZSOrder_origin.json",
                             std::atoi(params.GetChildValue("offset").c_str()),
                             std::atoi(params.GetChildValue("rows").c_str()), filter);
-    }
-    // A new fleet comes back with the id the service gave it.
-    if (path == "/api/insertFleet") {
-        const CAPPParamItem* items = params.FindChild("items");
-        if (items == nullptr || items->children.empty())
-            return R"({"code":"400","msg":"没有车队"})";
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
-        row->AddChild("id", "34");
-        for (const auto& field : items->children.front()->children) {
-            if (field->name != "id")
-                row->AddChild(field->name, field->value);
-        }
-        return reply.ToJson();
     }
     for (const WaybillAction& action : kWaybillActions) {
         if (path != action.path)

@@ -105,7 +105,7 @@ constexpr HistoryLine kHistoryLines[] = {
     {"910003", "61009", "HZ2612140008", "2026-12-14 14:40:00", u8"上海", u8"纺织配件", u8"木箱", "6", "380",
      "1.2", "300", "receipt_pay", "0", "1", nullptr},
     {"910004", "61013", "HZ2612110021", "2026-12-11 09:15:00", u8"南京", u8"窗帘布", u8"纸箱", "18", "410",
-     "1.8", "360", "now_pay", "20", "1", "1"},
+     "1.8", "360", "prepay", "20", "1", "1"},
     {"910005", "61017", "HZ2612080004", "2026-12-08 16:20:00", u8"苏州", u8"毛巾", u8"纸箱", "60", "900",
      "4.5", "720", "card", "0", "0", "0"},
     {"910006", "61021", "HZ2612020011", "2026-12-02 11:05:00", u8"合肥", u8"床单", u8"编织袋", "32", "540",
@@ -339,6 +339,9 @@ void FakeService::SeedWaybillServices()
     m_consignorRemarks[std::string(Utf8(u8"杭州恒达纺织有限公司")) + "|12"] =
         Utf8(u8"老客户，月结。每周三固定发货，超过2吨需提前一天预约车辆。");
     m_consignorRemarks[std::string(Utf8(u8"杭州恒达纺织有限公司")) + "|13"] = Utf8(u8"义乌分部：只收现付。");
+    // The demo's own branch keeps a note on the consignor too, so 开单 → F1 shows one.
+    m_consignorRemarks[std::string(Utf8(u8"杭州恒达纺织有限公司")) + "|7"] =
+        Utf8(u8"老客户，月结。每周三固定发货，超过2吨需提前一天预约车辆。");
 }
 
 std::string FakeService::WaybillServicesAnswer(const std::string& path, const CAPPParamItem& params)

@@ -10,6 +10,8 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace
 {
@@ -142,6 +144,15 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     const int y = kReceiptQueryY;
     const bool centre = m_dcMode != 0;
 
+    int pageWidth = m_requestedWidth;
+    if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        pageWidth = client.Width();
+    }
+    // On a page narrower than the whole row the spare gap goes, so 查询 and 清除 stay on it.
+    const int consignorGap = pageWidth > 0 && pageWidth < 1400 ? 8 : 40;
+
     CControlItem* bar = TmsQueryBar(*this);
     if (bar->FindItemSz("site_type") == nullptr)
         (void)bar->AddItem("site_type", "", centre ? "dest" : "origin", "string", "", 16);
@@ -156,9 +167,15 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
             for (const auto& [code, caption] : kTimeTypes)
                 (void)timeType->AddItem(code, caption, code, "string", "", 32);
         }
+        // Wide enough for the longest kind left of the drop arrow.
+        int kindWidth = captionWidth + 24;
+        for (const auto& kind : kTimeTypes) {
+            MeasureText(kind.second, measured);
+            kindWidth = std::max(kindWidth, static_cast<int>(measured.cx) + 36);
+        }
         timeType->name_rc.SetRect(x, y, x, y + h);
-        timeType->value_rc.SetRect(x, y, x + captionWidth + 24, y + h);
-        x += captionWidth + 24;
+        timeType->value_rc.SetRect(x, y, x + kindWidth, y + h);
+        x += kindWidth;
         x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
     }
     const UITableDef* fields = theTableContainer.FindUITable(kReceiptFieldsUITable);
@@ -184,7 +201,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
             delete item;
             continue;
         }
-        x = next + (std::string_view(name) == "consignor_name" ? 40 : 0);
+        x = next + (std::string_view(name) == "consignor_name" ? consignorGap : 0);
     }
     if (firstPass)
         StyleFormItems(bar);
@@ -212,49 +229,94 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
-    PlaceQueryItem(list, kReceiptQueryX, kReceiptListY);
-    list->name_rc.SetRect(kReceiptQueryX, kReceiptListCaptionY, kReceiptQueryX + 100, kReceiptListY);
-    AddLayoutButtons(list, true);
-    AddToolbar(list);
-    AddExcelButtons(list, 1, kReceiptListCaptionY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    // The caption row holds the tool buttons from its left and the export and layout buttons at
+    // its right end; on a page too narrow for all of them the row takes a second line and the
+    // list starts one line lower.
+    int listTop = kReceiptListY;
+    int limit = 0;
+    bool twoLines = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        PlaceQueryItem(list, kReceiptQueryX, listTop);
+        list->name_rc.SetRect(kReceiptQueryX, kReceiptListCaptionY, kReceiptQueryX + 100, kReceiptListY);
+        AddLayoutButtons(list, true);
+        AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+        for (const CControlItem* item : GetItems()) {
+            if (item->alias == "export_excel" && item->table_name == list->name)
+                limit = item->name_rc.left - 8;
+        }
+        if (twoLines || ToolbarEnd(list) <= limit)
+            break;
+        twoLines = true;
+        listTop = kReceiptListY + (kReceiptListY - kReceiptListCaptionY);
+    }
+    AddToolbar(list, twoLines);
     CRZReceiptMgSubDlg::OnLayout();
 }
 
-void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list)
+std::vector<CRZTMSShippingOrderReceiptMgSubDlg::ReceiptTool> CRZTMSShippingOrderReceiptMgSubDlg::Tools() const
+{
+    std::vector<ReceiptTool> tools;
+    for (const ReceiptButton& button : m_dcMode != 0 ? std::span(kCentreButtons) : std::span(kBranchButtons))
+        if (HoldsAll(button.rights))
+            tools.push_back({button.id, button.caption, "small_button", false});
+    tools.push_back({1353, "回单来源", "small_button", true});
+    tools.push_back({1346, "回单上传", "small_button", true});
+    tools.push_back({1998, "打印", "print_button", true});
+    return tools;
+}
+
+CSize CRZTMSShippingOrderReceiptMgSubDlg::ToolSize()
+{
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    return CSize(std::max(PadTextWidth(w), 60), std::max(h, 22));
+}
+
+int CRZTMSShippingOrderReceiptMgSubDlg::ToolbarEnd(const CControlItem* list)
+{
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, kReceiptListCaptionY + 2);
+    const CSize size = ToolSize();
+    const int gap = std::max(4, static_cast<int>(size.cx) / 8);
+    bool first = true;
+    for (const ReceiptTool& tool : Tools()) {
+        x += (tool.trailing && first ? 10 : 0) + size.cx + gap;
+        first = first && !tool.trailing;
+    }
+    return x;
+}
+
+void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, bool twoLines)
 {
     if (list == nullptr)
         return;
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, kReceiptListCaptionY + 2);
     if (CControlItem* box = FindItem("show_select_only"))
         EnsureReceiptWindow(*this, box);
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(PadTextWidth(w), 60);
-    h = std::max(h, 22);
+    const CSize size = ToolSize();
+    const int w = size.cx;
+    const int h = size.cy;
     const int gap = std::max(4, w / 8);
-    const int top = kReceiptListCaptionY + (kReceiptListY - kReceiptListCaptionY - h) / 2;
-    const auto place = [&](int id, const char* caption, const char* style) {
-        CControlItem* item = FindItemById(id);
+    const int line = kReceiptListY - kReceiptListCaptionY;
+    int top = kReceiptListCaptionY + (line - h) / 2;
+    bool trailingStarted = false;
+    for (const ReceiptTool& tool : Tools()) {
+        if (tool.trailing && !trailingStarted) {
+            trailingStarted = true;
+            if (twoLines) {
+                x = list->value_rc.left;
+                top += line;
+            } else {
+                x += 10;
+            }
+        }
+        CControlItem* item = FindItemById(tool.id);
         if (item == nullptr)
-            item = AddButtonItem(style, caption, id, x, top, w, h);
+            item = AddButtonItem(tool.style, tool.caption, tool.id, x, top, w, h);
         item->name_rc.SetRect(x, top, x + w, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, w, h, TRUE);
         EnsureReceiptWindow(*this, item);
         x += w + gap;
-    };
-    if (m_dcMode != 0) {
-        for (const ReceiptButton& button : kCentreButtons)
-            if (HoldsAll(button.rights))
-                place(button.id, button.caption, "small_button");
-    } else {
-        for (const ReceiptButton& button : kBranchButtons)
-            if (HoldsAll(button.rights))
-                place(button.id, button.caption, "small_button");
     }
-    x += 10;
-    place(1353, "回单来源", "small_button");
-    place(1346, "回单上传", "small_button");
-    place(1998, "打印", "print_button");
 }

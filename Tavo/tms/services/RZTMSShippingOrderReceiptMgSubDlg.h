@@ -6,6 +6,7 @@
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 
 #include <memory>
+#include <vector>
 
 struct DialogOpenArgs;
 
@@ -26,8 +27,19 @@ class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
     // tree the caller owns, in tenths of a millimetre.
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
-    // The receipt buttons of the mode and the user's rights, then 回单来源, 回单上传 and 打印.
-    void AddToolbar(CControlItem* list);
+    // The receipt buttons of the mode and the user's rights, then 回单来源, 回单上传 and 打印,
+    // from the caption row's left; with twoLines the last three start the row's second line.
+    void AddToolbar(CControlItem* list, bool twoLines);
+    // Where the caption row's tool buttons would end on one line.
+    int ToolbarEnd(const CControlItem* list);
+    struct ReceiptTool {
+        int id;
+        const char* caption;
+        const char* style;
+        bool trailing; // 回单来源, 回单上传 and 打印: after a gap, or on the second line
+    };
+    std::vector<ReceiptTool> Tools() const;
+    CSize ToolSize();
     // The thirteen fixed columns of the print layout, sized for a page of that width.
     void AddFixedPrintColumns(CControlItem* table, int width);
 };

@@ -1,0 +1,112 @@
+// 车队管理: the branch's fleets listed, a new one entered and one deleted; each change reaches
+// the stand-in, and the list shows what it keeps with its next query.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace fleets_walk
+{
+
+// The row that shows the text, or the row count when none does.
+size_t RowShowing(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Has(text))
+            return i;
+    }
+    return rows.size();
+}
+
+// The 车队管理 tile stands in the 行政管理 group, far down the menu, below a group heading of
+// the same words: the wheel brings the group up, then the tile under its heading is clicked.
+void OpenFleetTile(Walkthrough& w)
+{
+    w.Click("三");
+    const POINT menu = w.Expect("运营中心").Centre();
+    if (!w.ScrollTo("行政管理", menu, 100))
+        return;
+    for (int notch = 0; notch < 4; ++notch)
+        w.Wheel(menu, -120);
+    const Spot heading = w.Expect("行政管理");
+    for (const Spot& s : w.Texts()) {
+        if (s.text == "车队管理" && s.box.top > heading.box.bottom) {
+            w.ClickAt(s.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no fleet tile under the administration heading";
+}
+
+// Whether a row shows the text within a few seconds (the list re-reads after a change).
+bool Shows(Walkthrough& w, HWND grid, const std::string& text)
+{
+    for (int tries = 0; tries < 60; ++tries) {
+        if (RowShowing(w, grid, text) < w.Rows(grid).size())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFleetTile(w);
+        HWND grid = w.Grid(w.Expect("杭州一车队").text);
+        ASSERT_NE(grid, nullptr);
+        std::vector<GridRow> rows = w.ExpectRows(grid, 3);
+        for (const char* fleet : {"杭州一车队", "宁波快运车队", "城配二队"})
+            EXPECT_LT(RowShowing(w, grid, fleet), rows.size()) << platform::GbkToUtf8String(fleet);
+        w.SavePng(w.Root(grid), "fleets");
+
+        // 新建: the new fleet goes to the stand-in and the list shows it.
+        w.MarkCalls();
+        w.Click("新建");
+        HWND editor = w.Root(w.Expect("车队信息").window);
+        w.TypeInto("名称:", "绍兴专线车队");
+        w.SavePng(editor, "fleet-new");
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertFleet");
+        EXPECT_NE(insert.json.find(R"("fleet_name":")" + platform::GbkToUtf8String("绍兴专线车队") + "\""),
+                  std::string::npos)
+            << insert.json;
+        EXPECT_NE(insert.json.find(R"("department_id":")"), std::string::npos) << insert.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        w.ExpectGone("车队信息");
+        // The page shows saved fleets with its next query.
+        ExpectIdle(w, grid);
+        w.Click("查询");
+        EXPECT_TRUE(Shows(w, grid, "绍兴专线车队"));
+
+        // 删除 on the current fleet, after the question.
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowShowing(w, grid, "城配二队")].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("删除");
+        const Spot yes = w.Expect("是");
+        w.Click("是", w.Root(yes.window));
+        const FakeCall removed = w.ExpectCall("/api/deleteFleet");
+        EXPECT_NE(removed.json.find(R"("id":"33")"), std::string::npos) << removed.json;
+        w.ExpectGone("城配二队", w.Root(grid));
+        w.SavePng(w.Root(grid), "fleets-after");
+        // The stand-in keeps what was done: a new query shows the same fleets.
+        ExpectIdle(w, grid);
+        w.Click("查询");
+        EXPECT_TRUE(Shows(w, grid, "绍兴专线车队"));
+        EXPECT_TRUE(Shows(w, grid, "宁波快运车队"));
+        EXPECT_FALSE(Shows(w, grid, "城配二队"));
+    });
+}
+
+} // namespace fleets_walk

@@ -1,0 +1,315 @@
+// The waybill editor from 运单管理: 开单 enters a new waybill that the stand-in takes and the list
+// then shows; 修改 on a listed waybill posts the change; 发货历史 lists the consignor's earlier
+// waybills with what is still unsettled; F1 shows the consignor's note to read and change.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace waybill_editor_walk
+{
+
+const char* kConsignor = "杭州恒达纺织有限公司";
+
+// The parsed "items" → first "item" of a posted request.
+struct PostedWaybill {
+    CAPPParamItem tree;
+    const CAPPParamItem* item = nullptr;
+};
+
+void ReadPosted(const FakeCall& call, PostedWaybill& posted)
+{
+    (void)ParseJsonText(&posted.tree, call.json.c_str(), static_cast<int>(call.json.size()));
+    const CAPPParamItem* items = posted.tree.FindChild("items");
+    posted.item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+std::string Utf8(const char* gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
+
+// The window right of a caption that holds the point 40 pixels past it (the caption's field).
+RECT FieldRight(Walkthrough& w, HWND top, const Spot& label)
+{
+    const POINT at{label.box.right + 40, label.Centre().y};
+    RECT found{};
+    (void)w.WaitUntil([&] {
+        std::vector<HWND> stack;
+        for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            stack.push_back(c);
+        while (!stack.empty()) {
+            HWND h = stack.back();
+            stack.pop_back();
+            RECT r{};
+            GetWindowRect(h, &r);
+            if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
+                continue;
+            found = r;
+            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+        }
+        return found.right > found.left;
+    });
+    return found;
+}
+
+// Opens the pick-only drop-down right of a caption by its arrow and clicks the entry.
+void Choose(Walkthrough& w, HWND editor, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, editor);
+    const RECT box = FieldRight(w, editor, label);
+    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    w.Click(text);
+    w.Expect(text, editor);
+}
+
+// Where a window stands on the screen.
+RECT WindowBox(Walkthrough& w, HWND window)
+{
+    RECT box{};
+    (void)w.WaitUntil([&] { return GetWindowRect(window, &box) != FALSE; });
+    return box;
+}
+
+// The editor of a new waybill, opened by 开单.
+HWND OpenNewWaybill(Walkthrough& w)
+{
+    w.Click("开单");
+    const Spot title = w.Expect("运单录入");
+    HWND editor = w.Root(title.window);
+    w.Expect("发货单位:", editor);
+    return editor;
+}
+
+// The goods grid's first row: a cell under the column's header.
+void TypeIntoGoodsCell(Walkthrough& w, HWND editor, const std::string& column, const std::string& text)
+{
+    const Spot header = w.Expect(column, editor);
+    w.DoubleClickAt(POINT{header.Centre().x, header.box.bottom + 14});
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        w.TypeInto("收货单位:", "宁波海曙百货商行");
+        w.Key(VK_TAB);
+        TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+        Choose(w, editor, "送货方式:", "送货上门");
+        Choose(w, editor, "结算方式:", "现付");
+        w.SavePng(editor, "editor-typed");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
+        PostedWaybill posted;
+        ReadPosted(insert, posted);
+        ASSERT_NE(posted.item, nullptr) << insert.json;
+        EXPECT_FALSE(IsPositiveIntString(posted.item->GetChildValue("id")));
+        EXPECT_EQ(posted.item->GetChildValue("dest_station"), Utf8("宁波"));
+        EXPECT_EQ(posted.item->GetChildValue("origin_station"), Utf8("杭州总部"));
+        EXPECT_EQ(posted.item->GetChildValue("consignor_name"), Utf8(kConsignor));
+        EXPECT_EQ(posted.item->GetChildValue("consignee_name"), Utf8("宁波海曙百货商行"));
+        EXPECT_EQ(posted.item->GetChildValue("delivery_type"), "delivery");
+        EXPECT_EQ(posted.item->GetChildValue("settlement_type"), "prepay");
+        EXPECT_EQ(posted.item->GetChildValue("shipping_order_state"), "draft");
+        const CAPPParamItem* goods = posted.item->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+        ASSERT_TRUE(goods != nullptr && !goods->children.empty()) << insert.json;
+        EXPECT_EQ(goods->children.front()->GetChildValue("goods_name"), Utf8("棉布"));
+        EXPECT_EQ(goods->children.front()->GetChildValue("iseq"), "1");
+
+        // The editor now shows the saved waybill under the number the stand-in gave it, and the
+        // list has it among its rows.
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Expect("运单信息【HZ2612180011】");
+        w.SavePng(editor, "editor-saved");
+        w.Click("退出", editor);
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180011"), kConsignor);
+        w.SavePng(w.Root(grid), "waybills-with-new");
+    });
+}
+
+TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        const size_t row = RowOf(w, grid, "HZ2612170001");
+        w.DoubleClickAt(w.Rows(grid)[row].cells.front().Centre());
+        const Spot title = w.Expect("运单信息【HZ2612170001】");
+        HWND editor = w.Root(title.window);
+        w.Expect(kConsignor, editor);
+        w.Click("修改", editor);
+        w.Expect("送货上门", editor);
+        // Another branch's waybill: the consignee's side is what the user may change.
+        Spot contact;
+        for (const Spot& s : w.Texts())
+            if (s.text == "联 系 人:" && w.Root(s.window) == editor && s.box.left > contact.box.left)
+                contact = s;
+        ASSERT_TRUE(contact);
+        for (const Spot& box : w.EditBoxes(editor)) {
+            if (box.box.left > contact.box.right && box.box.top < contact.box.bottom &&
+                box.box.bottom > contact.box.top) {
+                w.TypeIntoBox(box, "张经理");
+                break;
+            }
+        }
+        w.Key(VK_TAB);
+        w.SavePng(editor, "editor-modify-typed");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall update = w.ExpectCall("/api/updateRZSOrder");
+        PostedWaybill posted;
+        ReadPosted(update, posted);
+        ASSERT_NE(posted.item, nullptr) << update.json;
+        EXPECT_EQ(posted.item->GetChildValue("id"), "61001");
+        EXPECT_EQ(posted.item->GetChildValue("delivery_type"), "delivery");
+        EXPECT_EQ(posted.item->GetChildValue("consignee_contact"), Utf8("张经理"));
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZSOrder").empty());
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.SavePng(editor, "editor-modified");
+    });
+}
+
+TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOnesGreen)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("发货单位:", kConsignor);
+        // Tab closes the name history the typing opened.
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("发货历史", editor);
+        const FakeCall unpaid = w.ExpectCall("/api/queryConsignorUnpaid");
+        EXPECT_NE(unpaid.json.find(Utf8(kConsignor)), std::string::npos) << unpaid.json;
+        w.ExpectCall("/api/queryRZSOrderGoodsList");
+        HWND history = w.Root(w.Expect("标记未结账运单").window);
+        w.Expect("到付未结:", history);
+        HWND list = w.Grid("托运单号");
+        ASSERT_NE(list, nullptr);
+        const std::vector<GridRow> rows = w.ExpectRows(list, 2);
+        w.SavePng(history, "consignor-history");
+        // Ticking the box paints the unsettled rows green; before, none is.
+        const auto greenRows = [&] {
+            const RECT top = WindowBox(w, history);
+            const platform::test::Snapshot shot = w.Render(history);
+            int green = 0;
+            for (const GridRow& r : w.Rows(list)) {
+                const Spot& cell = r.cells.front();
+                const COLORREF c = shot.Pixel(cell.box.left - top.left - 2, cell.Centre().y - top.top);
+                green += c == RGB(152, 245, 152) ? 1 : 0;
+            }
+            return green;
+        };
+        EXPECT_EQ(greenRows(), 0);
+        w.ClickAt(w.Expect("标记未结账运单", history).Centre());
+        int green = 0;
+        for (int tries = 0; tries < 100 && green == 0; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            green = greenRows();
+        }
+        EXPECT_GT(green, 0) << "no row is painted as unsettled";
+        EXPECT_LT(static_cast<size_t>(green), w.Rows(list).size()) << "settled rows are painted too";
+        w.SavePng(history, "consignor-history-marked");
+    });
+}
+
+TEST(WaybillEditorWalk, F1ShowsTheConsignorsNoteAndSavesAChange)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("发货单位:", kConsignor);
+        w.MarkCalls();
+        w.Key(VK_F1);
+        const FakeCall query = w.ExpectCall("/api/queryConsignorRemark");
+        EXPECT_NE(query.json.find(Utf8(kConsignor)), std::string::npos) << query.json;
+        const Spot title = w.Expect("发货人便签");
+        HWND note = w.Root(title.window);
+        EXPECT_NE(note, editor);
+        w.Expect("老客户，月结。每周三固定发货，超过2吨需提前一天预约车辆。", note);
+        w.SavePng(note, "consignor-note");
+        w.Click("修改", note);
+        const std::vector<Spot> boxes = w.EditBoxes(note);
+        ASSERT_FALSE(boxes.empty());
+        w.TypeIntoBox(boxes.back(), "月结客户，周三发货");
+        w.MarkCalls();
+        w.Click("保存", note);
+        const FakeCall save = w.ExpectCall("/api/updateConsignorRemark");
+        PostedWaybill posted;
+        ReadPosted(save, posted);
+        ASSERT_NE(posted.item, nullptr) << save.json;
+        EXPECT_EQ(posted.item->GetChildValue("consignor_name"), Utf8(kConsignor));
+        EXPECT_EQ(posted.item->GetChildValue("remark"), Utf8("月结客户，周三发货"));
+        EXPECT_TRUE(posted.item->GetChildValue("id").empty());
+    });
+}
+
+// Offline (离线登录 after an earlier online login on this machine), 保存 keeps the waybill in the
+// local store: nothing goes to the stand-in, and the offline list shows it for a later upload.
+TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) { w.LogIn(); });
+    const size_t callsOnline = walk.Service().Calls().size();
+    walk.Run([](Walkthrough& w) {
+        std::vector<Spot> boxes;
+        for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
+            const std::vector<Spot> texts = w.Texts();
+            boxes = texts.empty() ? std::vector<Spot>() : w.EditBoxes(w.Root(texts.front().window));
+            if (boxes.size() < 2)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_GE(boxes.size(), 2U) << "no login window";
+        w.TypeIntoBox(boxes[0], "demo");
+        w.TypeIntoBox(boxes[1], "demo123");
+        w.Click("离线登录");
+        w.Key(VK_RETURN);
+        w.Expect("开单");
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        w.TypeInto("收货单位:", "宁波江东五金店");
+        w.Key(VK_TAB);
+        Choose(w, editor, "送货方式:", "送货上门");
+        Choose(w, editor, "结算方式:", "现付");
+        w.Click("保存", editor);
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        HWND list = w.Grid("托运单号");
+        ASSERT_NE(list, nullptr);
+        w.ExpectInRow(list, 0, kConsignor);
+        w.ExpectInRow(list, 0, "宁波");
+        w.SavePng(w.Root(list), "offline-list-with-new");
+    });
+    // Nothing of the offline session reached the stand-in.
+    std::vector<FakeCall> calls = walk.Service().Calls();
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(callsOnline));
+    for (const FakeCall& call : calls)
+        EXPECT_NE(call.path, "/api/insertRZSOrder");
+}
+
+} // namespace waybill_editor_walk
