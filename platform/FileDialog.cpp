@@ -2,10 +2,18 @@
 
 #include "platform/FileDialog.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +49,7 @@ class CFileDialogWords final : public QTranslator
             {"Directory:", u"文件夹:"},
             {"&Open", u"打开(&O)"},
             {"&Save", u"保存(&S)"},
+            {"Save", u"保存(&S)"},
             {"&Choose", u"选择(&C)"},
             {"Open", u"打开"},
             {"Save As", u"另存为"},
@@ -99,6 +108,48 @@ void InstallFileDialogWords()
     }
 }
 
+// The picker being shown (at most one runs at a time, modally).
+QPointer<QFileDialog> g_shown;
+
+// The window a picker belongs to: its owner's top-level window, else the active one.
+HWND PickerOwner(HWND owner)
+{
+    HWND root = owner != nullptr ? GetAncestor(owner, GA_ROOT) : nullptr;
+    if (root == nullptr || !IsWindowVisible(root))
+        root = GetActiveWindow();
+    return root != nullptr && IsWindowVisible(root) ? root : nullptr;
+}
+
+// Opens centred on its owner (or the screen), inside the work area, in front of the owner.
+void PlacePicker(QFileDialog& dialog, HWND owner)
+{
+    dialog.adjustSize();
+    QRect area = dialog.screen() != nullptr ? dialog.screen()->availableGeometry() : QRect();
+    QRect over = area;
+    if (owner != nullptr) {
+        RECT r{};
+        GetWindowRect(owner, &r);
+        over = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        if (WindowRecord* rec = Find(owner); rec != nullptr && rec->widget != nullptr)
+            dialog.setParent(rec->widget->window(), dialog.windowFlags());
+    }
+    const QSize size = dialog.size();
+    int x = over.left() + (over.width() - size.width()) / 2;
+    int y = over.top() + (over.height() - size.height()) / 2;
+    if (!area.isEmpty()) {
+        x = std::max(std::min(x, area.right() + 1 - size.width()), area.left());
+        y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
+    }
+    dialog.move(x, y);
+}
+
+std::string WidgetText(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    return ToGbk(plain);
+}
+
 // "desc\0pattern;pattern\0...\0\0" to Qt's "desc (pattern pattern);;...".
 QString QtFilter(LPCTSTR filter)
 {
@@ -136,9 +187,15 @@ std::vector<std::string> Ask(bool open, const OPENFILENAME& ofn)
         dialog.setDefaultSuffix(FromGbk(ofn.lpstrDefExt));
     if (ofn.lpstrFile != nullptr && *ofn.lpstrFile != '\0')
         dialog.selectFile(FromGbk(ofn.lpstrFile));
+    // Qt's own picker, so that it speaks the program's language on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    PlacePicker(dialog, PickerOwner(ofn.hwndOwner));
     // Posted messages keep arriving while the picker is up.
     EnsureQueueWake();
-    if (dialog.exec() != QDialog::Accepted)
+    g_shown = &dialog;
+    const int result = dialog.exec();
+    g_shown = nullptr;
+    if (result != QDialog::Accepted)
         return chosen;
     for (const QString& file : dialog.selectedFiles())
         chosen.push_back(ToGbk(file));
@@ -337,6 +394,57 @@ BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPTSTR pszPath)
 void CoTaskMemFree(void* pv)
 {
     std::free(pv);
+}
+
+platform::test::ShownFileDialog platform::test::FileDialogShown()
+{
+    ShownFileDialog shown;
+    QFileDialog* dialog = g_shown.data();
+    if (dialog == nullptr || !dialog->isVisible())
+        return shown;
+    shown.open = true;
+    const QRect frame = dialog->frameGeometry();
+    shown.box = RECT{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+    shown.title = WidgetText(dialog->windowTitle());
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty())
+            shown.texts.push_back(WidgetText(label->text()));
+    }
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            shown.texts.push_back(WidgetText(button->text()));
+    }
+    return shown;
+}
+
+bool platform::test::AnswerFileDialog(const std::string& path)
+{
+    QFileDialog* dialog = g_shown.data();
+    if (dialog == nullptr || !dialog->isVisible())
+        return false;
+    if (path.empty()) {
+        dialog->reject();
+        return true;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QAbstractButton* accept = nullptr;
+    if (buttons != nullptr) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                accept = button;
+        }
+    }
+    if (name == nullptr || accept == nullptr)
+        return false;
+    // Typed as a person types it, then the dialog's own button takes it.
+    name->setFocus();
+    name->selectAll();
+    name->insert(FromGbk(path));
+    if (!accept->isEnabled())
+        return false;
+    accept->click();
+    return true;
 }
 
 std::string platform::test::FileDialogWord(const char* english)

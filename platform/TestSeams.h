@@ -113,6 +113,17 @@ HWND TopLevelAt(POINT screen);
 HWND WindowAt(POINT screen);
 // How the file pickers show one of their built-in texts (Qt's English source text), in GBK.
 std::string FileDialogWord(const char* english);
+// The file picker on screen (call on the UI thread): where it stands and what it reads.
+struct ShownFileDialog {
+    bool open = false;
+    RECT box{};                     // screen coordinates
+    std::string title;              // GBK
+    std::vector<std::string> texts; // its labels and buttons, GBK, without '&' marks
+};
+ShownFileDialog FileDialogShown();
+// Types the path (GBK) into the shown picker's name box and presses its open or save button;
+// an empty path presses cancel. False when no picker is shown or it does not take the path.
+bool AnswerFileDialog(const std::string& path);
 // The visible top-level windows, topmost first.
 std::vector<HWND> TopLevelsTopFirst();
 // The top-level window the window system is told a top-level window stands for (a window

@@ -433,6 +433,25 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         const QImage picture = tree->viewport()->grab(QRect(row.left(), row.top(), width, row.height())).toImage();
         return reinterpret_cast<LRESULT>(platform::gdi::ImageListOfPicture(picture));
     }
+    case TVM_GETITEMRECT: {
+        // The item comes in the first bytes of the rectangle, as the system's tree takes it.
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (rect == nullptr)
+            return FALSE;
+        HTREEITEM handle = nullptr;
+        std::memcpy(&handle, rect, sizeof handle);
+        QTreeWidgetItem* item = ItemOf(*st, handle);
+        QRect row = item != nullptr ? tree->visualItemRect(item) : QRect();
+        if (row.isEmpty() || !tree->viewport()->rect().intersects(row))
+            return FALSE;
+        if (wParam != 0) {
+            const int textWidth = tree->fontMetrics().horizontalAdvance(item->text(0)) + 4;
+            row.setLeft(row.right() + 1 - std::min(row.width(), textWidth));
+        }
+        const QPoint origin = tree->viewport()->mapTo(tree, row.topLeft());
+        *rect = RECT{origin.x(), origin.y(), origin.x() + row.width(), origin.y() + row.height()};
+        return TRUE;
+    }
     case TVM_ENSUREVISIBLE: {
         QTreeWidgetItem* item = ItemOf(*st, reinterpret_cast<HTREEITEM>(lParam));
         if (item == nullptr)
@@ -704,6 +723,13 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
     if (pFlags != nullptr)
         *pFlags = info.flags;
     return info.hItem;
+}
+BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
+{
+    if (lpRect == nullptr)
+        return FALSE;
+    std::memcpy(lpRect, &hItem, sizeof hItem);
+    return static_cast<BOOL>(::SendMessage(m_hWnd, TVM_GETITEMRECT, bTextOnly, reinterpret_cast<LPARAM>(lpRect)));
 }
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
 {

@@ -67,6 +67,7 @@ inline constexpr UINT TVM_GETITEM = 0x110C;
 inline constexpr UINT TVM_SETITEM = 0x110D;
 inline constexpr UINT TVM_HITTEST = 0x1111;
 inline constexpr UINT TVM_ENSUREVISIBLE = 0x1114;
+inline constexpr UINT TVM_GETITEMRECT = 0x1104;
 inline constexpr UINT TVM_CREATEDRAGIMAGE = 0x1112;
 
 inline constexpr UINT TVN_FIRST = 0U - 400U;
@@ -154,6 +155,9 @@ class CTreeCtrl : public CWnd
     BOOL SetItem(TVITEM* pItem);
 
     HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
+    // The item's row (or, with bTextOnly, its text) in client coordinates; FALSE when the item
+    // is not shown.
+    BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
     BOOL EnsureVisible(HTREEITEM hItem);
     // The list is not owned; the previous one of the kind is returned.
     CImageList* SetImageList(CImageList* pImageList, int nImageListType);

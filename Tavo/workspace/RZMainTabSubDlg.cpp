@@ -71,6 +71,18 @@ bool PageMissing(const PageEntry* entry)
     return false;
 }
 
+// The heading of the menu group whose tile sends the command; empty when no headed group does.
+CString TileGroupCaption(int id)
+{
+    for (const MenuGroup& group : MenuGroups()) {
+        for (const MenuTile& tile : group.tiles) {
+            if (tile.id == id)
+                return group.caption != nullptr ? CString(group.caption) : CString();
+        }
+    }
+    return CString();
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRZMainTabSubDlg, CRZTab)
@@ -126,6 +138,42 @@ CRZTabItem* CRZMainTabSubDlg::AddPageTab(CMyDialog* page, int width, const CStri
     return AddTab(width, title, page, closable, 0, returnTo, -1, tabId);
 }
 
+bool CRZMainTabSubDlg::TitleShown(const CString& title) const
+{
+    for (const CRZTabItem* tab = GetFirstTab(); tab != nullptr; tab = tab->m_next) {
+        if (tab->m_title == title)
+            return true;
+    }
+    return false;
+}
+
+CString CRZMainTabSubDlg::DistinctTitle(const CString& title, int id) const
+{
+    // Several pages share a title (回单管理 of waybills, T orders and the fleet): one opened
+    // beside another of its title carries its menu group, or a number where the group is the
+    // same too.
+    const CString qualified = title + "(";
+    const CString group = TileGroupCaption(id);
+    bool rival = false;
+    bool groupTaken = group.IsEmpty();
+    for (const CRZTabItem* tab = GetFirstTab(); tab != nullptr; tab = tab->m_next) {
+        if (tab->m_title != title && tab->m_title.Left(qualified.GetLength()) != qualified)
+            continue;
+        rival = true;
+        groupTaken = groupTaken || TileGroupCaption(tab->m_tabId) == group;
+    }
+    if (!rival)
+        return title;
+    if (!groupTaken)
+        return qualified + group + ")";
+    for (int n = 2;; ++n) {
+        CString numbered;
+        numbered.Format("%s(%d)", title.GetString(), n);
+        if (!TitleShown(numbered))
+            return numbered;
+    }
+}
+
 CMyDialog* CRZMainTabSubDlg::OpenMenuPage()
 {
     auto* page = new CRZMenuPage;
@@ -179,7 +227,7 @@ CMyDialog* CRZMainTabSubDlg::OpenEntry(const PageEntry& entry)
         window = page.release();
     }
     const CString title = entry.title != nullptr ? CString(entry.title) : SessionDrayageTitle(entry.id);
-    CRZTabItem* tab = AddPageTab(window, entry.width, title, 1, kMenuTabId, entry.id);
+    CRZTabItem* tab = AddPageTab(window, entry.width, DistinctTitle(title, entry.id), 1, kMenuTabId, entry.id);
     if (tab == nullptr)
         return nullptr;
     tab->m_remember = entry.remembered ? 1 : 0;
@@ -336,8 +384,8 @@ void CRZMainTabSubDlg::SaveRememberedTabs()
     remove.BindText(user);
     bool written = theLogisticsDB.Execute(remove);
     int seq = 1;
-    for (CRZTabItem* tab = GetFirstTab(); tab != nullptr && written && seq <= kRememberedTabLimit;
-         tab = tab->m_next) {
+    // Every remembered tab is written, however many are open: each one comes back.
+    for (CRZTabItem* tab = GetFirstTab(); tab != nullptr && written; tab = tab->m_next) {
         if (!tab->m_remember)
             continue;
         CString id;

@@ -10,8 +10,6 @@ struct PageEntry;
 
 inline constexpr int kMainStripHeight = 40;
 inline constexpr int kToolsColumnWidth = 67;
-// The tabs written at exit, leftmost first.
-inline constexpr int kRememberedTabLimit = 9;
 
 class CRZMainTabSubDlg : public CRZTab
 {
@@ -34,6 +32,9 @@ class CRZMainTabSubDlg : public CRZTab
     CToolsBarSubDlg m_toolsBar;
 
   protected:
+    // The title for a page's tab, told apart from the titles of the tabs already open.
+    [[nodiscard]] CString DistinctTitle(const CString& title, int id) const;
+    [[nodiscard]] bool TitleShown(const CString& title) const;
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
 

@@ -102,6 +102,10 @@ class FakeService
     // The prints the service counted, as "path|id" (WMS orders "path|id|print_type") -> how many
     // times (FakeServicePrints.cpp).
     [[nodiscard]] std::map<std::string, int> PrintCounts() const;
+    // A field of a print template the service keeps (empty when there is none), and the ids of
+    // a kind's templates in a department, in order (FakeServiceTemplates.cpp).
+    [[nodiscard]] std::string TemplateField(const std::string& id, const std::string& field);
+    [[nodiscard]] std::vector<std::string> TemplateIds(const std::string& type, const std::string& departmentId);
     // With de-duplication off every upload is kept as a waybill of its own, so a waybill sent
     // twice is there twice; the strict number query of "/api/queryRZSOrder" is then answered
     // from what was taken (FakeServiceUploads.cpp).

@@ -309,3 +309,13 @@ std::string FakeService::TemplateAnswer(const std::string& path, const CAPPParam
 {
     return Templates().Answer(path, params);
 }
+
+std::string FakeService::TemplateField(const std::string& id, const std::string& field)
+{
+    return Templates().Field(id, field);
+}
+
+std::vector<std::string> FakeService::TemplateIds(const std::string& type, const std::string& departmentId)
+{
+    return Templates().Ids(type, departmentId);
+}

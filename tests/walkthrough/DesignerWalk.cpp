@@ -1,8 +1,7 @@
 // 单据设计: the print template designer on the sample templates, driven by clicks and keys; the
 // stand-in keeps the templates.
 
-#include "tests/walkthrough/FarTile.h"
-#include "platform/CodePage.h"
+#include "tests/walkthrough/DesignerWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +10,6 @@
 
 namespace
 {
-
-// Opens the designer on the waybill kind (托运单) and waits for its template in use.
-HWND OpenWaybillDesigner(Walkthrough& w)
-{
-    OpenFarTile(w, "单据设计");
-    w.Click("托运单");
-    return w.Root(w.Expect("标准托运单(应用)").window);
-}
 
 // The panel's edit box that shows the text.
 Spot BoxShowing(Walkthrough& w, HWND page, const std::string& text)
@@ -31,24 +22,7 @@ Spot BoxShowing(Walkthrough& w, HWND page, const std::string& text)
     return Spot{};
 }
 
-// The lowest spot with the text (the panel's buttons lie below the page's tool bar).
-Spot Lowest(Walkthrough& w, const std::string& text)
-{
-    Spot lowest;
-    for (const Spot& s : w.Texts()) {
-        if (s.text == text && (!lowest || s.box.top > lowest.box.top))
-            lowest = s;
-    }
-    if (!lowest)
-        ADD_FAILURE() << platform::GbkToUtf8String(text) << " does not show";
-    return lowest;
-}
 
-// The stand-in's texts are UTF-8.
-std::string Utf8(const std::string& gbk)
-{
-    return platform::GbkToUtf8String(gbk);
-}
 
 TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSaysSo)
 {

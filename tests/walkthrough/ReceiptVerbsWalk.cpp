@@ -115,6 +115,8 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
         EXPECT_FALSE(w.Find("HZ2612180001", preview));
         w.SavePng(preview, "receipt-print-preview");
         platform::test::RecordPrintJobs(true);
+        // The PDF printer asks where its file goes.
+        platform::test::PushFileAnswer({w.Folder().File("receipts.pdf")});
         w.Click("打印", preview);
         ASSERT_TRUE(w.WaitUntil([] {
             for (const auto& job : platform::test::RecordedPrintJobs())

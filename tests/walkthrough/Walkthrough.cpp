@@ -389,6 +389,28 @@ HWND Walkthrough::ExpectBox(const std::string& text)
     return box;
 }
 
+platform::test::ShownFileDialog Walkthrough::ExpectFileDialog()
+{
+    Trace("expect file dialog");
+    platform::test::ShownFileDialog shown;
+    WaitUntil([&] {
+        shown = platform::test::FileDialogShown();
+        return shown.open;
+    });
+    if (!shown.open)
+        Fail("no file dialog shows");
+    return shown;
+}
+
+void Walkthrough::AnswerFileDialog(const std::string& path)
+{
+    Trace("answer file dialog", path);
+    if (!OnUi([path] { return platform::test::AnswerFileDialog(path); }))
+        Fail("the file dialog does not take \"" + path + "\"");
+    if (!WaitUntil([] { return !platform::test::FileDialogShown().open; }))
+        Fail("the file dialog stays");
+}
+
 void Walkthrough::MarkCalls()
 {
     m_callMark = m_service.Calls().size();
@@ -860,6 +882,62 @@ std::vector<std::string> Walkthrough::TreeTexts(HWND top) const
         }
         return texts;
     });
+}
+
+Spot Walkthrough::TreeNode(HWND top, const std::string& text) const
+{
+    return OnUi([top, text] {
+        std::vector<HWND> stack{top};
+        while (!stack.empty()) {
+            HWND w = stack.back();
+            stack.pop_back();
+            if (!IsWindowVisible(w))
+                continue;
+            for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+            auto* tree = dynamic_cast<CTreeCtrl*>(CWnd::FromHandlePermanent(w));
+            if (tree == nullptr)
+                continue;
+            Spot found;
+            std::function<void(HTREEITEM)> walk = [&](HTREEITEM node) {
+                for (; node != nullptr && !found; node = tree->GetNextSiblingItem(node)) {
+                    RECT row{};
+                    if (tree->GetItemText(node).GetString() == text && tree->GetItemRect(node, &row, FALSE)) {
+                        POINT a{row.left, row.top};
+                        POINT b{row.right, row.bottom};
+                        ClientToScreen(w, &a);
+                        ClientToScreen(w, &b);
+                        found = Spot{w, RECT{a.x, a.y, b.x, b.y}, text};
+                        return;
+                    }
+                    walk(tree->GetChildItem(node));
+                }
+            };
+            walk(tree->GetRootItem());
+            if (found)
+                return found;
+        }
+        return Spot{};
+    });
+}
+
+void Walkthrough::Drag(POINT from, POINT to)
+{
+    Trace("drag");
+    Activate(from);
+    platform::test::PostToUi([from] {
+        platform::test::ScreenMouseMove(from);
+        platform::test::ScreenMouseDown(from);
+    });
+    Settle();
+    // A few steps on the way, as a hand moves.
+    for (int step = 1; step <= 4; ++step) {
+        const POINT at{from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4};
+        platform::test::PostToUi([at] { platform::test::ScreenMouseMove(at, true); });
+        Settle();
+    }
+    platform::test::PostToUi([to] { platform::test::ScreenMouseUp(to); });
+    Settle();
 }
 
 bool Walkthrough::Enabled(const Spot& spot) const

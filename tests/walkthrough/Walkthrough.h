@@ -85,6 +85,11 @@ class Walkthrough
     HWND ExpectWindow(const std::string& caption);
     // Waits for a message box whose text contains `text`; returns its window.
     HWND ExpectBox(const std::string& text);
+    // Waits for the file picker to show; returns where it stands and what it reads.
+    platform::test::ShownFileDialog ExpectFileDialog();
+    // Types the path into the shown file picker and presses its open or save button (an empty
+    // path presses cancel); waits until it is gone.
+    void AnswerFileDialog(const std::string& path);
     // Waits for the stand-in to receive a request to the path (beyond those counted before
     // the last MarkCalls); returns the newest.
     FakeCall ExpectCall(const std::string& path);
@@ -139,6 +144,11 @@ class Walkthrough
 
     // The node texts of the tree controls of a window, in tree order (parents before children).
     std::vector<std::string> TreeTexts(HWND top) const;
+    // The row of the first shown tree node with this text, in screen coordinates (its check box,
+    // in a tree with check boxes, at the row's left end); none when no such node shows.
+    Spot TreeNode(HWND top, const std::string& text) const;
+    // Presses at one point, moves with the button held and lets go at another.
+    void Drag(POINT from, POINT to);
 
     // ---- states and pictures ----
     bool Enabled(const Spot& spot) const;

@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "platform/FileDialog.h"
 #include "platform/GdiDC.h"
 #include "platform/MessageBoxApi.h"
 #include "platform/Printer.h"
@@ -29,6 +30,21 @@ constexpr UINT kPrintOverlay = 0x400000;
 constexpr UINT kPrintPaging = 0x1000000;
 constexpr const char* kDocumentName = "rz_print_bill";
 constexpr const char* kNoTemplate = "还未制作打印模版，请先制作打印模版后再打印！";
+
+// A printer that writes a file asks where the file goes, as a print-to-file driver does, so
+// that the document lands where the user looks for it; false when the user cancels.
+bool AskPrintOutputFile(CWnd* owner, const std::string& device, CString* output)
+{
+    const bool pdf = device == kPdfPrinterName;
+    const CString name = CString(kDocumentName) + (pdf ? ".pdf" : ".png");
+    CFileDialog dialog(FALSE, pdf ? "pdf" : "png", name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       pdf ? "PDF文件(*.pdf)|*.pdf||" : "PNG图片(*.png)|*.png||", owner);
+    dialog.m_ofn.lpstrTitle = "将打印输出另存为";
+    if (dialog.DoModal() != IDOK)
+        return false;
+    *output = dialog.GetPathName();
+    return !output->IsEmpty();
+}
 
 // What every page of one job shares.
 struct PageJob {
@@ -241,10 +257,14 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
         CString number = m_record.GetValue("number");
         Utf8ToGbk(number);
         output = MakePrintOutputName(number, folder);
-    } else if ((printDialog.GetDeviceName() == kPdfPrinterName ||
-                printDialog.GetDeviceName() == kImagePrinterName) &&
-               !folder.IsEmpty()) {
-        output = MakePrintOutputName(kDocumentName, folder);
+    } else if (printDialog.GetDeviceName() == kPdfPrinterName ||
+               printDialog.GetDeviceName() == kImagePrinterName) {
+        if (!folder.IsEmpty()) {
+            output = MakePrintOutputName(kDocumentName, folder);
+        } else if (!AskPrintOutputFile(this, printDialog.GetDeviceName(), &output)) {
+            ::DeleteDC(dc.Detach());
+            return 0;
+        }
     }
     if (!output.IsEmpty())
         doc.lpszOutput = output.GetString();

@@ -86,7 +86,7 @@ const char* const kHostedClasses[] = {
     "CRZTMSShippingOrderMgSubDlg", "CRZTMSTransferOrderMgSubDlg", "CRZWMSWarehouseMgSubDlg",
     "CRZWMSStorageFeeMgSubDlg",    "CRZWMSStorageFeeDayMgSubDlg", "CRZTMSDrayageOrderMgSubDlg",
     "CRZTMSDrayageV1MgSubDlg",     "CRZFleetExpenseSubDlg",       "CRZTMSSmartDispatchSubDlg",
-    "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg",
+    "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg", "CRZRentWarehouseMgSubDlg",
 };
 const char* const kSelfClasses[] = {
     "CRZWMSInventoryMgPage", "CRZFleetExpenseMgPage", "CRZSetupPrinterPage", "CRZSetupBusinessRulesPage",
@@ -524,26 +524,62 @@ TEST_F(TabAreaTest, SavedTabThatIsNotOpenFallsBackToHomeThenMenu)
     EXPECT_EQ(Selected(), kMenuTabId);
 }
 
-TEST_F(TabAreaTest, ExitSavesTheNineLeftmostRememberedTabsAndTheSelectedOne)
+TEST_F(TabAreaTest, ExitSavesEveryRememberedTabAndTheSelectedOne)
 {
     Grant({"welcome", "rz_s_order_mg", "rz_customer_mg", "wms_warehouse_mg", "fleet_operating_cost_mg",
            "fleet_expense_mg", "wms_working_list", "wms_fee_monthly_query", "wms_fee_day_query",
            "rz_drayage_mg", "v1_drayage_mg", "rz_transfer_order_mg", "rz_tms_smart_dispatch"});
     ASSERT_TRUE(theLogisticsDB.SetUserConfig("demo", "cur_tab", "101"));
     Start();
-    // 110 is not remembered and does not count; 246 is the tenth remembered tab.
+    // 110 is not remembered; the other eleven are, the tenth and eleventh among them.
+    const std::vector<int> remembered{200, 219, 365, 308, 104, 119, 124, 210, 302, 205, 246};
     for (int id : {200, 219, 110, 365, 308, 104, 119, 124, 210, 302, 205, 246})
         Command(id);
     Command(205);
     area->DestroyWindow();
-    EXPECT_EQ(SavedRows("demo"), (std::vector<int>{200, 219, 365, 308, 104, 119, 124, 210, 302}));
-    // The selected tab was the tenth: not saved, and the earlier value stays.
-    EXPECT_EQ(theLogisticsDB.GetUserConfig("demo", "cur_tab"), CString("101"));
+    EXPECT_EQ(SavedRows("demo"), remembered);
+    EXPECT_EQ(theLogisticsDB.GetUserConfig("demo", "cur_tab"), CString("205"));
 
+    // All of them come back, in their order, and the tab selected at exit is selected again.
     Start();
-    Command(219);
+    std::vector<int> expected{100, 101};
+    expected.insert(expected.end(), remembered.begin(), remembered.end());
+    EXPECT_EQ(Tabs(), expected);
+    EXPECT_EQ(Selected(), 205);
+    // A tab that is not remembered, selected at exit, leaves the earlier choice.
+    Command(110);
     area->DestroyWindow();
-    EXPECT_EQ(theLogisticsDB.GetUserConfig("demo", "cur_tab"), CString("219"));
+    EXPECT_EQ(theLogisticsDB.GetUserConfig("demo", "cur_tab"), CString("205"));
+}
+
+TEST_F(TabAreaTest, TabsOfOneTitleCarryTheirGroupOrANumber)
+{
+    Grant({"wms_warehouse_mg", "rent_warehouse_mg", "rz_tms_smart_dispatch", "rz_smart_transport_order",
+           "transport_round_mg", "rz_s_order_mg"});
+    Start();
+    struct Case {
+        int id;
+        const char* title;
+    } cases[] = {
+        {200, "运单管理"},             // no other tab of its title
+        {110, "仓库管理"},             // the first of its title keeps it
+        {162, "仓库管理(仓库出租)"},   // another group
+        {246, "智能调度"},
+        {300, "智能调度(2)"},          // the same group: numbered
+        {301, "智能调度(3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Command(c.id);
+        ASSERT_NE(Tab(c.id), nullptr);
+        EXPECT_EQ(Tab(c.id)->m_title, CString(c.title));
+    }
+    // A title freed by a closed tab is given again.
+    area->RemoveTabByPageId(300);
+    area->RemoveTabByPageId(301);
+    ProcessEvents();
+    Command(301);
+    EXPECT_EQ(Tab(301)->m_title, CString("智能调度(2)"));
 }
 
 TEST_F(TabAreaTest, EveryUserGetsTheirOwnTabsBack)

@@ -1,0 +1,260 @@
+#pragma once
+// Steps the printing walkthroughs share: a waybill's editor and its print dialog, the file
+// dialog's words and place, and the text of a printed PDF.
+
+#include "platform/CodePage.h"
+#include "platform/Printer.h"
+#include "platform/Wnd.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// The stand-in's texts are UTF-8, the program's GBK.
+inline std::string Utf8(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
+
+// The sample waybills' ids, by number.
+inline std::string WaybillId(Walkthrough&, const std::string& number)
+{
+    // HZ26121700NN carries id 610NN in the sample list.
+    return "610" + number.substr(number.size() - 2);
+}
+
+// The menu tab, then a tile brought into reach with the wheel wherever the menu stands.
+inline void OpenTileAnywhere(Walkthrough& w, const std::string& caption)
+{
+    const Spot tab = w.Expect("三");
+    w.Click("三");
+    const POINT menu{tab.box.left + 300, tab.box.bottom + 300};
+    if (w.ScrollTo(caption, menu, 60))
+        w.Click(caption);
+}
+
+// The waybill's editor from the open 运单管理 grid, by a double click on its row; returns the
+// editor's window.
+inline HWND OpenEditorFromList(Walkthrough& w, HWND grid, const std::string& number)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    const size_t row = RowOf(w, grid, number);
+    if (row >= rows.size() || rows[row].cells.size() < 3)
+        return nullptr;
+    w.DoubleClickAt(rows[row].cells[2].Centre());
+    const HWND editor = w.ExpectWindow("运单信息【" + number + "】");
+    w.Expect(number, editor);
+    w.SavePng(editor, "waybill-editor");
+    return editor;
+}
+
+// Logs in, opens 运单管理 and the waybill's editor from it.
+inline HWND OpenWaybillEditor(Walkthrough& w, const std::string& number)
+{
+    return OpenEditorFromList(w, OpenWaybills(w), number);
+}
+
+// The editor's 打印: the print dialog 托运单打印.
+inline HWND OpenWaybillPrintDialog(Walkthrough& w, const std::string& number)
+{
+    HWND editor = OpenWaybillEditor(w, number);
+    if (editor == nullptr)
+        return nullptr;
+    w.Expect("打印", editor);
+    w.Click("打印", editor);
+    return w.ExpectWindow("托运单打印");
+}
+
+inline HWND OwnerOf(Walkthrough& w, HWND window)
+{
+    HWND owner = nullptr;
+    w.WaitUntil([&] {
+        owner = GetWindow(window, GW_OWNER);
+        return true;
+    });
+    return owner;
+}
+
+// The file dialog reads in Chinese: its title, its labels and buttons, none of Qt's English.
+inline void ExpectChineseFileDialog(const platform::test::ShownFileDialog& picker, const std::string& title,
+                                    const std::string& acceptButton)
+{
+    EXPECT_EQ(Utf8(picker.title), Utf8(title));
+    const auto has = [&](const std::string& text) {
+        return std::find(picker.texts.begin(), picker.texts.end(), text) != picker.texts.end();
+    };
+    for (const std::string& text : {acceptButton, std::string("取消"), std::string("文件名(N):"),
+                                    std::string("文件类型:"), std::string("查找范围:")})
+        EXPECT_TRUE(has(text)) << Utf8(text) << " not on the file dialog";
+    for (const char* english : {"Cancel", "Save", "Open", "Look in:", "File name:", "Files of type:"})
+        EXPECT_FALSE(has(english)) << english << " on the file dialog";
+}
+
+// The picker stands centred on the window (within a window frame), pushed only as far as it must
+// go to lie wholly inside the work area.
+inline void ExpectCentredOn(Walkthrough& w, const platform::test::ShownFileDialog& picker, HWND window)
+{
+    RECT owner{};
+    RECT work{};
+    w.WaitUntil([&] {
+        GetWindowRect(window, &owner);
+        SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+        return true;
+    });
+    const RECT& box = picker.box;
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    const long x = std::clamp<long>(owner.left + (owner.right - owner.left - width) / 2, work.left, work.right - width);
+    const long y = std::clamp<long>(owner.top + (owner.bottom - owner.top - height) / 2, work.top, work.bottom - height);
+    EXPECT_NEAR(box.left, x, 16) << "owner " << owner.left << "," << owner.top << " " << owner.right << "," << owner.bottom;
+    EXPECT_NEAR(box.top, y, 16) << "owner " << owner.left << "," << owner.top << " " << owner.right << "," << owner.bottom;
+    EXPECT_GE(box.left, work.left);
+    EXPECT_GE(box.top, work.top);
+    EXPECT_LE(box.right, work.right);
+    EXPECT_LE(box.bottom, work.bottom);
+}
+
+inline bool FileHasBytes(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && info.st_size > 0;
+}
+
+// The text of a printed PDF, as pdftotext reads it (UTF-8); waits for the file first.
+inline std::string PdfText(Walkthrough& w, const std::string& pdf)
+{
+    if (!w.WaitUntil([&] { return FileHasBytes(pdf); }, 60000)) {
+        ADD_FAILURE() << "no PDF at " << pdf;
+        return {};
+    }
+    // The printer writes the file whole when the job ends.
+    w.WaitUntil([] { return true; });
+    const std::string out = pdf + ".txt";
+    const std::string command = "pdftotext -layout '" + pdf + "' '" + out + "'";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+        return {};
+    }
+    std::string text;
+    if (FILE* file = std::fopen(out.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+// The first spot with the text below `y` (screen), in reading order.
+inline Spot FirstBelow(Walkthrough& w, const std::string& text, long y)
+{
+    for (const Spot& s : w.Texts()) {
+        if (s.text == text && s.box.top > y)
+            return s;
+    }
+    ADD_FAILURE() << Utf8(text) << " does not show below " << y;
+    return Spot{};
+}
+
+// The edit box on the caption's line, right of it.
+inline Spot BoxRightOf(Walkthrough& w, HWND top, const Spot& caption)
+{
+    const long middle = (caption.box.top + caption.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= middle && middle < box.box.bottom && box.box.left >= caption.box.right - 2 &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box right of " << Utf8(caption.text);
+    return best;
+}
+
+// 打印设置's group of the waybill (the first 托运单 group): its caption, printer caption and
+// offset captions.
+struct WaybillPrinterGroup {
+    Spot caption;
+    Spot printer;
+    Spot horizontal;
+    Spot vertical;
+};
+
+inline WaybillPrinterGroup FindWaybillPrinterGroup(Walkthrough& w, HWND page)
+{
+    WaybillPrinterGroup group;
+    const Spot any = w.Expect("打印机:", page);
+    (void)any;
+    group.caption = FirstBelow(w, "托运单", 0);
+    group.printer = FirstBelow(w, "打印机:", group.caption.box.top);
+    group.horizontal = FirstBelow(w, "横向调整(cm):", group.caption.box.top);
+    group.vertical = FirstBelow(w, "竖向调整(cm):", group.caption.box.top);
+    return group;
+}
+
+// Binds the waybill print type to "Tavo PDF" with the offsets on 打印设置 (修改, the printer
+// from the drop-down, the two offsets, 保存); returns the page.
+inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, const std::string& vertical)
+{
+    OpenFarTile(w, "打印设置");
+    const Spot first = w.Expect("打印机:");
+    HWND page = w.Root(first.window);
+    // The form runs below the window's foot: the wheel, turned beside the fields (not over a
+    // drop-down, which takes the wheel itself), brings its buttons up.
+    const POINT over{first.box.left - 8, first.box.top + 100};
+    w.ScrollTo("修改", over, 20);
+    w.Click("修改", page);
+    // Back up to the top, where the waybill's group stands below the warehouse groups.
+    w.ScrollTo("入库单", over, 20);
+    WaybillPrinterGroup group = FindWaybillPrinterGroup(w, page);
+    // The drop-down's arrow stands just left of the next caption on the line.
+    const LONG middle = (group.printer.box.top + group.printer.box.bottom) / 2;
+    w.ClickAt(POINT{group.horizontal.box.left - 14, middle});
+    Spot entry;
+    for (const Spot& s : w.Texts()) {
+        if (s.text == kPdfPrinterName && s.box.top > group.printer.box.bottom - 2 && !entry)
+            entry = s;
+    }
+    if (!entry) {
+        ADD_FAILURE() << "Tavo PDF is not offered";
+        return page;
+    }
+    w.ClickAt(entry.Centre());
+    w.TypeIntoBox(BoxRightOf(w, page, group.horizontal), horizontal);
+    w.TypeIntoBox(BoxRightOf(w, page, group.vertical), vertical);
+    w.SavePng(page, "print-setup-bound");
+    w.MarkCalls();
+    w.ScrollTo("保存", over, 20);
+    w.SavePng(page, "print-setup-edited");
+    EXPECT_TRUE(w.Enabled(w.Expect("保存", page))) << "保存 stays disabled";
+    w.Click("保存", page);
+    return page;
+}
+
+// Waits for a window that shows a text containing `part` (a question box draws its text with
+// its leading blanks); returns that window.
+inline HWND ExpectTextContaining(Walkthrough& w, const std::string& part)
+{
+    HWND found = nullptr;
+    for (int tries = 0; tries < 200 && found == nullptr; ++tries) {
+        for (const Spot& s : w.Texts()) {
+            if (s.text.find(part) != std::string::npos) {
+                found = w.Root(s.window);
+                break;
+            }
+        }
+        if (found == nullptr)
+            w.WaitUntil([] { return true; });
+    }
+    if (found == nullptr)
+        ADD_FAILURE() << "nothing shows " << Utf8(part);
+    return found;
+}

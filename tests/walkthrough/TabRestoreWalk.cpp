@@ -1,0 +1,137 @@
+// Remembered tabs: the pages open when the program ends come back, in their order, at the next
+// start; two pages of one title are told apart by their tabs.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The screen of the README's trial, wide enough for fifteen tabs.
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 900;
+
+// The tiles opened, by caption and by which of the tiles of that caption (the finance group
+// shows 客户对账 for customer orders, T orders and waybills, in that order).
+struct TileChoice {
+    const char* caption;
+    size_t nth;
+};
+constexpr TileChoice kTiles[] = {
+    {"运单管理", 0}, {"回单管理", 0}, {"发地仓库", 0}, {"到车记录", 0}, {"货损记录", 0},
+    {"差异记录", 0}, {"订单管理", 0}, {"入库单", 0},   {"出库单", 0},   {"客户对账", 0},
+    {"客户对账", 2}, {"核销记录", 0}, {"客户合同", 0},
+};
+// The tabs they make, left to right after the menu and home tabs.
+const std::vector<std::string> kTabTitles = {
+    "运单管理", "回单管理", "发地仓库", "到车记录", "货损记录",    "差异记录", "订单管理",
+    "入库单",   "出库单",   "客户对账", "客户对账(2)", "核销记录", "客户合同",
+};
+
+RECT WindowRectOf(Walkthrough& w, HWND hwnd)
+{
+    RECT r{};
+    w.WaitUntil([&] { return GetWindowRect(hwnd, &r) != FALSE; });
+    return r;
+}
+
+// The titles on the tab strip, left to right (the strip is the band of the menu tab "三").
+std::vector<std::string> TabTitles(Walkthrough& w)
+{
+    const Spot menuTab = w.Expect("三");
+    std::vector<Spot> strip;
+    for (const Spot& s : w.Texts()) {
+        const int middle = (s.box.top + s.box.bottom) / 2;
+        if (middle >= menuTab.box.top && middle < menuTab.box.bottom && s.text != "三")
+            strip.push_back(s);
+    }
+    std::sort(strip.begin(), strip.end(), [](const Spot& a, const Spot& b) { return a.box.left < b.box.left; });
+    std::vector<std::string> titles;
+    for (const Spot& s : strip) {
+        if (titles.empty() || titles.back() != s.text)
+            titles.push_back(s.text);
+    }
+    return titles;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& t : texts)
+        all += "[" + platform::GbkToUtf8String(t) + "]";
+    return all;
+}
+
+// The menu tab, then the nth tile of the caption, brought clear of the window's foot with the
+// wheel (down first, then back up), then a click; waits until the strip has one tab more.
+void OpenTile(Walkthrough& w, const TileChoice& tile)
+{
+    const size_t tabsBefore = TabTitles(w).size();
+    const Spot menuTab = w.Expect("三");
+    w.Click("三");
+    const POINT menu{menuTab.box.left + 300, menuTab.box.bottom + 300};
+    const RECT main = WindowRectOf(w, w.Root(menuTab.window));
+    for (int delta : {-120, 120}) {
+        for (int turn = 0; turn < 60; ++turn) {
+            // Each tile once, however often its caption is drawn.
+            std::vector<Spot> tiles;
+            for (const Spot& s : w.Texts()) {
+                const bool seen = std::any_of(tiles.begin(), tiles.end(), [&](const Spot& t) {
+                    return std::abs(t.box.left - s.box.left) < 20 && std::abs(t.box.top - s.box.top) < 20;
+                });
+                if (s.text == tile.caption && s.box.top > menuTab.box.bottom + 10 && !seen)
+                    tiles.push_back(s);
+            }
+            if (tiles.size() > tile.nth && tiles[tile.nth].box.bottom < main.bottom - 10) {
+                w.ClickAt(tiles[tile.nth].Centre());
+                for (int wait = 0; wait < 200 && TabTitles(w).size() <= tabsBefore; ++wait)
+                    w.WaitUntil([] { return true; });
+                EXPECT_GT(TabTitles(w).size(), tabsBefore) << platform::GbkToUtf8String(tile.caption);
+                return;
+            }
+            w.Wheel(menu, delta);
+        }
+    }
+    ADD_FAILURE() << "no tile " << platform::GbkToUtf8String(tile.caption) << " #" << tile.nth;
+}
+
+TEST(TabRestoreWalk, ThirteenTabsOpenAtExitComeBackAndSameTitlesAreToldApart)
+{
+    Walkthrough walk(kScreenWidth, kScreenHeight);
+    std::vector<std::string> expected{"首页"};
+    expected.insert(expected.end(), kTabTitles.begin(), kTabTitles.end());
+    // The first session opens thirteen pages; the program then ends as the user closes it.
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        for (const TileChoice& tile : kTiles)
+            OpenTile(w, tile);
+        const std::vector<std::string> titles = TabTitles(w);
+        EXPECT_EQ(titles, expected) << Joined(titles);
+        w.SavePng(w.Root(w.Expect("三").window), "tabs-open");
+    });
+    // The next start brings every one of them back, in its place and with its title.
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        std::vector<std::string> titles;
+        for (int wait = 0; wait < 100 && titles != expected; ++wait) {
+            w.WaitUntil([] { return true; });
+            titles = TabTitles(w);
+        }
+        EXPECT_EQ(titles, expected) << Joined(titles);
+        // The two statement lists are two pages, each with its own rows.
+        w.Click("客户对账(2)");
+        w.Expect("对账单号");
+        w.SavePng(w.Root(w.Expect("三").window), "tabs-restored");
+    });
+}
+
+} // namespace
