@@ -2,6 +2,7 @@
 // stand out from their buttons, boxes where their owner is.
 
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include "platform/CodePage.h"
 #include "platform/Wnd.h"
@@ -45,13 +46,6 @@ class DesktopScreen
   private:
     TempDir m_folder;
 };
-
-RECT WindowRectOf(Walkthrough& w, HWND hwnd)
-{
-    RECT r{};
-    w.WaitUntil([&] { return GetWindowRect(hwnd, &r) != FALSE; });
-    return r;
-}
 
 // The menu tab, then the tile, brought up with the wheel over the menu when it lies below.
 HWND OpenPage(Walkthrough& w, const std::string& tile)
@@ -167,14 +161,6 @@ void ExpectInCaptionRow(Walkthrough& w, HWND window, const std::vector<std::stri
             EXPECT_FALSE(Overlap(button.box, other.box))
                 << platform::GbkToUtf8String(caption) << " over " << platform::GbkToUtf8String(other.text);
     }
-}
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string all;
-    for (const std::string& t : texts)
-        all += "[" + platform::GbkToUtf8String(t) + "]";
-    return all;
 }
 
 TEST(ReadableTextsWalk, WaybillListShowsStatesAsWordsWholeNumbersAndReadableButtons)

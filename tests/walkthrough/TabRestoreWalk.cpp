@@ -2,6 +2,7 @@
 // start; two pages of one title are told apart by their tabs.
 
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include "platform/CodePage.h"
 #include "platform/Wnd.h"
@@ -37,13 +38,6 @@ const std::vector<std::string> kTabTitles = {
     "入库单",   "出库单",   "客户对账", "客户对账(2)", "核销记录", "客户合同",
 };
 
-RECT WindowRectOf(Walkthrough& w, HWND hwnd)
-{
-    RECT r{};
-    w.WaitUntil([&] { return GetWindowRect(hwnd, &r) != FALSE; });
-    return r;
-}
-
 // The titles on the tab strip, left to right (the strip is the band of the menu tab "三").
 std::vector<std::string> TabTitles(Walkthrough& w)
 {
@@ -61,14 +55,6 @@ std::vector<std::string> TabTitles(Walkthrough& w)
             titles.push_back(s.text);
     }
     return titles;
-}
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string all;
-    for (const std::string& t : texts)
-        all += "[" + platform::GbkToUtf8String(t) + "]";
-    return all;
 }
 
 // The menu tab, then the nth tile of the caption, brought clear of the window's foot with the
