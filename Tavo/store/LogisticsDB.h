@@ -410,11 +410,16 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // The columns the fields of one shape of node go to, by definition: rows of a table mostly
     // come with the same fields in the same order, so each field's column is looked up once per
     // shape. Kept while the definition's name index is unchanged (its stamp).
-    struct InsertPlan {
+    struct FieldPlan {
         unsigned long long stamp = 0;
         std::vector<std::string> fields;          // the node's field names, in order
         std::vector<const CControlItem*> columns; // each field's indexed column; null: none, or a repeat
         const CControlItem* idColumn = nullptr;
+    };
+    // Plans the node's fields anew unless the plan already holds for them; true when it did.
+    // The definition has a name index.
+    static bool PlanFields(FieldPlan& plan, const CControlItem* definition, const CAPPParamItem& node);
+    struct InsertPlan : FieldPlan {
         // The insert of the columns the plan's rows last wrote, and those columns: while the
         // plan holds, a row writes the same columns, found again without comparing names.
         std::unique_ptr<InsertSite> site;
@@ -425,6 +430,15 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // The insert of the written columns for a row of the plan's shape. The caller holds the lock.
     CStatementSite& PlannedInsertSite(InsertPlan& plan, const std::string& storedTable,
                                       const std::vector<const CControlItem*>& written);
+    struct UpdatePlan : FieldPlan {
+        // The update of the columns the plan's rows last wrote by that key column, as for inserts.
+        std::unique_ptr<CStatementSite> site;
+        std::vector<const CControlItem*> siteColumns;
+        std::string siteKey;
+    };
+    // The plan for the node's fields; the definition has a name index. The caller holds the lock.
+    UpdatePlan& UpdatePlanOf(const CControlItem* definition, const CAPPParamItem& node);
+    std::unordered_map<const CControlItem*, UpdatePlan> m_updatePlans;
     std::unordered_map<const CControlItem*, InsertPlan> m_insertPlans;
     CString m_userName;
     CString m_companyId;

@@ -139,25 +139,42 @@ CStatementSite& CLogisticsDB::PlannedInsertSite(InsertPlan& plan, const std::str
     return plan.site->site;
 }
 
-CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* definition, const CAPPParamItem& node)
+namespace
 {
-    // Plans of definitions loaded anew linger under their old addresses; a few dozen tables
-    // take local rows, so the plans are simply dropped when there are many.
+
+// Plans of definitions loaded anew linger under their old addresses; a few dozen tables take
+// local rows, so the plans are simply dropped when there are many.
+template <typename Plan>
+Plan& KeptPlan(std::unordered_map<const CControlItem*, Plan>& plans, const CControlItem* definition)
+{
     constexpr size_t kPlansKept = 64;
-    if (m_insertPlans.size() > kPlansKept && m_insertPlans.find(definition) == m_insertPlans.end())
-        m_insertPlans.clear();
-    InsertPlan& plan = m_insertPlans[definition];
+    if (plans.size() > kPlansKept && plans.find(definition) == plans.end())
+        plans.clear();
+    return plans[definition];
+}
+
+std::string RecordUpdateText(const std::string& storedTable, const std::vector<const CControlItem*>& columns,
+                             const std::string& key)
+{
+    std::string assignments;
+    for (const CControlItem* column : columns)
+        assignments += (assignments.empty() ? "" : ",") + column->name.str() + "=?";
+    return "update " + storedTable + " set " + assignments + " where " + key + "=?";
+}
+
+} // namespace
+
+bool CLogisticsDB::PlanFields(FieldPlan& plan, const CControlItem* definition, const CAPPParamItem& node)
+{
     bool same = plan.stamp == definition->IndexStamp() && plan.fields.size() == node.children.size();
     size_t i = 0;
     for (auto field = node.children.begin(); same && field != node.children.end(); ++field, ++i)
         same = (*field)->name == plan.fields[i];
     if (same)
-        return plan;
+        return false;
     plan.stamp = definition->IndexStamp();
     plan.fields.clear();
     plan.columns.clear();
-    plan.site.reset();
-    plan.siteColumns.clear();
     for (const auto& field : node.children) {
         const CControlItem* column = definition->FindIndexedChild(field->name);
         if (std::find(plan.columns.begin(), plan.columns.end(), column) != plan.columns.end())
@@ -166,6 +183,28 @@ CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* definit
         plan.columns.push_back(column);
     }
     plan.idColumn = definition->FindIndexedChild("id");
+    return true;
+}
+
+CLogisticsDB::InsertPlan& CLogisticsDB::InsertPlanOf(const CControlItem* definition,
+                                                     const CAPPParamItem& node)
+{
+    InsertPlan& plan = KeptPlan(m_insertPlans, definition);
+    if (PlanFields(plan, definition, node)) {
+        plan.site.reset();
+        plan.siteColumns.clear();
+    }
+    return plan;
+}
+
+CLogisticsDB::UpdatePlan& CLogisticsDB::UpdatePlanOf(const CControlItem* definition,
+                                                     const CAPPParamItem& node)
+{
+    UpdatePlan& plan = KeptPlan(m_updatePlans, definition);
+    if (PlanFields(plan, definition, node)) {
+        plan.site.reset();
+        plan.siteColumns.clear();
+    }
     return plan;
 }
 
@@ -266,24 +305,46 @@ int CLogisticsDB::UpdateRow(const char* table, CAPPParamItem* record, const char
     if (definition == nullptr)
         return 423;
     const std::string key = keyColumn != nullptr && *keyColumn != '\0' ? keyColumn : "id";
-    CSqlText sql("update " + StoredTableName(definition) + " set ");
-    bool any = false;
-    for (const CControlItem* column : LocalColumns(definition)) {
-        CAPPParamItem* child = record->FindChild(column->name.str());
-        if (child == nullptr)
+    const std::string storedTable = StoredTableName(definition);
+    // As for inserts, the record's fields are looked up in the definition once per shape of
+    // record, and the update of the columns they reach is kept with the plan. A name given
+    // twice counts once, the first time. One hold of the lock from the plan to the update.
+    CLockGuard guard(m_lock);
+    UpdatePlan* plan = definition->HasNameIndex() ? &UpdatePlanOf(definition, *record) : nullptr;
+    std::vector<const CControlItem*> written;
+    std::vector<SqlValue> values;
+    written.reserve(record->children.size());
+    values.reserve(record->children.size() + 1);
+    size_t field = 0;
+    for (const auto& owned : record->children) {
+        CAPPParamItem* child = owned.get();
+        const CControlItem* column =
+            plan != nullptr ? plan->columns[field++] : FindLocalColumn(definition, child->name);
+        if (column == nullptr || !IsLocalColumn(column) ||
+            (plan == nullptr && std::find(written.begin(), written.end(), column) != written.end()))
             continue;
+        written.push_back(column);
         child->type = column->db_type.str();
-        sql.Add(any ? "," : "").Add(column->name.str() + "=").Bind(FormatValue(child));
-        any = true;
+        values.push_back(FormatValue(child));
     }
-    if (!any)
+    if (written.empty())
         return 0;
     if (FindLocalColumn(definition, key) == nullptr) {
         theLog.Write(1, "%s,%d\n no column %s in %s", "LogisticsDB", __LINE__, key.c_str(), table);
         return -1;
     }
-    sql.Add(" where " + key + "=").BindNumber(keyValue.str());
-    return Execute(sql) ? 0 : -1;
+    values.push_back(SqlValue::Number(keyValue.str()));
+    if (plan == nullptr) {
+        CStatementSite site(RecordUpdateText(storedTable, written, key));
+        return RunStatement(site, values) ? 0 : -1;
+    }
+    // The columns are compared as the plan's own items, as for inserts; the key is the caller's.
+    if (plan->site == nullptr || plan->siteColumns != written || plan->siteKey != key) {
+        plan->site = std::make_unique<CStatementSite>(RecordUpdateText(storedTable, written, key));
+        plan->siteColumns = written;
+        plan->siteKey = key;
+    }
+    return RunStatement(*plan->site, values) ? 0 : -1;
 }
 
 long long CLogisticsDB::GetLastInsertId()

@@ -247,3 +247,64 @@ TEST_F(RecordSaveTest, RowsOfOneShapeWriteTheColumnsKeptLocalAtTheirTime)
               (std::vector<std::vector<std::string>>{
                   {"1", "-", "11.0"}, {"2", "-", "11.0"}, {"3", "10.0", "-"}, {"4", "10.0", "11.0"}}));
 }
+
+TEST_F(RecordSaveTest, UpdatesOfChangingShapeEachSetTheirOwnColumnsOfTheirOwnRow)
+{
+    // Updates one after another whose fields, columns kept locally or key change between them,
+    // each time as many values as the update before: a statement kept from that one would put a
+    // value in the wrong column or row.
+    ASSERT_TRUE(theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER_FEE")->HasNameIndex());
+    for (int order = 101; order <= 108; ++order) {
+        CAPPParamItem fee;
+        fee.AddChild("shipping_order_id", std::to_string(order));
+        fee.AddChild("freight", "0");
+        fee.AddChild("collect", "0");
+        ASSERT_EQ(db.InsertLocalRow("RZ_SHIPPING_ORDER_FEE", &fee), 0);
+    }
+    using Fields = std::vector<std::pair<const char*, const char*>>;
+    struct Case {
+        Fields fields;
+        const char* key;
+        const char* keyValue;
+        const char* notLocal = nullptr; // a column kept out of the local store for this update
+        bool reload = false;            // definitions loaded anew before it
+    };
+    const Case cases[] = {
+        {{{"freight", "10"}, {"collect", "11"}}, "id", "1"},
+        {{{"collect", "21"}, {"freight", "20"}}, "id", "2"}, // the same names, in another order
+        {{{"collect", "31"}, {"freight", "30"}}, "shipping_order_id", "103"},
+        {{{"freight", "40"}, {"collect", "41"}}, "id", "4", "freight"},
+        {{{"freight", "50"}, {"collect", "51"}}, "id", "5", "collect"},
+        {{{"freight", "60"}, {"freight", "0"}, {"collect", "61"}}, "id", "6"},
+        {{{"freight", "70"}, {"remark_unknown", "x"}, {"collect", "71"}}, "id", "7"},
+        {{{"freight", "80"}, {"remark_unknown", "x"}, {"collect", "81"}}, "id", "8", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        if (c.reload) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+        CControlItem* column = nullptr;
+        if (c.notLocal != nullptr) {
+            column = const_cast<CControlItem*>(
+                theTableContainer.FindLocalTable("RZ_SHIPPING_ORDER_FEE")->FindIndexedChild(c.notLocal));
+            ASSERT_NE(column, nullptr);
+            column->fmt |= 0x8000;
+        }
+        CAPPParamItem fee;
+        for (const auto& field : c.fields)
+            fee.AddChild(field.first, field.second);
+        EXPECT_EQ(db.UpdateRow("RZ_SHIPPING_ORDER_FEE", &fee, c.key, c.keyValue), 0) << c.keyValue;
+        if (column != nullptr)
+            column->fmt &= ~0x8000;
+    }
+    EXPECT_EQ(Raw("select id,shipping_order_id,freight,collect from RZ_SHIPPING_ORDER_FEE order by id"),
+              (std::vector<std::vector<std::string>>{{"1", "101", "10.0", "11.0"},
+                                                     {"2", "102", "20.0", "21.0"},
+                                                     {"3", "103", "30.0", "31.0"},
+                                                     {"4", "104", "0.0", "41.0"},
+                                                     {"5", "105", "50.0", "0.0"},
+                                                     {"6", "106", "60.0", "61.0"},
+                                                     {"7", "107", "70.0", "71.0"},
+                                                     {"8", "108", "80.0", "81.0"}}));
+}
