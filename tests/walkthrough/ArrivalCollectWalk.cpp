@@ -28,19 +28,10 @@ HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column
     return grid;
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 void ChooseRow(Walkthrough& w, HWND grid, const std::string& text)
 {
-    w.ClickAt(w.Rows(grid)[RowWith(w, grid, text)].cells.front().Centre());
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, text)].cells.front().Centre());
 }
 
 bool ButtonEnabled(Walkthrough& w, const std::string& caption)
@@ -98,7 +89,7 @@ TEST(ArrivalCollectWalk, DamageRecordsAreVoidedAndAProcessingStepUndone)
         w.Click("是", question);
         const FakeCall voided = w.ExpectCall("/api/invalidRZDamaged");
         EXPECT_NE(voided.json.find("items"), std::string::npos) << voided.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612170031"), "已作废");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612170031"), "已作废");
         w.SavePng(w.Root(grid), "damage-voided");
         // A finished repair is undone: the record is verified again.
         ExpectIdle(w, grid);
@@ -111,7 +102,7 @@ TEST(ArrivalCollectWalk, DamageRecordsAreVoidedAndAProcessingStepUndone)
         w.Click("是", undo);
         const FakeCall unrepair = w.ExpectCall("/api/unrepairRZDamaged");
         EXPECT_NE(unrepair.json.find(R"("id":"7305")"), std::string::npos) << unrepair.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612130042"), "已审核");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612130042"), "已审核");
     });
 }
 

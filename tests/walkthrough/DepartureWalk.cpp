@@ -3,6 +3,7 @@
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/CodePage.h"
 
@@ -29,15 +30,6 @@ HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column
     return grid;
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 // Clicks a row's first cell: it becomes the current row.
 void ChooseRow(Walkthrough& w, HWND grid, size_t row)
@@ -60,7 +52,7 @@ TEST(DepartureWalk, DepartureWarehouseListsTheWaitingWaybillsAndRecordsACustomer
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenPage(w, "发地仓库", "托运单号", 8);
         w.SavePng(w.Root(grid), "departure-warehouse");
-        const size_t row = RowWith(w, grid, "HZ2612150021");
+        const size_t row = RowOf(w, grid, "HZ2612150021");
         ChooseRow(w, grid, row);
         w.MarkCalls();
         w.Click("客户自提");
@@ -81,21 +73,21 @@ TEST(DepartureWalk, ArrivalRecordsShowTheirButtonsByStateAndPostToTheStandIn)
         HWND grid = OpenPage(w, "到车记录", "运输单号", 6);
         w.SavePng(w.Root(grid), "arrival-records");
         // An arrived truck may have its arrival undone; a truck on the way may not.
-        ChooseRow(w, grid, RowWith(w, grid, "T261216011"));
+        ChooseRow(w, grid, RowOf(w, grid, "T261216011"));
         EXPECT_FALSE(ButtonEnabled(w, "取消到货"));
         EXPECT_TRUE(ButtonEnabled(w, "到货确认"));
-        ChooseRow(w, grid, RowWith(w, grid, "T261216013"));
+        ChooseRow(w, grid, RowOf(w, grid, "T261216013"));
         EXPECT_TRUE(ButtonEnabled(w, "取消到货"));
         EXPECT_TRUE(ButtonEnabled(w, "到付结清"));
         EXPECT_FALSE(ButtonEnabled(w, "取消到付结清"));
-        w.TickRow(grid, RowWith(w, grid, "T261216013"));
+        w.TickRow(grid, RowOf(w, grid, "T261216013"));
         w.MarkCalls();
         w.Click("取消到货");
         HWND question = w.Root(w.Expect("您确认要对选择的1票做【取消到货】操作吗？").window);
         w.Click("是", question);
         const FakeCall undo = w.ExpectCall("/api/unarrivedInboundRZTransportOrder");
         EXPECT_NE(undo.json.find("items"), std::string::npos) << undo.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "T261216013"), "运输中");
+        w.ExpectInRow(grid, RowOf(w, grid, "T261216013"), "运输中");
     });
 }
 
@@ -106,7 +98,7 @@ TEST(DepartureWalk, DamageRecordsVerifyByState)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenPage(w, "货损记录", "托运单号", 8);
         w.SavePng(w.Root(grid), "damage-records");
-        ChooseRow(w, grid, RowWith(w, grid, "HZ2612170031"));
+        ChooseRow(w, grid, RowOf(w, grid, "HZ2612170031"));
         EXPECT_TRUE(ButtonEnabled(w, "审核"));
         EXPECT_FALSE(ButtonEnabled(w, "取消审核"));
         w.MarkCalls();
@@ -126,7 +118,7 @@ TEST(DepartureWalk, DifferenceRecordsOpenEachInItsInfoWindow)
         HWND grid = OpenPage(w, "差异记录", "运单单号", 5);
         w.SavePng(w.Root(grid), "difference-records");
         const std::vector<GridRow> rows = w.Rows(grid);
-        w.DoubleClickAt(rows[RowWith(w, grid, "HZ2612150027")].cells.front().Centre());
+        w.DoubleClickAt(rows[RowOf(w, grid, "HZ2612150027")].cells.front().Centre());
         const Spot caption = w.Expect("差异信息");
         HWND info = w.Root(caption.window);
         for (const char* shown : {"HZ2612150027", "电风扇FS-40", "PO-HR-0087", "外箱压损", "RK261217001"})

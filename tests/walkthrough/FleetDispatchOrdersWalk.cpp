@@ -16,15 +16,6 @@
 namespace fleet_dispatch_orders_walk
 {
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 // Types into the form's edit box that stands right of the caption, on its row.
 void TypeBeside(Walkthrough& w, HWND form, const std::string& caption, const std::string& text)
@@ -50,14 +41,14 @@ TEST(FleetDispatchOrdersWalk, OrdersAreInvalidatedOpenedAndTypedIn)
         HWND grid = w.Grid("PD2612180001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);
-        w.ExpectInRow(grid, RowWith(w, grid, "PD2612170003"), "刘德华");
+        w.ExpectInRow(grid, RowOf(w, grid, "PD2612170003"), "刘德华");
         w.Expect("派车单列表:");
         w.Expect("到货确认");
         w.SavePng(w.Root(grid), "simple-dispatch-list");
 
         // One ticked order invalidated after the question.
         ExpectIdle(w, grid);
-        w.TickRow(grid, RowWith(w, grid, "PD2612150001"));
+        w.TickRow(grid, RowOf(w, grid, "PD2612150001"));
         w.MarkCalls();
         w.Click("作废");
         w.Click("是", w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window));
@@ -67,7 +58,7 @@ TEST(FleetDispatchOrdersWalk, OrdersAreInvalidatedOpenedAndTypedIn)
         // A saved order opens in its form, loaded by its id.
         ExpectIdle(w, grid);
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(grid)[RowWith(w, grid, "PD2612180001")].cells.back().Centre());
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "PD2612180001")].cells.back().Centre());
         HWND form = w.ExpectWindow("派车单信息");
         const FakeCall loaded = w.ExpectCall("/api/queryRZDispatch");
         EXPECT_NE(loaded.json.find("\"78001\""), std::string::npos) << loaded.json;
@@ -108,8 +99,8 @@ TEST(FleetDispatchOrdersWalk, TickedWaitingVehiclesAreDispatchedInOneBatch)
         w.SavePng(w.Root(grid), "waiting-vehicles");
 
         ExpectIdle(w, grid);
-        w.TickRow(grid, RowWith(w, grid, "浙A2H770"));
-        w.TickRow(grid, RowWith(w, grid, "浙A9P415"));
+        w.TickRow(grid, RowOf(w, grid, "浙A2H770"));
+        w.TickRow(grid, RowOf(w, grid, "浙A9P415"));
         w.MarkCalls();
         w.Click("批量派车");
         const FakeCall batch = w.ExpectCall("/api/insertRZDispatch");

@@ -35,15 +35,6 @@ void OpenFleetDispatchTile(Walkthrough& w)
     ADD_FAILURE() << "no 派车记录 tile beside 派车明细";
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
 {
@@ -56,14 +47,14 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
         HWND grid = w.Grid("PC2612180001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 8);
-        w.ExpectInRow(grid, RowWith(w, grid, "PC2612180002"), "杭州万家电器有限公司");
+        w.ExpectInRow(grid, RowOf(w, grid, "PC2612180002"), "杭州万家电器有限公司");
         w.Expect("派车记录:");
         w.SavePng(w.Root(grid), "fleet-dispatch-list");
 
         // Enter on an order: the editor beside the list, loaded by the order's id.
         ExpectIdle(w, grid);
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(grid)[RowWith(w, grid, "PC2612150004")].cells.back().Centre());
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "PC2612150004")].cells.back().Centre());
         const FakeCall loaded = w.ExpectCall("/api/queryDispatch");
         EXPECT_NE(loaded.json.find("\"73006\""), std::string::npos) << loaded.json;
         const Spot caption = w.Expect("派车单信息－【PC2612150004】");

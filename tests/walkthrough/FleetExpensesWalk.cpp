@@ -17,15 +17,6 @@
 namespace fleet_expenses_walk
 {
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified)
 {
@@ -41,7 +32,7 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
         HWND grid = w.Grid("YY2612180001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);
-        w.ExpectInRow(grid, RowWith(w, grid, "YY2612170004"), "沪杭高速通行费");
+        w.ExpectInRow(grid, RowOf(w, grid, "YY2612170004"), "沪杭高速通行费");
         EXPECT_FALSE(w.Find("管理费"));
         w.Expect("类型管理");
         w.Expect("费用管理");
@@ -49,7 +40,7 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
 
         // 作废 of the current record after the question.
         ExpectIdle(w, grid);
-        w.ClickAt(w.Rows(grid)[RowWith(w, grid, "YY2612150006")].cells.front().Centre());
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YY2612150006")].cells.front().Centre());
         w.MarkCalls();
         w.Click("作废");
         w.Click("是", w.Root(w.Expect("您确认要作废该条记录吗？").window));
@@ -70,15 +61,15 @@ TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified
         HWND expenses = w.Grid("BX2612180001");
         ASSERT_NE(expenses, nullptr);
         w.ExpectRows(expenses, 5);
-        w.ExpectInRow(expenses, RowWith(w, expenses, "BX2612170003"), "交强险");
+        w.ExpectInRow(expenses, RowOf(w, expenses, "BX2612170003"), "交强险");
         w.Expect("批量核销");
         w.Expect("取消结清");
         w.SavePng(w.Root(expenses), "fleet-expenses");
 
         // Two ticked claims verified.
         ExpectIdle(w, expenses);
-        w.TickRow(expenses, RowWith(w, expenses, "BX2612150005"));
-        w.ExpectTicked(expenses, RowWith(w, expenses, "BX2612150005"));
+        w.TickRow(expenses, RowOf(w, expenses, "BX2612150005"));
+        w.ExpectTicked(expenses, RowOf(w, expenses, "BX2612150005"));
         w.MarkCalls();
         w.Click("审核");
         const FakeCall verify = w.ExpectCall("/api/verifyExpense");

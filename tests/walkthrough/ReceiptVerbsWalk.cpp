@@ -28,15 +28,6 @@ HWND OpenReceipts(Walkthrough& w)
     return grid;
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 std::string Utf8(const char* gbk)
 {
@@ -49,7 +40,7 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
-        w.ClickAt(w.Rows(grid)[RowWith(w, grid, "HZ2612180001")].cells.front().Centre());
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612180001")].cells.front().Centre());
         w.MarkCalls();
         w.Click("签收");
         HWND dialog = w.ExpectWindow("回单签收");
@@ -65,7 +56,7 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
                                        std::string(R"("receipt_signer_idnumber":"330106199001011234")"),
                                        std::string(R"("number_of_op":"2")")})
             EXPECT_NE(call.json.find(part), std::string::npos) << call.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612180001"), "已签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "已签收");
         w.SavePng(w.Root(grid), "receipt-signed");
     });
 }
@@ -76,7 +67,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
-        w.TickRow(grid, RowWith(w, grid, "HZ2612180003"));
+        w.TickRow(grid, RowOf(w, grid, "HZ2612180003"));
         w.MarkCalls();
         w.Click("回单收回");
         HWND batch = w.ExpectWindow("回单收回批处理");
@@ -87,7 +78,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
         const FakeCall call = w.ExpectCall("/api/recvedRZSOrderReceipt");
         EXPECT_NE(call.json.find(R"("id":"61003")"), std::string::npos) << call.json;
         EXPECT_NE(call.json.find(Utf8(R"("remark":"司机带回")")), std::string::npos) << call.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612180003"), "已收回");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180003"), "已收回");
         // 取消收回 of the same ticked receipt asks, then posts it back.
         ExpectIdle(w, grid);
         w.MarkCalls();
@@ -96,7 +87,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
         w.Click("是", question);
         const FakeCall undo = w.ExpectCall("/api/unrecvedRZSOrderReceipt");
         EXPECT_NE(undo.json.find(R"("id":"61003")"), std::string::npos) << undo.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "HZ2612180003"), "已签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180003"), "已签收");
     });
 }
 
@@ -106,7 +97,7 @@ TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsT
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenReceipts(w);
         for (const char* number : {"HZ2612180002", "HZ2612180005"})
-            w.TickRow(grid, RowWith(w, grid, number));
+            w.TickRow(grid, RowOf(w, grid, number));
         w.Click("打印");
         const Spot pages = w.Expect("共 1 页");
         HWND preview = w.Root(pages.window);

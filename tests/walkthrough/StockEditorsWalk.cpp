@@ -33,15 +33,6 @@ HWND OpenList(Walkthrough& w, const std::string& tile, const std::string& firstN
     return grid;
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 bool Sends(const FakeCall& call, const std::string& field)
 {
@@ -79,7 +70,7 @@ TEST(StockEditorsWalk, NewStockInOrderPicksTheCustomerPricesItsFeesAndSaves)
         w.Expect("宁波海润电器有限公司", picker);
         w.SavePng(picker, "stock-in-customer-picker");
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(customers)[RowWith(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
         HWND editor = Editor(w, "入库单");
         w.Expect("杭州恒达纺织有限公司", editor);
         // The handling fees come from the customer's warehouse rate: labelling 12.5 and other
@@ -103,7 +94,7 @@ TEST(StockEditorsWalk, NewStockInOrderPicksTheCustomerPricesItsFeesAndSaves)
         w.SavePng(editor, "stock-in-saved");
         w.Click("退出", editor);
         // The list hears of the new order.
-        w.ExpectInRow(grid, RowWith(w, grid, "RK261271901"), "杭州恒达纺织有限公司");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK261271901"), "杭州恒达纺织有限公司");
     });
 }
 
@@ -114,7 +105,7 @@ TEST(StockEditorsWalk, StoredStockInOrderOpensWithItsGoodsLinesAndSavesAChange)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenList(w, "入库单", "RK202612170001");
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(grid)[RowWith(w, grid, "RK202612170001")].cells[3].Centre());
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "RK202612170001")].cells[3].Centre());
         HWND editor = Editor(w, "入库单");
         const FakeCall query = w.ExpectCall("/api/v1/wms/in/query");
         EXPECT_TRUE(Sends(query, "\"id\":\"71001\"")) << query.json;
@@ -167,7 +158,7 @@ TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndStocksOut)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenList(w, "出库单", "CK202612170001");
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(grid)[RowWith(w, grid, "CK202612170001")].cells[3].Centre());
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "CK202612170001")].cells[3].Centre());
         HWND editor = Editor(w, "出库单");
         const FakeCall query = w.ExpectCall("/api/v1/wms/out/query");
         EXPECT_TRUE(Sends(query, "\"id\":\"72001\"")) << query.json;

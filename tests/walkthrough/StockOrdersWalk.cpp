@@ -30,15 +30,6 @@ HWND OpenStockList(Walkthrough& w, const std::string& tile, const std::string& f
     return grid;
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 // Clicks a row's first cell: it becomes the current row. While a request is out the busy
 // pop-up holds the page, so the click waits for it, as a person does.
@@ -69,7 +60,7 @@ void ScrollRight(Walkthrough& w, HWND grid)
 void Tick(Walkthrough& w, HWND grid, const std::string& number)
 {
     ExpectIdle(w, grid);
-    w.TickRow(grid, RowWith(w, grid, number));
+    w.TickRow(grid, RowOf(w, grid, number));
 }
 
 // Clicks the button, answers the question with 是 and returns the request it sent.
@@ -95,9 +86,9 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenStockList(w, "入库单", "RK202612170001");
         // States and kinds as words.
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170001"), "待入库");
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170002"), "已入库");
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170005"), "已中止");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170001"), "待入库");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170002"), "已入库");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170005"), "已中止");
         w.SavePng(w.Root(grid), "stock-in-list");
 
         // Two waiting orders ticked: 入库 posts both, and they show as stocked in.
@@ -106,37 +97,37 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
         const FakeCall in = Confirm(w, "入库", "您确认要对选择的2单入库单做【入库】操作吗？", "/api/v1/wms/batch/in");
         EXPECT_TRUE(Posts(in, "71001") && Posts(in, "71003")) << in.json;
         EXPECT_FALSE(Posts(in, "71002")) << in.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170001"), "已入库");
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170003"), "已入库");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170001"), "已入库");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170003"), "已入库");
         Tick(w, grid, "RK202612170001");
         Tick(w, grid, "RK202612170003");
-        w.ExpectTicked(grid, RowWith(w, grid, "RK202612170003"), false);
+        w.ExpectTicked(grid, RowOf(w, grid, "RK202612170003"), false);
 
         // Nothing ticked: the current order. 取消入库 takes a stocked-in order back.
-        ChooseRow(w, grid, RowWith(w, grid, "RK202612170002"));
+        ChooseRow(w, grid, RowOf(w, grid, "RK202612170002"));
         const FakeCall unin =
             Confirm(w, "取消入库", "您确认要对单号为RK202612170002的入库单做【取消入库】操作吗？", "/api/v1/wms/in/unin");
         EXPECT_TRUE(Posts(unin, "71002")) << unin.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170002"), "待入库");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170002"), "待入库");
 
         // 中止 a waiting order, 取消中止 a broken one.
-        ChooseRow(w, grid, RowWith(w, grid, "RK202612170010"));
+        ChooseRow(w, grid, RowOf(w, grid, "RK202612170010"));
         const FakeCall brk = Confirm(w, "中止", "您是否确认要对所选入库单做【中止】操作？", "/api/v1/wms/in/break");
         EXPECT_TRUE(Posts(brk, "71010")) << brk.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170010"), "已中止");
-        ChooseRow(w, grid, RowWith(w, grid, "RK202612170005"));
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170010"), "已中止");
+        ChooseRow(w, grid, RowOf(w, grid, "RK202612170005"));
         const FakeCall unbreak = Confirm(w, "取消中止", "您是否确认要对所选入库单做【取消中止】操作？", "/api/v1/wms/in/unbreak");
         EXPECT_TRUE(Posts(unbreak, "71005")) << unbreak.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170005"), "待入库");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170005"), "待入库");
 
         // 重算PWV: the weight the service worked out shows in the row.
-        ChooseRow(w, grid, RowWith(w, grid, "RK202612170001"));
+        ChooseRow(w, grid, RowOf(w, grid, "RK202612170001"));
         const FakeCall pwv = Confirm(w, "重算PWV", "您确认要对单号为RK202612170001的入库单做【重新重量体积】操作吗？", "/api/calcWMSOrderInPWV");
         EXPECT_TRUE(Posts(pwv, "71001")) << pwv.json;
         // The weights stand right of what the page shows: the scroll bar's track brings them in.
         ExpectIdle(w, grid);
         ScrollRight(w, grid);
-        w.ExpectInRow(grid, RowWith(w, grid, "RK202612170001"), "151.25");
+        w.ExpectInRow(grid, RowOf(w, grid, "RK202612170001"), "151.25");
         w.SavePng(w.Root(grid), "stock-in-list-after");
     });
 }
@@ -147,22 +138,22 @@ TEST(StockOrdersWalk, StockOutListStocksOutAndUndoes)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenStockList(w, "出库单", "CK202612170001");
-        w.ExpectInRow(grid, RowWith(w, grid, "CK202612170001"), "待出库");
+        w.ExpectInRow(grid, RowOf(w, grid, "CK202612170001"), "待出库");
         w.SavePng(w.Root(grid), "stock-out-list");
-        ChooseRow(w, grid, RowWith(w, grid, "CK202612170001"));
+        ChooseRow(w, grid, RowOf(w, grid, "CK202612170001"));
         const FakeCall out =
             Confirm(w, "出库", "您确认要对单号为CK202612170001的出库单做【出库】操作吗？", "/api/v1/wms/out/out");
         EXPECT_TRUE(Posts(out, "72001")) << out.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "CK202612170001"), "已出库");
-        ChooseRow(w, grid, RowWith(w, grid, "CK202612170002"));
+        w.ExpectInRow(grid, RowOf(w, grid, "CK202612170001"), "已出库");
+        ChooseRow(w, grid, RowOf(w, grid, "CK202612170002"));
         const FakeCall unout =
             Confirm(w, "取消出库", "您确认要对单号为CK202612170002的出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout");
         EXPECT_TRUE(Posts(unout, "72002")) << unout.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "CK202612170002"), "待出库");
-        ChooseRow(w, grid, RowWith(w, grid, "CK202612170010"));
+        w.ExpectInRow(grid, RowOf(w, grid, "CK202612170002"), "待出库");
+        ChooseRow(w, grid, RowOf(w, grid, "CK202612170010"));
         const FakeCall brk = Confirm(w, "中止", "您是否确认要对所选出库单做【中止】操作？", "/api/v1/wms/out/break");
         EXPECT_TRUE(Posts(brk, "72010")) << brk.json;
-        w.ExpectInRow(grid, RowWith(w, grid, "CK202612170010"), "已中止");
+        w.ExpectInRow(grid, RowOf(w, grid, "CK202612170010"), "已中止");
         w.SavePng(w.Root(grid), "stock-out-list-after");
     });
 }

@@ -35,15 +35,6 @@ bool Sends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
-size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
-{
-    const std::vector<GridRow> rows = w.Rows(grid);
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].Has(text))
-            return i;
-    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
-    return 0;
-}
 
 TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
 {
@@ -56,10 +47,10 @@ TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
         w.ExpectRows(grid, 5);
         ExpectIdle(w, grid);
         // Kinds and states as words.
-        const size_t weight = RowWith(w, grid, "HZ-SH-W01");
+        const size_t weight = RowOf(w, grid, "HZ-SH-W01");
         for (const char* word : {"上海", "运费", "启用", "按重量", "区间单价", "0.55"})
             w.ExpectInRow(grid, weight, word);
-        w.ExpectInRow(grid, RowWith(w, grid, "HZ-NJ-T96"), "停用");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ-NJ-T96"), "停用");
         w.SavePng(w.Root(grid), "tariffs");
         // A double click opens the tariff, shown until 修改.
         w.MarkCalls();
@@ -100,7 +91,7 @@ TEST(TariffsWalk, OilPricesListAndTheirEditorEntersAPrice)
         HWND grid = w.Grid("7.85");
         w.ExpectRows(grid, 3);
         ExpectIdle(w, grid);
-        w.ExpectInRow(grid, RowWith(w, grid, "7.78"), "港联干线");
+        w.ExpectInRow(grid, RowOf(w, grid, "7.78"), "港联干线");
         w.SavePng(w.Root(grid), "oil-prices");
         w.Click("新建");
         HWND form = w.ExpectWindow("油价信息");

@@ -2,6 +2,7 @@
 // Steps the waybill walkthroughs share: opening the list on its sample waybills and finding
 // the row of a waybill number.
 
+#include "platform/CodePage.h"
 #include "platform/Wnd.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -25,15 +26,16 @@ inline HWND OpenWaybills(Walkthrough& w)
     return grid;
 }
 
-// The data row that shows the waybill number.
-inline size_t RowOf(Walkthrough& w, HWND grid, const std::string& number)
+// The data row that shows the text (a waybill number, say); the first row, with a failure, when
+// none does.
+inline size_t RowOf(Walkthrough& w, HWND grid, const std::string& text)
 {
-    std::vector<GridRow> rows = w.Rows(grid);
+    const std::vector<GridRow> rows = w.Rows(grid);
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].Has(number))
+        if (rows[i].Has(text))
             return i;
     }
-    ADD_FAILURE() << "no row shows " << number;
+    ADD_FAILURE() << "no row shows " << platform::GbkToUtf8String(text);
     return 0;
 }
 
