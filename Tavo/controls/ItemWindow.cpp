@@ -1,8 +1,8 @@
 #include "Tavo/controls/ItemWindow.h"
 
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/MessageBoxApi.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/FolderPicker.h"
 #include "Tavo/framework/items/ItemWindows.h"

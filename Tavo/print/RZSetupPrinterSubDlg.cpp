@@ -1,6 +1,6 @@
 #include "Tavo/print/RZSetupPrinterSubDlg.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/TavoDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"

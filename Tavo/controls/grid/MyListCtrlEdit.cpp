@@ -4,8 +4,8 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/schema/registry/ControlItem.h"

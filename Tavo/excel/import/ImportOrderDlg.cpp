@@ -3,7 +3,7 @@
 #include <atomic>
 #include <ctime>
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/import/EmployeePartnerImport.h"

@@ -1,6 +1,6 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/finance/writeoff/DocumentWriteOffTables.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DateOffsets.h"

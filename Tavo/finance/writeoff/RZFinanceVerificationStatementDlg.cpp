@@ -1,6 +1,6 @@
 #include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementWriteOffTables.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"

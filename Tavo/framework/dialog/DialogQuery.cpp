@@ -4,7 +4,7 @@
 
 #include "Tavo/framework/dialog/DialogQuery.h"
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DateOffsets.h"

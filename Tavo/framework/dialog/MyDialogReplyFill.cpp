@@ -1,7 +1,7 @@
 // Replies into the items their tags name: combos get entries, lists rows, edits a value,
 // holders keep the rows for later, forms take the fields, and "track_info" the tracking text.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/GridRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"

@@ -1,6 +1,6 @@
 #include "Tavo/framework/forms/InputDateDlg.h"
 
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/DateTime.h"
 

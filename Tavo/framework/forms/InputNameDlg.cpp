@@ -1,6 +1,6 @@
 #include "Tavo/framework/forms/InputNameDlg.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
 #include "platform/CodePage.h"

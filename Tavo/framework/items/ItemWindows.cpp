@@ -5,8 +5,8 @@
 
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/MyEdit.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/MyPicWnd.h"

@@ -4,7 +4,7 @@
 #include "Tavo/framework/items/ItemWindowsParts.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ListFonts.h"
 #include "Tavo/framework/dialog/MyDialog.h"

@@ -2,7 +2,7 @@
 // records, local tables, the session's warehouses, container sizes and cities.
 
 #include "Tavo/controls/ItemWindow.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"

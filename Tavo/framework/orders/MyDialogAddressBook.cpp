@@ -2,7 +2,7 @@
 // the local address book of the department and in the service's history, and the form's combos
 // are brought in line; plus the small set-ups of the same combos and their pinyin forms.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"

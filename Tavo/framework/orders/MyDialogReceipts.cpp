@@ -1,7 +1,7 @@
 // The receipt fields of an order form: the number of copies follows the receipt type, and the
 // requirement text joins the type's description with the number of copies.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"

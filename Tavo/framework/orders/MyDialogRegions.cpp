@@ -2,7 +2,7 @@
 // session's region tree. A refill keeps the shown name selected when the new list holds it, and
 // only a selected entry carries the choice down to the next level.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"

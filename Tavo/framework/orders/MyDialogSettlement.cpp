@@ -1,7 +1,7 @@
 // The settlement choice of an order form: the payment split of the chosen code, the receipt
 // type a receipt settlement implies for a new record, and the prepay payment type.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"

@@ -1,7 +1,7 @@
 // Crew, vehicle and oil-card fields of an entry form filled from the record a picked combo
 // entry carries. The session's dispatch type says whether a driver or a vehicle pick leads.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"

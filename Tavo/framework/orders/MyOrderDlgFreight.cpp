@@ -3,7 +3,7 @@
 // own freight. Money is exact fixed point; the unit values keep the float format forms show.
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"

@@ -2,7 +2,7 @@
 // the next tick of timer 10 sends one of each, built from the fields as they are then. The
 // same edit hook keeps the contact marks and the payment split and taxes in step.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/APPRequestIdentity.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"

@@ -2,7 +2,7 @@
 // searched in order. The first row whose name (and kind) matches is the only one tried; when its
 // condition fails the pick ends there. The base's own handling follows every row but one.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"

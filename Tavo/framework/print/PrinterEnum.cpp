@@ -1,6 +1,6 @@
 #include "Tavo/framework/print/PrinterEnum.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/print/PrinterNames.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"

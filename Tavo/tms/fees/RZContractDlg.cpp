@@ -1,6 +1,6 @@
 #include "Tavo/tms/fees/RZContractDlg.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -4,7 +4,7 @@
 
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"

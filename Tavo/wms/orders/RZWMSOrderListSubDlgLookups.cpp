@@ -4,7 +4,7 @@
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/orders/GoodsComputations.h"

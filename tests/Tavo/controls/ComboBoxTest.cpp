@@ -2,7 +2,7 @@
 // keys walk without committing, Enter and clicks commit, Escape and clicks outside go back to
 // the committed entry, free text is kept (or refused in drop-list mode).
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/schema/registry/RZTable.h"

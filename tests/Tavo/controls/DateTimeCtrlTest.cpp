@@ -1,8 +1,8 @@
 // The date field: typing digits field by field, parsing and range checks, the calendar's days
 // and its choice through real clicks, placement, and a rendered calendar.
 
-#include "Tavo/controls/ComboEntry.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/ComboEntry.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "tests/Tavo/controls/ControlsWindowTest.h"
 

@@ -1,10 +1,10 @@
 // Forgetting remembered addresses: a real tavo.db address book, the fake service's history,
 // the question answered by script, online and offline, with values that carry quotes and GBK.
 
-#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/AlertDlg.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "src/Utf8Literal.h"

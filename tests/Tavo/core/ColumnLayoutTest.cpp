@@ -1,7 +1,7 @@
 // Column layouts of lists: the registry's UI table, the user's cached layout (saved from the
 // service's record and restored by the next list), alignment and the local layout copies.
 
-#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 

@@ -4,7 +4,7 @@
 // refill that leaves the fields filled from the picked entry alone.
 
 #include "tests/Tavo/core/ComboTestSupport.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"

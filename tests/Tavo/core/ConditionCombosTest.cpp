@@ -3,8 +3,8 @@
 // the replies put into the combos, the statement period as query dates and the department combo.
 
 #include "tests/Tavo/core/ComboTestSupport.h"
-#include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include <gtest/gtest.h>

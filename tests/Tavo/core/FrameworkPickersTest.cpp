@@ -2,7 +2,7 @@
 // windows: the month picker's choices, answers and picture, and the export-template picker
 // against the fake service.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FrameworkPickers.h"

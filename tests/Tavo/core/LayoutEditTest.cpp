@@ -2,7 +2,7 @@
 // script, the chooser and the account picker as recording fakes, the bodies the service
 // receives, and the saved layout stored whole or rolled back.
 
-#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/UITableDef.h"

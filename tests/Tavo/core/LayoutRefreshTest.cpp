@@ -2,7 +2,7 @@
 // copies are fetched and shown, equal ones are not, failures warn and go on where they should,
 // and a layout the store cannot write whole is rolled back.
 
-#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 
 #include <gtest/gtest.h>

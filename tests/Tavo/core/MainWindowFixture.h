@@ -4,7 +4,7 @@
 
 #include "LoginFixture.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/core/startup/StartupSync.h"
 #include "Tavo/framework/items/ItemWindows.h"

@@ -2,7 +2,7 @@
 // An entry form on the order-entry base with the program's own item windows, and a session
 // whose fee, unit and region options each test sets.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"

@@ -2,7 +2,7 @@
 // timer on the test clock: party and carrier names looked up (from the fake service online, from
 // the local address book offline), picked, and the related fields filled under the contact marks.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/CodePage.h"

@@ -4,7 +4,7 @@
 // workbook that an independent reader opens; the export button never left dead; the "只导出表格"
 // box kept per table in the local store.
 
-#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/excel/ExcelWriters.h"
 #include "Tavo/framework/dialog/DialogFactory.h"

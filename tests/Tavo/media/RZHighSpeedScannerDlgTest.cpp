@@ -3,7 +3,7 @@
 // the later upload with the page's attachment type, the picture source, no camera and a
 // camera lost while running; and over a scripted kernel camera.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/media/RZHighSpeedScannerDlg.h"

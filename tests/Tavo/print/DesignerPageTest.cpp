@@ -3,7 +3,7 @@
 // conversion, .xml export and import (refusing what is no layout, holding imports to the
 // engine's limits), pictures, and the picture of the whole page.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/store/LogisticsDB.h"

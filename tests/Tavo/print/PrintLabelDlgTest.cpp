@@ -3,7 +3,7 @@
 
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/print/PrintCreators.h"

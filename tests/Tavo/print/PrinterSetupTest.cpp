@@ -2,7 +2,7 @@
 // the printer setting's pre-selection and the offsets of a picked printer, saving into the three
 // local stores as one unit and to the service, refused offsets, a failing store write rolled
 // back, the template list of "multi_temp", and the form printer using what was saved.
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/AppReplyTargets.h"

@@ -2,7 +2,7 @@
 // and table-border dialogs, the item order dialog and the express-company picker.
 
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/RZSelectBillDesignTypeDlg.h"
 #include "Tavo/print/SelectExpressCompanyDlg.h"

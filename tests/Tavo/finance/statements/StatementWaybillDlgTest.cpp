@@ -5,7 +5,7 @@
 
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"

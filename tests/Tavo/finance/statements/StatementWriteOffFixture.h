@@ -5,7 +5,7 @@
 
 #include "tests/Tavo/core/DialogClientHarness.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/core/Session.h"

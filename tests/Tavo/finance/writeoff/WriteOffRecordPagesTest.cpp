@@ -5,7 +5,7 @@
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 namespace
 {

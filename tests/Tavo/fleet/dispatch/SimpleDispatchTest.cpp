@@ -3,7 +3,7 @@
 // 作废 through its own path, openers that need a row with a positive id, and the batch dispatch
 // of the ticked waiting vehicles.
 
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/dispatch/RZDispatchDlg.h"

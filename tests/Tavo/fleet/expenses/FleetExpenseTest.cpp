@@ -2,7 +2,7 @@
 // expense page by rights, the three query bodies, the buttons by rights, the opened editors and
 // the expense-type commands, and the write-off list's own rules (no editor, no row menu).
 
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseManageFeeSubDlg.h"

@@ -3,7 +3,7 @@
 // session with the options and rights a test chooses, and the real API client against the fake
 // service with its sample fleet.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/core/ProgramResources.h"

@@ -3,7 +3,7 @@
 // rights, the posts of the commands, the dialogs they open, the editors beside the page, and a
 // "dispatch" event on long lists costing the changed row only.
 
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"

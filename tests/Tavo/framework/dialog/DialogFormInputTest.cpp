@@ -2,7 +2,7 @@
 // states and the mapping of request paths to published changes.
 
 #include "DialogHarness.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"

@@ -12,7 +12,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/MyButton.h"
 #include "Tavo/controls/MyCheckBox.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"

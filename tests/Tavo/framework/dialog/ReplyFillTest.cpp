@@ -2,7 +2,7 @@
 // total and the drop list, list rows paged and unpaged with repeated ids left out, holder
 // stores, edits and forms, and the tracking text byte for byte.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "src/Utf8Literal.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/Json.h"

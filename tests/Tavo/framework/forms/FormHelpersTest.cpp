@@ -2,7 +2,7 @@
 // history replies, showing an item with its caption, and a long reply whose customer column
 // asks the local store once per customer.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "src/Utf8Literal.h"

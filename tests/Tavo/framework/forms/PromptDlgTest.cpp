@@ -1,8 +1,8 @@
 // The date and text prompts on real windows: their layout, what OK copies out, and cancel.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"

@@ -1,7 +1,7 @@
 #include "tests/Tavo/framework/dialog/FrameworkWindowTest.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"

@@ -2,8 +2,8 @@
 // editable column, driven by synthetic mouse and keyboard input.
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/MyComboBox.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/EditButton.h"
 #include "Tavo/framework/items/ItemWindows.h"

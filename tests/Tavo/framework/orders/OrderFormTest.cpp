@@ -2,7 +2,7 @@
 // computations, the payment split while typing and by settlement type, goods splitting, the
 // scaffolding entry forms build with, and the small form utilities.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"

@@ -2,7 +2,7 @@
 // partners' phone, contact, address and bank fields by mode and table, the driver and payee
 // fields, and the goods-holder lookup, on a small entry form with live windows.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"

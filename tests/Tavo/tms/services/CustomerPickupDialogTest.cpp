@@ -3,7 +3,7 @@
 // signing shown, nothing editable and nothing posted, so a pickup is never booked twice).
 #include "tests/Tavo/tms/waybills/WaybillOpsHarness.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/tms/services/RZTMSCustomerPickupDlg.h"
 

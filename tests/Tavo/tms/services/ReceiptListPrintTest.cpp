@@ -1,7 +1,7 @@
 // Printing the receipt list (打印): its own layout of the list when no template is stored, the
 // stored template otherwise, the ticked receipts in the order the list shows them, as many copies
 // as asked, and a picture of the drawn layout.
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"

@@ -1,6 +1,6 @@
 // The waybill receipt list: its two modes, the receipt buttons and verbs by receipt state, the
 // batch over ticked rows, and the request each verb posts.
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"

@@ -3,7 +3,7 @@
 // department, the wall clock pinned, and helpers that wait for rows, pick a row, read buttons and
 // hand the views the events a save publishes.
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/TmsCreators.h"

@@ -8,7 +8,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "platform/Menu.h"
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 // The list of the waybills entered offline: answered from tavo.db, its toolbar, row colours
 // and row menu, and no local waybill id reaching the service while the session is offline.
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgPage.h"

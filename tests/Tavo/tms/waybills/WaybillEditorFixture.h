@@ -3,7 +3,7 @@
 // the options a test chooses, the real API client against the fake service, a local store, and
 // helpers that open the editor, type into it and read what it shows and sends.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"

@@ -2,7 +2,7 @@
 // or the form itself, from the print keys; and the designed entry layout of a department.
 #include "WaybillEditorFixture.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/waybills/SelectConstantDlg.h"

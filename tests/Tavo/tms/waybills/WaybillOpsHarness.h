@@ -2,7 +2,7 @@
 // The waybill-service pages under test: a page of the class made in the host on the fake
 // service, rows found by a field, ticks, the current row, button states, the ids a post carried
 // and a picture of the page.
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <cstdlib>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
 

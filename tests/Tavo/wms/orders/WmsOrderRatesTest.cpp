@@ -5,7 +5,7 @@
 
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/SelectOrderDlg.h"
 #include "platform/CodePage.h"
 

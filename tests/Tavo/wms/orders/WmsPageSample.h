@@ -3,7 +3,7 @@
 // constructor configures it, on the fake service's sample orders, with the helpers that tick
 // rows and read what the service received.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
 #include <gtest/gtest.h>

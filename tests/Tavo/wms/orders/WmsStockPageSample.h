@@ -3,7 +3,7 @@
 // class name), on the fake service's sample orders, with a session that holds the warehouse
 // options the pages read.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"

@@ -1,7 +1,7 @@
 // The documents and editors a list page opens from its rows and cells, checked with recording
 // fakes registered under the class names the page asks the dialog factory for.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"

@@ -4,7 +4,7 @@
 // names its fee columns, and a subclass message-map entry of its own.
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "platform/Menu.h"
 #include "src/Encoding.h"

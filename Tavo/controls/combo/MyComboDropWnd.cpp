@@ -1,7 +1,7 @@
-#include "Tavo/controls/MyComboDropWnd.h"
+#include "Tavo/controls/combo/MyComboDropWnd.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/controls/SuperscriptText.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Tavo/controls/ComboEntry.h"
+#include "Tavo/controls/combo/ComboEntry.h"
 #include "Tavo/controls/MyScrollBar.h"
 #include "platform/Wnd.h"
 

@@ -1,7 +1,7 @@
-#include "Tavo/controls/MyComboBox.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 
-#include "Tavo/controls/DropArrow.h"
+#include "Tavo/controls/combo/DropArrow.h"
 #include "Tavo/controls/grid/TextMatch.h"
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/controls/MyButton.h"

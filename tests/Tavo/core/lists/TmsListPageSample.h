@@ -5,7 +5,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // List pages against the fake service: the query bar's parameters, automatic continuation of an
 // unpaged list up to its limit, superseded replies, paging with the page bar, and failures.
 
-#include "tests/Tavo/core/ListPageHarness.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/controls/WarningDlg.h"
 

@@ -4,8 +4,8 @@
 // the selected entry (shown) from the committed one (last confirmed), and keeps text that
 // matches no entry as free text.
 
-#include "Tavo/controls/ComboEntry.h"
-#include "Tavo/controls/MyComboDropWnd.h"
+#include "Tavo/controls/combo/ComboEntry.h"
+#include "Tavo/controls/combo/MyComboDropWnd.h"
 #include "Tavo/controls/EditEx.h"
 #include "platform/GdiBrush.h"
 #include "platform/GdiFont.h"

@@ -2,7 +2,7 @@
 // row's amounts, closed flags and the user's rights, read back as shown; and every command
 // family acting on the current or ticked rows, with what reached the service.
 
-#include "tests/Tavo/core/WriteOffPageSample.h"
+#include "tests/Tavo/core/lists/WriteOffPageSample.h"
 
 #include "Tavo/framework/writeoff/WriteOffFeeKinds.h"
 #include "src/Encoding.h"

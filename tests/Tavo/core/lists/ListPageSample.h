@@ -3,8 +3,8 @@
 // configures it, on the fake service's statements, with a session of two departments, and the
 // helpers that tick rows, answer questions and prompts and read what the service received.
 
-#include "tests/Tavo/core/ListPageHarness.h"
-#include "Tavo/controls/MyComboBox.h"
+#include "tests/Tavo/core/lists/ListPageHarness.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"

@@ -3,7 +3,7 @@
 // the fake service through the API client; the session's list options behind the environment.
 
 #include "tests/Tavo/core/DialogClientHarness.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/lists/RZPaginationSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"

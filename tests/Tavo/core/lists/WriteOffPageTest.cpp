@@ -1,7 +1,7 @@
 // The write-off list base on a sample page: its query options, row display, buttons, closing of
 // whole documents, the batch dialogs it opens, the fee-kind commands and the data events.
 
-#include "tests/Tavo/core/WriteOffPageSample.h"
+#include "tests/Tavo/core/lists/WriteOffPageSample.h"
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"

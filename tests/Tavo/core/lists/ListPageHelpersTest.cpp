@@ -1,7 +1,7 @@
 // The query-bar items and layout fitting of the list pages, the closing-info row and the hold
 // items, the remark manager, the photo upload and the printing of the current record.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/Printer.h"

@@ -2,7 +2,7 @@
 // ticked rows, departure and arrival per kind of document, fees typed into the grid, self-pickup,
 // the document editors and the tracking page, seen through recording fakes of their dialogs.
 
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/Shell.h"

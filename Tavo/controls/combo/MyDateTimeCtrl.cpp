@@ -1,10 +1,10 @@
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include <cctype>
 
-#include "Tavo/controls/ComboEntry.h"
-#include "Tavo/controls/DropArrow.h"
+#include "Tavo/controls/combo/ComboEntry.h"
+#include "Tavo/controls/combo/DropArrow.h"
 #include "Tavo/controls/EditEx.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiFont.h"

@@ -2,7 +2,7 @@
 // a row, Enter by table, the collect-fee menu, direct delivery, freight recalculation, the
 // vehicle-advance strip and grid cells copied into requests.
 
-#include "tests/Tavo/core/TmsListPageSample.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"

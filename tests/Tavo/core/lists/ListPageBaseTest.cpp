@@ -2,7 +2,7 @@
 // and paging, buttons by the states of the ticked rows, row and fee-cell colours, the batch and
 // workflow actions with their questions and prompts, and the editors a page opens from rows.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 

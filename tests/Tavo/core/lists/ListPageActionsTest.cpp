@@ -2,7 +2,7 @@
 // dialog, rows changed by other dialogs, fee closing with its menu, the export menu and the
 // import commands, opened through recording fakes of their dialogs.
 
-#include "tests/Tavo/core/ListPageSample.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"

@@ -3,7 +3,7 @@
 // integer fields typed digit by digit, a calendar for the kinds with a date, and WM_MY_NOTIFY
 // code 25 to the parent on every change by the user.
 
-#include "Tavo/controls/MyDateTimeDropWnd.h"
+#include "Tavo/controls/combo/MyDateTimeDropWnd.h"
 #include "platform/GdiImageList.h"
 #include "platform/Wnd.h"
 

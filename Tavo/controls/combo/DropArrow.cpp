@@ -1,4 +1,4 @@
-#include "Tavo/controls/DropArrow.h"
+#include "Tavo/controls/combo/DropArrow.h"
 
 #include "platform/GdiBrush.h"
 #include "platform/GdiDC.h"

@@ -1,7 +1,7 @@
-#include "Tavo/controls/MyDateTimeDropWnd.h"
+#include "Tavo/controls/combo/MyDateTimeDropWnd.h"
 
-#include "Tavo/controls/ComboEntry.h"
-#include "Tavo/controls/MyDateTimeCtrl.h"
+#include "Tavo/controls/combo/ComboEntry.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "platform/GdiBrush.h"
 #include "platform/GdiPen.h"
 #include "platform/PaintDC.h"
