@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Tavo/excel/import/ImportCellCheck.h"
-#include "Tavo/excel/import/WmsPieceSplit.h"
+#include "Tavo/excel/import/WmsPackageSplit.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "platform/CodePage.h"
 #include "src/FixedPoint.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/excel/import/WmsPieceSplit.h"
+#include "Tavo/excel/import/WmsPackageSplit.h"
 #include "src/BigInteger.h"
 #include "src/ParamItem.h"
 

@@ -1,4 +1,4 @@
-#include "Tavo/excel/import/WmsPieceSplit.h"
+#include "Tavo/excel/import/WmsPackageSplit.h"
 
 #include <cstdio>
 #include <memory>
