@@ -96,6 +96,9 @@ std::string FakeService::SaveTOrders(const CAPPParamItem& params)
             order.SetChildValue("order_number", "TO2612" + id);
         if (order.GetChildValue("tos").empty())
             order.SetChildValue("tos", "w");
+        // The service files a new order under the company of the login.
+        if (order.GetChildValue("company_id").empty())
+            order.SetChildValue("company_id", "1001");
         // Lines marked deleted go; the others keep their ids or get new ones.
         if (CAPPParamItem* lines = order.FindChild("RZ_T_ORDER_CARGO_LIST")) {
             while (lines->RemoveChildWhere("is_deleted", "1")) {
