@@ -293,7 +293,7 @@ int CRZTMSTOrderDlg::OnCommandId(int code, int id)
 {
     switch (id) {
     case 1448:
-        // The stock and goods pickers open through the seam once they are registered.
+        // The goods or stock picker of the order's type.
         AddGoods();
         return 1;
     case 1449:
@@ -398,11 +398,16 @@ void CRZTMSTOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 
 void CRZTMSTOrderDlg::AddGoods()
 {
-    // Only a sales order of a company that takes its goods from stock has a picker of its own
-    // here; the goods picker of the other kinds comes with the warehouse pickers.
-    const bool fromStock = theSession != nullptr && theSession->tOrderAddGoods;
-    if (FieldText("order_type") == "sales" && fromStock)
+    // A purchase picks the customer's goods to come in; a sale picks stock rows in the two-list
+    // picker, or ticks them in the single list when the company chose that manner.
+    const bool tickedFromStock = theSession != nullptr && theSession->tOrderAddGoods;
+    const CString type = FieldText("order_type");
+    if (type == "purchase")
+        PickStockGoodsForOut(0);
+    else if (type == "sales" && tickedFromStock)
         AddGoodsFromStock();
+    else if (type == "sales")
+        PickStockGoodsForOut(1);
     SumGoodsLines();
 }
 
