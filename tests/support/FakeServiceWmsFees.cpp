@@ -92,6 +92,14 @@ FakeService::WmsFeeBook::WmsFeeBook()
     m_charges = ReadFeeRows(all, "charges");
     m_expenses = ReadFeeRows(all, "expenses");
     m_links = ReadFeeRows(all, "fee_links");
+    const std::string rates = FixtureText("api_queryWMSRate.json");
+    CAPPParamItem rateRows;
+    if (ParseJsonText(&rateRows, rates.c_str(), static_cast<int>(rates.size())))
+        m_rates = ReadFeeRows(rateRows, "items");
+    for (Fields& rate : m_rates) {
+        rate["rate_no"] = "FL" + rate["id"];
+        rate["t"] = rate["number"].empty() ? "1" : "2";
+    }
 }
 
 std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPParamItem& params)
@@ -100,6 +108,8 @@ std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPP
     // The stock picker's rows of a customer; the stock pages ask for stock in other manners.
     if (path == "/api/queryWMSStock" && params.GetChildValue("rz_query_type").rfind("select|", 0) == 0)
         return StockForOut(params);
+    if (path.find("WMSRate") != std::string::npos)
+        return Rates(path, params);
     // The fee links of the warehouse orders; the other order kinds keep their own sample.
     if (path == "/api/queryOrderRFee" && params.GetChildValue("order_name").rfind("WMS_", 0) == 0)
         return FeeLinks(params);
@@ -226,6 +236,118 @@ std::string FakeService::WmsFeeBook::FeeLinks(const CAPPParamItem& params) const
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(sent));
     return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/insertWMSRate" || path == "/api/updateWMSRate")
+        return SaveRate(params);
+    if (path == "/api/deleteWMSRate" || path == "/api/enableWMSRate" || path == "/api/disableWMSRate") {
+        const CAPPParamItem* sent = params.FindChild("items");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        std::vector<std::string> ids;
+        if (sent)
+            for (const auto& item : sent->children)
+                ids.push_back(item->GetChildValue("id"));
+        for (const std::string& id : ids) {
+            for (auto rate = m_rates.begin(); rate != m_rates.end(); ++rate) {
+                if ((*rate)["id"] != id)
+                    continue;
+                if (path == "/api/deleteWMSRate") {
+                    items->AddObject("item")->AddChild("id", id);
+                    m_rates.erase(rate);
+                    break;
+                }
+                (*rate)["is_disabled"] = path == "/api/disableWMSRate" ? "1" : "0";
+                AddFeeRow(items, *rate);
+                break;
+            }
+        }
+        return reply.ToJson();
+    }
+    if (path == "/api/applyWMSRate") {
+        const CAPPParamItem* sent = params.FindChild("items");
+        return R"({"code":"0","msg":"ok","rows":")" + std::to_string(sent ? sent->children.size() : 0) + R"("})";
+    }
+    if (path != "/api/queryWMSRate")
+        return {};
+    const std::string id = params.GetChildValue("id");
+    // The order editors' lookups of a goods item's or a customer's rates in force.
+    if (id.empty() && (params.GetChildValue("t") == "2" ||
+                       (params.GetChildValue("strict") == "1" && params.GetChildValue("is_disabled") == "0")))
+        return {};
+    const int offset = FeeNumber(params, "offset");
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    for (const Fields& rate : m_rates) {
+        bool wanted = true;
+        if (!id.empty()) {
+            wanted = rate.at("id") == id;
+        } else {
+            for (const char* field : {"customer_id", "customer_name", "warehouse_name", "t", "is_disabled"}) {
+                const std::string value = params.GetChildValue(field);
+                const auto have = rate.find(field);
+                // A rate of no warehouse holds in every warehouse.
+                const bool anyWarehouse = std::string(field) == "warehouse_name" &&
+                                          (have == rate.end() || have->second.empty());
+                if (!value.empty() && !anyWarehouse && (have == rate.end() || have->second != value))
+                    wanted = false;
+            }
+        }
+        if (!wanted || index++ < offset || sent >= rows)
+            continue;
+        AddFeeRow(items, rate);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(index));
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (!sent || sent->children.size() != 1)
+        return R"({"code":"400","msg":"one rate at a time"})";
+    Fields fields;
+    for (const auto& field : sent->children.front()->children)
+        fields[field->name] = field->value;
+    Fields* kept = nullptr;
+    const std::string id = fields["id"];
+    for (Fields& rate : m_rates)
+        if (!id.empty() && rate["id"] == id)
+            kept = &rate;
+    if (!kept) {
+        kept = &m_rates.emplace_back();
+        (*kept)["id"] = std::to_string(m_nextRateId++);
+        (*kept)["rate_no"] = "FL" + (*kept)["id"];
+        (*kept)["is_disabled"] = "0";
+    }
+    for (const auto& [name, value] : fields)
+        if (name != "id")
+            (*kept)[name] = value;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddFeeRow(reply.AddArray("items"), *kept);
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Fields& rate : m_rates)
+        if (rate.at("id") == id) {
+            auto found = rate.find(field);
+            return found == rate.end() ? std::string() : found->second;
+        }
+    return {};
 }
 
 std::string FakeService::WmsFeeBook::Field(const std::string& id, const std::string& field) const

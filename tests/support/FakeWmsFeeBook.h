@@ -20,6 +20,8 @@ class FakeService::WmsFeeBook
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
     // A field of a charge or expense by id; empty when there is none.
     [[nodiscard]] std::string Field(const std::string& id, const std::string& field) const;
+    // A field of a rate by id; empty when there is none.
+    [[nodiscard]] std::string RateField(const std::string& id, const std::string& field) const;
     // The ids of the order's charges (or expenses), in order.
     [[nodiscard]] std::vector<std::string> FeesOf(const std::string& orderId, bool expenses) const;
 
@@ -31,10 +33,16 @@ class FakeService::WmsFeeBook
                                        const char* value);
     [[nodiscard]] std::string FeeLinks(const CAPPParamItem& params) const;
     [[nodiscard]] std::string FeeName(const std::string& code) const;
+    // The rates page's and the rate forms' requests; the order editors' rate lookups are
+    // answered by the editors' sample.
+    [[nodiscard]] std::string Rates(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string SaveRate(const CAPPParamItem& params);
 
     mutable std::mutex m_mutex;
     std::vector<Fields> m_charges;
     std::vector<Fields> m_expenses;
     std::vector<Fields> m_links;
+    std::vector<Fields> m_rates;
+    int m_nextRateId = 5101;
     int m_nextId = 96101;
 };

@@ -4,6 +4,8 @@
 #include "Tavo/wms/fees/orderfees/RZWMSOrderChargeListSubDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderExpenseListSubDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
+#include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
+#include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 
 void RegisterWmsFeeCreators()
 {
@@ -23,5 +25,13 @@ void RegisterWmsFeeCreators()
         picker->warehouseId = args.GetField("warehouse_id");
         picker->SetDialogSize(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 900);
         return std::unique_ptr<CMyDialog>(std::move(picker));
+    });
+    RegisterDialogCreator("CRZWMSRateMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZWMSRateMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZWMSRateOldDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZWMSRateOldDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        return editor;
     });
 }

@@ -35,12 +35,47 @@ class WmsFeeEnvironment : public WmsGridEnvironment
     bool fillZero = false;
 };
 
+// The item windows with the session's constants of the rate forms.
+class CWmsFeeWindows : public CWmsGridWindows
+{
+  public:
+    CWmsFeeWindows()
+    {
+        const struct {
+            const char* type;
+            std::vector<std::pair<const char*, const char8_t*>> codes;
+        } groups[] = {{"q_type", {{"1", u8"单价"}, {"2", u8"区间价"}, {"3", u8"区间费"}, {"5", u8"区间价2"}, {"6", u8"区间费2"}}},
+                      {"f_type", {{"1", u8"仓储费"}, {"11", u8"入库费"}, {"12", u8"出库费"}}},
+                      {"wms_charge_type", {{"1", u8"重量"}, {"3", u8"件数"}}},
+                      {"warehouse_charge_type", {{"7", u8"面积"}, {"8", u8"库位"}}},
+                      {"wms_c_type", {{"1", u8"重量"}, {"3", u8"件数"}}},
+                      {"r_type", {{"1", u8"按日"}, {"2", u8"按月"}}},
+                      {"wt", {{"1", u8"客户"}, {"2", u8"货品"}}}};
+        for (const auto& group : groups) {
+            CAPPParamItem& rows = constants[group.type];
+            for (const auto& [code, descr] : group.codes) {
+                CAPPParamItem* row = rows.AddObject("item");
+                row->AddChild("code", code);
+                row->AddChild("descr", Utf8Text(descr));
+                row->AddChild("type", group.type);
+            }
+        }
+    }
+    const CAPPParamItem* FindConstantGroup(const char* constantType) override
+    {
+        const auto found = constants.find(constantType ? constantType : "");
+        return found == constants.end() ? nullptr : &found->second;
+    }
+    std::map<std::string, CAPPParamItem> constants;
+};
+
 class WmsFeeTest : public WmsGridTest
 {
   protected:
     void SetUp() override
     {
         WmsGridTest::SetUp();
+        (void)InstallControlItemContext(&feeWindows);
         fees.client = &client;
         fees.warehouseId = "21";
         fees.userType = "company";
@@ -92,6 +127,13 @@ class WmsFeeTest : public WmsGridTest
         return params.GetChildValue(name);
     }
 
+    void TearDown() override
+    {
+        (void)InstallControlItemContext(&windows);
+        WmsGridTest::TearDown();
+    }
+
     WmsFeeEnvironment fees;
+    CWmsFeeWindows feeWindows;
     std::vector<std::string> warnings;
 };
