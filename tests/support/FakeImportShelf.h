@@ -37,6 +37,7 @@ class FakeService::ImportShelf
     static constexpr const char* kTOrderTemplateId = "8103";
     static constexpr const char* kWmsOrderTemplateId = "8104";
     static constexpr const char* kTmsContractTemplateId = "8105";
+    static constexpr const char* kPartItemTemplateId = "8106";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

@@ -45,6 +45,13 @@ constexpr const char* kTmsContractItems[][3] = {
     {"range1", ">=0", "float"},          {"range2", ">=5", "float"},          {"range3", ">=10", "float"},
 };
 
+// The sample master-data contract template: part items.
+constexpr const char* kPartItems[][3] = {
+    {"serial", "零件号", "string"},     {"goods_name", "名称", "string"}, {"package_name", "包装", "string"},
+    {"price_type", "计价方式", "string"}, {"price", "单价", "float"},     {"folding_ratio", "折叠率", "float"},
+    {"item_weight", "单品重量", "float"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -69,6 +76,7 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kWmsOrderTemplateId, "wms_order_in", "入库单导入模板", kWmsOrderItems, std::size(kWmsOrderItems));
     AddSampleTemplate(kTmsContractTemplateId, "tms_customer_contract_item", "合同明细导入模板", kTmsContractItems,
                       std::size(kTmsContractItems));
+    AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems, std::size(kPartItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

@@ -3,7 +3,7 @@
 // each file downloaded into the chosen folder under the statement's name, the folder shown and
 // a file opened from the list.
 
-#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -11,9 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -51,30 +50,36 @@ std::vector<std::string> BatchFolderFiles(const std::string& folder, bool& partL
     return names;
 }
 
-// The third 客户对账 tile of the finance group (the waybill statements), brought clear of the
-// window's foot with the wheel, then clicked.
-void OpenWaybillStatements(Walkthrough& w)
+// 客户对账 (waybill statements), the rows ticked, 导出EXCEL → 后台导出明细, the sample export
+// template chosen and the folder picked; returns the batch export dialog.
+HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer_list<size_t> ticked)
 {
-    const Spot menuTab = w.Expect("三");
-    w.Click("三");
-    const POINT menu{menuTab.box.left + 300, menuTab.box.bottom + 300};
-    const RECT main = WindowRectOf(w, w.Root(menuTab.window));
-    for (int turn = 0; turn < 60; ++turn) {
-        std::vector<Spot> tiles;
-        for (const Spot& s : w.Texts()) {
-            const bool seen = std::any_of(tiles.begin(), tiles.end(), [&](const Spot& t) {
-                return std::abs(t.box.left - s.box.left) < 20 && std::abs(t.box.top - s.box.top) < 20;
-            });
-            if (s.text == "客户对账" && s.box.top > menuTab.box.bottom + 10 && !seen)
-                tiles.push_back(s);
-        }
-        if (tiles.size() > 2 && tiles[2].box.bottom < main.bottom - 10) {
-            w.ClickAt(tiles[2].Centre());
-            return;
-        }
-        w.Wheel(menu, -120);
+    w.LogIn();
+    OpenNthTile(w, "客户对账", 2);
+    HWND grid = w.Grid("对账单号");
+    w.ExpectInRow(grid, 1, "DZ2026120002");
+    // The first column shows no number, so the tick boxes are clicked where they stand, at
+    // the grid's left edge.
+    const RECT area = WindowRectOf(w, grid);
+    for (size_t row : ticked) {
+        const Spot first = w.Rows(grid)[row].cells.front();
+        w.ClickAt(POINT{area.left + 30, (first.box.top + first.box.bottom) / 2});
+        w.ExpectTicked(grid, row);
     }
-    ADD_FAILURE() << "no third statement tile";
+    w.SavePng(w.Root(grid), "excel-batch-export-ticked");
+    w.MarkCalls();
+    w.Click("导出EXCEL");
+    w.ChooseMenuItem("后台导出明细");
+    const Spot label = w.Expect("模板名称:");
+    HWND chooser = w.Root(label.window);
+    w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
+    w.Key(VK_DOWN);
+    w.Click("运单导出（财务）");
+    platform::test::PushFileAnswer({folder});
+    w.Click("确定", chooser);
+    HWND dialog = w.Root(w.Expect("下载文件列表:").window);
+    w.Expect("批量导出EXCEL", dialog);
+    return dialog;
 }
 
 TEST(ExcelBatchExportWalk, TickedStatementsComeAsOneWorkbookEachIntoTheChosenFolder)
@@ -84,31 +89,7 @@ TEST(ExcelBatchExportWalk, TickedStatementsComeAsOneWorkbookEachIntoTheChosenFol
     const std::string folder = walk.Folder().File("bills");
     std::filesystem::create_directory(folder);
     walk.Run([&](Walkthrough& w) {
-        w.LogIn();
-        OpenWaybillStatements(w);
-        HWND grid = w.Grid("对账单号");
-        w.ExpectInRow(grid, 1, "DZ2026120002");
-        // The first column shows no number, so the tick boxes are clicked where they stand, at
-        // the grid's left edge.
-        const RECT area = WindowRectOf(w, grid);
-        for (size_t row : {1u, 2u}) {
-            const Spot first = w.Rows(grid)[row].cells.front();
-            w.ClickAt(POINT{area.left + 30, (first.box.top + first.box.bottom) / 2});
-            w.ExpectTicked(grid, row);
-        }
-        w.SavePng(w.Root(grid), "excel-batch-export-ticked");
-        w.MarkCalls();
-        w.Click("导出EXCEL");
-        w.ChooseMenuItem("后台导出明细");
-        const Spot label = w.Expect("模板名称:");
-        HWND chooser = w.Root(label.window);
-        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-        w.Key(VK_DOWN);
-        w.Click("运单导出（财务）");
-        platform::test::PushFileAnswer({folder});
-        w.Click("确定", chooser);
-        HWND dialog = w.Root(w.Expect("下载文件列表:").window);
-        w.Expect("批量导出EXCEL", dialog);
+        HWND dialog = OpenBatchExport(w, folder, {1u, 2u});
         HWND files = w.Grid("下载结果");
         w.ExpectRows(files, 2);
 
@@ -144,6 +125,43 @@ TEST(ExcelBatchExportWalk, TickedStatementsComeAsOneWorkbookEachIntoTheChosenFol
         w.ExpectGone("下载文件列表:");
     });
     platform::SetShellLauncher(nullptr);
+}
+
+// The service's jobs as they can go wrong: the first fails with its message, the second offers
+// its file on a host that is not the service's, the third finishes without a file. Each row
+// says so, nothing is downloaded, and the batch goes on to the next row.
+TEST(ExcelBatchExportWalk, AJobThatFailsOrOffersNoFileOfTheServiceSaysSoInItsRow)
+{
+    Walkthrough walk(1600, 900);
+    const std::string folder = walk.Folder().File("bills");
+    std::filesystem::create_directory(folder);
+    walk.Service().ServePath("/api/queryLongTime", [](const CAPPParamItem& params) {
+        const std::string tag = params.GetChildValue("long_tag");
+        const char job = tag.empty() ? '0' : tag.back();
+        const std::string head = R"({"code":"0","long_tag":")" + tag + R"(",)";
+        if (job == '1')
+            return head + R"("percent":"40","errcode":"3","msg":")" + platform::GbkToUtf8String("账单模板已停用") + R"("})";
+        if (job == '2')
+            return head + R"("percent":"100","errcode":"0","file_url":"http://files.example.net/x.xls"})";
+        return head + R"("percent":"100","errcode":"0"})";
+    });
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenBatchExport(w, folder, {1u, 2u, 3u});
+        HWND files = w.Grid("下载结果");
+        w.ExpectRows(files, 3);
+        w.ExpectInRow(files, 0, "账单模板已停用");
+        w.ExpectInRow(files, 1, "导出文件的下载地址不是服务器的地址，文件未下载！");
+        w.ExpectInRow(files, 2, "服务器没有返回文件地址，文件未下载！");
+        w.SavePng(dialog, "excel-batch-export-failures");
+        bool partLeft = false;
+        EXPECT_TRUE(BatchFolderFiles(folder, partLeft).empty());
+        EXPECT_FALSE(partLeft);
+        // Nothing was fetched from the foreign host or anywhere else.
+        for (const FakeCall& call : w.Service().Calls())
+            EXPECT_EQ(call.path.rfind("/files/", 0), std::string::npos) << call.path;
+        w.Click("×", dialog);
+        w.ExpectGone("下载文件列表:");
+    });
 }
 
 } // namespace excel_batch_export_walk
