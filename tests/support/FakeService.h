@@ -243,6 +243,9 @@ class FakeService
     class ImportShelf;
     // The import templates and the ledger of imported records; made with the service.
     [[nodiscard]] ImportShelf& Imports();
+    class LoadingYard;
+    // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
+    [[nodiscard]] LoadingYard& Loading();
 
   private:
 
@@ -289,6 +292,7 @@ class FakeService
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
+    std::shared_ptr<LoadingYard> m_loadingYard;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

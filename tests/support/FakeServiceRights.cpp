@@ -45,6 +45,9 @@ constexpr const char* kFleetRights[] = {
     "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
 };
 
+// The loading workbench of transport orders (智能调度).
+constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -63,5 +66,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockOrderRights)
         add(right);
     for (const char* right : kFleetRights)
+        add(right);
+    for (const char* right : kLoadingRights)
         add(right);
 }

@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <vector>
 
 CSelectVehicleDlg::CSelectVehicleDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
@@ -96,8 +97,13 @@ BOOL CSelectVehicleDlg::ValidateForm()
     if (chosen.empty())
         if (CRZTable* current = GetCurrentRecord(list))
             chosen.push_back(current);
+    // The rows let go of the records they hand over: the opener owns them now.
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        if (std::find(chosen.begin(), chosen.end(), grid->GetItemData(rowId)) != chosen.end())
+            (void)grid->SetItemData(rowId, nullptr);
+    }
     for (CRZTable* record : chosen) {
-        // The grid keeps showing the row until the dialog goes; it no longer owns the record.
         records->DetachTable(record);
         m_chosen.AddTable(record);
     }

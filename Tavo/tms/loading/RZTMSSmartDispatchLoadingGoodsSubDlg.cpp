@@ -148,7 +148,9 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::OnLayout()
     int k = 0;
     for (CControlItem* tab : SiteTabs()) {
         const int x = m_leftMargin + 102 * k++;
-        tab->value_rc.SetRect(x, m_topMargin + 30, x + 100, m_topMargin + 54);
+        // A push button stands at its caption rectangle; the value rectangle is its face.
+        tab->name_rc.SetRect(x, m_topMargin + 30, x + 100, m_topMargin + 54);
+        tab->value_rc.SetRect(0, 0, 100, 24);
     }
     CRZSubSheetPage::OnLayout();
 }

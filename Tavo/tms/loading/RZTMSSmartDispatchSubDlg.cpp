@@ -140,9 +140,12 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
     const int margin = m_buttonMargin[0];
     const int width = client.Width();
     const int height = client.Height();
+    // A button stands where its caption rectangle is; its value rectangle is its face.
     const auto place = [this](int id, int x, int y, int w, int h) {
-        if (CControlItem* item = FindItemById(id))
-            item->value_rc.SetRect(x, y, x + w, y + h);
+        if (CControlItem* item = FindItemById(id)) {
+            item->name_rc.SetRect(x, y, x + w, y + h);
+            item->value_rc.SetRect(0, 0, w, h);
+        }
     };
     place(1913, margin, 16, 24, 24);
     place(1475, margin + 30, 16, 24, 24);

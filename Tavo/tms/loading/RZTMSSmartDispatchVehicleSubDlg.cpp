@@ -9,7 +9,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchLoadingInfoSubDlg.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
-#include "platform/CodePage.h"
+#include "src/Encoding.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -245,8 +245,7 @@ CDispatchVehicle* CRZTMSSmartDispatchVehicleSubDlg::AddVehicle(const CRZTable& r
         CSession& session = SessionOrDefaults();
         const CString now = GetDateTimeAfter(0, 0).c_str();
         vehicle->m_record.SetValue("department_id", session.departmentId);
-        vehicle->m_record.SetValue("dispatch_station_name",
-                                   platform::GbkToUtf8String(session.departmentName.str()).c_str());
+        vehicle->m_record.SetValue("dispatch_station_name", session.departmentName);
         vehicle->m_record.SetValue("loading_time", now);
         vehicle->m_record.SetValue("settlement_type", "monthly");
         vehicle->m_record.SetValue("vehicle_company", record.GetValue("carrier_name"));
