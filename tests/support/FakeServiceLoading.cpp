@@ -99,6 +99,9 @@ std::string YardPage(const std::vector<const YardFields*>& rows, const CAPPParam
     CAPPParamItem* items = reply.AddArray("items");
     for (size_t i = offset; i < end; ++i)
         YardAppend(items, *rows[i]);
+    reply.SetChildValue("offset", std::to_string(offset));
+    reply.SetChildValue("rows", std::to_string(items->children.size()));
+    reply.SetChildValue("total", std::to_string(rows.size()));
     return YardReply(reply);
 }
 
@@ -205,8 +208,9 @@ std::string FakeService::LoadingYard::Answer(const std::string& path, const CAPP
         return UnloadingPoints(params);
     if (path == "/api/queryVehicle") {
         // The vehicle picker's query: dates and department only, besides its query type.
-        if (params.GetChildValue("rz_query_type") != "driver" || params.FindChild("vehicle_business_type") != nullptr ||
-            params.FindChild("is_trailer") != nullptr || params.FindChild("vehicle_state") != nullptr)
+        if (params.GetChildValue("rz_query_type") != "driver" || params.FindChild("rz_start_date") == nullptr ||
+            params.FindChild("vehicle_business_type") != nullptr || params.FindChild("is_trailer") != nullptr ||
+            params.FindChild("vehicle_state") != nullptr)
             return {};
         std::vector<const Fields*> rows;
         for (const Fields& truck : m_trucks)
@@ -214,7 +218,8 @@ std::string FakeService::LoadingYard::Answer(const std::string& path, const CAPP
         return YardPage(rows, params);
     }
     if (path == "/api/queryOilCard") {
-        if (params.GetChildValue("oil_card_type") != "single")
+        // The oil-card picker's query: single cards taken back or on hold.
+        if (params.GetChildValue("oil_card_type") != "single" || params.GetChildValue("state") != "take_back|hold")
             return {};
         std::vector<const Fields*> rows;
         for (const Fields& card : m_oilCards)
@@ -284,8 +289,8 @@ void FakeService::LoadingYard::AppendDocument(CAPPParamItem* items, const Docume
 std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAPPParamItem& params) const
 {
     const std::string id = params.GetChildValue("id");
-    // The workbench asks for its loaded vehicles, or for one document by its id.
-    if (id.empty() && params.GetChildValue("transport_state") != "loaded")
+    // The workbench asks for its loaded vehicles, or for one of the yard's documents by its id.
+    if (id.empty() ? params.GetChildValue("transport_state") != "loaded" : m_documents.count(id) == 0)
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -300,14 +305,17 @@ std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAP
         if (index++ >= offset)
             AppendDocument(items, document, mode);
     }
+    reply.SetChildValue("offset", std::to_string(offset));
+    reply.SetChildValue("rows", std::to_string(items->children.size()));
     return YardReply(reply);
 }
 
 std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr)
-        return YardRefusal(u8"没有数据");
+    // The workbench's new documents carry their loading time; other inserts are not the yard's.
+    if (posted == nullptr || posted->children.empty() || posted->children.front()->FindChild("loading_time") == nullptr)
+        return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
@@ -330,8 +338,9 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
 std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPPParamItem& params, bool /*insertNew*/)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr)
-        return YardRefusal(u8"没有数据");
+    if (posted == nullptr || posted->children.empty() ||
+        m_documents.count(posted->children.front()->GetChildValue("id")) == 0)
+        return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
@@ -350,8 +359,9 @@ std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPP
 std::string FakeService::LoadingYard::InvalidateDocuments(const Mode& /*mode*/, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr)
-        return YardRefusal(u8"没有数据");
+    if (posted == nullptr || posted->children.empty() ||
+        m_documents.count(posted->children.front()->GetChildValue("id")) == 0)
+        return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
@@ -373,8 +383,9 @@ std::string FakeService::LoadingYard::InvalidateDocuments(const Mode& /*mode*/, 
 std::string FakeService::LoadingYard::LoadGoods(const Mode& mode, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty())
-        return YardRefusal(u8"没有数据");
+    if (posted == nullptr || posted->children.empty() ||
+        m_documents.count(posted->children.front()->GetChildValue(mode.goodsKey)) == 0)
+        return {};
     // Checked first: a load with one waybill already on a vehicle loads none of them.
     std::set<std::string> seen;
     for (const auto& child : posted->children) {
@@ -404,8 +415,16 @@ std::string FakeService::LoadingYard::LoadGoods(const Mode& mode, const CAPPPara
 std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr)
-        return YardRefusal(u8"没有数据");
+    const auto heldByYard = [this](const std::string& id) {
+        for (const auto& [documentId, document] : m_documents)
+            for (const Fields& goods : document.goods)
+                if (YardValue(goods, "id") == id)
+                    return true;
+        return false;
+    };
+    if (posted == nullptr || std::none_of(posted->children.begin(), posted->children.end(),
+                                          [&](const auto& child) { return heldByYard(child->GetChildValue("id")); }))
+        return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
@@ -431,9 +450,16 @@ std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPPa
 std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& params) const
 {
     const auto found = m_documents.find(params.GetChildValue("id"));
-    if (found == m_documents.end())
-        return {};
     std::vector<Fields> points;
+    if (found == m_documents.end()) {
+        // A transport order of the arrival pages: its two sample points.
+        points = {{{"dest_station_name", reinterpret_cast<const char*>(u8"上海浦东分拨中心")}, {"count", "3"}},
+                  {{"dest_station_name", reinterpret_cast<const char*>(u8"苏州工业园区站")}, {"count", "2"}}};
+        std::vector<const Fields*> rows;
+        for (const Fields& point : points)
+            rows.push_back(&point);
+        return YardPage(rows, params);
+    }
     for (const Fields& goods : found->second.goods) {
         const std::string station = YardValue(goods, "dest_station_name");
         auto point = std::find_if(points.begin(), points.end(),

@@ -161,7 +161,7 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         ClickButton(w, bench.page, 1947);
         (void)w.ExpectCall("/api/deleteRZTransportOrderRelateGoods");
         w.ExpectRows(goods, 2);
-        (void)RowOf(w, bench.waiting, "HZ2612190106");
+        w.Expect("HZ2612190106", bench.waiting);
         EXPECT_EQ(w.Service().Loading().GoodsOf(truckOrder), (std::vector<std::string>{"65001", "65002"}));
     });
 }

@@ -1,5 +1,6 @@
 #include "Tavo/tms/loading/ArrivedConfirmDlg.h"
 
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -86,8 +87,10 @@ void CArrivedConfirmDlg::BuildForm()
     }
     if (!m_cancel) {
         CControlItem* date = add("arrived_date", mode.dateCaption, "datetime", 20, false);
+        date->type = "datetime";
         date->db_type = "datetime";
         date->default_value = GetDateTimeAfter(0, 0).c_str();
+        date->value = date->default_value;
     }
     AddItem(form);
     StyleFormItems(form);
@@ -156,14 +159,15 @@ void CArrivedConfirmDlg::OnQueryFinished(int code, const char* tag)
     grid->SetCheck(grid->GetRowId(0), 0, 1, 1);
 }
 
-int CArrivedConfirmDlg::OnCommandId(int code, int id)
+void CArrivedConfirmDlg::ConfirmForm(int code, int id)
 {
-    if (id != 1911)
-        return CRZBaseDlg::OnCommandId(code, id);
     m_chosenPoints.Clear();
     m_arrivedDate.Empty();
-    if (const CControlItem* date = FindItemIn(m_tableName, "arrived_date"))
-        m_arrivedDate = date->GetValue();
+    // The date box holds the value as shown ("%04d-%02d-%02d %02d:%02d:%02d").
+    if (const CControlItem* date = FindItemIn(m_tableName, "arrived_date"); date != nullptr) {
+        const auto* box = dynamic_cast<const CMyDateTimeCtrl*>(date->window);
+        m_arrivedDate = box != nullptr ? box->GetText() : date->value;
+    }
     if (m_mode != 4) {
         if (CMyListCtrl* grid = ListGridOf(FindItem(kPointsList))) {
             for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
@@ -180,5 +184,5 @@ int CArrivedConfirmDlg::OnCommandId(int code, int id)
         m_resultTree->AppendCopiesOf(&m_chosenPoints);
     // The opener reads the date from the dialog's record as it closed.
     m_record.SetValue("arrived_date", m_arrivedDate);
-    return CRZBaseDlg::OnCommandId(code, id);
+    CRZBaseDlg::ConfirmForm(code, id);
 }

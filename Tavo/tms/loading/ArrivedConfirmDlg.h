@@ -17,7 +17,8 @@ class CArrivedConfirmDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void OnQueryFinished(int code, const char* tag) override;
-    int OnCommandId(int code, int id) override;
+    // OK (1911): the date and the ticked points are kept before the dialog ends.
+    void ConfirmForm(int code, int id) override;
     void UpdateButtons() override {}
 
     // 1 transport order, 2 transfer order, 3 drayage order, 4 departure, 10 vehicle dispatch bill,
