@@ -45,9 +45,11 @@
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/tms/loading/LoadingCreators.h"
 
 void RegisterTmsCreators()
 {
+    RegisterLoadingCreators();
     // A receipt step for the receipt list's current row: the step by the opener's mode, a
     // transfer-order list by its options.
     RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

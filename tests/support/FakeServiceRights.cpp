@@ -55,6 +55,8 @@ constexpr const char* kWmsFeeRights[] = {
     // 仓储费率管理 and its buttons.
     "wms_rate_mg", "wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable", "wms_rate_apply",
 };
+// The loading workbench of transport orders (智能调度).
+constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
 
 } // namespace
 
@@ -76,5 +78,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kFleetRights)
         add(right);
     for (const char* right : kWmsFeeRights)
+        add(right);
+    for (const char* right : kLoadingRights)
         add(right);
 }
