@@ -45,6 +45,7 @@
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/tms/transfer/TransferCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -243,4 +244,5 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
+    RegisterTransferCreators();
 }

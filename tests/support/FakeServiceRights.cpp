@@ -45,6 +45,11 @@ constexpr const char* kFleetRights[] = {
     "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
 };
 
+// Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
+constexpr const char* kTransferRights[] = {
+    "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -63,5 +68,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockOrderRights)
         add(right);
     for (const char* right : kFleetRights)
+        add(right);
+    for (const char* right : kTransferRights)
         add(right);
 }
