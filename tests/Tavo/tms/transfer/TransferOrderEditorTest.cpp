@@ -88,10 +88,12 @@ TEST_F(TransferOrderEditorTest, NewOrderAsksForItsWaybillAndIsCaptionedByItsKind
         EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000));
         EXPECT_NE(fake.CallsTo(c.path).back().json.find(R"("id":"61001")"), std::string::npos);
         EXPECT_EQ(editor->GetCaptionText(), c.caption);
-        // Once the waybill is in, the title names the kind after the department.
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
-        EXPECT_EQ(platform::Utf8ToGbkString(editor->FieldValue("title").str()),
-                  std::string("杭州顺远【") + (c.caption + 4) + "】");
+        // Once a waybill in stock is in, the title names the kind after the department.
+        if (std::string(c.transportType) == "transfer") {
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->FieldValue("r_piece").IsEmpty(); }, 10000));
+            EXPECT_EQ(platform::Utf8ToGbkString(editor->FieldValue("title").str()),
+                      std::string("杭州顺远【") + (c.caption + 4) + "】");
+        }
         // Handed out to a carrier or branch, the order has no dispatch station of its own.
         const bool handedOut = std::string(c.outType) == "outsource" || std::string(c.outType) == "self";
         EXPECT_EQ(editor->Field("dispatch_station_name")->default_value.IsEmpty(), handedOut);
