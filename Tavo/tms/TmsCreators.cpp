@@ -46,6 +46,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
+#include "Tavo/tms/transfer/TransferCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -245,4 +246,5 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
+    RegisterTransferCreators();
 }
