@@ -45,6 +45,9 @@ constexpr const char* kFleetRights[] = {
     "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
 };
 
+// Voiding a booked write-off on 核销记录.
+constexpr const char* kWriteOffRecordRights[] = {"rz_verification_invalid"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -63,5 +66,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockOrderRights)
         add(right);
     for (const char* right : kFleetRights)
+        add(right);
+    for (const char* right : kWriteOffRecordRights)
         add(right);
 }
