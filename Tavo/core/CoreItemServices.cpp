@@ -29,22 +29,13 @@ int CCoreItemServices::TakeNextControlId(CMyDialog& owner)
 
 void CCoreItemServices::ChangeModifiedCount(CMyDialog& owner, int delta)
 {
-    const UINT id = owner.GetDialogId();
-    const auto found = m_modifiedCounts.find(id);
-    const int before = found == m_modifiedCounts.end() ? 0 : found->second;
+    // One count per dialog, its own: ResetItemStates zeroes it with the items' marks, so the
+    // next change turns it from 0 to 1 again and the buttons hear of it.
+    const int before = owner.m_pendingChanges;
     const int after = before + delta > 0 ? before + delta : 0;
-    if (after == 0)
-        m_modifiedCounts.erase(id);
-    else
-        m_modifiedCounts[id] = after;
+    owner.m_pendingChanges = after;
     if ((before == 0) != (after == 0) && owner.GetSafeHwnd() != nullptr)
         owner.PostMessage(WM_MY_NOTIFY, NOTIFY_MODIFIED_STATE, 0);
-}
-
-int CCoreItemServices::GetModifiedCount(UINT dialogId) const
-{
-    const auto found = m_modifiedCounts.find(dialogId);
-    return found == m_modifiedCounts.end() ? 0 : found->second;
 }
 
 void CCoreItemServices::InvalidateOwnerRect(CMyDialog& owner, const CRect& rect)

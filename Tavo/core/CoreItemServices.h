@@ -6,8 +6,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "src/Lock.h"
 
-#include <map>
-
 class CCoreItemServices : public CItemWindowsContext
 {
   public:
@@ -38,13 +36,7 @@ class CCoreItemServices : public CItemWindowsContext
     void FillComboFromRows(CMyDialog& owner, CControlItem& combo, const CAPPParamItem* rows) override;
     // ---- end of combo sources ----
 
-    // The modified count of the dialog with that id (0 when it has none).
-    [[nodiscard]] int GetModifiedCount(UINT dialogId) const;
-
   private:
-    // Dialog id -> items modified since its record was shown; ids are never reused, and a
-    // dialog leaves the map when its count returns to 0.
-    std::map<UINT, int> m_modifiedCounts;
     // Stands in for the session's lock while no one is logged in.
     CLock m_idleLock;
     CControlItemContext* m_previous = nullptr;

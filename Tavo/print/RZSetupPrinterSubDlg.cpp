@@ -482,11 +482,6 @@ void CRZSetupPrinterSubDlg::UpdateButtons()
 {
     if (!m_multiTemplate) {
         CMyOrderDlg::UpdateButtons();
-        // The form's changes are the marks of its fields: once one is changed in edit mode,
-        // 保存 takes it (the framework's own count never sees the fields of the groups).
-        const CControlItem* form = FindItem(m_tableName);
-        if ((m_editModify || m_editNew) && form != nullptr && form->modified_count > 0)
-            EnableItemById(1901, TRUE);
         return;
     }
     CControlItem* list = FindItem(kTemplateList);

@@ -45,6 +45,9 @@ constexpr const char* kFleetRights[] = {
     "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
 };
 
+// Voiding a booked write-off on 核销记录.
+constexpr const char* kWriteOffRecordRights[] = {"rz_verification_invalid"};
+
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their
 // verify, unverify and invalidate buttons, and the warehouse rates page.
 constexpr const char* kWmsFeeRights[] = {
@@ -80,6 +83,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockOrderRights)
         add(right);
     for (const char* right : kFleetRights)
+        add(right);
+    for (const char* right : kWriteOffRecordRights)
         add(right);
     for (const char* right : kWmsFeeRights)
         add(right);

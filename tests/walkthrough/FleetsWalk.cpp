@@ -55,6 +55,17 @@ bool Shows(Walkthrough& w, HWND grid, const std::string& text)
     return false;
 }
 
+// Whether the button takes clicks within a few seconds (it follows the typed change).
+bool TurnsEnabled(Walkthrough& w, const std::string& caption, HWND within)
+{
+    for (int tries = 0; tries < 60; ++tries) {
+        if (w.Enabled(w.Expect(caption, within)))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -106,6 +117,43 @@ TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
         EXPECT_TRUE(Shows(w, grid, "绍兴专线车队"));
         EXPECT_TRUE(Shows(w, grid, "宁波快运车队"));
         EXPECT_FALSE(Shows(w, grid, "城配二队"));
+    });
+}
+
+TEST(FleetsWalk, AFleetOpensAndIsRenamed)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFleetTile(w);
+        HWND grid = w.Grid(w.Expect("宁波快运车队").text);
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 3);
+        w.DoubleClickAt(w.Rows(grid)[RowShowing(w, grid, "宁波快运车队")].cells.back().Centre());
+        HWND editor = w.Root(w.Expect("车队信息").window);
+        w.Expect("宁波快运车队", editor);
+        // A stored fleet opens for reading: 保存 waits for 修改 and a change.
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
+        w.Click("修改", editor);
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
+        w.TypeInto("名称:", "宁波港区车队");
+        EXPECT_TRUE(TurnsEnabled(w, "保存", editor));
+        w.SavePng(editor, "fleet-renamed");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall update = w.ExpectCall("/api/updateFleet");
+        EXPECT_NE(update.json.find(R"("id":"32")"), std::string::npos) << update.json;
+        EXPECT_NE(update.json.find(R"("fleet_name":")" + platform::GbkToUtf8String("宁波港区车队") + "\""),
+                  std::string::npos)
+            << update.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        w.ExpectGone("车队信息");
+        ExpectIdle(w, grid);
+        w.Click("查询");
+        EXPECT_TRUE(Shows(w, grid, "宁波港区车队"));
+        EXPECT_FALSE(Shows(w, grid, "宁波快运车队"));
     });
 }
 

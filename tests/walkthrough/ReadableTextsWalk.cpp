@@ -262,6 +262,7 @@ TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
         // The contracts in force.
         w.ExpectRows(grid, 2);
         EXPECT_EQ(RowTexts(w, grid).count("null"), 0u);
+        ExpectWordsNotCodes(w, grid, {"distribution", "trunk", "milk_run"}, {"城市配送"});
         EXPECT_EQ(Joined(CutTexts(w, grid)), "");
         ExpectReadableCaptions(w, {"新建", "提交", "模版管理", "EXCEL导入", "导出EXCEL"});
         w.SavePng(main, "readable-contracts");
@@ -270,9 +271,9 @@ TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
         const HWND contract = w.Root(w.Expect("油价联动").window);
         const HWND items = w.Grid("零件号");
         w.ExpectRows(items, 3);
-        // The project kind has no word in the contract's definitions: it shows as the service
-        // sends it.
-        w.Expect("distribution", contract);
+        // The project kind as the word of its constant.
+        w.Expect("城市配送", contract);
+        EXPECT_FALSE(w.Find("distribution", contract));
         EXPECT_FALSE(w.Find("null", contract));
         ExpectReadableCaptions(w, {"油价联动", "导出EXCEL", "添加", "打印", "退出"});
         ExpectInCaptionRow(w, contract, {"模版管理", "EXCEL导入", "导出EXCEL"}, w.EditBoxes(contract));

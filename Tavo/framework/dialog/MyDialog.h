@@ -597,6 +597,8 @@ class CMyDialog : public CDialog, public CItemOwner
 
     // ---- building forms ----
     void AddItem(CControlItem* item, int noOwner = 0);
+    // Gives the fields of an item tree that joined the dialog whole their ids and owner.
+    void AdoptChildren(CControlItem* item);
     CControlItem* AddButtonItem(const char* style, const char* caption, int id, int x, int y, int w, int h);
     CControlItem* AddPushButton(const char* style, const char* caption, int id, int x, int y, int w, int h);
     CControlItem* AddCheckBox(const char* itemName, const char* caption, int x, int y, int w, int h);

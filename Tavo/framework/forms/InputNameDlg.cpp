@@ -38,8 +38,9 @@ BOOL CInputNameDlg::OnInitDialog()
 
 void CInputNameDlg::OnLayout()
 {
+    // A prompt opened at its default size lays out in the template's size, so its buttons show.
+    UseRequestedSizeForLayout();
     const int width = m_requestedWidth;
-    m_designRect = CRect(0, 0, width, m_requestedHeight);
     const int left = m_buttonMargin[0];
     const int valueWidth = width - 2 * left - 100;
     const int x = left;

@@ -206,10 +206,7 @@ void CRZBaseDlg::UpdateButtons()
     }
     if (!m_editModify && !m_editNew)
         EnableItemById(1938, TRUE);
-    // A change typed into the form counts on the form item, whatever the dialog's own count says.
-    const CControlItem* form = m_tableName.IsEmpty() ? nullptr : FindItem(m_tableName);
-    const bool changed = m_pendingChanges > 0 || (form != nullptr && form->modified_count > 0);
-    const BOOL saving = m_editNew || (m_editModify && changed) ? TRUE : FALSE;
+    const BOOL saving = m_editNew || (m_editModify && m_pendingChanges > 0) ? TRUE : FALSE;
     EnableItemById(1901, saving);
     EnableItemById(1466, saving);
     bool insurance = state == "working" || state == "loaded";

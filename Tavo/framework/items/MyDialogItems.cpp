@@ -69,7 +69,24 @@ void CMyDialog::AddItem(CControlItem* item, int noOwner)
     if (item->id == 0)
         item->id = m_nextControlId++;
     item->owner = this;
+    AdoptChildren(item);
     ApplyItemColors(item);
+}
+
+void CMyDialog::AdoptChildren(CControlItem* item)
+{
+    // A form built before it joins the dialog holds fields with no id and no owner: their edits
+    // would notify with id 0, outside the range the dialog hears, and their changes would count
+    // nowhere. A list's children are its columns, not controls of their own.
+    if (item->type == "list")
+        return;
+    for (CControlItem* child : item->GetChildren()) {
+        if (child->owner == nullptr)
+            child->owner = this;
+        if (child->id == 0 && child->owner == this)
+            child->id = m_nextControlId++;
+        AdoptChildren(child);
+    }
 }
 
 void CMyDialog::SetButtonRect(CControlItem* item, int x, int y, int w, int h)

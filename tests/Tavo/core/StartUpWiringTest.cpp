@@ -124,15 +124,24 @@ TEST_F(ItemServicesDialogTest, ItemsOfADialogCountTheirEditsAndTheDialogHearsThe
     EXPECT_EQ(services.TakeNextControlId(dialog), firstId + 1);
     EXPECT_EQ(services.GetOwnerWindow(dialog), &dialog);
 
-    // 0 -> 1 -> 2 -> 1 -> 0, and a stray extra decrement that must not go below 0.
-    for (int delta : {+1, +1, -1, -1, -1})
+    // 0 -> 1 -> 2 -> 1 -> 0, and a stray extra decrement that must not go below 0; the dialog's
+    // own count, which its save and modify buttons follow, goes the same way.
+    const int pending[] = {1, 2, 1, 0, 0};
+    int step = 0;
+    for (int delta : {+1, +1, -1, -1, -1}) {
         services.ChangeModifiedCount(dialog, delta);
+        EXPECT_EQ(dialog.m_pendingChanges, pending[step++]);
+    }
     platform::test::ProcessEvents();
-    EXPECT_EQ(services.GetModifiedCount(dialog.GetDialogId()), 0);
     EXPECT_EQ(dialog.changes, 2);
 
+    // Once the form's marks are reset, the next change is a turn from 0 again.
     services.ChangeModifiedCount(dialog, +1);
-    EXPECT_EQ(services.GetModifiedCount(dialog.GetDialogId()), 1);
+    dialog.ResetItemStates();
+    services.ChangeModifiedCount(dialog, +1);
+    EXPECT_EQ(dialog.m_pendingChanges, 1);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(dialog.changes, 4);
     dialog.DestroyWindow();
 }
 

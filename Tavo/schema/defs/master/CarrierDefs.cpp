@@ -36,7 +36,7 @@ const ColumnSpec kCarrierColumns[] = {
 const ColumnSpec kCarrierContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
     {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
     {"carrier_name", "承运商名称", "string", 64, 120},
     {"carrier_code", "承运商代码", "string", 32, 100},
     {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},

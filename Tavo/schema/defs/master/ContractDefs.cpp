@@ -86,7 +86,7 @@ const ColumnSpec kTmsCarrierContractItemColumns[] = {
 
 const ColumnSpec kTmsCustomerContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
-    {"project_type", "项目类型", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
     {"contract_state", "状态", "string", 16, 80, 0x20a, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},

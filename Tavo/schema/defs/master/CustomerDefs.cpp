@@ -130,7 +130,7 @@ const ColumnSpec kCustomerConsignorPhoneColumns[] = {
 const ColumnSpec kCustomerContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
     {"project_code", "项目代码", "string", 32, 100},
-    {"project_type", "项目类型", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
     {"customer_name", "客户名称", "string", 64, 120},
     {"customer_code", "客户代码", "string", 32, 100},
     {.name = "supplier", .caption = "供应商", .dbType = "string", .length = 64, .width = 80, .descrItem = "name"},

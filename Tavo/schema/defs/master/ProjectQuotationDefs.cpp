@@ -16,7 +16,7 @@ namespace
 const ColumnSpec kProjectColumns[] = {
     {"customer_name", "客户名称", "string", 64, 100, 0, nullptr, 0, 0, nullptr, nullptr, "name"},
     {"project_name", "项目名称", "string", 64, 100},
-    {"project_type", "项目类型", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
     {"is_disabled", "状态", "bool", 0, 60},
     {"origin_station", "始发城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},
     {"dest_station", "目的城市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "sname", "RZ_REGION", "level", "2"},

@@ -124,7 +124,8 @@ TEST_F(FleetDispatchInfoTest, ThreePagesShowTheOrderItsFeesAndItsReceipt)
 
     // 费用信息: totals and the write-off row of each payment kind.
     CRZFleetDispatchFeeInfoSubDlg* fee = view->m_feePage;
-    EXPECT_EQ(ValueIn(fee, "total_fee"), "1450.00");
+    // The total is an amount field of the page's form: it follows the form's fee rule.
+    EXPECT_EQ(ValueIn(fee, "total_fee"), fee->PadFeeDecimals("1450.00"));
     EXPECT_EQ(ValueIn(fee, "s_monthly"), "1450.00");
     EXPECT_EQ(ValueIn(fee, "v_monthly"), "1450.00");
     for (const char* kind : {"prepay", "collect", "receipt_pay", "monthly", "rebate", "increase_fee", "decrease_fee"})

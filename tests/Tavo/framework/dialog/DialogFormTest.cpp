@@ -102,6 +102,41 @@ TEST_F(DialogFormTest, ItemsTakeIdsOwnerAndDefaultColoursWhenAdded)
     delete edit;
 }
 
+TEST_F(DialogFormTest, AFormBuiltBeforeItJoinsGivesItsFieldsIdsTheDialogHears)
+{
+    // Fields of a form tree added whole: each gets an id of the range whose edit notices the
+    // dialog hears and the dialog as owner, so their changes count; a list's columns stay as
+    // they are, and a field that already has an id keeps it.
+    CFormDlg dialog;
+    auto* form = MakeItem("container", "FLEET", CRect());
+    form->db_type = "table";
+    CControlItem* name = MakeItem("edit", "fleet_name", CRect());
+    form->AddChild(name);
+    auto* group = MakeItem("container", "group", CRect());
+    CControlItem* nested = MakeItem("edit", "remark", CRect());
+    group->AddChild(nested);
+    form->AddChild(group);
+    CControlItem* fixed = MakeItem("button", "print", CRect());
+    fixed->id = 1420;
+    form->AddChild(fixed);
+    auto* list = MakeItem("list", "goods", CRect());
+    CControlItem* column = MakeItem("edit", "weight", CRect());
+    list->AddChild(column);
+    form->AddChild(list);
+    EXPECT_EQ(name->id, 0);
+    dialog.AddItem(form);
+    for (const CControlItem* field : std::initializer_list<const CControlItem*>{name, group, nested, list}) {
+        EXPECT_GE(field->id, 2500) << field->name.str();
+        EXPECT_LE(field->id, 3000) << field->name.str();
+        EXPECT_EQ(field->owner, &dialog) << field->name.str();
+        EXPECT_EQ(dialog.FindItemById(field->id), field) << field->name.str();
+    }
+    EXPECT_NE(name->id, nested->id);
+    EXPECT_EQ(fixed->id, 1420);
+    EXPECT_EQ(column->id, 0);
+    EXPECT_EQ(column->owner, nullptr);
+}
+
 TEST_F(DialogFormTest, FindItemSeesListsByAliasButNotInsideThem)
 {
     CFormDlg dialog;

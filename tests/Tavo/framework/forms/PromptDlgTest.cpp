@@ -148,6 +148,34 @@ TEST_F(PromptDlgTest, NameRowSitsBelowTheNoticeAndLayoutIsIdempotent)
     }
 }
 
+TEST_F(PromptDlgTest, APromptAtItsDefaultSizeShowsItsButtonsInsideTheWindow)
+{
+    // No size requested: the field and the OK and cancel buttons lie inside the template's size.
+    CInputNameDlg dlg(&owner);
+    dlg.m_label = "模版名称";
+    CRect client;
+    std::vector<CRect> placed;
+    PushModalAction([&](HWND) {
+        dlg.GetClientRect(&client);
+        for (int id : {1911, 1905})
+            if (const CControlItem* button = dlg.FindItemById(id))
+                placed.push_back(button->name_rc);
+        if (const CControlItem* input = dlg.FindItem("input_value"))
+            placed.push_back(input->value_rc);
+        Press(dlg, 1905);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_GT(client.Width(), 0);
+    for (const CRect& rect : placed) {
+        EXPECT_GT(rect.Width(), 0);
+        EXPECT_GE(rect.left, 0);
+        EXPECT_GE(rect.top, 0);
+        EXPECT_LE(rect.right, client.right);
+        EXPECT_LE(rect.bottom, client.bottom);
+    }
+}
+
 TEST_F(PromptDlgTest, ComboModeOffersTheFourDamageKinds)
 {
     CInputNameDlg dlg(&owner);

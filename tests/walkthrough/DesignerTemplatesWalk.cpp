@@ -1,0 +1,125 @@
+// 单据设计's templates on the service: a new template and a copy saved under their names, one
+// chosen from the drop-down, put in use and out of use again, and deleted after the question.
+
+#include "tests/walkthrough/DesignerWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace designer_templates_walk
+{
+
+// The name prompt of 新建 and 复制新建: the name typed, then 确定.
+void NameTemplate(Walkthrough& w, const std::string& name)
+{
+    const HWND prompt = w.Root(w.Expect("模版名称:").window);
+    w.TypeIntoBox(w.EditBoxes(prompt).front(), name);
+    w.Click("确定", prompt);
+    w.ExpectGone("确定", prompt);
+}
+
+// The panel's 保存: the template goes to the stand-in under its name; returns the request.
+FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
+{
+    w.MarkCalls();
+    w.ClickAt(Lowest(w, "保存").Centre());
+    const FakeCall saved = w.ExpectCall("/api/saveBillTemp");
+    EXPECT_NE(saved.json.find(R"("name":")" + Utf8(name) + "\""), std::string::npos) << saved.json;
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.ExpectGone("保存信息成功!");
+    return saved;
+}
+
+// Opens the template drop-down by its arrow (right end of the box showing `shown`) and
+// chooses the entry.
+void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string& entry)
+{
+    const HWND combo = w.Expect(shown).window;
+    RECT box{};
+    w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
+    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    w.Click(entry);
+}
+
+// The id the stand-in gave a saved template, read from its reply's request log entry.
+std::string IdIn(const std::string& json)
+{
+    const std::string key = R"("id":")";
+    const size_t at = json.find(key);
+    if (at == std::string::npos)
+        return {};
+    const size_t end = json.find('"', at + key.size());
+    return json.substr(at + key.size(), end - at - key.size());
+}
+
+TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDeleted)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND page = OpenWaybillDesigner(w);
+
+        // 新建: an empty layout under a new name, kept on the service once saved.
+        w.Click("新建", page);
+        NameTemplate(w, "冷链托运单");
+        w.Expect("冷链托运单", page);
+        w.ExpectGone("运单号:", page);
+        const FakeCall fresh = SaveTemplate(w, "冷链托运单");
+        EXPECT_NE(fresh.json.find(R"("id":"")"), std::string::npos) << fresh.json;
+
+        // A name already in the list is refused.
+        w.Click("新建", page);
+        NameTemplate(w, "冷链托运单");
+        const Spot taken = w.Expect("您新建的模板名字已经存在，请重新输入模板名称！");
+        w.Click("确定", w.Root(taken.window));
+        w.ExpectGone("您新建的模板名字已经存在，请重新输入模板名称！");
+
+        // 复制新建: the layout in use, under a second name.
+        ChooseTemplate(w, "冷链托运单", "标准托运单(应用)");
+        w.Expect("运单号:", page);
+        w.Click("复制新建", page);
+        NameTemplate(w, "标准托运单二");
+        const FakeCall copy = SaveTemplate(w, "标准托运单二");
+        EXPECT_NE(copy.json.find(Utf8("运单号")), std::string::npos) << "the copy keeps the layout";
+        w.SavePng(page, "designer-templates");
+
+        // The copy, chosen from the drop-down, is put in use; the standard one is not any more.
+        ChooseTemplate(w, "标准托运单二", "冷链托运单");
+        ChooseTemplate(w, "冷链托运单", "标准托运单二");
+        w.Expect("运单号:", page);
+        ExpectIdle(w, page);
+        w.MarkCalls();
+        w.Click("应用", page);
+        const FakeCall applied = w.ExpectCall("/api/applyBillTemp");
+        const std::string copyId = IdIn(applied.json);
+        EXPECT_FALSE(copyId.empty()) << applied.json;
+        EXPECT_NE(copyId, "601");
+        w.Expect("标准托运单二(应用)", page);
+
+        // 停用 takes it out of use again.
+        ExpectIdle(w, page);
+        w.MarkCalls();
+        w.Click("停用", page);
+        const FakeCall disabled = w.ExpectCall("/api/disableBillTemp");
+        EXPECT_EQ(IdIn(disabled.json), copyId) << disabled.json;
+        w.ExpectGone("标准托运单二(应用)", page);
+
+        // Out of use, it no longer holds the list's choice, which goes to the first template
+        // (the sample one). 删除 on it asks first; then the service deletes it and the list no
+        // longer offers it.
+        ExpectIdle(w, page);
+        w.Expect("标准托运单", page);
+        w.MarkCalls();
+        w.Click("删除", page);
+        const Spot question = w.Expect("    您真的要彻底删除该模版吗?  删除后将不能恢复!");
+        w.Click("是", w.Root(question.window));
+        const FakeCall removed = w.ExpectCall("/api/deleteBillTemp");
+        EXPECT_EQ(IdIn(removed.json), "605") << removed.json;
+        w.ExpectGone("标准托运单", page);
+        w.SavePng(page, "designer-templates-after");
+    });
+}
+
+} // namespace designer_templates_walk

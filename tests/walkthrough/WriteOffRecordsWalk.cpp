@@ -1,0 +1,41 @@
+// 核销记录: the write-offs booked, listed with their documents, kinds and amounts; a valid
+// record is voided after the question and the stand-in takes it.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace write_off_records_walk
+{
+
+TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "核销记录");
+        const HWND grid = w.Grid("HX2612010001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        for (const char* shown : {"TY2612010001", "HX2612010002", "月结", "到付", "油卡"})
+            w.ExpectInRow(grid, RowOf(w, grid, shown), shown);
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "write-off-records");
+
+        // A record clicked becomes the current one; 作废 asks, then posts it.
+        const size_t row = RowOf(w, grid, "HX2612010002");
+        w.ClickAt(w.Rows(grid)[row].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("作废");
+        const Spot yes = w.Expect("是");
+        w.Click("是", w.Root(yes.window));
+        const FakeCall voided = w.ExpectCall("/api/invalidRZVerification");
+        EXPECT_NE(voided.json.find(R"("id":"91002")"), std::string::npos) << voided.json;
+        EXPECT_EQ(voided.json.find(R"("id":"91001")"), std::string::npos) << voided.json;
+    });
+}
+
+} // namespace write_off_records_walk
