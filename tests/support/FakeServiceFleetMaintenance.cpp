@@ -26,6 +26,19 @@ struct MaintBook {
 
 std::mutex g_maintLock;
 
+// Each fake service starts from the sample books; what one test did stays out of the next.
+int g_maintGeneration = 0;
+
+template <class Book> Book& MaintFresh(Book& kept, int& seen, Book (*seed)())
+{
+    if (seen != g_maintGeneration) {
+        kept = seed();
+        seen = g_maintGeneration;
+    }
+    return kept;
+}
+
+
 std::string MaintText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
@@ -39,9 +52,9 @@ MaintRow MaintRowOf(std::initializer_list<std::pair<const char*, std::string>> f
     return row;
 }
 
-MaintBook& BrandBook()
+MaintBook BrandBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "310"}, {"number", "JF"}, {"name", MaintText(u8"解放")}, {"brand_name", MaintText(u8"解放")}, {"hour_rate", "80.00"},
              {"created_time", "2026-03-02 10:12:00"}}),
         MaintRowOf({{"id", "311"}, {"number", "DF"}, {"name", MaintText(u8"东风")}, {"brand_name", MaintText(u8"东风")}, {"hour_rate", "75.00"},
@@ -49,23 +62,21 @@ MaintBook& BrandBook()
         MaintRowOf({{"id", "312"}, {"number", "ZQ"}, {"name", MaintText(u8"重汽")}, {"brand_name", MaintText(u8"重汽")}, {"hour_rate", "85.00"},
              {"created_time", "2026-03-02 10:15:00"}}),
     }, 400, {"number", "name"}};
-    return book;
 }
 
-MaintBook& ModelBook()
+MaintBook ModelBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "3201"}, {"brand_id", "310"}, {"brand_name", MaintText(u8"解放")}, {"number", "J6P"},
              {"name", MaintText(u8"J6P 牵引车")}, {"vehicle_model", MaintText(u8"J6P 牵引车")}}),
         MaintRowOf({{"id", "3202"}, {"brand_id", "310"}, {"brand_name", MaintText(u8"解放")}, {"number", "JH6"},
              {"name", MaintText(u8"JH6 载货车")}, {"vehicle_model", MaintText(u8"JH6 载货车")}}),
     }, 3300, {"brand_id"}};
-    return book;
 }
 
-MaintBook& FaultCodeBook()
+MaintBook FaultCodeBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "2101"}, {"fault_code", "P0087"}, {"fault_descr", MaintText(u8"燃油轨压力过低")},
              {"created_time", "2026-04-11 09:00:00"}}),
         MaintRowOf({{"id", "2102"}, {"fault_code", "P0299"}, {"fault_descr", MaintText(u8"涡轮增压不足")},
@@ -75,18 +86,16 @@ MaintBook& FaultCodeBook()
         MaintRowOf({{"id", "2104"}, {"fault_code", "C1201"}, {"fault_descr", MaintText(u8"ABS系统故障")},
              {"created_time", "2026-04-11 09:08:00"}}),
     }, 2200, {"fault_code"}};
-    return book;
 }
 
-MaintBook& ClassifyBook()
+MaintBook ClassifyBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "410"}, {"number", "BY"}, {"name", MaintText(u8"定期保养")}, {"classify_name", MaintText(u8"定期保养")},
              {"created_time", "2026-03-05 14:00:00"}}),
         MaintRowOf({{"id", "411"}, {"number", "GZ"}, {"name", MaintText(u8"故障维修")}, {"classify_name", MaintText(u8"故障维修")},
              {"created_time", "2026-03-05 14:01:00"}}),
     }, 500, {"number", "name"}};
-    return book;
 }
 
 MaintRow MaintItemRow(const char* id, const char* classifyId, const char8_t* classify, const char* number,
@@ -97,29 +106,27 @@ MaintRow MaintItemRow(const char* id, const char* classifyId, const char8_t* cla
                 {"is_invalid", invalid}, {"created_time", "2026-03-06 08:30:00"}});
 }
 
-MaintBook& ItemBook()
+MaintBook ItemBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintItemRow("4201", "410", u8"定期保养", "BY-001", u8"更换机油机滤", "1.5", "0"),
         MaintItemRow("4202", "410", u8"定期保养", "BY-002", u8"更换空气滤芯", "0.5", "0"),
         MaintItemRow("4203", "411", u8"故障维修", "GZ-001", u8"刹车片更换", "2", "0"),
         MaintItemRow("4204", "411", u8"故障维修", "GZ-002", u8"离合器片更换", "4", "1"),
     }, 4300, {"number", "name", "classify_name"}};
-    return book;
 }
 
-MaintBook& PartsClassifyBook()
+MaintBook PartsClassifyBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "530"}, {"name", MaintText(u8"轮胎")}, {"classify_name", MaintText(u8"轮胎")}}),
         MaintRowOf({{"id", "531"}, {"name", MaintText(u8"滤清器")}, {"classify_name", MaintText(u8"滤清器")}}),
     }, 600, {}};
-    return book;
 }
 
-MaintBook& PartsBook()
+MaintBook PartsBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "5301"}, {"classify_id", "530"}, {"classify_name", MaintText(u8"轮胎")}, {"number", "LT-29580"},
              {"name", MaintText(u8"米其林 295/80R22.5")}, {"origin", MaintText(u8"泰国")}, {"unit", MaintText(u8"条")},
              {"sale_price", "2350.00"}}),
@@ -128,7 +135,6 @@ MaintBook& PartsBook()
         MaintRowOf({{"id", "5303"}, {"classify_id", "531"}, {"classify_name", MaintText(u8"滤清器")}, {"number", "LX-1012"},
              {"name", MaintText(u8"机油滤清器")}, {"origin", MaintText(u8"无锡")}, {"unit", MaintText(u8"个")}, {"sale_price", "85.00"}}),
     }, 5400, {"classify_id"}};
-    return book;
 }
 
 // A repair order with its items and materials as the service keeps them.
@@ -165,9 +171,9 @@ MaintRow MaintOrderPartRow(const char* id, const char* number, const char8_t* na
             {"quantity", quantity}, {"sale_price", price}, {"parts_fee", fee}, {"unit", MaintText(u8"个")}};
 }
 
-std::vector<MaintOrder>& MaintOrders()
+std::vector<MaintOrder> MaintOrdersSeed()
 {
-    static std::vector<MaintOrder> orders{
+    return std::vector<MaintOrder>{
         {MaintOrderRow("81001", "WX2612180001", "2026-12-18 09:30:00", "waiting", u8"浙A3K821", u8"解放", u8"J6P 牵引车",
                   "186520", u8"杭州通达汽修厂", "0571-86912233", "120.00", "170.00", "30.00", "320.00", "0"),
          {MaintOrderItemRow("91001", "BY-001", u8"更换机油机滤", u8"定期保养", "1.5", "80", "120")},
@@ -185,14 +191,14 @@ std::vector<MaintOrder>& MaintOrders()
          {},
          {}},
     };
-    return orders;
 }
 
 int g_nextOrderId = 81100;
 
-MaintBook& TyreStockBook()
+
+MaintBook TyreStockBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintRowOf({{"id", "6101"}, {"number", "LT-29580"}, {"name", MaintText(u8"米其林轮胎")}, {"spec", "295/80R22.5"},
              {"supplier", MaintText(u8"杭州驰远轮胎商行")}, {"tread", MaintText(u8"纵向花纹")}, {"price", "2350.00"}, {"quantity", "12"},
              {"quantity_in", "20"}, {"quantity_out", "8"}, {"is_off_shelf", "0"}, {"op_name", MaintText(u8"王芳")},
@@ -206,7 +212,6 @@ MaintBook& TyreStockBook()
              {"quantity_in", "4"}, {"quantity_out", "4"}, {"is_off_shelf", "1"}, {"is_invalid", "1"},
              {"op_name", MaintText(u8"王芳")}, {"created_time", "2026-09-20 15:00:00"}}),
     }, 6200, {"number", "name"}};
-    return book;
 }
 
 MaintRow MaintTyreUseRow(const char* id, const char* tyreNumber, const char* state, const char8_t* vehicle,
@@ -219,9 +224,9 @@ MaintRow MaintTyreUseRow(const char* id, const char* tyreNumber, const char* sta
                 {"op_name", MaintText(u8"王芳")}, {"is_verified", "0"}, {"remark", ""}, {"created_time", "2026-10-08 09:00:00"}});
 }
 
-MaintBook& TyreUseBook()
+MaintBook TyreUseBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintTyreUseRow("6301", "TY26100801", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
         MaintTyreUseRow("6302", "TY26100802", "tyre_on", u8"浙A3K821", "18650", "2026-10-09"),
         MaintTyreUseRow("6303", "TY26100803", "tyre_in", u8"", "0", ""),
@@ -229,7 +234,6 @@ MaintBook& TyreUseBook()
         MaintTyreUseRow("6305", "TY26100805", "tyre_scrap", u8"浙D2B617", "120400", "2026-10-11"),
         MaintTyreUseRow("6306", "TY26100806", "tyre_sale", u8"", "0", ""),
     }, 6400, {"number", "supplier", "tyre_state", "vehicle_number"}};
-    return book;
 }
 
 MaintRow MaintTyreInRow(const char* id, const char* date, const char8_t* name, const char* spec, const char* quantity,
@@ -242,14 +246,90 @@ MaintRow MaintTyreInRow(const char* id, const char* date, const char8_t* name, c
                 {"created_time", std::string(date) + " 09:00:00"}});
 }
 
-MaintBook& TyreInBook()
+MaintBook TyreInBookSeed()
 {
-    static MaintBook book{{
+    return MaintBook{{
         MaintTyreInRow("6501", "2026-10-08", u8"米其林轮胎", "295/80R22.5", "20", "2350.00", "47000.00", "1"),
         MaintTyreInRow("6502", "2026-10-12", u8"双钱轮胎", "12R22.5", "10", "1580.00", "15800.00", "0"),
         MaintTyreInRow("6503", "2026-11-03", u8"朝阳轮胎", "11R22.5", "4", "1260.00", "5040.00", "0"),
     }, 6600, {"number", "name"}};
-    return book;
+}
+
+MaintBook& BrandBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &BrandBookSeed);
+}
+
+MaintBook& ModelBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &ModelBookSeed);
+}
+
+MaintBook& FaultCodeBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &FaultCodeBookSeed);
+}
+
+MaintBook& ClassifyBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &ClassifyBookSeed);
+}
+
+MaintBook& ItemBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &ItemBookSeed);
+}
+
+MaintBook& PartsClassifyBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &PartsClassifyBookSeed);
+}
+
+MaintBook& PartsBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &PartsBookSeed);
+}
+
+MaintBook& TyreStockBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &TyreStockBookSeed);
+}
+
+MaintBook& TyreUseBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &TyreUseBookSeed);
+}
+
+MaintBook& TyreInBook()
+{
+    static MaintBook kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &TyreInBookSeed);
+}
+
+std::vector<MaintOrder>& MaintOrders()
+{
+    static std::vector<MaintOrder> kept;
+    static int seen = -1;
+    return MaintFresh(kept, seen, &MaintOrdersSeed);
 }
 
 std::string MaintReply(std::vector<MaintRow> rows, const CAPPParamItem& params)
@@ -442,8 +522,6 @@ std::string MaintQueryOrderLines(const CAPPParamItem& params, bool parts)
     {
         const std::lock_guard<std::mutex> lock(g_maintLock);
         for (const MaintOrder& order : MaintOrders()) {
-            if (order.fields.at("maintenance_state") == "invalid")
-                continue;
             for (MaintRow line : parts ? order.parts : order.items) {
                 line["m_number"] = order.fields.at("number");
                 for (const char* field : {"maintenance_time", "supplier", "supplier_phone", "vehicle_number",
@@ -591,4 +669,10 @@ std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem&
         return {};
     }
     return {};
+}
+
+void ResetFleetMaintenanceBooks()
+{
+    const std::lock_guard<std::mutex> lock(g_maintLock);
+    ++g_maintGeneration;
 }

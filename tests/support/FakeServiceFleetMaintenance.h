@@ -10,3 +10,5 @@ class CAPPParamItem;
 
 // The answer of a path these books serve; empty for other paths.
 [[nodiscard]] std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem& params);
+// Back to the sample books: each fake service starts from them.
+void ResetFleetMaintenanceBooks();

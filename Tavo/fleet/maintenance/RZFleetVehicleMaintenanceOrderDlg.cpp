@@ -161,6 +161,11 @@ void CRZFleetVehicleMaintenanceOrderDlg::RecalcListRow(CMyListCtrl* grid, int ro
     if (info == nullptr)
         return;
     const std::string_view name = info->Name().str();
+    // The fee column's total into the form, and the order's total after it.
+    const auto total = [&](const char* column) {
+        SetItemValue(m_tableName, column, CString(grid->GetColumnTotal(column).c_str()));
+        CalcTax("total_fee");
+    };
     const auto product = [&](const char* a, const char* b, const char* target) {
         std::string text;
         if (!MaintenanceCellProduct(grid->GetItemTextByName(rowId, a).str(), grid->GetItemTextByName(rowId, b).str(),
@@ -168,18 +173,15 @@ void CRZFleetVehicleMaintenanceOrderDlg::RecalcListRow(CMyListCtrl* grid, int ro
             ShowWarningDlg(kAmountOverflowMessage, this);
             return;
         }
-        // The cell reports itself changed, which brings its total into the form.
-        (void)grid->SetItemTextByName(rowId, target, CString(text.c_str()), 1);
+        (void)grid->SetItemTextByName(rowId, target, CString(text.c_str()));
+        total(target);
     };
-    if (name == "man_hour" || name == "man_hour_rate") {
+    if (name == "man_hour" || name == "man_hour_rate")
         product("man_hour", "man_hour_rate", "man_fee");
-    } else if (name == "quantity" || name == "sale_price") {
+    else if (name == "quantity" || name == "sale_price")
         product("quantity", "sale_price", "parts_fee");
-    } else if (name == "man_fee" || name == "parts_fee") {
-        const CString column = info->Name();
-        SetItemValue(m_tableName, column, CString(grid->GetColumnTotal(column).c_str()));
-        CalcTax("total_fee");
-    }
+    else if (name == "man_fee" || name == "parts_fee")
+        total(name == "man_fee" ? "man_fee" : "parts_fee");
 }
 
 void CRZFleetVehicleMaintenanceOrderDlg::RecalcFeeTotals()
