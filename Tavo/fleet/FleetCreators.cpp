@@ -12,6 +12,7 @@
 #include "Tavo/fleet/masterdata/FleetMasterMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
@@ -67,6 +68,8 @@ void RegisterFleetCreators()
         ApplyDialogOpenArgs(*editor, args);
         return editor;
     });
+    // 轮胎管理: the tyre stock, the tyres in use and the stock entries.
+    RegisterDialogCreator("CRZFleetTyreMgPage", &CRZFleetTyreMgPage::MakeForOpener);
     // The brands, fault codes, maintenance classes and items: a list, its tab page, its editor.
     std::size_t families = 0;
     const FleetMasterFamily* family = FleetMasterFamilies(families);
