@@ -107,7 +107,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListSpec& 
     CSize captionSize;
     page.MeasureText(spec.caption, captionSize);
     list->name_rc.SetRect(kMasterLeft, kMasterListTop - kFleetListCaptionHeight,
-                          kMasterLeft + static_cast<int>(captionSize.cx) + 4, kMasterListTop);
+                          kMasterLeft + static_cast<int>(captionSize.cx) + 24, kMasterListTop);
     page.AddLayoutButtons(list, true);
     int buttonsX = list->name_rc.right + 10;
     if (spec.showSelectedCheck) {
