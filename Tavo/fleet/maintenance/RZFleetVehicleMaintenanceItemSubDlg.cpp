@@ -10,16 +10,16 @@
 namespace
 {
 
-const FleetMasterBarField kItemBar[] = {
+const FleetMasterBarField kOrderLinesBar[] = {
     {"m_number", "edit", "单号:", true},
     {"vehicle_number", "combo", "车牌:", false, false, nullptr, "id", "vehicle_number"},
 };
 
-const FleetMasterListSpec kItemSpec = {CRZFleetVehicleMaintenanceItemSubDlg::kList,
+const FleetMasterListSpec kOrderLinesSpec = {CRZFleetVehicleMaintenanceItemSubDlg::kList,
                                        "vehicle_maintenance_order_item",
                                        "维修项目:",
-                                       kItemBar,
-                                       std::size(kItemBar),
+                                       kOrderLinesBar,
+                                       std::size(kOrderLinesBar),
                                        nullptr,
                                        0,
                                        "维修时间从:",
@@ -56,7 +56,7 @@ BOOL CRZFleetVehicleMaintenanceItemSubDlg::OnInitDialog()
 
 void CRZFleetVehicleMaintenanceItemSubDlg::OnLayout()
 {
-    (void)LayoutFleetMasterList(*this, kItemSpec);
+    (void)LayoutFleetMasterList(*this, kOrderLinesSpec);
     CRZFleetMainClientSubDlg::OnLayout();
 }
 

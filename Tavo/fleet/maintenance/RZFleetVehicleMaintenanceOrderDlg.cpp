@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetNestedLists.h"
 #include "Tavo/fleet/maintenance/FleetMaintenanceFees.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderItemDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderPartsDlg.h"
@@ -259,20 +260,8 @@ void CRZFleetVehicleMaintenanceOrderDlg::ShowRowInForm(CControlItem* form, CAPPP
         CRZBaseDlg::ShowRowInForm(form, row);
         return;
     }
-    // The lists arrive inside the order's row. Showing the row empties the form, lists included,
-    // so they are filled after it.
-    std::unique_ptr<CAPPParamItem> lists[2];
-    const char* names[2] = {kItemList, kPartsList};
-    for (int n = 0; n < 2; ++n) {
-        if (const CAPPParamItem* rows = row->FindChild(names[n])) {
-            lists[n] = std::make_unique<CAPPParamItem>();
-            lists[n]->CopyFrom(rows);
-        }
-        row->RemoveChildren(names[n]);
-    }
+    NestedListRows lists = TakeNestedLists(*row, {kItemList, kPartsList});
     CRZBaseDlg::ShowRowInForm(form, row);
-    for (int n = 0; n < 2; ++n)
-        if (CControlItem* list = FindItemIn(m_tableName, names[n]); list != nullptr && lists[n] != nullptr)
-            FillListFromReply(list, lists[n].get(), 0);
+    FillNestedLists(*this, m_tableName, lists);
     UpdateButtons();
 }

@@ -8,7 +8,7 @@ namespace
 
 const FleetMasterBarField kNumberNameBar[] = {{"number", "edit"}, {"name", "edit"}};
 const FleetMasterBarField kFaultCodeBar[] = {{"fault_code", "edit"}};
-const FleetMasterBarField kItemBar[] = {{"number", "edit"}, {"name", "edit"}, {"classify_name", "combo"}};
+const FleetMasterBarField kMasterItemBar[] = {{"number", "edit"}, {"name", "edit"}, {"classify_name", "combo"}};
 
 // 查看 is one fifth wider than the others, all measured by "回单".
 const FleetListButton kBrandButtons[] = {
@@ -25,7 +25,7 @@ const FleetListButton kClassifyButtons[] = {
     {1900, "新建", "vehicle_maintenance_classify_insert", nullptr, 0, "回单", false},
     {1903, "删除", "vehicle_maintenance_classify_delete", nullptr, 0, "回单", false},
 };
-const FleetListButton kItemButtons[] = {
+const FleetListButton kMasterItemButtons[] = {
     {1900, "新建", "vehicle_maintenance_item_insert", nullptr, 0, "回单", false},
     {1977, "作废", "vehicle_maintenance_item_invalid", nullptr, 0, "回单", false},
     {1903, "删除", "vehicle_maintenance_item_delete", nullptr, 0, "回单", false},
@@ -33,7 +33,7 @@ const FleetListButton kItemButtons[] = {
 
 const FleetMasterEditorField kNumberNameFields[] = {{"number", "edit", 0, 0}, {"name", "edit", 1, 0}};
 const FleetMasterEditorField kFaultCodeFields[] = {{"fault_code", "edit", 0, 0}, {"fault_descr", "edit", 1, 0, true}};
-const FleetMasterEditorField kItemFields[] = {
+const FleetMasterEditorField kMasterItemFields[] = {
     {"number", "edit", 0, 0},         {"name", "edit", 0, 1},     {"classify_name", "combo", 1, 0},
     {"man_hour", "edit", 1, 1},       {"insurance_hour", "edit", 2, 0}, {"kpi_hour", "edit", 2, 1},
 };
@@ -57,8 +57,8 @@ const FleetMasterFamily kFamilies[] = {
     {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CRZFleetVehicleMaintenanceItemMgPage",
      "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM", "fleet_vehicle_maintenance_item_mg_table",
      "ui_table_vehicle_maintenance_item", "/fleet/vehicle_maintenance_item_mg", "VehicleMaintenanceItem", true, true,
-     "vehicle_maintenance_item", kItemBar, std::size(kItemBar), "维修项目:", kItemButtons, std::size(kItemButtons),
-     318, "维修项目", 500, 400, kItemFields, std::size(kItemFields), true},
+     "vehicle_maintenance_item", kMasterItemBar, std::size(kMasterItemBar), "维修项目:", kMasterItemButtons, std::size(kMasterItemButtons),
+     318, "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true},
 };
 
 } // namespace
