@@ -1,5 +1,6 @@
 // 派车记录 of the fleet group: the fleet dispatch orders on the stand-in's sample fleet, one of
-// them opened in the dispatch order editor beside the list, read as the service keeps it.
+// them opened in the dispatch order editor beside the list, read as the service keeps it with its
+// goods line.
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -64,6 +65,7 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
         w.Expect("小商品", order);
         w.Expect("杭州总部【派车单】", order);
         w.SavePng(order, "fleet-dispatch-order");
+
     });
 }
 

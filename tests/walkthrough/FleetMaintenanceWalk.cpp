@@ -1,6 +1,6 @@
 // 维修记录 from the fleet group: the stand-in's repair orders listed; an order opened in the
-// maintenance editor, modified with a new repair item whose labour fee the editor works out, and
-// saved with both lists; the repair items of all orders on their own sheet.
+// maintenance editor, modified with a new repair item whose labour fee the editor works out,
+// and saved with both lists; the repair items of all orders on their own sheet.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -16,11 +16,6 @@
 
 namespace fleet_maintenance_walk
 {
-
-std::string MaintUtf8(const std::string& gbk)
-{
-    return platform::GbkToUtf8String(gbk);
-}
 
 TEST(FleetMaintenanceWalk, OrdersAreListedOpenedExtendedAndSaved)
 {
@@ -74,6 +69,7 @@ TEST(FleetMaintenanceWalk, OrdersAreListedOpenedExtendedAndSaved)
         EXPECT_NE(saved.json.find(R"("number":"LX-1012")"), std::string::npos) << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
+
         w.Click("退出", editor);
         w.ExpectGone("杭州总部【维修单】");
 

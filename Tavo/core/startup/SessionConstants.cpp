@@ -290,9 +290,6 @@ void CSession::ApplyDepartmentInfo()
     };
     for (const auto& field : kFields)
         this->*field.member = CString(node->GetChildValue(field.key));
-    // Forms head their prints with the title; a department without a letterhead uses its name.
-    if (departmentTitle.IsEmpty())
-        departmentTitle = departmentName;
     isProject = node->GetChildValue("is_project") == "1";
     departmentId = workingDepartmentId;
 }

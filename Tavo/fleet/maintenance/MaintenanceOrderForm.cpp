@@ -3,7 +3,7 @@
 
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
 
-#include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetFormHeading.h"
 #include "Tavo/fleet/maintenance/MaintenanceForm.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -101,8 +101,7 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
     title->name_font_name = title->value_font_name = "微软雅黑";
     title->name_font_size = title->value_font_size = 18;
     title->name_font_weight = title->value_font_weight = 600;
-    // The session's texts and the form's values are UTF-8, as the service sends them.
-    title->value = SessionOrDefaults().departmentTitle + Utf8(u8"【维修单】");
+    title->value = FleetFormHeading(u8"维修单");
     title->displayname = title->value;
     if (!form->AddChild(title))
         delete title;

@@ -113,16 +113,6 @@ TEST_F(SessionConstantsTest, DepartmentInfoComesFromTheWorkingDepartment)
     EXPECT_EQ(session->departmentId, "7");
 }
 
-TEST_F(SessionConstantsTest, DepartmentWithoutTitleIsHeadedByItsName)
-{
-    session->departmentList = Tree(R"({"a":{"id":"7","name":"Head","title":"HQ Ltd"},"b":{"id":"8","name":"Branch"}})");
-    session->workingDepartmentId = "7";
-    session->ApplyDepartmentInfo();
-    session->workingDepartmentId = "8";
-    session->ApplyDepartmentInfo();
-    EXPECT_EQ(session->departmentTitle, "Branch");
-}
-
 TEST_F(SessionConstantsTest, RecordMembersTakeTheirColumnTypes)
 {
     const auto record = Tree(R"({"id":"11","name":"North","extra":"x","level":"1"})");

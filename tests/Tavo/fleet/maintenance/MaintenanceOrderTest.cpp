@@ -7,6 +7,8 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
+#include "tests/support/TempDir.h"
+
 #include "src/FixedPoint.h"
 #include "src/Json.h"
 
@@ -179,6 +181,49 @@ TEST_F(MaintenanceOrderTest, SaveCarriesBothListsAndNumbersOnlyTheRepairItems)
     ASSERT_EQ(parts->children.size(), 1u);
     EXPECT_EQ(parts->children.front()->FindChild("iseq"), nullptr);
     EXPECT_EQ(parts->children.front()->GetChildValue("parts_fee"), "170");
+}
+
+TEST_F(MaintenanceOrderTest, TheEditorRendersItsFormWithOneAddMaterialButtonInTheBottomRow)
+{
+    platform::test::NoteDrawnTexts(true);
+    OpenOrder("81001", "WX2612180001");
+    // The materials list's 添加材料 was moved into the bottom row: one 1912 button, keeping its
+    // caption, below both lists.
+    int buttons = 0;
+    for (CControlItem* item : order->GetItems())
+        if (item->id == 1912)
+            ++buttons;
+    EXPECT_EQ(buttons, 1);
+    CControlItem* add = order->FindItemById(1912);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->displayname, "添加材料");
+    CRect added;
+    add->window->GetWindowRect(&added);
+    order->ScreenToClient(&added);
+    CRect parts;
+    OrderGrid(CRZFleetVehicleMaintenanceOrderDlg::kPartsList)->GetWindowRect(&parts);
+    order->ScreenToClient(&parts);
+    EXPECT_GT(added.top, parts.bottom);
+    EXPECT_LT(added.left, 40);
+
+    // Rendered to a PNG and read back: the dialog's size, the heading drawn at the top and the
+    // bottom row's button drawn where the layout put it.
+    platform::test::Snapshot shot = platform::test::RenderWindow(order->GetSafeHwnd());
+    CRect client;
+    order->GetClientRect(&client);
+    TempDir folder;
+    const std::string png = folder.File("maintenance-editor.png");
+    ASSERT_TRUE(shot.SavePng(png.c_str()));
+    const platform::test::Snapshot read = platform::test::LoadPng(png.c_str());
+    EXPECT_EQ(read.width, client.Width());
+    EXPECT_EQ(read.height, client.Height());
+    const COLORREF background = read.Pixel(client.Width() / 2, client.Height() - 3);
+    EXPECT_GT(read.CountDifferent(RECT{added.left, added.top, added.right, added.bottom}, background), 100);
+    bool heading = false;
+    for (const platform::test::DrawnText& text : platform::test::DrawnTexts(order->GetSafeHwnd()))
+        heading = heading || (text.text == "杭州顺达物流【维修单】" && text.box.top < 100);
+    EXPECT_TRUE(heading);
+    platform::test::NoteDrawnTexts(false);
 }
 
 } // namespace
