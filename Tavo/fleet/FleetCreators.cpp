@@ -5,7 +5,14 @@
 #include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseMgPage.h"
 #include "Tavo/fleet/expenses/RZFleetExpenseSubDlg.h"
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
+#include "Tavo/fleet/masterdata/FleetMasterDlg.h"
+#include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
+#include "Tavo/fleet/masterdata/FleetMasterMgPage.h"
+#include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
@@ -54,6 +61,32 @@ void RegisterFleetCreators()
     RegisterDialogCreator("CRZDispatchDlg", &CRZDispatchDlg::MakeForOpener);
     RegisterDialogCreator("CRZDispatchMgSubDlg", &CRZDispatchMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZDispatchVehicleMgSubDlg", &CRZDispatchVehicleMgSubDlg::MakeForOpener);
+    // 维修记录 and the maintenance order editor its list opens.
+    RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderMgPage", &CRZFleetVehicleMaintenanceOrderMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZFleetVehicleMaintenanceOrderDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        return editor;
+    });
+    // 轮胎管理: the tyre stock, the tyres in use and the stock entries.
+    RegisterDialogCreator("CRZFleetTyreMgPage", &CRZFleetTyreMgPage::MakeForOpener);
+    // The brands, fault codes, maintenance classes and items: a list, its tab page, its editor.
+    std::size_t families = 0;
+    const FleetMasterFamily* family = FleetMasterFamilies(families);
+    for (std::size_t n = 0; n < families; ++n) {
+        const FleetMasterFamily& set = family[n];
+        RegisterDialogCreator(set.pageClass, [&set](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+            return std::make_unique<CFleetMasterMgPage>(set);
+        });
+        RegisterDialogCreator(set.listClass, [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            return std::make_unique<CFleetMasterMgSubDlg>(set, args.owner);
+        });
+        RegisterDialogCreator(set.editorClass, [&set](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            auto editor = std::make_unique<CFleetMasterDlg>(set, args.owner);
+            ApplyDialogOpenArgs(*editor, args);
+            return editor;
+        });
+    }
     // The designer's 使用默认 of the dispatch forms: layout B on the screen and on the print canvas.
     RegisterDesignFormBuilder("dispatch_ui", [] { return BuildDispatchDesignForm("rz_1", FALSE); });
     RegisterDesignFormBuilder("dispatch_print", [] { return BuildDispatchDesignForm("", TRUE); });

@@ -4,6 +4,7 @@
 // verified and deleted orders come back in their new state.
 
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
 #include "src/ParamItem.h"
@@ -278,6 +279,8 @@ std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
         }
         return reply.ToJson();
     }
-    return FleetRecordAnswer(path, params);
+    if (std::string record = FleetRecordAnswer(path, params); !record.empty())
+        return record;
+    return FleetMaintenanceAnswer(path, params);
 }
 

@@ -47,6 +47,19 @@ constexpr const char* kFleetRights[] = {
 
 // Voiding a booked write-off on 核销记录.
 constexpr const char* kWriteOffRecordRights[] = {"rz_verification_invalid"};
+// The maintenance orders, the fleet master data and the tyres, with every verb of their pages.
+// The brand and fault-code tabs open under the fuel list's right, as the service grants them.
+constexpr const char* kFleetMaintenanceRights[] = {
+    "vehicle_maintenance_order_mg", "vehicle_maintenance_order_insert", "vehicle_maintenance_order_invalid",
+    "vehicle_maintenance_order_delete", "fuel_list_mg", "vehicle_brand_mg", "vehicle_brand_insert",
+    "vehicle_brand_query", "vehicle_brand_delete", "vehicle_fault_code_mg", "vehicle_fault_code_insert",
+    "vehicle_fault_code_query", "vehicle_fault_code_delete", "vehicle_maintenance_classify_mg",
+    "vehicle_maintenance_classify_insert", "vehicle_maintenance_classify_delete", "vehicle_maintenance_item_mg",
+    "vehicle_maintenance_item_insert", "vehicle_maintenance_item_invalid", "vehicle_maintenance_item_delete",
+    "tyre_list_mg", "tyre_in_list_mg", "tyre_insert", "tyre_on", "tyre_off", "tyre_in", "tyre_put", "tyre_sale",
+    "tyre_invalid", "tyre_delete", "tyre_remove", "tyre_return", "tyre_unreturn", "tyre_scrap", "tyre_unscrap",
+    "tyre_unsale", "tyre_in_list_invalid", "tyre_in_list_verify", "tyre_in_list_unverify",
+};
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their
 // verify, unverify and invalidate buttons, and the warehouse rates page.
@@ -85,6 +98,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kFleetRights)
         add(right);
     for (const char* right : kWriteOffRecordRights)
+        add(right);
+    for (const char* right : kFleetMaintenanceRights)
         add(right);
     for (const char* right : kWmsFeeRights)
         add(right);

@@ -1,5 +1,6 @@
 // 派车记录 of the fleet group: the fleet dispatch orders on the stand-in's sample fleet, one of
-// them opened in the dispatch order editor beside the list, read as the service keeps it.
+// them opened in the dispatch order editor beside the list, read as the service keeps it with its
+// goods line.
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -58,8 +59,13 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
         const FakeCall loaded = w.ExpectCall("/api/queryDispatch");
         EXPECT_NE(loaded.json.find("\"73006\""), std::string::npos) << loaded.json;
         const Spot caption = w.Expect("派车单信息－【PC2612150004】");
-        w.Expect("周海涛");
-        w.SavePng(w.Root(caption.window), "fleet-dispatch-order");
+        HWND order = w.Root(caption.window);
+        w.Expect("周海涛", order);
+        // The order's goods line in its grid, and the department heading the form.
+        w.Expect("小商品", order);
+        w.Expect("杭州总部【派车单】", order);
+        w.SavePng(order, "fleet-dispatch-order");
+
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetNestedLists.h"
 #include "Tavo/fleet/operations/FleetDriverFreight.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -108,6 +109,17 @@ void CRZFleetDispatchDlg::BuildTrackInfo()
     }
     if (CControlItem* track = FindItemIn(kTable, "track_info"))
         track->SetValue(text);
+}
+
+void CRZFleetDispatchDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (form == nullptr || row == nullptr || form->name != kTable) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    NestedListRows goods = TakeNestedLists(*row, {kGoodsList});
+    CRZBaseDlg::ShowRowInForm(form, row);
+    FillNestedLists(*this, kTable, goods);
 }
 
 void CRZFleetDispatchDlg::OnQueryFinished(int code, const char* tag)

@@ -4,6 +4,7 @@
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/fleet/FleetFormHeading.h"
 #include "Tavo/fleet/operations/FleetDispatchGrid.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -58,7 +59,7 @@ void MakeRememberedCombo(CControlItem* column, const char* table)
 
 CString CRZFleetDispatchDlg::DefaultTitle()
 {
-    return SessionOrDefaults().departmentTitle + Utf8(u8"【派车单】");
+    return FleetFormHeading(u8"派车单");
 }
 
 void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,

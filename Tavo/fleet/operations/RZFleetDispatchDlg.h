@@ -26,6 +26,8 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     // "新建派车单", or "派车单信息" with the order's number.
     void UpdateCaption() override;
     void OnQueryFinished(int code, const char* tag) override;
+    // The order's goods lines arrive inside its row and go into the goods grid.
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     // The driver's unit price and weight give the driver's freight.
     void OnItemModified(int code, int id) override;

@@ -1,0 +1,59 @@
+#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kMaintenanceCaptionWidth = 80;
+
+} // namespace
+
+CControlItem* AddMaintenanceForm(CMyDialog& dialog, const char* tableName)
+{
+    auto* form = new CControlItem;
+    form->name = tableName;
+    form->table_name = tableName;
+    form->type = "table";
+    form->db_type = "table";
+    form->name_font_name = "微软雅黑";
+    form->name_font_size = 10;
+    form->name_font_weight = 400;
+    form->value_font_name = "微软雅黑";
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    // Added first, so that the fields get their control ids as they join it.
+    dialog.AddItem(form);
+    return form;
+}
+
+void AddMaintenanceHidden(CControlItem& form, const char* name, const char* kind)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = kind;
+    if (std::string_view(name) == "department_id") {
+        hidden->value = DialogEnvironment().GetCurrentDepartmentId();
+        hidden->default_value = hidden->value;
+    }
+    if (!form.AddChild(hidden))
+        delete hidden;
+}
+
+CControlItem* AddMaintenanceField(CMyDialog& dialog, CControlItem& form, const UITableDef* table, const char* name,
+                                  const char* kind, int x, int y, int valueWidth, int height)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    (void)dialog.ApplyColumnDef(item, table, kind, x, y, kMaintenanceCaptionWidth, valueWidth, height, true);
+    if (!form.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}

@@ -1,0 +1,201 @@
+// The maintenance order's form: heading, order fields four to a row, the repair-item and
+// materials lists with their buttons, and the bottom button row.
+
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderDlg.h"
+
+#include "Tavo/fleet/FleetFormHeading.h"
+#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include "src/Utf8Literal.h"
+
+#include <ctime>
+#include <initializer_list>
+
+namespace
+{
+
+
+constexpr int kOrderMargin = 10;
+constexpr int kOrderRow = 30;
+constexpr int kOrderCaption = 80;
+constexpr UINT kOrderReadOnly = 0x200;
+constexpr UINT kOrderColumnsCombo = 0x40000;
+constexpr UINT kListTotals = 0x10;
+
+CString NowText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+// A list inside the form takes no columns of its own accord: the row's columns, then the order's
+// columns the list pages show, from the list's UI table.
+CControlItem* AddOrderList(CMyDialog& dialog, CControlItem& form, const char* name, const char* uiTable,
+                           const char8_t* caption, const CRect& area, std::initializer_list<const char*> columns)
+{
+    auto* list = new CControlItem;
+    list->name = name;
+    list->table_name = name;
+    list->ui_table = uiTable;
+    list->type = "list";
+    list->db_type = "table";
+    list->fmt |= kListTotals;
+    list->grid_color = RGB(210, 210, 210);
+    list->name_font_name = list->value_font_name = "微软雅黑";
+    list->name_rc.SetRect(area.left, area.top - 20, area.left + 80, area.top);
+    list->value_rc = area;
+    if (!form.AddChild(list)) {
+        delete list;
+        return nullptr;
+    }
+    dialog.AddSequenceColumn(list);
+    const UITableDef* table = theTableContainer.FindUITable(uiTable);
+    for (const char* column : columns)
+        (void)dialog.AddTableItem(list, table, column);
+    dialog.SetupEditableColumns(list);
+    dialog.AlignListColumns(list);
+    // The caption in the band above the list.
+    auto* label = new CControlItem;
+    label->name = CString(name) + "_caption";
+    label->type = "text";
+    label->value = Utf8(caption);
+    label->displayname = label->value;
+    label->name_rc.SetRect(area.left, area.top - 22, area.left + 80, area.top - 2);
+    label->value_rc = label->name_rc;
+    if (!form.AddChild(label))
+        delete label;
+    dialog.GetOrAddTableContainer(*list);
+    dialog.AddLayoutButtons(list, true);
+    return list;
+}
+
+} // namespace
+
+void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const int m = kOrderMargin;
+    const int cw = (W - 2 * m - 8) / 4 - kOrderCaption;
+    // Item places are measured below the caption band.
+    const int y0 = m;
+    const int h = kOrderRow - 4;
+    const auto column = [&](int k) { return m + k * (kOrderCaption + cw); };
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_vehicle_maintenance_order");
+
+    CControlItem* form = AddMaintenanceForm(*this, m_tableName);
+    auto* title = new CControlItem;
+    title->name = "title";
+    title->type = "text";
+    title->name_rc.SetRect(m, y0, W - m, y0 + 60);
+    title->value_rc = title->name_rc;
+    title->name_font_name = title->value_font_name = "微软雅黑";
+    title->name_font_size = title->value_font_size = 18;
+    title->name_font_weight = title->value_font_weight = 600;
+    title->value = FleetFormHeading(u8"维修单");
+    title->displayname = title->value;
+    if (!form->AddChild(title))
+        delete title;
+    AddMaintenanceHidden(*form, "id", "id");
+    AddMaintenanceHidden(*form, "department_id", "id");
+    AddMaintenanceHidden(*form, "maintenance_state", "string");
+    // The opener's id is in the record; the reply to the reload is matched against the form's.
+    if (CControlItem* id = form->FindItemSz("id"))
+        id->value = m_record.GetValue("id");
+
+    if (CControlItem* time = AddMaintenanceField(*this, *form, table, "maintenance_time", "date", column(0), y0 + 60,
+                                                 cw, h)) {
+        time->value = NowText();
+        time->default_value = time->value;
+    }
+    (void)AddMaintenanceField(*this, *form, table, "number", "edit", W - m - cw - 88, y0 + 60, cw, h);
+
+    if (CControlItem* vehicle =
+            AddMaintenanceField(*this, *form, table, "vehicle_number", "combo", column(0), y0 + 90, cw, h))
+        GetOrAddTableContainer(*vehicle);
+    (void)AddMaintenanceField(*this, *form, table, "vehicle_brand", "combo", column(1), y0 + 90, cw, h);
+    (void)AddMaintenanceField(*this, *form, table, "vehicle_model", "combo", column(2), y0 + 90, cw, h);
+    (void)AddMaintenanceField(*this, *form, table, "mileage", "edit", column(3), y0 + 90, cw, h);
+
+    // Fleet and waybill staff enter the repair shop; other users the customer whose vehicle it is.
+    const bool shop = HasPermission("fleet_mg") || HasPermission("rz_s_order_mg");
+    if (CControlItem* party = AddMaintenanceField(*this, *form, table, shop ? "supplier" : "customer_name", "combo",
+                                                  column(0), y0 + 120, 2 * cw + kOrderCaption, h)) {
+        party->fmt |= kOrderColumnsCombo;
+        party->default_value = "code|name|phone";
+        GetOrAddTableContainer(*party);
+    }
+    (void)AddMaintenanceField(*this, *form, table, shop ? "supplier_phone" : "customer_phone", "edit", column(2),
+                              y0 + 120, cw, h);
+
+    const char* fees[] = {"man_fee", "parts_fee", "other_fee", "total_fee"};
+    for (int k = 0; k < 4; ++k) {
+        CControlItem* fee = AddMaintenanceField(*this, *form, table, fees[k], "edit", column(k), y0 + 150, cw, h);
+        if (fee != nullptr && k != 2)
+            fee->fmt |= kOrderReadOnly;
+    }
+    // The total is the sum of its three addends, kept by the order base.
+    if (CControlItem* total = form->FindItemSz("total_fee"))
+        for (const char* addend : {"man_fee", "parts_fee", "other_fee"}) {
+            auto* part = new CControlItem;
+            part->name = addend;
+            if (!total->AddChild(part))
+                delete part;
+        }
+    (void)AddMaintenanceField(*this, *form, table, "remark", "edit", column(0), y0 + 180, 4 * cw + 240, h);
+
+    const CRect items(m, y0 + 240, W - m, y0 + 420);
+    if (AddOrderList(*this, *form, kItemList, "vehicle_maintenance_order_item", u8"维修项目:", items,
+                     {"number", "name", "classify_name", "man_hour", "man_hour_rate", "man_fee"}) != nullptr) {
+        (void)AddButtonItem("small_button", "添加项目", 1590, m + 90, items.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "删除项目", 1589, m + 190, items.top - 24, 80, 22);
+    }
+    const CRect parts(m, y0 + 450, W - m, H - m_captionHeight - 50 - 38);
+    if (AddOrderList(*this, *form, kPartsList, "ui_table_maintenance_order_parts", u8"维修材料：", parts,
+                     {"number", "name", "origin", "classify_name", "quantity", "unit", "sale_price", "parts_fee",
+                      "parts_supplier", "parts_contact", "parts_phone"}) != nullptr) {
+        (void)AddButtonItem("small_button", "添加材料", 1912, m + 90, parts.top - 24, 80, 22);
+        (void)AddButtonItem("small_button", "删除材料", 1903, m + 190, parts.top - 24, 80, 22);
+    }
+    StyleFormItems(form);
+    AddButtonRow();
+}
+
+void CRZFleetVehicleMaintenanceOrderDlg::AddButtonRow()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 900;
+    const int m = kOrderMargin;
+    const int top = H - m_captionHeight - 50 + (50 - 30) / 2;
+    struct RowButton {
+        const char* style;
+        const char* caption;
+        int id;
+        int x;
+        int dy;
+        int width;
+        int height;
+    };
+    const RowButton buttons[] = {
+        {"add_button", "添加", 1912, m + 18, 0, 72, 30},
+        {"alter_button", "修改", 1938, m + 108, 0, 72, 30},
+        {"save_button", "保存", 1901, m + 198, 0, 72, 30},
+        {"invalid_button", "作废", 1937, m + 288, 0, 72, 30},
+        {"print_button", "打印", 1902, m + 398, 0, 72, 30},
+        {"insurance_help_button", "了解保险", 1418, m + 508, 3, 72, 24},
+        {"buy_insurance_button", "购买保险", 1417, m + 596, 3, 76, 24},
+        {"exit_button", "退出", 1936, W - m - 90, 0, 76, 30},
+    };
+    // An id already present (添加材料) is only moved here: one 1912 button, keeping its caption.
+    for (const RowButton& b : buttons)
+        (void)AddButtonItem(b.style, b.caption, b.id, b.x, top + b.dy, b.width, b.height);
+}

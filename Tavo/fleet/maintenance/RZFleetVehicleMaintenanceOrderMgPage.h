@@ -1,0 +1,17 @@
+#pragma once
+// CRZFleetVehicleMaintenanceOrderMgPage: the tab page "维修记录" with its sheets 维修记录 (the
+// orders), 维修材料 (the materials of all orders) and 维修项目 (their repair items), shown to
+// everyone who may open the page.
+
+#include "Tavo/fleet/masterdata/FleetSheetPage.h"
+
+struct DialogOpenArgs;
+
+class CRZFleetVehicleMaintenanceOrderMgPage : public CFleetSheetPage
+{
+  public:
+    static constexpr UINT kPageId = 322;
+
+    CRZFleetVehicleMaintenanceOrderMgPage();
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+};

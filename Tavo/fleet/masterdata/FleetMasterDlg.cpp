@@ -1,0 +1,94 @@
+#include "Tavo/fleet/masterdata/FleetMasterDlg.h"
+
+#include "Tavo/fleet/maintenance/MaintenanceForm.h"
+#include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr int kMasterRowHeight = 40;
+constexpr int kMasterMargin = 10;
+constexpr UINT kMasterMultiLine = 0x8000000;
+
+} // namespace
+
+CFleetMasterDlg::CFleetMasterDlg(const FleetMasterFamily& family, CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_family(family)
+{
+    const CString base = CString("/api/v1/") + family.entity;
+    m_captionText = family.editorTitle;
+    m_tableName = family.table;
+    m_apiPaths[0] = base + "/query";
+    m_apiPaths[2] = base + "/insert";
+    m_apiPaths[4] = base + "/update";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CFleetMasterDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (IsPositiveIntString(m_record.GetValue("id").str()) && !m_editNew)
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+    ReloadRecord(CString());
+    if (m_family.twoColumns)
+        QueryVehicleMaintenanceClassify("classify_name");
+    UpdateButtons();
+    return TRUE;
+}
+
+void CFleetMasterDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : m_family.editorWidth;
+    const int m = kMasterMargin;
+    const int valueWidth = m_family.twoColumns ? (W - 2 * m - 20) / 2 - 80 : W - 2 * m - 100;
+    const UITableDef* table = theTableContainer.FindUITable(m_family.uiTable);
+    CControlItem* form = AddMaintenanceForm(*this, m_tableName);
+    AddMaintenanceHidden(*form, "department_id", "id");
+    AddMaintenanceHidden(*form, "id", "id");
+    if (CControlItem* id = form->FindItemSz("id"))
+        id->value = m_record.GetValue("id");
+    if (m_family.twoColumns)
+        AddMaintenanceHidden(*form, "classify_id", "id");
+    const int top = m;
+    for (std::size_t n = 0; n < m_family.fieldCount; ++n) {
+        const FleetMasterEditorField& field = m_family.fields[n];
+        const int x = m + field.column * (80 + valueWidth + 20);
+        const int height = field.multiLine ? 120 : kMasterRowHeight - 8;
+        CControlItem* item = AddMaintenanceField(*this, *form, table, field.name, field.kind, x,
+                                                 top + field.row * kMasterRowHeight, valueWidth, height);
+        if (item == nullptr)
+            continue;
+        if (field.multiLine)
+            item->valuealign |= kMasterMultiLine;
+        if (std::string_view(field.kind) == "combo") {
+            item->table_code_item_name = "id";
+            item->table_descr_item_name = "name";
+            GetOrAddTableContainer(*item);
+        }
+    }
+    StyleFormItems(form);
+    // A saved record opens to be read, with 修改 to edit it.
+    const bool saved = IsPositiveIntString(m_record.GetValue("id").str());
+    if (saved)
+        AddEditExitButtons(true, false);
+    else
+        AddSaveExitButtons(true);
+}
+
+void CFleetMasterDlg::OnItemChanged(int code, int id)
+{
+    const CControlItem* combo = FindItemById(id);
+    if (combo != nullptr && combo->name == "classify_name" && m_family.twoColumns) {
+        const CRZTable* chosen = item_windows::GetSelectedRecord(*combo);
+        const CString classId = chosen != nullptr ? chosen->GetValue("id") : CString();
+        SetItemValue(m_tableName, "classify_id", classId.IsEmpty() ? CString("0") : classId);
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}

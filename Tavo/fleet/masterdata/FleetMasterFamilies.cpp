@@ -1,0 +1,79 @@
+#include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
+
+#include <iterator>
+#include <string_view>
+
+namespace
+{
+
+const FleetMasterBarField kNumberNameBar[] = {{"number", "edit"}, {"name", "edit"}};
+const FleetMasterBarField kFaultCodeBar[] = {{"fault_code", "edit"}};
+const FleetMasterBarField kMasterItemBar[] = {{"number", "edit"}, {"name", "edit"}, {"classify_name", "combo"}};
+
+// 查看 is one fifth wider than the others, all measured by "回单".
+const FleetListButton kBrandButtons[] = {
+    {1900, "新建", "vehicle_brand_insert", nullptr, 0, "回单", false},
+    {1944, "查看", "vehicle_brand_query", nullptr, 0, "回单", true},
+    {1903, "删除", "vehicle_brand_delete", nullptr, 0, "回单", false},
+};
+const FleetListButton kFaultCodeButtons[] = {
+    {1900, "新建", "vehicle_fault_code_insert", nullptr, 0, "回单", false},
+    {1944, "查看", "vehicle_fault_code_query", nullptr, 0, "回单", true},
+    {1903, "删除", "vehicle_fault_code_delete", nullptr, 0, "回单", false},
+};
+const FleetListButton kClassifyButtons[] = {
+    {1900, "新建", "vehicle_maintenance_classify_insert", nullptr, 0, "回单", false},
+    {1903, "删除", "vehicle_maintenance_classify_delete", nullptr, 0, "回单", false},
+};
+const FleetListButton kMasterItemButtons[] = {
+    {1900, "新建", "vehicle_maintenance_item_insert", nullptr, 0, "回单", false},
+    {1977, "作废", "vehicle_maintenance_item_invalid", nullptr, 0, "回单", false},
+    {1903, "删除", "vehicle_maintenance_item_delete", nullptr, 0, "回单", false},
+};
+
+const FleetMasterEditorField kNumberNameFields[] = {{"number", "edit", 0, 0}, {"name", "edit", 1, 0}};
+const FleetMasterEditorField kFaultCodeFields[] = {{"fault_code", "edit", 0, 0}, {"fault_descr", "edit", 1, 0, true}};
+const FleetMasterEditorField kMasterItemFields[] = {
+    {"number", "edit", 0, 0},         {"name", "edit", 0, 1},     {"classify_name", "combo", 1, 0},
+    {"man_hour", "edit", 1, 1},       {"insurance_hour", "edit", 2, 0}, {"kpi_hour", "edit", 2, 1},
+};
+
+const FleetMasterFamily kFamilies[] = {
+    {"CRZFleetVehicleBrandMgSubDlg", "CRZFleetVehicleBrandMgPage", "CRZFleetVehicleBrandDlg", "VEHICLE_BRAND",
+     "fleet_vehicle_brand_mg_table", "ui_table_vehicle_brand", "/fleet/vehicle_brand_mg", "VehicleBrand", false,
+     false, "vehicle_brand", kNumberNameBar, std::size(kNumberNameBar), "车辆品牌:", kBrandButtons,
+     std::size(kBrandButtons), 313, "车辆品牌", 320, 400, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehicleFaultCodeMgSubDlg", "CRZFleetVehicleFaultCodeMgPage", "CRZFleetVehicleFaultCodeDlg",
+     "VEHICLE_FAULT_CODE", "fleet_vehicle_fault_code_mg_table", "ui_table_vehicle_fault_code",
+     "/fleet/vehicle_fault_code_mg", "VehicleFaultCode", false, false, "vehicle_fault_code", kFaultCodeBar,
+     std::size(kFaultCodeBar), "故障代码:", kFaultCodeButtons, std::size(kFaultCodeButtons), 315, "车辆故障代码",
+     480, 400, kFaultCodeFields, std::size(kFaultCodeFields), false},
+    {"CRZFleetVehicleMaintenanceClassifyMgSubDlg", "CRZFleetVehicleMaintenanceClassifyMgPage",
+     "CRZFleetVehicleMaintenanceClassifyDlg", "VEHICLE_MAINTENANCE_CLASSIFY",
+     "fleet_vehicle_maintenance_classify_mg_table", "ui_table_vehicle_maintenance_classify",
+     "/fleet/vehicle_maintenance_classify_mg", "VehicleMaintenanceClassify", false, false,
+     "vehicle_maintenance_classify", kNumberNameBar, std::size(kNumberNameBar), "维修分类:", kClassifyButtons,
+     std::size(kClassifyButtons), 317, "维修类型", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehicleMaintenanceItemMgSubDlg", "CRZFleetVehicleMaintenanceItemMgPage",
+     "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM", "fleet_vehicle_maintenance_item_mg_table",
+     "ui_table_vehicle_maintenance_item", "/fleet/vehicle_maintenance_item_mg", "VehicleMaintenanceItem", true, true,
+     "vehicle_maintenance_item", kMasterItemBar, std::size(kMasterItemBar), "维修项目:", kMasterItemButtons, std::size(kMasterItemButtons),
+     318, "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true},
+};
+
+} // namespace
+
+const FleetMasterFamily* FleetMasterFamilies(std::size_t& count)
+{
+    count = std::size(kFamilies);
+    return kFamilies;
+}
+
+const FleetMasterFamily* FindFleetMasterFamily(const char* className)
+{
+    const std::string_view name = className != nullptr ? className : "";
+    for (const FleetMasterFamily& family : kFamilies)
+        if (name == family.listClass || name == family.pageClass || name == family.editorClass)
+            return &family;
+    return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The four fleet master-data sets (brands, fault codes, maintenance classes, maintenance items),
+// each a list page, the tab page that hosts it and an editor, described by one table.
+
+#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+
+#include "platform/WinTypes.h"
+
+#include <cstddef>
+
+// One field of an editor: its row (from 0), its column (0 or 1; the single-column editors use
+// only 0), its control kind and, for the fault description, a taller multi-line box.
+struct FleetMasterEditorField {
+    const char* name;
+    const char* kind;
+    int row;
+    int column;
+    bool multiLine = false;
+};
+
+struct FleetMasterFamily {
+    const char* listClass;
+    const char* pageClass;
+    const char* editorClass;
+    const char* table;
+    const char* listName;
+    const char* uiTable;
+    const char* pagePath;
+    const char* entity; // "/api/v1/" entity "/" verb
+    bool withInvalidate;
+    bool deleteInvalidOnly;
+    const char* event;
+    const FleetMasterBarField* bar;
+    std::size_t barCount;
+    const char* caption;
+    const FleetListButton* buttons;
+    std::size_t buttonCount;
+    UINT pageId;
+    const char* editorTitle;
+    int editorWidth;
+    int editorHeight;
+    const FleetMasterEditorField* fields;
+    std::size_t fieldCount;
+    // Two fields to a row instead of one.
+    bool twoColumns;
+};
+
+// The families in the order of their pages; null when the name is none of them.
+[[nodiscard]] const FleetMasterFamily* FindFleetMasterFamily(const char* className);
+[[nodiscard]] const FleetMasterFamily* FleetMasterFamilies(std::size_t& count);

@@ -1,0 +1,121 @@
+#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kMasterLeft = 10;
+constexpr int kMasterBarTop = 8;
+constexpr int kMasterBarHeight = 32;
+constexpr int kMasterListTop = kMasterBarTop + kMasterBarHeight + 12 + kFleetListCaptionHeight;
+constexpr UINT kMasterChooseOnly = 0x200;
+constexpr UINT kMasterCoded = 0x2;
+// Ticks in the sequence cells.
+constexpr UINT kMasterListTicks = 0x20;
+constexpr UINT kMasterOwnColumns = 0x100;
+
+int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITableDef* table,
+                     const FleetMasterBarField& field, int x, int captionWidth, int valueWidth)
+{
+    CControlItem* item = bar->FindItemSz(field.name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = field.name;
+    }
+    const int caption = field.halfCaption ? captionWidth / 2 : captionWidth;
+    const int value = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+    const int next = page.ApplyColumnDef(item, table, field.kind, x, kMasterBarTop, caption, value, kMasterBarHeight,
+                                         true);
+    if (field.caption != nullptr)
+        item->displayname = field.caption;
+    if (field.chooseOnly)
+        item->fmt |= kMasterChooseOnly;
+    if (field.constantType != nullptr) {
+        item->table_name = "RZ_CONSTANT";
+        item->table_code_item_name = "code";
+        item->table_descr_item_name = "descr";
+        item->table_type_item_name = "type";
+        item->table_type_item_value = field.constantType;
+        item->fmt |= kMasterCoded;
+    }
+    if (field.lookupKey != nullptr)
+        item->table_code_item_name = field.lookupKey;
+    if (field.lookupShown != nullptr)
+        item->table_descr_item_name = field.lookupShown;
+    if (made && !bar->AddChild(item)) {
+        delete item;
+        return x;
+    }
+    return next;
+}
+
+} // namespace
+
+int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListSpec& spec)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const UITableDef* table = theTableContainer.FindUITable(spec.uiTable);
+
+    CControlItem* bar = FleetQueryBar(page);
+    const bool firstPass = bar->GetChildCount() == 0;
+    int x = kMasterLeft;
+    if (spec.dateCaption != nullptr)
+        x += page.AddDateRange(bar, spec.dateCaption, w, d, kMasterLeft, kMasterBarTop, kMasterBarHeight, false);
+    for (std::size_t n = 0; n < spec.fieldCount; ++n)
+        x = PlaceMasterField(page, bar, table, spec.fields[n], x, w, d);
+    if (firstPass)
+        page.StyleFormItems(bar);
+    MakeFleetPageWindow(page, bar);
+    if (firstPass)
+        for (std::size_t n = 0; n < spec.fieldCount; ++n)
+            if (CControlItem* item = bar->FindItemSz(spec.fields[n].name);
+                item != nullptr && spec.fields[n].constantType != nullptr)
+                item_windows::FillComboFromLookup(*item);
+    page.AddQueryButtons(x + 8, kMasterBarTop, kMasterBarHeight);
+
+    CControlItem* list = page.FindItem(spec.listName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = spec.listName;
+        list->table_name = page.m_tableName;
+        list->ui_table = spec.uiTable;
+        list->displayname = spec.caption;
+        list->fmt |= kMasterListTicks;
+        if (spec.ownColumns)
+            list->fmt |= kMasterOwnColumns;
+        page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
+        page.AddItem(list);
+        MakeFleetPageWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
+    CSize captionSize;
+    page.MeasureText(spec.caption, captionSize);
+    list->name_rc.SetRect(kMasterLeft, kMasterListTop - kFleetListCaptionHeight,
+                          kMasterLeft + static_cast<int>(captionSize.cx) + 24, kMasterListTop);
+    page.AddLayoutButtons(list, true);
+    int buttonsX = list->name_rc.right + 10;
+    if (spec.showSelectedCheck) {
+        buttonsX = page.AddShowSelectedOnlyCheck(buttonsX, kMasterListTop - kFleetListCaptionHeight + 2);
+        MakeFleetPageWindow(page, page.FindItem("show_select_only"));
+    }
+    const int after = PlaceFleetListButtons(page, *list, buttonsX, spec.buttons, spec.buttonCount, 6);
+    page.AddExcelButtons(list, 1, kMasterListTop - kFleetListCaptionHeight, 0, 1402, 1402, 0,
+                         page.GetSafeHwnd() != nullptr);
+    return after;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The screen the fleet's master-data, maintenance and tyre lists share: one query-bar row (a
+// date range where the page has one, its fields from the UI table, 查询 and 清除), the list under
+// it with its caption, layout buttons, the page's buttons by right and 导出EXCEL.
+
+#include <cstddef>
+
+class CRZMainClientSubDlg;
+struct FleetListButton;
+
+struct FleetMasterBarField {
+    const char* name;
+    const char* kind; // "edit" or "combo"
+    // Shown instead of the UI table's caption; with halfCaption it takes half the caption width.
+    const char* caption = nullptr;
+    bool halfCaption = false;
+    // Combo entries chosen only from the list.
+    bool chooseOnly = false;
+    // Entries from the constants of this type (key "code", shown "descr").
+    const char* constantType = nullptr;
+    const char* lookupKey = nullptr;
+    const char* lookupShown = nullptr;
+    // A wider value box.
+    bool wide = false;
+};
+
+struct FleetMasterListSpec {
+    const char* listName;
+    const char* uiTable;
+    const char* caption;
+    const FleetMasterBarField* fields;
+    std::size_t fieldCount;
+    const FleetListButton* buttons;
+    std::size_t buttonCount;
+    // The caption of a date range before the fields; none without it.
+    const char* dateCaption = nullptr;
+    // 只显选中 before the buttons.
+    bool showSelectedCheck = false;
+    // The list's own column table (BuildListColumns) instead of the UI table's.
+    bool ownColumns = false;
+};
+
+// Finds or makes every item and places it; returns the x behind the last button.
+int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListSpec& spec);

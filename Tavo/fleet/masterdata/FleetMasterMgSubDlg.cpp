@@ -1,0 +1,48 @@
+#include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+
+CFleetMasterMgSubDlg::CFleetMasterMgSubDlg(const FleetMasterFamily& family, CWnd* pParentWnd)
+    : CRZFleetMainClientSubDlg(pParentWnd), m_family(family)
+{
+    const CString base = CString("/api/v1/") + family.entity;
+    m_tableName = family.table;
+    m_mainListName = family.listName;
+    m_apiPaths[0] = base + "/query";
+    m_apiPaths[9] = base + "/delete";
+    if (family.withInvalidate)
+        m_apiPaths[5] = base + "/invalid";
+    m_deleteInvalidOnly = family.deleteInvalidOnly;
+    m_profileSection = family.pagePath;
+}
+
+BOOL CFleetMasterMgSubDlg::OnInitDialog()
+{
+    CRZFleetMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent(m_family.event, GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CFleetMasterMgSubDlg::OnLayout()
+{
+    const FleetMasterListSpec spec = {m_family.listName, m_family.uiTable, m_family.caption,   m_family.bar,
+                                      m_family.barCount, m_family.buttons, m_family.buttonCount};
+    (void)LayoutFleetMasterList(*this, spec);
+    CRZFleetMainClientSubDlg::OnLayout();
+}
+
+int CFleetMasterMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1944) {
+        OnListActivate(code, id);
+        return 1;
+    }
+    return CRZFleetMainClientSubDlg::OnCommandId(code, id);
+}

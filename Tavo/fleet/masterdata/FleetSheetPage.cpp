@@ -1,0 +1,81 @@
+#include "Tavo/fleet/masterdata/FleetSheetPage.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/RZMainSheetSubPage.h"
+
+#include <utility>
+
+namespace
+{
+
+constexpr int kSheetTabWidth = 80;
+constexpr int kSheetTabAllowance = 22;
+
+} // namespace
+
+CFleetSheetPage::CFleetSheetPage(UINT pageId, std::vector<FleetSheetTab> tabs) : m_sheet(this), m_tabs(std::move(tabs))
+{
+    SetPageId(pageId);
+}
+
+CFleetSheetPage::~CFleetSheetPage()
+{
+    if (m_sheet.GetSafeHwnd() != nullptr)
+        m_sheet.DestroyWindow();
+}
+
+BOOL CFleetSheetPage::OnInitDialog()
+{
+    CRZManageSubDlg::OnInitDialog();
+    m_sheet.m_stripColor = m_backgroundColor;
+    if (!m_sheet.Create(CRZSheet::kTemplate, this))
+        return TRUE;
+    m_sheet.ShowWindow(SW_SHOW);
+    CRZMainSheetSubPage* first = nullptr;
+    int added = 0;
+    for (const FleetSheetTab& tab : m_tabs) {
+        if (tab.right != nullptr && !HasPermission(tab.right))
+            continue;
+        auto* holder = new CRZMainSheetSubPage(&m_sheet);
+        if (std::unique_ptr<CMyDialog> list = tab.make ? tab.make() : nullptr)
+            holder->SetHostedDialog(std::move(list));
+        AddSheetPage(holder, tab.caption, added);
+        if (holder->GetSafeHwnd() == nullptr) {
+            delete holder;
+            continue;
+        }
+        if (first == nullptr)
+            first = holder;
+        ++added;
+    }
+    if (first != nullptr)
+        m_sheet.SelectTabByWindow(first);
+    RecalcLayout();
+    return TRUE;
+}
+
+void CFleetSheetPage::AddSheetPage(CRZMainSheetSubPage* page, const char* caption, int position)
+{
+    if (page == nullptr || m_sheet.GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : client.Width();
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : client.Height();
+    page->SetDialogSize(width - 2 * m_sideMargin, height - m_topMargin - m_captionHeight - kSheetTabAllowance);
+    if (!page->Create(CRZMainSheetSubPage::kTemplate, &m_sheet))
+        return;
+    if (m_sheet.AddPage(kSheetTabWidth, caption, page, 0, 0, 0, position) == nullptr)
+        page->DestroyWindow();
+}
+
+void CFleetSheetPage::OnLayout()
+{
+    if (m_sheet.GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_sheet.MoveWindow(m_sideMargin, m_topMargin, client.Width() - 2 * m_sideMargin,
+                       client.Height() - m_topMargin - m_bottomMargin, TRUE);
+    m_sheet.Invalidate();
+}

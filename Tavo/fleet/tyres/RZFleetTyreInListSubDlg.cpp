@@ -1,0 +1,54 @@
+#include "Tavo/fleet/tyres/RZFleetTyreInListSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+
+#include <iterator>
+
+namespace
+{
+
+const FleetMasterBarField kInBar[] = {{"number", "edit"}, {"name", "edit"}};
+
+const FleetListButton kInButtons[] = {
+    {1977, "作废", "tyre_in_list_invalid", nullptr, 0, "回单", false},
+    {1548, "审核", "tyre_in_list_verify", nullptr, 0, "回单", true},
+    {1544, "取消审核", "tyre_in_list_unverify", nullptr, 0, "回单", true},
+};
+
+const FleetMasterListSpec kInSpec = {CRZFleetTyreInListSubDlg::kList, "ui_table_tyre_in_list", "轮胎入库记录:", kInBar,
+                                     std::size(kInBar), kInButtons, std::size(kInButtons)};
+
+} // namespace
+
+CRZFleetTyreInListSubDlg::CRZFleetTyreInListSubDlg(CWnd* pParentWnd) : CRZFleetMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "TYRE_IN_LIST";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/TyreInList/query";
+    m_apiPaths[5] = "/api/v1/TyreInList/invalid";
+    m_apiPaths[9] = "/api/v1/TyreInList/delete";
+    m_apiPaths[10] = "/api/v1/TyreInList/verify";
+    m_apiPaths[11] = "/api/v1/TyreInList/unverify";
+    m_profileSection = "/fleet/tyre_in_list_mg";
+}
+
+BOOL CRZFleetTyreInListSubDlg::OnInitDialog()
+{
+    CRZFleetMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("tyre_in_list", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFleetTyreInListSubDlg::OnLayout()
+{
+    (void)LayoutFleetMasterList(*this, kInSpec);
+    CRZFleetMainClientSubDlg::OnLayout();
+}

@@ -1,0 +1,88 @@
+#include "Tavo/fleet/tyres/RZFleetTyreInventoryMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/fleet/tyres/TyreCommandStates.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+
+#include <iterator>
+
+namespace
+{
+
+const FleetMasterBarField kStockBar[] = {{"number", "edit"}, {"name", "edit"}};
+
+// The starred buttons are one fifth wider than "回单" measures.
+const FleetListButton kStockButtons[] = {
+    {1900, "新建", "tyre_insert", nullptr, 0, "回单", false}, {1432, "上架", "tyre_on", nullptr, 0, "回单", true},
+    {1433, "下架", "tyre_off", nullptr, 0, "回单", true},     {1518, "入库", "tyre_in", nullptr, 0, "回单", true},
+    {1478, "装车", "tyre_put", nullptr, 0, "回单", true},     {1484, "外销", "tyre_sale", nullptr, 0, "回单", true},
+    {1977, "作废", "tyre_invalid", nullptr, 0, "回单", false}, {1903, "删除", "tyre_delete", nullptr, 0, "回单", false},
+};
+
+const FleetMasterListSpec kStockSpec = {CRZFleetTyreInventoryMgSubDlg::kList, "ui_table_tyre_info", "轮胎库存:",
+                                        kStockBar, std::size(kStockBar), kStockButtons, std::size(kStockButtons)};
+
+constexpr int kStockCommands[] = {1432, 1433, 1518, 1478, 1484, 1977, 1903};
+
+} // namespace
+
+CRZFleetTyreInventoryMgSubDlg::CRZFleetTyreInventoryMgSubDlg(CWnd* pParentWnd) : CRZFleetMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "TYRE_INFO";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/Tyre/query";
+    m_apiPaths[5] = "/api/v1/Tyre/invalid";
+    m_apiPaths[9] = "/api/v1/Tyre/delete";
+    m_profileSection = "/fleet/tyre_inventory_mg";
+}
+
+BOOL CRZFleetTyreInventoryMgSubDlg::OnInitDialog()
+{
+    CRZFleetMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("tyre_info", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFleetTyreInventoryMgSubDlg::OnLayout()
+{
+    (void)LayoutFleetMasterList(*this, kStockSpec);
+    CRZFleetMainClientSubDlg::OnLayout();
+}
+
+int CRZFleetTyreInventoryMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1432:
+        PostRowsInStates("/api/v1/Tyre/on", "1", "is_off_shelf", CString(), CString());
+        return 1;
+    case 1433:
+        PostRowsInStates("/api/v1/Tyre/off", "0", "is_off_shelf", CString(), CString());
+        return 1;
+    case 1478:
+    case 1484:
+        OpenTyreDlg(id);
+        return 1;
+    case 1518:
+        OpenTyreInfoDlg(6);
+        return 1;
+    case 1900:
+        OpenTyreInfoDlg(1);
+        return 1;
+    default:
+        return CRZFleetMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFleetTyreInventoryMgSubDlg::UpdateButtons()
+{
+    const TyreStockCounts counts = CountTyreStockRows(*this);
+    for (const int id : kStockCommands)
+        EnableItemById(id, TyreStockCommandOn(id, counts) ? TRUE : FALSE);
+}

@@ -1,0 +1,200 @@
+// The maintenance lists against the fake service's repair orders: the command states over ticked
+// and current rows, 作废 posting only the waiting orders it was enabled by, the query words of
+// both lists, and the tab page showing its three sheets to every user.
+
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/maintenance/MaintenanceActingRows.h"
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceItemSubDlg.h"
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
+#include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgSubDlg.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/RZTabItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::unique_ptr<CAPPParamItem> MaintLastParams(FakeService& fake, const std::string& path)
+{
+    auto params = std::make_unique<CAPPParamItem>();
+    const auto calls = fake.CallsTo(path);
+    if (!calls.empty())
+        (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+    return params;
+}
+
+std::vector<std::string> MaintPostedIds(const CAPPParamItem& params)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+TEST(MaintenanceRowCountsTest, WaitingAndInvalidRowsAreCountedApart)
+{
+    struct Case {
+        const char* state;
+        const char* invalid;
+        int waiting;
+        int invalidated;
+    };
+    const Case cases[] = {
+        {"waiting", "0", 1, 0},
+        {"working", "0", 0, 0},
+        {"waiting", "1", 0, 1}, // an invalidated row is never waiting, whatever its state says
+        {"invalid", "1", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + c.invalid);
+        CRZTable record;
+        record.SetValue("maintenance_state", c.state);
+        record.SetValue("is_invalid", c.invalid);
+        MaintenanceRowCounts counts;
+        CountMaintenanceRow(record, counts);
+        EXPECT_EQ(counts.waiting, c.waiting);
+        EXPECT_EQ(counts.invalid, c.invalidated);
+    }
+}
+
+class MaintenanceListTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_vehicle_maintenance_order") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        login = std::make_unique<CSession>();
+        login->departmentId = "12";
+        theSession = login.get();
+    }
+    void TearDown() override
+    {
+        theSession = nullptr;
+        TmsListPageTest::TearDown();
+    }
+    template <class Page> std::unique_ptr<Page> Open(int rows)
+    {
+        auto page = std::make_unique<Page>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int RowOf(CMyDialog& page, const char* number)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+                return rowId;
+        }
+        return 0;
+    }
+    static void Tick(CMyDialog& page, std::initializer_list<const char*> numbers)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* number : numbers)
+            grid->SetCheck(RowOf(page, number), 0, 1);
+        page.UpdateButtons();
+    }
+    static bool Enabled(CMyDialog& page, int id)
+    {
+        CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+
+    std::unique_ptr<CSession> login;
+};
+
+TEST_F(MaintenanceListTest, InvalidateAndDeleteFollowTheTickedOrders)
+{
+    for (const char* right : {"vehicle_maintenance_order_invalid", "vehicle_maintenance_order_delete"})
+        tms.Grant(right);
+    auto page = Open<CRZFleetVehicleMaintenanceOrderMgSubDlg>(4);
+    struct Case {
+        std::initializer_list<const char*> ticked;
+        bool invalidate;
+        bool remove;
+    };
+    const Case cases[] = {
+        {{"WX2612180001", "WX2612160002"}, true, false}, // one waiting, one working
+        {{"WX2612080004"}, false, true},                 // one invalidated
+        {{"WX2612160002"}, false, false},
+    };
+    for (const Case& c : cases) {
+        Tick(*page, c.ticked);
+        EXPECT_EQ(Enabled(*page, 1977), c.invalidate);
+        EXPECT_EQ(Enabled(*page, 1903), c.remove);
+    }
+    // No ticked row and no current row: both off.
+    Tick(*page, {});
+    page->GetMainListControl()->SetCurSel(-1);
+    page->UpdateButtons();
+    EXPECT_FALSE(Enabled(*page, 1977));
+    EXPECT_FALSE(Enabled(*page, 1903));
+}
+
+TEST_F(MaintenanceListTest, InvalidatePostsOnlyTheWaitingOrders)
+{
+    tms.Grant("vehicle_maintenance_order_invalid");
+    auto page = Open<CRZFleetVehicleMaintenanceOrderMgSubDlg>(4);
+    Tick(*page, {"WX2612160002", "WX2612180001", "WX2612120003"});
+    platform::test::PushModalAnswer(IDOK);
+    (void)page->OnCommandId(0, 1977);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/v1/VehicleMaintenanceOrder/invalid").size() == 1; }, 10000));
+    EXPECT_EQ(MaintPostedIds(*MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrder/invalid")),
+              (std::vector<std::string>{"81001", "81003"}));
+}
+
+TEST_F(MaintenanceListTest, ListsAskWithTheirQueryWords)
+{
+    auto orders = Open<CRZFleetVehicleMaintenanceOrderMgSubDlg>(4);
+    EXPECT_EQ(MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrder/query")->GetChildValue("rz_query_type"), "fee");
+    auto lines = Open<CRZFleetVehicleMaintenanceItemSubDlg>(3);
+    EXPECT_EQ(MaintLastParams(fake, "/api/v1/VehicleMaintenanceOrderItem/query")->GetChildValue("rz_query_type"),
+              "order");
+    EXPECT_FALSE(fake.CallsTo("/api/v1/queryMaintenanceVehicle").empty());
+}
+
+TEST_F(MaintenanceListTest, TheTabPageShowsItsThreeSheetsToEveryone)
+{
+    // No right of the user's is asked for.
+    RegisterChildPageTemplate();
+    auto page = std::make_unique<CRZFleetVehicleMaintenanceOrderMgPage>();
+    page->SetDialogSize(1180, 700);
+    ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+    page->MoveWindow(0, 0, 1180, 700);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(page->GetPageId(), 322u);
+    std::vector<std::string> tabs;
+    for (CRZTabItem* tab = page->m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
+        tabs.emplace_back(tab->m_title.str());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"维修记录", "维修材料", "维修项目"}));
+    ASSERT_NE(page->m_sheet.GetCurrentTab(), nullptr);
+    EXPECT_EQ(page->m_sheet.GetCurrentTab()->m_title.str(), "维修记录");
+    page->DestroyWindow();
+    platform::test::ProcessEvents();
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// The fleet's master data from the basic-data group: 品牌维护 with a brand entered in its editor
+// and kept by the stand-in, 故障代码维护 listing the fault codes, 维修项目 with an item opened from
+// its row, and 维修分类.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fleet_master_data_walk
+{
+
+TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpened)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "品牌维护");
+        w.Expect("重汽");
+        HWND brands = w.Grid("重汽");
+        ASSERT_NE(brands, nullptr);
+        w.ExpectRows(brands, 3);
+        w.Expect("查看");
+        w.SavePng(w.Root(brands), "fleet-brands");
+
+        // 新建: the brand goes to the stand-in, which lists it with the next query.
+        ExpectIdle(w, brands);
+        w.Click("新建");
+        HWND editor = w.Root(w.Expect("车辆品牌").window);
+        w.TypeInto("品牌编码:", "SQ");
+        w.TypeInto("品牌名称:", "陕汽");
+        w.SavePng(editor, "fleet-brand-new");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/v1/VehicleBrand/insert");
+        EXPECT_NE(insert.json.find(R"("number":"SQ")"), std::string::npos) << insert.json;
+        EXPECT_NE(insert.json.find(R"("name":")" + platform::GbkToUtf8String("陕汽") + "\""), std::string::npos)
+            << insert.json;
+        EXPECT_NE(insert.json.find(R"("department_id":")"), std::string::npos) << insert.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        ExpectIdle(w, brands);
+        w.Click("查询", w.Root(brands));
+        w.Expect("陕汽", w.Root(brands));
+
+        OpenTileAnywhere(w, "故障代码维护");
+        w.Expect("P0087");
+        HWND codes = w.Grid("P0087");
+        ASSERT_NE(codes, nullptr);
+        w.ExpectRows(codes, 4);
+        w.ExpectInRow(codes, RowOf(w, codes, "P0299"), "涡轮增压不足");
+        w.SavePng(w.Root(codes), "fleet-fault-codes");
+
+        // A maintenance item opened from its row, read-only until 修改.
+        OpenTileAnywhere(w, "维修项目");
+        w.Expect("更换空气滤芯");
+        HWND items = w.Grid("更换空气滤芯");
+        ASSERT_NE(items, nullptr);
+        w.ExpectRows(items, 4);
+        ExpectIdle(w, items);
+        w.DoubleClickAt(w.Rows(items)[RowOf(w, items, "刹车片更换")].cells[2].Centre());
+        const Spot opened = w.Expect("GZ-001");
+        HWND item = w.Root(opened.window);
+        EXPECT_NE(item, w.Root(items));
+        w.Expect("修改", item);
+        w.SavePng(item, "fleet-maintenance-item-master");
+        w.Click("退出", item);
+
+        OpenTileAnywhere(w, "维修分类");
+        w.Expect("定期保养");
+        HWND classes = w.Grid("定期保养");
+        ASSERT_NE(classes, nullptr);
+        w.ExpectRows(classes, 2);
+        w.SavePng(w.Root(classes), "fleet-maintenance-classes");
+    });
+}
+
+} // namespace fleet_master_data_walk
