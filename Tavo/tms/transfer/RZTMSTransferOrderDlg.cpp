@@ -254,7 +254,9 @@ void CRZTMSTransferOrderDlg::UpdateCaption()
     const CString word = KindWord();
     if (CControlItem* title = Field("title"); title != nullptr && !m_titleFixed) {
         title->SetValue(EditorSession().departmentTitle + Utf8Text("【" + word + "】"));
-        InvalidateRect(&title->name_rect, TRUE);
+        // The title band is painted on the dialog itself: its old text goes with the redraw.
+        if (GetSafeHwnd() != nullptr)
+            Invalidate(TRUE);
     }
     CString caption;
     if (m_editNew) {

@@ -1,6 +1,7 @@
 // The transfer order editor with its windows against the fake service: a new order asks for its
 // waybill by transport type and distribution-centre flag and is captioned by its kind; one save
 // is posted however often 保存 is pressed meanwhile; an update leaves the state to the service.
+// A list page's one new transfer editor comes back only for its own waybill.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -131,6 +132,29 @@ TEST_F(TransferOrderEditorTest, SaveIsPostedOnceWhilePressedAgainAndUpdatesLeave
     EXPECT_NE(update.find(R"("id":"76001")"), std::string::npos) << update;
     EXPECT_EQ(update.find("transfer_order_state"), std::string::npos) << update;
     editor->DestroyWindow();
+}
+
+// 外包 on another waybill gives the open new editor way, so no transfer lands on the wrong waybill.
+TEST_F(TmsListPageTest, NewTransferEditorComesBackOnlyForItsOwnWaybill)
+{
+    RecordDialogs({"CRZTMSTransferOrderDlg"});
+    auto page = OpenTmsPage(kWaybillPage, 8);
+    const auto& transfers = page->GetEditors(CRZMainClientSubDlg::kTransferOrderEditors);
+    MakeCurrent(*page, "HZ2612170001");
+    page->OnCommandId(0, 1813);
+    ASSERT_EQ(transfers.size(), 1u);
+    const UINT first = transfers.front()->GetDialogId();
+    page->OnCommandId(0, 1813);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(transfers.front()->GetDialogId(), first);
+
+    MakeCurrent(*page, "HZ2612170002");
+    page->OnCommandId(0, 1813);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return transfers.size() == 1 && transfers.front()->GetDialogId() != first; }, 5000));
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(transfers.front()->m_record.GetValue("shipping_order_id"), "60002");
+    page->DestroyWindow();
 }
 
 } // namespace
