@@ -136,6 +136,9 @@ void CDialogRequests::RequeryPage(int seq, const char* tag, int offset, int rows
 int CDialogRequests::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
     const int result = ApiPost(RequestIdentity(kCmdSave, 0, api, tag, flags), params);
+    // Nothing went out (no path, no client): no busy box waits for an answer.
+    if (result < 0)
+        return result;
     if ((flags & kFlagQuiet) == 0)
         m_dialog.ShowSavingPopup();
     return result;
@@ -144,6 +147,8 @@ int CDialogRequests::PostSave(const char* api, const char* tag, CAPPParamItem* p
 int CDialogRequests::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
     const int result = ApiPost(RequestIdentity(kCmdDelete, 0, api, tag, 0), params);
+    if (result < 0)
+        return result;
     m_dialog.ShowDeletingPopup();
     return result;
 }
