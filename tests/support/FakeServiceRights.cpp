@@ -73,7 +73,6 @@ constexpr const char* kWmsFeeRights[] = {
 };
 // The loading workbench of transport orders (智能调度).
 constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
-
 // Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
 constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
@@ -105,8 +104,6 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsFeeRights)
         add(right);
     for (const char* right : kLoadingRights)
-        add(right);
-    for (const char* right : kWmsFeeRights)
         add(right);
     for (const char* right : kTransferRights)
         add(right);
