@@ -45,6 +45,9 @@ constexpr const char* kFleetRights[] = {
     "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
 };
 
+// An expense entered for a T order from its row menu.
+constexpr const char* kTOrderRights[] = {"rz_t_order_expense_new"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -63,5 +66,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockOrderRights)
         add(right);
     for (const char* right : kFleetRights)
+        add(right);
+    for (const char* right : kTOrderRights)
         add(right);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,32 @@ class TOrderLayoutsTest : public TOrderPageTest
     }
 };
 
+TEST_F(TOrderLayoutsTest, T4CarrierEndsAboveThePrintOptionsAtEveryHeight)
+{
+    struct Case {
+        int height;
+        int grid; // the goods grid's height on a new order
+    };
+    for (const Case& c : {Case{770, 86}, Case{800, 116}, Case{900, 130}, Case{1000, 130}, Case{600, 60}}) {
+        SCOPED_TRACE(c.height);
+        auto dialog = std::make_unique<CRZTMSTOrderDlg>(nullptr);
+        dialog->SetDialogSize(1100, c.height);
+        dialog->m_editNew = 1;
+        CControlItem* root = dialog->BuildLayoutT4();
+        dialog->AddItem(root);
+        dialog->BuildCommandBar();
+        EXPECT_EQ(root->FindItemSz(CRZTMSTOrderDlg::kGoodsList)->value_rc.Height(), c.grid);
+        int carrierBottom = 0;
+        for (const char* name : {CRZTMSTOrderDlg::kTransportTable, CRZTMSTOrderDlg::kTransportOrderTable})
+            for (const CControlItem* field : root->FindItemSz(name)->GetChildren())
+                carrierBottom = std::max<int>(carrierBottom, field->name_rc.bottom);
+        const CControlItem* options = dialog->FindItem("print_save_order");
+        ASSERT_NE(options, nullptr);
+        if (c.height >= 770)
+            EXPECT_LE(carrierBottom, options->name_rc.top);
+    }
+}
+
 TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
 {
     for (const bool fresh : {true, false}) {
@@ -54,7 +81,9 @@ TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
         EXPECT_EQ(rect("consignor_address").top, 212);
         const CControlItem* grid = root->FindItemSz(CRZTMSTOrderDlg::kGoodsList);
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->value_rc, CRect(30, 264, 1170, 264 + (fresh ? 130 : 156)));
+        // A new order's grid gives up 14 px at this height so that the carrier ends above the
+        // print options.
+        EXPECT_EQ(grid->value_rc, CRect(30, 264, 1170, 264 + (fresh ? 116 : 156)));
         const int yL = grid->value_rc.bottom;
         EXPECT_EQ(rect("fee_info_title"), CRect(30, yL, 1170, yL + 26));
         // Seven fields a row from 10 px: captions 68, values (1200 - 496) / 7.
