@@ -148,7 +148,8 @@ TEST(TOrderCommandsWalk, AStoredT4OrderSavedAndPrintedToAPdf)
         const std::string pdf = w.Folder().File("torder-t4.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        for (const char* shown : {"TO2612100101", "杭州恒达纺织有限公司", "上海联华超市配送中心"})
+        // The form as it stands: its values, and the remark typed before the save.
+        for (const char* shown : {"杭州恒达纺织有限公司", "13916200981", "布匹样品", "周五前送达"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
         w.SavePng(dialog, "torder-t4-printed");
     });
