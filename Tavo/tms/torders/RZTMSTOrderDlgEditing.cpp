@@ -392,11 +392,16 @@ void CRZTMSTOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 
 void CRZTMSTOrderDlg::AddGoods()
 {
-    // Only a sales order of a company that takes its goods from stock has a picker of its own
-    // here; the goods picker of the other kinds comes with the warehouse pickers.
-    const bool fromStock = theSession != nullptr && theSession->tOrderAddGoods;
-    if (FieldText("order_type") == "sales" && fromStock)
+    // A purchase picks the customer's goods to come in; a sale picks stock rows in the two-list
+    // picker, or ticks them in the single list when the company chose that manner.
+    const bool tickedFromStock = theSession != nullptr && theSession->tOrderAddGoods;
+    const CString type = FieldText("order_type");
+    if (type == "purchase")
+        PickStockGoodsForOut(0);
+    else if (type == "sales" && tickedFromStock)
         AddGoodsFromStock();
+    else if (type == "sales")
+        PickStockGoodsForOut(1);
     SumGoodsLines();
 }
 
