@@ -70,8 +70,10 @@ TEST(TOrderExpenseWalk, AnExpenseIsEnteredSummedSavedAndASecondOneFollows)
         w.Expect("杭州恒达纺织有限公司", editor);
         for (const char* caption : {"发生日期:", "供应商:", "计价方式:", "运费:", "费用合计:", "进仓费同步", "代垫费同步"})
             w.Expect(caption, editor);
-        // The supplier, then the fees as they are typed: the total follows.
+        // The supplier (Tab leaves its drop-down), then the fees as they are typed: the total
+        // follows.
         ExpenseTypeBeside(w, editor, "供应商:", "杭州顺达物流有限公司");
+        w.Key(VK_TAB);
         ExpenseTypeBeside(w, editor, "运费:", "300");
         ExpenseTypeBeside(w, editor, "提货费:", "50.5");
         w.Expect("350.5", editor);
@@ -84,8 +86,7 @@ TEST(TOrderExpenseWalk, AnExpenseIsEnteredSummedSavedAndASecondOneFollows)
         // 新建: a second expense of the same order, the fees kept, sent as a new one.
         w.Click("新建", editor);
         ExpenseTypeBeside(w, editor, "供应商:", "浙江快捷配送有限公司");
-        // The supplier's drop-down closes with a click into a fee.
-        ExpenseTypeBeside(w, editor, "送货费:", "20");
+        w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall second = w.ExpectCall("/api/insertRZTOrderExpense");
