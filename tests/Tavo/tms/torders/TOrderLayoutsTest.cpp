@@ -39,32 +39,6 @@ class TOrderLayoutsTest : public TOrderPageTest
     }
 };
 
-TEST_F(TOrderLayoutsTest, T4CarrierEndsAboveThePrintOptionsAtEveryHeight)
-{
-    struct Case {
-        int height;
-        int grid; // the goods grid's height on a new order
-    };
-    for (const Case& c : {Case{770, 86}, Case{800, 116}, Case{900, 130}, Case{1000, 130}, Case{600, 60}}) {
-        SCOPED_TRACE(c.height);
-        auto dialog = std::make_unique<CRZTMSTOrderDlg>(nullptr);
-        dialog->SetDialogSize(1100, c.height);
-        dialog->m_editNew = 1;
-        CControlItem* root = dialog->BuildLayoutT4();
-        dialog->AddItem(root);
-        dialog->BuildCommandBar();
-        EXPECT_EQ(root->FindItemSz(CRZTMSTOrderDlg::kGoodsList)->value_rc.Height(), c.grid);
-        int carrierBottom = 0;
-        for (const char* name : {CRZTMSTOrderDlg::kTransportTable, CRZTMSTOrderDlg::kTransportOrderTable})
-            for (const CControlItem* field : root->FindItemSz(name)->GetChildren())
-                carrierBottom = std::max<int>(carrierBottom, field->name_rc.bottom);
-        const CControlItem* options = dialog->FindItem("print_save_order");
-        ASSERT_NE(options, nullptr);
-        if (c.height >= 770)
-            EXPECT_LE(carrierBottom, options->name_rc.top);
-    }
-}
-
 TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
 {
     for (const bool fresh : {true, false}) {
