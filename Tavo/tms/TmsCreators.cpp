@@ -43,7 +43,9 @@
 #include "Tavo/tms/services/TrackTransportDlg.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
@@ -244,6 +246,8 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZSplitShippingOrderDlg", &CRZSplitShippingOrderDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderMgSubDlg", &CRZTMSTOrderMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderExpenseDlg", &CRZTMSTOrderExpenseDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderCastListDlg", &CRZTMSTOrderCastListDlg::MakeForOpener);
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();

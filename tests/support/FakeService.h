@@ -169,6 +169,7 @@ class FakeService
     // queries, saved orders read back as saved (FakeServiceTOrders.cpp); empty for other requests.
     [[nodiscard]] std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string SaveTOrders(const CAPPParamItem& params);
+    [[nodiscard]] std::string TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.
@@ -295,6 +296,9 @@ class FakeService
     std::map<std::string, std::string> m_savedTOrders;
     int m_nextTOrderId = 88301;
     int m_nextTOrderLineId = 930001;
+    // T-order expenses saved by the editor, by id, as JSON.
+    std::map<std::string, std::string> m_savedTOrderExpenses;
+    int m_nextTOrderExpenseId = 77301;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;

@@ -60,6 +60,8 @@ constexpr const char* kFleetMaintenanceRights[] = {
     "tyre_invalid", "tyre_delete", "tyre_remove", "tyre_return", "tyre_unreturn", "tyre_scrap", "tyre_unscrap",
     "tyre_unsale", "tyre_in_list_invalid", "tyre_in_list_verify", "tyre_in_list_unverify",
 };
+// An expense entered for a T order from its row menu.
+constexpr const char* kTOrderRights[] = {"rz_t_order_expense_new"};
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their
 // verify, unverify and invalidate buttons, and the warehouse rates page.
@@ -100,6 +102,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWriteOffRecordRights)
         add(right);
     for (const char* right : kFleetMaintenanceRights)
+        add(right);
+    for (const char* right : kTOrderRights)
         add(right);
     for (const char* right : kWmsFeeRights)
         add(right);

@@ -121,8 +121,66 @@ std::string FakeService::SaveTOrders(const CAPPParamItem& params)
 }
 
 
+std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/insertRZTOrderExpense" || path == "/api/updateRZTOrderExpense") {
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return R"({"code":"400","msg":"没有支出"})";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* saved = reply.AddArray("items");
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        for (const auto& item : items->children) {
+            CAPPParamItem expense;
+            expense.CopyFrom(item.get());
+            expense.name = "item";
+            std::string id = expense.GetChildValue("id");
+            if (path == "/api/insertRZTOrderExpense" || std::atoi(id.c_str()) <= 0)
+                id = std::to_string(m_nextTOrderExpenseId++);
+            expense.SetChildValue("id", id);
+            m_savedTOrderExpenses[id] = expense.ToJson();
+            saved->AppendCopy(&expense);
+        }
+        return reply.ToJson();
+    }
+    if (path != "/api/queryRZTOrderExpense")
+        return {};
+    const std::string id = params.GetChildValue("id");
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (auto found = m_savedTOrderExpenses.find(id); found != m_savedTOrderExpenses.end()) {
+            CAPPParamItem expense;
+            (void)ParseJsonText(&expense, found->second.c_str(), static_cast<int>(found->second.size()));
+            expense.name = "item";
+            return TOrderRecords({&expense});
+        }
+    }
+    FixtureFilter filter;
+    for (const char* key : {"id", "order_id", "supplier"}) {
+        const std::string value = params.GetChildValue(key);
+        if (!value.empty())
+            filter.emplace_back(key, value);
+    }
+    return PagedFixture("api_queryRZTOrderExpense.json", std::atoi(params.GetChildValue("offset").c_str()),
+                        std::atoi(params.GetChildValue("rows").c_str()), filter);
+}
+
 std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (path.find("RZTOrderExpense") != std::string::npos && path.find("Unpay") == std::string::npos)
+        return TOrderExpenseAnswer(path, params);
+    // An order asked for by its id alone (the expense editor's summary).
+    // Ids the sample orders do not hold are left to the other T-order fixture.
+    if (path == "/api/queryRZTOrder" && params.GetChildValue("rz_query_type").empty() &&
+        !params.GetChildValue("id").empty()) {
+        const std::string answer = PagedFixture("api_queryRZTOrder_list.json", 0, 1, {{"id", params.GetChildValue("id")}});
+        CAPPParamItem parsed;
+        (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
+        const CAPPParamItem* rows = parsed.FindChild("items");
+        if (rows != nullptr && !rows->children.empty())
+            return answer;
+    }
     if (path == "/api/queryRZTOrder" && IsListQuery(params)) {
         const std::string id = params.GetChildValue("id");
         {

@@ -77,7 +77,7 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
 
     // ---- commands and printing ----
     // The modal expense list of the order (查看支出).
-    static constexpr const char* kExpenseListDialog = "CRZTMSTOrderExpenseListDlg";
+    static constexpr const char* kExpenseListDialog = "CRZTMSTOrderCastListDlg";
     // The order at that position of the list that opened the dialog.
     void StepToRecord(int position);
     void OpenExpenseList(const CString& orderId);

@@ -7,12 +7,18 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
 
+#include <algorithm>
+
 using namespace torder_form;
 
 namespace
 {
 
 constexpr int kT4Row = 26;
+// From the goods grid's top to the end of the carrier's last row, without the grid itself, and
+// the height of the print options' row above the command bar.
+constexpr int kT4CarrierReach = 30 + 9 * kT4Row + 12 * kT4Row;
+constexpr int kT4OptionsRow = 28;
 
 // The currency last used here, else yuan.
 CString LastCurrency()
@@ -71,7 +77,9 @@ CControlItem* CRZTMSTOrderDlg::BuildLayoutT4()
     form.y = y0 + 7 * kT4Row;
     form.height = kT4Row;
     form.Title("cargo_info_title", "货物信息", M, W - M);
-    const int listHeight = fresh ? 130 : 156;
+    // A new order's carrier rows end above the print options under the form: on a short dialog
+    // the goods grid gives up the height they need, down to two lines.
+    const int listHeight = fresh ? std::clamp(FormHeight() - kT4CarrierReach - kT4OptionsRow, 60, 130) : 156;
     (void)AddGoodsListItem(root, y0 + 8 * kT4Row, listHeight, 0x10004110);
     const int yL = y0 + 8 * kT4Row + listHeight;
 

@@ -257,7 +257,14 @@ void CRZTMSTOrderMgSubDlg::OnTimer(UINT_PTR nIDEvent)
 void CRZTMSTOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     ++m_rowsFormatted;
-    CRZTMSMainClientSubDlg::FormatRow(grid, rowId, record);
+    // The page's colours first, the list base's invalid and closed rows over them, the counter
+    // marks, and marked and checked rows last. A column's own colour stands above every row
+    // colour, so the grid, which lets a row colour reach each cell, gets the column colours again.
+    PaintRowState(grid, rowId, record);
+    (void)ColorRowByState(grid, rowId, record);
+    MarkRowCounters(grid, rowId, record);
+    ColorMarkedOrCheckedRow(grid, rowId, record);
+    PaintColumnColours(grid, rowId, record);
     m_rowsById.Note(rowId, record);
 }
 

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class CMenu;
 struct DialogOpenArgs;
@@ -63,6 +64,19 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // The current order marked or unmarked, after the question.
     void MarkCurrent(bool mark);
     void OpenOrderTaskDlg(bool modeFlag);
+    // 入库 and 出库: the warehouse editor opens on a new order of the current purchase or sales
+    // order, its customer from the order or, without one, from the customer picker.
+    void CreateWmsInOrder();
+    void CreateWmsOutOrder();
+    void CreateWarehouseOrder(bool stockIn);
+    // ---- row colours ----
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnColumnsBuilt() override;
+    void ColorMarkedOrCheckedRow(CMyListCtrl* grid, int rowId, const CRZTable* record);
+    // The state, leg and money columns' own colours on the row.
+    void PaintColumnColours(CMyListCtrl* grid, int rowId, const CRZTable* record);
+    // How often the column colours were worked out: once per set of columns.
+    [[nodiscard]] int ColumnColourBuilds() const { return m_columnColourBuilds; }
     // The list still shows the order of that id.
     [[nodiscard]] bool HasOrderRow(const CString& id) const;
 
@@ -93,6 +107,17 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // Order id -> grid row of the main list, kept as rows are formatted; checked on use.
     CRowsById m_rowsById;
     long long m_rowsFormatted = 0;
+    // The grid columns with colours of their own, by the grid's column count they were made for.
+    struct ColumnColour {
+        int column;
+        COLORREF background;
+        bool stateColumn;
+    };
+    const std::vector<ColumnColour>& ColumnColours(const CMyListCtrl& grid);
+    std::vector<ColumnColour> m_columnColours;
+    bool m_columnColoursBuilt = false;
+    int m_columnColoursFor = 0;
+    int m_columnColourBuilds = 0;
     // Where the tool buttons end on the caption row.
     int m_toolRowEnd = 0;
 };

@@ -103,6 +103,14 @@ int CRZTMSTOrderMgSubDlg::OnActionCommand(int id)
         (void)PostSave(kTOrderDistributionPath, m_mainListName, &params, 0);
         return 1;
     }
+    case 1518:
+    case 32932:
+        CreateWmsInOrder();
+        return 1;
+    case 1541:
+    case 32933:
+        CreateWmsOutOrder();
+        return 1;
     case 1605:
     case 1909:
         OpenOrderTaskDlg(id == 1909);

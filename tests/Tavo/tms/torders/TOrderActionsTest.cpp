@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/CodePage.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -220,6 +222,71 @@ TEST_F(TOrderActionsTest, LegButtonsOpenTheTransportEditorWithTheLegsKindAndMode
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].name, "CRZTMSTOrderTaskDlg");
         EXPECT_EQ(opened[0].args.mode, command == 1909 ? 1 : 0);
+    }
+}
+
+TEST_F(TOrderActionsTest, WarehouseOrdersAreMadeFromUsableOrdersOrThePickedCustomer)
+{
+    RecordDialogs({"CRZWMSOrderInDlg", "CRZWMSOrderOutDlg", "CWarehouseSelectCustomDlg"});
+    struct Case {
+        const char* name;
+        const char* current;
+        int command;
+        const char* picked; // the picked customer's id; null: no picker; "": an empty pick
+        bool cancel;
+        std::vector<std::string> editors;
+        std::vector<std::pair<const char*, const char*>> fields;
+        std::vector<const char*> absent;
+    };
+    const Case cases[] = {
+        {"purchase to receive", "TO2612110108", 1518, nullptr, false, {"CRZWMSOrderInDlg"},
+         {{"order_id", "88108"}, {"order_number", "TO2612110108"}, {"order_type", "in"}, {"wms_type", "it1"},
+          {"bill_type", "O"}, {"is_batch", "1"}, {"customer_id", "3104"}},
+         {"container_no"}},
+        {"sales to ship", "TO2612110109", 1541, nullptr, false, {"CRZWMSOrderOutDlg"},
+         {{"order_id", "88109"}, {"order_type", "out"}, {"wms_type", "ot1"}, {"bill_type", "O"}},
+         {}},
+        {"a transport order asks for the customer", "TO2612100101", 32932, "3301", false,
+         {"CWarehouseSelectCustomDlg", "CRZWMSOrderInDlg"},
+         {{"customer_id", "3301"}, {"order_type", "in"}, {"is_batch", "1"}},
+         {"order_id", "order_number", "remark"}},
+        {"an empty pick says so", "TO2612100101", 1518, "", false, {"CWarehouseSelectCustomDlg"}, {}, {}},
+        {"a cancelled pick does nothing", "TO2612110109", 1518, "3301", true, {"CWarehouseSelectCustomDlg"}, {}, {}},
+    };
+    auto page = OpenOrderPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        MakeCurrent(*page, c.current);
+        if (c.picked != nullptr)
+            platform::test::PushModalAction([&c](HWND box) {
+                auto* picker = dynamic_cast<CMyDialog*>(CWnd::FromHandle(box));
+                picker->m_record.SetValue("id", c.picked);
+                picker->m_record.SetValue("name", "picked");
+                static_cast<CDialog*>(picker)->EndDialog(c.cancel ? IDCANCEL : IDOK);
+            });
+        std::string warning;
+        if (c.picked != nullptr && *c.picked == '\0')
+            platform::test::PushModalAction([&warning](HWND box) {
+                if (auto* d = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                    warning = d->m_text.str();
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+            });
+        else if (c.editors.size() > (c.picked ? 1u : 0u))
+            platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        page->OnCommandId(0, c.command);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(OpenedNames(), c.editors);
+        if (c.picked != nullptr && *c.picked == '\0')
+            EXPECT_EQ(warning, "客户信息选择错误，请选择正确的客户！");
+        if (opened.empty() || c.fields.empty())
+            continue;
+        const DialogOpenArgs& args = opened.back().args;
+        EXPECT_TRUE(args.newRecord);
+        for (const auto& [name, value] : c.fields)
+            EXPECT_EQ(args.GetField(name), CString(value)) << name;
+        for (const char* name : c.absent)
+            EXPECT_FALSE(args.HasField(name)) << name;
     }
 }
 

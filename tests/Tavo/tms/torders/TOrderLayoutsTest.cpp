@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
         EXPECT_EQ(rect("consignor_address").top, 212);
         const CControlItem* grid = root->FindItemSz(CRZTMSTOrderDlg::kGoodsList);
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->value_rc, CRect(30, 264, 1170, 264 + (fresh ? 130 : 156)));
+        // A new order's grid gives up 14 px at this height so that the carrier ends above the
+        // print options.
+        EXPECT_EQ(grid->value_rc, CRect(30, 264, 1170, 264 + (fresh ? 116 : 156)));
         const int yL = grid->value_rc.bottom;
         EXPECT_EQ(rect("fee_info_title"), CRect(30, yL, 1170, yL + 26));
         // Seven fields a row from 10 px: captions 68, values (1200 - 496) / 7.

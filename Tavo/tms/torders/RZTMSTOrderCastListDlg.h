@@ -1,0 +1,30 @@
+#pragma once
+// CRZTMSTOrderCastListDlg: "订单费用支出列表", the expenses of one T order in a read-only grid,
+// opened from the T-order editor's 查看支出 with the order's id.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSTOrderCastListDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_T_ORDER_EXPENSE";
+    static constexpr const char* kList = "t_order_expense_list";
+    static constexpr int kListTop = 40;
+
+    explicit CRZTMSTOrderCastListDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // Dates, numbers, parties and price first, the money columns of the expense, then the
+    // collection and order columns; names the layout lacks are left out.
+    void BuildListColumns(CControlItem* list) override;
+    // The framework stops asking for more at its row cap: the log says when an order reaches it.
+    void OnQueryReply(CAPPParamItem* reply) override;
+
+  private:
+    bool m_capLogged = false;
+};

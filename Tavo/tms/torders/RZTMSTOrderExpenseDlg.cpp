@@ -1,0 +1,364 @@
+// The T-order expense editor: its form of fifteen rows, opening on a new or a stored expense,
+// the freight by price type and the fee total, and one save at a time.
+
+#include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
+
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kExpenseFreightOutOfRange = "计费金额超出范围";
+constexpr int kExpenseRow = 32;
+constexpr int kExpenseMargin = 22;
+constexpr int kExpenseTop = 40;
+constexpr UINT kExpenseReadOnly = 0x200;
+constexpr UINT_PTR kExpenseLookupTimer = 10;
+
+enum class Cell { Half, Quarter, Fee, Check, Double };
+
+struct ExpenseField {
+    const char* name;
+    const char* kind;
+    Cell cell;
+};
+
+// The order's summary, rows 1 to 4.
+const ExpenseField kSummaryRows[4][4] = {
+    {{"order_number", "edit", Cell::Half}, {"order_type", "edit", Cell::Half}},
+    {{"customer_name", "edit", Cell::Half}},
+    {{"origin_address", "edit", Cell::Half}, {"dest_address", "edit", Cell::Half}},
+    {{"goods_name", "edit", Cell::Quarter},
+     {"piece", "edit", Cell::Quarter},
+     {"weight", "edit", Cell::Quarter},
+     {"volume", "edit", Cell::Quarter}},
+};
+
+// The expense, rows 5 to 15.
+const ExpenseField kExpenseRows[11][4] = {
+    {{"incurred_date", "date", Cell::Half}, {"supplier", "combo", Cell::Half}},
+    {{"r_price_type", "combo", Cell::Fee}, {"r_price", "edit", Cell::Fee}, {"r_freight", "edit", Cell::Fee},
+     {"r_pickup_fee", "edit", Cell::Fee}},
+    {{"r_delivery_fee", "edit", Cell::Fee}, {"r_point_fee", "edit", Cell::Fee}, {"r_unloading_fee", "edit", Cell::Fee},
+     {"r_forklift_fee", "edit", Cell::Fee}},
+    {{"r_upstairs_fee", "edit", Cell::Fee}, {"r_enter_door_fee", "edit", Cell::Fee},
+     {"r_storage_fee", "edit", Cell::Fee}},
+    {{"r_insurance", "edit", Cell::Fee}, {"r_customs_fee", "edit", Cell::Fee}, {"r_pallet_fee", "edit", Cell::Fee},
+     {"r_road_fee", "edit", Cell::Fee}},
+    {{"r_unstuffing_fee", "edit", Cell::Fee}, {"r_in_fee", "edit", Cell::Fee}, {"r_out_fee", "edit", Cell::Fee},
+     {"r_packing_fee", "edit", Cell::Fee}},
+    {{"r_process_fee", "edit", Cell::Fee}, {"r_materials_fee", "edit", Cell::Fee}, {"r_labeling_fee", "edit", Cell::Fee},
+     {"r_sorting_fee", "edit", Cell::Fee}},
+    {{"r_palletizing_fee", "edit", Cell::Fee}, {"r_manage_fee", "edit", Cell::Fee}, {"r_express_fee", "edit", Cell::Fee}},
+    {{"r_warehouse_in_fee", "edit", Cell::Fee}, {"is_r_warehouse_in_fee", "checkbox", Cell::Check},
+     {"r_warehouse_in_fee_rate", "edit", Cell::Fee}},
+    {{"r_advanced_fee", "edit", Cell::Fee}, {"is_r_advanced_fee", "checkbox", Cell::Check},
+     {"r_advanced_fee_rate", "edit", Cell::Fee}},
+    {{"r_other_fee", "edit", Cell::Fee}, {"r_other_fee_remark", "edit", Cell::Double}, {"r_total_fee", "edit", Cell::Fee}},
+};
+
+// The exact product is kept with every decimal it has, as the service takes it.
+std::string WithAllDecimals(std::string text, int decimals)
+{
+    size_t point = text.find('.');
+    if (point == std::string::npos) {
+        point = text.size();
+        text += '.';
+    }
+    const size_t have = text.size() - point - 1;
+    if (have < static_cast<size_t>(decimals))
+        text.append(static_cast<size_t>(decimals) - have, '0');
+    return text;
+}
+
+CControlItem* MakeContainer(const char* name)
+{
+    auto* form = new CControlItem;
+    form->name = name;
+    form->table_name = name;
+    form->type = "table";
+    form->db_type = "table";
+    return form;
+}
+
+void AddHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = "id";
+    hidden->value = value;
+    hidden->default_value = value;
+    if (!form.AddChild(hidden))
+        delete hidden;
+}
+
+} // namespace
+
+CRZTMSTOrderExpenseDlg::CRZTMSTOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "订单支出信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZTOrderExpense";
+    m_apiPaths[2] = "/api/insertRZTOrderExpense";
+    m_apiPaths[4] = "/api/updateRZTOrderExpense";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTOrderExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZTMSTOrderExpenseDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+void CRZTMSTOrderExpenseDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    int t = 0;
+    int th = 0;
+    MeasureButtonText("edit", "进仓费增加", t, th, nullptr);
+    const int L = std::max(80, t + 4);
+    const int half = (W - 2 * kExpenseMargin) / 2;
+    const int quarter = half / 2;
+    const int fee = (W - 2 * kExpenseMargin) / 4;
+    const UITableDef* orderTable = theTableContainer.FindUITable("ui_table_rz_t_order");
+    const UITableDef* expenseTable = theTableContainer.FindUITable("ui_table_rz_t_order_expense");
+    const bool fresh = m_editNew != 0;
+    // Added first, so that the fields get their control ids as they join.
+    CControlItem* summary = nullptr;
+    if (fresh) {
+        summary = MakeContainer(kOrderTable);
+        AddItem(summary);
+        AddHidden(*summary, "id", CString());
+    }
+    CControlItem* expense = MakeContainer(kTable);
+    AddItem(expense);
+    AddHidden(*expense, "id", CString());
+    if (!fresh)
+        summary = expense;
+    AddHidden(*expense, "order_id", m_record.GetValue("order_id"));
+    AddHidden(*expense, "department_id", DialogEnvironment().GetLoginDepartmentId());
+
+    const auto place = [&](CControlItem& form, const UITableDef* table, const ExpenseField& field, int& x, int y) {
+        if (field.name == nullptr)
+            return;
+        int width = field.cell == Cell::Half      ? half
+                    : field.cell == Cell::Quarter ? quarter
+                    : field.cell == Cell::Double  ? 2 * fee
+                                                  : fee;
+        if (field.cell == Cell::Check) {
+            x += 8;
+            width = fee - 8;
+        }
+        auto* item = new CControlItem;
+        item->name = field.name;
+        const bool box = field.cell == Cell::Check;
+        (void)ApplyColumnDef(item, table, field.kind, x, y, box ? width : L, box ? 0 : width - L, kExpenseRow - 6,
+                             !box);
+        if (!form.AddChild(item)) {
+            delete item;
+            return;
+        }
+        x += width;
+    };
+    int y = kExpenseTop;
+    for (const auto& row : kSummaryRows) {
+        int x = kExpenseMargin;
+        for (const ExpenseField& field : row)
+            place(*summary, orderTable, field, x, y);
+        y += kExpenseRow;
+    }
+    // The summary is the order's: it is shown, never typed.
+    for (CControlItem* item : summary->GetChildren())
+        if (item->type == "edit")
+            item->fmt |= kExpenseReadOnly;
+    y += kExpenseRow / 2;
+    for (size_t r = 0; r < std::size(kExpenseRows); ++r) {
+        int x = kExpenseMargin;
+        for (const ExpenseField& field : kExpenseRows[r])
+            place(*expense, expenseTable, field, x, y);
+        // One empty row stands between the supplier and the fees.
+        y += r == 0 ? 2 * kExpenseRow : kExpenseRow;
+    }
+    if (CControlItem* date = expense->FindItemSz("incurred_date")) {
+        date->value = FormatDateOffset(0).substr(0, 10).c_str();
+        date->default_value = date->value;
+    }
+    for (const char* name : {"supplier", "r_price_type"})
+        if (const CControlItem* combo = expense->FindItemSz(name))
+            GetOrAddTableContainer(*combo);
+    ListTotalSummands();
+    if (summary != expense)
+        StyleFormItems(summary);
+    StyleFormItems(expense);
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        AddEditExitButtons(true, false);
+    else
+        AddButtonRow(true);
+}
+
+void CRZTMSTOrderExpenseDlg::ListTotalSummands()
+{
+    CControlItem* expense = FindItem(kTable);
+    CControlItem* total = expense != nullptr ? expense->FindItemSz("r_total_fee") : nullptr;
+    if (total == nullptr)
+        return;
+    std::vector<CString> names;
+    for (const CControlItem* item : expense->GetChildren())
+        if (item->db_type == "money" && item->name != "r_total_fee" && item->name != "v_r_total_fee" &&
+            item->name != "r_collection_fee")
+            names.push_back(item->name);
+    for (const CString& name : names)
+        (void)total->AddItem(name.str().c_str(), nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+BOOL CRZTMSTOrderExpenseDlg::OnInitDialog()
+{
+    BuildLayout();
+    ++m_changeLock;
+    CRZBaseDlg::OnInitDialog();
+    --m_changeLock;
+    if (m_editNew) {
+        OnNew(0, 1900);
+    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        CAPPParamItem params;
+        params.AddChild("rz_query_type", "order");
+        params.AddChild("id", m_record.GetValue("id").str());
+        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    if (GetSafeHwnd())
+        SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSTOrderExpenseDlg::OnNew(int /*code*/, int /*id*/)
+{
+    m_editNew = 1;
+    m_editModify = 0;
+    m_record.SetValue("id", "");
+    const CString orderId = m_record.GetValue("order_id");
+    if (IsPositiveIntString(orderId.str())) {
+        SetItemValue(kTable, "order_id", orderId);
+        CAPPParamItem params;
+        params.AddChild("id", orderId.str());
+        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+        (void)SendQuery("/api/queryRZTOrder", kOrderTable, &params, 0, 1, 1);
+    }
+    if (CControlItem* form = FindItem(kTable))
+        item_windows::Enable(*form, TRUE);
+    // The expense's own id: the order's summary holds an id of its own, which must stay.
+    ++m_changeLock;
+    for (const char* name : {"id", "business_type", "supplier", "total_cost"})
+        SetFieldValue(name, CString());
+    --m_changeLock;
+    QuerySuppliers("supplier");
+    UpdateButtons();
+}
+
+CString CRZTMSTOrderExpenseDlg::SummaryValue(const char* name) const
+{
+    for (const char* container : {kOrderTable, kTable}) {
+        if (const CControlItem* form = FindItem(container))
+            if (const CControlItem* field = form->FindItemSz(name)) {
+                const CString value = field->GetValue();
+                return value.IsEmpty() ? field->value : value;
+            }
+    }
+    return {};
+}
+
+void CRZTMSTOrderExpenseDlg::CalcFreightByPriceType()
+{
+    const CString type = GetItemValue(kTable, "r_price_type");
+    if (type != "weight" && type != "piece" && type != "volume")
+        return;
+    // The order's quantity wherever its summary stands; a form without it keeps the freight.
+    bool shown = false;
+    for (const char* container : {kOrderTable, kTable})
+        if (const CControlItem* form = FindItem(container))
+            shown = shown || form->FindItemSz(type.str().c_str()) != nullptr;
+    if (!shown)
+        return;
+    const INT64 price = ParseFixedPoint(GetItemValue(kTable, "r_price").str(), 4);
+    const INT64 quantity = ParseFixedPoint(SummaryValue(type.str().c_str()).str(), 6);
+    const __int128 product = static_cast<__int128>(price) * quantity;
+    if (product > INT64_MAX || product < INT64_MIN) {
+        ShowWarning(kExpenseFreightOutOfRange);
+        return;
+    }
+    SetItemValue(kTable, "r_freight", WithAllDecimals(FixedToString(static_cast<INT64>(product), 10), 10).c_str());
+    CalcTax("r_total_fee");
+}
+
+void CRZTMSTOrderExpenseDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
+    if (item != nullptr && (m_editNew || m_editModify)) {
+        if (item->name == "r_price") {
+            CalcFreightByPriceType();
+        } else if (item->type == "edit" && item->db_type == "money") {
+            const CControlItem* total = FindItemIn(kTable, "r_total_fee");
+            bool summand = false;
+            for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
+                summand = summand || part->name == item->name;
+            if (summand)
+                CalcTax("r_total_fee");
+        }
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZTMSTOrderExpenseDlg::OnItemChanged(int code, int id)
+{
+    const CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
+    if (item != nullptr && (m_editNew || m_editModify) && item->name == "r_price_type")
+        CalcFreightByPriceType();
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CRZTMSTOrderExpenseDlg::SaveForm(int code, int id)
+{
+    // One save at a time: a second 保存 before the reply would insert the expense twice.
+    if (!m_saveInFlight)
+        CRZBaseDlg::SaveForm(code, id);
+}
+
+int CRZTMSTOrderExpenseDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    m_saveInFlight = posted == 0;
+    UpdateButtons();
+    return posted;
+}
+
+void CRZTMSTOrderExpenseDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    m_saveInFlight = false;
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    UpdateButtons();
+}
+
+void CRZTMSTOrderExpenseDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_saveInFlight)
+        EnableItemById(1901, FALSE);
+}
