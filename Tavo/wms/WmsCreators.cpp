@@ -11,6 +11,7 @@
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
+#include "Tavo/wms/stockviews/StockViewCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -76,4 +77,5 @@ void RegisterWmsCreators()
     RegisterDialogCreator("CRZWMSOrderTOrderListSubDlg", [](const DialogOpenArgs& /*args*/) {
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderTOrderListSubDlg(nullptr));
     });
+    RegisterStockViewCreators();
 }

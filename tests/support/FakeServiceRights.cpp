@@ -45,6 +45,14 @@ constexpr const char* kFleetRights[] = {
     "rz_dispatch_delete",      "rz_dispatch_arrived",    "rz_dispatch_unarrived",
 };
 
+// The stock page's totals and location views with their actions (the tile needs one of its
+// three page rights).
+constexpr const char* kStockViewRights[] = {
+    "wms_inventory_query",     "wms_inventory_view",     "wms_location_inventory_view",
+    "wms_inventory_hold",      "wms_inventory_release",  "wms_quality_set",
+    "wms_stock_remark_update", "wms_init_inventory_delete", "wms_inventory_history",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -63,5 +71,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockOrderRights)
         add(right);
     for (const char* right : kFleetRights)
+        add(right);
+    for (const char* right : kStockViewRights)
         add(right);
 }

@@ -163,6 +163,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
+    if (std::string stock = StockAnswer(call.path, params); !stock.empty())
+        return stock;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
