@@ -126,6 +126,31 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         EXPECT_TRUE(w.WaitUntil(
             [&w] { return w.Service().Stock().Find("8103")["quality"] == StockUtf8("抽检合格"); }));
         w.SavePng(w.Root(located), "stock-location");
+
+        // 品质记录 lists the row's quality changes, the one just made among them.
+        ExpectIdle(w, located);
+        w.MarkCalls();
+        w.Click("品质记录");
+        HWND records = w.Root(w.Expect("品质修改记录").window);
+        const FakeCall asked = w.ExpectCall("/api/queryWMSQuality");
+        EXPECT_TRUE(StockSends(asked, R"("wms_gs_id":"8103")")) << asked.json;
+        EXPECT_TRUE(StockSends(asked, R"("department_id":"")")) << asked.json;
+        w.Expect("抽检合格", records);
+        w.SavePng(records, "stock-quality-records");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("品质修改记录");
+
+        // 更新备注 sends the remark without a department.
+        ExpectIdle(w, located);
+        w.MarkCalls();
+        w.Click("更新备注");
+        HWND remark = w.Root(w.Expect("商品库存备注").window);
+        w.TypeInto("备注:", "靠门口堆放");
+        w.Click("确定", remark);
+        const FakeCall remarked = w.ExpectCall("/api/updateStockRemark");
+        EXPECT_TRUE(StockSends(remarked, R"("id":"8103")")) << remarked.json;
+        EXPECT_TRUE(StockSends(remarked, "\"remark\":\"" + StockUtf8("靠门口堆放") + "\"")) << remarked.json;
+        EXPECT_FALSE(StockSends(remarked, "department_id")) << remarked.json;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 
 #include <memory>
@@ -32,6 +33,13 @@ std::unique_ptr<CMyDialog> MakeOutStockPicker(const DialogOpenArgs& args)
     return picker;
 }
 
+std::unique_ptr<CMyDialog> MakeQualityList(const DialogOpenArgs& args)
+{
+    auto records = std::make_unique<CRZWMSQualityListDlg>(args.owner);
+    ApplyDialogOpenArgs(*records, args);
+    return records;
+}
+
 } // namespace
 
 void RegisterStockViewCreators()
@@ -40,5 +48,6 @@ void RegisterStockViewCreators()
     RegisterDialogCreator("CRZWMSInventoryTotalSubDlg", &CRZWMSInventoryTotalSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryLocationSubDlg", &CRZWMSInventoryLocationSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryHistorySubDlg", &CRZWMSInventoryHistorySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSQualityListDlg", &MakeQualityList);
     RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", &MakeOutStockPicker);
 }
