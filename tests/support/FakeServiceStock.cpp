@@ -14,6 +14,12 @@
 namespace
 {
 
+// Texts of the service are UTF-8; this file's narrow literals are not.
+std::string FakeStockUtf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
 INT64 FakeStockValue(const std::string& text)
 {
     return ParseFixedPoint(text, 6);
@@ -217,7 +223,7 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
                                                 {"batch", FieldOf(row, "batch")},
                                                 {"warehouse_location_code", FieldOf(row, "warehouse_location_code")},
                                                 {"quality", item->GetChildValue("quality")},
-                                                {"op_name", "王晓明"}});
+                                                {"op_name", FakeStockUtf8(u8"王晓明")}});
             } else {
                 row["remark"] = item->GetChildValue("remark");
             }
@@ -239,7 +245,7 @@ std::string FakeService::StockShelf::DeleteInitial(const CAPPParamItem& params)
             if (FieldOf(*row, "id") == id) {
                 // Only initial stock can be deleted; the service refuses the rest.
                 if (FieldOf(*row, "is_init") != "1")
-                    return R"({"code":"1","msg":"只能删除初始库存"})";
+                    return R"({"code":"1","msg":")" + FakeStockUtf8(u8"只能删除初始库存") + R"("})";
                 m_rows.erase(row);
                 break;
             }

@@ -134,8 +134,9 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         HWND records = w.Root(w.Expect("品质修改记录").window);
         const FakeCall asked = w.ExpectCall("/api/queryWMSQuality");
         EXPECT_TRUE(StockSends(asked, R"("wms_gs_id":"8103")")) << asked.json;
-        EXPECT_TRUE(StockSends(asked, R"("department_id":"")")) << asked.json;
+        EXPECT_TRUE(StockSends(asked, R"("department_id":")")) << asked.json;
         w.Expect("抽检合格", records);
+        w.Expect("王晓明", records);
         w.SavePng(records, "stock-quality-records");
         w.Key(VK_ESCAPE);
         w.ExpectGone("品质修改记录");

@@ -109,8 +109,11 @@ BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
         grid->m_flat = 1;
         grid->Redraw();
     }
+    // Rows are selected and ticked, never edited in place.
     if (CControlItem* list = FindItem(kList))
         item_windows::Enable(*list, FALSE);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
     QueryCustomerNameCondition();
     SetTimer(kSearchTimer, kSearchPeriodMs);
     return TRUE;

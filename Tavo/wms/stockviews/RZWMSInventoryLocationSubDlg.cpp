@@ -115,6 +115,8 @@ BOOL CRZWMSInventoryLocationSubDlg::OnInitDialog()
     // Rows are selected and ticked, never edited in place.
     if (CControlItem* list = FindItem(kList))
         item_windows::Enable(*list, FALSE);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
     QueryCustomerNameCondition();
     RecalcLayout();
     UpdateButtons();
