@@ -199,6 +199,9 @@ class FakeService
     // The warehouse order editors' rates, customer record and goods (FakeServiceWmsEditors.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] static std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    // The warehouse orders' charges, expenses and fee links (FakeServiceWmsFees.cpp); empty when
+    // the request is not theirs.
+    [[nodiscard]] std::string WmsFeeAnswer(const std::string& path, const CAPPParamItem& params);
     // Print counts, and the waybills of the batch-print sample by id (FakeServicePrints.cpp);
     // empty when the request is neither.
     [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);
@@ -248,6 +251,9 @@ class FakeService
     class StockShelf;
     // The warehouse's stock rows with their holds, qualities and remarks (FakeServiceStock.cpp).
     [[nodiscard]] StockShelf& Stock();
+    class WmsFeeBook;
+    // The charges and expenses of warehouse orders and the fee links; made with the service.
+    [[nodiscard]] WmsFeeBook& WmsFees();
 
   private:
 
@@ -295,6 +301,7 @@ class FakeService
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
     std::shared_ptr<StockShelf> m_stock;
+    std::shared_ptr<WmsFeeBook> m_wmsFees;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

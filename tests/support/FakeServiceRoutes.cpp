@@ -165,6 +165,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return editor;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
+    if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
+        return wmsFee;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
