@@ -13,7 +13,30 @@ namespace {
 struct ProgressState : ControlState {
     QProgressBar* bar = nullptr;
     int step = 10;
+    COLORREF barColor = CLR_DEFAULT;
+    COLORREF bkColor = CLR_DEFAULT;
 };
+
+QString CssColor(COLORREF color)
+{
+    return QString("rgb(%1,%2,%3)").arg(GetRValue(color)).arg(GetGValue(color)).arg(GetBValue(color));
+}
+
+// A set colour replaces the theme's drawing by flat fills, as the control's own colours do.
+void ApplyColors(ProgressState& st)
+{
+    if (st.barColor == CLR_DEFAULT && st.bkColor == CLR_DEFAULT) {
+        st.bar->setStyleSheet(QString());
+        return;
+    }
+    QString css = "QProgressBar { border: none;";
+    if (st.bkColor != CLR_DEFAULT)
+        css += " background-color: " + CssColor(st.bkColor) + ";";
+    css += " }";
+    if (st.barColor != CLR_DEFAULT)
+        css += " QProgressBar::chunk { background-color: " + CssColor(st.barColor) + "; }";
+    st.bar->setStyleSheet(css);
+}
 
 ProgressState* ProgressStateOf(WindowRecord& rec)
 {
@@ -40,6 +63,10 @@ QWidget* CreateProgressWidget(WindowRecord& rec, QWidget* parent)
     state->bar->setValue(0);
     state->bar->setTextVisible(false);
     state->bar->setFocusPolicy(Qt::NoFocus);
+    if ((rec.style & PBS_VERTICAL) != 0) {
+        state->bar->setOrientation(Qt::Vertical);
+        state->bar->setInvertedAppearance(false);
+    }
     QWidget* widget = state->bar;
     rec.control = std::move(state);
     return widget;
@@ -83,6 +110,18 @@ LRESULT ProgressDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM l
         if (next > bar->maximum())
             next = bar->minimum() + (next - bar->maximum());
         return MoveTo(*st, next);
+    }
+    case PBM_SETBARCOLOR: {
+        const COLORREF old = st->barColor;
+        st->barColor = static_cast<COLORREF>(lParam);
+        ApplyColors(*st);
+        return old;
+    }
+    case PBM_SETBKCOLOR: {
+        const COLORREF old = st->bkColor;
+        st->bkColor = static_cast<COLORREF>(lParam);
+        ApplyColors(*st);
+        return old;
     }
     default:
         handled = false;
@@ -128,4 +167,12 @@ int CProgressCtrl::SetStep(int nStep)
 int CProgressCtrl::StepIt()
 {
     return static_cast<int>(SendMessage(PBM_STEPIT, 0, 0));
+}
+COLORREF CProgressCtrl::SetBarColor(COLORREF clrBar)
+{
+    return static_cast<COLORREF>(SendMessage(PBM_SETBARCOLOR, 0, static_cast<LPARAM>(clrBar)));
+}
+COLORREF CProgressCtrl::SetBkColor(COLORREF clrBk)
+{
+    return static_cast<COLORREF>(SendMessage(PBM_SETBKCOLOR, 0, static_cast<LPARAM>(clrBk)));
 }

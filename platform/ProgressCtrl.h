@@ -14,4 +14,8 @@ public:
     int OffsetPos(int nPos);
     int SetStep(int nStep);
     int StepIt();
+    // The colours of the filled part and of the rest; CLR_DEFAULT for the theme's. Each returns
+    // the previous colour.
+    COLORREF SetBarColor(COLORREF clrBar);
+    COLORREF SetBkColor(COLORREF clrBk);
 };

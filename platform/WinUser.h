@@ -300,6 +300,12 @@ inline constexpr UINT PBM_STEPIT = WM_USER + 5;
 inline constexpr UINT PBM_SETRANGE32 = WM_USER + 6;
 inline constexpr UINT PBM_GETRANGE = WM_USER + 7;
 inline constexpr UINT PBM_GETPOS = WM_USER + 8;
+// Fills from the bottom instead of from the left.
+inline constexpr DWORD PBS_VERTICAL = 0x04;
+inline constexpr UINT PBM_SETBARCOLOR = WM_USER + 9;
+inline constexpr UINT PBM_SETBKCOLOR = 0x2000 + 1;
+// The colour the control takes back to its theme's.
+inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 // ---- WM_NOTIFY codes ----
 inline constexpr UINT NM_FIRST = 0;

@@ -1,10 +1,12 @@
 #include "Tavo/excel/ExcelCreators.h"
 
+#include "Tavo/excel/batch/BatchExportDlg.h"
 #include "Tavo/excel/import/ImportOrderDlg.h"
 #include "Tavo/excel/templates/ImportCreateTempDlg.h"
 #include "Tavo/excel/templates/ImportSelectTempDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "src/ParamItem.h"
 
 void RegisterExcelCreators()
 {
@@ -51,6 +53,20 @@ void RegisterExcelCreators()
         dialog->m_apiPaths[3] = args.GetField("import_api");
         dialog->m_warehouseId = args.GetField("warehouse_id");
         dialog->m_updateFlag = args.mode == 1 ? 1 : 0;
+        return dialog;
+    });
+    // The statement pages hand the batch export the list's query path, the export template, the
+    // folder and the ticked bills.
+    RegisterDialogCreator("CBatchExportDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CBatchExportDlg>(args.owner);
+        if (args.width > 0 && args.height > 0)
+            dialog->SetDialogSize(args.width, args.height);
+        dialog->m_exportPath = args.GetField("query_path");
+        dialog->m_templateId = args.GetField("temp_id");
+        dialog->m_folder = args.GetField("folder");
+        if (args.resultTree != nullptr)
+            if (const CAPPParamItem* items = args.resultTree->FindChild("items"))
+                dialog->SetRecords(*items);
         return dialog;
     });
 }

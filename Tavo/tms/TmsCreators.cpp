@@ -45,9 +45,12 @@
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
+#include "Tavo/tms/loading/LoadingCreators.h"
+#include "Tavo/tms/transfer/TransferCreators.h"
 
 void RegisterTmsCreators()
 {
+    RegisterLoadingCreators();
     // A receipt step for the receipt list's current row: the step by the opener's mode, a
     // transfer-order list by its options.
     RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
@@ -243,4 +246,5 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
+    RegisterTransferCreators();
 }

@@ -8,7 +8,6 @@
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
-#include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/fees/WmsFeeCreators.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
@@ -29,11 +28,6 @@ void RegisterWmsCreators()
         if (args.HasField("id"))
             editor->SetRecordId(args.GetField("id").str().c_str());
         return std::unique_ptr<CMyDialog>(std::move(editor));
-    });
-    RegisterDialogCreator("CWarehouseSelectCustomDlg", [](const DialogOpenArgs& args) {
-        auto picker = std::make_unique<CWarehouseSelectCustomDlg>(args.owner);
-        picker->SetDialogSize(args.width > 0 ? args.width : 700, args.height > 0 ? args.height : 520);
-        return std::unique_ptr<CMyDialog>(std::move(picker));
     });
     RegisterDialogCreator("CWarehouseSelectGoodsForInDlg", [](const DialogOpenArgs& args) {
         auto picker = std::make_unique<CWarehouseSelectGoodsForInDlg>(args.owner);

@@ -125,6 +125,26 @@ TEST_F(ControlsTest, ProgressClampsAndStepsWrap)
     EXPECT_EQ(progress.GetPos(), 0);
 }
 
+TEST_F(ControlsTest, VerticalProgressFillsFromTheBottomInItsColours)
+{
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, CRect(0, 0, 30, 100), &m_host, 4));
+    progress.SetRange(0, 100);
+    EXPECT_EQ(progress.SetBarColor(RGB(0, 200, 0)), CLR_DEFAULT);
+    EXPECT_EQ(progress.SetBkColor(RGB(80, 80, 80)), CLR_DEFAULT);
+    EXPECT_EQ(progress.SetBarColor(RGB(0, 200, 0)), RGB(0, 200, 0));
+    progress.SetPos(25);
+    const platform::test::Snapshot shot = platform::test::RenderWindow(progress.m_hWnd);
+    ASSERT_EQ(shot.height, 100);
+    // A quarter filled: the bottom rows are the bar colour, the top rows the background.
+    EXPECT_EQ(shot.Pixel(15, 95), RGB(0, 200, 0));
+    EXPECT_EQ(shot.Pixel(15, 5), RGB(80, 80, 80));
+    EXPECT_EQ(shot.Pixel(15, 50), RGB(80, 80, 80));
+    progress.SetPos(125);
+    EXPECT_EQ(progress.GetPos(), 100);
+    EXPECT_EQ(platform::test::RenderWindow(progress.m_hWnd).Pixel(15, 5), RGB(0, 200, 0));
+}
+
 TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
 {
     // A box narrower than the long name: both show their first glyphs alike, the long one is

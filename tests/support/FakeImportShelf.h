@@ -36,8 +36,13 @@ class FakeService::ImportShelf
     // The id of the sample T-order template.
     static constexpr const char* kTOrderTemplateId = "8103";
     static constexpr const char* kWmsOrderTemplateId = "8104";
+    static constexpr const char* kTmsContractTemplateId = "8105";
+    static constexpr const char* kPartItemTemplateId = "8106";
 
   private:
+    // A sample template of the kind with its items (field, heading in GBK, data type).
+    void AddSampleTemplate(const char* id, const char* type, const char* name, const char* const (*items)[3],
+                           size_t count);
     [[nodiscard]] std::string ListTemplates(const CAPPParamItem& params) const;
     [[nodiscard]] std::string TemplateWithItems(const CAPPParamItem& params) const;
     [[nodiscard]] std::string TemplateItems(const CAPPParamItem& params) const;

@@ -254,6 +254,9 @@ class FakeService
     class WmsFeeBook;
     // The charges and expenses of warehouse orders and the fee links; made with the service.
     [[nodiscard]] WmsFeeBook& WmsFees();
+    class LoadingYard;
+    // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
+    [[nodiscard]] LoadingYard& Loading();
 
   private:
 
@@ -302,6 +305,7 @@ class FakeService
     std::shared_ptr<ImportShelf> m_imports;
     std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<WmsFeeBook> m_wmsFees;
+    std::shared_ptr<LoadingYard> m_loadingYard;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -6,6 +6,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -36,6 +37,21 @@ constexpr const char* kWmsOrderItems[][3] = {
     {"need_split", "拆分", "string"},
 };
 
+// The sample transport-contract template: price items with their bands, whose lower bounds the
+// headings carry.
+constexpr const char* kTmsContractItems[][3] = {
+    {"b_t", "业务类型", "string"},       {"price_type", "计费方式", "string"}, {"vehicle_type", "车型", "string"},
+    {"goods_name", "名称", "string"},    {"price", "单价", "float"},          {"folding_ratio", "折叠率", "float"},
+    {"range1", ">=0", "float"},          {"range2", ">=5", "float"},          {"range3", ">=10", "float"},
+};
+
+// The sample master-data contract template: part items.
+constexpr const char* kPartItems[][3] = {
+    {"serial", "零件号", "string"},     {"goods_name", "名称", "string"}, {"package_name", "包装", "string"},
+    {"price_type", "计价方式", "string"}, {"price", "单价", "float"},     {"folding_ratio", "折叠率", "float"},
+    {"item_weight", "单品重量", "float"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -55,47 +71,33 @@ bool IsImportRequest(const CAPPParamItem& params)
 
 FakeService::ImportShelf::ImportShelf()
 {
-    Template& waybills = m_templates.emplace_back();
-    waybills.fields = {{"id", kWaybillTemplateId}, {"department_id", "12"}, {"type", "temp_s_order"},
-                       {"code", "excel"},          {"name", platform::GbkToUtf8String("运单导入模板")}};
-    int seq = 1;
-    for (const auto& item : kWaybillItems)
-        waybills.items.push_back({{"id", std::to_string(8100 * 100 + seq)},
-                                  {"import_temp_id", kWaybillTemplateId},
-                                  {"seq", std::to_string(seq++)},
-                                  {"name", item[0]},
-                                  {"in_name", platform::GbkToUtf8String(item[1])},
-                                  {"out_name", platform::GbkToUtf8String(item[1])},
-                                  {"type", item[2]}});
-    Template& tOrders = m_templates.emplace_back();
-    tOrders.fields = {{"id", kTOrderTemplateId}, {"department_id", "12"}, {"type", "t_order"},
-                      {"code", "excel"},         {"name", platform::GbkToUtf8String("订单导入模板")}};
-    seq = 1;
-    for (const auto& item : kTOrderItems)
-        tOrders.items.push_back({{"id", std::to_string(8103 * 100 + seq)},
-                                 {"import_temp_id", kTOrderTemplateId},
-                                 {"seq", std::to_string(seq++)},
-                                 {"name", item[0]},
-                                 {"in_name", platform::GbkToUtf8String(item[1])},
-                                 {"out_name", platform::GbkToUtf8String(item[1])},
-                                 {"type", item[2]}});
-    Template& wmsOrders = m_templates.emplace_back();
-    wmsOrders.fields = {{"id", kWmsOrderTemplateId}, {"department_id", "12"}, {"type", "wms_order_in"},
-                        {"code", "excel"},           {"name", platform::GbkToUtf8String("入库单导入模板")}};
-    seq = 1;
-    for (const auto& item : kWmsOrderItems)
-        wmsOrders.items.push_back({{"id", std::to_string(8104 * 100 + seq)},
-                                   {"import_temp_id", kWmsOrderTemplateId},
-                                   {"seq", std::to_string(seq++)},
-                                   {"name", item[0]},
-                                   {"in_name", platform::GbkToUtf8String(item[1])},
-                                   {"out_name", platform::GbkToUtf8String(item[1])},
-                                   {"type", item[2]}});
+    AddSampleTemplate(kWaybillTemplateId, "temp_s_order", "运单导入模板", kWaybillItems, std::size(kWaybillItems));
+    AddSampleTemplate(kTOrderTemplateId, "t_order", "订单导入模板", kTOrderItems, std::size(kTOrderItems));
+    AddSampleTemplate(kWmsOrderTemplateId, "wms_order_in", "入库单导入模板", kWmsOrderItems, std::size(kWmsOrderItems));
+    AddSampleTemplate(kTmsContractTemplateId, "tms_customer_contract_item", "合同明细导入模板", kTmsContractItems,
+                      std::size(kTmsContractItems));
+    AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems, std::size(kPartItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};
     const std::string heading = platform::GbkToUtf8String("客户名称");
     customers.items.push_back({{"name", "name"}, {"in_name", heading}, {"out_name", heading}, {"type", "string"}});
+}
+
+void FakeService::ImportShelf::AddSampleTemplate(const char* id, const char* type, const char* name,
+                                                 const char* const (*items)[3], size_t count)
+{
+    Template& kept = m_templates.emplace_back();
+    kept.fields = {{"id", id}, {"department_id", "12"}, {"type", type}, {"code", "excel"},
+                   {"name", platform::GbkToUtf8String(name)}};
+    for (size_t i = 0; i < count; ++i)
+        kept.items.push_back({{"id", std::string(id) + "0" + std::to_string(i + 1)},
+                              {"import_temp_id", id},
+                              {"seq", std::to_string(i + 1)},
+                              {"name", items[i][0]},
+                              {"in_name", platform::GbkToUtf8String(items[i][1])},
+                              {"out_name", platform::GbkToUtf8String(items[i][1])},
+                              {"type", items[i][2]}});
 }
 
 std::string FakeService::ImportShelf::Answer(const std::string& path, const CAPPParamItem& params)

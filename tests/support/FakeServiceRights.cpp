@@ -63,6 +63,12 @@ constexpr const char* kWmsFeeRights[] = {
     // 仓储费率管理 and its buttons.
     "wms_rate_mg", "wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable", "wms_rate_apply",
 };
+// The loading workbench of transport orders (智能调度).
+constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
+// Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
+constexpr const char* kTransferRights[] = {
+    "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
+};
 
 } // namespace
 
@@ -86,5 +92,9 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kStockViewRights)
         add(right);
     for (const char* right : kWmsFeeRights)
+        add(right);
+    for (const char* right : kLoadingRights)
+        add(right);
+    for (const char* right : kTransferRights)
         add(right);
 }

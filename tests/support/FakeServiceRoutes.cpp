@@ -3,6 +3,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceFleetList.h"
+#include "tests/support/FakeServiceTransfers.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -154,6 +155,10 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
+        return loading;
+    if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
+        return transfer;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -43,32 +41,17 @@ std::string WriteWorkbook(const Walkthrough& w)
 }
 
 
-// The page's Excel buttons follow its action row, past the right edge of the stand-in's
-// 800-pixel screen: this walk runs on a screen as wide as an office monitor, set before the
-// walkthrough makes the application.
-void UseWideScreen(const TempDir& folder)
-{
-    const std::string config = folder.File("screen.json");
-    FILE* file = std::fopen(config.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs(R"({"screens":[{"name":"wide","x":0,"y":0,"width":1920,"height":1080,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
-               file);
-    std::fclose(file);
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
-}
-
 TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
 {
-    const TempDir screen;
-    UseWideScreen(screen);
-    Walkthrough walk;
+    // A laptop's screen: the page's Excel buttons stand where they can be reached there too.
+    Walkthrough walk(1366, 768);
     const std::string workbook = WriteWorkbook(walk);
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
         OpenFarTile(w, "入库单");
         HWND grid = w.Grid("RK202612170001");
-        w.ExpectRows(grid, 20);
+        w.ExpectInRow(grid, 0, "RK202612170001");
+        w.SavePng(w.Root(grid), "excel-wms-order-page");
         w.Click("EXCEL导入");
         HWND chooser = w.ExpectWindow("模板选择");
         const FakeCall list = w.ExpectCall("/api/queryTemp");

@@ -60,10 +60,25 @@ TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
         w.Click("修改", form);
         w.TypeInto("单价:", "1.8");
         RateEnabledSoon(w, form, "保存");
+        // The goods number from the customer's goods, through the menu of "...".
+        w.MarkCalls();
+        w.Click("...", form);
+        w.ChooseMenuItem("选择货品");
+        const HWND goods = w.Root(w.Expect("货品列表：").window);
+        const FakeCall asked = w.ExpectCall("/api/queryWMSGoods");
+        EXPECT_TRUE(RateSends(asked, "\"customer_id\":\"3001\"")) << asked.json;
+        HWND goodsGrid = w.Grid("SP-1002");
+        ASSERT_NE(goodsGrid, nullptr);
+        ExpectIdle(w, goodsGrid);
+        w.SavePng(goods, "wms-rate-goods-number");
+        w.DoubleClickAt(w.Rows(goodsGrid)[RowOf(w, goodsGrid, "SP-1002")].cells[1].Centre());
+        w.ExpectGone("货品列表：");
+        w.Expect("SP-1002", form);
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall save = w.ExpectCall("/api/updateWMSRate");
-        for (const char* field : {"\"id\":\"5003\"", "\"price\":1.8", "\"customer_id\":\"3001\""})
+        for (const char* field : {"\"id\":\"5003\"", "\"price\":1.8", "\"customer_id\":\"3001\"",
+                                  "\"number\":\"SP-1002\""})
             EXPECT_TRUE(RateSends(save, field)) << field << "\n" << save.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSRate").empty());
         // The page hears of the saved rate and reads its row again.

@@ -16,6 +16,10 @@ enum class ImportRoutine
     Quotations, // customer and carrier quotations
     WmsStock,     // the warehouse's initial stock
     WmsLocations, // storage locations of a warehouse
+    TransportOrders,  // truck transport orders with their waybill lines
+    TransferOrders,   // transfer orders to outside carriers
+    TmsContractItems, // the price items of transport contracts, with their bands
+    ItemRows,         // waybill goods lines, settlement items and contract items
     Other,     // a routine of a kind this program does not read yet
 };
 

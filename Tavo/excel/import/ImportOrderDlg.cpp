@@ -6,12 +6,15 @@
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/excel/import/ContractItemImport.h"
 #include "Tavo/excel/import/EmployeePartnerImport.h"
 #include "Tavo/excel/import/ImportKinds.h"
 #include "Tavo/excel/import/ImportRegionIndex.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/QuotationBands.h"
 #include "Tavo/excel/import/QuotationImport.h"
+#include "Tavo/excel/import/TransferOrderImport.h"
+#include "Tavo/excel/import/TransportOrderImport.h"
 #include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
@@ -30,6 +33,7 @@
 #include "platform/CodePage.h"
 #include "platform/PaintDC.h"
 #include "src/DateTime.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "src/Lock.h"
 
 namespace
@@ -70,7 +74,45 @@ CControlItem* MakeCombo(const char* name, const char* caption, int x, int y)
     return item;
 }
 
+// The shipper a transfer order without one gets: the user's own setting of each field, else the
+// current department's field.
+std::map<std::string, std::string> ShipperDefaultsOf(CDialogEnvironment& session)
+{
+    const CAPPParamItem* departments = session.GetDepartmentList();
+    const CAPPParamItem* own =
+        departments != nullptr ? departments->FindChildWhere("id", session.GetCurrentDepartmentId().str()) : nullptr;
+    std::map<std::string, std::string> defaults;
+    for (const auto& [field, departmentField] : {std::pair{"shipper_name", "title"}, std::pair{"shipper_contact", "contact"},
+                                                 std::pair{"shipper_phone", "phone"},
+                                                 std::pair{"shipper_address", "address"}}) {
+        const CString setting = theLogisticsDB.GetUserConfig(session.GetLoginName(), field);
+        defaults[field] = !setting.IsEmpty()       ? platform::GbkToUtf8String(setting.str())
+                          : own != nullptr ? own->GetChildValue(departmentField)
+                                           : std::string();
+    }
+    return defaults;
+}
+
 } // namespace
+
+CString CImportOrderDlg::ReadCountText(int rows) const
+{
+    CString text;
+    if (rows <= 0)
+        return text;
+    text.Format("共读取%d条记录", rows);
+    CString more;
+    if (m_repeatedRows > 0) {
+        more.Format(m_importKind == "s_order_goods" ? "，另有%d行货物编码重复未导入" : "，另有%d行单号重复未导入",
+                    m_repeatedRows);
+        text += more;
+    }
+    if (m_badNumberRows > 0) {
+        more.Format("，另有%d行体积或重量不是数字未导入", m_badNumberRows);
+        text += more;
+    }
+    return text;
+}
 
 BEGIN_MESSAGE_MAP(CImportOrderDlg, CRZBaseDlg)
 ON_MESSAGE(WM_GRID_DBLCLK, OnImportFinished)
@@ -394,6 +436,12 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
     data.currentWarehouseName = session.GetCurrentWarehouseName().str();
     data.currentWarehouseId = session.GetCurrentWarehouseId().str();
     data.dialogWarehouseId = m_warehouseId.str();
+    if (const UITableDef* waybills = theTableContainer.FindUITable("ui_table_rz_shipping_order")) {
+        for (const CControlItem* column : waybills->columns)
+            data.waybillColumns.push_back({column->name.str(), column->db_type.str()});
+    }
+    if (FindImportKind(m_importKind).routine == ImportRoutine::TransferOrders)
+        data.shipperDefaults = ShipperDefaultsOf(session);
     const CDialogEnvironment::OrderFormOptions options = session.GetOrderFormOptions();
     data.optionWeightUnit = options.unitOfWeight.str();
     data.optionVolumeUnit = options.unitOfVolume.str();
@@ -482,6 +530,26 @@ void CImportOrderDlg::ImportThreadProc()
     case ImportRoutine::WmsLocations:
         (void)ImportWmsLocations(reader, path, m_tableName, m_session.dialogWarehouseId, m_importTree, m_errorText);
         break;
+    case ImportRoutine::TransportOrders:
+        (void)ImportTransportOrders(reader, path, m_tableName, m_session.waybillColumns, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::TransferOrders:
+        (void)ImportTransferOrders(reader, path, m_tableName, m_session.shipperDefaults, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::TmsContractItems: {
+        ImportLeftOutRows leftOut;
+        (void)ImportTmsContractItems(reader, path, m_tableName, m_importTree, m_errorText, leftOut);
+        m_repeatedRows = leftOut.repeated;
+        m_badNumberRows = leftOut.badNumbers;
+        break;
+    }
+    case ImportRoutine::ItemRows: {
+        ImportLeftOutRows leftOut;
+        (void)ImportItemRows(reader, m_importKind, path, m_tableName, m_importTree, m_errorText, leftOut);
+        m_repeatedRows = leftOut.repeated;
+        m_badNumberRows = leftOut.badNumbers;
+        break;
+    }
     case ImportRoutine::Other:
         m_errorText = "此类数据暂不能从Excel导入！";
         break;
@@ -533,12 +601,7 @@ void CImportOrderDlg::OnReadingFinished()
     m_progressStep = rows > 0 ? 50.0 / static_cast<double>(rows) : 0;
     m_progressValue = static_cast<int>(m_uploadProgress);
     if (CControlItem* info = FindItem("progress_info")) {
-        CString text;
-        if (rows > 0 && m_repeatedRows > 0)
-            text.Format("共读取%d条记录，另有%d行单号重复未导入", static_cast<int>(rows), m_repeatedRows);
-        else if (rows > 0)
-            text.Format("共读取%d条记录", static_cast<int>(rows));
-        info->displayname = text;
+        info->displayname = ReadCountText(static_cast<int>(rows));
     }
     RecalcLayout();
     Invalidate();

@@ -98,6 +98,8 @@ class CImportOrderDlg : public CRZBaseDlg
     void SetTitle(const char* title);
     [[nodiscard]] std::vector<ImportColumn> TemplateColumns() const;
     [[nodiscard]] ImportSessionData SnapshotSession(const std::vector<ImportColumn>& columns) const;
+    // What the pending list's foot says of the rows read and the rows left out.
+    [[nodiscard]] CString ReadCountText(int rows) const;
 
     std::thread m_worker;
     bool m_workerStarted = false;
@@ -107,6 +109,8 @@ class CImportOrderDlg : public CRZBaseDlg
     std::pair<std::string, std::string> m_chosenUnits;
     // Rows left out because their key was read before (written by the worker).
     int m_repeatedRows = 0;
+    // Rows left out for a volume or weight that is no number.
+    int m_badNumberRows = 0;
     ImportSessionData m_session;
     WmsOrderImportResult m_wmsResult;
     CString m_notice;

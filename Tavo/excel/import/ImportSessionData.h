@@ -62,4 +62,9 @@ struct ImportSessionData
     // The band columns of the quotation table "QUOTATION_TEMP" ("t_range1" ...).
     std::set<std::string> quotationBandColumns;
     int waybillFeeDecimals = 2; // "s_order_fee_decimal_2"
+    // The waybill columns "ui_table_rz_shipping_order", the lines of transport orders.
+    std::vector<ImportGoodsColumn> waybillColumns;
+    // The shipper of transfer orders without one: the user's settings, else the department's
+    // (field -> UTF-8 value).
+    std::map<std::string, std::string> shipperDefaults;
 };

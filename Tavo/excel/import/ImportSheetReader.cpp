@@ -143,7 +143,7 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                     }
                     continue;
                 }
-                if (options.cellRule) {
+                if (options.cellRule && (!options.ruleColumns || options.ruleColumns(*column))) {
                     const std::string text =
                         Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText()));
                     if (!options.cellRule(*column, headings[k], text, value, *row, static_cast<int>(r - 1))) {
@@ -184,7 +184,8 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                     m_progress = static_cast<int>(std::floor(accumulated));
                     continue;
                 }
-                emptyRows = 0;
+                if (!options.emptyRowsAnywhere)
+                    emptyRows = 0;
             }
             const ImportRowVerdict verdict = rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
             if (verdict == ImportRowVerdict::Keep && ok)
@@ -209,6 +210,10 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
     if (endedAt > 0 && ok && !m_stop && endedByRule && HasValuesBelow(cells, endedAt, rowCount, mapped))
         m_notice.Format("读取在Excel表格第%ld行结束（内容不全的行超过%d行），其后的数据没有导入！", endedAt,
                         options.shortRowLimit);
+    else if (endedAt > 0 && ok && !m_stop && options.emptyRowsAnywhere &&
+             HasValuesBelow(cells, endedAt, rowCount, mapped))
+        m_notice.Format("读取在Excel表格第%ld行结束（已有%d行为空），其后的数据没有导入！", endedAt,
+                        options.emptyRowLimit + 1);
     else if (endedAt > 0 && ok && !m_stop && HasValuesBelow(cells, endedAt, rowCount, mapped))
         m_notice.Format("读取在Excel表格第%ld行结束（连续%d行为空），其后的数据没有导入！", endedAt,
                         options.emptyRowLimit + 1);

@@ -31,6 +31,8 @@ struct ImportReadOptions
     std::function<bool(const ImportColumn& column, const std::string& heading, const std::string& textGbk,
                        const std::string& value, CAPPParamItem& row, int dataRow)>
         cellRule;
+    // The columns `cellRule` is for; the others take the plain write. Unset: every column.
+    std::function<bool(const ImportColumn& column)> ruleColumns;
     // A non-empty cell under a heading that maps to no template column, for kinds that recognise
     // such headings themselves (same arguments as `cellRule`, without a column); false aborts.
     std::function<bool(const std::string& heading, const std::string& textGbk, const std::string& value,
@@ -38,6 +40,8 @@ struct ImportReadOptions
         unmappedCell;
     // Reading ends after more than this many consecutive rows without fields (0: never).
     int emptyRowLimit = 0;
+    // The empty rows are counted over the whole sheet, filled rows between them or not.
+    bool emptyRowsAnywhere = false;
     // For the warning when a rule ends reading: rows it counted as too short before it did.
     int shortRowLimit = 10;
 };

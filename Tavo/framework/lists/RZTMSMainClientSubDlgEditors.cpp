@@ -158,12 +158,21 @@ void CRZTMSMainClientSubDlg::EditTransferOrder(int mode, int kind)
     const CRZTable* row = CurrentRow();
     CString id;
     if (mode == 1) {
-        if (HandleUnsavedEditor(kTransferOrderEditors, false))
-            return;
         CString waybill = row ? row->GetValue("shipping_order_id") : CString();
         if (row && !IsPositiveIntString(waybill.str()))
             waybill = row->GetValue("id");
         if (!IsPositiveIntString(waybill.str()))
+            return;
+        // The open new transfer comes back only for its own waybill; one for another waybill
+        // gives way, so that no transfer lands on the wrong waybill.
+        bool sameWaybill = false;
+        for (CMyDialog* editor : GetEditors(kTransferOrderEditors)) {
+            if (!IsPositiveIntString(editor->m_record.GetValue("id").str())) {
+                sameWaybill = editor->m_record.GetValue("shipping_order_id") == waybill;
+                break;
+            }
+        }
+        if (HandleUnsavedEditor(kTransferOrderEditors, !sameWaybill))
             return;
         args.newRecord = true;
         args.SetField("shipping_order_id", waybill);

@@ -7,7 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/tms/waybills/DisabledRowsDelete.h"
+#include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/tms/fees/RZTMSRateDlg.h"
 #include "Tavo/tms/fees/SelectTMSRateDlg.h"
 #include "src/ParamItem.h"

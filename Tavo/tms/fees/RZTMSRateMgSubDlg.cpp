@@ -4,7 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/waybills/DisabledRowsDelete.h"
+#include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>

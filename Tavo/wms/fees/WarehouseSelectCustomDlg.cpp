@@ -1,7 +1,9 @@
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "src/ParamItem.h"
@@ -46,8 +48,9 @@ void CWarehouseSelectCustomDlg::BuildForm()
     if (FindItem(kCustomerList) != nullptr)
         return;
     const int m = m_buttonMargin[0];
-    CControlItem* list =
-        MakePickerList(kCustomerList, "客户信息列表:", "ui_table_rz_customer", "RZ_CUSTOMER", kListFormat, 0);
+    // 0x20: a check box in each row's sequence cell.
+    CControlItem* list = MakePickerList(kCustomerList, "客户信息列表:", "ui_table_rz_customer", "RZ_CUSTOMER",
+                                        kListFormat | (multiSelect ? 0x20u : 0u), 0);
     list->name_rc.SetRect(m, 20, m + 500, 40);
     list->value_rc.SetRect(m, 40, m_requestedWidth - m - 4,
                            m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
@@ -65,7 +68,28 @@ void CWarehouseSelectCustomDlg::BuildListColumns(CControlItem* list)
 
 void CWarehouseSelectCustomDlg::CollectSelection()
 {
-    const CRZTable* current = GetCurrentRecord(FindItem(kCustomerList));
+    CControlItem* list = FindItem(kCustomerList);
+    CMyListCtrl* grid = GetMainListControl();
+    if (list == nullptr || grid == nullptr)
+        return;
+    const CRZTable* current = GetCurrentRecord(list);
+    const auto keep = [this](const CRZTable& record) {
+        auto* copy = new CRZTable;
+        copy->MergeFrom(record);
+        m_result.AddTable(copy);
+    };
+    if (multiSelect) {
+        m_result.Clear();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CRZTable* record = grid->GetItemData(rowId);
+            if (record != nullptr && grid->GetCheck(rowId, 0) != 0)
+                keep(*record);
+        }
+        if (m_result.Records().empty() && current != nullptr)
+            keep(*current);
+        return;
+    }
     if (current == nullptr)
         return;
     m_record.ClearValues();

@@ -1,9 +1,11 @@
 #include "Tavo/wms/fees/WmsFeeCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderChargeListSubDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderExpenseListSubDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
+#include "Tavo/wms/fees/pickers/WarehouseSelectItemDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 
@@ -33,5 +35,18 @@ void RegisterWmsFeeCreators()
         auto editor = std::make_unique<CRZWMSRateOldDlg>(args.owner);
         ApplyDialogOpenArgs(*editor, args);
         return editor;
+    });
+    RegisterDialogCreator("CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        picker->SetDialogSize(args.width > 0 ? args.width : 800, args.height > 0 ? args.height : 600);
+        return picker;
+    });
+    // Mode 1 chooses several customers.
+    RegisterDialogCreator("CWarehouseSelectCustomDlg", [](const DialogOpenArgs& args) {
+        auto picker = std::make_unique<CWarehouseSelectCustomDlg>(args.owner);
+        picker->multiSelect = args.mode == 1 ? 1 : 0;
+        picker->SetDialogSize(args.width > 0 ? args.width : 700, args.height > 0 ? args.height : 520);
+        return std::unique_ptr<CMyDialog>(std::move(picker));
     });
 }

@@ -105,7 +105,7 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     // job followed in the progress dialog.
     void RunStorageFeeJob(const char* question, const char* path);
 
-    // The x where the action row ends; Excel buttons left of it stay hidden.
+    // The x where the action row ends; Excel buttons left of it move up to the query bar's row.
     int m_actionRowEnd = 0;
     // The page's batch-print dialog, kept between prints.
     std::unique_ptr<CMyDialog> printDialog;

@@ -13,6 +13,8 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 #include <string>
 
 namespace
@@ -23,6 +25,8 @@ constexpr int kBarSpacing = 6;
 constexpr int kButtonGap = 6;
 // The room the list's caption row needs above the list for its buttons.
 constexpr int kCaptionRow = 26;
+// The last of the query bar's buttons (清除).
+constexpr int kClearQueryButton = 1565;
 
 // A query-bar child, made once; later layouts only find it again.
 CControlItem* BarChild(CControlItem& bar, const char* name, const char* caption, const char* value,
@@ -205,12 +209,31 @@ void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
 {
     if (!list)
         return;
+    std::vector<CControlItem*> excel;
+    int left = INT_MAX;
+    int right = INT_MIN;
     for (CControlItem* item : GetItems()) {
         if (item->table_name != list->name)
             continue;
         if (item->alias != "export_excel" && item->alias != "import_excel" && item->alias != "import_temp")
             continue;
-        // A button that would stand over the action row is hidden rather than overlapping it.
-        item_windows::Show(*item, item->name_rc.left >= m_actionRowEnd ? TRUE : FALSE);
+        excel.push_back(item);
+        left = std::min(left, static_cast<int>(item->name_rc.left));
+        right = std::max(right, static_cast<int>(item->name_rc.right));
     }
+    // On a screen too narrow for both rows, the Excel buttons go up to the query bar's row, at
+    // the list's right edge, where there is room right of its query buttons; they are hidden only
+    // where there is none, rather than standing over an action button.
+    const CControlItem* lastQueryButton = FindItemById(kClearQueryButton);
+    const int movedLeft = list->value_rc.right - (right - left);
+    bool onQueryRow = false;
+    if (!excel.empty() && left < m_actionRowEnd && lastQueryButton != nullptr &&
+        movedLeft >= lastQueryButton->name_rc.right + 16) {
+        const int top = lastQueryButton->name_rc.top;
+        for (CControlItem* item : excel)
+            item->name_rc.OffsetRect(movedLeft - left, top - item->name_rc.top);
+        onQueryRow = true;
+    }
+    for (CControlItem* item : excel)
+        item_windows::Show(*item, onQueryRow || item->name_rc.left >= m_actionRowEnd ? TRUE : FALSE);
 }

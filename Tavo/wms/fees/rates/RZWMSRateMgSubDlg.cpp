@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -225,6 +226,11 @@ void CRZWMSRateMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 void CRZWMSRateMgSubDlg::OnModify(int /*code*/, int /*id*/)
 {
     OpenRateEditor(2);
+}
+
+void CRZWMSRateMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    DeleteDisabledRows(*this);
 }
 
 void CRZWMSRateMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

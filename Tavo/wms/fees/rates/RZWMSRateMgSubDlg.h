@@ -20,6 +20,8 @@ class CRZWMSRateMgSubDlg : public CRZMainClientSubDlg
     void OnListActivate(int code, int listId) override;
     // 修改 (and F4): the current rate in its form.
     void OnModify(int code, int id) override;
+    // Only disabled rates are deleted, the ticked ones or else the current one.
+    void DeleteRecord(int code, int id) override;
     // Disabled rows greyed; the level, method, kind, state, price-type and fee cells coloured.
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     // 新建, 删除, 停用 and 启用 by the user's rights, above the list.

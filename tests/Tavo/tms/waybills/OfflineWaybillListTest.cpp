@@ -5,6 +5,7 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgPage.h"
+#include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"
 #include "platform/Menu.h"
 

@@ -172,3 +172,39 @@ TEST_F(WmsRateFormTest, ThePageShowsTheButtonsItsUserMayUse)
         page->DestroyWindow();
     }
 }
+
+TEST_F(WmsRateFormTest, ThePageDeletesOnlyTheTickedRatesThatAreDisabled)
+{
+    for (const char* right : {"wms_rate_delete", "wms_rate_disable"})
+        fees.Grant(right);
+    auto page = std::make_unique<CRZWMSRateMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    CMyListCtrl* grid = nullptr;
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return (grid = page->GetMainListControl()) != nullptr && grid->GetItemCount() == 40; }, 10000));
+    const auto rowOf = [&](const char* id) {
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == id)
+                return grid->GetRowId(pos);
+        return 0;
+    };
+    // 停用 the current rate 5001.
+    (void)grid->SetCurSel(grid->GetRowIndex(rowOf("5001")));
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1670);
+    ASSERT_TRUE(AwaitPost("/api/disableWMSRate"));
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return grid->GetItemData(rowOf("5001"))->GetValue("is_disabled") == "1"; }, 5000));
+    // Ticked: the disabled 5001 and 5002 in force; only 5001 goes.
+    grid->SetCheck(rowOf("5001"), 0, 1);
+    grid->SetCheck(rowOf("5002"), 0, 1);
+    questions.clear();
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1903);
+    ASSERT_TRUE(AwaitPost("/api/deleteWMSRate"));
+    EXPECT_EQ(ItemsSentTo("/api/deleteWMSRate"), Ids({"5001"}));
+    EXPECT_EQ(fake.WmsFees().RateField("5002", "id"), "5002");
+    EXPECT_EQ(fake.WmsFees().RateField("5001", "id"), "");
+}

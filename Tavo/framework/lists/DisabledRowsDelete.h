@@ -1,6 +1,6 @@
 #pragma once
-// Deleting tariffs and tariff bindings: only rows that were disabled first go, so a tariff or
-// binding in force is never deleted by a tick left on it.
+// Deleting tariffs, warehouse rates and their bindings: only rows that were disabled first go,
+// so a rate or binding in force is never deleted by a tick left on it.
 
 class CMyDialog;
 

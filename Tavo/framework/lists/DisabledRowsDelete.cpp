@@ -1,4 +1,4 @@
-#include "Tavo/tms/waybills/DisabledRowsDelete.h"
+#include "Tavo/framework/lists/DisabledRowsDelete.h"
 
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/dialog/MyDialog.h"

@@ -1,0 +1,4 @@
+#pragma once
+// The loading workbench's pages and the arrival dialog, registered with the dialog factory.
+
+void RegisterLoadingCreators();

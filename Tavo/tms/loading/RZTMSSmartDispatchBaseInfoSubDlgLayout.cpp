@@ -1,0 +1,344 @@
+// The two forms of the dispatch header, built from the registry's captions: the dispatch form
+// (dispatch bills and transport records) and the transport-order form.
+
+#include "Tavo/tms/loading/RZTMSSmartDispatchBaseInfoSubDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+
+enum Marker : unsigned {
+    kRequiredField = 0x1,
+    kReadOnly = 0x2,
+    kCodeList = 0x4,
+    kNoColon = 0x8,
+    kOwnList = 0x10,
+};
+
+enum class FieldWidth { One, Half, Full, Plus40, Oil };
+
+struct HeaderField {
+    const char* name;
+    const char* kind;
+    FieldWidth width;
+    unsigned markers;
+    // Columns of the drop list, joined by "|"; empty for none.
+    const char* columns = "";
+};
+
+struct HeaderRow {
+    int y; // from the top margin
+    std::initializer_list<HeaderField> fields;
+};
+
+constexpr int kHeaderRowHeight = 28;
+constexpr COLORREF kRequiredColor = RGB(255, 0, 0);
+constexpr COLORREF kFreightColor = RGB(255, 0, 51);
+constexpr const char* kVehicleTypeColumns = "name|spec|max_weight|max_volume";
+
+} // namespace
+
+int CRZTMSSmartDispatchBaseInfoSubDlg::ValueWidth(int captionWidth) const
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 540;
+    return std::min((width - 2 * m_leftMargin - 30) / 3 - captionWidth, 160);
+}
+
+namespace
+{
+
+struct FormBuilder {
+    CRZTMSSmartDispatchBaseInfoSubDlg& dialog;
+    CControlItem* form;
+    const UITableDef* layout;
+    int captionWidth;
+    int W;
+    int left;
+
+    [[nodiscard]] int ValueWidthOf(FieldWidth width) const
+    {
+        switch (width) {
+        case FieldWidth::Half:
+            return W + (W + captionWidth) / 2;
+        case FieldWidth::Full:
+            return 3 * W + 2 * captionWidth;
+        case FieldWidth::Plus40:
+            return W + 40;
+        case FieldWidth::Oil:
+            return W + 74;
+        case FieldWidth::One:
+        default:
+            return W;
+        }
+    }
+
+    // One field from x on row y; the next x.
+    int Place(const HeaderField& spec, int x, int y)
+    {
+        CControlItem* item = form->FindItemSz(spec.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = spec.name;
+        }
+        const int next = dialog.ApplyColumnDef(item, layout, spec.kind, x, y, captionWidth, ValueWidthOf(spec.width),
+                                               kHeaderRowHeight, (spec.markers & kNoColon) == 0);
+        if ((spec.markers & kRequiredField) != 0)
+            item->value_color = kRequiredColor;
+        if ((spec.markers & kReadOnly) != 0)
+            item->fmt |= 0x200;
+        if ((spec.markers & kCodeList) != 0)
+            item->fmt |= 0x2;
+        if (*spec.columns != '\0') {
+            item->fmt |= 0x40000;
+            item->default_value = spec.columns;
+        }
+        if (made && !form->AddChild(item)) {
+            delete item;
+            return next;
+        }
+        if ((spec.markers & kOwnList) != 0)
+            (void)dialog.GetOrAddTableContainer(*item);
+        return next;
+    }
+
+    void PlaceRows(std::initializer_list<HeaderRow> rows, int top)
+    {
+        for (const HeaderRow& row : rows) {
+            int x = left;
+            for (const HeaderField& field : row.fields)
+                x = Place(field, x, top + row.y);
+        }
+    }
+
+    void Summands(const char* total, std::initializer_list<const char*> parts)
+    {
+        CControlItem* item = form->FindItemSz(total);
+        if (item == nullptr || item->GetChildCount() != 0)
+            return;
+        for (const char* part : parts) {
+            auto* child = new CControlItem;
+            child->name = part;
+            item->AddChild(child);
+        }
+    }
+};
+
+CControlItem* MakeHeaderForm(CMyDialog& dialog, const CString& tableName)
+{
+    CControlItem* form = dialog.FindItem(tableName);
+    if (form != nullptr)
+        return form;
+    form = new CControlItem;
+    form->name = tableName;
+    form->type = "table";
+    form->db_type = "table";
+    form->EnableNameIndex(TRUE);
+    form->value_font_name = "微软雅黑";
+    form->valuealign = 0x40000000;
+    form->AddItem("id", "", "", "id", "", 0);
+    dialog.AddItem(form);
+    return form;
+}
+
+void AddFeeTitle(CMyDialog& dialog, int left, int y, int width)
+{
+    if (dialog.FindItem("fee_group") != nullptr)
+        return;
+    CControlItem* title = MakeTitleBar("fee_group", "费用信息", left, y, width, kHeaderRowHeight);
+    title->name_font_size = 11;
+    title->name_font_weight = 800;
+    title->value_color = RGB(250, 81, 0);
+    title->namealign = 0x11000000;
+    title->fmt |= 0x80;
+    title->line_color = RGB(192, 192, 192);
+    title->bk_color = RGB(200, 200, 200);
+    dialog.AddItem(title);
+}
+
+} // namespace
+
+CControlItem* CRZTMSSmartDispatchBaseInfoSubDlg::Form() const
+{
+    return FindItem(m_tableName);
+}
+
+void CRZTMSSmartDispatchBaseInfoSubDlg::BuildDispatchLayout()
+{
+    CControlItem* form = MakeHeaderForm(*this, m_tableName);
+    AddDepartmentItem(form);
+    const int L = 80;
+    FormBuilder build{*this, form, theTableContainer.FindUITable("ui_table_rz_tms_dispatch"), L, ValueWidth(L),
+                      m_leftMargin};
+    const int top = m_topMargin;
+    build.PlaceRows({{0, {{"dispatch_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList},
+                          {"dest_station_name", "combo", FieldWidth::Half, kRequiredField | kOwnList}}},
+                     {28, {{"number", "edit", FieldWidth::Half, 0}, {"batch_number", "edit", FieldWidth::Half, kReadOnly}}},
+                     {56, {{"loading_time", "datetime", FieldWidth::Half, 0}}},
+                     {84, {{"carrier_name", "combo", FieldWidth::Half, kOwnList}, {"vehicle_number", "edit", FieldWidth::Half, 0}}},
+                     {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
+                     {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
+                     {168, {{"driver_name", "combo", FieldWidth::Half, kOwnList}, {"driver_phone", "edit", FieldWidth::Half, 0}}},
+                     {196,
+                      {{"copilot_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
+                       {"copilot_phone", "edit", FieldWidth::Half, kNoColon}}},
+                     {224,
+                      {{"suppercargo_name", "combo", FieldWidth::Half, kNoColon | kOwnList},
+                       {"suppercargo_phone", "edit", FieldWidth::Half, kNoColon}}},
+                     {252, {{"remark", "edit", FieldWidth::Full, 0}}}},
+                    top);
+    AddFeeTitle(*this, m_leftMargin, top + 289, 3 * build.W + 240);
+    const int fees = top + 326;
+    build.PlaceRows({{0,
+                      {{"freight", "edit", FieldWidth::One, 0},
+                       {"point_fee", "edit", FieldWidth::One, 0},
+                       {"forklift_fee", "edit", FieldWidth::One, 0}}},
+                     {28,
+                      {{"loading_fee", "edit", FieldWidth::One, 0},
+                       {"warehouse_in_fee", "edit", FieldWidth::One, 0},
+                       {"other_fee", "edit", FieldWidth::One, 0}}},
+                     {56,
+                      {{"total_fee", "edit", FieldWidth::One, kReadOnly},
+                       {"settlement_type", "combo", FieldWidth::One, kReadOnly | kCodeList}}},
+                     {84,
+                      {{"prepay", "edit", FieldWidth::One, 0},
+                       {"receipt_pay", "edit", FieldWidth::One, 0},
+                       {"monthly", "edit", FieldWidth::One, 0}}},
+                     {112, {{"collect", "edit", FieldWidth::One, 0}, {"oil_card", "edit", FieldWidth::One, 0}}}},
+                    fees);
+    build.Summands("total_fee", {"freight", "point_fee", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee"});
+    if (CControlItem* total = form->FindItemSz("total_fee"))
+        total->text_color = RGB(250, 0, 0);
+    if (CControlItem* settlement = form->FindItemSz("settlement_type")) {
+        settlement->table_type_item_value = "transfer_settlement_type";
+        settlement->value_color = RGB(250, 0, 0);
+        settlement->default_value = "monthly";
+        settlement->value = "monthly";
+    }
+    if (CControlItem* origin = form->FindItemSz("dispatch_station_name"))
+        origin->default_value = SessionOrDefaults().departmentName;
+    if (CControlItem* loading = form->FindItemSz("loading_time"))
+        loading->default_value = GetDateTimeAfter(0, 0).c_str();
+    StyleFormItems(form);
+    const int height = top + 544;
+    SetDialogSize(m_requestedWidth, height);
+    AddEditButtons(true, false);
+    m_initialHeight = height + m_bottomReserve;
+}
+
+void CRZTMSSmartDispatchBaseInfoSubDlg::BuildTransportOrderLayout()
+{
+    CControlItem* form = MakeHeaderForm(*this, m_tableName);
+    AddDepartmentItem(form);
+    const int L = 74;
+    FormBuilder build{*this, form, theTableContainer.FindUITable("ui_table_rz_transport_order"), L, ValueWidth(L),
+                      m_leftMargin};
+    const int top = m_topMargin;
+    const CSession& session = SessionOrDefaults();
+    const char* dispatchKind = session.dispatchingHasTime ? "datetime" : "date";
+    build.PlaceRows({{0, {{"number", "edit", FieldWidth::Half, 0}, {"requirement", "edit", FieldWidth::Half, 0}}},
+                     {28,
+                      {{"dispatch_time", dispatchKind, FieldWidth::Half, 0},
+                       {"expect_arrived_time", "date", FieldWidth::Half, 0}}},
+                     {56,
+                      {{"transport_type", "combo", FieldWidth::Half, kReadOnly | kCodeList},
+                       {"out_type", "combo", FieldWidth::Half, kReadOnly | kCodeList}}},
+                     {84,
+                      {{"vehicle_number", "edit", FieldWidth::Half, kReadOnly},
+                       {"vehicle_license", "edit", FieldWidth::Half, 0}}},
+                     {112, {{"vehicle_type", "combo", FieldWidth::Plus40, kOwnList, kVehicleTypeColumns}}},
+                     {140, {{"max_weight", "edit", FieldWidth::Half, 0}, {"max_volume", "edit", FieldWidth::Half, 0}}},
+                     {168, {{"vehicle_company", "edit", FieldWidth::Full, 0}}},
+                     {196,
+                      {{"driver_name", "combo", FieldWidth::Half, kOwnList},
+                       {"driver_idnumber", "edit", FieldWidth::Half, 0}}},
+                     {224, {{"driving_license", "edit", FieldWidth::Half, 0}, {"driver_phone", "edit", FieldWidth::Half, 0}}},
+                     {252,
+                      {{"suppercargo_name", "edit", FieldWidth::Half, 0},
+                       {"suppercargo_phone", "edit", FieldWidth::Half, 0}}},
+                     {280,
+                      {{"consignee_name", "edit", FieldWidth::Half, 0}, {"consignee_phone", "edit", FieldWidth::Half, 0}}},
+                     {308, {{"consignee_address", "combo", FieldWidth::Full, kOwnList}}},
+                     {336, {{"remark", "edit", FieldWidth::Full, 0}}}},
+                    top);
+    if (CControlItem* address = form->FindItemSz("consignee_address")) {
+        address->fmt |= 0x40000;
+        address->table_descr_item_name = "address";
+    }
+    if (CControlItem* type = form->FindItemSz("transport_type"); type != nullptr && type->GetChildCount() == 0) {
+        type->AddItem("ltll", "零担", nullptr, nullptr, nullptr, 0);
+        type->AddItem("throuth", "直送", nullptr, nullptr, nullptr, 0);
+        type->value = m_record.GetValue("transport_type");
+    }
+    const CString now = GetDateTimeAfter(0, 0).c_str();
+    for (const char* name : {"dispatch_time", "expect_arrived_time"})
+        if (CControlItem* date = form->FindItemSz(name))
+            date->default_value = now;
+    AddFeeTitle(*this, m_leftMargin, top + 373, 3 * build.W + 222);
+    const int F = top + 410;
+    if (!session.ltllAdvance) {
+        build.PlaceRows({{0,
+                          {{"prepay", "edit", FieldWidth::One, 0},
+                           {"receipt_pay", "edit", FieldWidth::One, 0},
+                           {"collect", "edit", FieldWidth::One, 0}}},
+                         {28,
+                          {{"monthly", "edit", FieldWidth::One, 0},
+                           {"collect_card", "edit", FieldWidth::One, 0},
+                           {"other_fee", "edit", FieldWidth::One, 0}}}},
+                        F);
+        const int x = build.Place({"oil_card_number", "combo", FieldWidth::Oil, kOwnList, "number|company|balance"},
+                                  m_leftMargin, F + 56);
+        (void)AddButtonItem("small_button", "添加油卡", kOilCardCommand, x + 4, F + 56 + 3, 70, 22);
+        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x + 4 + build.W - 4, F + 56);
+        build.PlaceRows({{84,
+                          {{"freight", "edit", FieldWidth::One, kReadOnly}, {"advance_oil", "edit", FieldWidth::One, 0}}},
+                         {112,
+                          {{"detention_fee", "edit", FieldWidth::One, 0},
+                           {"forklift_fee", "edit", FieldWidth::One, 0},
+                           {"loading_fee", "edit", FieldWidth::One, 0}}},
+                         {140,
+                          {{"landing_fee", "edit", FieldWidth::One, 0},
+                           {"consumable_value", "edit", FieldWidth::One, 0},
+                           {"consumable_deposit", "edit", FieldWidth::One, 0}}},
+                         {168, {{"deposit", "edit", FieldWidth::One, 0}}}},
+                        F);
+        build.Summands("freight",
+                       {"prepay", "collect", "collect_card", "receipt_pay", "monthly", "oil_card", "other_fee"});
+    } else {
+        build.PlaceRows({{0, {{"freight", "edit", FieldWidth::One, 0}, {"advance_pay", "edit", FieldWidth::One, 0}}}}, F);
+        if (FindItem("advance_pay_notice") == nullptr) {
+            const int x = m_leftMargin + L + build.W;
+            AddTextItem(x, F + 28, L + build.W, kHeaderRowHeight, "advance_pay_notice", "=预付现金+油卡")->type = "static";
+        }
+        int x = m_leftMargin + 2 * (L + build.W);
+        x = build.Place({"oil_card_number", "combo", FieldWidth::One, kOwnList, "number|company|balance"}, x, F + 28);
+        x = build.Place({"oil_company", "combo", FieldWidth::One, 0}, x + 4, F + 28);
+        (void)build.Place({"oil_card", "edit", FieldWidth::One, 0}, x, F + 28);
+        build.PlaceRows({{56,
+                          {{"detention_fee", "edit", FieldWidth::One, 0},
+                           {"forklift_fee", "edit", FieldWidth::One, 0},
+                           {"loading_fee", "edit", FieldWidth::One, 0}}},
+                         {84,
+                          {{"landing_fee", "edit", FieldWidth::One, 0},
+                           {"consumable_value", "edit", FieldWidth::One, 0},
+                           {"consumable_deposit", "edit", FieldWidth::One, 0}}},
+                         {112, {{"deposit", "edit", FieldWidth::One, 0}}}},
+                        F);
+    }
+    if (CControlItem* freight = form->FindItemSz("freight"))
+        freight->value_color = kFreightColor;
+    StyleFormItems(form);
+    const int height = top + (session.ltllAdvance ? 628 : 684);
+    SetDialogSize(m_requestedWidth, height);
+    AddEditButtons(true, false);
+    m_initialHeight = height + m_bottomReserve;
+}

@@ -1,0 +1,333 @@
+#include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/loading/LoadingArt.h"
+#include "platform/GdiBitmap.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kTopBand = 52;
+constexpr int kButtonColumn = 54;
+constexpr int kPaneTop = kTopBand;
+constexpr int kPaneBottomGap = 32;
+
+// The art of a button: the same picture in every state but the greyed one.
+void SetButtonArt(CControlItem* button, UINT normal, UINT disabled)
+{
+    const UINT pictures[6] = {normal, normal, normal, disabled, 0, normal};
+    for (int slot = 0; slot < 6; ++slot)
+        button->image_ids[slot] = static_cast<int>(pictures[slot]);
+}
+
+CSize BitmapSize(UINT id)
+{
+    CBitmap picture;
+    if (!picture.LoadBitmap(id))
+        return {24, 24};
+    BITMAP info{};
+    picture.GetBitmap(&info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+struct ArrowButton {
+    int id;
+    const char* name;
+    UINT normal, hover, disabled;
+    int step; // distance from the previous button's top
+};
+
+constexpr ArrowButton kArrowButtons[] = {{1912, "add", 352, 353, 351, 0},
+                                         {1946, "add_all", 776, 771, 775, 32},
+                                         {1947, "remove", 349, 350, 348, 40},
+                                         {1948, "remove_all", 773, 774, 772, 32}};
+
+struct IconButton {
+    int id;
+    UINT picture;
+};
+
+constexpr IconButton kIconButtons[] = {{1913, kArtReloadVehicles}, {1475, kArtPickVehicles},
+                                       {1903, kArtDeleteVehicle},  {1992, kArtShowInfo},
+                                       {1993, kArtHideInfo},       {1915, kArtShowList},
+                                       {1916, kArtHideList}};
+
+} // namespace
+
+CRZTMSSmartDispatchSubDlg::CRZTMSSmartDispatchSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_SHIPPING_ORDER";
+    m_mainListName = kList;
+    m_stateField = "shipping_order_state";
+    m_apiPaths[0] = "/api/queryRZSOrderInventory";
+    m_profileSection = "/tms/smart_dispatch";
+    m_queryType = "fee";
+    m_pagingMode = 0;
+    m_buttonMargin[0] = 2;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSSmartDispatchSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSSmartDispatchSubDlg>(args.owner);
+    if (const CString mode = args.GetField("server_table"); !mode.IsEmpty())
+        page->SetTableName(mode);
+    return page;
+}
+
+void CRZTMSSmartDispatchSubDlg::CreateButtons()
+{
+    for (const IconButton& icon : kIconButtons) {
+        CControlItem* button = AddButtonItem("button", "", icon.id, 0, 0, 24, 24);
+        button->button_image_cx = 24;
+        button->button_image_cy = 24;
+        SetButtonArt(button, icon.picture, icon.picture);
+    }
+    for (const ArrowButton& arrow : kArrowButtons) {
+        const CSize size = BitmapSize(arrow.normal);
+        CControlItem* button = AddButtonItem("button", "", arrow.id, 0, 0, size.cx, size.cy);
+        button->name = arrow.name;
+        button->button_image_cx = size.cx;
+        button->button_image_cy = size.cy;
+        const UINT pictures[6] = {arrow.normal, arrow.normal, arrow.normal, arrow.disabled, 0, arrow.hover};
+        for (int slot = 0; slot < 6; ++slot)
+            button->image_ids[slot] = static_cast<int>(pictures[slot]);
+    }
+    (void)AddButtonItem("small_button", "智能配载", 1908, 0, 0, 70, 24);
+    (void)AddButtonItem("small_button", "拆单", 1996, 0, 0, 46, 24);
+    (void)AddButtonItem("small_button", "刷新货物", 1978, 0, 0, 80, 24);
+}
+
+BOOL CRZTMSSmartDispatchSubDlg::OnInitDialog()
+{
+    RegisterChildPageTemplate();
+    CreateButtons();
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    for (const char* event : {"rz_shipping_order", "rz_transport_order", "rz_transfer_order", "event_department_changed"})
+        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
+    m_vehiclePane.SetTableName(m_tableName);
+    m_vehiclePane.m_page = this;
+    m_vehiclePane.m_info = &m_infoPane;
+    m_vehiclePane.SetDialogSize(m_vehicleWidth, 200);
+    if (m_vehiclePane.Create(kChildPageTemplateId, this))
+        m_vehiclePane.ShowWindow(SW_SHOW);
+    m_infoPane.SetTableName(m_tableName);
+    m_infoPane.m_page = this;
+    m_infoPane.m_vehiclePane = &m_vehiclePane;
+    m_infoPane.SetDialogSize(m_infoWidth, 200);
+    if (m_infoPane.Create(kChildPageTemplateId, this))
+        m_infoPane.ShowWindow(SW_SHOW);
+    ShowItemById(1992, FALSE);
+    ShowItemById(1993, TRUE);
+    ShowItemById(1916, TRUE);
+    ShowItemById(1915, FALSE);
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSSmartDispatchSubDlg::OnLayout()
+{
+    CRect client(0, 0, m_designRect.Width(), m_designRect.Height());
+    if (GetSafeHwnd() != nullptr)
+        GetClientRect(&client);
+    const int margin = m_buttonMargin[0];
+    const int width = client.Width();
+    const int height = client.Height();
+    // A button stands where its caption rectangle is; its value rectangle is its face.
+    const auto place = [this](int id, int x, int y, int w, int h) {
+        if (CControlItem* item = FindItemById(id)) {
+            item->name_rc.SetRect(x, y, x + w, y + h);
+            item->value_rc.SetRect(0, 0, w, h);
+        }
+    };
+    place(1913, margin, 16, 24, 24);
+    place(1475, margin + 30, 16, 24, 24);
+    place(1903, margin + 60, 16, 24, 24);
+    place(1908, margin + 104, 16, 70, 24);
+
+    m_infoWidth = m_infoShown ? 540 : 0;
+    if (!m_listShown)
+        m_infoWidth = std::max(0, width - m_vehicleWidth - margin - kButtonColumn);
+    const int column = margin + m_vehicleWidth + m_infoWidth;
+    place(1992, column + 15, kPaneTop, 24, 24);
+    place(1993, column + 15, kPaneTop, 24, 24);
+    int y = kPaneTop + 100;
+    for (const ArrowButton& arrow : kArrowButtons) {
+        y += arrow.step;
+        const CSize size = BitmapSize(arrow.normal);
+        place(arrow.id, column + (kButtonColumn - size.cx) / 2, y, size.cx, size.cy);
+    }
+    place(1996, column + (kButtonColumn - 46) / 2, y + 72, 46, 24);
+    place(1915, column + 15, height - 100, 24, 24);
+    place(1916, column + 15, height - 100, 24, 24);
+
+    const int paneBottom = std::max(kPaneTop, height - kPaneBottomGap);
+    if (m_vehiclePane.GetSafeHwnd() != nullptr)
+        m_vehiclePane.MoveWindow(margin, kPaneTop, m_vehicleWidth - 2, paneBottom - kPaneTop, TRUE);
+    if (m_infoPane.GetSafeHwnd() != nullptr && m_infoShown)
+        m_infoPane.MoveWindow(margin + m_vehicleWidth, kPaneTop, m_infoWidth, paneBottom - kPaneTop, TRUE);
+
+    const int listX = column + kButtonColumn;
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = "ui_table_rz_shipping_order";
+        list->table_name = "RZ_SHIPPING_ORDER";
+        list->displayname = "待运运单列表:";
+        // The page names the columns itself; check boxes in the first column, a filter row.
+        list->fmt |= 0x100 | 0x20;
+        PlaceQueryItem(list, listX, kPaneTop + kListCaptionHeight);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, listX, kPaneTop + kListCaptionHeight);
+    list->name_rc.SetRect(listX + 90, kPaneTop, listX + 220, kPaneTop + kListCaptionHeight);
+    AddLayoutButtons(list, m_listShown);
+    place(1978, listX, 16, 80, 24);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSSmartDispatchSubDlg::UpdateButtons()
+{
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    CMyListCtrl* grid = WaitingGrid();
+    const bool loadable = m_current != nullptr && m_vehiclePane.CanLoad();
+    const bool selected = SelectedWaybill() != nullptr;
+    const bool rows = grid != nullptr && grid->GetItemCount() > 0;
+    EnableItemById(1903, m_current != nullptr ? TRUE : FALSE);
+    EnableItemById(1912, loadable && selected ? TRUE : FALSE);
+    EnableItemById(1996, loadable && selected ? TRUE : FALSE);
+    EnableItemById(1946, loadable && rows ? TRUE : FALSE);
+    CRZTMSSmartDispatchLoadingGoodsSubDlg* goods = m_infoPane.GoodsPane();
+    EnableItemById(1947, goods != nullptr && goods->HasSelectedGoods() != 0 ? TRUE : FALSE);
+    EnableItemById(1948, goods != nullptr && goods->GetGoodsCount() > 0 ? TRUE : FALSE);
+    for (int id : {1913, 1475, 1908})
+        EnableItemById(id, TRUE);
+}
+
+int CRZTMSSmartDispatchSubDlg::OnCommandId(int code, int id)
+{
+    CRZTMSSmartDispatchLoadingGoodsSubDlg* goods = m_infoPane.GoodsPane();
+    switch (id) {
+    case 1913:
+        m_vehiclePane.QueryVehicles();
+        return 1;
+    case 1475:
+        m_vehiclePane.PickVehicles();
+        RecalcLayout();
+        return 1;
+    case 1903:
+        if (m_current != nullptr)
+            m_vehiclePane.DeleteCurrentVehicle();
+        return 1;
+    case 1908:
+        return 1;
+    case 1992:
+        ShowLoadingInfo();
+        return 1;
+    case 1993:
+        HideLoadingInfo();
+        return 1;
+    case 1915:
+        ShowWaitingList();
+        return 1;
+    case 1916:
+        HideWaitingList();
+        return 1;
+    case 1912:
+        LoadSelectedWaybill();
+        return 1;
+    case 1946:
+        LoadCheckedWaybills();
+        return 1;
+    case 1947:
+        if (goods != nullptr)
+            goods->UnloadSelectedGoods();
+        return 1;
+    case 1948:
+        if (goods != nullptr)
+            goods->UnloadCheckedGoods();
+        return 1;
+    case 1996:
+        SplitSelectedWaybill();
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSSmartDispatchSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    LoadSelectedWaybill();
+}
+
+void CRZTMSSmartDispatchSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenShippingOrderDlg(1, CString(), CString(), CString());
+}
+
+void CRZTMSSmartDispatchSubDlg::SetCurrentVehicle(CDispatchVehicle* vehicle)
+{
+    m_current = vehicle;
+    UpdateButtons();
+}
+
+void CRZTMSSmartDispatchSubDlg::ShowLoadingInfo()
+{
+    m_infoShown = true;
+    m_infoPane.ShowWindow(SW_SHOW);
+    ShowItemById(1992, FALSE);
+    ShowItemById(1993, TRUE);
+    ShowItemById(1916, TRUE);
+    ShowItemById(1915, FALSE);
+    RecalcLayout();
+}
+
+void CRZTMSSmartDispatchSubDlg::HideLoadingInfo()
+{
+    m_infoShown = false;
+    m_infoPane.ShowWindow(SW_HIDE);
+    ShowItemById(1993, FALSE);
+    ShowItemById(1992, TRUE);
+    ShowItemById(1915, FALSE);
+    ShowItemById(1916, FALSE);
+    RecalcLayout();
+}
+
+void CRZTMSSmartDispatchSubDlg::ShowWaitingList()
+{
+    ShowItemById(1915, FALSE);
+    ShowItemById(1916, TRUE);
+    ShowItemById(1992, FALSE);
+    ShowItemById(1993, TRUE);
+    m_listShown = true;
+    if (CControlItem* list = FindItem(kList))
+        item_windows::Show(*list, TRUE);
+    ShowItemById(1978, TRUE);
+    RecalcLayout();
+}
+
+void CRZTMSSmartDispatchSubDlg::HideWaitingList()
+{
+    ShowItemById(1916, FALSE);
+    ShowItemById(1915, TRUE);
+    ShowItemById(1992, FALSE);
+    ShowItemById(1993, FALSE);
+    m_listShown = false;
+    if (CControlItem* list = FindItem(kList))
+        item_windows::Show(*list, FALSE);
+    ShowItemById(1978, FALSE);
+    RecalcLayout();
+}

@@ -1,0 +1,662 @@
+// The transfer order's form: the department's designed form or the built-in layout, completed
+// with required marks, hidden fields, defaults, record lists, the small button row, the bottom
+// bar and the command buttons; the same layout builder draws the printed transfer order.
+
+#include "Tavo/tms/transfer/RZTMSTransferOrderDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/transfer/TransferTexts.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr COLORREF kRequired = RGB(255, 0, 0);
+constexpr COLORREF kRedCaption = RGB(254, 0, 0);
+constexpr COLORREF kRedCaptionToo = RGB(250, 0, 0);
+constexpr UINT kLeft = 0x10000000;
+constexpr UINT kRight = 0x20000000;
+constexpr UINT kCentred = 0x40000000;
+
+CSession& FormSession()
+{
+    static CSession empty;
+    return theSession != nullptr ? *theSession : empty;
+}
+
+// How wide a field is: label plus a quarter, a sixth, a double sixth, or a quarter and a label.
+enum class Slot { Quarter, Sixth, Double, QuarterWide, Option };
+
+struct FieldSpec {
+    int row;
+    const char* name;
+    const char* caption; // null keeps the column's caption
+    const char* kind;
+    Slot slot;
+    UINT fmt;
+    COLORREF captionColor; // 0: none of its own
+};
+
+// Rows 2 to 13 of the built-in layout, in the order of the form's children. Rows 3 (stations)
+// and the row-11 check box are placed by hand.
+const FieldSpec kFields[] = {
+    {2, "carrier_number", "承运商单号", "edit", Slot::Quarter, 0x1000, 0},
+    {2, "carrier_name", "承运单位", "combo", Slot::Quarter, 0x1004, kRequired},
+    {2, "carrier_phone", "承运商电话", "edit", Slot::Quarter, 0x1000, 0},
+    {2, "query_phone", "查货电话", "edit", Slot::Quarter, 0x1000, 0},
+    {4, "shipper_name", nullptr, "edit", Slot::Double, 0x1000, 0},
+    {4, "shipper_contact", nullptr, "edit", Slot::Sixth, 0x1000, 0},
+    {4, "shipper_phone", nullptr, "edit", Slot::Sixth, 0x1000, 0},
+    {4, "shipper_address", nullptr, "edit", Slot::Double, 0x1000, 0},
+    {5, "consignee_name", "收货单位", "edit", Slot::Double, 0x1000, 0},
+    {5, "consignee_contact", "联系人", "edit", Slot::Sixth, 0x1000, 0},
+    {5, "consignee_phone", "联系电话", "edit", Slot::Sixth, 0x1000, 0},
+    {5, "consignee_address", "收货地址", "edit", Slot::Double, 0x1000, 0},
+    {6, "goods_name", "货物名称", "edit", Slot::Sixth, 0x1000, 0},
+    {6, "package_name", "包　　装", "edit", Slot::Sixth, 0x1000, 0},
+    {6, "r_piece", "件　　数", "edit", Slot::Sixth, 0x1000, 0},
+    {6, "r_weight", "重　　量", "edit", Slot::Sixth, 0x1000, 0},
+    {6, "r_volume", "体　　积", "edit", Slot::Sixth, 0x1000, 0},
+    {6, "pickup_type", nullptr, "combo", Slot::Sixth, 0x1200, 0},
+    {7, "delivery_type", nullptr, "combo", Slot::Sixth, 0x1200, 0},
+    {7, "price_type", "计价方式", "combo", Slot::Sixth, 0x1200, 0},
+    {7, "price", "单　　价", "edit", Slot::Sixth, 0x1000, 0},
+    {7, "freight", "运　　费", "edit", Slot::Sixth, 0x1000, 0},
+    {7, "delivery_fee", "送 货 费", "edit", Slot::Sixth, 0x1000, 0},
+    {7, "forklift_fee", "叉 车 费", "edit", Slot::Sixth, 0x1000, 0},
+    {8, "loading_fee", "装卸费", "edit", Slot::Sixth, 0x1000, 0},
+    {8, "warehousing_in_fee", "进 仓 费", "edit", Slot::Sixth, 0x1000, 0},
+    {8, "advanced_fee", "代 垫 费", "edit", Slot::Sixth, 0x1000, 0},
+    {8, "total_fee", "费用合计", "edit", Slot::Sixth, 0x1200, kRedCaptionToo},
+    {8, "settlement_type", "结算方式", "combo", Slot::Sixth, 0x1202, kRequired},
+    {8, "prepay", "现　　付", "edit", Slot::Sixth, 0x1000, 0},
+    {9, "receipt_pay", "回　　付", "edit", Slot::Sixth, 0x1000, 0},
+    {9, "collect", "到　　付", "edit", Slot::Sixth, 0x1000, 0},
+    {9, "monthly", "月　　结", "edit", Slot::Sixth, 0x1000, 0},
+    {9, "oil_card_number", nullptr, "combo", Slot::Double, 0x41000, 0},
+    {9, "oil_card", nullptr, "edit", Slot::Sixth, 0x1000, 0},
+    {10, "card", "打　　卡", "edit", Slot::Sixth, 0x1000, 0},
+    {10, "owed", "欠　　付", "edit", Slot::Sixth, 0x1000, 0},
+    {10, "tax_rate", "税　　率", "combo", Slot::Sixth, 0x1000, 0},
+    {10, "tax_amount", "税　　额", "edit", Slot::Sixth, 0x1000, 0},
+    {10, "damaged_fee", "货损赔款", "edit", Slot::Sixth, 0x1000, 0},
+    {10, "c_collection_fee", "代收货款", "edit", Slot::Sixth, 0x1200, 0},
+    {11, "c_collect", "到付(代收)", "edit", Slot::Sixth, 0x1200, 0},
+    {11, "is_delivery", nullptr, "checkbox", Slot::Sixth, 0, 0},
+    {11, "receipt_type", "回单类型", "combo", Slot::Sixth, 0x1208, 0},
+    {11, "number_of_receipt", "回单份数", "edit", Slot::Sixth, 0x1000, 0},
+    {11, "s_total_fee", "运单收入", "edit", Slot::Sixth, 0x1200, 0},
+    {11, "gross_profit", "毛　　利", "edit", Slot::Sixth, 0x1200, kRedCaption},
+    {12, "is_warehousing_in_fee", nullptr, "combo", Slot::Option, 0x1200, 0},
+    {12, "warehousing_in_fee_rate", nullptr, "edit", Slot::Option, 0x1000, 0},
+    {12, "is_advanced_fee", nullptr, "combo", Slot::Option, 0x1200, 0},
+    {12, "advanced_fee_rate", nullptr, "edit", Slot::Option, 0x1000, 0},
+    {13, "back", "返　　款", "edit", Slot::Sixth, 0x1200, kRedCaptionToo},
+};
+
+// The fees that make up the total.
+constexpr const char* kTotalParts[] = {"freight",     "delivery_fee",       "forklift_fee", "loading_fee",
+                                       "unloading_fee", "warehousing_in_fee", "advanced_fee", "enter_door_fee"};
+
+struct WaybillSpec {
+    const char* name;
+    const char* caption;
+    int slot; // 0 quarter, 1 half, 2 double quarter, 3 quarter - 40, 4 quarter + 40
+};
+
+const WaybillSpec kWaybillRows[5][6] = {
+    {{"number", "托运单号", 0}, {"goods_name", "货物名称", 0}, {"piece", "件数", 1}, {"weight", "重量", 1},
+     {"volume", "体积", 1}, {"rebate", "回扣", 1}},
+    {{"consignor_name", "发货单位", 2}, {"consignor_contact", "联系人", 3}, {"consignor_phone", "联系电话", 4}},
+    {{"remark", "备　　注", 2}, {"delivery_type", "送货方式", 3}, {"split_type", "拆单方式", 4}},
+    {{"consignee_name", "收货单位", 2}, {"consignee_contact", "联 系 人", 3}, {"consignee_phone", "联系电话", 4}},
+    {{"consignee_address", "收货地址", 2}, {"settlement_type", "结算方式", 3}, {"total_fee", "费用合计", 4}},
+};
+
+struct Geometry {
+    int W, H, m, t, r, L, Q;
+    double S;
+    [[nodiscard]] int Y(int row) const { return t + (row + 1) * r; }
+    [[nodiscard]] int Width(Slot slot) const
+    {
+        switch (slot) {
+        case Slot::Quarter:
+            return Q;
+        case Slot::Sixth:
+            return static_cast<int>(S);
+        case Slot::Double:
+            return static_cast<int>(2 * S + L);
+        case Slot::QuarterWide:
+            return Q + L;
+        case Slot::Option:
+            return (W - 2 * m) / 4 - 120;
+        }
+        return Q;
+    }
+};
+
+CControlItem* Container(const char* name)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = "table";
+    item->type = "note";
+    item->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
+    item->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
+    item->namealign = kCentred;
+    item->valuealign = kCentred;
+    return item;
+}
+
+CControlItem* HiddenItem(CControlItem* form, const char* name, const char* dbType)
+{
+    if (CControlItem* found = form->FindItemSz(name))
+        return found;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = dbType;
+    item->visible = 0;
+    form->AddChild(item);
+    return item;
+}
+
+void SetLookup(CControlItem* item, const char* table, const char* key, const char* display, const char* filterName,
+               const char* filterValue)
+{
+    item->table_name = table;
+    item->table_code_item_name = key;
+    item->table_descr_item_name = display;
+    item->table_type_item_name = filterName;
+    item->table_type_item_value = filterValue;
+}
+
+} // namespace
+
+CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape)
+{
+    Geometry g{};
+    if (printMode) {
+        g.W = landscape ? 2970 : 2100;
+        g.H = landscape ? 2100 : 1400;
+        g.m = landscape ? 80 : 40;
+        g.t = 80;
+        g.r = 80;
+        g.L = 150;
+    } else {
+        g.W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+        g.H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+        g.m = 20;
+        g.t = 10;
+        g.r = 30;
+        g.L = 70;
+    }
+    g.Q = (g.W - 2 * g.m) / 4 - g.L;
+    g.S = (g.W - 2 * g.m) / 6.0 - g.L;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transfer_order");
+    CSession& session = FormSession();
+
+    auto* root = new CControlItem;
+    root->name = "TABLE_FRAME";
+    root->db_type = "table";
+    root->type = "note";
+    root->name_rc.SetRect(0, 0, g.W, g.H);
+    root->value_rc = root->name_rc;
+    if (!printMode)
+        root->fmt = 0x2000000;
+    root->SetOwner(this);
+    CControlItem* form = Container(kTable);
+    form->SetOwner(this);
+    root->AddChild(form);
+
+    const auto place = [&](const char* name, const char* kind, int x, int y, int labelWidth, int valueWidth,
+                           const char* caption, bool colon) {
+        auto* item = new CControlItem;
+        item->name = name;
+        const int next = ApplyColumnDef(item, table, kind, x, y, labelWidth, valueWidth, g.r, colon);
+        if (caption != nullptr)
+            item->displayname = caption;
+        if (colon)
+            item->namealign = kRight;
+        item->default_value = m_record.GetValue(name);
+        form->AddChild(item);
+        return std::pair{item, next};
+    };
+
+    // Row 0: the title, the hidden keys, the transit-date delta and the statement number.
+    auto* title = new CControlItem;
+    title->name = "title";
+    title->type = "text";
+    title->db_type = "string";
+    title->name_rc.SetRect(g.m, g.t, g.W - g.m, g.t + 2 * g.r);
+    title->value_rc = title->name_rc;
+    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
+    title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
+    title->namealign = kCentred;
+    title->value = session.departmentTitle + Utf8Text("货物【中转单】");
+    form->AddChild(title);
+    HiddenItem(form, "id", "id");
+    HiddenItem(form, "shipping_order_id", "id");
+    HiddenItem(form, "split_type", "string");
+    CControlItem* state = HiddenItem(form, "rz_transfer_order_tate", "string");
+    SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
+    state->fmt |= 0x2;
+    state->default_value = m_record.GetValue("rz_transfer_order_tate");
+    if (!printMode) {
+        if (m_editNew) {
+            auto [delta, next] = place("transit_date_delta", "edit", 90, 0, 140, 50, "中转时间浮动(天):", false);
+            (void)next;
+            delta->name_rc.SetRect(90, 0, 230, 24);
+            delta->value_rc.SetRect(230, 0, 280, 24);
+            delta->db_type = "int";
+            delta->length = 4;
+            delta->namealign = kRight;
+            delta->valuealign = kCentred;
+        }
+        auto [statement, next] = place("statement_number", "edit", g.m, g.t + g.r, g.L, g.Q, nullptr, true);
+        (void)next;
+        statement->fmt |= 0x200;
+    }
+
+    // Row 1: dispatch and expected arrival times, the number against the right margin.
+    int x = g.m;
+    const bool dispatchWithTime = session.transferHasTime;
+    auto [dispatch, afterDispatch] = place("dispatch_time", dispatchWithTime ? "datetime" : "date", x, g.Y(1), g.L,
+                                           dispatchWithTime ? g.Q + g.L : g.Q, nullptr, true);
+    SetDispatchTimeDefault(dispatch);
+    x = afterDispatch;
+    (void)place("expect_arrived_time", session.preTimeHasTime ? "datetime" : "date", x, g.Y(1), g.L, g.Q, "预到时间:",
+                false);
+    const int N = printMode ? g.Q / 2 : 100;
+    auto [number, afterNumber] = place("number", "edit", g.W - g.m - g.L - N, g.Y(1), g.L, N, "单　　号:", false);
+    (void)afterNumber;
+    number->namealign = kRight;
+    number->valuealign = kRight;
+
+    // Row 3: the stations, in sixths with a station type, or in quarters without one.
+    const auto stations = [&](int y) {
+        int at = g.m;
+        const CString outType = m_record.GetValue("out_type");
+        const bool ownDefault = outType != "outsource" && outType != "self";
+        if (!session.transferNoSiteName) {
+            auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Width(Slot::Sixth),
+                                              nullptr, false);
+            dispatchStation->fmt |= 0x1004;
+            dispatchStation->default_value = ownDefault ? session.departmentName : CString();
+            auto [type, b] = place("dest_station_type", "combo", a, y, g.L, g.Width(Slot::Sixth), "到站类型", false);
+            type->fmt |= 0x1202;
+            type->value_color = kRequired;
+            type->default_value = "carrier";
+            auto [dest, c] = place("dest_station_name", "combo", b, y, g.L, g.Width(Slot::Sixth), nullptr, false);
+            dest->fmt |= 0x1004;
+            at = c;
+        } else {
+            auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Q, nullptr, false);
+            dispatchStation->fmt |= 0x1000;
+            dispatchStation->default_value = ownDefault ? session.departmentName : CString();
+            auto [dest, b] = place("dest_station_name", "edit", a, y, g.L, g.Q, nullptr, false);
+            dest->fmt |= 0x1000;
+            at = b;
+        }
+        auto [phone, d] = place("dest_station_phone", "edit", at, y, g.L, g.Q, "到站电话", false);
+        phone->fmt |= 0x1000;
+        auto [mobile, e] = place("dest_station_mobile", "edit", d, y, g.L, g.Q, "到站手机", false);
+        (void)e;
+        mobile->fmt |= 0x1000;
+        if (mobile->db_type.IsEmpty())
+            mobile->db_type = "string";
+    };
+
+    int row = -1;
+    x = g.m;
+    for (const FieldSpec& spec : kFields) {
+        if (spec.row != row) {
+            if (row < 3 && spec.row > 3)
+                stations(g.Y(3));
+            row = spec.row;
+            x = g.m;
+        }
+        const int labelWidth = spec.slot == Slot::Option ? 120 : g.L;
+        auto [item, next] = place(spec.name, spec.kind, x, g.Y(row), labelWidth, g.Width(spec.slot), spec.caption,
+                                  false);
+        item->fmt |= spec.fmt;
+        if (spec.captionColor != 0)
+            item->value_color = spec.captionColor;
+        if (spec.slot == Slot::Option || std::string(spec.name) == "s_total_fee" ||
+            std::string(spec.name) == "gross_profit")
+            item->namealign = kLeft;
+        if (std::string(spec.name) == "carrier_name") {
+            item->table_code_item_name = "id";
+            item->table_descr_item_name = "name";
+        } else if (std::string(spec.name) == "total_fee") {
+            for (const char* part : kTotalParts) {
+                auto* child = new CControlItem;
+                child->name = part;
+                item->AddChild(child);
+            }
+        } else if (std::string(spec.name) == "oil_card_number") {
+            item->default_value = "number|company|balance";
+        } else if (std::string(spec.name) == "is_delivery") {
+            item->name_rc.SetRect(x + 10, g.Y(row), x + g.Width(Slot::Sixth) + g.L, g.Y(row) + g.r);
+            item->value_rc.SetRect(item->name_rc.right, g.Y(row), item->name_rc.right, g.Y(row) + g.r);
+            item->default_value = m_record.GetValue("transport_type") == "transfer" ? "1" : "";
+        } else if (std::string(spec.name) == "back") {
+            item->default_value.Empty();
+        } else if (std::string(spec.name).find("_type") != std::string::npos && spec.fmt == 0x1200) {
+            item->valuealign = kCentred;
+        }
+        x = next;
+    }
+    // Row 13 ends with the remark, to the right margin.
+    auto [remark, afterRemark] =
+        place("remark", "edit", x, g.Y(13), g.L, static_cast<int>(4 * (g.S + g.L) + g.S), "备　　注", false);
+    (void)afterRemark;
+    remark->fmt |= 0x1000;
+
+    CControlItem* waybill = Container(kWaybillTable);
+    waybill->SetOwner(this);
+    root->AddChild(waybill);
+    if (!printMode) {
+        const UITableDef* waybillTable = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+        auto* band = new CControlItem;
+        band->name = "shipping_order_info";
+        band->type = "text";
+        band->db_type = "string";
+        band->displayname = "托运单信息";
+        band->value = Utf8Text("托运单信息");
+        band->name_rc.SetRect(g.m, g.Y(14), g.W - g.m, g.Y(14) + 24);
+        band->value_rc = band->name_rc;
+        band->bk_color = RGB(205, 222, 221);
+        band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
+        band->namealign = kLeft;
+        band->fmt = 0x1200;
+        waybill->AddChild(band);
+        const int h = (g.Q + g.L) / 2;
+        const int widths[] = {g.Q, h * 3 / 5, 2 * g.Q + g.L, g.Q - 40, g.Q + 40};
+        for (int k = 0; k < 5; ++k) {
+            const int y = g.Y(14) + 24 + k * g.r;
+            int at = g.m;
+            for (const WaybillSpec& spec : kWaybillRows[k]) {
+                if (spec.name == nullptr)
+                    break;
+                auto* item = new CControlItem;
+                item->name = spec.name;
+                const int label = spec.slot == 1 ? h - h * 3 / 5 : g.L;
+                at = ApplyColumnDef(item, waybillTable, "edit", at, y, label, widths[spec.slot], g.r, false);
+                item->displayname = spec.caption;
+                item->fmt |= 0x1200;
+                if (std::string(spec.name) == "split_type")
+                    item->value_color = kRedCaption;
+                if (std::string(spec.name) == "settlement_type")
+                    item->fmt |= 0x1202;
+                waybill->AddChild(item);
+            }
+        }
+    }
+    return root;
+}
+
+CControlItem* CRZTMSTransferOrderDlg::BuildPrintLayout(const CString& printType, int landscape)
+{
+    return printType == kPrintType ? BuildLayout(TRUE, landscape) : nullptr;
+}
+
+void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
+{
+    if (container == nullptr)
+        return;
+    for (CControlItem* child : container->GetChildren()) {
+        const std::string name = child->name.str();
+        if (name == "title") {
+            child->namealign = 0x44000000;
+        } else if (name == "transit_date_delta") {
+        } else {
+            child->name_font_size = 0;
+            child->value_font_size = 0;
+            if (name == "number" && (child->fmt & 0x1000) == 0) {
+                child->namealign = kRight;
+                child->valuealign = kRight;
+            } else if (name == "expect_arrived_time" || name == "expect_service_time" || name == "statement_number" ||
+                       name == "dispatch_time") {
+                child->namealign = kLeft;
+                child->valuealign = kLeft;
+            } else if (child->type != "text") {
+                if (!child->name.IsEmpty())
+                    child->namealign = kCentred;
+                child->valuealign = kLeft;
+            }
+        }
+        if (!child->bk_color.IsSet()) {
+            child->bk_color = container->bk_color;
+            child->fmt &= ~0x80U;
+        }
+    }
+}
+
+void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
+{
+    CSession& session = FormSession();
+    const CString outType = m_record.GetValue("out_type");
+    const bool handedOut = outType == "outsource" || outType == "self";
+    const auto field = [form](const char* name) { return form->FindItemSz(name); };
+
+    if (CControlItem* title = field("title"); title != nullptr && title->value.IsEmpty())
+        title->value = session.departmentTitle + Utf8Text("货物【" + KindWord() + "】");
+    CControlItem* dispatchStation = HiddenItem(form, "dispatch_station_name", "string");
+    dispatchStation->value_color = kRequired;
+    dispatchStation->table_descr_item_name = "dispatch_station_name";
+    if (handedOut) {
+        dispatchStation->default_value.Empty();
+        dispatchStation->value.Empty();
+    } else {
+        dispatchStation->default_value = session.departmentName;
+    }
+    if (outType == "outsource") {
+        if (CControlItem* vehicle = field("vehicle_number"))
+            vehicle->value_color = RGB(0, 0, 0);
+    }
+    HiddenItem(form, "dest_station_name", "string")->value_color = kRequired;
+    for (const char* name : {"delivery_fee", "pickup_fee", "freight"})
+        if (CControlItem* item = field(name))
+            item->value_color = kRedCaption;
+    if (CControlItem* delivery = field("is_delivery"); delivery != nullptr && delivery->type == "checkbox")
+        delivery->fmt = 0x80;
+    HiddenItem(form, "out_type", "string");
+    if (CControlItem* tax = field("tax_rate"))
+        SetLookup(tax, "RZ_CONSTANT", "code", "descr", "type", "tax_rate");
+    if (CControlItem* receipt = field("receipt_type"); receipt != nullptr && receipt->type == "combo")
+        receipt->fmt |= 0x8;
+    CControlItem* transport = HiddenItem(form, "transport_type", "string");
+    transport->default_value = m_record.GetValue("transport_type");
+    transport->value = transport->default_value;
+    if (CControlItem* time = field("dispatch_time"))
+        SetDispatchTimeDefault(time);
+    if (field("transfer_order_state") == nullptr) {
+        CControlItem* state = HiddenItem(form, "transfer_order_state", "string");
+        SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
+        state->fmt = 0x2;
+    }
+    CControlItem* state = field("transfer_order_state");
+    state->default_value = "draft";
+    // A hidden item has no control to show its default: a new order starts in it.
+    if (m_editNew && state->value.IsEmpty())
+        state->value = state->default_value;
+    HiddenItem(form, "shipping_order_id", "id");
+    HiddenItem(form, "split_type", "string");
+    HiddenItem(form, "is_dest", "bool")->value = m_dcMode ? "1" : "0";
+    HiddenItem(form, "carrier_company_id", "id");
+    HiddenItem(form, "carrier_department_id", "id");
+    HiddenItem(form, "department_id", "id")->value = m_record.GetValue("department_id");
+    if (CControlItem* card = field("oil_card_number"))
+        (void)GetOrAddTableContainer(*card);
+    for (const char* name : {"pickup_type", "delivery_type"})
+        if (CControlItem* item = field(name))
+            item->default_value = "delivery";
+    if (CControlItem* carrier = field("carrier_name")) {
+        carrier->type = "combo";
+        carrier->table_code_item_name = "id";
+        carrier->table_descr_item_name = "name";
+        carrier->fmt |= 0x40000;
+        carrier->fmt2 |= 0x800000;
+        carrier->default_value = "name|carrier_name|carrier_phone";
+        carrier->value_color = kRequired;
+        (void)GetOrAddTableContainer(*carrier);
+    }
+    if (CControlItem* settlement = field("settlement_type")) {
+        settlement->value_color = kRequired;
+        const CString last = GetConfigValue("ts_st");
+        settlement->default_value = last.IsEmpty() ? CString("monthly") : last;
+    }
+    if (dispatchStation->type == "combo")
+        (void)GetOrAddTableContainer(*dispatchStation);
+    if (CControlItem* dest = field("dest_station_name")) {
+        dest->type = "combo";
+        dest->fmt |= 0x40000;
+        dest->table_descr_item_name = "dest_station_name";
+        dest->default_value = handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
+        (void)GetOrAddTableContainer(*dest);
+    }
+}
+
+void CRZTMSTransferOrderDlg::AddSmallButtons(CControlItem* form, CControlItem* waybill)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    int w = 64;
+    int h = 22;
+    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
+    int bottom = std::max(CControlItem::MaxBottom(form, 0), CControlItem::MaxBottom(waybill, 0));
+    const int y = std::min(H - 56 - 42, bottom) + 2;
+    int x = AddDamageButtons(20, y, w, h);
+    AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+    x += w + 8;
+    if (m_editNew)
+        AddButtonItem("small_button", "拆单", 1560, x, y, w, h)->name = "separate_bill";
+    CControlItem* bar = form->FindItemSz("bottom_bar");
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = "bottom_bar";
+        bar->type = "bar";
+        bar->bk_color = RGB(220, 219, 219);
+        form->AddChild(bar);
+    }
+    const int yb = H - kCaptionBand - kButtonBand + 13;
+    bar->name_rc.SetRect(2, yb - 8, W - 2, yb + 38);
+    bar->value_rc = bar->name_rc;
+}
+
+void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int m = 20;
+    const int y = H - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
+    int x = m + 9;
+    bool saving = HasPermission("rz_transfer_order_new");
+    if (HasPermission("rz_transfer_order_update")) {
+        AddButtonItem("alter_button", "修改", 1938, x, y, 72, 30);
+        x += 81;
+        saving = true;
+    }
+    if (saving) {
+        AddButtonItem("save_button", "保存", 1901, x, y, 72, 30);
+        AddButtonItem("save_button", "保存并退出", 1466, x + 81, y, 108, 30);
+        x += 202;
+    }
+    if (HasPermission("rz_transfer_order_invalid")) {
+        AddButtonItem("invalid_button", "作废", 1937, x, y, 72, 30);
+        x += 81;
+    }
+    if (CControlItem* print = AddButtonItem("print_button", "打印", 1998, x, y, 72, 30))
+        print->fmt |= 0x2000000;
+    AddButtonItem("exit_button", "退出", 1936, W - m - 76, y, 72, 30);
+
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    CSession& session = FormSession();
+    struct Unit {
+        const char* name;
+        const char* caption;
+        int captionLeft, valueLeft, valueRight;
+        const char* filter;
+        UINT namealign;
+        CString fallback;
+    };
+    const Unit units[] = {
+        {"unit_of_weight", "重量:", W - 340, W - 300, W - 240, "weight", 0x20000000,
+         session.unitOfWeight.IsEmpty() ? CString("t") : session.unitOfWeight},
+        {"unit_of_volume", "体积:", W - 240, W - 200, W - 140, "volume", 0x20100000,
+         session.unitOfVolume.IsEmpty() ? CString("m^3") : session.unitOfVolume},
+    };
+    for (const Unit& unit : units) {
+        CControlItem* item = HiddenItem(form, unit.name, "string");
+        item->visible = 1;
+        item->db_type = "string";
+        item->displayname = unit.caption;
+        item->name_rc.SetRect(unit.captionLeft, 0, unit.valueLeft, 28);
+        item->value_rc.SetRect(unit.valueLeft, 0, unit.valueRight, 28);
+        SetLookup(item, "RZ_CONSTANT", "code", "descr", "type", unit.filter);
+        item->namealign = unit.namealign;
+        item->default_value = unit.fallback;
+        item->type = "edit";
+        item->fmt |= 0x2000282;
+        item->value_color = RGB(0, 0, 255);
+    }
+}
+
+void CRZTMSTransferOrderDlg::BuildForm()
+{
+    CControlItem* root = LoadPrintTemplate(kFormType);
+    if (root != nullptr && root->GetChildren().empty()) {
+        delete root;
+        root = nullptr;
+    }
+    // A designed form without the transfer fields cannot be completed: the built-in one serves.
+    if (root != nullptr && root->FindItemSz(kTable) == nullptr) {
+        delete root;
+        root = nullptr;
+    }
+    if (root == nullptr) {
+        root = BuildLayout(FALSE, FALSE);
+    } else {
+        CControlItem* form = root->FindItemSz(kTable);
+        const std::pair<const char*, const char*> renames[] = {{"back_money", "back"},
+                                                               {"collect_freight", "c_collect"},
+                                                               {"collection_fee", "c_collection_fee"},
+                                                               {"shipping_order_total_fee", "s_total_fee"}};
+        for (const auto& [old, fresh] : renames) {
+            CControlItem* item = form->FindItemSz(old);
+            if (item != nullptr && form->FindItemSz(fresh) == nullptr) {
+                item->name = fresh;
+                item->db_type = "money";
+            }
+        }
+        if (CControlItem* settlement = form->FindItemSz("settlement_type"))
+            settlement->table_type_item_value = "transfer_settlement_type";
+    }
+    if (const CControlItem* title = root->FindItemSz("title"))
+        m_titleFixed = title->default_value.IsEmpty() ? 0 : 1;
+    root->bk_color = kFormColor;
+    // Every item repaints through the editor when its value changes, those added later too.
+    root->SetOwner(this);
+    AddItem(root);
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    AlignFormItems(form);
+    CompleteForm(form);
+    CControlItem* waybill = FindItem(kWaybillTable);
+    AddSmallButtons(form, waybill);
+    AlignFormItems(waybill);
+    root->SetOwner(this);
+    if (CControlItem* box = AddCheckBox("remark_from_sorder", "从运单获取备注",
+                                        (m_requestedWidth > 0 ? m_requestedWidth : 1000) - 150, 2, 150, 22))
+        box->default_value = GetConfigValue("remark_from_sorder");
+    AddButtonsAndUnits();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The fake service's loading yard: the waybills waiting in the branch's warehouse, the vehicle
+// master, the oil cards and the documents (transport orders, dispatch bills and transport
+// records) that vehicles are loaded under, with the goods on each. A waybill is on at most one
+// document: a load of a waybill already loaded is refused and changes nothing.
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class FakeService::LoadingYard
+{
+  public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    // The paths and goods table of one kind of document.
+    struct Mode;
+
+    LoadingYard();
+
+    // The answer to a workbench path; empty when the request is none of the yard's.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+
+    // The ids of the waybills on a document's goods, in loading order.
+    [[nodiscard]] std::vector<std::string> GoodsOf(const std::string& documentId) const;
+    // How many goods rows of that waybill the yard holds, over every document.
+    [[nodiscard]] int LoadCount(const std::string& waybillId) const;
+    // A field of a document; empty when there is none.
+    [[nodiscard]] std::string DocumentField(const std::string& documentId, const std::string& field) const;
+    // The ids of the live documents of a table, in order.
+    [[nodiscard]] std::vector<std::string> Documents(const std::string& table) const;
+    // Adds sample waybills until the yard holds that many waiting ones (a large warehouse).
+    void FillWarehouse(size_t count);
+
+  private:
+    struct Document {
+        std::string table;
+        Fields fields;
+        std::vector<Fields> goods;
+        bool invalid = false;
+    };
+
+    [[nodiscard]] static const Mode* FindMode(const std::string& path, int& kind);
+    [[nodiscard]] std::string Inventory(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string QueryDocuments(const Mode& mode, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string InsertDocuments(const Mode& mode, const CAPPParamItem& params);
+    [[nodiscard]] std::string SaveDocuments(const Mode& mode, const CAPPParamItem& params, bool insertNew);
+    [[nodiscard]] std::string InvalidateDocuments(const Mode& mode, const CAPPParamItem& params);
+    [[nodiscard]] std::string LoadGoods(const Mode& mode, const CAPPParamItem& params);
+    [[nodiscard]] std::string UnloadGoods(const Mode& mode, const CAPPParamItem& params);
+    [[nodiscard]] std::string UnloadingPoints(const CAPPParamItem& params) const;
+    void AppendDocument(CAPPParamItem* items, const Document& document, const Mode& mode) const;
+    [[nodiscard]] const Fields* FindWaybill(const std::string& id) const;
+    [[nodiscard]] bool IsLoaded(const std::string& waybillId) const;
+
+    mutable std::mutex m_mutex;
+    std::vector<Fields> m_waybills;
+    std::vector<Fields> m_trucks;
+    std::vector<Fields> m_oilCards;
+    std::map<std::string, Document> m_documents;
+    std::vector<std::string> m_order;
+    int m_nextDocumentId = 72101;
+    int m_nextGoodsId = 82001;
+};

@@ -1,0 +1,144 @@
+// Transfer orders as the service keeps them: the waybills of the branch's list answered as
+// stock records for a new transfer, saved orders kept with their waybill and read back by id,
+// an update stored as sent, and the stations of a carrier bound to a company on the service.
+
+#include "tests/support/FakeServiceTransfers.h"
+
+#include "tests/support/FakeService.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace
+{
+
+struct TransferShelf {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> orders; // by id
+    int nextId = 76001;
+};
+
+TransferShelf& TransferShelfOf()
+{
+    static TransferShelf shelf;
+    return shelf;
+}
+
+// The branch's waybill of that id as its stock record, or null.
+std::unique_ptr<CAPPParamItem> StockWaybill(const std::string& id)
+{
+    if (id.empty())
+        return nullptr;
+    const std::string text = FakeService::FixtureText("api_queryRZSOrder_origin.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    const CAPPParamItem* items = parsed.FindChild("items");
+    if (items == nullptr)
+        return nullptr;
+    for (const auto& item : items->children) {
+        if (item->GetChildValue("id") != id)
+            continue;
+        auto waybill = std::make_unique<CAPPParamItem>();
+        waybill->CopyFrom(item.get());
+        waybill->name = "item";
+        // What a stock record carries beyond the list's columns.
+        waybill->SetChildValue("split_type", "not");
+        waybill->SetChildValue("delivery_type", "delivery");
+        waybill->SetChildValue("receipt_type", "sign");
+        waybill->SetChildValue("number_of_receipt", "1");
+        waybill->SetChildValue("collection_fee", "0");
+        waybill->SetChildValue("remark", reinterpret_cast<const char*>(u8"小心轻放"));
+        return waybill;
+    }
+    return nullptr;
+}
+
+std::string Rows(const std::vector<const CAPPParamItem*>& rows)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const CAPPParamItem* row : rows) {
+        CAPPParamItem* copy = items->AddObject("item");
+        copy->CopyFrom(row);
+        copy->name = "item";
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(rows.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
+    return reply.ToJson();
+}
+
+// Departments of a company: its branches as dispatch stations (asked for by state), its sites
+// as destinations with their contact data.
+std::string Departments(const CAPPParamItem& params)
+{
+    const std::string wanted = params.GetChildValue("department_type") == "site" ? "site" : "branch";
+    return FakeService::PagedFixture("api_queryDepartmentInfo.json", 0, 0,
+                                     {{"company_id", params.GetChildValue("company_id")}, {"department_type", wanted}});
+}
+
+std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* posted = params.FindChild("items");
+    if (posted == nullptr || posted->children.empty())
+        return R"({"code":"400","msg":"no transfer order"})";
+    std::vector<const CAPPParamItem*> saved;
+    for (const auto& item : posted->children) {
+        std::string id = item->GetChildValue("id");
+        if (insert) {
+            id = std::to_string(shelf.nextId++);
+        } else if (shelf.orders.count(id) == 0) {
+            return {};
+        }
+        auto order = std::make_unique<CAPPParamItem>();
+        if (!insert)
+            order->CopyFrom(shelf.orders[id].get());
+        // An update is stored as it was sent.
+        for (const auto& field : item->children)
+            order->SetChildValue(field->name, field->value);
+        order->SetChildValue("id", id);
+        if (insert) {
+            order->SetChildValue("number", "ZZ26121900" + id.substr(id.size() - 2));
+            if (order->GetChildValue("transfer_order_state").empty())
+                order->SetChildValue("transfer_order_state", "draft");
+            order->SetChildValue("is_closed", "0");
+            order->SetChildValue("is_verified", "0");
+            order->SetChildValue("is_reconciled", "0");
+        }
+        if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(order->GetChildValue("shipping_order_id"))) {
+            order->RemoveChildren("RZ_SHIPPING_ORDER");
+            waybill->name = "RZ_SHIPPING_ORDER";
+            order->AppendChild(waybill.release());
+        }
+        shelf.orders[id] = std::move(order);
+        saved.push_back(shelf.orders[id].get());
+    }
+    return Rows(saved);
+}
+
+} // namespace
+
+std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryRZSOrderInventory" || path == "/api/queryDCSOrderInventory") {
+        const std::unique_ptr<CAPPParamItem> waybill = StockWaybill(params.GetChildValue("id"));
+        return waybill != nullptr ? Rows({waybill.get()}) : std::string();
+    }
+    if (path == "/api/queryDepartmentInfo")
+        return Departments(params);
+    if (path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
+        path != "/api/queryRZTransferOrder")
+        return {};
+    TransferShelf& shelf = TransferShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    if (path == "/api/queryRZTransferOrder") {
+        auto found = shelf.orders.find(params.GetChildValue("id"));
+        return found != shelf.orders.end() ? Rows({found->second.get()}) : std::string();
+    }
+    return SaveOrders(shelf, params, path == "/api/insertRZTransferOrder");
+}

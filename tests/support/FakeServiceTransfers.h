@@ -1,0 +1,11 @@
+#pragma once
+// The transfer orders the service keeps, and what the transfer editor asks for on the way: the
+// waybill in stock, the carriers used before, the stations of a bound carrier
+// (FakeServiceTransfers.cpp).
+
+#include <string>
+
+class CAPPParamItem;
+
+// The answer to a transfer editor's request; empty when the request is not one of them.
+[[nodiscard]] std::string TransferAnswer(const std::string& path, const CAPPParamItem& params);

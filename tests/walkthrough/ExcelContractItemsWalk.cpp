@@ -1,0 +1,94 @@
+// EXCEL导入 on the customer contracts (客户合同): the contract chosen, the sample part-item
+// template and a workbook of part items read (folding rates as rates, charge modes as their
+// codes), the items sent to the contract and what the stand-in took.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/BasicExcel.h"
+#include "platform/CodePage.h"
+#include "tests/support/FakeImportShelf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace excel_contract_items_walk
+{
+
+using ContractSheet = std::vector<std::vector<std::u16string>>;
+
+std::string WriteContractSheet(const Walkthrough& w, const ContractSheet& rows, const char* name)
+{
+    YExcel::BasicExcel book;
+    book.New(1);
+    YExcel::BasicExcelWorksheet* sheet = book.GetWorksheet(u"Sheet1");
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].empty())
+                sheet->Cell(static_cast<int>(r), static_cast<int>(c))->SetWString(rows[r][c]);
+    const std::string path = w.Folder().File(name);
+    EXPECT_TRUE(book.SaveAs(path.c_str()));
+    return path;
+}
+
+// 客户合同, its first contract chosen, EXCEL导入 with the kind's sample template and the
+// workbook; returns the import dialog.
+HWND OpenContractImport(Walkthrough& w, const char* kind, const char* templateName, const std::string& workbook)
+{
+    w.LogIn();
+    OpenFarTile(w, "客户合同");
+    HWND contracts = w.Grid("项目名称");
+    std::vector<GridRow> rows = w.Rows(contracts);
+    for (int wait = 0; wait < 40 && rows.empty(); ++wait) {
+        (void)w.WaitUntil([] { return false; }, 250);
+        rows = w.Rows(contracts);
+    }
+    if (rows.empty()) {
+        ADD_FAILURE() << "no contracts listed";
+        return nullptr;
+    }
+    w.ClickAt(rows[0].cells[1].Centre());
+    w.MarkCalls();
+    w.Click("EXCEL导入");
+    HWND chooser = w.ExpectWindow("模板选择");
+    const FakeCall list = w.ExpectCall("/api/queryTemp");
+    EXPECT_NE(list.json.find(std::string(R"("type":")") + kind + "\""), std::string::npos) << list.json;
+    platform::test::PushFileAnswer({workbook});
+    w.DoubleClick(templateName, chooser);
+    return w.ExpectWindow("客户合同导入");
+}
+
+const ContractSheet kPartItems = {
+    {u"零件号", u"名称", u"包装", u"计价方式", u"单价", u"折叠率", u"单品重量"},
+    {u"P-1001", u"后视镜总成", u"纸箱", u"按重量", u"3.5", u"25%", u"1.2"},
+    {u"P-1002", u"保险杠", u"木箱", u"按体积", u"12", u"1.2", u"8"},
+    {u"P-1003", u"雨刮片", u"纸箱", u"按重量", u"0.8", u"", u"0.3"},
+};
+
+TEST(ExcelContractItemsWalk, PartItemsGoToTheMasterDataContractWithTheirFoldingRates)
+{
+    Walkthrough walk(1600, 900);
+    const std::string workbook = WriteContractSheet(walk, kPartItems, "part-items.xls");
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenContractImport(w, "customer_contract_item", "零件合同导入模板", workbook);
+        w.Expect("共读取3条记录", dialog);
+        w.SavePng(dialog, "excel-part-items-read");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        w.Expect("导入成功！");
+        w.Click("确定");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 3u);
+        EXPECT_EQ(received[0].at("serial"), "P-1001");
+        EXPECT_EQ(received[0].at("folding_ratio"), "0.25");
+        EXPECT_EQ(received[0].at("price_type"), "weight");
+        EXPECT_EQ(received[1].at("folding_ratio"), "1.2");
+        EXPECT_EQ(received[1].at("serial"), "P-1002");
+        w.Click("×", dialog);
+        w.ExpectGone("导入成功！");
+    });
+}
+
+} // namespace excel_contract_items_walk

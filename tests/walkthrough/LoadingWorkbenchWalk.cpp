@@ -1,0 +1,169 @@
+// 智能调度: trucks picked from the vehicle master, waiting waybills loaded onto them by unloading
+// point with the weight and volume bars following, the truck's dispatch header saved, and goods
+// taken off again.
+
+#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+#include "tests/support/FakeLoadingYard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace loading_walk
+{
+
+struct Workbench {
+    HWND page = nullptr;
+    HWND waiting = nullptr;
+};
+
+// The menu tab, scrolled to the tile, then the tile; waits for the waiting list.
+Workbench OpenWorkbench(Walkthrough& w)
+{
+    w.LogIn();
+    w.Click("三");
+    w.ScrollTo("智能调度", w.Expect("运营中心").Centre(), 30);
+    w.Click("智能调度");
+    Workbench bench;
+    bench.waiting = w.Grid("HZ2612190101");
+    EXPECT_NE(bench.waiting, nullptr);
+    if (bench.waiting != nullptr) {
+        w.ExpectRows(bench.waiting, 9);
+        bench.page = GetParent(bench.waiting);
+    }
+    return bench;
+}
+
+// A button of the page that shows a picture, not a caption: clicked at its middle.
+void ClickButton(Walkthrough& w, HWND page, int id)
+{
+    HWND button = GetDlgItem(page, id);
+    ASSERT_NE(button, nullptr) << id;
+    const RECT r = WindowRectOf(w, button);
+    w.ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+bool ButtonEnabledById(Walkthrough& w, HWND page, int id)
+{
+    bool enabled = false;
+    w.WaitUntil([&] {
+        HWND button = GetDlgItem(page, id);
+        enabled = button != nullptr && IsWindowEnabled(button) != FALSE;
+        return true;
+    });
+    return enabled;
+}
+
+// Waits until the picture button is enabled; fails when it stays greyed.
+void ExpectEnabled(Walkthrough& w, HWND page, int id)
+{
+    const bool enabled = w.WaitUntil([&] {
+        HWND button = GetDlgItem(page, id);
+        return button != nullptr && IsWindowEnabled(button) != FALSE;
+    });
+    EXPECT_TRUE(enabled) << "button " << id << " stays disabled";
+}
+
+void ChooseRowOf(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    const size_t row = RowOf(w, grid, text);
+    ASSERT_LT(row, rows.size()) << platform::GbkToUtf8String(text);
+    w.ClickAt(rows[row].cells.front().Centre());
+}
+
+TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        const Workbench bench = OpenWorkbench(w);
+        ASSERT_NE(bench.page, nullptr);
+        // The truck already loaded today is listed; nothing is current yet.
+        w.Expect("浙A6L820");
+        EXPECT_FALSE(ButtonEnabledById(w, bench.page, 1912));
+        EXPECT_FALSE(ButtonEnabledById(w, bench.page, 1903));
+        EXPECT_TRUE(ButtonEnabledById(w, bench.page, 1475));
+        w.SavePng(w.Root(bench.waiting), "loading-workbench");
+
+        // A truck from the vehicle master gets a transport order of its own.
+        w.MarkCalls();
+        ClickButton(w, bench.page, 1475);
+        HWND picker = w.Root(w.Expect("车辆信息列表:").window);
+        HWND trucks = w.Grid("浙A5T302");
+        w.ExpectRows(trucks, 5);
+        w.TickRow(trucks, RowOf(w, trucks, "浙A5T302"));
+        w.SavePng(picker, "loading-vehicle-picker");
+        w.Click("确定", picker);
+        const FakeCall insert = w.ExpectCall("/api/insertRZTransportOrder");
+        for (const char* field : {"\"transport_type\":\"ltll\"", "\"transport_order_state\":\"loaded\"",
+                                  "\"settlement_type\":\"monthly\"", "\"loading_time\""})
+            EXPECT_NE(insert.json.find(field), std::string::npos) << field << insert.json;
+        EXPECT_EQ(insert.json.find("\"id\""), std::string::npos) << insert.json;
+        const std::vector<std::string> orders = w.Service().Loading().Documents("RZ_TRANSPORT_ORDER");
+        ASSERT_EQ(orders.size(), 2U);
+        const std::string truckOrder = orders.back();
+
+        // The new truck becomes current when its row is clicked; its goods tab has only 全部.
+        w.Click("浙A5T302");
+        w.Expect("全部");
+        ExpectEnabled(w, bench.page, 1903);
+
+        // An unloading point chosen through the station picker becomes the truck's.
+        w.Click("添加卸货点");
+        HWND stations = w.Root(w.Expect("卸货点:").window);
+        const Spot caption = w.Expect("卸货点:", stations);
+        w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
+        w.Click("宁波北仑网点");
+        w.SavePng(stations, "loading-station-picker");
+        w.Click("确定", stations);
+        w.ExpectGone("卸货点:");
+        w.Expect("宁波北仑网点");
+
+        // The selected waybill goes onto the truck, to that point.
+        w.MarkCalls();
+        ChooseRowOf(w, bench.waiting, "HZ2612190101");
+        ExpectEnabled(w, bench.page, 1912);
+        ClickButton(w, bench.page, 1912);
+        const FakeCall single = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
+        for (const std::string field : {std::string("\"shipping_order_id\":\"65001\""),
+                                        "\"transport_order_id\":\"" + truckOrder + "\"", std::string("\"iseq\":\"1\""),
+                                        std::string("\"r_weight\":\"1200\"")})
+            EXPECT_NE(single.json.find(field), std::string::npos) << field << single.json;
+        w.ExpectGone("HZ2612190101", bench.waiting);
+        HWND goods = w.Grid("HZ2612190101");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 1);
+
+        // Two ticked waybills go in one request, each once, numbered on.
+        w.MarkCalls();
+        w.TickRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190102"));
+        w.TickRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190106"));
+        ClickButton(w, bench.page, 1946);
+        const FakeCall ticked = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
+        EXPECT_NE(ticked.json.find("\"iseq\":\"2\""), std::string::npos) << ticked.json;
+        EXPECT_NE(ticked.json.find("\"iseq\":\"3\""), std::string::npos) << ticked.json;
+        w.ExpectRows(goods, 3);
+        w.ExpectGone("HZ2612190102", bench.waiting);
+        EXPECT_EQ(w.Service().Loading().GoodsOf(truckOrder),
+                  (std::vector<std::string>{"65001", "65002", "65006"}));
+        w.SavePng(w.Root(bench.waiting), "loading-three-waybills");
+
+        // Taken off again, the waybill waits once more.
+        w.MarkCalls();
+        ChooseRowOf(w, goods, "HZ2612190106");
+        ClickButton(w, bench.page, 1947);
+        (void)w.ExpectCall("/api/deleteRZTransportOrderRelateGoods");
+        w.ExpectRows(goods, 2);
+        w.Expect("HZ2612190106", bench.waiting);
+        EXPECT_EQ(w.Service().Loading().GoodsOf(truckOrder), (std::vector<std::string>{"65001", "65002"}));
+    });
+}
+
+} // namespace loading_walk

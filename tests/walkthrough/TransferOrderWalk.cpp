@@ -1,0 +1,127 @@
+// 外包 in 运单管理: the transfer order editor opens for the chosen waybill with its goods and
+// consignee copied in, a bound carrier picked from the carriers used before brings its phones,
+// settlement and stations, the freight follows the price, and 保存 posts the order the stand-in
+// then keeps; the editor shows the order by its new number.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace
+{
+
+// The box right of a caption in the window (an edit or a drop-down's text).
+Spot TransferBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// Waits until the box right of the caption reads the text.
+void TransferExpectBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
+{
+    std::string shown;
+    for (int tries = 0; tries < 200; ++tries) {
+        shown = TransferBoxBeside(w, top, caption).text;
+        if (shown == text)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " reads " << platform::GbkToUtf8String(shown);
+}
+
+// Opens the drop-down right of the caption and picks the entry whose first field reads so (a
+// record's drop-down shows several fields in a line).
+void TransferChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!found) {
+        w.SavePng(top, "transfer-no-entry");
+        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
+                      << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.ClickAt(found.Centre());
+}
+
+bool Sent(const FakeCall& call, const char* field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+TEST(TransferOrderWalk, OutsourcingAWaybillSavesTheTransferOrderWithItsCarrierAndFreight)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+        w.MarkCalls();
+        w.Click("外包");
+        HWND editor = w.ExpectWindow("新建外包单");
+        const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
+        EXPECT_TRUE(Sent(stock, R"("id":"61001")")) << stock.json;
+        // The waybill's goods and consignee are the transfer's.
+        w.Expect("服装", editor);
+        w.Expect("宁波市物流园1号", editor);
+        w.Expect("【外包单】", editor);
+        w.SavePng(editor, "transfer-new");
+
+        w.MarkCalls();
+        TransferChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
+        // A bound carrier brings its phones and offers its company's stations.
+        w.Expect("0572-5123366", editor);
+        const FakeCall stations = w.ExpectCall("/api/queryDepartmentInfo");
+        EXPECT_TRUE(Sent(stations, R"("company_id":"2001")")) << stations.json;
+        TransferChoose(w, editor, "发货网点", "安吉物流杭州站");
+        TransferChoose(w, editor, "目的网点", "安吉物流宁波站");
+        w.Expect("0574-87651234", editor);
+        // The freight makes the total, which the monthly settlement takes whole.
+        w.TypeIntoBox(TransferBoxBeside(w, editor, "运　　费"), "75");
+        w.Key(VK_TAB);
+        TransferExpectBeside(w, editor, "费用合计", "75");
+        TransferExpectBeside(w, editor, "月　　结", "75");
+        w.SavePng(editor, "transfer-filled");
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/insertRZTransferOrder");
+        for (const char* field :
+             {R"("carrier_name":"浙江安吉物流有限公司")", R"("carrier_company_id":"2001")",
+              R"("shipping_order_id":"61001")", R"("out_type":"outsource")", R"("transport_type":"transfer")",
+              R"("dispatch_station_name":"安吉物流杭州站")", R"("dest_station_name":"安吉物流宁波站")",
+              R"("settlement_type":"monthly")", R"("consignee_name":"李红")"})
+            EXPECT_TRUE(Sent(save, field)) << field << "\n" << save.json;
+        EXPECT_TRUE(Sent(save, R"("freight":75)") || Sent(save, R"("freight":"75)")) << save.json;
+        // The waybill section is not part of the order.
+        EXPECT_FALSE(Sent(save, "RZ_SHIPPING_ORDER")) << save.json;
+        w.ExpectWindow("外包单信息【ZZ2612190001】");
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZTransferOrder").size(), 1u);
+        w.SavePng(editor, "transfer-saved");
+    });
+}
+
+} // namespace
