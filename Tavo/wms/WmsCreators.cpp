@@ -11,6 +11,7 @@
 #include "Tavo/wms/fees/WmsFeeCreators.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
+#include "Tavo/wms/stockviews/StockViewCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -72,4 +73,5 @@ void RegisterWmsCreators()
     RegisterDialogCreator("CRZWMSOrderTOrderListSubDlg", [](const DialogOpenArgs& /*args*/) {
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderTOrderListSubDlg(nullptr));
     });
+    RegisterStockViewCreators();
 }

@@ -236,6 +236,8 @@ class FakeService
     // The import templates and the rows of Excel imports (FakeServiceImports.cpp); empty when
     // the request is neither.
     [[nodiscard]] std::string ImportAnswer(const std::string& path, const CAPPParamItem& params);
+    // The stock views and the stock actions; empty when the path is not theirs.
+    [[nodiscard]] std::string StockAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
     class StatementLedger;
@@ -247,6 +249,9 @@ class FakeService
     class ImportShelf;
     // The import templates and the ledger of imported records; made with the service.
     [[nodiscard]] ImportShelf& Imports();
+    class StockShelf;
+    // The warehouse's stock rows with their holds, qualities and remarks (FakeServiceStock.cpp).
+    [[nodiscard]] StockShelf& Stock();
     class WmsFeeBook;
     // The charges and expenses of warehouse orders and the fee links; made with the service.
     [[nodiscard]] WmsFeeBook& WmsFees();
@@ -302,6 +307,7 @@ class FakeService
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
+    std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<WmsFeeBook> m_wmsFees;
     std::shared_ptr<LoadingYard> m_loadingYard;
 

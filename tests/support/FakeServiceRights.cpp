@@ -62,6 +62,13 @@ constexpr const char* kFleetMaintenanceRights[] = {
 };
 // An expense entered for a T order from its row menu.
 constexpr const char* kTOrderRights[] = {"rz_t_order_expense_new"};
+// The stock page's totals and location views with their actions (the tile needs one of its
+// three page rights).
+constexpr const char* kStockViewRights[] = {
+    "wms_inventory_query",     "wms_inventory_view",     "wms_location_inventory_view",
+    "wms_inventory_hold",      "wms_inventory_release",  "wms_quality_set",
+    "wms_stock_remark_update", "wms_init_inventory_delete", "wms_inventory_history",
+};
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their
 // verify, unverify and invalidate buttons, and the warehouse rates page.
@@ -104,6 +111,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kFleetMaintenanceRights)
         add(right);
     for (const char* right : kTOrderRights)
+        add(right);
+    for (const char* right : kStockViewRights)
         add(right);
     for (const char* right : kWmsFeeRights)
         add(right);

@@ -168,8 +168,11 @@ std::string FakeService::Answer(const FakeCall& call)
         return tOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
+    // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;
+    if (std::string stock = StockAnswer(call.path, params); !stock.empty())
+        return stock;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())

@@ -6,6 +6,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
+#include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 
 namespace
 {
@@ -39,6 +40,10 @@ void TakeChosenRecords(CMyDialog& picker, std::vector<std::unique_ptr<CRZTable>>
     }
     if (auto* takeDown = dynamic_cast<CRZWMSAddGoodsForTakeDownDlg*>(&picker)) {
         TakeRecordsOf(takeDown->GetSelectedGoods(), chosen);
+        return;
+    }
+    if (auto* outStock = dynamic_cast<CWarehouseAddGoodsForOutDlg*>(&picker)) {
+        TakeRecordsOf(outStock->GetSelectedGoods(), chosen);
         return;
     }
     if (CRZTableContainer* records = picker.GetMainTableContainer())

@@ -1,0 +1,281 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kHistoryMargin = 4;
+constexpr int kHistoryRowHeight = 30;
+constexpr int kHistoryBarHeight = 45;
+constexpr UINT kHistoryCopyable = 0x200;
+
+constexpr const char* kHistoryColumns[] = {
+    "day", "warehouse_name", "customer_name", "number", "name", "model", "spec", "number_1", "gattr_1",
+    "init_stock", "quantity_in", "quantity_out", "quantity", "unit", "init_piece", "in_piece", "out_piece",
+    "piece", "item_weight", "init_weight", "in_weight", "out_weight", "weight", "weight_unit", "init_weight_t",
+    "in_weight_t", "out_weight_t", "weight_t", "item_volume", "init_volume", "in_volume", "out_volume",
+    "volume", "volume_unit"};
+
+constexpr const char* kHistoryCopyableColumns[] = {"name", "in_name", "batch", "number", "number_1",
+                                                   "order_number", "note_number", "lading_number",
+                                                   "warehouse_location_code", "remark", "contract_number"};
+
+struct HistorySplit {
+    const char* name;
+    const char* caption;
+    int left;
+    bool remembered; // "按批号列" always starts unticked
+};
+constexpr HistorySplit kHistorySplits[] = {{"list_batch", "按批号列", 100, false},
+                                           {"list_number_1", "按货品子码", 190, true},
+                                           {"list_in_name", "按入库名称", 280, true}};
+
+struct CellColour {
+    const char* names;
+    COLORREF background;
+};
+// The fixed cell colours of the list pages' shared table; on this page the goods code.
+constexpr CellColour kHistoryCellColours[] = {
+    {"sss|price", RGB(251, 160, 195)},
+    {"warehouse_charge_type", RGB(135, 206, 250)},
+    {"ssss", RGB(204, 255, 153)},
+    {"department_name", RGB(220, 226, 241)},
+    {"actual_transit_fee|warehouse_order_type|r_transit_fee", RGB(255, 204, 204)},
+    {"number", RGB(255, 255, 170)},
+    {"is_truck_delivery|bulk_quantity", RGB(135, 203, 250)},
+    {"dest_station_name|decrease_fee|pallet_number", RGB(228, 162, 162)},
+    {"split_type|damaged_quantity", RGB(155, 200, 150)},
+    {"storage_fee|total_fee", RGB(255, 153, 153)},
+    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", RGB(152, 245, 152)},
+    {"n_amount|n_total_fee|n_freight", RGB(252, 157, 153)},
+};
+
+COLORREF HistoryCellColour(std::string_view column)
+{
+    for (const CellColour& colour : kHistoryCellColours) {
+        std::string_view names = colour.names;
+        while (!names.empty()) {
+            const size_t bar = names.find('|');
+            if (names.substr(0, bar) == column)
+                return colour.background;
+            names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRZWMSInventoryHistorySubDlg, CRZMainClientSubDlg)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_INVENTORY_HISTORY";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryWMSInventoryHistory";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kHistoryMargin;
+    m_buttonMargin[1] = kHistoryMargin;
+    m_buttonMargin[2] = kHistoryMargin;
+    m_buttonMargin[3] = kHistoryMargin;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryHistorySubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryHistorySubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    // Rows are selected and ticked, never edited in place.
+    if (CControlItem* list = FindItem(kList))
+        item_windows::Enable(*list, FALSE);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
+    QueryCustomerNameCondition();
+    SetTimer(kSearchTimer, kSearchPeriodMs);
+    return TRUE;
+}
+
+void CRZWMSInventoryHistorySubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_wms_inventor_history");
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kHistoryColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWMSInventoryHistorySubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (const char* name : kHistoryCopyableColumns) {
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->fmt |= kHistoryCopyable;
+        }
+    }
+}
+
+void CRZWMSInventoryHistorySubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int least = static_cast<int>(measured.cx) + 24;
+    CRect client;
+    GetClientRect(&client);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : client.Width();
+    const int value = std::max(std::min((width - 2 * kHistoryMargin - 160) / 3 - 80, 100), least);
+    const int top = kHistoryMargin;
+
+    CControlItem* bar = StockQueryBar(*this);
+    const auto place = [&](CControlItem* item, int& x, int captionWidth, int valueWidth) {
+        item->name_rc.SetRect(x, top, x + captionWidth, top + kHistoryRowHeight);
+        item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + kHistoryRowHeight);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(item->value_rc.left, top, valueWidth, kHistoryRowHeight, TRUE);
+        MakeStockWindow(*this, item);
+        x += captionWidth + valueWidth;
+    };
+    const auto child = [&](const char* name, const char* caption, const char* kind, int length) {
+        CControlItem* item = bar->FindItemSz(name);
+        if (item == nullptr) {
+            item = bar->AddItem(name, caption, "", "string", kind, length);
+            item->namealign = 0x20000000;
+        }
+        return item;
+    };
+    int x = kHistoryMargin;
+    CControlItem* day = bar->FindItemSz("query_date");
+    if (day == nullptr) {
+        day = child("query_date", "查询日期:", "date", 10);
+        day->db_type = "date";
+        day->value = day->default_value = FormatDateOffset(0).c_str();
+    }
+    place(day, x, label, value);
+    if (DialogEnvironment().GetUserType() != "custom") {
+        const bool made = bar->FindItemSz("customer_name") == nullptr;
+        CControlItem* customer = child("customer_name", "客户:", "combo", 64);
+        if (made) {
+            customer->table_name = "RZ_CUSTOMER";
+            customer->table_code_item_name = "id";
+            customer->table_descr_item_name = "name";
+        }
+        place(customer, x, label / 2, value * 3 / 2);
+    }
+    place(child("number", "商品编码:", "combo", 16), x, label, value);
+    place(child("name", "商品品名:", "combo", 128), x, label, value + 20);
+    const int warehouseX = x;
+    (void)AddWarehouseCombo(warehouseX, top, label / 2, value, kHistoryRowHeight, FALSE, FALSE);
+    AddQueryButtons(warehouseX + label / 2 + value + 8, top, kHistoryRowHeight);
+
+    const int optionsTop = top + kHistoryBarHeight;
+    for (const HistorySplit& split : kHistorySplits) {
+        const bool made = FindItem(split.name) == nullptr;
+        CControlItem* box = AddCheckBox(split.name, split.caption, kHistoryMargin + split.left, optionsTop, 80, 22);
+        if (made) {
+            box->value = split.remembered && GetConfigValue(split.name) == "true" ? "1" : "0";
+            box->default_value = box->value;
+        }
+        MakeStockWindow(*this, box);
+    }
+
+    const int listTop = optionsTop + 28 + kStockCaptionRow;
+    CControlItem* list = PlaceStockList(*this, kList, "历史库存:", "ui_wms_inventor_history", 0x100, kHistoryMargin,
+                                        listTop);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZWMSInventoryHistorySubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    const char* const words[] = {"batch", "number_1", "in_name"};
+    std::string split;
+    for (size_t n = 0; n < std::size(kHistorySplits); ++n) {
+        const CControlItem* box = FindItem(kHistorySplits[n].name);
+        if (box == nullptr || box->GetValue() != "1")
+            continue;
+        if (!split.empty())
+            split += "|";
+        split += words[n];
+    }
+    if (!split.empty())
+        params->SetChildValue("rz_query_type", split);
+}
+
+void CRZWMSInventoryHistorySubDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "number" && item->parent != nullptr &&
+        item->parent->name == m_queryContainerName && !item->GetValue().IsEmpty())
+        m_bGoodsSearchPending = true;
+    CMyDialog::OnItemModified(code, id);
+}
+
+void CRZWMSInventoryHistorySubDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    const CControlItem* bar = FindItem(m_queryContainerName);
+    if (nIDEvent == kSearchTimer && bar != nullptr && m_bGoodsSearchPending) {
+        m_bGoodsSearchPending = false;
+        const CString number = GetItemValue(m_queryContainerName.str().c_str(), "number");
+        if (!number.IsEmpty())
+            SearchGoods(CString(), number);
+    }
+    CMyDialog::OnTimer(nIDEvent);
+}
+
+void CRZWMSInventoryHistorySubDlg::SearchGoods(const CString& customerId, const CString& number)
+{
+    CAPPParamItem params;
+    params.AddChild("number", number.str());
+    params.AddChild("customer_id", customerId.str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    // A customer's account searches only its own goods.
+    if (DialogEnvironment().GetUserType() == "custom")
+        params.SetChildValue("customer_name", DialogEnvironment().GetCustomerName().str());
+    (void)SendQuery("/api/searchWMSGoods", "number", &params, 0, 50, 3);
+}
+
+void CRZWMSInventoryHistorySubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column == nullptr)
+            continue;
+        const COLORREF background = HistoryCellColour(column->Name().str());
+        if (background == 0)
+            continue;
+        grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+        grid->SetItemBkColor(rowId, index, background);
+    }
+}

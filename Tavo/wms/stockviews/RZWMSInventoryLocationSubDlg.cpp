@@ -1,0 +1,417 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "src/Encoding.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kLocationLeft = 4;
+// An edit column that stays read-only: its text can be selected and copied, never changed.
+constexpr UINT kCopyableCellFlag = 0x200;
+constexpr int kLocationListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
+
+constexpr const char* kLocationColumns[] = {
+    "customer_name", "note_number", "number", "name", "op_time", "in_days", "is_hold", "is_expired", "spec",
+    "model", "is_init", "package_stock", "bulk_stock", "stock", "r_stock", "valid_stock", "unit",
+    "warehouse_location_code", "pallet_number", "classify_name", "batch", "descr", "quality",
+    "production_date", "expiry_date", "factory", "origin", "brand", "in_time", "package_unit",
+    "package_dimension", "package_piece", "package_weight", "package_volume", "item_weight", "item_gross",
+    "item_volume", "piece", "piece_unit", "weight", "gross", "weight_unit", "volume", "volume_unit",
+    "stock_meter", "remark"};
+
+constexpr const char* kLocationCopyable[] = {
+    "name", "in_name", "customer_name", "customer_code", "customer_short", "stock", "weight", "volume",
+    "gross", "number", "number_1", "number_2", "number_3", "contract_number", "batch", "remark",
+    "label_color", "gattr_1", "warehouse_location_code"};
+
+constexpr const char* const kAlarmEntries[][2] = {{"a", "全部"}, {"l", "到下限"}, {"h", "到上限"}};
+constexpr const char* const kExpiresEntries[][2] = {{"a", "全部"}, {"1", "已预警"}, {"0", "未预警"}};
+
+const StockActionButton kLocationButtons[] = {
+    {CRZWMSInventoryLocationSubDlg::kMove, "移库", "wms_moving", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kBatchMove, "批量移库", "wms_moving", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kHold, "冻结", "wms_inventory_hold", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kRelease, "解冻", "wms_inventory_release", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kUnpack, "拆包", "wms_inventory_unpack", true, 8, 0},
+    {CRZWMSInventoryLocationSubDlg::kRemark, "更新备注", "wms_stock_remark_update", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kExpiry, "过期设置", "wms_expired_set", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kQuality, "设置品质", "wms_quality_set", true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kQualityRecords, "品质记录", nullptr, true, 0, 0},
+    {CRZWMSInventoryLocationSubDlg::kTransfer, "过户", "wms_inventory_transfer", true, 8, 0, 8},
+    {CRZWMSInventoryLocationSubDlg::kWarranty, "上传质保书", "wms_stock_upload_warranty", false, 0, 20},
+    {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "删除初始库存", "wms_init_inventory_delete", false, 0, 40},
+};
+
+// The right each action needs where it runs (none for the quality records).
+struct ActionRight {
+    int id;
+    const char* right;
+};
+constexpr ActionRight kActionRights[] = {
+    {CRZWMSInventoryLocationSubDlg::kMove, "wms_moving"},
+    {CRZWMSInventoryLocationSubDlg::kBatchMove, "wms_moving"},
+    {CRZWMSInventoryLocationSubDlg::kHold, "wms_inventory_hold"},
+    {CRZWMSInventoryLocationSubDlg::kRelease, "wms_inventory_release"},
+    {CRZWMSInventoryLocationSubDlg::kUnpack, "wms_inventory_unpack"},
+    {CRZWMSInventoryLocationSubDlg::kRemark, "wms_stock_remark_update"},
+    {CRZWMSInventoryLocationSubDlg::kExpiry, "wms_expired_set"},
+    {CRZWMSInventoryLocationSubDlg::kQuality, "wms_quality_set"},
+    {CRZWMSInventoryLocationSubDlg::kTransfer, "wms_inventory_transfer"},
+    {CRZWMSInventoryLocationSubDlg::kWarranty, "wms_stock_upload_warranty"},
+    {CRZWMSInventoryLocationSubDlg::kDeleteInitial, "wms_init_inventory_delete"},
+};
+
+bool IsHeld(const CRZTable& row)
+{
+    return row.GetValue("is_hold") == "1";
+}
+
+} // namespace
+
+CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_GOODS_STOCK";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryWMSLocationStock";
+    m_apiPaths[3] = "/api/importWMSInventory";
+    m_importKind = "wms_goods_stock";
+    m_importUITable = "ui_table_wms_goods_stock_with_goods";
+    m_attachmentType = "warranty";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kLocationLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryLocationSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryLocationSubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryLocationSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    // Rows are selected and ticked, never edited in place.
+    if (CControlItem* list = FindItem(kList))
+        item_windows::Enable(*list, FALSE);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSInventoryLocationSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods_stock_with_goods");
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kLocationColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (const char* name : kLocationCopyable) {
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->fmt |= kCopyableCellFlag;
+        }
+    }
+}
+
+void CRZWMSInventoryLocationSubDlg::OnLayout()
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kLocationLeft;
+    PlaceStockCustomerCombo(*this, *bar, x, widths);
+    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
+    (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, widths.label / 2, widths.value + 20);
+    (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, widths.label / 2, widths.value);
+    const auto placeChoice = [&](const char* name, const char* caption, const char* const (*entries)[2]) {
+        const bool made = bar->FindItemSz(name) == nullptr;
+        CControlItem* combo = made ? bar->AddItem(name, caption, "", "string", "combo", 8) : bar->FindItemSz(name);
+        if (combo != nullptr && made) {
+            combo->namealign = 0x20000000;
+            FillCodeCombo(*combo, entries, 3);
+        }
+        (void)PlaceStockBarItem(*this, *bar, name, caption, "combo", 8, x, widths.label, widths.label);
+    };
+    placeChoice("alarm_stock", "告警库存:", kAlarmEntries);
+    placeChoice("expires", "过期预警:", kExpiresEntries);
+    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
+    AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
+
+    // Page default columns and a tick box in every row.
+    CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
+                                        0x100 | 0x20, kLocationLeft, kLocationListTop);
+    AddLayoutButtons(list, true);
+    const int captionTop = kLocationListTop - kStockCaptionRow;
+    const bool imports = HasPermission("wms_inventory_import");
+    AddExcelButtons(list, imports ? 0 : 1, captionTop, 0, 1402, 1402, imports ? 1933 : 0, GetSafeHwnd() != nullptr);
+    AddActionButtons(list, list->name_rc.right + 10);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZWMSInventoryLocationSubDlg::AddActionButtons(CControlItem* list, int x)
+{
+    const int captionTop = kLocationListTop - kStockCaptionRow;
+    x = AddShowSelectedOnlyCheck(x, captionTop + 2);
+    MakeStockWindow(*this, FindItem("show_select_only"));
+    (void)PlaceStockActionButtons(*this, *list, x, kLocationButtons, std::size(kLocationButtons));
+}
+
+void CRZWMSInventoryLocationSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row == nullptr)
+        return;
+    const std::string stock = row->GetChildValue("stock");
+    if (!stock.empty()) {
+        CRZTable record;
+        record.LoadFromItem(row);
+        row->SetChildValue("descr", FormatGoodsQuantity(ParseFixedPoint(stock, 6), &record).str());
+    }
+    if (!row->GetChildValue("expiry_date").empty()) {
+        // Days are whole numbers; a count past the range stops at its end rather than wrapping.
+        long long days = std::strtoll(row->GetChildValue("expires").c_str(), nullptr, 10);
+        constexpr long long kDayLimit = 106751991167LL; // INT64_MAX / 86400
+        days = std::max(-kDayLimit, std::min(days, kDayLimit));
+        row->SetChildValue("expiry_date_delta", std::to_string(-86400LL * days));
+    }
+}
+
+CRZWMSInventoryLocationSubDlg::RowsInQuestion CRZWMSInventoryLocationSubDlg::CollectRowsInQuestion()
+{
+    RowsInQuestion result;
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return result;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        CRZTable* record = grid->GetItemData(rowId);
+        if (record == nullptr || grid->GetCheck(rowId, 0) == 0)
+            continue;
+        result.rows.push_back(record);
+        result.held += IsHeld(*record) ? 1 : 0;
+        result.deciding = record;
+    }
+    if (!result.rows.empty())
+        return result;
+    if (CRZTable* current = GetCurrentRecord(FindItem(kList))) {
+        result.rows.push_back(current);
+        result.held = IsHeld(*current) ? 1 : 0;
+        result.deciding = current;
+    }
+    return result;
+}
+
+void CRZWMSInventoryLocationSubDlg::UpdateButtons()
+{
+    CMyDialog::UpdateButtons();
+    const bool current = GetCurrentRecord(FindItem(kList)) != nullptr;
+    EnableItemById(kQuality, current ? TRUE : FALSE);
+    EnableItemById(kQualityRecords, current ? TRUE : FALSE);
+    const RowsInQuestion rows = CollectRowsInQuestion();
+    const int n = static_cast<int>(rows.rows.size());
+    EnableItemById(kHold, rows.held < n ? TRUE : FALSE);
+    EnableItemById(kRelease, rows.held > 0 ? TRUE : FALSE);
+    const BOOL deciding = rows.deciding != nullptr ? TRUE : FALSE;
+    for (int id : {static_cast<int>(kMove), static_cast<int>(kWarranty), static_cast<int>(kExpiry),
+                   static_cast<int>(kRemark)})
+        EnableItemById(id, deciding);
+    const bool pieces = rows.deciding != nullptr && rows.deciding->GetValue("stock_meter") == "piece";
+    EnableItemById(kUnpack, pieces ? TRUE : FALSE);
+}
+
+int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
+{
+    for (const ActionRight& action : kActionRights) {
+        // Rights are checked where the command runs, not only where its button is made.
+        if (action.id == id && !HasPermission(action.right))
+            return 1;
+    }
+    switch (id) {
+    case kHold:
+        PostHoldRows(true);
+        return 1;
+    case kRelease:
+        PostHoldRows(false);
+        return 1;
+    case kDeleteInitial:
+        DeleteInitialStock();
+        return 1;
+    case kQuality:
+        AskAndPostText(true);
+        return 1;
+    case kRemark:
+        AskAndPostText(false);
+        return 1;
+    case kMove:
+        OpenRowDialog("CRZWMSMovingDlg", 800, 600, true, true);
+        return 1;
+    case kBatchMove:
+        OpenRowDialog("CRZWMSBatchMovingDlg", 1200, 700, true, false);
+        return 1;
+    case kUnpack:
+        OpenUnpack();
+        return 1;
+    case kExpiry:
+        OpenRowDialog("CSetExpiredDateDlg", 320, 380, false, true);
+        return 1;
+    case kQualityRecords:
+        OpenRowDialog("CRZWMSQualityListDlg", 1200, 700, false, true);
+        return 1;
+    case kTransfer:
+        // Shown to its holders, with no action of its own on this tab.
+        return 1;
+    case kWarranty:
+        if (GetCurrentRecord(FindItem(kList)) != nullptr)
+            UploadPhotos(code, id);
+        return 1;
+    default:
+        break;
+    }
+    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSInventoryLocationSubDlg::PostHoldRows(bool hold)
+{
+    const RowsInQuestion rows = CollectRowsInQuestion();
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    int count = 0;
+    for (const CRZTable* row : rows.rows) {
+        if (IsHeld(*row) == hold)
+            continue;
+        items->AddObject("item")->AddChild("id", row->GetValue("id").str());
+        ++count;
+    }
+    if (count == 0)
+        return;
+    CString question;
+    if (hold)
+        question.Format("您确认要把所选的%d条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。", count);
+    else
+        question.Format("您确认要把所选的%d条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。", count);
+    if (AskYesNo(question) != 1)
+        return;
+    request.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)PostSave(hold ? "/api/holdInventory" : "/api/releaseInventory", kList, &request, 0);
+}
+
+void CRZWMSInventoryLocationSubDlg::DeleteInitialStock()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    int count = 0;
+    // Only ticked rows: the current row alone never deletes anything.
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        if (record == nullptr || grid->GetCheck(rowId, 0) == 0 || record->GetValue("is_init") != "1")
+            continue;
+        items->AddObject("item")->AddChild("id", record->GetValue("id").str());
+        ++count;
+    }
+    if (count == 0)
+        return;
+    CString question;
+    question.Format("您确认要把所选的%d条记录的初始库存【删除】吗？删除后将不可恢复!", count);
+    if (AskYesNo(question) != 1)
+        return;
+    request.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)PostSave("/api/deleteWMSInitInventory", kList, &request, 0);
+}
+
+void CRZWMSInventoryLocationSubDlg::AskAndPostText(bool quality)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr)
+        return;
+    const CString id = row->GetValue("id");
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = quality ? "商品品质信息" : "商品库存备注";
+    prompt.m_label = quality ? "品质" : "备注";
+    prompt.m_lengthLimit = quality ? 64 : 128;
+    prompt.SetDialogSize(quality ? 400 : 500, 320);
+    if (prompt.DoModal() != IDOK)
+        return;
+    // The prompt holds GBK; the service reads UTF-8.
+    CString text = prompt.m_value.c_str();
+    GbkToUtf8(text);
+    const CString departmentId = DialogEnvironment().GetCurrentDepartmentId();
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddArray("items")->AddObject("item");
+    item->AddChild("id", id.str());
+    item->AddChild(quality ? "quality" : "remark", text.str());
+    if (quality) {
+        item->AddChild("department_id", departmentId.str());
+        request.AddChild("department_id", departmentId.str());
+    }
+    (void)PostSave(quality ? "/api/setGoodsQuality" : "/api/updateStockRemark", kList, &request, 0);
+}
+
+void CRZWMSInventoryLocationSubDlg::OpenRowDialog(const char* className, int width, int height, bool fit,
+                                                  bool withRow)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    if (withRow) {
+        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        if (row == nullptr)
+            return;
+        if (std::string_view(className) == "CRZWMSMovingDlg") {
+            // The move takes the whole stock row, linked by its id, as a new record.
+            for (const auto& [name, value] : row->Fields())
+                args.SetField(name.c_str(), value);
+            args.SetField("wms_goods_stock_id", row->GetValue("id"));
+            args.SetField("id", "");
+        } else {
+            args.SetField("id", row->GetValue("id"));
+        }
+    }
+    const CSize size = fit ? FitSizeToScreen(width, height) : CSize(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    // A dialog not built into this program opens nothing; the page changes only by the stock
+    // event its save publishes.
+    if (HasDialogCreator(className))
+        (void)OpenDialogModal(className, args);
+}
+
+void CRZWMSInventoryLocationSubDlg::OpenUnpack()
+{
+    // The unpack acts on the current row, which must be counted in pieces when it runs.
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || row->GetValue("stock_meter") != "piece")
+        return;
+    OpenUnpackDlg(1);
+}

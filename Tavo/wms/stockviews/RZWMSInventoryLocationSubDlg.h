@@ -1,0 +1,64 @@
+#pragma once
+// CRZWMSInventoryLocationSubDlg: the stock page's "库位库存" tab. Stock records one per storage
+// location, goods and batch, filtered by goods, batch, alarm and expiry warning, with expiry
+// marks, the import of initial stock, and the stock actions on its caption row: hold, release,
+// move, unpack, remark, expiry, quality and its records, warranty files, deletion of initial
+// stock.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+#include <vector>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_goods_location_stock_table";
+
+    enum : int {
+        kMove = 1473,
+        kBatchMove = 1595,
+        kHold = 1340,
+        kRelease = 1341,
+        kUnpack = 1540,
+        kRemark = 1656,
+        kExpiry = 1415,
+        kQuality = 1672,
+        kQualityRecords = 1593,
+        kTransfer = 1564,
+        kWarranty = 1346,
+        kDeleteInitial = 1589,
+    };
+
+    explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    // "descr" in the goods' units and "expiry_date_delta" from the warning days.
+    void FormatRecord(CAPPParamItem* row) override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+
+    // The rows an action considers: ticked rows, else the current one; and the deciding row.
+    struct RowsInQuestion {
+        std::vector<CRZTable*> rows;
+        int held = 0;
+        CRZTable* deciding = nullptr;
+    };
+    [[nodiscard]] RowsInQuestion CollectRowsInQuestion();
+
+  private:
+    void AddActionButtons(CControlItem* list, int x);
+    // 冻结 and 解冻: the rows not yet held (or held) after the question, to the path.
+    void PostHoldRows(bool hold);
+    void DeleteInitialStock();
+    // 设置品质 and 更新备注: one line of text for the current row.
+    void AskAndPostText(bool quality);
+    void OpenRowDialog(const char* className, int width, int height, bool fit, bool withRow);
+    void OpenUnpack();
+};

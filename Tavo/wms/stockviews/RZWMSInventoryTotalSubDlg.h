@@ -1,0 +1,31 @@
+#pragma once
+// CRZWMSInventoryTotalSubDlg: the stock page's "总库存" tab. Stock totals by goods, split on
+// request by batch, goods sub-code and zone, with held and releasable quantities, the stock in
+// the goods' own units, alarm colours, export and the settlement-stock refresh.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_total_inventory_table_view";
+    static constexpr int kRefreshSnapshot = 1913;
+
+    explicit CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    // "rz_query_type" from the three list options; nothing when none is ticked.
+    void AddQueryType(CAPPParamItem* params) override;
+    // "release_stock" = stock - held, and "descr" the stock in the goods' units.
+    void FormatRecord(CAPPParamItem* row) override;
+    // The alarm colours of "number" and "stock" against the goods' thresholds.
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    int OnCommandId(int code, int id) override;
+};

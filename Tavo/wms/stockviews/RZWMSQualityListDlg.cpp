@@ -1,0 +1,69 @@
+#include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr const char* kQualityColumns[] = {"created_time", "customer_name", "number", "name", "model",
+                                           "batch", "warehouse_location_code", "quality", "op_name"};
+constexpr int kQualityMargin = 10;
+
+} // namespace
+
+CRZWMSQualityListDlg::CRZWMSQualityListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "品质修改记录";
+    m_apiPaths[0] = "/api/queryWMSQuality";
+    m_tableName = "WMS_QUALITY_LIST";
+    m_mainListName = kList;
+}
+
+void CRZWMSQualityListDlg::CreateList()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int top = kQualityMargin + 30;
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->table_name = m_tableName;
+    list->ui_table = kList;
+    list->displayname = ":";
+    // Page default columns.
+    list->fmt |= 0x100;
+    list->name_rc.SetRect(kQualityMargin, top, kQualityMargin, top);
+    list->value_rc.SetRect(kQualityMargin, top, W - kQualityMargin, H - m_captionHeight - 50 - 8);
+    AddItem(list);
+    CreateItem(list);
+    AddLayoutButtons(list, true);
+    GetOrAddTableContainer(*list);
+    AlignListColumns(list);
+}
+
+void CRZWMSQualityListDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kList);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kQualityColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+BOOL CRZWMSQualityListDlg::OnInitDialog()
+{
+    CreateList();
+    CRZBaseDlg::OnInitDialog();
+    const CString id = m_record.GetValue("id");
+    if (id.IsEmpty())
+        return TRUE;
+    CAPPParamItem params;
+    params.AddChild("wms_gs_id", id.str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 0);
+    return TRUE;
+}

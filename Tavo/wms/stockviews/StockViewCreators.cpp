@@ -1,0 +1,53 @@
+#include "Tavo/wms/stockviews/StockViewCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
+#include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
+
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<CMyDialog> MakeOutStockPicker(const DialogOpenArgs& args)
+{
+    auto picker = std::make_unique<CWarehouseAddGoodsForOutDlg>(args.owner);
+    // The stock-out editor names the customer "customer_id", the goods grid "customer".
+    picker->customerId = args.HasField("customer_id") ? args.GetField("customer_id") : args.GetField("customer");
+    picker->customerName = args.GetField("customer_name");
+    picker->warehouseId = args.GetField("warehouse_id");
+    picker->goodsNumber = args.GetField("number");
+    picker->batch = args.GetField("batch");
+    picker->outAmount = args.GetField("quantity");
+    picker->pssMode = args.HasField("pss") && args.GetField("pss") == "1" ? 1 : 0;
+    picker->movingMode = args.HasField("moving") && args.GetField("moving") == "1" ? 1 : 0;
+    if (args.HasField("contract_number"))
+        picker->m_record.SetValue("contract_number", args.GetField("contract_number"));
+    picker->resultTree = args.resultTree;
+    const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
+    picker->SetDialogSize(size.cx, size.cy);
+    return picker;
+}
+
+std::unique_ptr<CMyDialog> MakeQualityList(const DialogOpenArgs& args)
+{
+    auto records = std::make_unique<CRZWMSQualityListDlg>(args.owner);
+    ApplyDialogOpenArgs(*records, args);
+    return records;
+}
+
+} // namespace
+
+void RegisterStockViewCreators()
+{
+    RegisterDialogCreator("CRZWMSInventoryMgPage", &CRZWMSInventoryMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryTotalSubDlg", &CRZWMSInventoryTotalSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryLocationSubDlg", &CRZWMSInventoryLocationSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryHistorySubDlg", &CRZWMSInventoryHistorySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSQualityListDlg", &MakeQualityList);
+    RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", &MakeOutStockPicker);
+}

@@ -1,0 +1,171 @@
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+StockBarWidths MeasureStockBar(CMyDialog& page)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int value = std::max(100, static_cast<int>(measured.cx) + 24);
+    return {label, value};
+}
+
+CControlItem* StockQueryBar(CMyDialog& page)
+{
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        page.AddItem(bar);
+    }
+    return bar;
+}
+
+void MakeStockWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                                const char* kind, int length, int& x, int labelWidth, int valueWidth)
+{
+    CControlItem* item = bar.FindItemSz(name);
+    if (item == nullptr) {
+        item = bar.AddItem(name, caption, "", "string", kind, length);
+        if (item == nullptr)
+            return nullptr;
+        item->namealign = 0x20000000;
+    }
+    const int y = kStockBarTop;
+    item->name_rc.SetRect(x, y, x + labelWidth, y + kStockBarHeight);
+    item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + kStockBarHeight);
+    if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+        item->window->MoveWindow(item->value_rc.left, y, valueWidth, kStockBarHeight, TRUE);
+    MakeStockWindow(page, item);
+    x += labelWidth + valueWidth;
+    return item;
+}
+
+void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count)
+{
+    if (!combo.GetChildren().empty())
+        return;
+    // Entries chosen by their codes, with no blank entry before them.
+    combo.fmt = (combo.fmt & ~0x209u) | 0x2;
+    for (std::size_t n = 0; n < count; ++n)
+        (void)combo.AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
+    if (count > 0) {
+        combo.default_value = entries[0][0];
+        combo.value = entries[0][0];
+    }
+}
+
+void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths)
+{
+    // A customer's own login sees only its stock: the service is told the customer instead.
+    if (DialogEnvironment().GetUserType() == "custom")
+        return;
+    const bool made = bar.FindItemSz("customer_name") == nullptr;
+    CControlItem* customer =
+        PlaceStockBarItem(page, bar, "customer_name", "客户:", "combo", 64, x, widths.label / 2, widths.value * 3 / 2);
+    if (customer != nullptr && made) {
+        customer->table_name = "RZ_CUSTOMER";
+        customer->table_code_item_name = "id";
+        customer->table_descr_item_name = "name";
+    }
+}
+
+void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
+                              bool editable)
+{
+    if (DialogEnvironment().GetMultiWarehouse() != "multi")
+        return;
+    const bool made = bar.FindItemSz("warehouse_id") == nullptr;
+    CControlItem* combo = PlaceStockBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, labelWidth, valueWidth);
+    if (combo == nullptr || !made)
+        return;
+    if (!editable)
+        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+    (void)combo->AddItem("", "", "", nullptr, nullptr, 0);
+    if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
+        for (const auto& warehouse : warehouses->children) {
+            const std::string id = warehouse->GetChildValue("id");
+            CString name = warehouse->GetChildValue("name").c_str();
+            Utf8ToGbk(name);
+            (void)combo->AddItem(id.c_str(), name, id.c_str(), nullptr, nullptr, 0);
+        }
+    }
+    if (combo->window != nullptr)
+        item_windows::FillComboFromLookup(*combo);
+}
+
+CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
+                             unsigned flags, int x, int y)
+{
+    CControlItem* list = page.FindItem(name);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = name;
+        list->table_name = page.m_tableName;
+        list->ui_table = uiTable;
+        list->displayname = caption;
+        list->fmt |= flags;
+        page.PlaceQueryItem(list, x, y);
+        page.AddItem(list);
+        MakeStockWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, x, y);
+    list->name_rc.SetRect(x, y - kStockCaptionRow, x + 110, y);
+    return list;
+}
+
+int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
+                            std::size_t count)
+{
+    int w = 60;
+    int h = 22;
+    (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    h = std::max(h, 22);
+    const bool customer = DialogEnvironment().GetUserType() == "custom";
+    const int top = list.value_rc.top - kStockCaptionRow + (kStockCaptionRow - h) / 2;
+    for (std::size_t n = 0; n < count; ++n) {
+        const StockActionButton& button = buttons[n];
+        x += button.gapBefore;
+        if ((button.right != nullptr && !HasPermission(button.right)) || (button.staffOnly && customer))
+            continue;
+        const int width = w + button.extraWidth;
+        CControlItem* item = page.FindItemById(button.id);
+        if (item == nullptr)
+            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
+        item->name_rc.SetRect(x, top, x + width, top + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, top, width, h, TRUE);
+        MakeStockWindow(page, item);
+        x += width + 8 + button.gapAfter;
+    }
+    return x;
+}

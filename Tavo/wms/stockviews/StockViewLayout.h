@@ -1,0 +1,53 @@
+#pragma once
+// What the stock views lay out alike: the standard label and value widths of their query bars,
+// bar items made once and moved afterwards, the warehouse and customer conditions by account,
+// the list under the bar, and action buttons by right on the list's caption row.
+
+#include <cstddef>
+
+class CControlItem;
+class CMyDialog;
+class CRZMainClientSubDlg;
+
+inline constexpr int kStockBarTop = 8;
+inline constexpr int kStockBarHeight = 32;
+inline constexpr int kStockCaptionRow = 28;
+
+struct StockBarWidths {
+    int label; // "对账日期从:" plus 4, at least 80
+    int value; // "2017-07-21" plus 24, at least 100
+};
+[[nodiscard]] StockBarWidths MeasureStockBar(CMyDialog& page);
+
+// The page's query container, found or made (white).
+CControlItem* StockQueryBar(CMyDialog& page);
+// A bar child made once, placed at x with its caption and value widths; x moves past it.
+CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                                const char* kind, int length, int& x, int labelWidth, int valueWidth);
+// A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
+void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
+// The customer condition, unless the login is a customer's own account.
+void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths);
+// The warehouse condition, only for companies with several warehouses.
+void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
+                              bool editable);
+// Creates the item's window when the page has one and the item has none yet.
+void MakeStockWindow(CMyDialog& page, CControlItem* item);
+
+// The list under the bar, made once and placed at (x, y) from then on.
+CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
+                             unsigned flags, int x, int y);
+
+struct StockActionButton {
+    int id;
+    const char* caption;
+    const char* right;     // none: shown to everyone
+    bool staffOnly;        // not for a customer's own account
+    int gapBefore;         // extra pixels before it, whether or not it is made
+    int extraWidth;        // pixels beyond the standard button width
+    int gapAfter = 0;
+};
+// The buttons the user may use from x on the list's caption row, each w + 8 apart; returns
+// the x after the last.
+int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
+                            std::size_t count);

@@ -1,0 +1,362 @@
+// The stock page and its views against the fake service's stock: the tabs by right, the
+// location tab's buttons by the deciding row, hold, release and initial-stock deletion with
+// their questions, the totals' split and alarm colours, and the derived fields of a row.
+
+#include "tests/Tavo/wms/orders/WmsStockPageSample.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/RZTabItem.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
+#include "tests/support/FakeStockShelf.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class StockViewsTest : public WmsStockPageTest
+{
+  protected:
+    template <class Page>
+    std::unique_ptr<Page> OpenView(const char* className, int rows)
+    {
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(className, {});
+        auto* page = dynamic_cast<Page*>(made.get());
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        (void)made.release();
+        std::unique_ptr<Page> owned(page);
+        EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
+        owned->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == rows; },
+            10000))
+            << "rows shown: " << (owned->GetMainListControl() ? owned->GetMainListControl()->GetItemCount() : -1);
+        return owned;
+    }
+    static int RowOfStock(CMyDialog& page, const char* stockId)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == stockId)
+                return grid->GetRowId(pos);
+        }
+        ADD_FAILURE() << "no stock row " << stockId;
+        return 0;
+    }
+    static void TickOnly(CMyDialog& page, std::initializer_list<const char*> ids)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* id : ids)
+            grid->SetCheck(RowOfStock(page, id), 0, 1);
+        page.UpdateButtons();
+    }
+    static void MakeCurrent(CMyDialog& page, const char* id)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->SetCurSel(id ? grid->GetRowIndex(RowOfStock(page, id)) : -1);
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static bool IsEnabled(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button && button->window && ::IsWindowEnabled(button->window->GetSafeHwnd());
+    }
+    std::vector<std::string> IdsSentTo(const std::string& path)
+    {
+        std::vector<std::string> ids;
+        for (const auto& fields : ItemsSentTo(path)) {
+            for (const std::string& field : fields) {
+                if (field.rfind("id=", 0) == 0)
+                    ids.push_back(field.substr(3));
+            }
+        }
+        return ids;
+    }
+    void GrantLocationActions()
+    {
+        for (const char* right : {"wms_moving", "wms_inventory_hold", "wms_inventory_release", "wms_inventory_unpack",
+                                  "wms_stock_remark_update", "wms_expired_set", "wms_quality_set",
+                                  "wms_init_inventory_delete", "wms_stock_upload_warranty"})
+            wms.Grant(right);
+    }
+};
+
+TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst)
+{
+    struct Case {
+        std::vector<const char*> rights;
+        std::vector<std::string> tabs;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"wms_location_inventory_view"}, {"库位库存"}},
+        {{"wms_location_inventory_view", "wms_inventory_view"}, {"总库存", "库位库存"}},
+        // A view this program does not hold leaves no tab, whatever the rights.
+        {{"wms_in_list_query", "wms_take_stock"}, {}},
+    };
+    // The page and its sheet are made from the child-page template, as the tab area makes them.
+    RegisterChildPageTemplate();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.tabs.size());
+        wms.rights.children.clear();
+        for (const char* right : test.rights)
+            wms.Grant(right);
+        auto page = std::make_unique<CRZWMSInventoryMgPage>();
+        ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        std::vector<std::string> tabs;
+        for (CRZTabItem* tab = page->m_sheet.GetFirstTab(); tab; tab = tab->m_next)
+            tabs.push_back(tab->m_title.str());
+        EXPECT_EQ(tabs, test.tabs);
+        EXPECT_EQ(page->TabCount(), static_cast<int>(test.tabs.size()));
+        if (CRZTabItem* first = page->m_sheet.GetFirstTab())
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return first->m_selected != 0; }, 2000));
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)
+{
+    GrantLocationActions();
+    auto page = OpenView<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg", 8);
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    // 7302 held; 7311 counted by weight, the others in pieces.
+    grid->GetItemData(RowOfStock(*page, "7302"))->SetValue("is_hold", "1");
+    using L = CRZWMSInventoryLocationSubDlg;
+    struct Case {
+        std::vector<const char*> ticked;
+        const char* current;
+        bool hold, release, unpack, move, quality;
+    };
+    const Case cases[] = {
+        {{"7301", "7302", "7303"}, "7301", true, true, true, true, true},
+        {{}, "7302", false, true, true, true, true},
+        {{}, "7301", true, false, true, true, true},
+        // The last ticked row decides the unpack, whatever the current row is.
+        {{"7301", "7311"}, "7301", true, false, false, true, true},
+        {{"7311", "7321"}, "7311", true, false, true, true, true},
+        {{"7302"}, nullptr, false, true, true, true, false},
+        {{}, nullptr, false, false, false, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.ticked.size()) + " ticked, current " + (test.current ? test.current : "none"));
+        MakeCurrent(*page, test.current);
+        grid->UncheckAll();
+        for (const char* id : test.ticked)
+            grid->SetCheck(RowOfStock(*page, id), 0, 1);
+        page->UpdateButtons();
+        EXPECT_EQ(IsEnabled(*page, L::kHold), test.hold);
+        EXPECT_EQ(IsEnabled(*page, L::kRelease), test.release);
+        EXPECT_EQ(IsEnabled(*page, L::kUnpack), test.unpack);
+        EXPECT_EQ(IsEnabled(*page, L::kMove), test.move);
+        EXPECT_EQ(IsEnabled(*page, L::kQuality), test.quality);
+        EXPECT_TRUE(IsEnabled(*page, L::kBatchMove));
+        EXPECT_TRUE(IsEnabled(*page, L::kDeleteInitial));
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(StockViewsTest, HoldAndReleaseAskAboutTheRowsTheyChangeAndPostOnlyThose)
+{
+    GrantLocationActions();
+    auto page = OpenView<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg", 8);
+    ASSERT_TRUE(page);
+    page->GetMainListControl()->GetItemData(RowOfStock(*page, "7302"))->SetValue("is_hold", "1");
+    TickOnly(*page, {"7301", "7302", "7303"});
+    AnswerQuestion(true);
+    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kHold);
+    ASSERT_TRUE(AwaitPost("/api/holdInventory"));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "您确认要把所选的2条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。");
+    EXPECT_EQ(IdsSentTo("/api/holdInventory"), (std::vector<std::string>{"7301", "7303"}));
+    // The answer is merged into the rows: all three are held now.
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfStock(*page, "7303"))->GetValue("is_hold"), "1");
+
+    // A refused question sends nothing.
+    TickOnly(*page, {"7301"});
+    AnswerQuestion(false);
+    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kRelease);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。");
+    EXPECT_EQ(fake.CallsTo("/api/releaseInventory").size(), 0u);
+
+    // Holding rows that are all held asks nothing and sends nothing.
+    const size_t asked = questions.size();
+    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kHold);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(questions.size(), asked);
+    EXPECT_EQ(fake.CallsTo("/api/holdInventory").size(), 1u);
+    page->DestroyWindow();
+}
+
+TEST_F(StockViewsTest, InitialStockIsDeletedOnlyFromTickedInitialRowsAndOnlyWithTheRight)
+{
+    // Without the right the command does nothing, though a button would call it.
+    auto bare = OpenView<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg", 8);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->FindItemById(CRZWMSInventoryLocationSubDlg::kDeleteInitial), nullptr);
+    TickOnly(*bare, {"7332"});
+    (void)bare->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kDeleteInitial);
+    platform::test::ProcessEvents();
+    EXPECT_TRUE(questions.empty());
+    bare->DestroyWindow();
+
+    GrantLocationActions();
+    auto page = OpenView<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg", 8);
+    ASSERT_TRUE(page);
+    // 7332 is initial stock. The current row alone never deletes, even when it is.
+    TickOnly(*page, {});
+    MakeCurrent(*page, "7332");
+    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kDeleteInitial);
+    platform::test::ProcessEvents();
+    EXPECT_TRUE(questions.empty());
+    TickOnly(*page, {"7331", "7332"});
+    AnswerQuestion(true);
+    (void)page->OnCommandId(0, CRZWMSInventoryLocationSubDlg::kDeleteInitial);
+    ASSERT_TRUE(AwaitPost("/api/deleteWMSInitInventory"));
+    EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的初始库存【删除】吗？删除后将不可恢复!");
+    EXPECT_EQ(IdsSentTo("/api/deleteWMSInitInventory"), std::vector<std::string>{"7332"});
+    EXPECT_TRUE(fake.Stock().Find("7332").empty());
+    page->DestroyWindow();
+}
+
+TEST_F(StockViewsTest, LocationRowsMarkTheirExpiryFromTheWarningDays)
+{
+    CRZWMSInventoryLocationSubDlg page;
+    struct Case {
+        const char* expiry;
+        const char* expires;
+        const char* delta; // nullptr: none set
+    };
+    const Case cases[] = {{"2027-01-05", "3", "-259200"},
+                          {"2027-01-05", "", "0"},
+                          {"2027-01-05", "x", "0"},
+                          {"", "3", nullptr},
+                          // Past the range the delta stays at its end instead of wrapping.
+                          {"2027-01-05", "999999999999999", "-9223372036828800"},
+                          {"2027-01-05", "-999999999999999", "9223372036828800"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.expiry) + "/" + test.expires);
+        CAPPParamItem row;
+        row.AddChild("expiry_date", test.expiry);
+        row.AddChild("expires", test.expires);
+        page.FormatRecord(&row);
+        if (test.delta)
+            EXPECT_EQ(row.GetChildValue("expiry_date_delta"), test.delta);
+        else
+            EXPECT_EQ(row.FindChild("expiry_date_delta"), nullptr);
+    }
+}
+
+TEST_F(StockViewsTest, TotalsSplitByTheTickedOptionsAndShowTheReleasableStock)
+{
+    wms.Grant("wms_update_day_stock");
+    auto page = OpenView<CRZWMSInventoryTotalSubDlg>("CRZWMSInventoryTotalSubDlg", 4);
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->FindItemById(CRZWMSInventoryTotalSubDlg::kRefreshSnapshot), nullptr);
+    struct Case {
+        const char* batch;
+        const char* number1;
+        const char* zone;
+        const char* sent; // nullptr: no rz_query_type
+    };
+    const Case cases[] = {{"0", "0", "0", nullptr},
+                          {"0", "0", "1", "zone"},
+                          {"1", "0", "1", "batch|zone"},
+                          {"1", "1", "1", "batch|number_1|zone"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.sent ? test.sent : "none");
+        page->FindItem("list_batch")->SetValue(test.batch);
+        page->FindItem("list_number_1")->SetValue(test.number1);
+        page->FindItem("list_zone")->SetValue(test.zone);
+        CAPPParamItem params;
+        page->AddQueryType(&params);
+        if (test.sent)
+            EXPECT_EQ(params.GetChildValue("rz_query_type"), test.sent);
+        else
+            EXPECT_EQ(params.FindChild("rz_query_type"), nullptr);
+    }
+    CAPPParamItem row;
+    row.AddChild("stock", "5");
+    page->FormatRecord(&row);
+    EXPECT_EQ(row.GetChildValue("release_stock"), "5");
+    row.SetChildValue("hold_stock", "1.5");
+    page->FormatRecord(&row);
+    EXPECT_EQ(row.GetChildValue("release_stock"), "3.5");
+    page->DestroyWindow();
+}
+
+TEST_F(StockViewsTest, TotalsColourTheGoodsCodeAndStockAtTheirAlarmThresholds)
+{
+    auto page = OpenView<CRZWMSInventoryTotalSubDlg>("CRZWMSInventoryTotalSubDlg", 4);
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const int rowId = grid->GetRowId(0);
+    CRZTable* record = grid->GetItemData(rowId);
+    struct Case {
+        const char* total;
+        const char* high;
+        const char* low;
+        COLORREF background; // of "number" and "stock"; 0 the grid's own
+    };
+    const Case cases[] = {{"100", "100", "", RGB(152, 245, 152)},
+                          {"99.5", "", "100", RGB(200, 0, 0)},
+                          {"100", "100", "100", RGB(152, 245, 152)}, // the upper test wins
+                          {"0", "0", "", 0},
+                          {"50", "100", "10", 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.total) + "/" + test.high + "/" + test.low);
+        record->SetValue("total_stock", test.total);
+        record->SetValue("alarm_stock_h", test.high);
+        record->SetValue("alarm_stock_l", test.low);
+        page->PaintRowState(grid, rowId, record);
+        RowInfo* row = grid->FindRow(rowId);
+        EXPECT_EQ(grid->FindCellByName(row, "number")->m_bkColor, test.background);
+        EXPECT_EQ(grid->FindCellByName(row, "stock")->m_bkColor, test.background);
+        EXPECT_EQ(grid->FindCellByName(row, "customer_name")->m_bkColor, 0u);
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(StockViewsTest, HistorySplitsByItsOptionsAndSearchesGoodsOncePerTick)
+{
+    platform::test::UseManualClock(true);
+    auto page = OpenView<CRZWMSInventoryHistorySubDlg>("CRZWMSInventoryHistorySubDlg", 0);
+    ASSERT_TRUE(page);
+    page->FindItem("list_batch")->SetValue("1");
+    page->FindItem("list_in_name")->SetValue("1");
+    CAPPParamItem params;
+    page->AddQueryType(&params);
+    EXPECT_EQ(params.GetChildValue("rz_query_type"), "batch|in_name");
+
+    CControlItem* number = page->FindItemIn(page->m_queryContainerName.str().c_str(), "number");
+    ASSERT_NE(number, nullptr);
+    if (number->id == 0)
+        number->id = page->m_nextControlId++;
+    for (const char* typed : {"S", "SP"}) {
+        number->SetValue(typed);
+        page->OnItemModified(0, number->id);
+    }
+    EXPECT_TRUE(page->IsGoodsSearchPending());
+    platform::test::AdvanceClock(CRZWMSInventoryHistorySubDlg::kSearchPeriodMs);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSGoods").size() == 1; }, 5000));
+    EXPECT_NE(fake.CallsTo("/api/searchWMSGoods").front().json.find(R"("number":"SP")"), std::string::npos);
+    // A cleared field sends nothing at the next tick.
+    number->SetValue("");
+    page->OnItemModified(0, number->id);
+    platform::test::AdvanceClock(CRZWMSInventoryHistorySubDlg::kSearchPeriodMs);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/searchWMSGoods").size(), 1u);
+    page->DestroyWindow();
+    platform::test::UseManualClock(false);
+}

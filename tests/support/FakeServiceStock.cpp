@@ -1,0 +1,346 @@
+// The stand-in's stock views and actions, over the sample stock rows: location stock filtered
+// as the service filters it, totals by goods (split by batch on request), holds and releases,
+// quality and remark changes, deletion of initial stock, and the quality records of a row.
+
+#include "tests/support/FakeStockShelf.h"
+
+#include "src/FixedPoint.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+// Texts of the service are UTF-8; this file's narrow literals are not.
+std::string FakeStockUtf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+INT64 FakeStockValue(const std::string& text)
+{
+    return ParseFixedPoint(text, 6);
+}
+
+std::string FakeStockText(INT64 value)
+{
+    // The service writes whole quantities without decimals.
+    std::string text = FixedToString(value, 6);
+    if (text.find('.') == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string FieldOf(const FakeService::StockShelf::Row& row, const char* name)
+{
+    const auto found = row.find(name);
+    return found == row.end() ? std::string() : found->second;
+}
+
+void AddRowTo(CAPPParamItem& items, const FakeService::StockShelf::Row& row)
+{
+    CAPPParamItem* item = items.AddObject("item");
+    for (const auto& [name, value] : row)
+        item->AddChild(name, value);
+}
+
+std::string PagedAnswer(const std::vector<FakeService::StockShelf::Row>& rows, const CAPPParamItem& params)
+{
+    const int offset = std::atoi(params.GetChildValue("offset").c_str());
+    const int asked = std::atoi(params.GetChildValue("rows").c_str());
+    const int count = asked > 0 ? asked : 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int sent = 0;
+    for (int n = offset; n < static_cast<int>(rows.size()) && sent < count; ++n, ++sent)
+        AddRowTo(*items, rows[static_cast<size_t>(n)]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddChild("total", std::to_string(rows.size()));
+    return reply.ToJson();
+}
+
+} // namespace
+
+FakeService::StockShelf::StockShelf()
+{
+    // The pickers' sample rows of warehouse 21, then the demo warehouses' own stock.
+    for (const char* fixture : {"api_queryWMSLocationStock.json", "wms_stock_rows.json"}) {
+        const std::string text = FakeService::FixtureText(fixture);
+        CAPPParamItem all;
+        if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+            continue;
+        if (const CAPPParamItem* items = all.FindChild("items")) {
+            for (const auto& item : items->children) {
+                Row row;
+                for (const auto& field : item->children)
+                    row[field->name] = field->value;
+                m_rows.push_back(std::move(row));
+            }
+        }
+    }
+}
+
+FakeService::StockShelf::Row FakeService::StockShelf::Find(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Row& row : m_rows) {
+        if (FieldOf(row, "id") == id)
+            return row;
+    }
+    return {};
+}
+
+int FakeService::StockShelf::RowsListed(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_listed.find(path);
+    return found == m_listed.end() ? 0 : found->second;
+}
+
+bool FakeService::StockShelf::Passes(const Row& row, const CAPPParamItem& params) const
+{
+    for (const char* field : {"customer_id", "number", "batch", "warehouse_id", "is_hold"}) {
+        const std::string wanted = params.GetChildValue(field);
+        if (!wanted.empty() && FieldOf(row, field) != wanted)
+            return false;
+    }
+    const std::string customer = params.GetChildValue("customer_name");
+    if (!customer.empty() && FieldOf(row, "customer_name").find(customer) == std::string::npos)
+        return false;
+    const std::string name = params.GetChildValue("name");
+    if (!name.empty() && FieldOf(row, "name").find(name) == std::string::npos)
+        return false;
+    // Held stock is never offered for shipping out.
+    if (params.GetChildValue("rz_query_type") == "valid_stock" && FieldOf(row, "is_hold") == "1")
+        return false;
+    const std::string alarm = params.GetChildValue("alarm_stock");
+    const INT64 total = FakeStockValue(FieldOf(row, "total_stock").empty() ? FieldOf(row, "stock")
+                                                                            : FieldOf(row, "total_stock"));
+    const INT64 low = FakeStockValue(FieldOf(row, "alarm_stock_l"));
+    const INT64 high = FakeStockValue(FieldOf(row, "alarm_stock_h"));
+    if (alarm == "l" && !(low > 0 && total <= low))
+        return false;
+    if (alarm == "h" && !(high > 0 && total >= high))
+        return false;
+    const std::string expires = params.GetChildValue("expires");
+    if (expires == "1" && std::atoi(FieldOf(row, "expires").c_str()) <= 0)
+        return false;
+    if (expires == "0" && std::atoi(FieldOf(row, "expires").c_str()) > 0)
+        return false;
+    return true;
+}
+
+std::string FakeService::StockShelf::ListLocationStock(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Row> rows;
+    for (const Row& row : m_rows) {
+        if (Passes(row, params))
+            rows.push_back(row);
+    }
+    m_listed["/api/queryWMSLocationStock"] += static_cast<int>(rows.size());
+    return PagedAnswer(rows, params);
+}
+
+std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
+    std::vector<Row> totals;
+    std::map<std::string, size_t> at;
+    for (const Row& row : m_rows) {
+        if (!Passes(row, params))
+            continue;
+        std::string key = FieldOf(row, "customer_id") + "|" + FieldOf(row, "number");
+        if (byBatch)
+            key += "|" + FieldOf(row, "batch");
+        auto found = at.find(key);
+        if (found == at.end()) {
+            Row total = row;
+            for (const char* field : {"id", "warehouse_location_code", "expiry_date", "expires", "remark"})
+                total.erase(field);
+            if (!byBatch)
+                total.erase("batch");
+            total["id"] = std::to_string(91000 + totals.size());
+            total["stock"] = "0";
+            total["hold_stock"] = "0";
+            at[key] = totals.size();
+            totals.push_back(total);
+            found = at.find(key);
+        }
+        Row& total = totals[found->second];
+        total["stock"] = FakeStockText(FakeStockValue(total["stock"]) + FakeStockValue(FieldOf(row, "stock")));
+        total["hold_stock"] =
+            FakeStockText(FakeStockValue(total["hold_stock"]) + FakeStockValue(FieldOf(row, "hold_stock")));
+        total["total_stock"] = total["stock"];
+    }
+    m_listed["/api/queryWMSStock"] += static_cast<int>(totals.size());
+    return PagedAnswer(totals, params);
+}
+
+std::string FakeService::StockShelf::ListQuality(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_qualityChanges.find(params.GetChildValue("wms_gs_id"));
+    return PagedAnswer(found == m_qualityChanges.end() ? std::vector<Row>{} : found->second, params);
+}
+
+std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* answered = reply.AddArray("items");
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return reply.ToJson();
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        for (Row& row : m_rows) {
+            if (FieldOf(row, "id") != id)
+                continue;
+            if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
+                const bool hold = path == "/api/holdInventory";
+                row["is_hold"] = hold ? "1" : "0";
+                row["hold_stock"] = hold ? FieldOf(row, "stock") : "0";
+                row["valid_stock"] = hold ? "0" : FieldOf(row, "stock");
+            } else if (path == "/api/setGoodsQuality") {
+                row["quality"] = item->GetChildValue("quality");
+                m_qualityChanges[id].push_back({{"id", std::to_string(m_qualityChanges[id].size() + 1)},
+                                                {"created_time", "2026-12-19 10:00:00"},
+                                                {"customer_name", FieldOf(row, "customer_name")},
+                                                {"number", FieldOf(row, "number")},
+                                                {"name", FieldOf(row, "name")},
+                                                {"batch", FieldOf(row, "batch")},
+                                                {"warehouse_location_code", FieldOf(row, "warehouse_location_code")},
+                                                {"quality", item->GetChildValue("quality")},
+                                                {"op_name", FakeStockUtf8(u8"王晓明")}});
+            } else {
+                row["remark"] = item->GetChildValue("remark");
+            }
+            AddRowTo(*answered, row);
+        }
+    }
+    return reply.ToJson();
+}
+
+std::string FakeService::StockShelf::DeleteInitial(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return R"({"code":"0","msg":"ok"})";
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        for (auto row = m_rows.begin(); row != m_rows.end(); ++row) {
+            if (FieldOf(*row, "id") == id) {
+                // Only initial stock can be deleted; the service refuses the rest.
+                if (FieldOf(*row, "is_init") != "1")
+                    return R"({"code":"1","msg":")" + FakeStockUtf8(u8"只能删除初始库存") + R"("})";
+                m_rows.erase(row);
+                break;
+            }
+        }
+    }
+    return R"({"code":"0","msg":"ok"})";
+}
+
+std::string FakeService::StockShelf::ListHistory(const CAPPParamItem& params) const
+{
+    const std::string text = FakeService::FixtureText("wms_stock_history.json");
+    CAPPParamItem all;
+    std::vector<Row> rows;
+    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+        return PagedAnswer(rows, params);
+    const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
+    std::map<std::string, size_t> at;
+    if (const CAPPParamItem* items = all.FindChild("items")) {
+        for (const auto& item : items->children) {
+            Row row;
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+            if (!Passes(row, params))
+                continue;
+            row["day"] = params.GetChildValue("query_date");
+            // Without the batch split one row stands for every batch of the goods.
+            const std::string key = FieldOf(row, "customer_id") + "|" + FieldOf(row, "number") +
+                                    (byBatch ? "|" + FieldOf(row, "batch") : std::string());
+            const auto found = at.find(key);
+            if (found == at.end()) {
+                if (!byBatch)
+                    row.erase("batch");
+                at[key] = rows.size();
+                rows.push_back(std::move(row));
+                continue;
+            }
+            Row& kept = rows[found->second];
+            for (const char* field : {"init_stock", "quantity_in", "quantity_out", "quantity", "init_piece",
+                                      "in_piece", "out_piece", "piece", "init_weight", "in_weight", "out_weight",
+                                      "weight", "init_volume", "in_volume", "out_volume", "volume"})
+                kept[field] = FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(FieldOf(row, field)));
+        }
+    }
+    return PagedAnswer(rows, params);
+}
+
+std::string FakeService::StockShelf::SearchGoods(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string typed = params.GetChildValue("number");
+    const std::string customer = params.GetChildValue("customer_name");
+    std::vector<Row> goods;
+    std::map<std::string, bool> seen;
+    for (const Row& row : m_rows) {
+        const std::string number = FieldOf(row, "number");
+        if (number.rfind(typed, 0) != 0 || seen[number])
+            continue;
+        // A customer's own account finds only its own goods.
+        if (!customer.empty() && FieldOf(row, "customer_name") != customer)
+            continue;
+        seen[number] = true;
+        goods.push_back({{"number", number}, {"name", FieldOf(row, "name")}, {"customer_id", FieldOf(row, "customer_id")}});
+    }
+    return PagedAnswer(goods, params);
+}
+
+std::string FakeService::StockShelf::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryWMSInventoryHistory")
+        return ListHistory(params);
+    if (path == "/api/searchWMSGoods")
+        return SearchGoods(params);
+    if (path == "/api/queryWMSLocationStock")
+        return ListLocationStock(params);
+    if (path == "/api/queryWMSStock")
+        return ListTotals(params);
+    if (path == "/api/queryWMSQuality")
+        return ListQuality(params);
+    if (path == "/api/holdInventory" || path == "/api/releaseInventory" || path == "/api/setGoodsQuality" ||
+        path == "/api/updateStockRemark")
+        return Change(params, path);
+    if (path == "/api/deleteWMSInitInventory")
+        return DeleteInitial(params);
+    return {};
+}
+
+FakeService::StockShelf& FakeService::Stock()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_stock)
+        m_stock = std::make_shared<StockShelf>();
+    return *m_stock;
+}
+
+std::string FakeService::StockAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    return Stock().Answer(path, params);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The fake service's warehouse stock: the stock rows of the sample fixture, with the holds,
+// releases, qualities, remarks and deletions of initial stock that requests made, the totals by
+// goods, and the quality changes of each row.
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class FakeService::StockShelf
+{
+  public:
+    StockShelf();
+
+    // The answer to a stock path; empty when the path is not one.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+
+    using Row = std::map<std::string, std::string>;
+    // The row as the service keeps it now; empty when there is none.
+    [[nodiscard]] Row Find(const std::string& id) const;
+    // How many rows each query path listed, counted over every request.
+    [[nodiscard]] int RowsListed(const std::string& path) const;
+
+  private:
+    [[nodiscard]] std::string ListLocationStock(const CAPPParamItem& params);
+    [[nodiscard]] std::string ListTotals(const CAPPParamItem& params);
+    [[nodiscard]] std::string ListQuality(const CAPPParamItem& params) const;
+    // The history of the query day, one row per customer and goods (and batch on request).
+    [[nodiscard]] std::string ListHistory(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string SearchGoods(const CAPPParamItem& params) const;
+    // Sets the fields on every row the request's items name; answers those rows.
+    [[nodiscard]] std::string Change(const CAPPParamItem& params, const std::string& path);
+    [[nodiscard]] std::string DeleteInitial(const CAPPParamItem& params);
+    [[nodiscard]] bool Passes(const Row& row, const CAPPParamItem& params) const;
+
+    mutable std::mutex m_mutex;
+    std::vector<Row> m_rows;
+    std::map<std::string, std::vector<Row>> m_qualityChanges;
+    std::map<std::string, int> m_listed;
+};
