@@ -282,8 +282,8 @@ void CRZWMSAddGoodsForTakeDownDlg::OnListRowChanged(WPARAM listId, LPARAM lParam
     CControlItem* list = FindItem(m_mainListName);
     CMyListCtrl* grid = GetMainListControl();
     if (list && grid && static_cast<int>(listId) == list->id) {
-        const int column = static_cast<int>(static_cast<unsigned long>(lParam) >> 16);
-        const int rowId = static_cast<int>(lParam & 0xFFFF);
+        const int column = GridParamColumn(lParam);
+        const int rowId = GridParamRowId(lParam);
         const CString name = grid->GetColumnName(column);
         CRZTable* record = grid->GetItemData(rowId);
         if (record && name == "quantity")

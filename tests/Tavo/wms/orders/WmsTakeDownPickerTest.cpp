@@ -55,7 +55,9 @@ class WmsTakeDownPickerTest : public WmsOrderEditorTest
             int column = 0;
             while (column < grid->GetColumnCount() && grid->GetColumnName(column) != "quantity")
                 ++column;
-            picker.OnListRowChanged(picker.FindItem("select_wms_goods_for_take")->id, (column << 16) | rowId);
+            // As the grid tells it: the column above the row id's 32 bits.
+            picker.OnListRowChanged(picker.FindItem("select_wms_goods_for_take")->id,
+                                    MakeGridCellParam(column, rowId));
             return;
         }
         ADD_FAILURE() << "no stock row " << stockId;
