@@ -9,11 +9,13 @@
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
+#include "Tavo/wms/fees/WmsFeeCreators.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 
 void RegisterWmsCreators()
 {
+    RegisterWmsFeeCreators();
     RegisterDialogCreator("CRZWMSOrderInMgSubDlg", [](const DialogOpenArgs& /*args*/) {
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderInMgSubDlg(nullptr));
     });

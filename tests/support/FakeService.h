@@ -199,6 +199,9 @@ class FakeService
     // The warehouse order editors' rates, customer record and goods (FakeServiceWmsEditors.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] static std::string WmsEditorAnswer(const std::string& path, const CAPPParamItem& params);
+    // The warehouse orders' charges, expenses and fee links (FakeServiceWmsFees.cpp); empty when
+    // the request is not theirs.
+    [[nodiscard]] std::string WmsFeeAnswer(const std::string& path, const CAPPParamItem& params);
     // Print counts, and the waybills of the batch-print sample by id (FakeServicePrints.cpp);
     // empty when the request is neither.
     [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);
@@ -246,6 +249,9 @@ class FakeService
     class LoadingYard;
     // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
     [[nodiscard]] LoadingYard& Loading();
+    class WmsFeeBook;
+    // The charges and expenses of warehouse orders and the fee links; made with the service.
+    [[nodiscard]] WmsFeeBook& WmsFees();
 
   private:
 
@@ -293,6 +299,7 @@ class FakeService
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
     std::shared_ptr<LoadingYard> m_loadingYard;
+    std::shared_ptr<WmsFeeBook> m_wmsFees;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -48,6 +48,17 @@ constexpr const char* kFleetRights[] = {
 // The loading workbench of transport orders (智能调度).
 constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
 
+// The charges and expenses pages of the stock-in, stock-out and sorting editors, with their
+// verify, unverify and invalidate buttons, and the warehouse rates page.
+constexpr const char* kWmsFeeRights[] = {
+    "wms_order_in_charge_query",  "wms_order_in_charge_insert", "wms_order_out_charge_query",
+    "wms_order_out_charge_insert", "wms_sorting_charge_query",  "wms_sorting_charge_insert",
+    "charge_verify",              "charge_unverify",            "charge_invalid",
+    "v2_expense_verify",          "v2_expense_unverify",        "v2_expense_invalid",
+    // 仓储费率管理 and its buttons.
+    "wms_rate_mg", "wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable", "wms_rate_apply",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -68,5 +79,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kFleetRights)
         add(right);
     for (const char* right : kLoadingRights)
+        add(right);
+    for (const char* right : kWmsFeeRights)
         add(right);
 }

@@ -165,6 +165,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
+    if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
+        return wmsFee;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())

@@ -29,6 +29,11 @@ const TOrderAction kTOrderActions[] = {
     {"/api/unverifyRZTOrder", {{"is_verified", "0"}}},
     {"/api/doneRZTOrder", {{"tos", "o"}}},
     {"/api/undoneRZTOrder", {{"tos", "d"}}},
+    {"/api/acceptRZTOrder", {{"tos", "w"}}},
+    {"/api/rejectRZTOrder", {{"is_submit", "0"}}},
+    {"/api/markRZTOrder", {{"is_marked", "1"}}},
+    {"/api/unmarkRZTOrder", {{"is_marked", "0"}}},
+    {"/api/updateRZTOrderWeight", {}},
 };
 
 // The list query and its re-reads carry these words first, the editor's record query "fee|track".
@@ -96,6 +101,9 @@ std::string FakeService::SaveTOrders(const CAPPParamItem& params)
             order.SetChildValue("order_number", "TO2612" + id);
         if (order.GetChildValue("tos").empty())
             order.SetChildValue("tos", "w");
+        // The service files a new order under the company of the login.
+        if (order.GetChildValue("company_id").empty())
+            order.SetChildValue("company_id", "1001");
         // Lines marked deleted go; the others keep their ids or get new ones.
         if (CAPPParamItem* lines = order.FindChild("RZ_T_ORDER_CARGO_LIST")) {
             while (lines->RemoveChildWhere("is_deleted", "1")) {
@@ -158,6 +166,9 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
         return PagedFixture("api_queryQuotation_freight.json", std::atoi(params.GetChildValue("offset").c_str()),
                             std::atoi(params.GetChildValue("rows").c_str()), road);
     }
+    // Which orders a submit takes is the service's own choice: it names none back.
+    if (path == "/api/submitRZTOrder" || path == "/api/v1/OrderTask/distribution")
+        return R"({"code":"0","msg":"ok"})";
     for (const TOrderAction& action : kTOrderActions) {
         if (path != action.path)
             continue;
@@ -172,6 +183,9 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
             row->AddChild("id", item->GetChildValue("id"));
             for (const auto& [name, value] : action.fields)
                 row->AddChild(name, value);
+            // A weight comes back as it was sent.
+            if (const std::string weight = item->GetChildValue("f_weight"); !weight.empty())
+                row->AddChild("f_weight", weight);
         }
         return reply.ToJson();
     }

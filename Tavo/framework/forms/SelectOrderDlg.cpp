@@ -24,6 +24,13 @@ CMyListCtrl* PickerGridOf(const CControlItem* list)
                                                                : nullptr;
 }
 
+CRZTable* CopyOf(const CRZTable& record)
+{
+    auto* copy = new CRZTable;
+    copy->CopyFrom(record);
+    return copy;
+}
+
 CRZTable* CurrentRecord(const CMyListCtrl* grid, int& rowId)
 {
     rowId = grid->GetSelectedItem();
@@ -103,6 +110,12 @@ void CSelectOrderDlg::AddCurrentRow()
     CRZTable* record = CurrentRecord(sourceGrid, rowId);
     if (record == nullptr)
         return;
+    if (m_copySelected) {
+        AddSelectedRow(selected, CopyOf(*record));
+        selected->SetModified(TRUE);
+        UpdateButtons();
+        return;
+    }
     sourceGrid->DeleteItem(rowId);
     if (CRZTableContainer* container = FindTableContainer(source->name))
         container->DetachTable(record);
@@ -126,6 +139,10 @@ void CSelectOrderDlg::AddAllRows()
         CRZTable* record = sourceGrid->GetRowRecord(pos);
         if (record == nullptr)
             continue;
+        if (m_copySelected) {
+            AddSelectedRow(selected, CopyOf(*record));
+            continue;
+        }
         moved.push_back(sourceGrid->GetRowId(pos));
         if (container)
             container->DetachTable(record);
@@ -170,7 +187,10 @@ void CSelectOrderDlg::RemoveCurrentRow()
     // The row goes before its record can be deleted.
     selectedGrid->DeleteItem(rowId);
     m_selectedRecords.DetachTable(record);
-    ReturnToSource(source, record);
+    if (m_copySelected)
+        delete record;
+    else
+        ReturnToSource(source, record);
     UpdateButtons();
 }
 
@@ -190,7 +210,10 @@ void CSelectOrderDlg::RemoveAllRows()
     sourceGrid->BeginUpdate();
     for (CRZTable* record : records) {
         m_selectedRecords.DetachTable(record);
-        ReturnToSource(source, record);
+        if (m_copySelected)
+            delete record;
+        else
+            ReturnToSource(source, record);
     }
     sourceGrid->EndUpdate();
     UpdateButtons();

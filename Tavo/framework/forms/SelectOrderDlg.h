@@ -41,6 +41,9 @@ class CSelectOrderDlg : public CRZBaseDlg
     CRZTableContainer m_selectedRecords;
     CString m_selectedListName;
     int m_appendSelected = 0;
+    // Copy mode: a picked row is copied into the selected list and stays offered, so that it
+    // can be picked again; a removed copy is dropped.
+    int m_copySelected = 0;
     int m_existingFlag = 0;
 
   private:

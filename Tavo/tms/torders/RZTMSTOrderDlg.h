@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CMyListCtrl;
 struct DialogOpenArgs;
@@ -73,13 +75,62 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     void AddGoodsFromStock();
     [[nodiscard]] CMyListCtrl* GoodsGrid() const;
 
+    // ---- commands and printing ----
+    // The modal expense list of the order (查看支出).
+    static constexpr const char* kExpenseListDialog = "CRZTMSTOrderExpenseListDlg";
+    // The order at that position of the list that opened the dialog.
+    void StepToRecord(int position);
+    void OpenExpenseList(const CString& orderId);
+    // 1422: the quotation shown or hidden, remembered in "show_quotation".
+    void ToggleQuotationDisplay(int commandId);
+    void EditOrderNumbers();
+    // The consignor's notes (F1).
+    void OnF1(int code, int key) override;
+    // The shipments of the consignor, and of the consignee unless consignorOnly.
+    void ShowShipmentHistory(bool consignorOnly);
+    // need_pickup stays open only while no pickup is under way.
+    void LockNeedPickup();
+    // 打印: the print dialog, after a save of pending changes.
+    void PrintCurrent();
+    void OpenPrintDialog();
+    // The documents the options under the form ask for; label options out of range print no
+    // labels and say so.
+    void PrintAfterSave();
+    // The record printed as the print type with that template (the form itself for an order
+    // without one), or previewed; 1 after a preview, 0 when nothing printed.
+    int PrintByTemplate(const CString& printType, const CString& templateId, int copies, int startPos, int preview);
+    int PrintWithTemplateId(const CString& printType, const CString& templateId, int copies, int startPosition,
+                            int preview) override;
+    // The first used template of the print type for the company and the order's department.
+    [[nodiscard]] CString TemplateIdOf(const char* printType) const;
+
+    // ---- field reactions ----
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    // The customer's shown name chosen as the consignor, the consignee combos emptied.
+    void CopyCustomerToConsignor();
+    // The lookups of the pricing cascade; the reply fills the item the tag names. Values are
+    // UTF-8; empty ones are not sent.
+    using LookupKeys = std::vector<std::pair<const char*, CString>>;
+    void QueryContractItemParams(const char* tag, const char* itemName, const LookupKeys& keys);
+    // Nothing is sent without a customer id or name.
+    void QueryCustomerRates(const char* tag, const CString& customerId, const CString& customerName,
+                            const LookupKeys& route);
+    void QueryProjectRates(const char* tag, const CString& projectId, const LookupKeys& route);
+    // The measure fields and their units, hidden for orders whose goods come from a warehouse.
+    void HideMeasureFields(bool hide);
+    // The form field's value as the record keeps it (UTF-8).
+    [[nodiscard]] CString FieldValue(const char* name) const;
+
     // ---- quotation ----
     // The company meters its prices: the hidden quotation holder exists.
     [[nodiscard]] static bool UsesQuotation();
     // Asks the service for the quotation of the order's customer and ends; false when nothing
     // was sent (no holder, or a customer or an end missing).
     bool QueryQuotation();
-    // Modify mode, then the quotation for the order as it stands.
+    // Modify mode for the company's own orders: all of an order of the login department, the
+    // consignee of another department's, salesman, urgency and pickup of one handed over;
+    // then the quotation for the order as it stands.
     void OnModify(int code, int id) override;
     // A committed measure prices its line from the quotation while the holder holds rows.
     void RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column) override;
@@ -171,7 +222,29 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     [[nodiscard]] std::string FieldTextOr(const char* name, const char* fallback) const;
     [[nodiscard]] static bool LineHoldsData(const CControlItem& list, CMyListCtrl& grid, int rowId);
 
+    // The value of an option under the form, outside the form container.
+    [[nodiscard]] CString OptionText(const char* name) const;
+    // The reactions to a chosen value, by field.
+    void ReactToChosenValue(CControlItem& item);
+    void OnProjectTypeChosen(CControlItem& item);
+    void OnPriceTypeChosen();
+    void OnOrderTypeChosen();
+    // need_pickup ticked: kept while a pickup is dispatched, said so.
+    void OnNeedPickupTicked(CControlItem& box);
+    // An r_ fee of t4's carrier edited: its total shows the sum of its parts; false when the
+    // field is no part of it.
+    bool SumCarrierFees(const CString& edited);
+    // The combo's choices and value emptied, when the form has such a combo.
+    void ClearChoice(const char* comboName);
+    // Lines never saved and holding nothing go.
+    void DropEmptyGoodsLines();
+    // Modify mode: the goods lines by the order's kind and warehouse leg.
+    void EnableGoodsListForModify();
+
     bool m_saveInFlight = false;
+    // What waits for the save under way: the print-after-save documents, the print dialog.
+    bool m_printAfterSave = false;
+    bool m_printDialogAfterSave = false;
     // Building the form for the designer: nothing is put into the dialog itself.
     bool m_designMode = false;
     // The session's weight or volume decimals, clamped to what the numbers can hold.

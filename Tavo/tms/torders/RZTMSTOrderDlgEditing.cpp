@@ -124,7 +124,8 @@ void CRZTMSTOrderDlg::SaveForm(int code, int id)
 int CRZTMSTOrderDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
 {
     const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
-    m_saveInFlight = posted != 0;
+    // The client answers 0 once the request is on its way, a negative code when it is not.
+    m_saveInFlight = posted == 0;
     UpdateButtons();
     return posted;
 }
@@ -152,6 +153,11 @@ void CRZTMSTOrderDlg::OnSaveItems(CAPPParamItem* request)
 void CRZTMSTOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     m_saveInFlight = false;
+    // Every reply ends what waited for the save; only a successful one prints.
+    const bool print = m_printAfterSave;
+    const bool printDialog = m_printDialogAfterSave;
+    m_printAfterSave = false;
+    m_printDialogAfterSave = false;
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     if (code != 0)
         return;
@@ -171,6 +177,10 @@ void CRZTMSTOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
             lines->RemoveTable(line);
     }
     UpdateButtons();
+    if (print)
+        PrintAfterSave();
+    if (printDialog)
+        OpenPrintDialog();
 }
 
 void CRZTMSTOrderDlg::RememberHistories()
@@ -289,22 +299,6 @@ void CRZTMSTOrderDlg::ClearGoodsList()
         lines->Clear();
 }
 
-int CRZTMSTOrderDlg::OnCommandId(int code, int id)
-{
-    switch (id) {
-    case 1448:
-        // The stock and goods pickers open through the seam once they are registered.
-        AddGoods();
-        return 1;
-    case 1449:
-    case 1903:
-        DeleteRecord(code, id);
-        return 1;
-    default:
-        return CRZBaseDlg::OnCommandId(code, id);
-    }
-}
-
 void CRZTMSTOrderDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
     CMyListCtrl* grid = GoodsGrid();
@@ -398,11 +392,16 @@ void CRZTMSTOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 
 void CRZTMSTOrderDlg::AddGoods()
 {
-    // Only a sales order of a company that takes its goods from stock has a picker of its own
-    // here; the goods picker of the other kinds comes with the warehouse pickers.
-    const bool fromStock = theSession != nullptr && theSession->tOrderAddGoods;
-    if (FieldText("order_type") == "sales" && fromStock)
+    // A purchase picks the customer's goods to come in; a sale picks stock rows in the two-list
+    // picker, or ticks them in the single list when the company chose that manner.
+    const bool tickedFromStock = theSession != nullptr && theSession->tOrderAddGoods;
+    const CString type = FieldText("order_type");
+    if (type == "purchase")
+        PickStockGoodsForOut(0);
+    else if (type == "sales" && tickedFromStock)
         AddGoodsFromStock();
+    else if (type == "sales")
+        PickStockGoodsForOut(1);
     SumGoodsLines();
 }
 

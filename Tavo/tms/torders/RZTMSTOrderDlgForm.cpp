@@ -116,6 +116,9 @@ BOOL CRZTMSTOrderDlg::OnInitDialog()
     if (CControlItem* goods = root != nullptr ? root->FindItemSz(kGoodsList) : nullptr; goods && goods->type == "list")
         (void)InitItemWindow(goods);
     BuildCommandBar();
+    // A stored order steps through the list that opened it.
+    if (!m_editNew)
+        AddRecordNavButtons();
     ++m_changeLock;
     CRZBaseDlg::OnInitDialog();
     --m_changeLock;

@@ -139,6 +139,8 @@ void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
         transport->table_name = kTransportTable;
         transport->db_type = "table";
         transport->type = "table";
+        // The carrier's fields tell the dialog of their edits: they take ids of the form's owner.
+        transport->owner = root->owner;
         if (!root->AddChild(transport)) {
             delete transport;
             return;
@@ -166,6 +168,7 @@ void CRZTMSTOrderDlg::BuildCarrierSection(CControlItem* root, int top)
     CControlItem* relate = transport->AddItem(kTransportOrderTable, nullptr, nullptr, nullptr, nullptr, 0);
     if (relate == nullptr)
         return;
+    relate->owner = transport->owner;
     relate->table_name = kTransportOrderTable;
     relate->type = "table";
     relate->db_type = "table";

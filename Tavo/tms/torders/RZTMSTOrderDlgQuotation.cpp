@@ -55,13 +55,6 @@ bool CRZTMSTOrderDlg::QueryQuotation()
     return SendQuery("/api/queryQuotation", kQuotationTag, &params, 0, kTOrderQuotationRows, 0) != 0;
 }
 
-void CRZTMSTOrderDlg::OnModify(int code, int id)
-{
-    CRZBaseDlg::OnModify(code, id);
-    if (m_editModify)
-        (void)QueryQuotation();
-}
-
 void CRZTMSTOrderDlg::RecalcGoodsRow(CMyListCtrl* grid, int rowId, int column)
 {
     // Only a measure committed while the holder holds quotation rows is priced by the base; the

@@ -7,6 +7,7 @@
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/framework/lists/RowsById.h"
 
+#include <initializer_list>
 #include <memory>
 
 class CMenu;
@@ -47,6 +48,23 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OnNew(int code, int id) override;
     void SetupEditableColumns(CControlItem* list) override;
     void ShowContextMenu(int x, int y) override;
+    // A weight typed into the list must be a plain decimal; another text is refused.
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+
+    // ---- actions on orders ----
+    // The order actions of the tool row and row menu; 0 for any other command.
+    int OnActionCommand(int id);
+    // The acting rows in one of the states, with the current department, after the question
+    // ("接收") when one is named.
+    void PostOrdersInStates(const char* path, std::initializer_list<const char*> states, const char* question);
+    void DoneSelected(CString& text) override;
+    void UndoneSelected() override;
+    void SubmitOrders();
+    // The current order marked or unmarked, after the question.
+    void MarkCurrent(bool mark);
+    void OpenOrderTaskDlg(bool modeFlag);
+    // The list still shows the order of that id.
+    [[nodiscard]] bool HasOrderRow(const CString& id) const;
 
     // The tool buttons by the user's rights, account and offline state, after the layout
     // buttons on the list's caption row.

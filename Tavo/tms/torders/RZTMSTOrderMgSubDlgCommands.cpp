@@ -295,6 +295,8 @@ void CRZTMSTOrderMgSubDlg::OpenFittedDialog(const char* className, int width, in
 
 int CRZTMSTOrderMgSubDlg::OnCommandId(int code, int id)
 {
+    if (OnActionCommand(id) != 0)
+        return 1;
     switch (id) {
     case 1900:
         OnNew(code, id);

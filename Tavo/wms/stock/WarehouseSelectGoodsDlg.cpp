@@ -65,8 +65,8 @@ void CWarehouseSelectGoodsDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     auto* grid = list ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     if (!grid)
         return;
-    const int column = static_cast<int>(static_cast<unsigned long>(lParam) >> 16);
-    const int rowId = static_cast<int>(lParam & 0xFFFF);
+    const int column = GridParamColumn(lParam);
+    const int rowId = GridParamRowId(lParam);
     CRZTable* record = grid->GetItemData(rowId);
     if (!record)
         return;

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "platform/Menu.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
@@ -20,7 +21,9 @@ class TOrderEnvironment : public TmsEnvironment
   public:
     bool IsOffline() const override { return offline; }
     OrderFormOptions GetOrderFormOptions() const override { return orderForm; }
+    bool IsProjectEnabled() const override { return projectDepartment; }
     bool offline = false;
+    bool projectDepartment = false;
     OrderFormOptions orderForm;
 };
 
@@ -112,6 +115,30 @@ class TOrderPageTest : public TmsListPageTest
         }
         menu.DestroyMenu();
         return states;
+    }
+
+    // A T-order dialog of the layout opened as the list opens it: a new order, or the stored
+    // sample order 88101 of the login's company and department once its record query answered.
+    std::unique_ptr<CRZTMSTOrderDlg> OpenTOrderDialog(const char* ui, bool fresh, int width = 1100,
+                                                      int height = 770)
+    {
+        login->tOrderUi = ui;
+        login->departmentId = "7";
+        env.departmentId = "7";
+        auto dialog = std::make_unique<CRZTMSTOrderDlg>(&host);
+        dialog->m_editNew = fresh ? 1 : 0;
+        dialog->m_record.SetValue("department_id", "7");
+        if (!fresh) {
+            dialog->m_record.SetValue("id", "88101");
+            dialog->m_record.SetValue("company_id", "1001");
+        }
+        dialog->SetDialogSize(width, height);
+        EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        if (!fresh)
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return !dialog->m_record.GetValue("order_number").IsEmpty(); }, 5000));
+        platform::test::ProcessEvents();
+        return dialog;
     }
 
     TOrderEnvironment env;

@@ -55,6 +55,7 @@ class TOrderQuotationTest : public TOrderPageTest
         auto dialog = std::make_unique<CRZTMSTOrderDlg>(&host);
         dialog->m_editNew = fresh ? 1 : 0;
         dialog->m_record.SetValue("department_id", "7");
+        dialog->m_record.SetValue("company_id", "1001");
         dialog->SetDialogSize(width, height);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         platform::test::ProcessEvents();

@@ -3,6 +3,7 @@
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgPage.h"
 #include "Tavo/store/SqlText.h"
 #include "Tavo/tms/waybills/RZTMSOfflineShippingOrderMgSubDlg.h"

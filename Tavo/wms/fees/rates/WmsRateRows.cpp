@@ -1,0 +1,55 @@
+#include "Tavo/wms/fees/rates/WmsRateRows.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+namespace
+{
+
+constexpr COLORREF kDisabledRateText = RGB(96, 96, 96);
+constexpr COLORREF kDisabledRateBack = RGB(204, 204, 204);
+
+struct RateCellColour {
+    const char* column;
+    COLORREF background;
+};
+constexpr RateCellColour kRateCellColours[] = {{"t", RGB(153, 204, 153)},
+                                               {"c_type", RGB(255, 153, 153)},
+                                               {"f_type", RGB(252, 252, 128)},
+                                               {"q_type", RGB(204, 255, 153)},
+                                               {"r_total_fee", RGB(255, 153, 153)}};
+constexpr COLORREF kRateStateBack = RGB(251, 160, 195);
+
+int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
+{
+    const ColumnInfo* column = grid.FindColumnByName(name);
+    return column ? column->m_index : -1;
+}
+
+} // namespace
+
+void PaintWmsRateRow(CMyListCtrl* grid, int rowId, const CRZTable* record, COLORREF normalText,
+                     const CString& stateField)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (record->GetValue("is_disabled") == "1") {
+        grid->SetRowTextColor(rowId, kDisabledRateText);
+        grid->SetRowBkColor(rowId, kDisabledRateBack);
+    } else {
+        grid->SetRowTextColor(rowId, normalText);
+        grid->SetRowBkColor(rowId, 0);
+    }
+    if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
+        return;
+    const auto paint = [&](const char* column, COLORREF background) {
+        const int index = ColumnIndexOf(*grid, column);
+        if (index >= 0)
+            grid->SetItemBkColor(rowId, index, background);
+    };
+    for (const RateCellColour& cell : kRateCellColours)
+        paint(cell.column, cell.background);
+    if (!stateField.IsEmpty())
+        paint(stateField.str().c_str(), kRateStateBack);
+}

@@ -1,0 +1,226 @@
+// The T-order page's actions against the stand-in's sample orders: which rows each action takes
+// from the ticked or current ones, its question in its exact words, what it sends, the weights
+// typed into the list, and the editors of the legs through recording creators.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The page with the charged-weight column a user adds to the list.
+class CWeighingTOrderPage : public CRZTMSTOrderMgSubDlg
+{
+  public:
+    using CRZTMSTOrderMgSubDlg::CRZTMSTOrderMgSubDlg;
+    void BuildListColumns(CControlItem* list) override
+    {
+        CRZTMSTOrderMgSubDlg::BuildListColumns(list);
+        auto* column = new CControlItem;
+        column->name = "f_weight";
+        column->displayname = "计重";
+        column->db_type = "float";
+        column->name_rc = CRect(0, 0, 60, 24);
+        column->value_rc = CRect(0, 0, 60, 24);
+        if (!list->AddChild(column))
+            delete column;
+    }
+};
+
+class TOrderActionsTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "7";
+    }
+    // The ids the last post to the path sent, in order.
+    std::vector<std::string> SentIds(const std::string& path) const
+    {
+        std::vector<std::string> ids;
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return ids;
+        const std::string& json = calls.back().json;
+        for (size_t at = json.find("\"id\":\""); at != std::string::npos; at = json.find("\"id\":\"", at + 1)) {
+            const size_t start = at + 6;
+            ids.push_back(json.substr(start, json.find('"', start) - start));
+        }
+        return ids;
+    }
+};
+
+TEST_F(TOrderActionsTest, EachActionTakesTheRowsInItsStates)
+{
+    struct Case {
+        const char* name;
+        int command;
+        std::vector<const char*> ticked;
+        const char* current;
+        const char* path;
+        std::vector<std::string> ids; // empty: nothing is sent
+        const char* question;         // null: none is asked
+    };
+    const Case cases[] = {
+        {"accept the received of three ticked", 32920, {"TO2612100103", "TO2612100101", "TO2612100103"}, nullptr,
+         "/api/acceptRZTOrder", {"88103"}, "您确认要对所选择的1条记录进行【接收】操作吗?"},
+        {"accept a current waiting order", 32920, {}, "TO2612100101", "/api/acceptRZTOrder", {}, nullptr},
+        {"done of a current waiting order", 1357, {}, "TO2612100101", "/api/doneRZTOrder", {"88101"}, nullptr},
+        {"done of ticked waiting and delivered", 32927, {"TO2612100102", "TO2612100104", "TO2612100105"}, nullptr,
+         "/api/doneRZTOrder", {"88102", "88104"}, nullptr},
+        {"done of a finished order", 1357, {}, "TO2612100105", "/api/doneRZTOrder", {}, nullptr},
+        {"undone of a finished order", 1358, {}, "TO2612100105", "/api/undoneRZTOrder", {"88105"}, nullptr},
+        {"reject the submitted, valid ones", 1384, {"TO2612100105", "TO2612120114", "TO2612110106"}, nullptr,
+         "/api/rejectRZTOrder", {"88105", "88114"}, nullptr},
+        {"mark an unmarked order", 32780, {}, "TO2612100101", "/api/markRZTOrder", {"88101"},
+         "    标记托运单,单号为【TO2612100101】,选择【是】标记托运单，【否】退出!"},
+        {"mark a marked order", 32780, {}, "TO2612110106", "/api/markRZTOrder", {}, nullptr},
+        {"unmark a marked order", 32782, {}, "TO2612110106", "/api/unmarkRZTOrder", {"88106"},
+         "    取消标记,单号为【TO2612110106】,选择【是】取消标记，【否】退出!"},
+    };
+    auto page = OpenOrderPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        questions.clear();
+        Tick(*page, c.ticked);
+        MakeCurrent(*page, c.current);
+        const size_t before = fake.CallsTo(c.path).size();
+        if (c.question != nullptr)
+            AnswerQuestion(true);
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        if (c.ids.empty()) {
+            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+        } else {
+            ASSERT_TRUE(AwaitPost(c.path, before + 1));
+            EXPECT_EQ(SentIds(c.path), c.ids);
+        }
+        EXPECT_EQ(questions, c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+        platform::test::ClearModalScript();
+    }
+    // Accept and done name the current department on every order.
+    EXPECT_NE(fake.CallsTo("/api/doneRZTOrder").back().json.find(R"("department_id":"7")"), std::string::npos);
+}
+
+TEST_F(TOrderActionsTest, NoToAQuestionSendsNothingAndAnOrderGoneMeanwhileIsNotMarked)
+{
+    auto page = OpenOrderPage();
+    MakeCurrent(*page, "TO2612100101");
+    AnswerQuestion(false);
+    page->OnCommandId(0, 32780);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/markRZTOrder").empty());
+    // The row leaves the list while the question is open: the answer 是 marks nothing.
+    platform::test::PushModalAction([&](HWND box) {
+        CMyListCtrl* grid = Grid(*page);
+        (void)grid->DeleteItem(RowOf(*page, "TO2612100101"));
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page->OnCommandId(0, 32780);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/markRZTOrder").empty());
+}
+
+TEST_F(TOrderActionsTest, SubmitNamesOnlyTheDepartment)
+{
+    auto page = OpenOrderPage();
+    Tick(*page, {"TO2612100101"});
+    page->OnCommandId(0, 1395);
+    ASSERT_TRUE(AwaitPost("/api/submitRZTOrder"));
+    const std::string json = fake.CallsTo("/api/submitRZTOrder").back().json;
+    EXPECT_NE(json.find(R"("department_id":"7")"), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"id\""), std::string::npos) << json;
+}
+
+TEST_F(TOrderActionsTest, TypedWeightsArePlainDecimalsAndSavedOncePerEdit)
+{
+    auto page = std::make_unique<CWeighingTOrderPage>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == kSampleRows; }, 10000));
+    CMyListCtrl* grid = Grid(*page);
+    ASSERT_NE(grid->FindColumnByName("f_weight"), nullptr);
+    page->OnCommandId(0, 1360);
+    const auto type = [&](const char* number, const char* text) {
+        const int rowId = RowOf(*page, number);
+        (void)grid->SetItemTextByName(rowId, "f_weight", text);
+        const CControlItem* list = page->FindItem(CRZTMSTOrderMgSubDlg::kMainList);
+        page->OnListRowChanged(static_cast<WPARAM>(list->id),
+                               MakeGridCellParam(grid->FindColumnByName("f_weight")->m_index, rowId));
+        return grid->GetItemTextByName(rowId, "f_weight");
+    };
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"12,5", "10.20"}, Case{"-3", "10.20"}, Case{"1e3", "10.20"}, Case{"1.2.3", "10.20"},
+                          Case{"abc", "10.20"}, Case{"12.75", "12.75"}})
+        EXPECT_EQ(type("TO2612100101", c.text), CString(c.shown)) << c.text;
+    EXPECT_EQ(type("TO2612100102", "8"), CString("8"));
+    page->OnCommandId(0, 1361);
+    ASSERT_TRUE(AwaitPost("/api/updateRZTOrderWeight"));
+    const std::string json = fake.CallsTo("/api/updateRZTOrderWeight").back().json;
+    EXPECT_NE(json.find(R"("f_weight":"12.75")"), std::string::npos) << json;
+    EXPECT_EQ(SentIds("/api/updateRZTOrderWeight"), (std::vector<std::string>{"88101", "88102"}));
+    // Saved edits are not sent again: a second round without typing sends nothing.
+    page->OnCommandId(0, 1360);
+    page->OnCommandId(0, 1361);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/updateRZTOrderWeight").size(), 1u);
+}
+
+TEST_F(TOrderActionsTest, LegButtonsOpenTheTransportEditorWithTheLegsKindAndMode)
+{
+    RecordDialogs({"CRZTMSTransportDlg", "CRZTMSTransportSimpleDlg", "CRZTMSTOrderTaskDlg"});
+    auto page = OpenOrderPage();
+    MakeCurrent(*page, "TO2612100101");
+    struct Case {
+        int command;
+        const char* dialog;
+        const char* kind;
+        int mode;
+        const char* businessType;
+    };
+    const Case cases[] = {
+        {1989, "CRZTMSTransportDlg", "p", 15, "t"},   {1362, "CRZTMSTransportDlg", "p", 18, "t"},
+        {1603, "CRZTMSTransportDlg", "d", 15, "t"},   {1363, "CRZTMSTransportDlg", "d", 19, "t"},
+        {1487, "CRZTMSTransportDlg", "m", 15, ""},    {33025, "CRZTMSTransportSimpleDlg", "p", 0, ""},
+        {32951, "CRZTMSTransportSimpleDlg", "d", 0, ""}, {33094, "CRZTMSTransportSimpleDlg", "m", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        opened.clear();
+        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        page->OnCommandId(0, c.command);
+        platform::test::ClearModalScript();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].name, c.dialog);
+        EXPECT_EQ(opened[0].args.GetField("t_t"), CString(c.kind));
+        EXPECT_EQ(opened[0].args.GetField("order_id"), CString("88101"));
+        if (std::string(c.dialog) == "CRZTMSTransportDlg") {
+            EXPECT_EQ(opened[0].args.mode, c.mode);
+            EXPECT_EQ(opened[0].args.GetField("b_t"), CString(c.businessType));
+        }
+    }
+    // The dispatch dialog of the hidden ids: 1909 with its mode flag.
+    for (const int command : {1605, 1909}) {
+        opened.clear();
+        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        page->OnCommandId(0, command);
+        platform::test::ClearModalScript();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].name, "CRZTMSTOrderTaskDlg");
+        EXPECT_EQ(opened[0].args.mode, command == 1909 ? 1 : 0);
+    }
+}
+
+} // namespace

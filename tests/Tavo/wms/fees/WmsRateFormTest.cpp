@@ -1,0 +1,174 @@
+// The older rate form and the rates page on the fake service's sample rates: a saved rate
+// loaded by id and saved again by it, a new one saved with its customer, the required fields,
+// the range-price captions by price type, the goods-number menu by script, the page's buttons
+// by right and its row colours.
+
+#include "tests/Tavo/wms/fees/WmsFeeSample.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
+#include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+
+// The goods-number picker as the rate form opens it: it ends with a scripted result and
+// number, and records the customer it was given.
+class CScriptedNumberPicker : public CMyDialog
+{
+  public:
+    CScriptedNumberPicker(INT_PTR result, const char* number, std::string& customer)
+        : CMyDialog(0, nullptr), m_result(result), m_number(number), m_customer(customer)
+    {
+    }
+    INT_PTR DoModal() override
+    {
+        m_customer = m_record.GetValue("customer_id").str();
+        m_record.SetValue("number", m_number);
+        return m_result;
+    }
+
+  private:
+    INT_PTR m_result;
+    const char* m_number;
+    std::string& m_customer;
+};
+
+class WmsRateFormTest : public WmsFeeTest
+{
+  protected:
+    std::unique_ptr<CRZWMSRateOldDlg> OpenForm(GridFields fields, bool isNew)
+    {
+        auto form = std::make_unique<CRZWMSRateOldDlg>(&host);
+        DialogOpenArgs args;
+        args.newRecord = isNew;
+        args.width = 1000;
+        args.height = 640;
+        for (const auto& [name, value] : fields)
+            args.SetField(name, value);
+        ApplyDialogOpenArgs(*form, args);
+        EXPECT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        return form;
+    }
+    static CControlItem* FormField(CRZWMSRateOldDlg& form, const char* name)
+    {
+        return form.FindItemIn("WMS_RATE", name);
+    }
+};
+
+} // namespace
+
+TEST_F(WmsRateFormTest, ASavedRateIsLoadedByIdAndSavedByIt)
+{
+    auto form = OpenForm({{"id", "5003"}}, false);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return FormField(*form, "price")->GetValue() == "1.5"; }, 10000));
+    EXPECT_EQ(SentField("/api/queryWMSRate", "id"), "5003");
+    EXPECT_EQ(FormField(*form, "customer_id")->GetValue(), "3001");
+    form->OnModify(0, 1938);
+    FormField(*form, "price")->SetValue("1.8");
+    form->SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateWMSRate"));
+    const SentItems sent = ItemsSentTo("/api/updateWMSRate");
+    ASSERT_EQ(sent.size(), 1u);
+    for (const char* field : {"id=5003", "price=1.8", "customer_id=3001"})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
+    // The older form sends no fields it does not show.
+    for (const std::string& field : sent[0]) {
+        EXPECT_NE(field.rfind("warehouse_id=", 0), 0u) << field;
+        EXPECT_NE(field.rfind("begin_date=", 0), 0u) << field;
+    }
+    EXPECT_EQ(fake.WmsFees().RateField("5003", "price"), "1.8");
+}
+
+TEST_F(WmsRateFormTest, ANewRateNeedsItsRequiredFieldsAndGoesToTheInsertPath)
+{
+    auto form = OpenForm({{"t", "1"}, {"relate_id", "3002"}, {"customer_id", "3002"}, {"customer_name", "NB"}}, true);
+    CatchWarning();
+    form->SaveForm(0, 1901);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("的内容不能为空，请输入正确内容后再保存!"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(fake.CallsTo("/api/insertWMSRate").empty());
+    for (const auto& [name, value] : {std::pair{"f_type", "11"}, std::pair{"c_type", "3"}, std::pair{"q_type", "1"},
+                                      std::pair{"price", "2"}, std::pair{"t", "1"}})
+        FormField(*form, name)->SetValue(value);
+    form->SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/insertWMSRate"));
+    const SentItems sent = ItemsSentTo("/api/insertWMSRate");
+    ASSERT_EQ(sent.size(), 1u);
+    for (const char* field : {"customer_id=3002", "relate_id=3002", "f_type=11", "price=2"})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
+}
+
+TEST_F(WmsRateFormTest, PriceTypesRenameTheRangePrices)
+{
+    auto form = OpenForm({{"customer_id", "3001"}}, true);
+    struct Step {
+        const char* qType;
+        const char* word;
+    };
+    // 5 and 6 are the newer form's; here they, like 1, keep the last captions.
+    const Step steps[] = {{"2", "区间价"}, {"1", "区间价"}, {"3", "区间费"}, {"5", "区间费"}, {"6", "区间费"}};
+    for (const Step& step : steps) {
+        CControlItem* qType = FormField(*form, "q_type");
+        qType->SetValue(step.qType);
+        ASSERT_EQ(qType->GetValue(), step.qType);
+        form->OnItemChanged(31, qType->id);
+        EXPECT_EQ(FormField(*form, "price1")->displayname, std::string(step.word) + "1:") << step.qType;
+        EXPECT_EQ(FormField(*form, "price8")->displayname, std::string(step.word) + "8:") << step.qType;
+    }
+}
+
+TEST_F(WmsRateFormTest, TheGoodsMenuPicksOrClearsTheNumber)
+{
+    std::string customer;
+    INT_PTR result = IDOK;
+    RegisterDialogCreator("CWarehouseSelectItemDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CScriptedNumberPicker>(result, "HD-DT150", customer);
+        ApplyDialogOpenArgs(*picker, args);
+        return picker;
+    });
+    auto form = OpenForm({{"customer_id", "3001"}, {"customer_name", "HD"}}, true);
+    platform::test::PushMenuAnswer(CRZWMSRateOldDlg::kPickGoods);
+    form->OnCommandId(0, 1912);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(FormField(*form, "number")->GetValue(), "HD-DT150");
+    EXPECT_EQ(customer, "3001");
+    // A picker closed without a choice keeps the number.
+    result = IDCANCEL;
+    form->OnCommandId(0, CRZWMSRateOldDlg::kPickGoods);
+    EXPECT_EQ(FormField(*form, "number")->GetValue(), "HD-DT150");
+    platform::test::PushMenuAnswer(CRZWMSRateOldDlg::kClearGoods);
+    form->OnCommandId(0, 1912);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(FormField(*form, "number")->GetValue(), "");
+    RegisterDialogCreator("CWarehouseSelectItemDlg", nullptr);
+}
+
+TEST_F(WmsRateFormTest, ThePageShowsTheButtonsItsUserMayUse)
+{
+    struct Case {
+        std::vector<const char*> rights;
+        std::set<int> buttons;
+    };
+    const Case cases[] = {{{"wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable"}, {1900, 1903, 1670, 1671}},
+                          {{"wms_rate_disable"}, {1670}},
+                          {{}, {}}};
+    for (const Case& c : cases) {
+        fees.rights.Clear();
+        for (const char* right : c.rights)
+            fees.Grant(right);
+        auto page = std::make_unique<CRZWMSRateMgSubDlg>(&host);
+        page->m_autoQuery = 0;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        std::set<int> made;
+        for (const int id : {1900, 1903, 1670, 1671})
+            if (page->FindItemById(id))
+                made.insert(id);
+        EXPECT_EQ(made, c.buttons);
+        page->DestroyWindow();
+    }
+}

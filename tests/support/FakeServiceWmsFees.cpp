@@ -1,0 +1,386 @@
+// The stand-in's charges and expenses of warehouse orders: the sample fees of two orders, the
+// fee links of the stock-in, stock-out and sorting orders, batch inserts numbered by the
+// service, and the verify, unverify and invalidate paths of both tables.
+
+#include "tests/support/FakeWmsFeeBook.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+using FeeFields = std::map<std::string, std::string>;
+
+std::vector<FeeFields> ReadFeeRows(const CAPPParamItem& all, const char* name)
+{
+    std::vector<FeeFields> rows;
+    if (const CAPPParamItem* list = all.FindChild(name)) {
+        for (const auto& item : list->children) {
+            FeeFields& row = rows.emplace_back();
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+        }
+    }
+    return rows;
+}
+
+void AddFeeRow(CAPPParamItem* items, const FeeFields& row)
+{
+    CAPPParamItem* item = items->AddObject("item");
+    for (const auto& [name, value] : row)
+        item->AddChild(name, value);
+}
+
+// The supplier's name in the sample suppliers; empty when there is no such supplier.
+std::string FeeBookSupplierName(const std::string& id)
+{
+    const std::string text = FakeService::FixtureText("api_queryRZSupplier.json");
+    CAPPParamItem all;
+    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+        return {};
+    for (const FeeFields& supplier : ReadFeeRows(all, "items"))
+        if (supplier.at("id") == id)
+            return supplier.at("name");
+    return {};
+}
+
+int FeeNumber(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+// The sample stock of the customer (all of it without one), paged by the request.
+std::string StockForOut(const CAPPParamItem& params)
+{
+    const std::string text = FakeService::FixtureText("wms_stock_for_out.json");
+    CAPPParamItem all;
+    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+        return {};
+    const std::string customer = params.GetChildValue("customer_id");
+    const int offset = FeeNumber(params, "offset");
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 100;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    for (const FeeFields& row : ReadFeeRows(all, "items")) {
+        if (!customer.empty() && row.at("customer_id") != customer)
+            continue;
+        if (index++ < offset || sent >= rows)
+            continue;
+        AddFeeRow(items, row);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+} // namespace
+
+FakeService::WmsFeeBook::WmsFeeBook()
+{
+    const std::string text = FixtureText("wms_order_fees.json");
+    CAPPParamItem all;
+    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+        return;
+    m_charges = ReadFeeRows(all, "charges");
+    m_expenses = ReadFeeRows(all, "expenses");
+    m_links = ReadFeeRows(all, "fee_links");
+    const std::string rates = FixtureText("api_queryWMSRate.json");
+    CAPPParamItem rateRows;
+    if (ParseJsonText(&rateRows, rates.c_str(), static_cast<int>(rates.size())))
+        m_rates = ReadFeeRows(rateRows, "items");
+    for (Fields& rate : m_rates) {
+        rate["rate_no"] = "FL" + rate["id"];
+        rate["t"] = rate["number"].empty() ? "1" : "2";
+    }
+}
+
+std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The stock picker's rows of a customer; the stock pages ask for stock in other manners.
+    if (path == "/api/queryWMSStock" && params.GetChildValue("rz_query_type").rfind("select|", 0) == 0)
+        return StockForOut(params);
+    if (path.find("WMSRate") != std::string::npos)
+        return Rates(path, params);
+    // The fee links of the warehouse orders; the other order kinds keep their own sample.
+    if (path == "/api/queryOrderRFee" && params.GetChildValue("order_name").rfind("WMS_", 0) == 0)
+        return FeeLinks(params);
+    const struct {
+        const char* prefix;
+        std::vector<Fields>* book;
+        bool expenses;
+    } tables[] = {{"/api/", &m_charges, false}, {"/api/v2/", &m_expenses, true}};
+    for (const auto& table : tables) {
+        const std::string noun = table.expenses ? "Expense" : "Charge";
+        const std::string p = table.prefix;
+        if (path == p + "query" + noun)
+            return List(*table.book, params);
+        if (path == p + "insert" + noun)
+            return Insert(*table.book, params, table.expenses);
+        if (path == p + "verify" + noun)
+            return SetField(*table.book, params, "is_verified", "1");
+        if (path == p + "unverify" + noun)
+            return SetField(*table.book, params, "is_verified", "0");
+        if (path == p + "invalid" + noun)
+            return SetField(*table.book, params, "is_invalid", "1");
+    }
+    return {};
+}
+
+std::string FakeService::WmsFeeBook::List(std::vector<Fields>& book, const CAPPParamItem& params) const
+{
+    const std::string id = params.GetChildValue("id");
+    const std::string orderId = params.GetChildValue("transaction_id");
+    const int offset = FeeNumber(params, "offset");
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 50;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    for (const Fields& row : book) {
+        const bool wanted = !id.empty() ? row.at("id") == id : row.count("transaction_id") && row.at("transaction_id") == orderId;
+        if (!wanted || index++ < offset || sent >= rows)
+            continue;
+        AddFeeRow(items, row);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::FeeName(const std::string& code) const
+{
+    for (const Fields& link : m_links)
+        if (link.at("fee_code") == code)
+            return link.at("fee_name");
+    return {};
+}
+
+std::string FakeService::WmsFeeBook::Insert(std::vector<Fields>& book, const CAPPParamItem& params, bool expenses)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (!sent || sent->children.empty())
+        return R"({"code":"400","msg":"no items"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const auto& item : sent->children) {
+        Fields row;
+        for (const auto& field : item->children)
+            row[field->name] = field->value;
+        const std::string id = std::to_string(m_nextId++);
+        row["id"] = id;
+        row[expenses ? "bill_no" : "charge_no"] = (expenses ? "YF26121" : "SF26121") + id;
+        row["fee_name"] = FeeName(row["fee_code"]);
+        row["is_manual"] = "1";
+        row["is_verified"] = "0";
+        row["is_invalid"] = "0";
+        row[expenses ? "expense_status" : "charge_status"] = "open";
+        if (expenses) {
+            // The service names the supplier the expense is owed to.
+            row["supplier_id"] = row["supplier_name"];
+            row["supplier_name"] = FeeBookSupplierName(row["supplier_id"]);
+        }
+        book.push_back(row);
+        AddFeeRow(items, row);
+    }
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::SetField(std::vector<Fields>& book, const CAPPParamItem& params,
+                                              const char* field, const char* value)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (sent) {
+        for (const auto& item : sent->children) {
+            for (Fields& row : book) {
+                if (row["id"] != item->GetChildValue("id"))
+                    continue;
+                row[field] = value;
+                AddFeeRow(items, row);
+            }
+        }
+    }
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::FeeLinks(const CAPPParamItem& params) const
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int sent = 0;
+    const int offset = FeeNumber(params, "offset");
+    int index = 0;
+    for (const Fields& link : m_links) {
+        if (link.at("order_name") != params.GetChildValue("order_name"))
+            continue;
+        if (index++ < offset)
+            continue;
+        AddFeeRow(items, link);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/insertWMSRate" || path == "/api/updateWMSRate")
+        return SaveRate(params);
+    if (path == "/api/deleteWMSRate" || path == "/api/enableWMSRate" || path == "/api/disableWMSRate") {
+        const CAPPParamItem* sent = params.FindChild("items");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        std::vector<std::string> ids;
+        if (sent)
+            for (const auto& item : sent->children)
+                ids.push_back(item->GetChildValue("id"));
+        for (const std::string& id : ids) {
+            for (auto rate = m_rates.begin(); rate != m_rates.end(); ++rate) {
+                if ((*rate)["id"] != id)
+                    continue;
+                if (path == "/api/deleteWMSRate") {
+                    items->AddObject("item")->AddChild("id", id);
+                    m_rates.erase(rate);
+                    break;
+                }
+                (*rate)["is_disabled"] = path == "/api/disableWMSRate" ? "1" : "0";
+                AddFeeRow(items, *rate);
+                break;
+            }
+        }
+        return reply.ToJson();
+    }
+    if (path == "/api/applyWMSRate") {
+        const CAPPParamItem* sent = params.FindChild("items");
+        return R"({"code":"0","msg":"ok","rows":")" + std::to_string(sent ? sent->children.size() : 0) + R"("})";
+    }
+    if (path != "/api/queryWMSRate")
+        return {};
+    const std::string id = params.GetChildValue("id");
+    // The order editors' lookups of a goods item's or a customer's rates in force.
+    if (id.empty() && (params.GetChildValue("t") == "2" ||
+                       (params.GetChildValue("strict") == "1" && params.GetChildValue("is_disabled") == "0")))
+        return {};
+    const int offset = FeeNumber(params, "offset");
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    for (const Fields& rate : m_rates) {
+        bool wanted = true;
+        if (!id.empty()) {
+            wanted = rate.at("id") == id;
+        } else {
+            for (const char* field : {"customer_id", "customer_name", "warehouse_name", "t", "is_disabled"}) {
+                const std::string value = params.GetChildValue(field);
+                const auto have = rate.find(field);
+                // A rate of no warehouse holds in every warehouse.
+                const bool anyWarehouse = std::string(field) == "warehouse_name" &&
+                                          (have == rate.end() || have->second.empty());
+                if (!value.empty() && !anyWarehouse && (have == rate.end() || have->second != value))
+                    wanted = false;
+            }
+        }
+        if (!wanted || index++ < offset || sent >= rows)
+            continue;
+        AddFeeRow(items, rate);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(index));
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = params.FindChild("items");
+    if (!sent || sent->children.size() != 1)
+        return R"({"code":"400","msg":"one rate at a time"})";
+    Fields fields;
+    for (const auto& field : sent->children.front()->children)
+        fields[field->name] = field->value;
+    Fields* kept = nullptr;
+    const std::string id = fields["id"];
+    for (Fields& rate : m_rates)
+        if (!id.empty() && rate["id"] == id)
+            kept = &rate;
+    if (!kept) {
+        kept = &m_rates.emplace_back();
+        (*kept)["id"] = std::to_string(m_nextRateId++);
+        (*kept)["rate_no"] = "FL" + (*kept)["id"];
+        (*kept)["is_disabled"] = "0";
+    }
+    for (const auto& [name, value] : fields)
+        if (name != "id")
+            (*kept)[name] = value;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddFeeRow(reply.AddArray("items"), *kept);
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Fields& rate : m_rates)
+        if (rate.at("id") == id) {
+            auto found = rate.find(field);
+            return found == rate.end() ? std::string() : found->second;
+        }
+    return {};
+}
+
+std::string FakeService::WmsFeeBook::Field(const std::string& id, const std::string& field) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::vector<Fields>* book : {&m_charges, &m_expenses})
+        for (const Fields& row : *book)
+            if (row.at("id") == id) {
+                auto found = row.find(field);
+                return found == row.end() ? std::string() : found->second;
+            }
+    return {};
+}
+
+std::vector<std::string> FakeService::WmsFeeBook::FeesOf(const std::string& orderId, bool expenses) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    for (const Fields& row : expenses ? m_expenses : m_charges)
+        if (row.count("transaction_id") && row.at("transaction_id") == orderId)
+            ids.push_back(row.at("id"));
+    return ids;
+}
+
+FakeService::WmsFeeBook& FakeService::WmsFees()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_wmsFees)
+        m_wmsFees = std::make_shared<WmsFeeBook>();
+    return *m_wmsFees;
+}
+
+std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    return WmsFees().Answer(path, params);
+}

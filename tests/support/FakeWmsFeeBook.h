@@ -1,0 +1,48 @@
+#pragma once
+// The fake service's charges and expenses of warehouse orders and the fee links of the order
+// types: the sample fees of the fixture, listed by order and read by id, inserted in batches
+// (each item answered with its new record), verified, unverified and invalidated as the service
+// keeps them.
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class FakeService::WmsFeeBook
+{
+  public:
+    WmsFeeBook();
+
+    // The answer to a fee path; empty when the path is not one.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+    // A field of a charge or expense by id; empty when there is none.
+    [[nodiscard]] std::string Field(const std::string& id, const std::string& field) const;
+    // A field of a rate by id; empty when there is none.
+    [[nodiscard]] std::string RateField(const std::string& id, const std::string& field) const;
+    // The ids of the order's charges (or expenses), in order.
+    [[nodiscard]] std::vector<std::string> FeesOf(const std::string& orderId, bool expenses) const;
+
+  private:
+    using Fields = std::map<std::string, std::string>;
+    [[nodiscard]] std::string List(std::vector<Fields>& book, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Insert(std::vector<Fields>& book, const CAPPParamItem& params, bool expenses);
+    [[nodiscard]] std::string SetField(std::vector<Fields>& book, const CAPPParamItem& params, const char* field,
+                                       const char* value);
+    [[nodiscard]] std::string FeeLinks(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string FeeName(const std::string& code) const;
+    // The rates page's and the rate forms' requests; the order editors' rate lookups are
+    // answered by the editors' sample.
+    [[nodiscard]] std::string Rates(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string SaveRate(const CAPPParamItem& params);
+
+    mutable std::mutex m_mutex;
+    std::vector<Fields> m_charges;
+    std::vector<Fields> m_expenses;
+    std::vector<Fields> m_links;
+    std::vector<Fields> m_rates;
+    int m_nextRateId = 5101;
+    int m_nextId = 96101;
+};

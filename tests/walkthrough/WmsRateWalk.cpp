@@ -1,0 +1,100 @@
+// 仓储费率管理: the warehouse rates listed from their tile; a rate opened in its form, changed
+// and saved by its id, the list showing the new price; 停用 disabling the current rate; 新建
+// asking for the customer first and starting the form with that customer.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace wms_rate_walk
+{
+
+bool RateSends(const FakeCall& call, const std::string& field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+void RateEnabledSoon(Walkthrough& w, HWND top, const std::string& caption)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (w.Enabled(w.Expect(caption, top)))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
+}
+
+TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "仓储费率管理");
+        HWND grid = w.Grid("FL5003");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectCall("/api/queryWMSRate");
+        w.ExpectInRow(grid, RowOf(w, grid, "FL5003"), "杭州恒达纺织有限公司");
+        w.SavePng(w.Root(grid), "wms-rate-list");
+
+        // The rate in its form: shown, then changed after 修改 and saved by its id.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "FL5003")].cells[2].Centre());
+        const HWND form = w.ExpectWindow("合同明细");
+        const FakeCall load = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_TRUE(RateSends(load, "\"id\":\"5003\"")) << load.json;
+        w.Expect("杭州恒达纺织有限公司", form);
+        w.Expect("1.5", form);
+        w.SavePng(form, "wms-rate-form");
+        w.Click("修改", form);
+        w.TypeInto("单价:", "1.8");
+        RateEnabledSoon(w, form, "保存");
+        w.MarkCalls();
+        w.Click("保存", form);
+        const FakeCall save = w.ExpectCall("/api/updateWMSRate");
+        for (const char* field : {"\"id\":\"5003\"", "\"price\":1.8", "\"customer_id\":\"3001\""})
+            EXPECT_TRUE(RateSends(save, field)) << field << "\n" << save.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertWMSRate").empty());
+        // The page hears of the saved rate and reads its row again.
+        const FakeCall reread = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_TRUE(RateSends(reread, "\"id\":\"5003\"")) << reread.json;
+        w.Click("退出", form);
+        w.ExpectGone("合同明细");
+
+        // 停用 the current rate.
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
+        w.MarkCalls();
+        w.Click("停用");
+        if (const Spot yes = w.Find("是"))
+            w.Click("是", w.Root(yes.window));
+        const FakeCall disable = w.ExpectCall("/api/disableWMSRate");
+        EXPECT_TRUE(RateSends(disable, "\"id\":\"5001\"")) << disable.json;
+
+        // 新建: the customer first, then the form for that customer.
+        ExpectIdle(w, grid);
+        w.Click("新建");
+        const HWND picker = w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("宁波海润电器有限公司");
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "宁波海润电器有限公司")].cells[1].Centre());
+        (void)picker;
+        const HWND fresh = w.Root(w.Expect("宁波海润电器有限公司").window);
+        w.Expect("客户级", fresh);
+        w.SavePng(fresh, "wms-rate-new");
+        w.Click("退出", fresh);
+        w.ExpectGone("合同明细");
+    });
+}
+
+} // namespace wms_rate_walk
