@@ -163,6 +163,19 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         w.ExpectRows(goods, 2);
         w.Expect("HZ2612190106", bench.waiting);
         EXPECT_EQ(w.Service().Loading().GoodsOf(truckOrder), (std::vector<std::string>{"65001", "65002"}));
+
+        // The truck's transport order in 基本信息: a requirement typed and saved (F2, as the form's
+        // 保存 stands below the pane) on its update path.
+        w.Click("基本信息");
+        w.Expect("浙A5T302");
+        w.TypeInto("运输要求:", "轻装轻卸");
+        w.SavePng(w.Root(bench.waiting), "loading-dispatch-header");
+        w.MarkCalls();
+        w.Key(VK_F1 + 1);
+        const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
+        EXPECT_NE(update.json.find("\"id\":\"" + truckOrder + "\""), std::string::npos) << update.json;
+        EXPECT_NE(update.json.find(platform::GbkToUtf8String("轻装轻卸")), std::string::npos) << update.json;
+        EXPECT_EQ(w.Service().Loading().DocumentField(truckOrder, "requirement"), platform::GbkToUtf8String("轻装轻卸"));
     });
 }
 

@@ -222,9 +222,10 @@ TEST_F(LoadingTest, APickedVehicleIsInsertedWithItsDefaultsAndKeyedByItsDocument
 {
     auto page = OpenBench("RZ_TRANSPORT_ORDER");
     CRZTMSSmartDispatchVehicleSubDlg& pane = page->VehiclePane();
+    // Values of records are the service's text (UTF-8).
     CRZTable picked;
-    picked.SetValue("vehicle_number", "浙A6L820");
-    picked.SetValue("carrier_name", "顺畅");
+    picked.SetValue("vehicle_number", platform::GbkToUtf8String("浙A6L820").c_str());
+    picked.SetValue("carrier_name", platform::GbkToUtf8String("顺畅").c_str());
     picked.SetValue("max_weight", "8");
     // The same plate as the loaded truck: a second trip is a vehicle of its own.
     CDispatchVehicle* second = pane.AddVehicle(picked);
@@ -236,8 +237,9 @@ TEST_F(LoadingTest, APickedVehicleIsInsertedWithItsDefaultsAndKeyedByItsDocument
     EXPECT_EQ(pane.Vehicles().size(), 2U);
     const SentItems sent = ItemsSentTo("/api/insertRZTransportOrder");
     ASSERT_EQ(sent.size(), 1U);
-    for (const char* field : {"transport_type=ltll", "settlement_type=monthly", "vehicle_company=顺畅",
-                              "transport_order_state=loaded"})
+    for (const std::string field : {std::string("transport_type=ltll"), std::string("settlement_type=monthly"),
+                                    "vehicle_company=" + platform::GbkToUtf8String("顺畅"),
+                                    std::string("transport_order_state=loaded")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     EXPECT_TRUE(std::none_of(sent[0].begin(), sent[0].end(), [](const std::string& f) { return f.rfind("id=", 0) == 0; }));
     // A saved document keeps what the server holds: no defaults are stamped on it.
