@@ -38,7 +38,7 @@ std::string FakeStockText(INT64 value)
     return text;
 }
 
-std::string FieldOf(const FakeService::StockShelf::Row& row, const char* name)
+std::string StockFieldOf(const FakeService::StockShelf::Row& row, const char* name)
 {
     const auto found = row.find(name);
     return found == row.end() ? std::string() : found->second;
@@ -93,7 +93,7 @@ FakeService::StockShelf::Row FakeService::StockShelf::Find(const std::string& id
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const Row& row : m_rows) {
-        if (FieldOf(row, "id") == id)
+        if (StockFieldOf(row, "id") == id)
             return row;
     }
     return {};
@@ -110,31 +110,31 @@ bool FakeService::StockShelf::Passes(const Row& row, const CAPPParamItem& params
 {
     for (const char* field : {"customer_id", "number", "batch", "warehouse_id", "is_hold"}) {
         const std::string wanted = params.GetChildValue(field);
-        if (!wanted.empty() && FieldOf(row, field) != wanted)
+        if (!wanted.empty() && StockFieldOf(row, field) != wanted)
             return false;
     }
     const std::string customer = params.GetChildValue("customer_name");
-    if (!customer.empty() && FieldOf(row, "customer_name").find(customer) == std::string::npos)
+    if (!customer.empty() && StockFieldOf(row, "customer_name").find(customer) == std::string::npos)
         return false;
     const std::string name = params.GetChildValue("name");
-    if (!name.empty() && FieldOf(row, "name").find(name) == std::string::npos)
+    if (!name.empty() && StockFieldOf(row, "name").find(name) == std::string::npos)
         return false;
     // Held stock is never offered for shipping out.
-    if (params.GetChildValue("rz_query_type") == "valid_stock" && FieldOf(row, "is_hold") == "1")
+    if (params.GetChildValue("rz_query_type") == "valid_stock" && StockFieldOf(row, "is_hold") == "1")
         return false;
     const std::string alarm = params.GetChildValue("alarm_stock");
-    const INT64 total = FakeStockValue(FieldOf(row, "total_stock").empty() ? FieldOf(row, "stock")
-                                                                            : FieldOf(row, "total_stock"));
-    const INT64 low = FakeStockValue(FieldOf(row, "alarm_stock_l"));
-    const INT64 high = FakeStockValue(FieldOf(row, "alarm_stock_h"));
+    const INT64 total = FakeStockValue(StockFieldOf(row, "total_stock").empty() ? StockFieldOf(row, "stock")
+                                                                            : StockFieldOf(row, "total_stock"));
+    const INT64 low = FakeStockValue(StockFieldOf(row, "alarm_stock_l"));
+    const INT64 high = FakeStockValue(StockFieldOf(row, "alarm_stock_h"));
     if (alarm == "l" && !(low > 0 && total <= low))
         return false;
     if (alarm == "h" && !(high > 0 && total >= high))
         return false;
     const std::string expires = params.GetChildValue("expires");
-    if (expires == "1" && std::atoi(FieldOf(row, "expires").c_str()) <= 0)
+    if (expires == "1" && std::atoi(StockFieldOf(row, "expires").c_str()) <= 0)
         return false;
-    if (expires == "0" && std::atoi(FieldOf(row, "expires").c_str()) > 0)
+    if (expires == "0" && std::atoi(StockFieldOf(row, "expires").c_str()) > 0)
         return false;
     return true;
 }
@@ -160,9 +160,9 @@ std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
     for (const Row& row : m_rows) {
         if (!Passes(row, params))
             continue;
-        std::string key = FieldOf(row, "customer_id") + "|" + FieldOf(row, "number");
+        std::string key = StockFieldOf(row, "customer_id") + "|" + StockFieldOf(row, "number");
         if (byBatch)
-            key += "|" + FieldOf(row, "batch");
+            key += "|" + StockFieldOf(row, "batch");
         auto found = at.find(key);
         if (found == at.end()) {
             Row total = row;
@@ -178,9 +178,9 @@ std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
             found = at.find(key);
         }
         Row& total = totals[found->second];
-        total["stock"] = FakeStockText(FakeStockValue(total["stock"]) + FakeStockValue(FieldOf(row, "stock")));
+        total["stock"] = FakeStockText(FakeStockValue(total["stock"]) + FakeStockValue(StockFieldOf(row, "stock")));
         total["hold_stock"] =
-            FakeStockText(FakeStockValue(total["hold_stock"]) + FakeStockValue(FieldOf(row, "hold_stock")));
+            FakeStockText(FakeStockValue(total["hold_stock"]) + FakeStockValue(StockFieldOf(row, "hold_stock")));
         total["total_stock"] = total["stock"];
     }
     m_listed["/api/queryWMSStock"] += static_cast<int>(totals.size());
@@ -206,22 +206,22 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         for (Row& row : m_rows) {
-            if (FieldOf(row, "id") != id)
+            if (StockFieldOf(row, "id") != id)
                 continue;
             if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
                 const bool hold = path == "/api/holdInventory";
                 row["is_hold"] = hold ? "1" : "0";
-                row["hold_stock"] = hold ? FieldOf(row, "stock") : "0";
-                row["valid_stock"] = hold ? "0" : FieldOf(row, "stock");
+                row["hold_stock"] = hold ? StockFieldOf(row, "stock") : "0";
+                row["valid_stock"] = hold ? "0" : StockFieldOf(row, "stock");
             } else if (path == "/api/setGoodsQuality") {
                 row["quality"] = item->GetChildValue("quality");
                 m_qualityChanges[id].push_back({{"id", std::to_string(m_qualityChanges[id].size() + 1)},
                                                 {"created_time", "2026-12-19 10:00:00"},
-                                                {"customer_name", FieldOf(row, "customer_name")},
-                                                {"number", FieldOf(row, "number")},
-                                                {"name", FieldOf(row, "name")},
-                                                {"batch", FieldOf(row, "batch")},
-                                                {"warehouse_location_code", FieldOf(row, "warehouse_location_code")},
+                                                {"customer_name", StockFieldOf(row, "customer_name")},
+                                                {"number", StockFieldOf(row, "number")},
+                                                {"name", StockFieldOf(row, "name")},
+                                                {"batch", StockFieldOf(row, "batch")},
+                                                {"warehouse_location_code", StockFieldOf(row, "warehouse_location_code")},
                                                 {"quality", item->GetChildValue("quality")},
                                                 {"op_name", FakeStockUtf8(u8"王晓明")}});
             } else {
@@ -242,9 +242,9 @@ std::string FakeService::StockShelf::DeleteInitial(const CAPPParamItem& params)
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         for (auto row = m_rows.begin(); row != m_rows.end(); ++row) {
-            if (FieldOf(*row, "id") == id) {
+            if (StockFieldOf(*row, "id") == id) {
                 // Only initial stock can be deleted; the service refuses the rest.
-                if (FieldOf(*row, "is_init") != "1")
+                if (StockFieldOf(*row, "is_init") != "1")
                     return R"({"code":"1","msg":")" + FakeStockUtf8(u8"只能删除初始库存") + R"("})";
                 m_rows.erase(row);
                 break;
@@ -272,8 +272,8 @@ std::string FakeService::StockShelf::ListHistory(const CAPPParamItem& params) co
                 continue;
             row["day"] = params.GetChildValue("query_date");
             // Without the batch split one row stands for every batch of the goods.
-            const std::string key = FieldOf(row, "customer_id") + "|" + FieldOf(row, "number") +
-                                    (byBatch ? "|" + FieldOf(row, "batch") : std::string());
+            const std::string key = StockFieldOf(row, "customer_id") + "|" + StockFieldOf(row, "number") +
+                                    (byBatch ? "|" + StockFieldOf(row, "batch") : std::string());
             const auto found = at.find(key);
             if (found == at.end()) {
                 if (!byBatch)
@@ -286,7 +286,7 @@ std::string FakeService::StockShelf::ListHistory(const CAPPParamItem& params) co
             for (const char* field : {"init_stock", "quantity_in", "quantity_out", "quantity", "init_piece",
                                       "in_piece", "out_piece", "piece", "init_weight", "in_weight", "out_weight",
                                       "weight", "init_volume", "in_volume", "out_volume", "volume"})
-                kept[field] = FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(FieldOf(row, field)));
+                kept[field] = FakeStockText(FakeStockValue(kept[field]) + FakeStockValue(StockFieldOf(row, field)));
         }
     }
     return PagedAnswer(rows, params);
@@ -300,14 +300,14 @@ std::string FakeService::StockShelf::SearchGoods(const CAPPParamItem& params) co
     std::vector<Row> goods;
     std::map<std::string, bool> seen;
     for (const Row& row : m_rows) {
-        const std::string number = FieldOf(row, "number");
+        const std::string number = StockFieldOf(row, "number");
         if (number.rfind(typed, 0) != 0 || seen[number])
             continue;
         // A customer's own account finds only its own goods.
-        if (!customer.empty() && FieldOf(row, "customer_name") != customer)
+        if (!customer.empty() && StockFieldOf(row, "customer_name") != customer)
             continue;
         seen[number] = true;
-        goods.push_back({{"number", number}, {"name", FieldOf(row, "name")}, {"customer_id", FieldOf(row, "customer_id")}});
+        goods.push_back({{"number", number}, {"name", StockFieldOf(row, "name")}, {"customer_id", StockFieldOf(row, "customer_id")}});
     }
     return PagedAnswer(goods, params);
 }
