@@ -344,7 +344,8 @@ TEST_F(WmsGoodsItemTest, TakeOffHandsTheRealPickersChosenStockLinesToTheService)
             const int rowId = stock->GetRowId(pos);
             const bool first = stock->GetItemData(rowId)->GetValue("id") == "7331";
             (void)stock->SetItemTextByName(rowId, "quantity", first ? "4" : "3");
-            picker->OnListRowChanged(picker->FindItem("select_wms_goods_for_take")->id, (column << 16) | rowId);
+            picker->OnListRowChanged(picker->FindItem("select_wms_goods_for_take")->id,
+                                     MakeGridCellParam(column, rowId));
         }
         picker->ConfirmForm(0, 1911);
     });
