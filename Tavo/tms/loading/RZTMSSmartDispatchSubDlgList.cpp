@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/OrderEventWaybills.h"
 #include "platform/SysTime.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
@@ -226,16 +227,9 @@ void CRZTMSSmartDispatchSubDlg::RouteRecordEvent(const CString& eventName, CAPPP
         CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
         return;
     }
-    const char* key = eventName == "rz_transport_order"  ? "transport_order_id"
-                      : eventName == "rz_transfer_order" ? "transfer_order_id"
-                                                         : nullptr;
-    const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
-    if (key == nullptr || !IsPositiveIntString(id))
-        return;
     CAPPParamItem params;
-    params.AddChild(key, id);
-    if (!m_queryType.IsEmpty())
-        params.AddChild("rz_query_type", m_queryType.str());
+    if (!WaybillsOfOrderEvent(eventName, row, m_queryType, params))
+        return;
     params.AddChild("site_type", "origin");
     SendLookupQuery("/api/queryRZSOrder", kList, &params, 0, GetPageSize());
 }

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
+#include "Tavo/tms/OrderEventWaybills.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "platform/SysTime.h"
@@ -227,17 +228,10 @@ void CRZTMSDepartureWarehouseMgSubDlg::RouteRecordEvent(const CString& eventName
         CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
         return;
     }
-    const char* key = eventName == "rz_transport_order"  ? "transport_order_id"
-                      : eventName == "rz_transfer_order" ? "transfer_order_id"
-                                                         : nullptr;
-    const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
-    if (key == nullptr || id.empty())
-        return;
     // The waybills of that order, whatever their state: those no longer waiting leave the list.
     CAPPParamItem params;
-    params.AddChild(key, id);
-    if (!m_queryType.IsEmpty())
-        params.AddChild("rz_query_type", m_queryType.str());
+    if (!WaybillsOfOrderEvent(eventName, row, m_queryType, params))
+        return;
     SendLookupQuery("/api/queryRZSOrder", kList, &params, 0, GetPageSize());
 }
 
