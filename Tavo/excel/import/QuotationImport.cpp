@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Tavo/excel/import/ImportCellCheck.h"
+#include "Tavo/excel/import/ImportCellStore.h"
 #include "Tavo/excel/import/QuotationBands.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "platform/CodePage.h"
@@ -88,23 +88,7 @@ bool ImportQuotations(ImportSheetReader& reader, LPCSTR path, const CString& tab
                 row.AddChild(field, code, "");
             return true;
         }
-        if (row.FindChild(field) != nullptr)
-            return true;
-        if (column.IsConstantLookup()) {
-            const std::string code = lookup ? lookup(column, value) : std::string();
-            if (!code.empty())
-                row.AddChild(field, code, "");
-            return true;
-        }
-        if (column.kind == "bool") {
-            row.AddChild(field, ParseFlagLabel(column.name, value.c_str()).str(), "bool");
-            return true;
-        }
-        std::string checked = value;
-        if (!CheckCellValue(column, checked, dataRow, error))
-            return false;
-        row.AddChild(field, checked, column.kind.str());
-        return true;
+        return StoreCheckedCell(column, lookup, value, row, dataRow, error);
     };
     return reader.Read(path, tableName, tree, options, [&](CAPPParamItem& row, int) {
         if (reader.Stopped())

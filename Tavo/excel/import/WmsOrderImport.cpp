@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Tavo/excel/import/ImportCellCheck.h"
+#include "Tavo/excel/import/ImportCellStore.h"
 #include "Tavo/excel/import/WmsPackageSplit.h"
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "platform/CodePage.h"
@@ -210,24 +210,7 @@ bool ImportWmsOrders(ImportSheetReader& reader, const WmsOrderImportRun& run, CA
     const ImportConstantLookup& lookup = reader.ConstantLookup();
     options.cellRule = [&](const ImportColumn& column, const std::string&, const std::string&, const std::string& value,
                            CAPPParamItem& row, int dataRow) {
-        const std::string field = column.name.str();
-        if (row.FindChild(field) != nullptr)
-            return true;
-        if (column.IsConstantLookup()) {
-            const std::string code = lookup ? lookup(column, value) : std::string();
-            if (!code.empty())
-                row.AddChild(field, code, "");
-            return true;
-        }
-        if (column.kind == "bool") {
-            row.AddChild(field, ParseFlagLabel(column.name, value.c_str()).str(), "bool");
-            return true;
-        }
-        std::string checked = value;
-        if (!CheckCellValue(column, checked, dataRow, error))
-            return false;
-        row.AddChild(field, checked, column.kind.str());
-        return true;
+        return StoreCheckedCell(column, lookup, value, row, dataRow, error);
     };
     WmsOrderBook book(tree, session);
     int shortRows = 0;
