@@ -114,12 +114,12 @@ void CBatchExportDlg::BuildListColumns(CControlItem* list)
                    {"customer_name", "客户名称", 300},
                    {"file_name", "文件名", fileWidth},
                    {"info", "下载结果", 200}};
-    for (const auto& spec : columns) {
+    for (const auto& shown : columns) {
         auto* column = new CControlItem;
-        column->name = spec.name;
-        column->displayname = spec.caption;
+        column->name = shown.name;
+        column->displayname = shown.caption;
         column->db_type = "string";
-        column->name_rc.SetRect(0, 0, spec.width, 20);
+        column->name_rc.SetRect(0, 0, shown.width, 20);
         if (!list->AddChild(column))
             delete column;
     }

@@ -159,10 +159,10 @@ bool ImportWmsGoods(ImportSheetReader& reader, LPCSTR path, const CString& table
         }
         if (CAPPParamItem* name = row.FindChild("name"))
             name->value = WgiTidyName(name->value);
-        const std::string spec = row.GetChildValue("spec");
-        const size_t star = spec.find('*');
-        if (!spec.empty() && row.GetChildValue("package_piece").empty() && star != std::string::npos) {
-            const long long pieces = WgiLeadingInteger(spec.substr(star + 1));
+        const std::string packing = row.GetChildValue("spec");
+        const size_t star = packing.find('*');
+        if (!packing.empty() && row.GetChildValue("package_piece").empty() && star != std::string::npos) {
+            const long long pieces = WgiLeadingInteger(packing.substr(star + 1));
             if (pieces > 1) {
                 row.SetChildValue("package_piece", std::to_string(pieces));
                 if (row.GetChildValue("package_unit").empty())

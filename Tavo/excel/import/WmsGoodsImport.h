@@ -1,7 +1,7 @@
 #pragma once
 // The warehouse goods import: one goods record per sheet row, units stored as their codes, the
 // spreadsheet's placeholders for missing values ignored, names tidied, pieces per package taken
-// from the goods' spec text (as "10*20"), per-piece weight and volume computed, goods numbered,
+// from the goods' packing text (as "10*20"), per-piece weight and volume computed, goods numbered,
 // and repeated goods left out (and counted).
 
 #include "Tavo/excel/import/ImportSheetReader.h"

@@ -21,7 +21,7 @@ const FleetListButton kDispatchPageButtons[] = {
     {1922, "取消到货", "rz_dispatch_unarrived"},
 };
 
-const SimpleDispatchListSpec kDispatchPageSpec = {CRZDispatchMgSubDlg::kList, "ui_table_rz_dispatch", "派车单列表:", kDispatchPageEdits,
+const SimpleDispatchListShape kDispatchPageShape = {CRZDispatchMgSubDlg::kList, "ui_table_rz_dispatch", "派车单列表:", kDispatchPageEdits,
                                       std::size(kDispatchPageEdits), kDispatchPageButtons, std::size(kDispatchPageButtons), true};
 
 } // namespace
@@ -63,7 +63,7 @@ void CRZDispatchMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZDispatchMgSubDlg::OnLayout()
 {
-    LayoutSimpleDispatchList(*this, kDispatchPageSpec);
+    LayoutSimpleDispatchList(*this, kDispatchPageShape);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

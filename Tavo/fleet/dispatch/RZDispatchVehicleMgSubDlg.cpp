@@ -20,7 +20,7 @@ constexpr const char* kVehiclePageEdits[] = {"up_customer", "vehicle_number", "d
 
 const FleetListButton kVehiclePageButtons[] = {{1900, "批量派车", "rz_dispatch_new"}};
 
-const SimpleDispatchListSpec kVehiclePageSpec = {CRZDispatchVehicleMgSubDlg::kList, "ui_table_vehicle", "待派车辆列表:", kVehiclePageEdits,
+const SimpleDispatchListShape kVehiclePageShape = {CRZDispatchVehicleMgSubDlg::kList, "ui_table_vehicle", "待派车辆列表:", kVehiclePageEdits,
                                       std::size(kVehiclePageEdits), kVehiclePageButtons, std::size(kVehiclePageButtons), false};
 
 } // namespace
@@ -56,7 +56,7 @@ void CRZDispatchVehicleMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZDispatchVehicleMgSubDlg::OnLayout()
 {
-    LayoutSimpleDispatchList(*this, kVehiclePageSpec);
+    LayoutSimpleDispatchList(*this, kVehiclePageShape);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

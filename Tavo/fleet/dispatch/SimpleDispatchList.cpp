@@ -41,28 +41,28 @@ CControlItem* SimplePlaceBarItem(CRZMainClientSubDlg& page, CControlItem* bar, c
 
 } // namespace
 
-void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchListSpec& spec)
+void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchListShape& shape)
 {
     CSize measured;
     page.MeasureText("对账日期从:", measured);
     const int w = std::max(80, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
     const int d = std::max(100, static_cast<int>(measured.cx) + 24);
-    const UITableDef* fields = theTableContainer.FindUITable(spec.uiTable);
+    const UITableDef* fields = theTableContainer.FindUITable(shape.uiTable);
 
     CControlItem* bar = FleetQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
     int x = kSimpleLeft;
-    if (spec.dispatchFilters) {
+    if (shape.dispatchFilters) {
         x += page.AddDateRange(bar, "派车日期从:", w, d, kSimpleLeft, kSimpleBarTop, kSimpleBarHeight, false);
     } else if (bar->FindItemSz("vehicle_state") == nullptr) {
         // Only the vehicles that wait for a dispatch; the bar shows no state.
         if (CControlItem* state = bar->AddItem("vehicle_state", "", "waiting", "string", "", 0))
             state->value = "waiting";
     }
-    for (std::size_t n = 0; n < spec.editCount; ++n)
-        (void)SimplePlaceBarItem(page, bar, fields, spec.edits[n], "edit", x, w, d);
-    if (spec.dispatchFilters) {
+    for (std::size_t n = 0; n < shape.editCount; ++n)
+        (void)SimplePlaceBarItem(page, bar, fields, shape.edits[n], "edit", x, w, d);
+    if (shape.dispatchFilters) {
         if (CControlItem* state = SimplePlaceBarItem(page, bar, fields, page.m_stateField, "combo", x, w - 30, d); state)
             if (firstPass)
                 state->value.Empty();
@@ -83,15 +83,15 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
     }
     page.AddQueryButtons(x + 8, kSimpleBarTop, kSimpleBarHeight);
 
-    CControlItem* list = page.FindItem(spec.listName);
+    CControlItem* list = page.FindItem(shape.listName);
     if (list == nullptr) {
         list = new CControlItem;
         list->type = "list";
         list->db_type = "table";
-        list->name = spec.listName;
+        list->name = shape.listName;
         list->table_name = page.m_tableName;
-        list->ui_table = spec.uiTable;
-        list->displayname = spec.caption;
+        list->ui_table = shape.uiTable;
+        list->displayname = shape.caption;
         list->fmt |= 0x100 | 0x20;
         page.PlaceQueryItem(list, kSimpleLeft, kSimpleListTop);
         page.AddItem(list);
@@ -102,7 +102,7 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
     page.PlaceQueryItem(list, kSimpleLeft, kSimpleListTop);
     list->name_rc.SetRect(kSimpleLeft, kSimpleListTop - kFleetListCaptionHeight, kSimpleLeft + 110, kSimpleListTop);
     page.AddLayoutButtons(list, true);
-    (void)PlaceFleetListButtons(page, *list, list->name_rc.right + 10, spec.buttons, spec.buttonCount, 6);
+    (void)PlaceFleetListButtons(page, *list, list->name_rc.right + 10, shape.buttons, shape.buttonCount, 6);
     page.AddExcelButtons(list, 1, kSimpleListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
                          page.GetSafeHwnd() != nullptr);
 }

@@ -7,7 +7,7 @@
 class CRZMainClientSubDlg;
 struct FleetListButton;
 
-struct SimpleDispatchListSpec {
+struct SimpleDispatchListShape {
     const char* listName;
     const char* uiTable;
     const char* caption;
@@ -20,7 +20,7 @@ struct SimpleDispatchListSpec {
     bool dispatchFilters;
 };
 
-void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchListSpec& spec);
+void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchListShape& shape);
 
 // Mode 1 an empty form; any other the order of the current row, which must have a positive id
 // (else nothing opens). Modal at 800 x 600 fitted.

@@ -77,31 +77,31 @@ int ExpensePlaceField(CRZMainClientSubDlg& page, CControlItem* bar, const UITabl
 
 } // namespace
 
-int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListSpec& spec)
+int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShape& shape)
 {
     CSize measured;
     page.MeasureText("对账日期从:", measured);
     const int w = std::max(80, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
     const int d = std::max(100, static_cast<int>(measured.cx) + 24);
-    const UITableDef* fields = theTableContainer.FindUITable(spec.barUITable);
+    const UITableDef* fields = theTableContainer.FindUITable(shape.barUITable);
 
     CControlItem* bar = FleetQueryBar(page);
     const bool firstPass = bar->FindItemSz("rz_start_date") == nullptr;
-    if (spec.manageFeesOnly && bar->FindItemSz("is_manage_fee") == nullptr) {
+    if (shape.manageFeesOnly && bar->FindItemSz("is_manage_fee") == nullptr) {
         // No control: the value rides along with every query the bar makes.
         CControlItem* kind = bar->AddItem("is_manage_fee", "", "1", "bool", "", 0);
         if (kind != nullptr)
             kind->value = "1";
     }
     int x = kExpenseLeft + page.AddDateRange(bar, "报销日期从:", w, d, kExpenseLeft, kExpenseBarTop, kExpenseBarHeight, false);
-    for (std::size_t n = 0; n < spec.fieldCount; ++n)
-        x = ExpensePlaceField(page, bar, fields, spec.fields[n], x, w - 20, d);
+    for (std::size_t n = 0; n < shape.fieldCount; ++n)
+        x = ExpensePlaceField(page, bar, fields, shape.fields[n], x, w - 20, d);
     if (firstPass)
         page.StyleFormItems(bar);
     MakeFleetPageWindow(page, bar);
     // The kind filter takes its entries once its window exists, as the closing filters do.
-    if (CControlItem* kind = bar->FindItemSz("is_manage_fee"); firstPass && kind != nullptr && !spec.manageFeesOnly) {
+    if (CControlItem* kind = bar->FindItemSz("is_manage_fee"); firstPass && kind != nullptr && !shape.manageFeesOnly) {
         FillManageFeeFilter(kind);
         item_windows::FillComboFromLookup(*kind);
     }
@@ -109,14 +109,14 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListSpec
         x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kExpenseBarTop, kExpenseBarHeight);
 
-    CControlItem* list = page.FindItem(spec.listName);
+    CControlItem* list = page.FindItem(shape.listName);
     if (list == nullptr) {
         list = new CControlItem;
         list->type = "list";
         list->db_type = "table";
-        list->name = spec.listName;
+        list->name = shape.listName;
         list->table_name = page.m_tableName;
-        list->ui_table = spec.listUITable;
+        list->ui_table = shape.listUITable;
         list->displayname = "报销记录:";
         list->fmt |= kExpenseListFlags;
         page.PlaceQueryItem(list, kExpenseLeft, kExpenseListTop);
@@ -129,13 +129,13 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListSpec
     list->name_rc.SetRect(kExpenseLeft, kExpenseListTop - kFleetListCaptionHeight, kExpenseLeft + 100, kExpenseListTop);
     page.AddLayoutButtons(list, true);
     int buttonsX = kExpenseLeft + 10;
-    if (spec.showSelectedCheck) {
+    if (shape.showSelectedCheck) {
         buttonsX = page.AddShowSelectedOnlyCheck(list->name_rc.right + 4, kExpenseListTop - kFleetListCaptionHeight + 2);
         MakeFleetPageWindow(page, page.FindItem("show_select_only"));
     } else {
         buttonsX = list->name_rc.right + 10;
     }
-    const int after = PlaceFleetListButtons(page, *list, buttonsX, spec.buttons, spec.buttonCount, 6);
+    const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
     page.AddExcelButtons(list, 1, kExpenseListTop - kFleetListCaptionHeight, 0, 1402, 1402, 1933,
                          page.GetSafeHwnd() != nullptr);
     return after;

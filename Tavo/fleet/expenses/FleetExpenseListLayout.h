@@ -16,7 +16,7 @@ struct FleetExpenseField {
     const char* lookupShown = nullptr;
 };
 
-struct FleetExpenseListSpec {
+struct FleetExpenseListShape {
     const char* listName;
     const char* listUITable;
     const char* barUITable;
@@ -31,4 +31,4 @@ struct FleetExpenseListSpec {
 };
 
 // Finds or makes every item and places it; returns the x behind the last button.
-int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListSpec& spec);
+int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShape& shape);

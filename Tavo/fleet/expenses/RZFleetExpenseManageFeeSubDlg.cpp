@@ -20,7 +20,7 @@ const FleetListButton kManageFeeButtons[] = {
     {1903, "删除", "fleet_expense_delete", nullptr, 0, "删除", false},
 };
 
-const FleetExpenseListSpec kManageFeeSpec = {CRZFleetExpenseManageFeeSubDlg::kList,
+const FleetExpenseListShape kManageFeeShape = {CRZFleetExpenseManageFeeSubDlg::kList,
                                     "ui_table_dispatch_expense",
                                     "ui_table_fleet_operation",
                                     kManageFeeFields,
@@ -72,6 +72,6 @@ void CRZFleetExpenseManageFeeSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZFleetExpenseManageFeeSubDlg::OnLayout()
 {
-    (void)LayoutFleetExpenseList(*this, kManageFeeSpec);
+    (void)LayoutFleetExpenseList(*this, kManageFeeShape);
     CRZMainSubDlg::OnLayout();
 }

@@ -25,7 +25,7 @@ const FleetListButton kOperationButtons[] = {
     {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
 };
 
-const FleetExpenseListSpec kOperationSpec = {CRZFleetExpenseOperationFeeSubDlg::kList,
+const FleetExpenseListShape kOperationShape = {CRZFleetExpenseOperationFeeSubDlg::kList,
                                     "ui_table_fleet_operation",
                                     "ui_table_fleet_operation",
                                     kOperationFields,
@@ -70,7 +70,7 @@ void CRZFleetExpenseOperationFeeSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZFleetExpenseOperationFeeSubDlg::OnLayout()
 {
-    (void)LayoutFleetExpenseList(*this, kOperationSpec);
+    (void)LayoutFleetExpenseList(*this, kOperationShape);
     CRZMainSubDlg::OnLayout();
 }
 

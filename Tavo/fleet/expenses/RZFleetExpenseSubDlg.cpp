@@ -30,7 +30,7 @@ const FleetListButton kExpenseButtons[] = {
     {kFeeItemCommand, "费用管理", "fee_item_mg", nullptr, 0, "费用管理"},
 };
 
-const FleetExpenseListSpec kExpenseSpec = {CRZFleetExpenseSubDlg::kList,
+const FleetExpenseListShape kExpenseShape = {CRZFleetExpenseSubDlg::kList,
                                     "ui_table_dispatch_expense",
                                     "ui_table_dispatch_expense",
                                     kExpenseFields,
@@ -88,7 +88,7 @@ void CRZFleetExpenseSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZFleetExpenseSubDlg::OnLayout()
 {
-    (void)LayoutFleetExpenseList(*this, kExpenseSpec);
+    (void)LayoutFleetExpenseList(*this, kExpenseShape);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

@@ -15,7 +15,7 @@ const FleetMasterBarField kOrderLinesBar[] = {
     {"vehicle_number", "combo", "车牌:", false, false, nullptr, "id", "vehicle_number"},
 };
 
-const FleetMasterListSpec kOrderLinesSpec = {CRZFleetVehicleMaintenanceItemSubDlg::kList,
+const FleetMasterListShape kOrderLinesShape = {CRZFleetVehicleMaintenanceItemSubDlg::kList,
                                        "vehicle_maintenance_order_item",
                                        "维修项目:",
                                        kOrderLinesBar,
@@ -56,7 +56,7 @@ BOOL CRZFleetVehicleMaintenanceItemSubDlg::OnInitDialog()
 
 void CRZFleetVehicleMaintenanceItemSubDlg::OnLayout()
 {
-    (void)LayoutFleetMasterList(*this, kOrderLinesSpec);
+    (void)LayoutFleetMasterList(*this, kOrderLinesShape);
     CRZFleetMainClientSubDlg::OnLayout();
 }
 

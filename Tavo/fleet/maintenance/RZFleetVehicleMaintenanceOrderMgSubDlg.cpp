@@ -25,7 +25,7 @@ const FleetListButton kOrderButtons[] = {
     {1903, "删除", "vehicle_maintenance_order_delete", nullptr, 0, "回单管理", false},
 };
 
-const FleetMasterListSpec kOrderSpec = {CRZFleetVehicleMaintenanceOrderMgSubDlg::kList,
+const FleetMasterListShape kOrderShape = {CRZFleetVehicleMaintenanceOrderMgSubDlg::kList,
                                         "ui_table_vehicle_maintenance_order",
                                         "维修记录:",
                                         kOrderBar,
@@ -67,7 +67,7 @@ BOOL CRZFleetVehicleMaintenanceOrderMgSubDlg::OnInitDialog()
 
 void CRZFleetVehicleMaintenanceOrderMgSubDlg::OnLayout()
 {
-    (void)LayoutFleetMasterList(*this, kOrderSpec);
+    (void)LayoutFleetMasterList(*this, kOrderShape);
     CRZFleetMainClientSubDlg::OnLayout();
 }
 

@@ -59,43 +59,43 @@ int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITable
 
 } // namespace
 
-int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListSpec& spec)
+int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape& shape)
 {
     CSize measured;
     page.MeasureText("对账日期从:", measured);
     const int w = std::max(80, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
     const int d = std::max(100, static_cast<int>(measured.cx) + 24);
-    const UITableDef* table = theTableContainer.FindUITable(spec.uiTable);
+    const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
 
     CControlItem* bar = FleetQueryBar(page);
     const bool firstPass = bar->GetChildCount() == 0;
     int x = kMasterLeft;
-    if (spec.dateCaption != nullptr)
-        x += page.AddDateRange(bar, spec.dateCaption, w, d, kMasterLeft, kMasterBarTop, kMasterBarHeight, false);
-    for (std::size_t n = 0; n < spec.fieldCount; ++n)
-        x = PlaceMasterField(page, bar, table, spec.fields[n], x, w, d);
+    if (shape.dateCaption != nullptr)
+        x += page.AddDateRange(bar, shape.dateCaption, w, d, kMasterLeft, kMasterBarTop, kMasterBarHeight, false);
+    for (std::size_t n = 0; n < shape.fieldCount; ++n)
+        x = PlaceMasterField(page, bar, table, shape.fields[n], x, w, d);
     if (firstPass)
         page.StyleFormItems(bar);
     MakeFleetPageWindow(page, bar);
     if (firstPass)
-        for (std::size_t n = 0; n < spec.fieldCount; ++n)
-            if (CControlItem* item = bar->FindItemSz(spec.fields[n].name);
-                item != nullptr && spec.fields[n].constantType != nullptr)
+        for (std::size_t n = 0; n < shape.fieldCount; ++n)
+            if (CControlItem* item = bar->FindItemSz(shape.fields[n].name);
+                item != nullptr && shape.fields[n].constantType != nullptr)
                 item_windows::FillComboFromLookup(*item);
     page.AddQueryButtons(x + 8, kMasterBarTop, kMasterBarHeight);
 
-    CControlItem* list = page.FindItem(spec.listName);
+    CControlItem* list = page.FindItem(shape.listName);
     if (list == nullptr) {
         list = new CControlItem;
         list->type = "list";
         list->db_type = "table";
-        list->name = spec.listName;
+        list->name = shape.listName;
         list->table_name = page.m_tableName;
-        list->ui_table = spec.uiTable;
-        list->displayname = spec.caption;
+        list->ui_table = shape.uiTable;
+        list->displayname = shape.caption;
         list->fmt |= kMasterListTicks;
-        if (spec.ownColumns)
+        if (shape.ownColumns)
             list->fmt |= kMasterOwnColumns;
         page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
         page.AddItem(list);
@@ -105,16 +105,16 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListSpec& 
     }
     page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
     CSize captionSize;
-    page.MeasureText(spec.caption, captionSize);
+    page.MeasureText(shape.caption, captionSize);
     list->name_rc.SetRect(kMasterLeft, kMasterListTop - kFleetListCaptionHeight,
                           kMasterLeft + static_cast<int>(captionSize.cx) + 24, kMasterListTop);
     page.AddLayoutButtons(list, true);
     int buttonsX = list->name_rc.right + 10;
-    if (spec.showSelectedCheck) {
+    if (shape.showSelectedCheck) {
         buttonsX = page.AddShowSelectedOnlyCheck(buttonsX, kMasterListTop - kFleetListCaptionHeight + 2);
         MakeFleetPageWindow(page, page.FindItem("show_select_only"));
     }
-    const int after = PlaceFleetListButtons(page, *list, buttonsX, spec.buttons, spec.buttonCount, 6);
+    const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
     page.AddExcelButtons(list, 1, kMasterListTop - kFleetListCaptionHeight, 0, 1402, 1402, 0,
                          page.GetSafeHwnd() != nullptr);
     return after;

@@ -24,7 +24,7 @@ struct FleetMasterBarField {
     bool wide = false;
 };
 
-struct FleetMasterListSpec {
+struct FleetMasterListShape {
     const char* listName;
     const char* uiTable;
     const char* caption;
@@ -41,4 +41,4 @@ struct FleetMasterListSpec {
 };
 
 // Finds or makes every item and places it; returns the x behind the last button.
-int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListSpec& spec);
+int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape& shape);

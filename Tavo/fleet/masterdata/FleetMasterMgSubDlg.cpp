@@ -32,9 +32,9 @@ BOOL CFleetMasterMgSubDlg::OnInitDialog()
 
 void CFleetMasterMgSubDlg::OnLayout()
 {
-    const FleetMasterListSpec spec = {m_family.listName, m_family.uiTable, m_family.caption,   m_family.bar,
+    const FleetMasterListShape shape = {m_family.listName, m_family.uiTable, m_family.caption,   m_family.bar,
                                       m_family.barCount, m_family.buttons, m_family.buttonCount};
-    (void)LayoutFleetMasterList(*this, spec);
+    (void)LayoutFleetMasterList(*this, shape);
     CRZFleetMainClientSubDlg::OnLayout();
 }
 

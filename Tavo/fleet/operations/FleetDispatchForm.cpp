@@ -38,7 +38,7 @@ const char* GoodsValueKind(std::string_view name)
     return "money";
 }
 
-struct GoodsColumnSpec {
+struct GoodsColumnShape {
     const char* name;
     const char* kind;
     int width; // in pixels, from the unit
@@ -111,7 +111,7 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
 
     const int u = layoutB ? 12 * grid.column / 17 - 1 : 12 * grid.column / 19 - 1;
     const int package = u + u / 9;
-    const GoodsColumnSpec columnsA[] = {
+    const GoodsColumnShape columnsA[] = {
         {"goods_name", "goods", 2 * u, 0, 0, false},       {"package_name", "goods", package, 0, 64, false},
         {"piece", "edit", u, 0x10, 0, false},              {"weight", "edit", u, 0x10, 0, false},
         {"actual_weight", "edit", u, 0x10, 0, false},      {"price_type", "combo", u, 0x20a, 0, true},
@@ -122,7 +122,7 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
         {"no_tax_fee", "edit", u + 16, 0x200, 0, false},   {"overtime_pay", "edit", u, 0x10, 0, false},
         {"goods_remark", "edit", 2 * u, 0x10, 0, false},
     };
-    const GoodsColumnSpec columnsB[] = {
+    const GoodsColumnShape columnsB[] = {
         {"goods_name", "goods", 2 * u, 0, 0, false},       {"package_name", "goods", package, 0, 64, false},
         {"piece", "edit", u, 0x10, 0, false},              {"weight", "edit", u, 0x10, 0, false},
         {"volume", "edit", u, 0x10, 0, false},             {"price_type", "combo", u, 0x20a, 0, false},
@@ -133,20 +133,20 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
         {"goods_remark", "edit", 2 * u - 8, 0x10, 0, false},
     };
     const bool remembered = !SessionOrDefaults().notMemoryGoodsNamePackage;
-    auto addColumn = [&](const GoodsColumnSpec& spec) {
+    auto addColumn = [&](const GoodsColumnShape& shape) {
         auto* column = new CControlItem;
-        column->name = spec.name;
-        const bool goods = std::string_view(spec.kind) == "goods";
-        (void)ApplyColumnDef(column, table, goods ? "edit" : spec.kind, 0, 0, spec.width, 0, grid.itemHeight,
+        column->name = shape.name;
+        const bool goods = std::string_view(shape.kind) == "goods";
+        (void)ApplyColumnDef(column, table, goods ? "edit" : shape.kind, 0, 0, shape.width, 0, grid.itemHeight,
                              false);
-        column->db_type = GoodsValueKind(spec.name);
+        column->db_type = GoodsValueKind(shape.name);
         if (goods && remembered)
-            MakeRememberedCombo(column, std::string_view(spec.name) == "goods_name" ? "RZ_GOODS_NAME"
+            MakeRememberedCombo(column, std::string_view(shape.name) == "goods_name" ? "RZ_GOODS_NAME"
                                                                                     : "RZ_PACKAGE_NAME");
-        column->fmt |= spec.fmt | 0x4000;
-        if (spec.length > 0)
-            column->length = spec.length;
-        if (spec.emptyDefault)
+        column->fmt |= shape.fmt | 0x4000;
+        if (shape.length > 0)
+            column->length = shape.length;
+        if (shape.emptyDefault)
             column->default_value.Empty();
         column->namealign = 0x40000000;
         column->valuealign = 0x40000000;
@@ -154,13 +154,13 @@ void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* tab
             delete column;
     };
     if (layoutB) {
-        for (const GoodsColumnSpec& spec : columnsB)
-            addColumn(spec);
+        for (const GoodsColumnShape& shape : columnsB)
+            addColumn(shape);
         if (CControlItem* goods = list->FindItemSz("goods_name"))
             goods->displayname.Empty();
     } else {
-        for (const GoodsColumnSpec& spec : columnsA)
-            addColumn(spec);
+        for (const GoodsColumnShape& shape : columnsA)
+            addColumn(shape);
         if (CControlItem* goods = list->FindItemSz("goods_name"))
             goods->displayname = "货物名称";
     }

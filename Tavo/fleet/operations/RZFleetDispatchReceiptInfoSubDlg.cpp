@@ -83,19 +83,19 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
 
     const int captionLeft[4] = {M, M + 3 * U, M + 6 * U, M};
     const int valueRight[4] = {M + 3 * U, M + 6 * U, M + 9 * U, M + 6 * U};
-    auto field = [&](const ReceiptField& spec, int top) {
-        if (spec.name == nullptr)
+    auto field = [&](const ReceiptField& shape, int top) {
+        if (shape.name == nullptr)
             return;
         auto* item = new CControlItem;
-        item->name = spec.name;
-        item->displayname = spec.caption;
+        item->name = shape.name;
+        item->displayname = shape.caption;
         item->type = "edit";
-        item->db_type = spec.dbType;
+        item->db_type = shape.dbType;
         item->fmt |= kReceiptReadOnly;
         item->namealign = 0x10000000;
-        const int left = captionLeft[spec.slot];
+        const int left = captionLeft[shape.slot];
         item->name_rc.SetRect(left, top, left + U, top + kReceiptRow);
-        item->value_rc.SetRect(left + U, top, valueRight[spec.slot], top + kReceiptRow);
+        item->value_rc.SetRect(left + U, top, valueRight[shape.slot], top + kReceiptRow);
         if (!form->AddChild(item))
             delete item;
     };
@@ -110,10 +110,10 @@ void CRZFleetDispatchReceiptInfoSubDlg::BuildForm()
         bar->text_color = kReceiptBarText;
         bar->namealign = 0x10000000;
         AddItem(bar);
-        for (const ReceiptField& spec : section.first)
-            field(spec, Y + 37);
-        for (const ReceiptField& spec : section.second)
-            field(spec, Y + 67);
+        for (const ReceiptField& shape : section.first)
+            field(shape, Y + 37);
+        for (const ReceiptField& shape : section.second)
+            field(shape, Y + 67);
         m_stampPositions[stamp] = 150;
         m_stampPositions[stamp + 1] = Y - 20;
         stamp += 2;

@@ -18,7 +18,7 @@ const FleetListButton kInButtons[] = {
     {1544, "取消审核", "tyre_in_list_unverify", nullptr, 0, "回单", true},
 };
 
-const FleetMasterListSpec kInSpec = {CRZFleetTyreInListSubDlg::kList, "ui_table_tyre_in_list", "轮胎入库记录:", kInBar,
+const FleetMasterListShape kInShape = {CRZFleetTyreInListSubDlg::kList, "ui_table_tyre_in_list", "轮胎入库记录:", kInBar,
                                      std::size(kInBar), kInButtons, std::size(kInButtons)};
 
 } // namespace
@@ -49,6 +49,6 @@ BOOL CRZFleetTyreInListSubDlg::OnInitDialog()
 
 void CRZFleetTyreInListSubDlg::OnLayout()
 {
-    (void)LayoutFleetMasterList(*this, kInSpec);
+    (void)LayoutFleetMasterList(*this, kInShape);
     CRZFleetMainClientSubDlg::OnLayout();
 }

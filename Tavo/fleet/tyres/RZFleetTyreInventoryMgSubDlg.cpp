@@ -21,7 +21,7 @@ const FleetListButton kStockButtons[] = {
     {1977, "作废", "tyre_invalid", nullptr, 0, "回单", false}, {1903, "删除", "tyre_delete", nullptr, 0, "回单", false},
 };
 
-const FleetMasterListSpec kStockSpec = {CRZFleetTyreInventoryMgSubDlg::kList, "ui_table_tyre_info", "轮胎库存:",
+const FleetMasterListShape kStockShape = {CRZFleetTyreInventoryMgSubDlg::kList, "ui_table_tyre_info", "轮胎库存:",
                                         kStockBar, std::size(kStockBar), kStockButtons, std::size(kStockButtons)};
 
 constexpr int kStockCommands[] = {1432, 1433, 1518, 1478, 1484, 1977, 1903};
@@ -52,7 +52,7 @@ BOOL CRZFleetTyreInventoryMgSubDlg::OnInitDialog()
 
 void CRZFleetTyreInventoryMgSubDlg::OnLayout()
 {
-    (void)LayoutFleetMasterList(*this, kStockSpec);
+    (void)LayoutFleetMasterList(*this, kStockShape);
     CRZFleetMainClientSubDlg::OnLayout();
 }
 

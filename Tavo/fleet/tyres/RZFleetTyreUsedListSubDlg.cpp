@@ -25,7 +25,7 @@ const FleetListButton kUseButtons[] = {
     {1479, "取消外销", "tyre_unsale", nullptr, 0, "回单", true},
 };
 
-const FleetMasterListSpec kUseSpec = {CRZFleetTyreUsedListSubDlg::kList, "ui_table_tyre", "轮胎使用记录:", kUseBar,
+const FleetMasterListShape kUseShape = {CRZFleetTyreUsedListSubDlg::kList, "ui_table_tyre", "轮胎使用记录:", kUseBar,
                                       std::size(kUseBar), kUseButtons, std::size(kUseButtons)};
 
 constexpr int kUseCommands[] = {1478, 1479, 1480, 1481, 1947, 1485, 1486};
@@ -59,7 +59,7 @@ BOOL CRZFleetTyreUsedListSubDlg::OnInitDialog()
 
 void CRZFleetTyreUsedListSubDlg::OnLayout()
 {
-    (void)LayoutFleetMasterList(*this, kUseSpec);
+    (void)LayoutFleetMasterList(*this, kUseShape);
     CRZFleetMainClientSubDlg::OnLayout();
 }
 

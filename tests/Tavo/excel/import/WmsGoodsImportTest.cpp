@@ -1,5 +1,5 @@
 // The warehouse goods import on real .xls sheets: unit words to codes, placeholders ignored,
-// names tidied, pieces per package from the spec text, per-piece values, numbering, repeats
+// names tidied, pieces per package from the packing text, per-piece values, numbering, repeats
 // left out and counted (keys as tuples, so parts never run together), and the missing-name stop.
 
 #include <gtest/gtest.h>
