@@ -367,7 +367,7 @@ TEST_F(LoadingTest, ASplitLoadsItsPartAndLeavesTheRestWaiting)
     EXPECT_FALSE(Waits(*page, "65008"));
 }
 
-TEST_F(LoadingTest, ASplitCancelledOrOfAWaybillAlreadyOnTheTruckSendsNothing)
+TEST_F(LoadingTest, ASplitCancelledSendsNothingAndKeepsTheWaybillWhole)
 {
     auto page = OpenBench("RZ_TMS_DISPATCH");
     ASSERT_NE(Choose(*page, "73001"), nullptr);
