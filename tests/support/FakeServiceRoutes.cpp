@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 
 #include "src/Json.h"
@@ -162,6 +163,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return transfer;
     if (std::string picker = GoodsPickerAnswer(call.path, params); !picker.empty())
         return picker;
+    if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
+        return shares;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
