@@ -123,6 +123,8 @@ FakeService::WmsFeeBook::WmsFeeBook()
             rate["order_descr"] = reinterpret_cast<const char*>(descr);
             rate["fee_code"] = rate["fee_name"];
             rate["s_cond"] = "0";
+            rate["begin_date"] = "2026-01-01";
+            rate["end_date"] = "2026-12-31";
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -200,6 +201,9 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
         const std::string code = row->GetChildValue("code");
         if (code.empty())
             continue;
+        // A code of both lists keeps its one box in the in-type section.
+        if (&codes == &m_outTypes && std::find(m_inTypes.begin(), m_inTypes.end(), CString(code.c_str())) != m_inTypes.end())
+            continue;
         CControlItem* box = form->FindItemSz(code.c_str());
         if (box == nullptr) {
             box = new CControlItem;
@@ -213,7 +217,6 @@ void CRZWMSRateDlg::AddTypeSection(CControlItem* form, const char* groupName, co
         box->db_type = "bool";
         box->displayname = CString(platform::Utf8ToGbkString(row->GetChildValue("descr")));
         box->value = "0";
-        box->fmt |= 0x40;
         box->name_rc.SetRect(x, y + 3, x + kTypeBoxWidth, y + 33);
         box->value_rc = box->name_rc;
         codes.emplace_back(code.c_str());
