@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/orders/OrderListParts.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -93,11 +94,9 @@ BOOL CRZTMSOrderMgSubDlg::OnInitDialog()
 
 void CRZTMSOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const OrderQueryWidths widths = MeasureOrderQueryWidths(*this);
+    const int L = widths.label;
+    const int F = widths.date;
     const int h = kOrderQueryRowHeight;
     const int y = kQueryTop;
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
@@ -166,7 +165,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOrderQueryX, kListCaptionTop, kOrderQueryX + 100, kOrderListY);
     AddOrderButtons(list);
     AddExcelButtons(list, 3, kOrderListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    PlaceExcelLimit(list);
+    HideExcelButtonsLeftOf(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -178,14 +177,7 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
-    int x = list->name_rc.right + 10;
-    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
-        if (CControlItem* button = FindToolItem(name, list->name)) {
-            const CRect rect = button->name_rc;
-            button->name_rc = CRect(x, rect.top, x + rect.Width(), rect.bottom);
-            x += rect.Width() + 6;
-        }
-    }
+    int x = PlaceOrderLayoutButtons(*this, *list);
     const CDialogEnvironment& session = DialogEnvironment();
     const bool fees = session.GetUserType() != "custom" && !session.IsOffline();
     for (const OrderButton& button : kOrderButtons) {
@@ -200,21 +192,6 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
     }
     // The fee buttons' room stays when they are not made.
     m_toolRowEnd = x + 8 + (fees ? 0 : 8);
-}
-
-void CRZTMSOrderMgSubDlg::PlaceExcelLimit(CControlItem* list)
-{
-    // The Excel buttons keep the right end of the caption row; one that would start left of the
-    // button row is hidden.
-    for (CControlItem* item : GetItems()) {
-        if (item->table_name != list->name ||
-            !(item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp"))
-            continue;
-        const bool room = item->name_rc.left >= m_toolRowEnd;
-        item->visible = room ? 1 : 0;
-        if (item->window != nullptr)
-            item->window->ShowWindow(room ? SW_SHOW : SW_HIDE);
-    }
 }
 
 void CRZTMSOrderMgSubDlg::BuildListColumns(CControlItem* list)

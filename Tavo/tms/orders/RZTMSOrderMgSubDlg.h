@@ -75,7 +75,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] CRZTable* CurrentOrder() const;
     void TrackUnderButton(CMenu& menu, int buttonId);
     void OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args);
-    void PlaceExcelLimit(CControlItem* list);
 
     CRowsById m_rowsById;
     long long m_rowsFormatted = 0;
