@@ -2,6 +2,7 @@
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceFeeShares.h"
@@ -172,6 +173,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return imported;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
+    if (std::string customerOrder = CustomerOrderAnswer(call.path, params); !customerOrder.empty())
+        return customerOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
     // The fee pickers' stock selections first: the stock views answer every other stock query.
