@@ -7,6 +7,7 @@
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
+#include "tests/support/FakeLoadingYard.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
