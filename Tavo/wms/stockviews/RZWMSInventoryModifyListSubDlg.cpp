@@ -88,15 +88,20 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
 void CRZWMSInventoryModifyListSubDlg::AddActionButtons(CControlItem* list)
 {
     const int captionTop = kModifyListTop - kStockCaptionRow;
-    const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 10, captionTop + 2);
+    // After the grid's caption, which would otherwise stand under the box.
+    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
     MakeStockWindow(*this, FindItem("show_select_only"));
     int w = 60;
     int h = 22;
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    int convertWidth = 60;
+    int convertHeight = 22;
+    (void)MeasureButtonText("small_button", "转换为进出库", convertWidth, convertHeight, nullptr);
+    // 70 px, or as wide as its caption needs.
+    const int convert = std::max(70, convertWidth + 12);
     const StockActionButton buttons[] = {
         {kInvalidate, "作废", "wms_modify_stock_list_invalid", true, 0, 0},
-        // 70 px whatever the font.
-        {kConvert, "转换为进出库", nullptr, true, 0, 70 - std::max(w, 60)},
+        {kConvert, "转换为进出库", nullptr, true, 0, convert - w},
     };
     (void)PlaceStockActionButtons(*this, *list, x, buttons, std::size(buttons));
 }

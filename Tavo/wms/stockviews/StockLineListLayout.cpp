@@ -79,11 +79,14 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
     PlaceStockDates(page, *query, setup.dateCaption, x, {row1, h}, label, value);
     PlaceStockCustomerCombo(page, *query, x, bar, row1, h);
     if (setup.orderType) {
-        const bool made = query->FindItemSz("order_type") == nullptr;
-        CControlItem* kind = PlaceStockBarItem(page, *query, "order_type", "类型:", "combo", 128, x, label / 2,
-                                               value + 20, row1, h);
-        if (kind != nullptr && made)
-            FillCodeCombo(*kind, kOrderTypes, 3);
+        // Filled before its window is made, which takes the entries it holds then.
+        if (query->FindItemSz("order_type") == nullptr) {
+            if (CControlItem* kind = query->AddItem("order_type", "类型:", "", "string", "combo", 128)) {
+                kind->namealign = 0x20000000;
+                FillCodeCombo(*kind, kOrderTypes, 3);
+            }
+        }
+        (void)PlaceStockBarItem(page, *query, "order_type", "类型:", "combo", 128, x, label / 2, value + 20, row1, h);
     }
     int y = row1;
     if (setup.orderList) {
