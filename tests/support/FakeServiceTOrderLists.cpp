@@ -105,7 +105,9 @@ std::string FakeService::TOrderListAnswer(const std::string& path, const CAPPPar
     if (path == "/api/queryRZTOrder" && words == "fee")
         return PagedFixture("api_queryRZTOrder_list.json", TOrderListNumber(params, "offset"),
                             TOrderListNumber(params, "rows"), TOrderListFilter(params));
-    if (path == "/api/queryRZTOrderCargo" && words == "cargo|order")
+    // The consignor's shipping history asks the same path by its consignor; the goods-line page
+    // names none.
+    if (path == "/api/queryRZTOrderCargo" && words == "cargo|order" && params.GetChildValue("consignor_name").empty())
         return TOrderGoodsLines(params);
     for (const TOrderExpenseAction& action : kTOrderExpenseActions) {
         if (path != action.path)
