@@ -53,6 +53,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
+#include "Tavo/tms/support/SupportCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -259,4 +260,5 @@ void RegisterTmsCreators()
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
+    RegisterSupportCreators();
 }

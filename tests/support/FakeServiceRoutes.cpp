@@ -159,6 +159,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
         return transfer;
+    if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
+        return detail;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
