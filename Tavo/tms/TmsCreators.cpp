@@ -43,14 +43,19 @@
 #include "Tavo/tms/services/TrackTransportDlg.h"
 #include "Tavo/tms/services/WaybillNoteCreators.h"
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderCargoListDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderCargoMgSubDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderExpenseDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderExpenseMgSubDlg.h"
+#include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/orders/OrderCreators.h"
+#include "Tavo/tms/support/SupportCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -250,9 +255,14 @@ void RegisterTmsCreators()
     RegisterDialogCreator("CRZTMSTOrderDlg", &CRZTMSTOrderDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderExpenseDlg", &CRZTMSTOrderExpenseDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderCastListDlg", &CRZTMSTOrderCastListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderExpenseMgSubDlg", &CRZTMSTOrderExpenseMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderIncomeMgSubDlg", &CRZTMSTOrderIncomeMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderCargoMgSubDlg", &CRZTMSTOrderCargoMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderCargoListDlg", &CRZTMSTOrderCargoListDlg::MakeForOpener);
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
     RegisterGoodsPickerCreators();
     RegisterOrderCreators();
+    RegisterSupportCreators();
 }

@@ -170,6 +170,11 @@ class FakeService
     [[nodiscard]] std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string SaveTOrders(const CAPPParamItem& params);
     [[nodiscard]] std::string TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params);
+    // The T-order expense, income and goods-line lists and the expense actions
+    // (FakeServiceTOrderLists.cpp); empty for other requests.
+    [[nodiscard]] static std::string TOrderListAnswer(const std::string& path, const CAPPParamItem& params);
+    // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.
+    [[nodiscard]] static std::string WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.

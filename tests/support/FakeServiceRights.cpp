@@ -60,8 +60,13 @@ constexpr const char* kFleetMaintenanceRights[] = {
     "tyre_invalid", "tyre_delete", "tyre_remove", "tyre_return", "tyre_unreturn", "tyre_scrap", "tyre_unscrap",
     "tyre_unsale", "tyre_in_list_invalid", "tyre_in_list_verify", "tyre_in_list_unverify",
 };
-// An expense entered for a T order from its row menu.
-constexpr const char* kTOrderRights[] = {"rz_t_order_expense_new"};
+// An expense entered for a T order from its row menu; the expense and income lists with the
+// expense list's buttons.
+constexpr const char* kTOrderRights[] = {
+    "rz_t_order_expense_new",      "rz_t_order_expense_mg",     "rz_t_order_income_mg",
+    "rz_t_order_expense_invalid",  "rz_t_order_expense_delete", "rz_t_order_expense_verify",
+    "rz_t_order_expense_unverify",
+};
 // The stock page's totals and location views with their actions (the tile needs one of its
 // three page rights).
 constexpr const char* kStockViewRights[] = {

@@ -167,6 +167,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return picker;
     if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
         return shares;
+    if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
+        return detail;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.

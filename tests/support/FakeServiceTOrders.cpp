@@ -168,6 +168,8 @@ std::string FakeService::TOrderExpenseAnswer(const std::string& path, const CAPP
 
 std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (std::string list = TOrderListAnswer(path, params); !list.empty())
+        return list;
     if (path.find("RZTOrderExpense") != std::string::npos && path.find("Unpay") == std::string::npos)
         return TOrderExpenseAnswer(path, params);
     // An order asked for by its id alone (the expense editor's summary).

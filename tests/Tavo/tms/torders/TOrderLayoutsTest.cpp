@@ -39,6 +39,42 @@ class TOrderLayoutsTest : public TOrderPageTest
     }
 };
 
+TEST_F(TOrderLayoutsTest, T4CarrierEndsAboveThePrintOptionsAtEveryHeight)
+{
+    struct Case {
+        int height;
+        int grid; // the goods grid's height on a new order
+        bool room; // the carrier fits above the print options with a grid of two lines or more
+    };
+    const Case cases[] = {{600, 60, false}, {770, 86, true}, {800, 116, true}, {900, 130, true}, {1000, 130, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        auto dialog = std::make_unique<CRZTMSTOrderDlg>(nullptr);
+        dialog->SetDialogSize(1100, c.height);
+        dialog->m_editNew = 1;
+        CControlItem* root = dialog->BuildLayoutT4();
+        dialog->AddItem(root);
+        dialog->BuildCommandBar();
+        const CControlItem* grid = root->FindItemSz(CRZTMSTOrderDlg::kGoodsList);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->value_rc.Height(), c.grid);
+        int carrierBottom = 0;
+        const CControlItem* transport = root->FindItemSz(CRZTMSTOrderDlg::kTransportTable);
+        ASSERT_NE(transport, nullptr);
+        const CControlItem* costs = transport->FindItemSz(CRZTMSTOrderDlg::kTransportOrderTable);
+        ASSERT_NE(costs, nullptr);
+        for (const CControlItem* section : {transport, costs})
+            for (const CControlItem* field : section->GetChildren())
+                carrierBottom = std::max<int>(carrierBottom, field->name_rc.bottom);
+        // Whatever the height, the carrier's rows follow the grid.
+        EXPECT_GT(carrierBottom, grid->value_rc.bottom);
+        const CControlItem* options = dialog->FindItem("print_save_order");
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(carrierBottom <= options->name_rc.top, c.room)
+            << carrierBottom << " / " << options->name_rc.top;
+    }
+}
+
 TEST_F(TOrderLayoutsTest, T4OnANewOrderRecordsTheCarrierInItsOwnContainers)
 {
     for (const bool fresh : {true, false}) {

@@ -22,7 +22,9 @@ class TOrderEnvironment : public TmsEnvironment
     bool IsOffline() const override { return offline; }
     OrderFormOptions GetOrderFormOptions() const override { return orderForm; }
     bool IsProjectEnabled() const override { return projectDepartment; }
+    WmsGridOptions GetWmsGridOptions() const override { return gridOptions; }
     bool offline = false;
+    WmsGridOptions gridOptions;
     bool projectDepartment = false;
     OrderFormOptions orderForm;
 };

@@ -1,0 +1,49 @@
+#include "Tavo/tms/support/ShippingOrderInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
+
+CShippingOrderInfoDlg::CShippingOrderInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "托运单信息";
+    m_buttonMargin[0] = kMargin;
+    m_buttonMargin[1] = kMargin;
+    m_buttonMargin[2] = kMargin;
+    m_backgroundColor = RGB(153, 153, 153);
+}
+
+CShippingOrderInfoDlg::~CShippingOrderInfoDlg() = default;
+
+std::unique_ptr<CMyDialog> CShippingOrderInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CShippingOrderInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_dcMode = args.dcMode;
+    return dialog;
+}
+
+BOOL CShippingOrderInfoDlg::OnInitDialog()
+{
+    CRZBaseDlg::OnInitDialog();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1024;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const int m = kMargin;
+    m_scrollHost = std::make_unique<CScrollViewDlg>(this);
+    m_scrollHost->SetDialogSize(W - 2 * m, H - m - m_captionHeight - m);
+    m_page = new CShippingOrderMainInfoSubDlg(nullptr);
+    m_page->m_dcMode = m_dcMode;
+    for (const char* field : {"id", "number", "department_id"})
+        m_page->m_record.SetValue(field, m_record.GetValue(field));
+    m_page->SetDialogSize(W - 2 * m, H);
+    m_scrollHost->SetContent(m_page);
+    if (m_scrollHost->Create(kScrollViewTemplateId, this)) {
+        m_scrollHost->ShowWindow(SW_SHOW);
+        m_scrollHost->MoveWindow(m, m + m_captionHeight, W - 2 * m, H - 2 * m - m_captionHeight);
+    }
+    RecalcLayout();
+    UpdateCaption();
+    if (m_scrollHost->GetSafeHwnd())
+        m_scrollHost->SetFocus();
+    return TRUE;
+}

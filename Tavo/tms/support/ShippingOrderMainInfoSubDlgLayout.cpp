@@ -1,0 +1,260 @@
+// The waybill detail page's items and places: the borrowed waybill form, the transport legs, the
+// three receipt sections and the finance sections.
+
+#include "Tavo/tms/support/ShippingOrderMainInfoSubDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/support/WaybillFeeSections.h"
+#include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
+#include "Tavo/tms/waybills/WaybillEditorSession.h"
+#include "src/Encoding.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kDetailBarBack = RGB(192, 192, 192);
+constexpr COLORREF kDetailValueText = RGB(0, 0, 200);
+constexpr COLORREF kDetailTopText = RGB(33, 137, 224);
+
+constexpr const char* kDetailDroppedFields[] = {
+    "accept_date_delta", "track_info",        "consignor_sign", "consignor_siger", "consignee_sign",
+    "carrier_siger",     "need_pickup",       "is_self_insurance", "urgent",       "dispatch_limit",
+    "receipt_limit",     "payment_limit"};
+
+CControlItem* MakeDetailItem(const char* name, const char* caption, const char* kind, const char* dbType)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = dbType;
+    return item;
+}
+
+CControlItem* AddDetailBar(CMyDialog& page, const char* caption, int left, int top, int right)
+{
+    CControlItem* bar = MakeDetailItem("bar", caption, "bar", "");
+    bar->name_rc.SetRect(left, top, right, top + 30);
+    bar->bk_color = kDetailBarBack;
+    bar->namealign = 0x10000000;
+    page.AddItem(bar);
+    return bar;
+}
+
+} // namespace
+
+void CShippingOrderMainInfoSubDlg::BuildLayout()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 800;
+    const int L = m_buttonMargin[0];
+    const int T = m_buttonMargin[1];
+    m_designRect = CRect(0, 0, W, H);
+    const int u = (W - 2 * L - 24) / 12;
+    m_stampPositions[0] = W - 120;
+    m_stampPositions[1] = T;
+
+    // The waybill editor's own form, built without its windows.
+    CControlItem* form = nullptr;
+    {
+        CRZTMSShippingOrderDlg editor(nullptr);
+        editor.SetDialogSize(W - 10, H);
+        editor.m_buttonMargin[0] = 10;
+        editor.m_buttonMargin[1] = T;
+        editor.m_nextControlId = m_nextControlId;
+        form = editor.BuildForm();
+        m_nextControlId = std::max(m_nextControlId, editor.m_nextControlId);
+    }
+    if (form == nullptr)
+        return;
+    if (const CControlItem* track = form->FindItemSz("track_info"))
+        form->value_rc.bottom = track->name_rc.top + 2;
+    for (const char* unwanted : kDetailDroppedFields)
+        form->RemoveChildrenByName(unwanted);
+    // Its lists show no row numbers here.
+    for (CControlItem* child : form->GetChildren())
+        child->fmt &= ~0x40000000U;
+    AddItem(form);
+    form->displayname.Empty();
+    CControlItem* title = form->FindItemSz("title");
+    if (title == nullptr) {
+        title = MakeDetailItem("title", "", "text", "string");
+        if (!form->AddChild(title)) {
+            delete title;
+            title = nullptr;
+        }
+    }
+    if (title != nullptr) {
+        CString text = WaybillSession().departmentTitle + "运输委托单";
+        title->displayname = text;
+        GbkToUtf8(text);
+        title->value = text;
+    }
+    form->SetOwner(this);
+
+    int y = form->value_rc.bottom + 40;
+    const bool customer = IsCustomerAccount();
+    if (!customer) {
+        AddTransportSection(*form, u, y);
+        y += 200;
+    }
+    AddReceiptSections(*form, u, y);
+    int height = y + 381;
+    if (!customer)
+        height = AddWaybillFeeSections(*this, *form, W, L, y + 321, kDetailTopText);
+    m_designRect.bottom = std::max<int>(m_designRect.bottom, height);
+    m_initialWidth = W;
+    m_initialHeight = height;
+    for (CControlItem* item : GetItems()) {
+        if (item->type == "button" || item->type == "small_button")
+            continue;
+        item->text_color = kDetailTopText;
+        if (item->type == "bar")
+            item->name_font = m_sectionFont;
+    }
+}
+
+void CShippingOrderMainInfoSubDlg::AddTransportSection(CControlItem& form, int u, int y)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int L = m_buttonMargin[0];
+    AddDetailBar(*this, "运输信息", L, y, W - 24 - L);
+    CControlItem* legs = MakeDetailItem(kTransportList, "", "list", "table");
+    legs->table_name = "TRACK_TRANSPORT";
+    legs->ui_table = "TRACK_TRANSPORT";
+    legs->alias = "t";
+    legs->name_rc.SetRect(L, y + 37, L + u, y + 37);
+    legs->value_rc.SetRect(L, y + 37, L + 12 * u, y + 190);
+    legs->line_color = RGB(210, 210, 210);
+    legs->fmt |= 0x4000;
+    legs->text_color = kDetailValueText;
+    const int k = (12 * u - 10) / 16 - 1;
+    const struct {
+        const char* name;
+        const char* caption;
+        int width;
+        const char* lookupType;
+    } columns[] = {{"number", "单号", k + 20, nullptr},
+                   {"dispatch_station_name", "发站", k, nullptr},
+                   {"dest_station_name", "到站", k, nullptr},
+                   {"transport_order_state", "状态", k - 8, "transport_order_state"},
+                   {"vehicle_number", "车牌号码", k + 20, nullptr},
+                   {"dispatch_time", "发车时间", 2 * k - 35, nullptr},
+                   {"transport_type", "类型", k - 8, "transport_type"},
+                   {"total_fee", "运费", 2 * k - 55, nullptr},
+                   {"v_total_fee", "已付", 2 * k - 55, nullptr},
+                   {"carrier_name", "承运商", 2 * k - 20, nullptr},
+                   {"carrier_number", "承运商单号", 2 * k - 20, nullptr},
+                   {"carrier_phone", "承运商电话", 2 * k - 20, nullptr},
+                   {"arrived_time", "到货时间", 2 * k - 35, nullptr}};
+    for (const auto& column : columns) {
+        const std::string name = column.name;
+        const bool money = name == "total_fee" || name == "v_total_fee";
+        CControlItem* item = MakeDetailItem(column.name, column.caption, "", money ? "float" : "string");
+        item->name_rc.SetRect(0, 0, column.width, 0);
+        item->namealign = 0x40000000;
+        item->valuealign = 0x40000000;
+        item->text_color = kDetailValueText;
+        if (name == "number") {
+            item->type = "edit";
+            item->fmt |= 0x200;
+        }
+        if (column.lookupType != nullptr) {
+            item->table_name = "RZ_CONSTANT";
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "descr";
+            item->table_type_item_name = "type";
+            item->table_type_item_value = column.lookupType;
+            item->fmt |= 0x2;
+        }
+        if (!legs->AddChild(item))
+            delete item;
+    }
+    if (!form.AddChild(legs)) {
+        delete legs;
+        return;
+    }
+    GetOrAddTableContainer(*legs);
+}
+
+void CShippingOrderMainInfoSubDlg::AddReceiptSections(CControlItem& form, int u, int top)
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1016;
+    const int L = m_buttonMargin[0];
+    struct Field {
+        const char* name;
+        const char* caption;
+        int slot; // 0 to 2 on the row, 3 the remark's span
+        const char* dbType;
+    };
+    struct Section {
+        const char* caption;
+        int top;
+        Field row1[3];
+        Field row2[3];
+    };
+    const Section sections[] = {
+        {"回单签收信息",
+         top,
+         {{"receipt_signed_date", "签收日期:", 0, "string"},
+          {"receipt_signer", "签收人:", 1, "string"},
+          {"number_of_signed", "签收份数:", 2, "string"}},
+         {{"receipt_signer_idnumber", "身份证号:", 0, "string"},
+          {"receipt_signed_remark", "备注:", 1, "string"},
+          {"receipt_signed_op_name", "经手人:", 2, "string"}}},
+        {"回单收回信息",
+         top + 107,
+         {{"receipt_recved_date", "收回日期:", 0, "string"},
+          {"receipt_recved_op_name", "经手人:", 1, "string"},
+          {"number_of_recved", "收回份数:", 2, "int"}},
+         {{"receipt_recved_remark", "备注:", 3, "string"}, {}, {}}},
+        {"回单返厂信息",
+         top + 214,
+         {{"receipt_returned_date", "返厂日期:", 0, "string"},
+          {"receipt_returned_op_name", "经手人:", 1, "string"},
+          {"number_of_returned", "返厂份数:", 2, "int"}},
+         {{"receipt_returned_remark", "备注:", 3, "string"}, {}, {}}},
+    };
+    const int slotName[4][2] = {{L, L + u}, {L + 3 * u, L + 4 * u}, {L + 6 * u, L + 7 * u}, {L, L + u}};
+    const int slotValue[4][2] = {{L + u, L + 3 * u}, {L + 4 * u, L + 6 * u}, {L + 7 * u, L + 9 * u}, {L + u, L + 6 * u}};
+    const auto addField = [&](const Field& field, int y) {
+        if (field.name == nullptr)
+            return;
+        CControlItem* item = MakeDetailItem(field.name, field.caption, "edit", field.dbType);
+        item->fmt |= 0x200;
+        item->namealign = 0x10000000;
+        item->name_rc.SetRect(slotName[field.slot][0], y, slotName[field.slot][1], y + 30);
+        item->value_rc.SetRect(slotValue[field.slot][0], y, slotValue[field.slot][1], y + 30);
+        if (!form.AddChild(item))
+            delete item;
+    };
+    for (const Section& section : sections) {
+        AddDetailBar(*this, section.caption, L, section.top, W - 24 - L);
+        for (const Field& field : section.row1)
+            addField(field, section.top + 37);
+        for (const Field& field : section.row2)
+            addField(field, section.top + 67);
+    }
+    CString countText = "电子回单0份";
+    GbkToUtf8(countText);
+    CControlItem* count = MakeDetailItem("receipt_count", "", "edit", "string");
+    count->name_rc.SetRect(L + 9 * u, top + 37, L + 9 * u, top + 67);
+    count->value_rc.SetRect(L + 9 * u, top + 37, L + 10 * u + 20, top + 67);
+    count->value_font_size = 12;
+    count->value_font_weight = 500;
+    count->fmt |= 0x200;
+    count->default_value = countText;
+    count->value = countText;
+    AddItem(count);
+    AddButtonItem("small_button", "查看回单", kReceiptCommand, L + 10 * u + 46, top + 42, 70, 20);
+    m_stampPositions[2] = 150;
+    m_stampPositions[3] = top - 20;
+    m_stampPositions[4] = 150;
+    m_stampPositions[5] = top + 87;
+    m_stampPositions[6] = 150;
+    m_stampPositions[7] = top + 194;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// CRZTMSTOrderCargoMgSubDlg: 订单明细, one row per goods line of the T orders with the order's
+// date, number, type, state, customer, places and parties beside the line's goods, quantities
+// and price. Read-only; everything but its bar and columns is the list base's.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSTOrderCargoMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "t_order_cargo_mg_table";
+    static constexpr const char* kLayout = "ui_table_rz_t_order";
+
+    explicit CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // The order's columns, its stations or its regions by the company's choice, then the line's
+    // goods and the parties; names the layout lacks are left out.
+    void BuildListColumns(CControlItem* list) override;
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,263 @@
+// The T-order expense list: configuration, query bar, action buttons by right, default columns
+// and row colours.
+
+#include "Tavo/tms/torders/RZTMSTOrderExpenseMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/torders/TOrderMoneyListLayout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+
+BEGIN_MESSAGE_MAP(CRZTMSTOrderExpenseMgSubDlg, CRZTMSMainClientSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr const char* kExpenseTable = "RZ_T_ORDER_EXPENSE";
+
+constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "order_number", "t_number",      "b_t",
+                                               "update_count",  "tos",          "customer_name", "supplier",
+                                               "is_reconciled", "r_price_type", "r_price"};
+constexpr const char* kExpenseTailColumns[] = {
+    "collect",          "v_collect",         "collection_fee",   "v_collection_fee", "r_back",
+    "goods_name",       "package_name",      "piece",            "weight",           "volume",
+    "model",            "spec",              "delivery_type",    "total_fee",        "receipt_type",
+    "vehicle_number",   "driver_name",       "driver_phone",     "consignee_name",   "consignee_contact",
+    "consignee_phone",  "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
+    "remark"};
+
+struct ExpenseButton {
+    const char* right;
+    int id;
+    const char* caption;
+};
+
+const ExpenseButton kExpenseButtons[] = {
+    {"rz_t_order_expense_invalid", 1450, "作废"},
+    {"rz_t_order_expense_delete", 1903, "删除"},
+    {"rz_t_order_expense_verify", 1548, "审核"},
+    {"rz_t_order_expense_unverify", 1544, "取消审核"},
+};
+
+constexpr COLORREF kExpenseText = RGB(10, 10, 10);
+
+bool ExpenseFlag(const CRZTable& record, const char* field)
+{
+    return record.GetValue(field) == "1";
+}
+
+bool ExpenseStateIn(const CString& state, std::initializer_list<const char*> states)
+{
+    return std::any_of(states.begin(), states.end(), [&](const char* wanted) { return state == wanted; });
+}
+
+// The row's text and background by the first rule that holds; background 0 is none.
+void ExpenseRowColours(const CRZTable& record, COLORREF& text, COLORREF& background)
+{
+    const CString state = record.GetValue("tos");
+    text = kExpenseText;
+    background = 0;
+    const std::string urgent = record.GetValue("urgent").str();
+    char* end = nullptr;
+    const double urgency = urgent.empty() ? 0.0 : std::strtod(urgent.c_str(), &end);
+    const bool isUrgent = !urgent.empty() && end != nullptr && *end == '\0' && urgency >= 1.0;
+    if (ExpenseFlag(record, "is_invalid")) {
+        text = RGB(128, 128, 128);
+        background = RGB(250, 250, 250);
+    } else if (ExpenseFlag(record, "is_verified")) {
+        background = RGB(220, 226, 241);
+    } else if (ExpenseFlag(record, "is_closed") || ExpenseFlag(record, "is_done")) {
+        background = RGB(198, 217, 241);
+    } else if (isUrgent && state != "arrived") {
+        text = RGB(250, 250, 250);
+        background = RGB(233, 71, 41);
+    } else if (ExpenseStateIn(state, {"working", "doing"})) {
+        background = RGB(152, 245, 152);
+    } else if (state == "waiting") {
+        background = RGB(255, 204, 204);
+    } else if (ExpenseStateIn(state, {"served", "done"})) {
+        background = RGB(198, 217, 241);
+    } else if (ExpenseStateIn(state, {"arrived", "delivery", "in"})) {
+        background = RGB(254, 255, 204);
+    }
+}
+
+struct ExpenseColumnColour {
+    std::initializer_list<const char*> columns;
+    COLORREF background;
+};
+
+const ExpenseColumnColour kExpenseColumnColours[] = {
+    {{"settlement_type", "order_type"}, RGB(135, 206, 250)},
+    {{"delivery_fee"}, RGB(251, 160, 195)},
+    {{"pickup_fee"}, RGB(204, 255, 153)},
+    {{"freight"}, RGB(255, 204, 204)},
+    {{"is_submit"}, RGB(135, 203, 250)},
+    {{"dest_station_name"}, RGB(228, 162, 162)},
+    {{"r_total_fee"}, RGB(255, 153, 153)},
+    {{"v_freight"}, RGB(152, 245, 152)},
+    {{"n_freight"}, RGB(252, 157, 153)},
+};
+
+constexpr COLORREF kExpenseStateCell = RGB(251, 160, 195);
+
+} // namespace
+
+CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = kExpenseTable;
+    m_mainListName = kMainList;
+    m_stateField = "tos";
+    m_apiPaths[0] = "/api/queryRZTOrderExpense";
+    m_apiPaths[3] = "/api/insertRZTOrderExpense";
+    m_apiPaths[5] = "/api/invalidRZTOrderExpense";
+    m_apiPaths[9] = "/api/deleteRZTOrderExpense";
+    m_apiPaths[10] = "/api/verifyRZTOrderExpense";
+    m_apiPaths[11] = "/api/unverifyRZTOrderExpense";
+    m_importUITable = kLayout;
+    m_profileSection = "/tms/t_order_expense_mg";
+    m_keyColumn = "order_number";
+    m_queryType = "fee|order";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTOrderExpenseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSTOrderExpenseMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSTOrderExpenseMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order_expense", GetDialogId());
+    QueryCustomerNameCondition();
+    if (DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
+    RecalcLayout();
+    return TRUE;
+}
+
+void CRZTMSTOrderExpenseMgSubDlg::OnLayout()
+{
+    CControlItem* list =
+        PlaceTOrderMoneyList(*this, {kMainList, kExpenseTable, kLayout, "订单支持列表:", "发生时间从:"});
+    const int toolsEnd = AddActionButtons(list);
+    AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    KeepTOrderCaptionToolsAfter(*this, *list, toolsEnd);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+int CRZTMSTOrderExpenseMgSubDlg::AddActionButtons(CControlItem* list)
+{
+    int w = 60;
+    int h = 22;
+    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int top = list->value_rc.top - kTOrderMoneyCaptionRow + (kTOrderMoneyCaptionRow - h) / 2;
+    // The list's caption keeps its place before them.
+    int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 10);
+    bool first = true;
+    for (const ExpenseButton& button : kExpenseButtons) {
+        if (!HasPermission(button.right))
+            continue;
+        const int width = first ? PadTextWidth(w) : w;
+        first = false;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
+        if (item == nullptr)
+            continue;
+        item->name_rc.SetRect(x, top, x + width, top + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, top, width, h, TRUE);
+        MakeListPageWindow(*this, item);
+        x += width + 6;
+    }
+    return x;
+}
+
+void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLayout) : nullptr;
+    if (layout == nullptr)
+        return;
+    for (const char* name : kExpenseLeadColumns)
+        (void)AddTableItem(list, layout, name);
+    // The money columns in the table's order; r_back comes with the collections.
+    if (const CControlItem* table = theTableContainer.FindTable(kExpenseTable)) {
+        for (const CControlItem* column : table->GetChildren())
+            if (column->db_type == "money" && column->name != "r_back" &&
+                list->FindItemSz(column->name.str().c_str()) == nullptr)
+                (void)AddTableItem(list, layout, column->name.str().c_str());
+    }
+    for (const char* name : kExpenseTailColumns)
+        if (list->FindItemSz(name) == nullptr)
+            (void)AddTableItem(list, layout, name);
+}
+
+void CRZTMSTOrderExpenseMgSubDlg::OnColumnsBuilt()
+{
+    CRZTMSMainClientSubDlg::OnColumnsBuilt();
+    m_columnColoursFor = -1;
+}
+
+const std::vector<CRZTMSTOrderExpenseMgSubDlg::ColumnColour>&
+CRZTMSTOrderExpenseMgSubDlg::ColumnColours(const CMyListCtrl& grid)
+{
+    // Worked out once per set of columns, not per row.
+    if (m_columnColoursFor == grid.GetColumnCount())
+        return m_columnColours;
+    m_columnColours.clear();
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column == nullptr)
+            continue;
+        const CString& name = column->Name();
+        if (name == m_stateField) {
+            m_columnColours.push_back({index, kExpenseStateCell, true});
+            continue;
+        }
+        for (const ExpenseColumnColour& colour : kExpenseColumnColours)
+            for (const char* wanted : colour.columns)
+                if (name == wanted)
+                    m_columnColours.push_back({index, colour.background, false});
+    }
+    m_columnColoursFor = grid.GetColumnCount();
+    ++m_columnColourBuilds;
+    return m_columnColours;
+}
+
+void CRZTMSTOrderExpenseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (!DialogEnvironment().IsRowColoringOff()) {
+        COLORREF text = kExpenseText;
+        COLORREF background = 0;
+        ExpenseRowColours(*record, text, background);
+        grid->SetRowTextColor(rowId, text);
+        grid->SetRowBkColor(rowId, background);
+        const bool invalidState = record->GetValue("tos") == "invalid";
+        for (const ColumnColour& cell : ColumnColours(*grid)) {
+            // An invalid order's state cell keeps the row's colours.
+            if (cell.stateColumn) {
+                if (!invalidState)
+                    grid->SetItemBkColor(rowId, cell.column, cell.background);
+                continue;
+            }
+            grid->SetItemTextColor(rowId, cell.column, kExpenseText);
+            grid->SetItemBkColor(rowId, cell.column, cell.background);
+        }
+    }
+    MarkRowCounters(grid, rowId, record);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// CRZTMSTOrderExpenseMgSubDlg: the T-order expense list (订单支出). One row per expense with its
+// order's number, customer and state beside the supplier, price and fees; its rows open the
+// expense editor, and its buttons invalidate, delete, verify and unverify expenses.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+#include <vector>
+
+struct DialogOpenArgs;
+
+class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "t_order_expenses_mg_table";
+    static constexpr const char* kLayout = "ui_table_rz_t_order_expense";
+
+    explicit CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // Dates, numbers, parties and price, the money columns of the expense, the collections and
+    // the order's parties; names the layout lacks are left out.
+    void BuildListColumns(CControlItem* list) override;
+    // Row colours by flags and state, the colours of some columns, then the counter marks.
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnColumnsBuilt() override;
+
+    // The buttons the user's rights allow, from 10 px right of the grid's left edge (or of its
+    // caption); the x after them.
+    int AddActionButtons(CControlItem* list);
+    // How often the column colours were worked out: once per set of columns.
+    [[nodiscard]] int ColumnColourBuilds() const { return m_columnColourBuilds; }
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    struct ColumnColour {
+        int column;
+        COLORREF background;
+        bool stateColumn;
+    };
+    const std::vector<ColumnColour>& ColumnColours(const CMyListCtrl& grid);
+    std::vector<ColumnColour> m_columnColours;
+    int m_columnColoursFor = -1;
+    int m_columnColourBuilds = 0;
+};
