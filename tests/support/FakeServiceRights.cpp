@@ -92,6 +92,17 @@ constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
 };
 
+// Customer orders: 订单管理 with every command of its buttons and menu, and the expense and
+// income pages.
+constexpr const char* kCustomerOrderRights[] = {
+    "rz_order_new",           "rz_order_update",        "rz_order_invalid",        "rz_order_delete",
+    "rz_order_verify",        "rz_order_unverify",      "rz_order_accept",         "rz_order_unaccept",
+    "rz_order_reject",        "rz_order_done",          "rz_order_undone",         "rz_order_translate",
+    "rz_order_inwarehouse",   "rz_order_outwarehouse",  "rz_order_fee_update",     "rz_order_expense_new",
+    "rz_order_expense_mg",    "rz_order_income_mg",     "rz_order_expense_invalid", "rz_order_expense_delete",
+    "rz_order_expense_verify", "rz_order_expense_unverify",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -124,5 +135,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kLoadingRights)
         add(right);
     for (const char* right : kTransferRights)
+        add(right);
+    for (const char* right : kCustomerOrderRights)
         add(right);
 }
