@@ -139,6 +139,51 @@ std::string FakeService::StockShelf::ConvertModifications(const CAPPParamItem& p
     return RecordDone();
 }
 
+std::string FakeService::StockShelf::ListGoodsForSale(const CAPPParamItem& params) const
+{
+    const std::string customerId = params.GetChildValue("customer_id");
+    const std::string customerName = params.GetChildValue("customer_name");
+    const std::string warehouse = params.GetChildValue("warehouse_id");
+    // A customer named beside another customer's id is not the order's to pick from.
+    if (!customerId.empty() && !customerName.empty()) {
+        for (const Row& row : m_rows) {
+            if (RecordFieldOf(row, "customer_id") == customerId &&
+                RecordFieldOf(row, "customer_name").find(customerName) == std::string::npos)
+                return RecordRefusal("403", u8"无权查看该客户的货品");
+        }
+    }
+    std::vector<Row> goods;
+    for (const Row& row : m_rows) {
+        if (!warehouse.empty() && RecordFieldOf(row, "warehouse_id") != warehouse)
+            continue;
+        if (!customerId.empty() && RecordFieldOf(row, "customer_id") != customerId)
+            continue;
+        if (!customerName.empty() && RecordFieldOf(row, "customer_name").find(customerName) == std::string::npos)
+            continue;
+        Row* same = nullptr;
+        for (Row& listed : goods) {
+            if (listed["customer_id"] == RecordFieldOf(row, "customer_id") && listed["number"] == RecordFieldOf(row, "number"))
+                same = &listed;
+        }
+        if (same == nullptr) {
+            Row listed;
+            for (const char* field : {"customer_id", "customer_name", "warehouse_id", "number", "name", "spec",
+                                      "unit", "package_piece", "stock_meter", "op_time"})
+                listed[field] = RecordFieldOf(row, field);
+            listed["id"] = std::to_string(9600 + goods.size() + 1);
+            listed["stock"] = "0";
+            goods.push_back(std::move(listed));
+            same = &goods.back();
+        }
+        (*same)["stock"] = std::to_string(std::atoll((*same)["stock"].c_str()) +
+                                          std::atoll(RecordFieldOf(row, "stock").c_str()));
+    }
+    CAPPParamItem paging;
+    paging.AddChild("offset", params.GetChildValue("offset"));
+    paging.AddChild("rows", params.GetChildValue("rows"));
+    return ListRecords(goods, paging, nullptr);
+}
+
 std::string FakeService::StockShelf::AnswerRecords(const std::string& path, const CAPPParamItem& params)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -150,6 +195,23 @@ std::string FakeService::StockShelf::AnswerRecords(const std::string& path, cons
         return ListRecords(m_lines, params, "out");
     if (path == "/api/v1/wms/order/goods/query")
         return ListRecords(m_lines, params, nullptr);
+    if (path == "/api/queryWMSGoods" && params.GetChildValue("rz_query_type").find("stock|select") != std::string::npos)
+        return ListGoodsForSale(params);
+    if (path == "/api/v1/pss/lc/stock/query") {
+        // The sales side keeps the same stock under its own location and time names.
+        std::vector<Row> pss;
+        for (const Row& row : m_rows) {
+            if (!Passes(row, params))
+                continue;
+            Row kept = row;
+            kept["lc"] = RecordFieldOf(row, "warehouse_location_code");
+            pss.push_back(std::move(kept));
+        }
+        CAPPParamItem paging;
+        paging.AddChild("offset", params.GetChildValue("offset"));
+        paging.AddChild("rows", params.GetChildValue("rows"));
+        return ListRecords(pss, paging, nullptr);
+    }
     if (path == "/api/queryWMSMovementList")
         return ListRecords(m_moves, params, nullptr);
     if (path == "/api/queryWMSStockModifyList")

@@ -42,6 +42,8 @@ class FakeService::StockShelf
                                           const char* direction) const;
     [[nodiscard]] std::string InvalidateRecords(std::vector<Row>& rows, const CAPPParamItem& params);
     [[nodiscard]] std::string ConvertModifications(const CAPPParamItem& params);
+    // The goods of a customer with their stock summed over its rows, for the sales picker.
+    [[nodiscard]] std::string ListGoodsForSale(const CAPPParamItem& params) const;
     void LoadRecords();
 
     mutable std::mutex m_mutex;

@@ -15,6 +15,7 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
+#include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
 
 #include <memory>
 
@@ -35,6 +36,19 @@ std::unique_ptr<CMyDialog> MakeOutStockPicker(const DialogOpenArgs& args)
     picker->movingMode = args.HasField("moving") && args.GetField("moving") == "1" ? 1 : 0;
     if (args.HasField("contract_number"))
         picker->m_record.SetValue("contract_number", args.GetField("contract_number"));
+    picker->resultTree = args.resultTree;
+    const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
+    picker->SetDialogSize(size.cx, size.cy);
+    return picker;
+}
+
+std::unique_ptr<CMyDialog> MakeSalesPicker(const DialogOpenArgs& args)
+{
+    auto picker = std::make_unique<CWarehouseAddGoodsForSaleDlg>(args.owner);
+    for (const char* name : {"customer_id", "customer_name", "warehouse_id"}) {
+        if (args.HasField(name))
+            picker->SetFieldValue(name, args.GetField(name));
+    }
     picker->resultTree = args.resultTree;
     const CSize size = picker->FitSizeToScreen(args.width > 0 ? args.width : 1200, args.height > 0 ? args.height : 700);
     picker->SetDialogSize(size.cx, size.cy);
@@ -66,4 +80,5 @@ void RegisterStockViewCreators()
     RegisterDialogCreator("CRZWMSInventoryUnpackListSubDlg", &CRZWMSInventoryUnpackListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSQualityListDlg", &MakeQualityList);
     RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", &MakeOutStockPicker);
+    RegisterDialogCreator("CWarehouseAddGoodsForSaleDlg", &MakeSalesPicker);
 }

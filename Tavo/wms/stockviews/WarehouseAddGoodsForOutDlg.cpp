@@ -356,6 +356,8 @@ void CWarehouseAddGoodsForOutDlg::OnQueryFinished(int code, const char* tag)
     if (code != 0 || !tag || m_mainListName != tag)
         return;
     RefillGoodsNumbers();
+    // A load replaces the rows: the marks of the old ones go.
+    CheckOverstock();
     if (outAmount.IsEmpty())
         return;
     CControlItem* amount = FindItemIn(kOutGroup, "amount");
@@ -415,7 +417,7 @@ void CWarehouseAddGoodsForOutDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
                 copy.SetValue("quantity", grid->GetItemTextByName(rowId, "quantity"));
                 if (RecalcPickedLineTotals(&copy))
                     (void)grid->SetItemTextByName(rowId, "out_piece", copy.GetValue("piece"));
-                CheckOverstock();
+                CheckOverstockRow(rowId);
             } else if (name == "package_quantity" || name == "bulk_quantity") {
                 CalcGoodsServiceFees(record, grid, rowId, 1, "quantity");
             } else if (name == "out_piece") {
@@ -423,13 +425,13 @@ void CWarehouseAddGoodsForOutDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
                 if (CalcQuantityFromPieces(&copy))
                     (void)grid->SetItemTextByName(rowId, "quantity", copy.GetValue("quantity"));
                 FormatRow(grid, rowId, record);
-                CheckOverstock();
+                CheckOverstockRow(rowId);
             } else if (name == "out_weight") {
                 copy.SetValue("weight", grid->GetItemTextByName(rowId, "out_weight"));
                 if (CalcQuantityFromWeight(&copy))
                     (void)grid->SetItemTextByName(rowId, "quantity", copy.GetValue("quantity"));
                 FormatRow(grid, rowId, record);
-                CheckOverstock();
+                CheckOverstockRow(rowId);
             }
         }
     }
@@ -510,6 +512,8 @@ void CWarehouseAddGoodsForOutDlg::AllocateOutAmount()
             remaining -= taken;
         }
     }
+    // Spread rows never pass their stock, and typed quantities go.
+    m_overStockRows.clear();
     if (remaining > 0)
         StartNotice();
     else
@@ -533,14 +537,31 @@ void CWarehouseAddGoodsForOutDlg::CheckOverstock()
     CMyListCtrl* grid = GetMainListControl();
     if (!grid || movingMode)
         return;
-    int over = 0;
+    m_overStockRows.clear();
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
         const INT64 quantity = ParseOut(grid->GetItemTextByName(rowId, "quantity"));
         if (quantity > 0 && quantity > ParseOut(grid->GetItemTextByName(rowId, "stock")))
-            ++over;
+            m_overStockRows.insert(rowId);
     }
-    if (over > 0)
+    if (!m_overStockRows.empty())
+        StartNotice();
+    else
+        StopNotice();
+}
+
+void CWarehouseAddGoodsForOutDlg::CheckOverstockRow(int rowId)
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (!grid || movingMode)
+        return;
+    // One edit changes one row: the others keep what the last full look found.
+    const INT64 quantity = ParseOut(grid->GetItemTextByName(rowId, "quantity"));
+    if (quantity > 0 && quantity > ParseOut(grid->GetItemTextByName(rowId, "stock")))
+        m_overStockRows.insert(rowId);
+    else
+        m_overStockRows.erase(rowId);
+    if (!m_overStockRows.empty())
         StartNotice();
     else
         StopNotice();

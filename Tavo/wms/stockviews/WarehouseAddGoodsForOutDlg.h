@@ -8,6 +8,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
+#include <set>
+
 class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
 {
   public:
@@ -35,6 +37,8 @@ class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
     void AllocateOutAmount();
     // Starts the stock notice when a visible row's 出数量 is past its stock, else stops it.
     void CheckOverstock();
+    // The same after an edit of one row: only that row is looked at again.
+    void CheckOverstockRow(int rowId);
     void ShowStockNotice(bool shown);
     [[nodiscard]] bool IsNoticeBlinking() const { return m_noticeRunning; }
     [[nodiscard]] bool IsNoticeShown() const { return m_noticeShown; }
@@ -67,6 +71,8 @@ class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
     void RefillGoodsNumbers();
 
     CRZTableContainer m_selectedGoods;
+    // The rows whose 出数量 is past their stock, as last looked at.
+    std::set<int> m_overStockRows;
     bool m_noticeRunning = false;
     bool m_noticeShown = false;
     bool m_blink = false;

@@ -266,3 +266,90 @@ TEST_F(OutStockPickerTest, TickingARowTakesItsWholeStockAndUntickingClearsIt)
     EXPECT_EQ(grid->GetItemTextByName(rowId, "quantity"), "");
     picker->DestroyWindow();
 }
+
+namespace
+{
+
+// The picker in one of its other modes ("pss" or "moving"), for customer 3001 in warehouse 21.
+std::unique_ptr<CWarehouseAddGoodsForOutDlg> OpenPickerInMode(CWnd& host, const char* mode, CAPPParamItem* tree)
+{
+    DialogOpenArgs args;
+    args.SetField(mode, "1");
+    args.SetField("customer_id", "3001");
+    args.SetField("customer_name", kOutCustomer.c_str());
+    args.SetField("warehouse_id", "21");
+    args.resultTree = tree;
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CWarehouseAddGoodsForOutDlg", args);
+    auto* picker = dynamic_cast<CWarehouseAddGoodsForOutDlg*>(made.get());
+    if (!picker)
+        return nullptr;
+    (void)made.release();
+    std::unique_ptr<CWarehouseAddGoodsForOutDlg> owned(picker);
+    owned->SetDialogSize(1200, 700);
+    if (!owned->Create(CRZBaseDlg::kEmptyTemplate, &host))
+        return nullptr;
+    return owned;
+}
+
+} // namespace
+
+TEST_F(OutStockPickerTest, MovingModeHandsOverTheTickedRowsWithoutQuantities)
+{
+    CAPPParamItem tree;
+    auto picker = OpenPickerInMode(host, "moving", &tree);
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 7; }, 5000))
+        << picker->GetMainListControl()->GetItemCount();
+    EXPECT_EQ(picker->m_mainListName, "select_wms_goods_for_moving");
+    CMyListCtrl* grid = picker->GetMainListControl();
+    // No quantity to give, no notice to blink.
+    EXPECT_EQ(ColumnOf(*grid, "quantity"), -1);
+    EXPECT_EQ(picker->FindItemIn("OUT_CONDITION", "amount"), nullptr);
+    const int listId = picker->FindItem(picker->m_mainListName)->id;
+    for (const char* id : {"7301", "7331"}) {
+        const int rowId = RowOfStock(*picker, id);
+        grid->SetCheck(rowId, 0, 1);
+        picker->OnListCellClicked(listId, MakeGridCellParam(0, rowId));
+    }
+    EXPECT_FALSE(picker->IsNoticeBlinking());
+    EXPECT_TRUE(picker->ValidateForm());
+    std::vector<std::string> picked;
+    for (const CRZTable* record : picker->GetSelectedGoods().Records())
+        picked.push_back(record->GetValue("id").str());
+    EXPECT_EQ(picked, (std::vector<std::string>{"7301", "7331"}));
+    EXPECT_EQ(tree.children.size(), 2u);
+    EXPECT_EQ(grid->GetItemCount(), 5);
+    picker->DestroyWindow();
+}
+
+TEST_F(OutStockPickerTest, SalesStockModeAsksTheSalesStockAndSpreadsOverItsRows)
+{
+    auto picker = OpenPickerInMode(host, "pss", nullptr);
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->GetMainListControl()->GetItemCount() == 7; }, 5000))
+        << picker->GetMainListControl()->GetItemCount();
+    const auto calls = fake.CallsTo("/api/v1/pss/lc/stock/query");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NE(calls[0].json.find(R"("rz_query_type":"valid_stock")"), std::string::npos) << calls[0].json;
+    EXPECT_TRUE(fake.CallsTo("/api/queryWMSLocationStock").empty());
+    EXPECT_EQ(picker->m_mainListName, "select_pss_goods_for_out_goods_list");
+    // The sales stock has no customer bar; its rows show their location under "lc".
+    EXPECT_EQ(picker->FindItemIn(picker->m_queryContainerName, "customer_name"), nullptr);
+    CMyListCtrl* grid = picker->GetMainListControl();
+    EXPECT_GE(ColumnOf(*grid, "lc"), 0);
+    EXPECT_EQ(ColumnOf(*grid, "warehouse_location_code"), -1);
+    // 14 over SP-1003's rows, oldest first: the spreading works as in the warehouse mode.
+    CControlItem* number = picker->FindItemIn("OUT_CONDITION", "number");
+    ASSERT_NE(number, nullptr);
+    number->value = "SP-1003";
+    SetAmount(*picker, "14");
+    std::map<std::string, std::string> shown = Quantities(*picker);
+    INT64 sum = 0;
+    for (const auto& [id, quantity] : shown)
+        sum += ParseFixedPoint(quantity, 6);
+    EXPECT_EQ(sum, ParseFixedPoint("14", 6));
+    for (const auto& [id, quantity] : shown)
+        EXPECT_EQ(picker->GetMainListControl()->GetItemData(RowOfStock(*picker, id.c_str()))->GetValue("number"),
+                  "SP-1003");
+    picker->DestroyWindow();
+}

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTabItem.h"
+#include "Tavo/framework/lists/RZMainSheetSubPage.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,4 +367,52 @@ TEST_F(StockViewsTest, HistorySplitsByItsOptionsAndSearchesGoodsOncePerTick)
     EXPECT_EQ(fake.CallsTo("/api/searchWMSGoods").size(), 1u);
     page->DestroyWindow();
     platform::test::UseManualClock(false);
+}
+
+TEST_F(StockViewsTest, TheStockPageOnItsLocationTabDrawsEveryStockRowAndLeavesTheRestPlain)
+{
+    wms.Grant("wms_location_inventory_view");
+    GrantLocationActions();
+    RegisterChildPageTemplate();
+    auto page = std::make_unique<CRZWMSInventoryMgPage>();
+    ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_EQ(page->TabCount(), 1);
+    CMyListCtrl* grid = nullptr;
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            CRZTabItem* tab = page->m_sheet.GetFirstTab();
+            auto* holder = tab ? dynamic_cast<CRZMainSheetSubPage*>(tab->m_page) : nullptr;
+            CMyDialog* view = holder ? holder->GetHostedDialog() : nullptr;
+            grid = view ? view->GetMainListControl() : nullptr;
+            return grid && grid->GetItemCount() == 8;
+        },
+        10000));
+    page->ShowWindow(SW_SHOW);
+    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+    if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
+        (void)shot.SavePng((std::string(folder) + "/stock-page-location-tab.png").c_str());
+    CRect client;
+    page->GetClientRect(&client);
+    EXPECT_EQ(shot.width, client.Width());
+    EXPECT_EQ(shot.height, client.Height());
+    // The grid's own rectangle within the page.
+    CRect box;
+    grid->GetWindowRect(&box);
+    page->ScreenToClient(&box);
+    const int rowHeight = grid->GetRowHeight();
+    const int top = box.top + grid->GetHeaderHeight();
+    // Every stock row carries text across its band.
+    for (int row = 0; row < 8; ++row) {
+        const RECT band{box.left + 40, top + row * rowHeight + 2, box.right - 40, top + (row + 1) * rowHeight - 2};
+        EXPECT_GT(shot.CountDifferent(band, shot.Pixel(band.right - 1, band.top)), 50) << "row " << row;
+    }
+    // Below the last row the grid paints nothing: one colour to the bottom of its area.
+    const RECT below{box.left + 40, top + 8 * rowHeight + 6, box.right - 40, std::min<int>(box.bottom - 30, top + 8 * rowHeight + 60)};
+    ASSERT_LT(below.top, below.bottom);
+    EXPECT_EQ(shot.CountDifferent(below, shot.Pixel(below.left, below.top)), 0);
+    // The caption row holds the action buttons: their captions are drawn above the grid.
+    const RECT caption{box.left, box.top - 28, box.right, box.top - 2};
+    EXPECT_GT(shot.CountDifferent(caption, shot.Pixel(caption.right - 2, caption.top + 1)), 200);
+    page->DestroyWindow();
 }
