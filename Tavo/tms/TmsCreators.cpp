@@ -50,6 +50,7 @@
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
+#include "Tavo/tms/dispatch/DispatchCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -253,4 +254,5 @@ void RegisterTmsCreators()
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
     RegisterGoodsPickerCreators();
+    RegisterDispatchCreators();
 }

@@ -87,6 +87,9 @@ constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
 };
 
+// A T order dispatched to a transport node from its list (派单).
+constexpr const char* kDispatchRights[] = {"transport_disp"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -119,5 +122,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kLoadingRights)
         add(right);
     for (const char* right : kTransferRights)
+        add(right);
+    for (const char* right : kDispatchRights)
         add(right);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
+#include "tests/support/FakeServiceTransports.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -165,6 +166,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return picker;
     if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
         return shares;
+    if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
+        return transport;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
