@@ -56,6 +56,7 @@
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/orders/OrderCreators.h"
 #include "Tavo/tms/support/SupportCreators.h"
+#include "Tavo/tms/dispatch/DispatchCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -265,4 +266,5 @@ void RegisterTmsCreators()
     RegisterGoodsPickerCreators();
     RegisterOrderCreators();
     RegisterSupportCreators();
+    RegisterDispatchCreators();
 }

@@ -15,6 +15,8 @@ struct FeeShareShelf {
     std::mutex mutex;
     // (department, table) -> (fee_type, share_type) in the order stored.
     std::map<std::pair<std::string, std::string>, std::vector<std::pair<std::string, std::string>>> types{
+        {{"7", "RZ_TRANSPORT"}, {{"r_freight", "weight"}}},
+        {{"7", "RZ_T_ORDER_TASK"}, {{"r_freight", "bill"}}},
         {{"12", "RZ_TRANSPORT"}, {{"r_freight", "weight"}}},
         {{"12", "RZ_T_ORDER_TASK"}, {{"r_freight", "bill"}}},
     };

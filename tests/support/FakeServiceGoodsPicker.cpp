@@ -18,9 +18,11 @@ int NumberOf(const CAPPParamItem& params, const char* name)
     return std::atoi(params.GetChildValue(name).c_str());
 }
 
+// One page; a query by id answers that row alone.
 std::string Page(const char* fixture, const CAPPParamItem& params)
 {
-    return FakeService::PagedFixture(fixture, NumberOf(params, "offset"), NumberOf(params, "rows"));
+    return FakeService::PagedFixture(fixture, NumberOf(params, "offset"), NumberOf(params, "rows"),
+                                     {{"id", params.GetChildValue("id")}});
 }
 
 } // namespace

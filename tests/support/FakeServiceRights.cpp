@@ -107,6 +107,8 @@ constexpr const char* kCustomerOrderRights[] = {
     "rz_order_expense_mg",    "rz_order_income_mg",     "rz_order_expense_invalid", "rz_order_expense_delete",
     "rz_order_expense_verify", "rz_order_expense_unverify",
 };
+// A T order dispatched to a transport node from its list (派单).
+constexpr const char* kDispatchRights[] = {"transport_disp"};
 
 } // namespace
 
@@ -142,5 +144,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransferRights)
         add(right);
     for (const char* right : kCustomerOrderRights)
+        add(right);
+    for (const char* right : kDispatchRights)
         add(right);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
+#include "tests/support/FakeServiceTransports.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -169,6 +170,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
+    if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
+        return transport;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.

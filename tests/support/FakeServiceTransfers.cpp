@@ -10,6 +10,8 @@
 #include "src/ParamItem.h"
 
 #include <map>
+#include <string>
+#include <vector>
 #include <memory>
 #include <mutex>
 
@@ -132,10 +134,30 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     if (path == "/api/queryDepartmentInfo")
         return Departments(params);
     if (path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
-        path != "/api/queryRZTransferOrder")
+        path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder")
         return {};
     TransferShelf& shelf = TransferShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
+    if (path == "/api/invalidRZTransferOrder") {
+        // An invalidated order stays, marked so.
+        std::vector<const CAPPParamItem*> changed;
+        const CAPPParamItem* items = params.FindChild("items");
+        std::vector<std::string> ids;
+        if (items != nullptr) {
+            for (const auto& item : items->children)
+                ids.push_back(item->GetChildValue("id"));
+        } else {
+            ids.push_back(params.GetChildValue("id"));
+        }
+        for (const std::string& id : ids) {
+            auto found = shelf.orders.find(id);
+            if (found == shelf.orders.end())
+                return R"({"code":"404","msg":"no such transfer order"})";
+            found->second->SetChildValue("is_invalid", "1");
+            changed.push_back(found->second.get());
+        }
+        return Rows(changed);
+    }
     if (path == "/api/queryRZTransferOrder") {
         auto found = shelf.orders.find(params.GetChildValue("id"));
         return found != shelf.orders.end() ? Rows({found->second.get()}) : std::string();

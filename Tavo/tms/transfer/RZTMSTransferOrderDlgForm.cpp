@@ -17,100 +17,100 @@
 namespace
 {
 
-constexpr COLORREF kRequired = RGB(255, 0, 0);
-constexpr COLORREF kRedCaption = RGB(254, 0, 0);
-constexpr COLORREF kRedCaptionToo = RGB(250, 0, 0);
-constexpr UINT kLeft = 0x10000000;
-constexpr UINT kRight = 0x20000000;
-constexpr UINT kCentred = 0x40000000;
+constexpr COLORREF kTransferRequired = RGB(255, 0, 0);
+constexpr COLORREF kTransferRedCaption = RGB(254, 0, 0);
+constexpr COLORREF kTransferRedCaptionToo = RGB(250, 0, 0);
+constexpr UINT kTransferLeft = 0x10000000;
+constexpr UINT kTransferRight = 0x20000000;
+constexpr UINT kTransferCentred = 0x40000000;
 
-CSession& FormSession()
+CSession& TransferFormSession()
 {
     static CSession empty;
     return theSession != nullptr ? *theSession : empty;
 }
 
 // How wide a field is: label plus a quarter, a sixth, a double sixth, or a quarter and a label.
-enum class Slot { Quarter, Sixth, Double, QuarterWide, Option };
+enum class TransferSlot { Quarter, Sixth, Double, QuarterWide, Option };
 
-struct FieldSpec {
+struct TransferFieldSpec {
     int row;
     const char* name;
     const char* caption; // null keeps the column's caption
     const char* kind;
-    Slot slot;
+    TransferSlot slot;
     UINT fmt;
     COLORREF captionColor; // 0: none of its own
 };
 
 // Rows 2 to 13 of the built-in layout, in the order of the form's children. Rows 3 (stations)
 // and the row-11 check box are placed by hand.
-const FieldSpec kFields[] = {
-    {2, "carrier_number", "承运商单号", "edit", Slot::Quarter, 0x1000, 0},
-    {2, "carrier_name", "承运单位", "combo", Slot::Quarter, 0x1004, kRequired},
-    {2, "carrier_phone", "承运商电话", "edit", Slot::Quarter, 0x1000, 0},
-    {2, "query_phone", "查货电话", "edit", Slot::Quarter, 0x1000, 0},
-    {4, "shipper_name", nullptr, "edit", Slot::Double, 0x1000, 0},
-    {4, "shipper_contact", nullptr, "edit", Slot::Sixth, 0x1000, 0},
-    {4, "shipper_phone", nullptr, "edit", Slot::Sixth, 0x1000, 0},
-    {4, "shipper_address", nullptr, "edit", Slot::Double, 0x1000, 0},
-    {5, "consignee_name", "收货单位", "edit", Slot::Double, 0x1000, 0},
-    {5, "consignee_contact", "联系人", "edit", Slot::Sixth, 0x1000, 0},
-    {5, "consignee_phone", "联系电话", "edit", Slot::Sixth, 0x1000, 0},
-    {5, "consignee_address", "收货地址", "edit", Slot::Double, 0x1000, 0},
-    {6, "goods_name", "货物名称", "edit", Slot::Sixth, 0x1000, 0},
-    {6, "package_name", "包　　装", "edit", Slot::Sixth, 0x1000, 0},
-    {6, "r_piece", "件　　数", "edit", Slot::Sixth, 0x1000, 0},
-    {6, "r_weight", "重　　量", "edit", Slot::Sixth, 0x1000, 0},
-    {6, "r_volume", "体　　积", "edit", Slot::Sixth, 0x1000, 0},
-    {6, "pickup_type", nullptr, "combo", Slot::Sixth, 0x1200, 0},
-    {7, "delivery_type", nullptr, "combo", Slot::Sixth, 0x1200, 0},
-    {7, "price_type", "计价方式", "combo", Slot::Sixth, 0x1200, 0},
-    {7, "price", "单　　价", "edit", Slot::Sixth, 0x1000, 0},
-    {7, "freight", "运　　费", "edit", Slot::Sixth, 0x1000, 0},
-    {7, "delivery_fee", "送 货 费", "edit", Slot::Sixth, 0x1000, 0},
-    {7, "forklift_fee", "叉 车 费", "edit", Slot::Sixth, 0x1000, 0},
-    {8, "loading_fee", "装卸费", "edit", Slot::Sixth, 0x1000, 0},
-    {8, "warehousing_in_fee", "进 仓 费", "edit", Slot::Sixth, 0x1000, 0},
-    {8, "advanced_fee", "代 垫 费", "edit", Slot::Sixth, 0x1000, 0},
-    {8, "total_fee", "费用合计", "edit", Slot::Sixth, 0x1200, kRedCaptionToo},
-    {8, "settlement_type", "结算方式", "combo", Slot::Sixth, 0x1202, kRequired},
-    {8, "prepay", "现　　付", "edit", Slot::Sixth, 0x1000, 0},
-    {9, "receipt_pay", "回　　付", "edit", Slot::Sixth, 0x1000, 0},
-    {9, "collect", "到　　付", "edit", Slot::Sixth, 0x1000, 0},
-    {9, "monthly", "月　　结", "edit", Slot::Sixth, 0x1000, 0},
-    {9, "oil_card_number", nullptr, "combo", Slot::Double, 0x41000, 0},
-    {9, "oil_card", nullptr, "edit", Slot::Sixth, 0x1000, 0},
-    {10, "card", "打　　卡", "edit", Slot::Sixth, 0x1000, 0},
-    {10, "owed", "欠　　付", "edit", Slot::Sixth, 0x1000, 0},
-    {10, "tax_rate", "税　　率", "combo", Slot::Sixth, 0x1000, 0},
-    {10, "tax_amount", "税　　额", "edit", Slot::Sixth, 0x1000, 0},
-    {10, "damaged_fee", "货损赔款", "edit", Slot::Sixth, 0x1000, 0},
-    {10, "c_collection_fee", "代收货款", "edit", Slot::Sixth, 0x1200, 0},
-    {11, "c_collect", "到付(代收)", "edit", Slot::Sixth, 0x1200, 0},
-    {11, "is_delivery", nullptr, "checkbox", Slot::Sixth, 0, 0},
-    {11, "receipt_type", "回单类型", "combo", Slot::Sixth, 0x1208, 0},
-    {11, "number_of_receipt", "回单份数", "edit", Slot::Sixth, 0x1000, 0},
-    {11, "s_total_fee", "运单收入", "edit", Slot::Sixth, 0x1200, 0},
-    {11, "gross_profit", "毛　　利", "edit", Slot::Sixth, 0x1200, kRedCaption},
-    {12, "is_warehousing_in_fee", nullptr, "combo", Slot::Option, 0x1200, 0},
-    {12, "warehousing_in_fee_rate", nullptr, "edit", Slot::Option, 0x1000, 0},
-    {12, "is_advanced_fee", nullptr, "combo", Slot::Option, 0x1200, 0},
-    {12, "advanced_fee_rate", nullptr, "edit", Slot::Option, 0x1000, 0},
-    {13, "back", "返　　款", "edit", Slot::Sixth, 0x1200, kRedCaptionToo},
+const TransferFieldSpec kTransferFields[] = {
+    {2, "carrier_number", "承运商单号", "edit", TransferSlot::Quarter, 0x1000, 0},
+    {2, "carrier_name", "承运单位", "combo", TransferSlot::Quarter, 0x1004, kTransferRequired},
+    {2, "carrier_phone", "承运商电话", "edit", TransferSlot::Quarter, 0x1000, 0},
+    {2, "query_phone", "查货电话", "edit", TransferSlot::Quarter, 0x1000, 0},
+    {4, "shipper_name", nullptr, "edit", TransferSlot::Double, 0x1000, 0},
+    {4, "shipper_contact", nullptr, "edit", TransferSlot::Sixth, 0x1000, 0},
+    {4, "shipper_phone", nullptr, "edit", TransferSlot::Sixth, 0x1000, 0},
+    {4, "shipper_address", nullptr, "edit", TransferSlot::Double, 0x1000, 0},
+    {5, "consignee_name", "收货单位", "edit", TransferSlot::Double, 0x1000, 0},
+    {5, "consignee_contact", "联系人", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {5, "consignee_phone", "联系电话", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {5, "consignee_address", "收货地址", "edit", TransferSlot::Double, 0x1000, 0},
+    {6, "goods_name", "货物名称", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {6, "package_name", "包　　装", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {6, "r_piece", "件　　数", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {6, "r_weight", "重　　量", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {6, "r_volume", "体　　积", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {6, "pickup_type", nullptr, "combo", TransferSlot::Sixth, 0x1200, 0},
+    {7, "delivery_type", nullptr, "combo", TransferSlot::Sixth, 0x1200, 0},
+    {7, "price_type", "计价方式", "combo", TransferSlot::Sixth, 0x1200, 0},
+    {7, "price", "单　　价", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {7, "freight", "运　　费", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {7, "delivery_fee", "送 货 费", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {7, "forklift_fee", "叉 车 费", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {8, "loading_fee", "装卸费", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {8, "warehousing_in_fee", "进 仓 费", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {8, "advanced_fee", "代 垫 费", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {8, "total_fee", "费用合计", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaptionToo},
+    {8, "settlement_type", "结算方式", "combo", TransferSlot::Sixth, 0x1202, kTransferRequired},
+    {8, "prepay", "现　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {9, "receipt_pay", "回　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {9, "collect", "到　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {9, "monthly", "月　　结", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {9, "oil_card_number", nullptr, "combo", TransferSlot::Double, 0x41000, 0},
+    {9, "oil_card", nullptr, "edit", TransferSlot::Sixth, 0x1000, 0},
+    {10, "card", "打　　卡", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {10, "owed", "欠　　付", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {10, "tax_rate", "税　　率", "combo", TransferSlot::Sixth, 0x1000, 0},
+    {10, "tax_amount", "税　　额", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {10, "damaged_fee", "货损赔款", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {10, "c_collection_fee", "代收货款", "edit", TransferSlot::Sixth, 0x1200, 0},
+    {11, "c_collect", "到付(代收)", "edit", TransferSlot::Sixth, 0x1200, 0},
+    {11, "is_delivery", nullptr, "checkbox", TransferSlot::Sixth, 0, 0},
+    {11, "receipt_type", "回单类型", "combo", TransferSlot::Sixth, 0x1208, 0},
+    {11, "number_of_receipt", "回单份数", "edit", TransferSlot::Sixth, 0x1000, 0},
+    {11, "s_total_fee", "运单收入", "edit", TransferSlot::Sixth, 0x1200, 0},
+    {11, "gross_profit", "毛　　利", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaption},
+    {12, "is_warehousing_in_fee", nullptr, "combo", TransferSlot::Option, 0x1200, 0},
+    {12, "warehousing_in_fee_rate", nullptr, "edit", TransferSlot::Option, 0x1000, 0},
+    {12, "is_advanced_fee", nullptr, "combo", TransferSlot::Option, 0x1200, 0},
+    {12, "advanced_fee_rate", nullptr, "edit", TransferSlot::Option, 0x1000, 0},
+    {13, "back", "返　　款", "edit", TransferSlot::Sixth, 0x1200, kTransferRedCaptionToo},
 };
 
 // The fees that make up the total.
-constexpr const char* kTotalParts[] = {"freight",     "delivery_fee",       "forklift_fee", "loading_fee",
+constexpr const char* kTransferTotalParts[] = {"freight",     "delivery_fee",       "forklift_fee", "loading_fee",
                                        "unloading_fee", "warehousing_in_fee", "advanced_fee", "enter_door_fee"};
 
-struct WaybillSpec {
+struct TransferWaybillSpec {
     const char* name;
     const char* caption;
     int slot; // 0 quarter, 1 half, 2 double quarter, 3 quarter - 40, 4 quarter + 40
 };
 
-const WaybillSpec kWaybillRows[5][6] = {
+const TransferWaybillSpec kTransferWaybillRows[5][6] = {
     {{"number", "托运单号", 0}, {"goods_name", "货物名称", 0}, {"piece", "件数", 1}, {"weight", "重量", 1},
      {"volume", "体积", 1}, {"rebate", "回扣", 1}},
     {{"consignor_name", "发货单位", 2}, {"consignor_contact", "联系人", 3}, {"consignor_phone", "联系电话", 4}},
@@ -119,29 +119,29 @@ const WaybillSpec kWaybillRows[5][6] = {
     {{"consignee_address", "收货地址", 2}, {"settlement_type", "结算方式", 3}, {"total_fee", "费用合计", 4}},
 };
 
-struct Geometry {
+struct TransferGeometry {
     int W, H, m, t, r, L, Q;
     double S;
     [[nodiscard]] int Y(int row) const { return t + (row + 1) * r; }
-    [[nodiscard]] int Width(Slot slot) const
+    [[nodiscard]] int Width(TransferSlot slot) const
     {
         switch (slot) {
-        case Slot::Quarter:
+        case TransferSlot::Quarter:
             return Q;
-        case Slot::Sixth:
+        case TransferSlot::Sixth:
             return static_cast<int>(S);
-        case Slot::Double:
+        case TransferSlot::Double:
             return static_cast<int>(2 * S + L);
-        case Slot::QuarterWide:
+        case TransferSlot::QuarterWide:
             return Q + L;
-        case Slot::Option:
+        case TransferSlot::Option:
             return (W - 2 * m) / 4 - 120;
         }
         return Q;
     }
 };
 
-CControlItem* Container(const char* name)
+CControlItem* TransferContainer(const char* name)
 {
     auto* item = new CControlItem;
     item->name = name;
@@ -149,12 +149,12 @@ CControlItem* Container(const char* name)
     item->type = "note";
     item->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
     item->SetFontSpec("微软雅黑", 11, 800, FALSE, FALSE);
-    item->namealign = kCentred;
-    item->valuealign = kCentred;
+    item->namealign = kTransferCentred;
+    item->valuealign = kTransferCentred;
     return item;
 }
 
-CControlItem* HiddenItem(CControlItem* form, const char* name, const char* dbType)
+CControlItem* TransferHiddenItem(CControlItem* form, const char* name, const char* dbType)
 {
     if (CControlItem* found = form->FindItemSz(name))
         return found;
@@ -180,7 +180,7 @@ void SetLookup(CControlItem* item, const char* table, const char* key, const cha
 
 CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape)
 {
-    Geometry g{};
+    TransferGeometry g{};
     if (printMode) {
         g.W = landscape ? 2970 : 2100;
         g.H = landscape ? 2100 : 1400;
@@ -199,7 +199,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     g.Q = (g.W - 2 * g.m) / 4 - g.L;
     g.S = (g.W - 2 * g.m) / 6.0 - g.L;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_transfer_order");
-    CSession& session = FormSession();
+    CSession& session = TransferFormSession();
 
     auto* root = new CControlItem;
     root->name = "TABLE_FRAME";
@@ -210,7 +210,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     if (!printMode)
         root->fmt = 0x2000000;
     root->SetOwner(this);
-    CControlItem* form = Container(kTable);
+    CControlItem* form = TransferContainer(kTable);
     form->SetOwner(this);
     root->AddChild(form);
 
@@ -222,7 +222,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         if (caption != nullptr)
             item->displayname = caption;
         if (colon)
-            item->namealign = kRight;
+            item->namealign = kTransferRight;
         item->default_value = m_record.GetValue(name);
         form->AddChild(item);
         return std::pair{item, next};
@@ -237,13 +237,13 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     title->value_rc = title->name_rc;
     title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
-    title->namealign = kCentred;
+    title->namealign = kTransferCentred;
     title->value = session.departmentTitle + Utf8Text("货物【中转单】");
     form->AddChild(title);
-    HiddenItem(form, "id", "id");
-    HiddenItem(form, "shipping_order_id", "id");
-    HiddenItem(form, "split_type", "string");
-    CControlItem* state = HiddenItem(form, "rz_transfer_order_tate", "string");
+    TransferHiddenItem(form, "id", "id");
+    TransferHiddenItem(form, "shipping_order_id", "id");
+    TransferHiddenItem(form, "split_type", "string");
+    CControlItem* state = TransferHiddenItem(form, "rz_transfer_order_tate", "string");
     SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
     state->fmt |= 0x2;
     state->default_value = m_record.GetValue("rz_transfer_order_tate");
@@ -255,8 +255,8 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
             delta->value_rc.SetRect(230, 0, 280, 24);
             delta->db_type = "int";
             delta->length = 4;
-            delta->namealign = kRight;
-            delta->valuealign = kCentred;
+            delta->namealign = kTransferRight;
+            delta->valuealign = kTransferCentred;
         }
         auto [statement, next] = place("statement_number", "edit", g.m, g.t + g.r, g.L, g.Q, nullptr, true);
         (void)next;
@@ -275,8 +275,8 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     const int N = printMode ? g.Q / 2 : 100;
     auto [number, afterNumber] = place("number", "edit", g.W - g.m - g.L - N, g.Y(1), g.L, N, "单　　号:", false);
     (void)afterNumber;
-    number->namealign = kRight;
-    number->valuealign = kRight;
+    number->namealign = kTransferRight;
+    number->valuealign = kTransferRight;
 
     // Row 3: the stations, in sixths with a station type, or in quarters without one.
     const auto stations = [&](int y) {
@@ -284,15 +284,15 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         const CString outType = m_record.GetValue("out_type");
         const bool ownDefault = outType != "outsource" && outType != "self";
         if (!session.transferNoSiteName) {
-            auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Width(Slot::Sixth),
+            auto [dispatchStation, a] = place("dispatch_station_name", "combo", at, y, g.L, g.Width(TransferSlot::Sixth),
                                               nullptr, false);
             dispatchStation->fmt |= 0x1004;
             dispatchStation->default_value = ownDefault ? session.departmentName : CString();
-            auto [type, b] = place("dest_station_type", "combo", a, y, g.L, g.Width(Slot::Sixth), "到站类型", false);
+            auto [type, b] = place("dest_station_type", "combo", a, y, g.L, g.Width(TransferSlot::Sixth), "到站类型", false);
             type->fmt |= 0x1202;
-            type->value_color = kRequired;
+            type->value_color = kTransferRequired;
             type->default_value = "carrier";
-            auto [dest, c] = place("dest_station_name", "combo", b, y, g.L, g.Width(Slot::Sixth), nullptr, false);
+            auto [dest, c] = place("dest_station_name", "combo", b, y, g.L, g.Width(TransferSlot::Sixth), nullptr, false);
             dest->fmt |= 0x1004;
             at = c;
         } else {
@@ -314,27 +314,27 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
 
     int row = -1;
     x = g.m;
-    for (const FieldSpec& spec : kFields) {
+    for (const TransferFieldSpec& spec : kTransferFields) {
         if (spec.row != row) {
             if (row < 3 && spec.row > 3)
                 stations(g.Y(3));
             row = spec.row;
             x = g.m;
         }
-        const int labelWidth = spec.slot == Slot::Option ? 120 : g.L;
+        const int labelWidth = spec.slot == TransferSlot::Option ? 120 : g.L;
         auto [item, next] = place(spec.name, spec.kind, x, g.Y(row), labelWidth, g.Width(spec.slot), spec.caption,
                                   false);
         item->fmt |= spec.fmt;
         if (spec.captionColor != 0)
             item->value_color = spec.captionColor;
-        if (spec.slot == Slot::Option || std::string(spec.name) == "s_total_fee" ||
+        if (spec.slot == TransferSlot::Option || std::string(spec.name) == "s_total_fee" ||
             std::string(spec.name) == "gross_profit")
-            item->namealign = kLeft;
+            item->namealign = kTransferLeft;
         if (std::string(spec.name) == "carrier_name") {
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";
         } else if (std::string(spec.name) == "total_fee") {
-            for (const char* part : kTotalParts) {
+            for (const char* part : kTransferTotalParts) {
                 auto* child = new CControlItem;
                 child->name = part;
                 item->AddChild(child);
@@ -342,13 +342,13 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         } else if (std::string(spec.name) == "oil_card_number") {
             item->default_value = "number|company|balance";
         } else if (std::string(spec.name) == "is_delivery") {
-            item->name_rc.SetRect(x + 10, g.Y(row), x + g.Width(Slot::Sixth) + g.L, g.Y(row) + g.r);
+            item->name_rc.SetRect(x + 10, g.Y(row), x + g.Width(TransferSlot::Sixth) + g.L, g.Y(row) + g.r);
             item->value_rc.SetRect(item->name_rc.right, g.Y(row), item->name_rc.right, g.Y(row) + g.r);
             item->default_value = m_record.GetValue("transport_type") == "transfer" ? "1" : "";
         } else if (std::string(spec.name) == "back") {
             item->default_value.Empty();
         } else if (std::string(spec.name).find("_type") != std::string::npos && spec.fmt == 0x1200) {
-            item->valuealign = kCentred;
+            item->valuealign = kTransferCentred;
         }
         x = next;
     }
@@ -358,7 +358,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
     (void)afterRemark;
     remark->fmt |= 0x1000;
 
-    CControlItem* waybill = Container(kWaybillTable);
+    CControlItem* waybill = TransferContainer(kWaybillTable);
     waybill->SetOwner(this);
     root->AddChild(waybill);
     if (!printMode) {
@@ -373,7 +373,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         band->value_rc = band->name_rc;
         band->bk_color = RGB(205, 222, 221);
         band->SetFontSpec("微软雅黑", 10, 800, TRUE, FALSE);
-        band->namealign = kLeft;
+        band->namealign = kTransferLeft;
         band->fmt = 0x1200;
         waybill->AddChild(band);
         const int h = (g.Q + g.L) / 2;
@@ -381,7 +381,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         for (int k = 0; k < 5; ++k) {
             const int y = g.Y(14) + 24 + k * g.r;
             int at = g.m;
-            for (const WaybillSpec& spec : kWaybillRows[k]) {
+            for (const TransferWaybillSpec& spec : kTransferWaybillRows[k]) {
                 if (spec.name == nullptr)
                     break;
                 auto* item = new CControlItem;
@@ -391,7 +391,7 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
                 item->displayname = spec.caption;
                 item->fmt |= 0x1200;
                 if (std::string(spec.name) == "split_type")
-                    item->value_color = kRedCaption;
+                    item->value_color = kTransferRedCaption;
                 if (std::string(spec.name) == "settlement_type")
                     item->fmt |= 0x1202;
                 waybill->AddChild(item);
@@ -419,16 +419,16 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
             child->name_font_size = 0;
             child->value_font_size = 0;
             if (name == "number" && (child->fmt & 0x1000) == 0) {
-                child->namealign = kRight;
-                child->valuealign = kRight;
+                child->namealign = kTransferRight;
+                child->valuealign = kTransferRight;
             } else if (name == "expect_arrived_time" || name == "expect_service_time" || name == "statement_number" ||
                        name == "dispatch_time") {
-                child->namealign = kLeft;
-                child->valuealign = kLeft;
+                child->namealign = kTransferLeft;
+                child->valuealign = kTransferLeft;
             } else if (child->type != "text") {
                 if (!child->name.IsEmpty())
-                    child->namealign = kCentred;
-                child->valuealign = kLeft;
+                    child->namealign = kTransferCentred;
+                child->valuealign = kTransferLeft;
             }
         }
         if (!child->bk_color.IsSet()) {
@@ -440,15 +440,15 @@ void CRZTMSTransferOrderDlg::AlignFormItems(CControlItem* container)
 
 void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
 {
-    CSession& session = FormSession();
+    CSession& session = TransferFormSession();
     const CString outType = m_record.GetValue("out_type");
     const bool handedOut = outType == "outsource" || outType == "self";
     const auto field = [form](const char* name) { return form->FindItemSz(name); };
 
     if (CControlItem* title = field("title"); title != nullptr && title->value.IsEmpty())
         title->value = session.departmentTitle + Utf8Text("货物【" + KindWord() + "】");
-    CControlItem* dispatchStation = HiddenItem(form, "dispatch_station_name", "string");
-    dispatchStation->value_color = kRequired;
+    CControlItem* dispatchStation = TransferHiddenItem(form, "dispatch_station_name", "string");
+    dispatchStation->value_color = kTransferRequired;
     dispatchStation->table_descr_item_name = "dispatch_station_name";
     if (handedOut) {
         dispatchStation->default_value.Empty();
@@ -460,24 +460,24 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         if (CControlItem* vehicle = field("vehicle_number"))
             vehicle->value_color = RGB(0, 0, 0);
     }
-    HiddenItem(form, "dest_station_name", "string")->value_color = kRequired;
+    TransferHiddenItem(form, "dest_station_name", "string")->value_color = kTransferRequired;
     for (const char* name : {"delivery_fee", "pickup_fee", "freight"})
         if (CControlItem* item = field(name))
-            item->value_color = kRedCaption;
+            item->value_color = kTransferRedCaption;
     if (CControlItem* delivery = field("is_delivery"); delivery != nullptr && delivery->type == "checkbox")
         delivery->fmt = 0x80;
-    HiddenItem(form, "out_type", "string");
+    TransferHiddenItem(form, "out_type", "string");
     if (CControlItem* tax = field("tax_rate"))
         SetLookup(tax, "RZ_CONSTANT", "code", "descr", "type", "tax_rate");
     if (CControlItem* receipt = field("receipt_type"); receipt != nullptr && receipt->type == "combo")
         receipt->fmt |= 0x8;
-    CControlItem* transport = HiddenItem(form, "transport_type", "string");
+    CControlItem* transport = TransferHiddenItem(form, "transport_type", "string");
     transport->default_value = m_record.GetValue("transport_type");
     transport->value = transport->default_value;
     if (CControlItem* time = field("dispatch_time"))
         SetDispatchTimeDefault(time);
     if (field("transfer_order_state") == nullptr) {
-        CControlItem* state = HiddenItem(form, "transfer_order_state", "string");
+        CControlItem* state = TransferHiddenItem(form, "transfer_order_state", "string");
         SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
         state->fmt = 0x2;
     }
@@ -486,12 +486,12 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
     // A hidden item has no control to show its default: a new order starts in it.
     if (m_editNew && state->value.IsEmpty())
         state->value = state->default_value;
-    HiddenItem(form, "shipping_order_id", "id");
-    HiddenItem(form, "split_type", "string");
-    HiddenItem(form, "is_dest", "bool")->value = m_dcMode ? "1" : "0";
-    HiddenItem(form, "carrier_company_id", "id");
-    HiddenItem(form, "carrier_department_id", "id");
-    HiddenItem(form, "department_id", "id")->value = m_record.GetValue("department_id");
+    TransferHiddenItem(form, "shipping_order_id", "id");
+    TransferHiddenItem(form, "split_type", "string");
+    TransferHiddenItem(form, "is_dest", "bool")->value = m_dcMode ? "1" : "0";
+    TransferHiddenItem(form, "carrier_company_id", "id");
+    TransferHiddenItem(form, "carrier_department_id", "id");
+    TransferHiddenItem(form, "department_id", "id")->value = m_record.GetValue("department_id");
     if (CControlItem* card = field("oil_card_number"))
         (void)GetOrAddTableContainer(*card);
     for (const char* name : {"pickup_type", "delivery_type"})
@@ -504,11 +504,11 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         carrier->fmt |= 0x40000;
         carrier->fmt2 |= 0x800000;
         carrier->default_value = "name|carrier_name|carrier_phone";
-        carrier->value_color = kRequired;
+        carrier->value_color = kTransferRequired;
         (void)GetOrAddTableContainer(*carrier);
     }
     if (CControlItem* settlement = field("settlement_type")) {
-        settlement->value_color = kRequired;
+        settlement->value_color = kTransferRequired;
         const CString last = GetConfigValue("ts_st");
         settlement->default_value = last.IsEmpty() ? CString("monthly") : last;
     }
@@ -579,7 +579,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
     CControlItem* form = FindItem(kTable);
     if (form == nullptr)
         return;
-    CSession& session = FormSession();
+    CSession& session = TransferFormSession();
     struct Unit {
         const char* name;
         const char* caption;
@@ -595,7 +595,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
          session.unitOfVolume.IsEmpty() ? CString("m^3") : session.unitOfVolume},
     };
     for (const Unit& unit : units) {
-        CControlItem* item = HiddenItem(form, unit.name, "string");
+        CControlItem* item = TransferHiddenItem(form, unit.name, "string");
         item->visible = 1;
         item->db_type = "string";
         item->displayname = unit.caption;

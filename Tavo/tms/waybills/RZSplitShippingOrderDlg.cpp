@@ -138,7 +138,8 @@ void CRZSplitShippingOrderDlg::BuildForm()
     type->table_type_item_value = "split_type";
     type->default_value = "not";
     type->value = "not";
-    type->fmt |= 0x200;
+    // The value is the constant's code; the box shows its words ("不拆单", not "not").
+    type->fmt |= 0x200 | 0x2;
     place(type, 212);
     const struct {
         const char* name;

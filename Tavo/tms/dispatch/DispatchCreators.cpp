@@ -1,0 +1,9 @@
+#include "Tavo/tms/dispatch/DispatchCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
+
+void RegisterDispatchCreators()
+{
+    RegisterDialogCreator("CRZTMSTransportDlg", &CRZTMSTransportDlg::MakeForOpener);
+}

@@ -1,0 +1,173 @@
+// The transport editor with its windows against the fake service: a new transport dispatched
+// from a T order takes it as its first line, more T orders come through the real goods picker,
+// the freight typed on the form is shared exactly by the stored share type, and the save sends
+// the lines with their order; an unsaved line goes without a question.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/dispatch/DispatchCreators.h"
+#include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
+#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "src/FixedPoint.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class TransportEditorTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "12";
+        login->departmentId = "12";
+        RegisterGoodsPickerCreators();
+        RegisterDispatchCreators();
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    std::unique_ptr<CRZTMSTransportDlg> OpenNew(const char* orderId)
+    {
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 740;
+        args.newRecord = true;
+        args.mode = 15;
+        args.SetField("t_t", "m");
+        if (orderId != nullptr)
+            args.SetField("order_id", orderId);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportDlg", args);
+        auto* editor = dynamic_cast<CRZTMSTransportDlg*>(made.get());
+        EXPECT_NE(editor, nullptr);
+        if (editor == nullptr)
+            return nullptr;
+        (void)made.release();
+        std::unique_ptr<CRZTMSTransportDlg> owned(editor);
+        EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return owned;
+    }
+    static CMyListCtrl* Lines(CRZTMSTransportDlg& editor)
+    {
+        return ListGridOfLines(editor);
+    }
+    static CMyListCtrl* ListGridOfLines(CRZTMSTransportDlg& editor)
+    {
+        CControlItem* list = editor.FindItemIn("", CRZTMSTransportDlg::kLines);
+        return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    }
+    static std::vector<std::string> Cells(CMyListCtrl* grid, const char* column)
+    {
+        std::vector<std::string> cells;
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos)
+            cells.push_back(grid->GetItemTextByName(grid->GetRowId(pos), column).str());
+        return cells;
+    }
+    // Picks every offered T order in the picker that the add command opens.
+    void PickEverything(size_t offered)
+    {
+        platform::test::PushModalAction([offered](HWND window) {
+            auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
+            ASSERT_NE(picker, nullptr);
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() == static_cast<int>(offered); },
+                10000));
+            picker->OnCommandId(0, 1946);
+            picker->OnCommandId(0, 1911);
+        });
+    }
+};
+
+TEST_F(TransportEditorTest, ATransportDispatchedFromATOrderTakesItAsItsFirstLine)
+{
+    auto editor = OpenNew("88101");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+    const std::string sent = fake.CallsTo("/api/queryRZTOrder").back().json;
+    for (const char* part : {R"("stock":"m_state")", R"("tos":"w|d")", R"("id":"88101")"})
+        EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
+    const CRZTable* line = Lines(*editor)->GetRowRecord(0);
+    EXPECT_EQ(line->GetValue("order_id"), "88101");
+    EXPECT_EQ(line->GetValue("id"), "");
+    EXPECT_EQ(line->GetValue("r_piece"), "12");
+    EXPECT_EQ(line->GetValue("r_weight"), "10.20");
+    const std::string shares = fake.CallsTo("/api/queryFeeShareType").back().json;
+    EXPECT_NE(shares.find(R"("table_name":"RZ_TRANSPORT")"), std::string::npos) << shares;
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportEditorTest, PickedTOrdersShareTheTypedFreightExactlyAndAreSavedInOrder)
+{
+    auto editor = OpenNew("88101");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+    editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
+    editor->UpdateButtons();
+    PickEverything(13);
+    editor->OnCommandId(0, 1912);
+    CMyListCtrl* grid = Lines(*editor);
+    ASSERT_EQ(grid->GetItemCount(), 14);
+    // The freight is shared by weight (the stored type): whole yuan but the last line.
+    CControlItem* freight = editor->FindItemIn(CRZTMSTransportDlg::kTable, "r_freight");
+    freight->SetValue("1000");
+    editor->ShareFee("r_freight");
+    platform::test::PumpUntil([] { return false; }, 100);
+    const auto shares = Cells(grid, "r_freight");
+    INT64 cents = 0;
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const INT64 share = ParseFixedPoint(shares[i].c_str(), 2);
+        if (i + 1 < shares.size()) {
+            EXPECT_EQ(share % 100, 0) << i;
+        }
+        cents += share;
+    }
+    EXPECT_EQ(cents, 100000);
+    // 10.20 of 802.55 tons: trunc(1000 x 1020 / 80255) = 12 yuan.
+    EXPECT_EQ(shares.front(), "12");
+
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/insert").empty(); }, 10000));
+    CAPPParamItem request;
+    const std::string json = fake.CallsTo("/api/v1/transport/insert").back().json;
+    ASSERT_TRUE(ParseJsonText(&request, json.c_str(), static_cast<int>(json.size())));
+    const CAPPParamItem* item = request.FindChild("items")->FindChild("item");
+    ASSERT_NE(item, nullptr);
+    const CAPPParamItem* lines = item->FindChild(CRZTMSTransportDlg::kLines);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 14u);
+    EXPECT_EQ(lines->children[0]->GetChildValue("order_id"), "88101");
+    EXPECT_EQ(lines->children[0]->FindChild("id"), nullptr);
+    EXPECT_EQ(lines->children[13]->GetChildValue("iseq"), "14");
+    EXPECT_EQ(lines->children[0]->GetChildValue("r_freight"), "12");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    EXPECT_EQ(editor->GetCaptionText(), "运输节点信息【YS2612190001】");
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportEditorTest, AnUnsavedLineOfANewTransportGoesWithoutAQuestion)
+{
+    auto editor = OpenNew("88101");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+    Lines(*editor)->SetCurSel(0);
+    editor->OnCommandId(0, 1903);
+    EXPECT_EQ(Lines(*editor)->GetItemCount(), 0);
+    EXPECT_TRUE(editor->FindTableContainer(CRZTMSTransportDlg::kLines)->Records().empty());
+    editor->DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// 订单管理 → 派单: a transport node for the current T order, more T orders loaded through the
+// goods picker, the freight shared over the lines, and the node saved with its lines.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// Types into the box right of the caption on its line in the window.
+void DispatchTypeBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best) {
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.TypeIntoBox(best, text);
+}
+
+TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightSharedOverThem)
+{
+    // The T-order list's row of verbs needs a wide screen to reach 派单.
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100101");
+        ASSERT_NE(orders, nullptr);
+        w.ExpectRows(orders, 14);
+        w.Click("TO2612100101", orders);
+        w.Click("派单");
+        HWND editor = w.ExpectWindow("运输节点信息");
+        ASSERT_NE(editor, nullptr);
+        HWND lineGrid = w.Grid();
+        w.ExpectRows(lineGrid, 1);
+        w.ExpectCall("/api/queryFeeShareType");
+
+        DispatchTypeBeside(w, editor, "供应商", "顺达物流");
+        w.Key(VK_TAB);
+        w.SavePng(editor, "transport_new");
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        FakeCall query = w.ExpectCall("/api/queryRZTOrder");
+        EXPECT_NE(query.json.find(R"("tos":"w|d")"), std::string::npos) << query.json;
+        // The T order already carried is not offered again.
+        w.Expect("TO2612100102", picker);
+        EXPECT_FALSE(w.Find("TO2612100101", picker));
+        w.DoubleClick("TO2612100102", picker);
+        w.DoubleClick("TO2612100103", picker);
+        w.Expect("装车货物:", picker);
+        w.SavePng(picker, "goods_picker");
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+
+        w.ExpectRows(lineGrid, 3);
+        DispatchTypeBeside(w, editor, "运费", "100");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        FakeCall saved = w.ExpectCall("/api/v1/transport/insert");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* node = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(node, nullptr);
+        const CAPPParamItem* lines = node->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(lines->children.size(), 3u);
+        // Shared by weight (10.20, 17.45 and 24.70 tons): whole yuan, the rest on the last line.
+        EXPECT_EQ(lines->children[0]->GetChildValue("order_id"), "88101");
+        EXPECT_EQ(lines->children[0]->GetChildValue("r_freight"), "19");
+        EXPECT_EQ(lines->children[1]->GetChildValue("r_freight"), "33");
+        EXPECT_EQ(lines->children[2]->GetChildValue("r_freight"), "48");
+        EXPECT_EQ(lines->children[2]->GetChildValue("iseq"), "3");
+        w.Expect("运输节点信息【YS2612190001】");
+        w.SavePng(editor, "transport_editor");
+    });
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// 外包 in 运单管理, then the transfer order's own commands: 拆单 shows its split types in words,
+// and a saved order is modified (修改, 保存 posts the update by id) and invalidated (作废 after
+// its question).
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace
+{
+
+Spot TransferCmdBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// Opens the drop-down right of the caption and picks the entry that starts so.
+void TransferCmdChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!found) {
+        w.SavePng(top, "transfer-commands-no-entry");
+        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
+                      << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.ClickAt(found.Centre());
+}
+
+bool TransferCmdSent(const FakeCall& call, const char* field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInvalidated)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+        w.Click("外包");
+        HWND editor = w.ExpectWindow("新建外包单");
+        w.Expect("服装", editor);
+
+        // The split dialog names its split types in words.
+        w.Click("拆单", editor);
+        HWND split = w.ExpectWindow("拆单");
+        w.Expect("不拆单", split);
+        EXPECT_FALSE(w.Find("not", split));
+        w.SavePng(split, "transfer-split");
+        w.Click("取消", split);
+        w.ExpectGone("不拆单");
+
+        TransferCmdChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
+        w.Expect("0572-5123366", editor);
+        TransferCmdChoose(w, editor, "发货网点", "安吉物流杭州站");
+        TransferCmdChoose(w, editor, "目的网点", "安吉物流宁波站");
+        w.TypeIntoBox(TransferCmdBoxBeside(w, editor, "运　　费"), "75");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertRZTransferOrder");
+        EXPECT_TRUE(TransferCmdSent(insert, R"("carrier_company_id":"2001")")) << insert.json;
+        w.ExpectWindow("外包单信息【ZZ2612190001】");
+
+        // 修改 opens the saved order again; 保存 posts the change by its id.
+        w.Click("修改", editor);
+        w.TypeIntoBox(TransferCmdBoxBeside(w, editor, "运　　费"), "80");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall update = w.ExpectCall("/api/updateRZTransferOrder");
+        EXPECT_TRUE(TransferCmdSent(update, R"("id":"76001")")) << update.json;
+        EXPECT_TRUE(TransferCmdSent(update, R"("freight":80)") || TransferCmdSent(update, R"("freight":"80)"))
+            << update.json;
+        // The state is the service's once the order exists.
+        EXPECT_FALSE(TransferCmdSent(update, "transfer_order_state")) << update.json;
+        w.SavePng(editor, "transfer-modified");
+
+        // 作废 asks first, then invalidates the order by its id.
+        w.MarkCalls();
+        w.Click("作废", editor);
+        const Spot question = w.Expect("您确认要作废该条记录吗？");
+        w.Click("是", w.Root(question.window));
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZTransferOrder");
+        EXPECT_TRUE(TransferCmdSent(invalid, R"("id":"76001")")) << invalid.json;
+    });
+}
+
+} // namespace
