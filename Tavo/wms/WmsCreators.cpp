@@ -12,6 +12,7 @@
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewCreators.h"
+#include "Tavo/wms/goods/GoodsCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -74,4 +75,5 @@ void RegisterWmsCreators()
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderTOrderListSubDlg(nullptr));
     });
     RegisterStockViewCreators();
+    RegisterGoodsCreators();
 }

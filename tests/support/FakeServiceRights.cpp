@@ -86,6 +86,13 @@ constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
 constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
 };
+// 货品管理, 库位管理 and 仓库管理 with the verbs of their pages, the goods categories and the goods
+// editor.
+constexpr const char* kGoodsRights[] = {
+    "wms_goods_mg",      "wms_goods_new",      "wms_goods_upper",      "wms_goods_off",
+    "wms_goods_hold",    "wms_goods_release",  "wms_goods_delete",     "wms_goods_pic",
+    "item_classify_mg",  "item_classify_new",  "item_classify_delete", "warehouse_goods_update",
+};
 
 } // namespace
 
@@ -119,5 +126,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kLoadingRights)
         add(right);
     for (const char* right : kTransferRights)
+        add(right);
+    for (const char* right : kGoodsRights)
         add(right);
 }

@@ -1,0 +1,77 @@
+#pragma once
+// Steps shared by the goods, location and warehouse walkthroughs: the field right of a caption,
+// a choice made in a drop-down by its arrow, a question answered with 是.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+// The window right of a caption that holds the point 40 pixels past it (the caption's field).
+inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
+{
+    const POINT at{label.box.right + 40, label.Centre().y};
+    RECT found{};
+    (void)w.WaitUntil([&] {
+        std::vector<HWND> stack;
+        for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            stack.push_back(c);
+        while (!stack.empty()) {
+            HWND h = stack.back();
+            stack.pop_back();
+            RECT r{};
+            GetWindowRect(h, &r);
+            if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
+                continue;
+            found = r;
+            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+        }
+        return found.right > found.left;
+    });
+    return found;
+}
+
+// Opens the drop-down right of a caption by its arrow and clicks the entry.
+inline void MasterChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    const RECT box = MasterFieldRight(w, top, label);
+    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    w.Click(entry);
+}
+
+// Clicks the button, answers the question with 是 and returns the request it sent.
+inline FakeCall MasterAnswerYes(Walkthrough& w, HWND any, const std::string& button, const std::string& question,
+                                const std::string& path)
+{
+    w.MarkCalls();
+    ExpectIdle(w, any);
+    w.Click(button, w.Root(any));
+    const HWND box = w.Root(w.Expect(question).window);
+    w.Click("是", box);
+    return w.ExpectCall(path);
+}
+
+// Waits until the button with the caption is enabled (or disabled); fails when it stays not so.
+inline void MasterExpectEnabled(Walkthrough& w, HWND top, const std::string& caption, bool enabled = true)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (w.Enabled(w.Expect(caption, top)) == enabled)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << (enabled ? " stays disabled" : " stays enabled");
+}
+
+inline bool MasterSends(const FakeCall& call, const std::string& gbkFragment)
+{
+    return call.json.find(platform::GbkToUtf8String(gbkFragment)) != std::string::npos;
+}
