@@ -96,7 +96,40 @@ TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
         w.Click("新建");
         const HWND editor = w.ExpectWindow("新增商品");
         w.ExpectCall("/api/queryItemClassify");
+        w.ExpectCall("/api/queryRZCustomer");
+        MasterChoose(w, editor, grid, "所属客户:", "杭州天禾电器有限公司");
+        w.TypeInto("商品编码:", "TH-3010");
+        w.TypeInto("商品名称:", "电暖器 2000W");
+        // The item's sides give its volume in cm3, the unit set for it.
+        w.TypeInto("长(cm):", "10");
+        w.TypeInto("宽(cm):", "20");
+        w.TypeInto("高(cm):", "30");
+        w.Expect("6000", editor);
+        w.Expect("立方厘米", editor);
+        // Weight times pieces, and the package's sides as its dimension text.
+        w.TypeInto("单品重量:", "1.5");
+        w.TypeInto("包装件数:", "12");
+        w.Expect("18", editor);
+        w.TypeInto("包装长(cm):", "40");
+        w.TypeInto("包装宽(cm):", "30");
+        w.TypeInto("包装高(cm):", "20");
+        w.Expect("40x30x20", editor);
+        w.Expect("24000", editor);
+        w.TypeInto("件数单位:", "台");
+        MasterChoose(w, editor, grid, "库存计量:", "按件");
         w.SavePng(editor, "goods-editor-new");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertWMSGoods");
+        for (const char* field : {R"("customer_id":"3101")", R"("number":"TH-3010")", R"("name":"电暖器 2000W")",
+                                  R"("item_volume":6000)", R"("volume_unit":"cm3")", R"("package_weight":18)",
+                                  R"("package_dimension":"40x30x20")", R"("stock_meter":"piece")", R"("unit":"台")"})
+            EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Goods().FindAll("WMS_GOODS", "number", "TH-3010").empty(); }));
+        w.Click("退出", editor);
+        w.ExpectGone("新增商品");
+        // The page hears of the new goods and shows it.
+        w.Expect("TH-3010", w.Root(grid));
     });
 }
 

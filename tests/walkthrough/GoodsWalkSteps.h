@@ -30,22 +30,43 @@ inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
             GetWindowRect(h, &r);
             if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
                 continue;
+            // The field itself, not the edit a typed drop-down holds inside it.
             found = r;
-            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-                stack.push_back(c);
+            break;
         }
         return found.right > found.left;
     });
     return found;
 }
 
-// Opens the drop-down right of a caption by its arrow and clicks the entry.
-inline void MasterChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+// The entry as shown in an open drop-down list (a window of its own over the dialog and the
+// page behind it); none while no list shows it.
+inline Spot MasterListEntry(Walkthrough& w, HWND top, HWND page, const std::string& entry)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        const Spot spot = w.Find(entry);
+        if (spot && w.Root(spot.window) != top && w.Root(spot.window) != w.Root(page))
+            return spot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Spot{};
+}
+
+// Opens the drop-down right of a caption by its arrow and clicks the entry. A click that only
+// takes the focus from the field that held it opens nothing: the arrow is clicked again then,
+// as a person does.
+inline void MasterChoose(Walkthrough& w, HWND top, HWND page, const std::string& caption, const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
     const RECT box = MasterFieldRight(w, top, label);
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-    w.Click(entry);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+        if (const Spot shown = MasterListEntry(w, top, page, entry)) {
+            w.ClickAt(shown.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
 }
 
 // Clicks the button, answers the question with 是 and returns the request it sent.

@@ -73,6 +73,12 @@ CControlItem* HiddenId(const char* name)
 
 } // namespace
 
+void SetGoodsCaptionColour(CControlItem& item, COLORREF colour)
+{
+    item.text_color = colour;
+    item.value_color = colour;
+}
+
 GoodsFormWidths GoodsWidthsFor(int W)
 {
     GoodsFormWidths w{};
@@ -179,8 +185,6 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
                                       (field.marks & kNoColon) == 0);
             if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
                 item->length = column->length;
-            if ((field.marks & kRequired) != 0)
-                item->value_color = kGoodsRequiredCaption;
             if ((field.marks & kReadOnlyField) != 0)
                 item->fmt |= kReadOnly;
             // The four unit combos, the charge type and the reminder start with an empty entry.
@@ -199,7 +203,6 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
         (void)dialog.GetOrAddTableContainer(*customer);
     }
     if (CControlItem* number = form->FindItemSz("number")) {
-        number->value_color = kGoodsNumberCaption;
         if (!newRecord)
             number->fmt |= kReadOnly;
     }
@@ -216,5 +219,16 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
         }
     }
     dialog.StyleFormItems(form);
+    // Caption colours last: the form's style gives every caption its normal colour first.
+    for (const Row& row : rows) {
+        for (const Field& field : row.fields) {
+            if ((field.marks & kRequired) == 0)
+                continue;
+            if (CControlItem* item = form->FindItemSz(field.name))
+                SetGoodsCaptionColour(*item, kGoodsRequiredCaption);
+        }
+    }
+    if (CControlItem* number = form->FindItemSz("number"))
+        SetGoodsCaptionColour(*number, kGoodsNumberCaption);
     return form;
 }

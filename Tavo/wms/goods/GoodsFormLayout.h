@@ -12,6 +12,10 @@ inline constexpr COLORREF kGoodsRequiredCaption = RGB(255, 0, 0);
 // The goods number's caption: it looks required and is not tested.
 inline constexpr COLORREF kGoodsNumberCaption = RGB(254, 0, 0);
 
+// The caption is drawn in the item's text colour; the save check reads its value colour. Both
+// carry the caption colour here.
+void SetGoodsCaptionColour(CControlItem& item, COLORREF colour);
+
 // The control widths of a dialog of width w.
 struct GoodsFormWidths {
     int half;

@@ -224,10 +224,14 @@ void CWarehouseGoodsInfoDlg::ApplyStockMeter()
     CControlItem* form = FindItem(m_tableName);
     if (form == nullptr)
         return;
+    // The normal caption colour, as a field that is never required shows it.
+    const CControlItem* plain = form->FindItemSz("bar_code");
+    const COLORREF normal =
+        plain != nullptr && plain->text_color.IsSet() ? static_cast<COLORREF>(plain->text_color) : m_textColor;
     const char* const unitFields[] = {"piece_unit", "weight_unit", "volume_unit"};
     for (const char* field : unitFields) {
         if (CControlItem* unit = form->FindItemSz(field))
-            unit->value_color = m_textColor;
+            SetGoodsCaptionColour(*unit, normal);
     }
     const CString meter = FormValue("stock_meter");
     const char* required = nullptr;
@@ -239,7 +243,7 @@ void CWarehouseGoodsInfoDlg::ApplyStockMeter()
         required = "volume_unit";
     if (required != nullptr) {
         if (CControlItem* unit = form->FindItemSz(required)) {
-            unit->value_color = kGoodsRequiredCaption;
+            SetGoodsCaptionColour(*unit, kGoodsRequiredCaption);
             // A piece unit is typed; the weight and volume units show their constant's text.
             SetFormValue("unit", meter == "piece" ? FormValue(required)
                                                   : CString(platform::GbkToUtf8String(unit->GetText().str()).c_str()));
