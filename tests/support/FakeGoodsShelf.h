@@ -33,6 +33,7 @@ class FakeService::GoodsShelf
     [[nodiscard]] std::string Remove(const std::string& table, const CAPPParamItem& params);
     [[nodiscard]] std::string SetFlag(const std::string& table, const CAPPParamItem& params, const char* field,
                                       const char* value);
+    [[nodiscard]] std::string SetZone(const CAPPParamItem& params);
     void Load(const std::string& table, const std::string& fixture);
 
     mutable std::mutex m_mutex;

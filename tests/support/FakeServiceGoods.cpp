@@ -29,6 +29,8 @@ const TablePaths kTables[] = {
      {"id", "customer_id", "is_off", "is_hold"}, {"customer_name", "name", "number"}},
     {"WMS_GOODS_CLASSIFY", "/api/queryItemClassify", "/api/insertItemClassify", "/api/updateItemClassify",
      "/api/deleteItemClassify", {"id"}, {}},
+    {"WMS_LOCATION", "/api/queryWMSLocation", "/api/insertWMSLocation", "/api/updateWMSLocation",
+     "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty"}, {"code"}},
 };
 
 struct FlagPath {
@@ -43,6 +45,8 @@ constexpr FlagPath kFlags[] = {
     {"/api/offWMSGoods", "WMS_GOODS", "is_off", "1"},
     {"/api/holdWMSGoods", "WMS_GOODS", "is_hold", "1"},
     {"/api/releaseWMSGoods", "WMS_GOODS", "is_hold", "0"},
+    {"/api/holdWMSLocation", "WMS_LOCATION", "wms_location_state", "hold"},
+    {"/api/releaseWMSLocation", "WMS_LOCATION", "wms_location_state", "empty"},
 };
 
 int NumberParam(const CAPPParamItem& params, const char* name)
@@ -91,6 +95,7 @@ FakeService::GoodsShelf::GoodsShelf()
     Load("WMS_GOODS", "api_queryWMSGoods.json");
     Load("WMS_GOODS", "wms_goods_master.json");
     Load("WMS_GOODS_CLASSIFY", "api_queryItemClassify.json");
+    Load("WMS_LOCATION", "wms_locations.json");
 }
 
 void FakeService::GoodsShelf::Load(const std::string& table, const std::string& fixture)
@@ -113,6 +118,8 @@ void FakeService::GoodsShelf::Load(const std::string& table, const std::string& 
 std::string FakeService::GoodsShelf::Answer(const std::string& path, const CAPPParamItem& params)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (path == "/api/setWMSLocationZone")
+        return SetZone(params);
     for (const FlagPath& flag : kFlags) {
         if (path == flag.path)
             return SetFlag(flag.table, params, flag.field, flag.value);
@@ -167,21 +174,46 @@ std::string FakeService::GoodsShelf::Query(const std::string& table, const CAPPP
 
 std::string FakeService::GoodsShelf::Insert(const std::string& table, const CAPPParamItem& params)
 {
-    const CAPPParamItem* posted = FirstItem(params);
-    if (posted == nullptr)
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
         return R"({"code":"400","msg":"nothing to save"})";
-    Row row;
-    for (const auto& field : posted->children) {
-        if (field->children.empty())
-            row[field->name] = field->value;
+    // Every posted item is one new record (a block of locations comes in one request).
+    std::vector<Row> inserted;
+    for (const auto& posted : items->children) {
+        Row row;
+        for (const auto& field : posted->children) {
+            if (field->children.empty())
+                row[field->name] = field->value;
+        }
+        row["id"] = std::to_string(m_nextId++);
+        if (table == "WMS_GOODS") {
+            row.emplace("is_off", "0");
+            row.emplace("is_hold", "0");
+        } else if (table == "WMS_LOCATION") {
+            row.emplace("wms_location_state", "empty");
+            row.emplace("is_empty", "1");
+        }
+        m_tables[table].push_back(row);
+        inserted.push_back(std::move(row));
     }
-    row["id"] = std::to_string(m_nextId++);
-    if (table == "WMS_GOODS") {
-        row.emplace("is_off", "0");
-        row.emplace("is_hold", "0");
+    return Reply(inserted, 0, inserted.size());
+}
+
+std::string FakeService::GoodsShelf::SetZone(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"no location"})";
+    std::vector<Row> changed;
+    for (const auto& item : items->children) {
+        for (Row& row : m_tables["WMS_LOCATION"]) {
+            if (FieldOf(row, "id") != item->GetChildValue("id"))
+                continue;
+            row["region"] = item->GetChildValue("region");
+            changed.push_back(row);
+        }
     }
-    m_tables[table].push_back(row);
-    return Reply({row}, 0, 1);
+    return Reply(changed, 0, changed.size());
 }
 
 std::string FakeService::GoodsShelf::Update(const std::string& table, const CAPPParamItem& params)

@@ -92,6 +92,8 @@ constexpr const char* kGoodsRights[] = {
     "wms_goods_mg",      "wms_goods_new",      "wms_goods_upper",      "wms_goods_off",
     "wms_goods_hold",    "wms_goods_release",  "wms_goods_delete",     "wms_goods_pic",
     "item_classify_mg",  "item_classify_new",  "item_classify_delete", "warehouse_goods_update",
+    "wms_location_mg",   "wms_location_new",   "wms_location_set_zone", "wms_location_hold",
+    "wms_location_release", "wms_location_update", "wms_location_delete",
 };
 
 } // namespace

@@ -92,6 +92,25 @@ inline void MasterExpectEnabled(Walkthrough& w, HWND top, const std::string& cap
     ADD_FAILURE() << platform::GbkToUtf8String(caption) << (enabled ? " stays disabled" : " stays enabled");
 }
 
+// Types into the field right of the n-th caption with that text (reading order, from 0).
+inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n, const std::string& text)
+{
+    (void)w.Expect(caption, top);
+    std::vector<Spot> labels;
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == caption && w.Root(spot.window) == top)
+            labels.push_back(spot);
+    }
+    if (n >= labels.size()) {
+        ADD_FAILURE() << "no caption " << n << " " << platform::GbkToUtf8String(caption);
+        return;
+    }
+    Spot field;
+    field.box = MasterFieldRight(w, top, labels[n]);
+    field.window = top;
+    w.TypeIntoBox(field, text);
+}
+
 inline bool MasterSends(const FakeCall& call, const std::string& gbkFragment)
 {
     return call.json.find(platform::GbkToUtf8String(gbkFragment)) != std::string::npos;

@@ -5,6 +5,7 @@
 #include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
+#include "Tavo/wms/locations/LocationCreators.h"
 
 void RegisterGoodsCreators()
 {
@@ -13,4 +14,5 @@ void RegisterGoodsCreators()
     RegisterDialogCreator("CRZWMSItemClassifyMgDlg", &CRZWMSItemClassifyMgDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSItemClassifyDlg", &CRZWMSItemClassifyDlg::MakeForOpener);
     RegisterDesignFormBuilder("wms_goods_label", &CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate);
+    RegisterLocationCreators();
 }

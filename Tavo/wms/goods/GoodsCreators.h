@@ -1,4 +1,4 @@
 #pragma once
-// The goods pages and dialogs registered with the dialog-factory seam.
+// The goods and storage-location pages and dialogs registered with the dialog-factory seam.
 
 void RegisterGoodsCreators();
