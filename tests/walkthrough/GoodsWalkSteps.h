@@ -14,11 +14,13 @@
 #include <thread>
 #include <vector>
 
-// The window right of a caption that holds the point 40 pixels past it (the caption's field).
-inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
+// The window right of a caption that holds the point 40 pixels past it (the caption's field),
+// as a spot of that window.
+inline Spot MasterFieldSpot(Walkthrough& w, HWND top, const Spot& label)
 {
     const POINT at{label.box.right + 40, label.Centre().y};
-    RECT found{};
+    Spot field;
+    RECT& found = field.box;
     (void)w.WaitUntil([&] {
         std::vector<HWND> stack;
         for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
@@ -32,11 +34,17 @@ inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
                 continue;
             // The field itself, not the edit a typed drop-down holds inside it.
             found = r;
+            field.window = h;
             break;
         }
         return found.right > found.left;
     });
-    return found;
+    return field;
+}
+
+inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
+{
+    return MasterFieldSpot(w, top, label).box;
 }
 
 // The entry as shown in an open drop-down list (a window of its own over the dialog and the
@@ -105,10 +113,7 @@ inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, 
         ADD_FAILURE() << "no caption " << n << " " << platform::GbkToUtf8String(caption);
         return;
     }
-    Spot field;
-    field.box = MasterFieldRight(w, top, labels[n]);
-    field.window = top;
-    w.TypeIntoBox(field, text);
+    w.TypeIntoBox(MasterFieldSpot(w, top, labels[n]), text);
 }
 
 inline bool MasterSends(const FakeCall& call, const std::string& gbkFragment)

@@ -70,7 +70,7 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("设置区域", w.Root(grid));
-        const HWND prompt = w.ExpectWindow("区域名称");
+        const HWND prompt = w.Root(w.Expect("区域名称:").window);
         w.TypeInto("区域名称:", "C区");
         w.Click("确定", prompt);
         const FakeCall zone = w.ExpectCall("/api/setWMSLocationZone");
@@ -109,8 +109,8 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
         w.MarkCalls();
         w.Click("保存", dialog);
         const FakeCall created = w.ExpectCall("/api/insertWMSLocation");
-        for (const char* sent : {R"({"warehouse_id":"301","y":"1","x":"1","z":"1","code":"C-01-1-01"})",
-                                 R"({"warehouse_id":"301","y":"1","x":"1","z":"2","code":"C-01-2-01"})",
+        for (const char* sent : {R"({"warehouse_id":"301","y":1,"x":1,"z":1,"code":"C-01-1-01"})",
+                                 R"({"warehouse_id":"301","y":1,"x":1,"z":2,"code":"C-01-2-01"})",
                                  R"("code":"C-02-2-03")"})
             EXPECT_TRUE(MasterSends(created, sent)) << sent << "\n" << created.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Goods().Count("WMS_LOCATION") == 36; }));

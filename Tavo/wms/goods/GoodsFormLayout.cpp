@@ -219,6 +219,8 @@ CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
         }
     }
     dialog.StyleFormItems(form);
+    // The fields joined the form after it joined the dialog: they get their ids and owner here.
+    dialog.AdoptChildren(form);
     // Caption colours last: the form's style gives every caption its normal colour first.
     for (const Row& row : rows) {
         for (const Field& field : row.fields) {

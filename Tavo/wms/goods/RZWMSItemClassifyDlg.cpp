@@ -82,6 +82,7 @@ void CRZWMSItemClassifyDlg::BuildForm()
         y += kRowHeight;
     }
     StyleFormItems(form);
+    AdoptChildren(form);
     if (m_editNew)
         AddSaveExitButtons(true);
     else

@@ -146,6 +146,7 @@ void CWarehouseBatchCreateLocationDlg::OnLayout()
         format->fmt |= kCodeList | 0x8;
     if (made) {
         StyleFormItems(form);
+        AdoptChildren(form);
         AddSaveExitButtons(true);
         if (GetSafeHwnd() != nullptr)
             ControlItemContext().CreateControls(*form, *this, 0);

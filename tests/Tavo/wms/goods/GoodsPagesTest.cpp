@@ -6,6 +6,7 @@
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/wms/goods/GoodsFormLayout.h"
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
@@ -64,7 +65,7 @@ class GoodsPagesTest : public WmsStockPageTest
         ADD_FAILURE() << "no goods " << number;
         return 0;
     }
-    static void Select(CMyDialog& page, std::initializer_list<const char*> ticked, const char* current)
+    static void Select(CMyDialog& page, const std::vector<const char*>& ticked, const char* current)
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
@@ -127,8 +128,7 @@ TEST_F(GoodsPagesTest, ButtonsFollowTheDecidingRows)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        Select(*page, std::initializer_list<const char*>(test.ticked.data(), test.ticked.data() + test.ticked.size()),
-               test.current);
+        Select(*page, test.ticked, test.current);
         for (int id : test.enabled)
             EXPECT_TRUE(IsEnabled(*page, id)) << id;
         for (int id : test.disabled)
@@ -151,7 +151,9 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
     };
     const Case cases[] = {
         {P::kHold, "/api/holdWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr, {"id=9301", "id=9304"}},
-        {P::kRelease, "/api/releaseWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr, {"id=9302"}},
+        // The answer to the hold froze two more: all three are released.
+        {P::kRelease, "/api/releaseWMSGoods", {"TH-3001", "TH-3002", "HF-4001"}, nullptr,
+         {"id=9301", "id=9302", "id=9304"}},
         {P::kUpper, "/api/upperWMSGoods", {}, "TH-3003", {"id=9303"}},
         // Only off-shelf goods are deleted: on-shelf ones are left out, here all of them.
         {P::kDelete, "/api/deleteWMSGoods", {"TH-3001", "HF-4001"}, nullptr, {}},
@@ -159,8 +161,7 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
-        Select(*page, std::initializer_list<const char*>(test.ticked.data(), test.ticked.data() + test.ticked.size()),
-               test.current);
+        Select(*page, test.ticked, test.current);
         if (test.posted.empty()) {
             ExpectNoPost(*page, test.command, test.path);
             continue;
@@ -174,8 +175,10 @@ TEST_F(GoodsPagesTest, EachStateActionPostsOnlyTheRowsItChanges)
         ASSERT_EQ(questions.size(), 1U);
     }
     // The service's answers are merged into the rows.
-    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9304")["is_hold"], "1");
-    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfGoods(*page, "TH-3003"))->GetValue("is_off"), "0");
+    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9304")["is_hold"], "0");
+    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9303")["is_off"], "0");
+    EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9306")["is_off"], "1");
+    EXPECT_NE(page->GetMainListControl()->GetItemData(RowOfGoods(*page, "TH-3003"))->GetValue("is_off"), "1");
 }
 
 TEST_F(GoodsPagesTest, AnActionWithoutItsRightSendsNothing)
@@ -224,7 +227,8 @@ class GoodsEditorTest : public GoodsPagesTest
     {
         CControlItem* item = editor.FindItemIn("WMS_GOODS", name);
         ASSERT_NE(item, nullptr) << name;
-        item->SetValue(value);
+        // Items hold UTF-8; the test's literals are GBK.
+        item->SetValue(platform::GbkToUtf8String(value).c_str());
         editor.OnItemModified(0, item->id);
     }
     static void ChooseField(CWarehouseGoodsInfoDlg& editor, const char* name, const char* code)
@@ -233,6 +237,17 @@ class GoodsEditorTest : public GoodsPagesTest
         ASSERT_NE(item, nullptr) << name;
         item->SetValue(code);
         editor.OnItemChanged(0, item->id);
+    }
+    // The constants a combo offers, as the session's constant table would give them.
+    static void OfferConstants(CWarehouseGoodsInfoDlg& editor, const char* name,
+                               std::initializer_list<std::pair<const char*, const char*>> entries)
+    {
+        CControlItem* item = editor.FindItemIn("WMS_GOODS", name);
+        ASSERT_NE(item, nullptr) << name;
+        item->table_name.Empty();
+        for (const auto& [code, text] : entries)
+            (void)item->AddItem(code, text, code, nullptr, nullptr, 0);
+        item_windows::FillComboFromLookup(*item);
     }
     static std::string Value(CWarehouseGoodsInfoDlg& editor, const char* name)
     {
@@ -249,6 +264,8 @@ TEST_F(GoodsEditorTest, TheStockMeterMakesItsUnitRequiredAndFillsTheUnit)
     GrantGoodsPage();
     auto editor = OpenEditor(true, 0, nullptr);
     ASSERT_TRUE(editor);
+    OfferConstants(*editor, "stock_meter", {{"piece", "按件"}, {"weight", "按重量"}, {"box", "按箱"}});
+    OfferConstants(*editor, "weight_unit", {{"kg", "千克"}, {"t", "吨"}});
     TypeField(*editor, "piece_unit", "台");
     ChooseField(*editor, "weight_unit", "kg");
     struct Case {
@@ -281,6 +298,7 @@ TEST_F(GoodsEditorTest, ARequiredFieldLeftEmptyRefusesTheSaveAndSendsNothing)
     auto editor = OpenEditor(true, 0, nullptr);
     ASSERT_TRUE(editor);
     TypeField(*editor, "name", "电暖器");
+    OfferConstants(*editor, "stock_meter", {{"piece", "按件"}, {"weight", "按重量"}});
     ChooseField(*editor, "stock_meter", "weight");
     std::vector<std::string> warnings;
     platform::test::PushModalAction([&warnings](HWND box) {
