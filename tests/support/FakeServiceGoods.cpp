@@ -30,7 +30,7 @@ const TablePaths kTables[] = {
     {"WMS_GOODS_CLASSIFY", "/api/queryItemClassify", "/api/insertItemClassify", "/api/updateItemClassify",
      "/api/deleteItemClassify", {"id"}, {}},
     {"WMS_LOCATION", "/api/queryWMSLocation", "/api/insertWMSLocation", "/api/updateWMSLocation",
-     "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty"}, {"code"}},
+     "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty", "locator_type"}, {"code"}},
 };
 
 struct FlagPath {

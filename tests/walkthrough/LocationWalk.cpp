@@ -113,7 +113,7 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
                                  R"({"warehouse_id":"301","y":1,"x":1,"z":2,"code":"C-01-2-01"})",
                                  R"("code":"C-02-2-03")"})
             EXPECT_TRUE(MasterSends(created, sent)) << sent << "\n" << created.json;
-        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Goods().Count("WMS_LOCATION") == 36; }));
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Goods().Count("WMS_LOCATION") == 40; }));
         w.Click("退出", dialog);
         w.ExpectGone("批创建库位");
         // The next query shows the new locations.
@@ -123,6 +123,59 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
         w.Click("查询", w.Root(grid));
         w.ExpectCall("/api/queryWMSLocation");
         w.ExpectInRow(grid, 0, "C-02-2-03");
+    });
+}
+
+TEST(LocationWalk, ALocationIsEnteredAndAStoredOneChangedInTheEditor)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenLocations(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("新建", w.Root(grid));
+        const HWND editor = w.Root(w.Expect("新建库位").window);
+        const FakeCall zones = w.ExpectCall("/api/queryWMSLocation");
+        (void)zones;
+        w.Expect("萧山一号仓", editor);
+        w.TypeInto("编码:", "C-09-1-01");
+        w.TypeInto("排:", "9");
+        w.TypeInto("列:", "1");
+        w.TypeInto("层:", "1");
+        MasterChoose(w, editor, grid, "库区:", "ZA");
+        w.SavePng(editor, "location-editor-new");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertWMSLocation");
+        for (const char* sent : {R"("warehouse_id":"301")", R"("code":"C-09-1-01")", R"("zone":"ZA")"})
+            EXPECT_TRUE(MasterSends(saved, sent)) << sent << "\n" << saved.json;
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return !w.Service().Goods().FindAll("WMS_LOCATION", "code", "C-09-1-01").empty(); }));
+        w.Click("退出", editor);
+        w.ExpectGone("新建库位");
+
+        // A stored location opens to be seen; 修改 lets its picking path change, its code stays.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "A-02-1-01")].cells[1].Centre());
+        const HWND shown = w.Root(w.Expect("库位信息").window);
+        w.ExpectCall("/api/queryWMSLocation");
+        w.Expect("A-02-1-01", shown);
+        // The stored location is read again by its id, beside the zone and aisle lists.
+        bool reread = false;
+        for (const FakeCall& call : w.Service().CallsTo("/api/queryWMSLocation"))
+            reread = reread || MasterSends(call, R"("id":"8007")");
+        EXPECT_TRUE(reread);
+        w.Click("修改", shown);
+        w.TypeInto("拣货路径:", "15");
+        w.MarkCalls();
+        w.Click("保存", shown);
+        const FakeCall changed = w.ExpectCall("/api/updateWMSLocation");
+        EXPECT_TRUE(MasterSends(changed, R"("id":"8007")")) << changed.json;
+        EXPECT_TRUE(MasterSends(changed, R"("code":"A-02-1-01")")) << changed.json;
+        w.SavePng(shown, "location-editor-modify");
+        w.Click("退出", shown);
     });
 }
 

@@ -282,8 +282,9 @@ void CRZWMSLocationMgSubDlg::OpenLocationEditor(int mode)
         const CRZTable* row = GetCurrentRecord(FindItem(kList));
         if (row == nullptr)
             return;
-        for (const auto& [name, value] : row->Fields())
-            args.SetField(name.c_str(), value);
+        // The editor reads the stored location again; its keys are enough.
+        for (const char* field : {"id", "warehouse_id", "department_id"})
+            args.SetField(field, row->GetValue(field));
     }
     (void)OpenDialogModal("CWarehouseLocationInfoDlg", args);
 }
