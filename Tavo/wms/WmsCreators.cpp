@@ -13,6 +13,7 @@
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewCreators.h"
+#include "Tavo/wms/goods/GoodsCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -76,4 +77,5 @@ void RegisterWmsCreators()
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderTOrderListSubDlg(nullptr));
     });
     RegisterStockViewCreators();
+    RegisterGoodsCreators();
 }

@@ -243,6 +243,7 @@ class FakeService
     [[nodiscard]] std::string ImportAnswer(const std::string& path, const CAPPParamItem& params);
     // The stock views and the stock actions; empty when the path is not theirs.
     [[nodiscard]] std::string StockAnswer(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string GoodsAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
     class StatementLedger;
@@ -263,6 +264,9 @@ class FakeService
     class LoadingYard;
     // The loading workbench's waybills, vehicles and documents (FakeServiceLoading.cpp).
     [[nodiscard]] LoadingYard& Loading();
+    class GoodsShelf;
+    // Goods, categories, storage locations, warehouses and staff (FakeServiceGoods.cpp).
+    [[nodiscard]] GoodsShelf& Goods();
 
   private:
 
@@ -315,6 +319,7 @@ class FakeService
     std::shared_ptr<StockShelf> m_stock;
     std::shared_ptr<WmsFeeBook> m_wmsFees;
     std::shared_ptr<LoadingYard> m_loadingYard;
+    std::shared_ptr<GoodsShelf> m_goodsShelf;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

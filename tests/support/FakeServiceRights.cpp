@@ -96,6 +96,15 @@ constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
 constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
 };
+// 货品管理, 库位管理 and 仓库管理 with the verbs of their pages, the goods categories and the goods
+// editor.
+constexpr const char* kGoodsRights[] = {
+    "wms_goods_mg",      "wms_goods_new",      "wms_goods_upper",      "wms_goods_off",
+    "wms_goods_hold",    "wms_goods_release",  "wms_goods_delete",     "wms_goods_pic",
+    "item_classify_mg",  "item_classify_new",  "item_classify_delete", "warehouse_goods_update",
+    "wms_location_mg",   "wms_location_new",   "wms_location_set_zone", "wms_location_hold",
+    "wms_location_release", "wms_location_update", "wms_location_delete",
+};
 
 // Customer orders: 订单管理 with every command of its buttons and menu, and the expense and
 // income pages.
@@ -146,5 +155,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kCustomerOrderRights)
         add(right);
     for (const char* right : kDispatchRights)
+        add(right);
+    for (const char* right : kGoodsRights)
         add(right);
 }

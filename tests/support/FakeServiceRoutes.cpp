@@ -188,6 +188,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsFee;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
+    if (std::string goods = GoodsAnswer(call.path, params); !goods.empty())
+        return goods;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())

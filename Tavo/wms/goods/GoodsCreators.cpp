@@ -1,0 +1,18 @@
+#include "Tavo/wms/goods/GoodsCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
+#include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
+#include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
+#include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
+#include "Tavo/wms/locations/LocationCreators.h"
+
+void RegisterGoodsCreators()
+{
+    RegisterDialogCreator("CRZWMSGoodsMgSubDlg", &CRZWMSGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CWarehouseGoodsInfoDlg", &CWarehouseGoodsInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSItemClassifyMgDlg", &CRZWMSItemClassifyMgDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSItemClassifyDlg", &CRZWMSItemClassifyDlg::MakeForOpener);
+    RegisterDesignFormBuilder("wms_goods_label", &CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate);
+    RegisterLocationCreators();
+}

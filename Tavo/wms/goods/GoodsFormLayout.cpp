@@ -1,0 +1,236 @@
+#include "Tavo/wms/goods/GoodsFormLayout.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kLeft = 20;
+constexpr int kTop = 10;
+constexpr int kCaption = 100;
+constexpr int kRowStep = 28;
+constexpr int kHeight = 28;
+constexpr UINT kReadOnly = 0x200;
+constexpr UINT kCodeList = 0x2;
+constexpr UINT kListColumns = 0x40000;
+constexpr UINT kBlankEntry = 0x8;
+
+enum class Width { Full, Half, Third, Quarter, LowerThird, Dimension, Description, Remark, Check };
+enum Mark : unsigned { kPlain = 0, kRequired = 1, kReadOnlyField = 2, kNoColon = 4, kBlankFirst = 8 };
+
+struct Field {
+    const char* name;
+    const char* kind;
+    Width width;
+    unsigned marks = kPlain;
+};
+
+struct Row {
+    int extraGap; // beyond the row step, above this row
+    std::initializer_list<Field> fields;
+};
+
+int WidthOf(const GoodsFormWidths& w, Width width)
+{
+    switch (width) {
+    case Width::Full:
+        return w.full;
+    case Width::Half:
+        return w.half;
+    case Width::Third:
+        return w.third;
+    case Width::Quarter:
+        return w.quarter;
+    case Width::LowerThird:
+        return w.lowerThird;
+    case Width::Dimension:
+        return 3 * w.quarter + 200;
+    case Width::Description:
+        return 3 * w.lowerThird + 200;
+    case Width::Remark:
+        return 2 * w.lowerThird + 100;
+    case Width::Check:
+        return 80;
+    }
+    return w.quarter;
+}
+
+CControlItem* HiddenId(const char* name)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = "id";
+    return hidden;
+}
+
+} // namespace
+
+void SetGoodsCaptionColour(CControlItem& item, COLORREF colour)
+{
+    item.text_color = colour;
+    item.value_color = colour;
+}
+
+GoodsFormWidths GoodsWidthsFor(int W)
+{
+    GoodsFormWidths w{};
+    w.half = (W - 60) / 2 - 100;
+    w.full = 2 * w.half + 100;
+    w.third = (W - 60) / 3 - 100;
+    w.quarter = (W - 60) / 4 - 100;
+    w.lowerThird = (W - 110) / 3 - 100;
+    return w;
+}
+
+CControlItem* BuildGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_goods");
+    const GoodsFormWidths widths = GoodsWidthsFor(dialogWidth);
+    auto* form = new CControlItem;
+    form->name = "WMS_GOODS";
+    form->table_name = "WMS_GOODS";
+    form->type = "table";
+    form->db_type = "table";
+    form->alias = "i";
+    // Added first, so that the fields get their control ids as they join it.
+    dialog.AddItem(form);
+    for (const char* name : {"id", "customer_id", "department_id"}) {
+        CControlItem* hidden = HiddenId(name);
+        if (std::string_view(name) == "department_id") {
+            hidden->value = dialog.m_record.GetValue("department_id");
+            hidden->default_value = hidden->value;
+        }
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+
+    const Row rows[] = {
+        {0, {{"customer_name", "combo", Width::Full, kRequired}}},
+        {0, {{"number", "edit", Width::Half}, {"bar_code", "edit", Width::Half}}},
+        {0, {{"factory_code", "edit", Width::Half}, {"material_type", "edit", Width::Half}}},
+        {0, {{"classify_name", "combo", Width::Half}}},
+        {0, {{"name", "edit", Width::Full, kRequired}}},
+        {0, {{"en_name", "edit", Width::Full}}},
+        {0, {{"factory", "edit", Width::Half}, {"brand", "edit", Width::Half}}},
+        {0, {{"spec", "edit", Width::Third}, {"model", "edit", Width::Third}, {"color", "edit", Width::Third}}},
+        {0,
+         {{"piece_unit", "edit", Width::Quarter},
+          {"volume_unit", "combo", Width::Quarter, kBlankFirst},
+          {"item_piece", "edit", Width::Quarter}}},
+        {0,
+         {{"item_area", "edit", Width::Quarter},
+          {"area_unit", "combo", Width::Quarter, kBlankFirst},
+          {"item_length", "edit", Width::Quarter},
+          {"length_unit", "combo", Width::Quarter, kBlankFirst}}},
+        {0,
+         {{"item_weight", "edit", Width::Quarter},
+          {"item_gross", "edit", Width::Quarter},
+          {"item_tare", "edit", Width::Quarter},
+          {"weight_unit", "combo", Width::Quarter, kBlankFirst}}},
+        {0,
+         {{"l", "edit", Width::Quarter},
+          {"w", "edit", Width::Quarter},
+          {"h", "edit", Width::Quarter},
+          {"item_volume", "edit", Width::Quarter}}},
+        {0,
+         {{"p_l", "edit", Width::Quarter},
+          {"p_w", "edit", Width::Quarter},
+          {"p_h", "edit", Width::Quarter},
+          {"package_volume", "edit", Width::Quarter}}},
+        {0,
+         {{"package_piece", "edit", Width::Quarter},
+          {"package_weight", "edit", Width::Quarter},
+          {"package_tare", "edit", Width::Quarter},
+          {"package_unit", "edit", Width::Quarter}}},
+        {0, {{"package_dimension", "edit", Width::Dimension}, {"pp_num", "edit", Width::Quarter}}},
+        {0, {{"density", "edit", Width::LowerThird}, {"quality_period", "edit", Width::LowerThird}}},
+        {0, {{"descr", "edit", Width::Description}}},
+        {14,
+         {{"stock_meter", "combo", Width::LowerThird, kRequired},
+          {"unit", "edit", Width::LowerThird, kReadOnlyField},
+          {"min_rp_stock", "edit", Width::LowerThird},
+          {"is_auto_rp", "checkbox", Width::Check, kNoColon}}},
+        {0,
+         {{"alarm_stock_h", "edit", Width::LowerThird},
+          {"alarm_stock_l", "edit", Width::LowerThird},
+          {"qty_dp", "edit", Width::LowerThird}}},
+        {0,
+         {{"expires_remind", "combo", Width::LowerThird, kBlankFirst},
+          {"expires", "edit", Width::LowerThird},
+          {"arrival_days", "edit", Width::LowerThird}}},
+        {0,
+         {{"safety_stock_count_days", "edit", Width::LowerThird},
+          {"warehouse_charge_type", "combo", Width::LowerThird, kBlankFirst},
+          {"storage_price", "edit", Width::LowerThird}}},
+        {0, {{"remark", "edit", Width::Remark}}},
+    };
+
+    int y = kTop;
+    for (const Row& row : rows) {
+        y += row.extraGap;
+        int x = kLeft;
+        for (const Field& field : row.fields) {
+            auto* item = new CControlItem;
+            item->name = field.name;
+            const int width = WidthOf(widths, field.width);
+            x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, width, kHeight,
+                                      (field.marks & kNoColon) == 0);
+            if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
+                item->length = column->length;
+            if ((field.marks & kReadOnlyField) != 0)
+                item->fmt |= kReadOnly;
+            // The four unit combos, the charge type and the reminder start with an empty entry.
+            if ((field.marks & kBlankFirst) != 0)
+                item->fmt |= kBlankEntry;
+            if (!form->AddChild(item))
+                delete item;
+        }
+        y += kRowStep;
+    }
+
+    if (CControlItem* customer = form->FindItemSz("customer_name")) {
+        customer->table_code_item_name = "id";
+        customer->table_descr_item_name = "name";
+        customer->value = dialog.m_record.GetValue("customer_name");
+        (void)dialog.GetOrAddTableContainer(*customer);
+    }
+    if (CControlItem* number = form->FindItemSz("number")) {
+        if (!newRecord)
+            number->fmt |= kReadOnly;
+    }
+    if (CControlItem* classify = form->FindItemSz("classify_name")) {
+        classify->table_code_item_name = "code";
+        classify->table_descr_item_name = "name";
+        classify->fmt |= kCodeList | kListColumns;
+        classify->default_value = "name|code";
+        (void)dialog.GetOrAddTableContainer(*classify);
+        if (HasPermission("item_classify_mg")) {
+            const int x = classify->value_rc.right + 8;
+            const int top = classify->value_rc.top + (kHeight - 22) / 2;
+            (void)dialog.AddButtonItem("small_button", "分类管理", 1513, x, top, 70, 22);
+        }
+    }
+    dialog.StyleFormItems(form);
+    // The fields joined the form after it joined the dialog: they get their ids and owner here.
+    dialog.AdoptChildren(form);
+    // Caption colours last: the form's style gives every caption its normal colour first.
+    for (const Row& row : rows) {
+        for (const Field& field : row.fields) {
+            if ((field.marks & kRequired) == 0)
+                continue;
+            if (CControlItem* item = form->FindItemSz(field.name))
+                SetGoodsCaptionColour(*item, kGoodsRequiredCaption);
+        }
+    }
+    if (CControlItem* number = form->FindItemSz("number"))
+        SetGoodsCaptionColour(*number, kGoodsNumberCaption);
+    return form;
+}

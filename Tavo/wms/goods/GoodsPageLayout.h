@@ -1,0 +1,46 @@
+#pragma once
+// The pieces of the warehouse master-data list pages (goods, storage locations, warehouses):
+// the query bar along the top, the list under it and the small buttons on the list's caption
+// row.
+
+#include "platform/CString.h"
+
+#include <cstddef>
+
+class CControlItem;
+class CMyDialog;
+class CRZMainClientSubDlg;
+
+inline constexpr int kGoodsBarTop = 8;
+inline constexpr int kGoodsBarHeight = 32;
+inline constexpr int kGoodsCaptionRow = 28;
+
+struct GoodsBarWidths {
+    int label; // "对账日期从:" plus 4, at least 70
+    int value; // "2017-07-21" plus 24, at least 100
+};
+[[nodiscard]] GoodsBarWidths MeasureGoodsBar(CMyDialog& page);
+
+// The page's query container, made on first use.
+CControlItem* GoodsQueryBar(CMyDialog& page);
+// The caption of a goods column as the goods layout gives it, with ":".
+[[nodiscard]] CString GoodsCaption(const char* column);
+
+// A query item placed at x (made once; its window made when the page has one); x moves on.
+CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
+                                const char* kind, int length, int& x, int labelWidth, int valueWidth);
+// A "bool" combo of code/text entries, the first chosen.
+void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                         const char* const (*entries)[2], std::size_t count, int& x, int labelWidth, int valueWidth);
+// The main list from (x, y) to the page's edges, with tick boxes; its caption on the row above.
+CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
+                             const char* alias, int x, int y);
+
+struct GoodsToolButton {
+    int id;
+    const char* caption;
+    const char* right; // null: every user has it
+    bool setApart;     // 16 px further apart and a fifth wider
+};
+// The buttons the user's rights allow, left to right from x; the x after them.
+int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, const GoodsToolButton* buttons, std::size_t count);

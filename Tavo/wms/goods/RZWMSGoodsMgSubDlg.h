@@ -1,0 +1,55 @@
+#pragma once
+// CRZWMSGoodsMgSubDlg: 货品管理, the goods master of the warehouse. Goods are listed by customer,
+// name, code and their two switches, put on and off shelf, frozen and released, deleted when
+// off shelf, imported and exported; the page opens the goods editor, the categories, the bill
+// of materials and the rates of a goods item, uploads its photos and prints goods labels.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_goods_mg_table";
+
+    enum : int {
+        kNew = 1900,
+        kUpper = 1432,
+        kOff = 1433,
+        kHold = 1340,
+        kRelease = 1341,
+        kDelete = 1903,
+        kClassify = 1513,
+        kBom = 1359,
+        kPhotos = 1346,
+        kLabels = 1350,
+        kRates = 1568,
+        kModify = 1938,
+    };
+
+    explicit CRZWMSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // The columns of the goods layout, the stock beside them.
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int id) override;
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddToolButtons(CControlItem* list, int x, int top);
+    // 1 new, 2 modify, 3 view.
+    void OpenGoodsEditor(int mode);
+
+  private:
+    // The five state actions: the rows with the flag, after the question.
+    void PostStateAction(int command);
+    void AddImportColumns();
+    void OpenBillOfMaterials();
+    void OpenRates();
+};

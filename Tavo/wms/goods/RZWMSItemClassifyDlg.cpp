@@ -1,0 +1,105 @@
+#include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/wms/goods/GbkLimit.h"
+#include "platform/CodePage.h"
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kSide = 10;
+constexpr int kCaption = 90;
+constexpr int kRowHeight = 40;
+
+} // namespace
+
+CRZWMSItemClassifyDlg::CRZWMSItemClassifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "新建货品分类";
+    m_tableName = "WMS_GOODS_CLASSIFY";
+    m_apiPaths[0] = "/api/queryItemClassify";
+    m_apiPaths[2] = "/api/insertItemClassify";
+    m_apiPaths[4] = "/api/updateItemClassify";
+    m_buttonMargin[1] = 20;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSItemClassifyDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZWMSItemClassifyDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZWMSItemClassifyDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSItemClassifyDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_wms_goods_classify");
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    AddItem(form);
+    const CString department = DialogEnvironment().GetLoginDepartmentId();
+    for (const char* name : {"id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        if (std::string_view(name) == "department_id") {
+            hidden->value = department;
+            hidden->default_value = department;
+        }
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    int y = m_buttonMargin[1];
+    for (const char* name : {"code", "name"}) {
+        auto* field = new CControlItem;
+        field->name = name;
+        (void)ApplyColumnDef(field, layout, "edit", kSide, y, kCaption, W - 2 * kSide - 130, kRowHeight, true);
+        if (const CControlItem* column = layout != nullptr ? layout->FindColumn(name) : nullptr)
+            field->length = column->length;
+        if (!form->AddChild(field))
+            delete field;
+        y += kRowHeight;
+    }
+    StyleFormItems(form);
+    AdoptChildren(form);
+    if (m_editNew)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+void CRZWMSItemClassifyDlg::OnItemModified(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->length > 0 && m_changeLock == 0) {
+        const std::string whole = platform::Utf8ToGbkString(item->GetValue().str());
+        const std::string cut = CutGbkToBytes(whole, static_cast<size_t>(item->length));
+        if (cut.size() != whole.size()) {
+            ++m_changeLock;
+            item->SetValue(platform::GbkToUtf8String(cut).c_str());
+            --m_changeLock;
+        }
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}

@@ -1,0 +1,122 @@
+#include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kButtonTop = 24;
+constexpr int kButtonWidth = 60;
+constexpr int kButtonHeight = 22;
+constexpr int kEditorWidth = 320;
+constexpr int kEditorHeight = 280;
+
+} // namespace
+
+CRZWMSItemClassifyMgDlg::CRZWMSItemClassifyMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "货品分类管理";
+    m_tableName = "WMS_GOODS_CLASSIFY";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryItemClassify";
+    m_apiPaths[9] = "/api/deleteItemClassify";
+    m_buttonMargin[3] = 20;
+    m_pagingMode = 0;
+    // Any category may be deleted; the service decides about categories still in use.
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSItemClassifyMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto list = std::make_unique<CRZWMSItemClassifyMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*list, args);
+    return list;
+}
+
+BOOL CRZWMSItemClassifyMgDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_classify", GetDialogId());
+    QueryCategories();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSItemClassifyMgDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->table_name = m_tableName;
+    list->ui_table = "ui_wms_goods_classify";
+    list->displayname = "货品分类列表:";
+    list->name_rc.SetRect(20, 30, 120, 50);
+    list->value_rc.SetRect(20, 50, W - m_buttonMargin[0], H - m_captionHeight - m_buttonMargin[3]);
+    AddItem(list);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AddLayoutButtons(list, true);
+    AlignListColumns(list);
+
+    int x = 140;
+    if (HasPermission("item_classify_update") || HasPermission("item_classify_new")) {
+        (void)AddButtonItem("small_button", "添加", kAddCommand, x, kButtonTop, kButtonWidth, kButtonHeight);
+        x = 210;
+    }
+    if (HasPermission("item_classify_delete")) {
+        (void)AddButtonItem("small_button", "删除", kDeleteCommand, x, kButtonTop, kButtonWidth, kButtonHeight);
+        x += 80;
+    }
+    (void)AddButtonItem("small_button", "刷新", kRefreshCommand, x, kButtonTop, kButtonWidth, kButtonHeight);
+}
+
+void CRZWMSItemClassifyMgDlg::QueryCategories()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+}
+
+int CRZWMSItemClassifyMgDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kAddCommand:
+        OnAdd(code, id);
+        return 1;
+    case kRefreshCommand:
+        QueryCategories();
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZWMSItemClassifyMgDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.newRecord = true;
+    const CSize size = FitSizeToScreen(kEditorWidth, kEditorHeight);
+    args.width = size.cx;
+    args.height = size.cy;
+    // The new category reaches the list through its data-change event.
+    (void)OpenDialogModal("CRZWMSItemClassifyDlg", args);
+}
+
+void CRZWMSItemClassifyMgDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    const CMyListCtrl* grid = GetMainListControl();
+    const bool chosen = grid != nullptr && (grid->GetCheckedCount() > 0 || GetMainListSelectedRow() >= 0);
+    EnableItemById(kDeleteCommand, chosen ? TRUE : FALSE);
+}

@@ -1,0 +1,350 @@
+#include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/wms/goods/GoodsPageLayout.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kLeft = 4;
+constexpr int kCaption = 80;
+constexpr int kControl = 160;
+constexpr int kListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
+
+const GoodsToolButton kToolButtons[] = {
+    {CRZWMSLocationMgSubDlg::kNew, "新建", "wms_location_new", false},
+    {CRZWMSLocationMgSubDlg::kBatch, "批创建", "wms_location_new", false},
+    {CRZWMSLocationMgSubDlg::kZone, "设置区域", "wms_location_set_zone", false},
+    {CRZWMSLocationMgSubDlg::kHold, "冻结", "wms_location_hold", false},
+    {CRZWMSLocationMgSubDlg::kRelease, "解冻", "wms_location_release", false},
+    {CRZWMSLocationMgSubDlg::kModify, "修改", "wms_location_update", false},
+    {CRZWMSLocationMgSubDlg::kDelete, "删除", "wms_location_delete", false},
+};
+
+struct StateColours {
+    const char* state;
+    COLORREF text;
+    COLORREF background;
+};
+
+constexpr StateColours kStateColours[] = {
+    {"disabled", RGB(128, 128, 128), RGB(250, 250, 250)}, {"stock", RGB(10, 10, 10), RGB(152, 245, 152)},
+    {"empty", RGB(10, 10, 10), RGB(255, 204, 204)},       {"waiting_pickup", RGB(10, 10, 10), RGB(135, 206, 250)},
+    {"hold", RGB(10, 10, 10), RGB(252, 157, 153)},        {"reserved", RGB(10, 10, 10), RGB(198, 217, 241)},
+    {"bad", RGB(10, 10, 10), RGB(254, 255, 204)},
+};
+
+constexpr const char* const kEmptyEntries[][2] = {{"2", "全部"}, {"0", "储"}, {"1", "空"}};
+
+CString StateOf(const CRZTable& row)
+{
+    return row.GetValue("wms_location_state");
+}
+
+} // namespace
+
+CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_LOCATION";
+    m_mainListName = kList;
+    m_stateField = "wms_location_state";
+    m_apiPaths[0] = "/api/queryWMSLocation";
+    m_apiPaths[9] = "/api/deleteWMSLocation";
+    m_apiPaths[3] = "/api/importWMSLocation";
+    m_importKind = "wms_location";
+    m_importUITable = "ui_table_wms_location";
+    m_deleteInvalidOnly = false;
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSLocationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSLocationMgSubDlg>(args.owner);
+}
+
+BOOL CRZWMSLocationMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_location", GetDialogId());
+    if (CControlItem* list = FindItem(kList))
+        item_windows::Enable(*list, FALSE);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSLocationMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_location");
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const CControlItem* column : layout->columns)
+        (void)AddTableItem(list, layout, column->name.GetString());
+}
+
+void CRZWMSLocationMgSubDlg::OnLayout()
+{
+    CControlItem* bar = GoodsQueryBar(*this);
+    int x = kLeft;
+    const bool made = bar->FindItemSz("warehouse_id") == nullptr;
+    CControlItem* warehouse = PlaceGoodsBarItem(*this, *bar, "warehouse_id", "仓库选择:", "combo", 16, x, kCaption, kControl);
+    if (warehouse != nullptr && made) {
+        warehouse->table_name = "WAREHOUSE";
+        warehouse->table_code_item_name = "id";
+        warehouse->table_descr_item_name = "name";
+        // Chosen by id, no "全部" and no empty entry.
+        warehouse->fmt = (warehouse->fmt & ~0x209u) | 0x2;
+        if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
+            for (const auto& entry : warehouses->children) {
+                const std::string id = entry->GetChildValue("id");
+                const std::string name = platform::Utf8ToGbkString(entry->GetChildValue("name"));
+                (void)warehouse->AddItem(id.c_str(), name.c_str(), id.c_str(), nullptr, nullptr, 0);
+            }
+        }
+        warehouse->value = DialogEnvironment().GetCurrentWarehouseId();
+        warehouse->default_value = warehouse->value;
+        if (warehouse->window != nullptr)
+            item_windows::FillComboFromLookup(*warehouse);
+    }
+    x = kLeft + 240;
+    (void)PlaceGoodsBarItem(*this, *bar, "code", "库位编码:", "edit", 16, x, kCaption, kControl);
+    x = kLeft + 480;
+    PlaceGoodsFlagCombo(*this, *bar, "is_empty", "状态:", kEmptyEntries, std::size(kEmptyEntries), x, kCaption,
+                        kControl);
+    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
+    CControlItem* list = PlaceGoodsList(*this, kList, "", "ui_table_wms_location", "", kLeft, kListTop);
+    AddToolButtons(list);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZWMSLocationMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 10, kListTop - kGoodsCaptionRow, kToolButtons,
+                                std::size(kToolButtons));
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 3, kListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+}
+
+CString CRZWMSLocationMgSubDlg::ChosenWarehouse() const
+{
+    return GetItemValue(m_queryContainerName, "warehouse_id");
+}
+
+int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
+{
+    for (const GoodsToolButton& button : kToolButtons) {
+        // Rights are checked where the command runs, not only where its button is made.
+        if (button.id == id && button.right != nullptr && !HasPermission(button.right))
+            return 1;
+    }
+    switch (id) {
+    case kHold:
+        HoldSelected();
+        return 1;
+    case kRelease:
+        ReleaseSelected();
+        return 1;
+    case kZone:
+        SetZoneSelected();
+        return 1;
+    case kBatch:
+        OpenBatchCreate();
+        return 1;
+    case kNew:
+        OpenLocationEditor(1);
+        return 1;
+    case kModify:
+        OpenLocationEditor(2);
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZWMSLocationMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    if (GetCurrentRecord(FindItem(kList)) != nullptr)
+        OpenLocationEditor(3);
+}
+
+std::vector<CRZTable*> CRZWMSLocationMgSubDlg::TickedRows() const
+{
+    std::vector<CRZTable*> rows;
+    CMyListCtrl* grid = GetMainListControl();
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        if (grid->GetCheck(rowId, 0) == 0)
+            continue;
+        if (CRZTable* record = grid->GetItemData(rowId))
+            rows.push_back(record);
+    }
+    return rows;
+}
+
+std::vector<CRZTable*> CRZWMSLocationMgSubDlg::ConsideredRows() const
+{
+    std::vector<CRZTable*> rows = TickedRows();
+    if (rows.empty()) {
+        if (CRZTable* current = GetCurrentRecord(FindItem(kList)))
+            rows.push_back(current);
+    }
+    return rows;
+}
+
+void CRZWMSLocationMgSubDlg::PostLocations(const std::vector<CRZTable*>& rows, const char* path)
+{
+    if (rows.empty())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    for (const CRZTable* row : rows)
+        items->AddObject("item")->AddChild("id", row->GetValue("id").str());
+    (void)PostSave(path, kList, &request, 0);
+}
+
+void CRZWMSLocationMgSubDlg::HoldSelected()
+{
+    // A reserved location is promised to an order: holding it is left to the service's own flow.
+    std::vector<CRZTable*> rows;
+    for (CRZTable* row : ConsideredRows()) {
+        if (StateOf(*row) != "hold" && StateOf(*row) != "reserved")
+            rows.push_back(row);
+    }
+    PostLocations(rows, "/api/holdWMSLocation");
+}
+
+void CRZWMSLocationMgSubDlg::ReleaseSelected()
+{
+    std::vector<CRZTable*> rows;
+    for (CRZTable* row : ConsideredRows()) {
+        if (StateOf(*row) == "hold")
+            rows.push_back(row);
+    }
+    PostLocations(rows, "/api/releaseWMSLocation");
+}
+
+void CRZWMSLocationMgSubDlg::SetZoneSelected()
+{
+    const std::vector<CRZTable*> rows = TickedRows();
+    if (rows.empty())
+        return;
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "区域名称";
+    prompt.m_label = "区域名称";
+    prompt.SetDialogSize(320, 240);
+    if (prompt.DoModal() != IDOK)
+        return;
+    const std::string zone = platform::GbkToUtf8String(prompt.m_value);
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    for (const CRZTable* row : rows) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", row->GetValue("id").str());
+        item->AddChild("region", zone);
+    }
+    (void)PostSave("/api/setWMSLocationZone", kList, &request, 0);
+}
+
+void CRZWMSLocationMgSubDlg::OpenLocationEditor(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 320;
+    args.height = 480;
+    args.mode = mode;
+    if (mode == 1) {
+        args.newRecord = true;
+        args.SetField("warehouse_id", ChosenWarehouse());
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        if (row == nullptr)
+            return;
+        // The editor reads the stored location again; its keys are enough.
+        for (const char* field : {"id", "warehouse_id", "department_id"})
+            args.SetField(field, row->GetValue(field));
+    }
+    (void)OpenDialogModal("CWarehouseLocationInfoDlg", args);
+}
+
+void CRZWMSLocationMgSubDlg::OpenBatchCreate()
+{
+    DialogOpenArgs args;
+    // The page owns the dialog, so that it stays over the page and the page waits for it.
+    args.owner = this;
+    args.width = 680;
+    args.height = 420;
+    args.SetField("warehouse_id", ChosenWarehouse());
+    (void)OpenDialogModal("CWarehouseBatchCreateLocationDlg", args);
+}
+
+void CRZWMSLocationMgSubDlg::UpdateButtons()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr) {
+        for (int id : {kModify, kNew, kBatch, kDelete, kHold, kRelease, kZone})
+            EnableItemById(id, FALSE);
+        return;
+    }
+    const BOOL current = GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE;
+    EnableItemById(kModify, current);
+    EnableItemById(kDelete, current);
+    const std::string warehouse = ChosenWarehouse().str();
+    const bool chosen = !warehouse.empty() && warehouse.find_first_not_of("0123456789") == std::string::npos &&
+                        warehouse.find_first_not_of('0') != std::string::npos;
+    EnableItemById(kNew, chosen ? TRUE : FALSE);
+    EnableItemById(kBatch, chosen ? TRUE : FALSE);
+    const std::vector<CRZTable*> rows = ConsideredRows();
+    const bool holdable = std::any_of(rows.begin(), rows.end(), [](const CRZTable* row) {
+        return StateOf(*row) != "hold" && StateOf(*row) != "reserved";
+    });
+    const bool held = std::any_of(rows.begin(), rows.end(), [](const CRZTable* row) { return StateOf(*row) == "hold"; });
+    EnableItemById(kHold, holdable ? TRUE : FALSE);
+    EnableItemById(kRelease, held ? TRUE : FALSE);
+    EnableItemById(kZone, rows.empty() ? FALSE : TRUE);
+}
+
+void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    const CString state = StateOf(*record);
+    COLORREF text = RGB(10, 10, 10);
+    COLORREF background = 0;
+    for (const StateColours& colours : kStateColours) {
+        if (state == colours.state) {
+            text = colours.text;
+            background = colours.background;
+        }
+    }
+    grid->SetRowTextColor(rowId, text);
+    grid->SetRowBkColor(rowId, background);
+    if (state == "disabled")
+        return;
+    if (const ColumnInfo* column = grid->FindColumnByName("wms_location_state")) {
+        grid->SetItemTextColor(rowId, column->m_index, RGB(10, 10, 10));
+        grid->SetItemBkColor(rowId, column->m_index, RGB(251, 160, 195));
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// CRZWMSLocationMgSubDlg: 库位管理, the storage locations of one warehouse: listed by warehouse,
+// code and emptiness, coloured by their state, held and released, given a zone, created in a
+// block through the batch creation, imported, exported and deleted.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+#include <vector>
+
+struct DialogOpenArgs;
+
+class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_location_list_table";
+
+    enum : int {
+        kNew = 1900,
+        kBatch = 1545,
+        kZone = 1353,
+        kHold = 1340,
+        kRelease = 1341,
+        kModify = 1938,
+        kDelete = 1903,
+    };
+
+    explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int id) override;
+    void UpdateButtons() override;
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddToolButtons(CControlItem* list);
+    void OpenLocationEditor(int mode);
+    void OpenBatchCreate();
+    void HoldSelected();
+    void ReleaseSelected();
+    void SetZoneSelected();
+
+  private:
+    // The ticked rows in grid order, else the current row.
+    [[nodiscard]] std::vector<CRZTable*> ConsideredRows() const;
+    [[nodiscard]] std::vector<CRZTable*> TickedRows() const;
+    [[nodiscard]] CString ChosenWarehouse() const;
+    void PostLocations(const std::vector<CRZTable*>& rows, const char* path);
+};

@@ -1,0 +1,172 @@
+#include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/ParamItem.h"
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kCaption = 80;
+constexpr int kRowHeight = 32;
+constexpr UINT kReadOnly = 0x200;
+constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
+
+struct LocationField {
+    const char* name;
+    const char* kind;
+};
+
+constexpr LocationField kFields[] = {
+    {"warehouse_name", "edit"}, {"locator_type", "combo"}, {"use_type", "combo"}, {"code", "edit"},
+    {"x", "edit"},              {"y", "edit"},             {"z", "edit"},        {"pk_path", "edit"},
+    {"c_num", "edit"},          {"zone", "combo"},         {"lane", "combo"},
+};
+
+// The session's name of the warehouse; empty when the session has no such warehouse.
+CString SessionWarehouseName(const CString& id)
+{
+    if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
+        for (const auto& warehouse : warehouses->children) {
+            if (!id.IsEmpty() && warehouse->GetChildValue("id") == id.str())
+                return CString(warehouse->GetChildValue("name").c_str());
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+CWarehouseLocationInfoDlg::CWarehouseLocationInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = "WMS_LOCATION";
+    m_profileSection = "zone_info";
+    m_apiPaths[0] = "/api/queryWMSLocation";
+    m_apiPaths[2] = "/api/insertWMSLocation";
+    m_apiPaths[4] = "/api/updateWMSLocation";
+    m_buttonMargin[0] = 10;
+    m_buttonMargin[1] = 30;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CWarehouseLocationInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CWarehouseLocationInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    if (args.mode == 2)
+        editor->m_editModify = 1;
+    const CSize size = editor->FitSizeToScreen(args.width > 0 ? args.width : 320, args.height > 0 ? args.height : 480);
+    editor->SetDialogSize(size.cx, size.cy);
+    return editor;
+}
+
+void CWarehouseLocationInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_wms_location");
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    AddItem(form);
+    const CString department = DialogEnvironment().GetCurrentDepartmentId();
+    for (const char* name : {"id", "warehouse_id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        if (std::string_view(name) == "department_id") {
+            hidden->value = department;
+            hidden->default_value = department;
+        } else if (std::string_view(name) == "warehouse_id") {
+            // The warehouse the opener chose; a stored location's own comes with its reload.
+            hidden->value = m_record.GetValue("warehouse_id");
+        }
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    int y = m_buttonMargin[1];
+    for (const LocationField& field : kFields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kCaption, W - 130, kRowHeight - 4, true);
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        y += kRowHeight;
+    }
+    if (CControlItem* warehouse = form->FindItemSz("warehouse_name")) {
+        warehouse->displayname = "所属仓库:";
+        warehouse->db_type = "string";
+        warehouse->fmt |= kReadOnly;
+        warehouse->value = SessionWarehouseName(m_record.GetValue("warehouse_id"));
+    }
+    if (CControlItem* code = form->FindItemSz("code"); code != nullptr && !m_editNew)
+        code->fmt |= kReadOnly;
+    for (const char* list : {"zone", "lane"}) {
+        if (CControlItem* combo = form->FindItemSz(list)) {
+            combo->table_name.Empty();
+            combo->table_code_item_name = "code";
+            combo->table_descr_item_name = "code";
+            (void)GetOrAddTableContainer(*combo);
+        }
+    }
+    StyleFormItems(form);
+    AdoptChildren(form);
+    for (const char* required : {"warehouse_name", "code"}) {
+        if (CControlItem* item = form->FindItemSz(required)) {
+            item->text_color = kRequiredCaption;
+            item->value_color = kRequiredCaption;
+        }
+    }
+    AddEditExitButtons(true, false);
+}
+
+BOOL CWarehouseLocationInfoDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    m_captionText = m_editNew ? "新建库位" : "库位信息";
+    UpdateCaption();
+    const CString id = m_record.GetValue("id");
+    const CString department = m_record.GetValue("department_id").IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId()
+                                                                            : m_record.GetValue("department_id");
+    if (IsSavedRecordId(id.str())) {
+        CAPPParamItem params;
+        params.AddChild("id", id.str());
+        params.AddChild("department_id", department.str());
+        (void)SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, 1);
+    }
+    if (!m_editNew && !m_editModify) {
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+    }
+    for (const char* kind : {"zone", "lane"}) {
+        CAPPParamItem params;
+        params.AddChild("department_id", department.str());
+        params.AddChild("warehouse_id", m_record.GetValue("warehouse_id").str());
+        params.AddChild("locator_type", kind);
+        (void)SendQuery(m_apiPaths[0], kind, &params, 0, 500, 1);
+    }
+    ResetItemStates();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CWarehouseLocationInfoDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    EnableItemById(1938, !m_editNew && !m_editModify ? TRUE : FALSE);
+    EnableItemById(1901, m_pendingChanges > 0 ? TRUE : FALSE);
+}

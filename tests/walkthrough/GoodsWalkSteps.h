@@ -1,0 +1,122 @@
+#pragma once
+// Steps shared by the goods, location and warehouse walkthroughs: the field right of a caption,
+// a choice made in a drop-down by its arrow, a question answered with 是.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+// The window right of a caption that holds the point 40 pixels past it (the caption's field),
+// as a spot of that window.
+inline Spot MasterFieldSpot(Walkthrough& w, HWND top, const Spot& label)
+{
+    const POINT at{label.box.right + 40, label.Centre().y};
+    Spot field;
+    RECT& found = field.box;
+    (void)w.WaitUntil([&] {
+        std::vector<HWND> stack;
+        for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            stack.push_back(c);
+        while (!stack.empty()) {
+            HWND h = stack.back();
+            stack.pop_back();
+            RECT r{};
+            GetWindowRect(h, &r);
+            if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
+                continue;
+            // The field itself, not the edit a typed drop-down holds inside it.
+            found = r;
+            field.window = h;
+            break;
+        }
+        return found.right > found.left;
+    });
+    return field;
+}
+
+inline RECT MasterFieldRight(Walkthrough& w, HWND top, const Spot& label)
+{
+    return MasterFieldSpot(w, top, label).box;
+}
+
+// The entry as shown in an open drop-down list (a window of its own over the dialog and the
+// page behind it); none while no list shows it.
+inline Spot MasterListEntry(Walkthrough& w, HWND top, HWND page, const std::string& entry)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        const Spot spot = w.Find(entry);
+        if (spot && w.Root(spot.window) != top && w.Root(spot.window) != w.Root(page))
+            return spot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Spot{};
+}
+
+// Opens the drop-down right of a caption by its arrow and clicks the entry. A click that only
+// takes the focus from the field that held it opens nothing: the arrow is clicked again then,
+// as a person does.
+inline void MasterChoose(Walkthrough& w, HWND top, HWND page, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    const RECT box = MasterFieldRight(w, top, label);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+        if (const Spot shown = MasterListEntry(w, top, page, entry)) {
+            w.ClickAt(shown.Centre());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
+}
+
+// Clicks the button, answers the question with 是 and returns the request it sent.
+inline FakeCall MasterAnswerYes(Walkthrough& w, HWND any, const std::string& button, const std::string& question,
+                                const std::string& path)
+{
+    w.MarkCalls();
+    ExpectIdle(w, any);
+    w.Click(button, w.Root(any));
+    const HWND box = w.Root(w.Expect(question).window);
+    w.Click("是", box);
+    return w.ExpectCall(path);
+}
+
+// Waits until the button with the caption is enabled (or disabled); fails when it stays not so.
+inline void MasterExpectEnabled(Walkthrough& w, HWND top, const std::string& caption, bool enabled = true)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (w.Enabled(w.Expect(caption, top)) == enabled)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << (enabled ? " stays disabled" : " stays enabled");
+}
+
+// Types into the field right of the n-th caption with that text (reading order, from 0).
+inline void MasterTypeNth(Walkthrough& w, HWND top, const std::string& caption, size_t n, const std::string& text)
+{
+    (void)w.Expect(caption, top);
+    std::vector<Spot> labels;
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == caption && w.Root(spot.window) == top)
+            labels.push_back(spot);
+    }
+    if (n >= labels.size()) {
+        ADD_FAILURE() << "no caption " << n << " " << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.TypeIntoBox(MasterFieldSpot(w, top, labels[n]), text);
+}
+
+inline bool MasterSends(const FakeCall& call, const std::string& gbkFragment)
+{
+    return call.json.find(platform::GbkToUtf8String(gbkFragment)) != std::string::npos;
+}
