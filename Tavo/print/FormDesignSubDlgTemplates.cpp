@@ -113,26 +113,38 @@ void CFormDesignSubDlg::FillTemplateCombo()
     if (combo == nullptr)
         return;
     CString remembered;
-    if (combo->GetCurSel() >= 0)
+    CString rememberedId;
+    if (combo->GetCurSel() >= 0) {
         remembered = NameToUtf8(combo->GetItemText(combo->GetCurSel()));
+        rememberedId = combo->GetItemCode(combo->GetCurSel());
+    }
     combo->ResetContent();
+    int idMatch = -1;
     int nameMatch = -1;
     int inUse = -1;
     for (const auto& entry : m_templates) {
         const CString name = entry->GetValue("name");
+        const CString id = entry->GetValue("id");
         CString text = NameToGbk(name);
         const bool used = entry->GetValue("is_used") == "1";
         if (used)
             text += "(应用)";
-        const int index = combo->AddItem(text, entry->GetValue("id"), nullptr, FALSE);
+        const int index = combo->AddItem(text, id, nullptr, FALSE);
         combo->SetItemData(index, entry.get());
+        // A saved template stays chosen by its id: its shown text gains or loses the in-use
+        // suffix with 应用 and 停用, and a choice that moved to another template would let the
+        // next 删除 remove a template the user never chose.
+        if (IsSavedId(rememberedId) && id == rememberedId && idMatch < 0)
+            idMatch = index;
         // An in-use entry's shown text carries the suffix, so it is never the remembered name.
         if (!remembered.IsEmpty() && name == remembered)
             nameMatch = index;
         if (used)
             inUse = index;
     }
-    if (nameMatch >= 0)
+    if (idMatch >= 0)
+        combo->SetCurSel(idMatch, TRUE);
+    else if (nameMatch >= 0)
         combo->SetCurSel(nameMatch, TRUE);
     else if (inUse >= 0)
         combo->SetCurSel(inUse, TRUE);

@@ -1,7 +1,9 @@
 // 单据设计's templates on the service: a new template and a copy saved under their names, one
-// chosen from the drop-down, put in use and out of use again, and deleted after the question.
+// chosen from the drop-down, put in use and out of use again, and deleted after the question;
+// the template in use copied to another department through the tree's menu.
 
 #include "tests/walkthrough/DesignerWalkSteps.h"
+#include "tests/support/FakeTemplateShelf.h"
 
 #include <gtest/gtest.h>
 
@@ -106,19 +108,48 @@ TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDelete
         EXPECT_EQ(IdIn(disabled.json), copyId) << disabled.json;
         w.ExpectGone("标准托运单二(应用)", page);
 
-        // Out of use, it no longer holds the list's choice, which goes to the first template
-        // (the sample one). 删除 on it asks first; then the service deletes it and the list no
-        // longer offers it.
+        // Out of use, it keeps the list's choice: 删除 right after asks first, then the service
+        // deletes that template, not another, and the list no longer offers it.
         ExpectIdle(w, page);
-        w.Expect("标准托运单", page);
+        w.Expect("标准托运单二", page);
         w.MarkCalls();
         w.Click("删除", page);
         const Spot question = w.Expect("    您真的要彻底删除该模版吗?  删除后将不能恢复!");
         w.Click("是", w.Root(question.window));
         const FakeCall removed = w.ExpectCall("/api/deleteBillTemp");
-        EXPECT_EQ(IdIn(removed.json), "605") << removed.json;
-        w.ExpectGone("标准托运单", page);
+        EXPECT_EQ(IdIn(removed.json), copyId) << removed.json;
+        w.ExpectGone("标准托运单二", page);
+        EXPECT_TRUE(w.Service().Templates().Field("605", "name").size() > 0) << "the sample template stays";
         w.SavePng(page, "designer-templates-after");
+    });
+}
+
+TEST(DesignerTemplatesWalk, TheTemplateInUseIsAppliedToAnotherDepartment)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND page = OpenWaybillDesigner(w);
+        ExpectIdle(w, page);
+        const std::vector<std::string> nodes = w.TreeTexts(page);
+        ASSERT_FALSE(nodes.empty());
+        // The tree's menu on its root: 应用到其他部门 asks for the department.
+        NodeMenu(w, page, nodes.front(), "应用到其他部门");
+        const Spot label = w.Expect("部门名称:");
+        const HWND picker = w.Root(label.window);
+        // The box right of its caption; Down opens its list.
+        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
+        w.Key(VK_DOWN);
+        w.Click("宁波北仑网点");
+        w.SavePng(picker, "designer-apply-department");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const FakeCall copied = w.ExpectCall("/api/applyBillTempToDP");
+        EXPECT_EQ(IdIn(copied.json), "605") << copied.json;
+        EXPECT_NE(copied.json.find(R"("department_id":"15")"), std::string::npos) << copied.json;
+        EXPECT_EQ(w.Service().Templates().Ids("s_order_temp", "15").size(), 1U);
+        // The page's own department keeps its list as it was.
+        w.Expect("标准托运单(应用)", page);
     });
 }
 

@@ -12,12 +12,17 @@ namespace
 {
 
 // The panel's edit box that shows the text.
+// The panel's box showing the text; the panel fills once the pick on the canvas has reached it.
 Spot BoxShowing(Walkthrough& w, HWND page, const std::string& text)
 {
-    for (const Spot& box : w.EditBoxes(page)) {
-        if (box.text == text)
-            return box;
-    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
+    do {
+        for (const Spot& box : w.EditBoxes(page)) {
+            if (box.text == text)
+                return box;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < until);
     ADD_FAILURE() << "no box shows " << platform::GbkToUtf8String(text);
     return Spot{};
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -30,13 +29,7 @@ const char* kRefusal = "到站暂停收货，请改日再发";
 // The login as a person does it, without waiting for the home page: the upload list comes first.
 void LogInToTheUploadList(Walkthrough& w)
 {
-    std::vector<Spot> boxes;
-    for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
-        const std::vector<Spot> texts = w.Texts();
-        boxes = texts.empty() ? std::vector<Spot>() : w.EditBoxes(w.Root(texts.front().window));
-        if (boxes.size() < 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
     ASSERT_GE(boxes.size(), 2U) << "no login window";
     w.TypeIntoBox(boxes[0], "demo");
     w.TypeIntoBox(boxes[1], "demo123");
@@ -105,8 +98,12 @@ TEST(OfflineUploadWalk, TheNextStartSendsNothingAgain)
     walk.Service().RefuseWaybill("LHZ2612102", platform::GbkToUtf8String(kRefusal));
     walk.Run([](Walkthrough& w) {
         LogInToTheUploadList(w);
-        UploadList(w);
+        HWND list = UploadList(w);
+        ASSERT_NE(list, nullptr);
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().TakenWaybills().size() == 2; }));
+        // The program has settled the taken waybills (they leave its list) before it ends.
+        w.ExpectGone("HZ2612101", list);
+        w.ExpectGone("HZ2612103", list);
     });
     walk.Run([](Walkthrough& w) {
         w.LogIn();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 // The stand-in's texts are UTF-8, the program's GBK.
 inline std::string Utf8(const std::string& gbk)
@@ -218,10 +219,17 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
     // The drop-down's arrow stands just left of the next caption on the line.
     const LONG middle = (group.printer.box.top + group.printer.box.bottom) / 2;
     w.ClickAt(POINT{group.horizontal.box.left - 14, middle});
+    // Under a window manager the list's window is mapped a moment after the click: its entries
+    // are looked for until they show.
     Spot entry;
-    for (const Spot& s : w.Texts()) {
-        if (s.text == kPdfPrinterName && s.box.top > group.printer.box.bottom - 2 && !entry)
-            entry = s;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
+    while (!entry && std::chrono::steady_clock::now() < until) {
+        for (const Spot& s : w.Texts()) {
+            if (s.text == kPdfPrinterName && s.box.top > group.printer.box.bottom - 2 && !entry)
+                entry = s;
+        }
+        if (!entry)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!entry) {
         ADD_FAILURE() << "Tavo PDF is not offered";

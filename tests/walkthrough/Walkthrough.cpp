@@ -12,6 +12,7 @@
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
 #include "platform/CodePage.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/TreeCtrl.h"
@@ -330,7 +331,28 @@ Spot Walkthrough::Expect(const std::string& text, HWND within)
     Spot spot;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     while (!g_programEnded) {
-        spot = Find(text, within);
+        // A notice (a save's "保存信息成功!") shows for a second in a window of its own: the
+        // windows' own faces are read first, which takes a moment where reading every control
+        // of the main window may take longer than the notice stays.
+        if (within == nullptr)
+            spot = OnUi([text] {
+                for (HWND top : platform::test::TopLevelsTopFirst()) {
+                    if (!IsWindowVisible(top) || GetWindow(top, GW_CHILD) != nullptr)
+                        continue;
+                    POINT origin{0, 0};
+                    ClientToScreen(top, &origin);
+                    for (const platform::test::DrawnText& t : platform::test::DrawnTexts(top)) {
+                        if (t.text == text)
+                            return Spot{top,
+                                        RECT{t.box.left + origin.x, t.box.top + origin.y,
+                                             t.box.right + origin.x, t.box.bottom + origin.y},
+                                        t.text};
+                    }
+                }
+                return Spot{};
+            });
+        if (!spot)
+            spot = Find(text, within);
         if (spot || std::chrono::steady_clock::now() > until)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -617,25 +639,57 @@ std::vector<Spot> Walkthrough::EditBoxes(HWND top) const
     return boxes;
 }
 
+std::vector<Spot> Walkthrough::ExpectEditBoxes(HWND top, size_t count)
+{
+    std::vector<Spot> boxes;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded) {
+        HWND window = top;
+        if (window == nullptr) {
+            window = OnUi([] {
+                std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+                return tops.empty() ? HWND{} : tops.front();
+            });
+        }
+        boxes = window != nullptr ? EditBoxes(window) : std::vector<Spot>();
+        if (boxes.size() >= count || std::chrono::steady_clock::now() > until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (boxes.size() < count)
+        Fail("fewer than " + std::to_string(count) + " edit boxes show");
+    return boxes;
+}
+
 void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
 {
     // A person looks where the box is now and types once the caret is in it: a window still
-    // being laid out moves its boxes after they were found.
-    for (int tries = 0; tries < 100; ++tries) {
+    // being laid out moves its boxes after they were found, and a box made editable by a
+    // command just given takes typing only once that command has been carried out. So the
+    // typing is repeated while the box does not change.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded) {
         const RECT now = OnUi([&box] { return ScreenRect(box.window); });
         ClickAt(POINT{(now.left + now.right) / 2, (now.top + now.bottom) / 2});
         const bool focused = OnUi([&box] {
             HWND focus = GetFocus();
             return focus == box.window || (focus != nullptr && IsChild(box.window, focus));
         });
-        if (focused)
-            break;
+        const bool late = std::chrono::steady_clock::now() > until;
+        if (focused || late) {
+            const std::string before = OnUi([&box] { return TextOf(box.window); });
+            // Whatever the box held is replaced, as a person selects it all before typing.
+            Key('A', MK_CONTROL);
+            Key(VK_DELETE);
+            Type(text);
+            // A box that formats or completes what it is given changed all the same; one that
+            // still holds what it held did not take the typing yet.
+            const std::string after = OnUi([&box] { return TextOf(box.window); });
+            if (late || after == text || after != before)
+                return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    // Whatever the box held is replaced, as a person selects it all before typing.
-    Key('A', MK_CONTROL);
-    Key(VK_DELETE);
-    Type(text);
 }
 
 void Walkthrough::LogIn(const std::string& user, const std::string& password)
@@ -974,14 +1028,18 @@ std::string Walkthrough::SavePng(HWND window, const std::string& name) const
 void Walkthrough::Close()
 {
     // As a person ends it: each window on top is closed (as by its close box), a question or
-    // message is answered with 退出 or 确定.
-    for (int round = 0; round < 20 && !g_programEnded; ++round) {
+    // message is answered with 退出 or 确定, until the program has ended.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kStepMs);
+    while (!g_programEnded && std::chrono::steady_clock::now() < until) {
         HWND top = OnUi([] {
             std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
             return tops.empty() ? HWND{} : tops.front();
         });
-        if (top == nullptr)
-            break;
+        if (top == nullptr) {
+            // Between two windows: the next one comes, or the program ends.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
         Spot answer;
         for (const char* yes : {"退出", "确定"}) {
             if (!answer)
@@ -992,5 +1050,20 @@ void Walkthrough::Close()
         else
             OnUi([top] { return PostMessage(top, WM_CLOSE, 0, 0); });
         WaitUntil([top] { return !IsWindow(top) || !IsWindowVisible(top); }, 2000);
+    }
+    if (g_programEnded)
+        return;
+    // A window that keeps the program from ending would leave the test waiting for ever: each
+    // dialog is ended instead, and the step fails with what stayed.
+    Fail("the program does not end");
+    while (!g_programEnded) {
+        OnUi([] {
+            for (HWND top : platform::test::TopLevelsTopFirst()) {
+                if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(top)))
+                    dialog->EndDialog(IDCANCEL);
+            }
+            return true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }

@@ -118,6 +118,8 @@ class Walkthrough
     void TypeIntoBox(const Spot& box, const std::string& text);
     // The visible edit boxes of a window, in reading order.
     std::vector<Spot> EditBoxes(HWND top) const;
+    // Waits until the window (the topmost one when null) shows at least `count` edit boxes.
+    std::vector<Spot> ExpectEditBoxes(HWND top, size_t count);
     // The item of the open pop-up menu with this text.
     void ChooseMenuItem(const std::string& text);
     // The items of the open pop-up menu, with their enabled and check states; waits until a

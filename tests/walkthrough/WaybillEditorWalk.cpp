@@ -223,11 +223,11 @@ TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOne
         };
         EXPECT_EQ(greenRows(), 0);
         w.ClickAt(w.Expect("标记未结账运单", history).Centre());
+        // The rows repaint once the unsettled waybills are marked: as long as a step may wait.
         int green = 0;
-        for (int tries = 0; tries < 100 && green == 0; ++tries) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
+        while ((green = greenRows()) == 0 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            green = greenRows();
-        }
         EXPECT_GT(green, 0) << "no row is painted as unsettled";
         EXPECT_LT(static_cast<size_t>(green), w.Rows(list).size()) << "settled rows are painted too";
         w.SavePng(history, "consignor-history-marked");
@@ -274,13 +274,7 @@ TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload
     walk.Run([](Walkthrough& w) { w.LogIn(); });
     const size_t callsOnline = walk.Service().Calls().size();
     walk.Run([](Walkthrough& w) {
-        std::vector<Spot> boxes;
-        for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
-            const std::vector<Spot> texts = w.Texts();
-            boxes = texts.empty() ? std::vector<Spot>() : w.EditBoxes(w.Root(texts.front().window));
-            if (boxes.size() < 2)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        const std::vector<Spot> boxes = w.ExpectEditBoxes(nullptr, 2);
         ASSERT_GE(boxes.size(), 2U) << "no login window";
         w.TypeIntoBox(boxes[0], "demo");
         w.TypeIntoBox(boxes[1], "demo123");

@@ -813,6 +813,10 @@ void CMyListCtrl::RebuildBuffers()
             PaintTotals(&m_serverTotalsBuffer.dc, true);
     }
     ReleaseDC(dc);
+    // New buffers come out painted, so a text too wide asks for its column here as on every
+    // other paint; a grown column has redrawn the whole grid.
+    if (!Suspended() && FitColumns())
+        return;
     Blit(m_headerBuffer);
     if (HasFilterRow()) {
         CDC* wdc = GetDC();

@@ -93,7 +93,8 @@ class CRZWMSOrderMgSubDlg : public CRZMainClientSubDlg
     void AddOrderListColumns(CControlItem* list, std::span<const char* const> columns);
     // The button row in the list's caption row; records where the row ends.
     void AddOrderActionButtons(CControlItem* list, std::span<const OrderActionButton> buttons);
-    // The Excel buttons show only right of the end of the action row.
+    // The Excel buttons and the layout tools show only right of the end of the action row; on
+    // a narrow page they go up to the query bar's row.
     void ShowExcelButtonsPastActionRow(CControlItem* list);
     // Posts the ticked orders that pass onChecked (none ticked: the current order when it
     // passes onCurrent) after the question joined from the stored pieces.

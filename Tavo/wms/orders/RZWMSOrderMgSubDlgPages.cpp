@@ -236,4 +236,54 @@ void CRZWMSOrderMgSubDlg::ShowExcelButtonsPastActionRow(CControlItem* list)
     }
     for (CControlItem* item : excel)
         item_windows::Show(*item, onQueryRow || item->name_rc.left >= m_actionRowEnd ? TRUE : FALSE);
+
+    // The layout tools (调整界面, 锁定界面) stand right of the Excel buttons in the caption row.
+    // Once those go up, the tools would stand over the action row: they go up too, left of the
+    // leftmost Excel button, or else to the caption row's freed right end. Where only one of
+    // them finds room it is 调整界面, whose menu holds the layout commands; one without room
+    // anywhere is hidden, never laid over another button.
+    std::vector<CControlItem*> tools;
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
+        CControlItem* tool = FindToolItem(name, list->name);
+        if (tool != nullptr && tool->visible != 0)
+            tools.push_back(tool);
+    }
+    if (tools.empty() || tools.front()->name_rc.left >= m_actionRowEnd)
+        return;
+    const int toolGap = tools.size() > 1 ? tools[1]->name_rc.left - tools[0]->name_rc.right : 4;
+    struct Room {
+        int right;
+        int floor;
+        int top;
+    };
+    std::vector<Room> rooms;
+    if (onQueryRow)
+        rooms.push_back({movedLeft - toolGap, lastQueryButton->name_rc.right + 16, lastQueryButton->name_rc.top});
+    rooms.push_back({tools.back()->name_rc.right, m_actionRowEnd, tools.back()->name_rc.top});
+    for (size_t count = tools.size(); count > 0; --count) {
+        int width = toolGap * static_cast<int>(count - 1);
+        for (size_t i = 0; i < count; ++i)
+            width += tools[i]->name_rc.Width();
+        for (const Room& room : rooms) {
+            if (room.right - width < room.floor)
+                continue;
+            int x = room.right - width;
+            for (size_t i = 0; i < tools.size(); ++i) {
+                CControlItem* tool = tools[i];
+                if (i >= count) {
+                    item_windows::Show(*tool, FALSE);
+                    continue;
+                }
+                const int w = tool->name_rc.Width();
+                const int h = tool->name_rc.Height();
+                tool->name_rc = CRect(x, room.top, x + w, room.top + h);
+                if (tool->window != nullptr && tool->window->GetSafeHwnd() != nullptr)
+                    tool->window->MoveWindow(x, room.top, w, h, TRUE);
+                x += w + toolGap;
+            }
+            return;
+        }
+    }
+    for (CControlItem* tool : tools)
+        item_windows::Show(*tool, FALSE);
 }

@@ -223,10 +223,19 @@ TEST_F(TemplateRecordsTest, ApplyMovesTheInUseMarkAndDisableTakesItAway)
     ASSERT_TRUE(PumpUntil([&] { return ComboTexts().back() == "窄幅托运单"; }, 10000));
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单", "窄幅托运单"}));
     EXPECT_EQ(fake.Templates().Field("606", "is_used"), "0");
-    // Nothing in use: the first entry is selected.
-    EXPECT_EQ(SelectedText(), "标准托运单");
+    // The template just taken out of use stays chosen, though its text lost the mark ...
+    EXPECT_EQ(SelectedText(), "窄幅托运单");
+    EXPECT_EQ(page.m_currentTemplateId, "606");
     EXPECT_TRUE(Enabled(kApply));
     EXPECT_FALSE(Enabled(kDisable));
+
+    // ... so 删除 right after removes that one, not the first of the list.
+    PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    auto deleted = AnsweredAfter("/api/deleteBillTemp");
+    Command(kDelete);
+    ASSERT_TRUE(PumpUntil(deleted, 10000));
+    EXPECT_EQ(Sent(fake.CallsTo("/api/deleteBillTemp").back(), "id"), "606");
+    EXPECT_EQ(fake.Templates().Ids("s_order_temp", "7"), (std::vector<std::string>{"605"}));
 }
 
 // 新建 refuses a name the list holds; a new name starts an empty layout (the root keeps its

@@ -176,3 +176,38 @@ TEST_F(GridPaintTest, ValueMarkShowsForTextsAddedInBulk)
     const test::Snapshot plain = test::RenderWindow(grid.m_hWnd);
     EXPECT_EQ(plain.CountDifferent(mark, RGB(185, 226, 240)), 0);
 }
+
+// A text wider than its column widens the column, whether the rows come in a paint of the
+// existing buffers or make the vertical bar appear, so that new buffers are painted.
+TEST_F(GridPaintTest, AColumnGrowsToItsWidestTextWhicheverPaintShowsIt)
+{
+    struct Case {
+        const char* name;
+        size_t rows;
+    };
+    const Case cases[] = {{"a few rows", 2}, {"rows that need the bar", 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Create(0, 600, 150);
+        AddSequence();
+        const int number = AddColumn("number", "string", "text", 0, 60);
+        std::vector<std::vector<const char*>> rows(c.rows, std::vector<const char*>{"DZ2026120001"});
+        test::NoteDrawnTexts(true);
+        Fill(rows, number);
+        test::ProcessEvents();
+        EXPECT_GT(CRect(grid.GetColumn(number)->m_rect).Width(), 60);
+        // The last paint shows every number whole.
+        grid.Redraw();
+        size_t whole = 0;
+        for (const test::DrawnText& t : test::DrawnTexts(grid.m_hWnd)) {
+            if (t.text == "DZ2026120001") {
+                EXPECT_FALSE(t.cut);
+                ++whole;
+            }
+        }
+        EXPECT_GE(whole, std::min<size_t>(c.rows, 3));
+        test::NoteDrawnTexts(false);
+        grid.DestroyWindow();
+        parent.DestroyWindow();
+    }
+}

@@ -1,0 +1,159 @@
+// 客户对账 of waybills as a clerk settles it: the list reads whole (number, period, amounts),
+// ticks stay on the rows ticked, 结清 and 取消结清 post the ticked statements the service may
+// change, 批创建 makes one statement per chosen customer and 核销 opens the statement's
+// write-off.
+
+#include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace statement_actions_walk
+{
+
+// The waybill statements: the third 客户对账 tile (the first two are those of customer orders
+// and of T orders).
+HWND OpenWaybillStatements(Walkthrough& w)
+{
+    w.LogIn();
+    OpenNthTile(w, "客户对账", 2);
+    const HWND grid = w.Grid("对账单号");
+    w.ExpectInRow(grid, 0, "DZ2026120001");
+    return grid;
+}
+
+// The tick box of a row, clicked where it stands at the grid's left edge.
+void TickStatement(Walkthrough& w, HWND grid, size_t row)
+{
+    const RECT area = WindowRectOf(w, grid);
+    const Spot first = w.Rows(grid)[row].cells.front();
+    w.ClickAt(POINT{area.left + 30, (first.box.top + first.box.bottom) / 2});
+}
+
+// The ids of the "items" of a request, in order.
+std::vector<std::string> SentIds(const FakeCall& call)
+{
+    std::vector<std::string> ids;
+    const std::string key = R"("id":")";
+    for (size_t at = call.json.find(key); at != std::string::npos; at = call.json.find(key, at + 1)) {
+        const size_t start = at + key.size();
+        ids.push_back(call.json.substr(start, call.json.find('"', start) - start));
+    }
+    return ids;
+}
+
+std::string Utf8ForWalk(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
+
+// Answers the question with 是.
+void AnswerYes(Walkthrough& w, const std::string& question)
+{
+    const Spot asked = w.Expect(question);
+    w.Click("是", w.Root(asked.window));
+    w.ExpectGone(question);
+}
+
+TEST(StatementActionsWalk, TheListReadsWholeAndKeepsEveryTick)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenWaybillStatements(w);
+        // Number, period and amounts as the service sends them, none of them cut.
+        w.ExpectInRow(grid, 0, "2026-11-01至2026-11-30");
+        w.ExpectInRow(grid, 0, "1237");
+        std::vector<std::string> cut;
+        w.WaitUntil([&] {
+            cut.clear();
+            for (const platform::test::DrawnText& t : platform::test::DrawnTexts(grid))
+                if (t.cut && t.text.rfind("DZ", 0) == 0)
+                    cut.push_back(t.text);
+            return true;
+        });
+        EXPECT_TRUE(cut.empty()) << cut.front();
+
+        // Three rows ticked one after another: each stays ticked.
+        for (size_t row : {1u, 2u, 4u})
+            TickStatement(w, grid, row);
+        for (size_t row : {1u, 2u, 4u})
+            w.ExpectTicked(grid, row);
+        w.ExpectTicked(grid, 0, false);
+        w.ExpectTicked(grid, 3, false);
+        w.SavePng(w.Root(grid), "statements-ticked");
+    });
+}
+
+TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenWaybillStatements(w);
+        // Two agreed open statements and one still being checked.
+        for (size_t row : {1u, 8u, 14u})
+            TickStatement(w, grid, row);
+        for (size_t row : {1u, 8u, 14u})
+            w.ExpectTicked(grid, row);
+        w.MarkCalls();
+        w.Click("结清");
+        AnswerYes(w, "您确认要对选中的2票对账单做【结清】吗?");
+        const FakeCall closed = w.ExpectCall("/api/closeRZSOrderStatement");
+        EXPECT_EQ(SentIds(closed), (std::vector<std::string>{"61009", "61015"})) << closed.json;
+        // The page takes input again once the service's answer is in.
+        ExpectIdle(w, grid);
+
+        // The two now closed, with one closed before: 取消结清 reopens all three.
+        TickStatement(w, grid, 2);
+        w.ExpectTicked(grid, 2);
+        w.MarkCalls();
+        w.Click("取消结清");
+        AnswerYes(w, "您确认要对选中的3票对账单做【取消结清】吗?");
+        const FakeCall reopened = w.ExpectCall("/api/uncloseRZSOrderStatement");
+        EXPECT_EQ(SentIds(reopened), (std::vector<std::string>{"61003", "61009", "61015"})) << reopened.json;
+        w.SavePng(w.Root(grid), "statements-reopened");
+    });
+}
+
+TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        OpenWaybillStatements(w);
+        w.Click("批创建");
+        const HWND dialog = w.ExpectWindow("批量创建客户对账单");
+        // Two customers moved from the candidates to the chosen list.
+        w.DoubleClick("宁波海润电器有限公司", dialog);
+        w.DoubleClick("绍兴永盛化纤厂", dialog);
+        w.SavePng(dialog, "statements-batch");
+        w.MarkCalls();
+        w.Click("确定", dialog);
+        const FakeCall made = w.ExpectCall("/api/insertRZSOrderStatement");
+        EXPECT_NE(made.json.find(R"("is_batch":"1")"), std::string::npos) << made.json;
+        EXPECT_NE(made.json.find(Utf8ForWalk("宁波海润电器有限公司")), std::string::npos) << made.json;
+        EXPECT_NE(made.json.find(Utf8ForWalk("绍兴永盛化纤厂")), std::string::npos) << made.json;
+        EXPECT_EQ(made.json.find(Utf8ForWalk("杭州恒达纺织有限公司")), std::string::npos) << made.json;
+    });
+}
+
+TEST(StatementActionsWalk, WriteOffOpensForTheCurrentStatement)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenWaybillStatements(w);
+        // No tick: 核销 works on the statement the cursor is on.
+        w.ClickAt(w.Rows(grid)[8].cells[4].Centre());
+        w.Click("核销");
+        const HWND dialog = w.Root(w.Expect("核销金额:").window);
+        for (const char* shown : {"DZ2026120009", "嘉兴华通五金制品有限公司", "1533", "613.2"})
+            w.Expect(shown, dialog);
+        w.SavePng(dialog, "statements-write-off");
+    });
+}
+
+} // namespace statement_actions_walk
