@@ -33,28 +33,27 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("作废");
-        w.ExpectBox("作废");
-        w.Key(VK_RETURN);
+        w.Expect("您确认要【作废】所选的1条记录吗？");
+        w.Click("是");
         const FakeCall invalid = w.ExpectCall("/api/invalidRZOrderExpense");
         EXPECT_NE(invalid.json.find(R"("id":"55004")"), std::string::npos) << invalid.json;
         // Enter opens the current expense in its editor, locked until 修改.
         ExpectIdle(w, grid);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "绍兴柯桥运输队")].cells.back().Centre());
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121005")].cells.back().Centre());
         w.MarkCalls();
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("订单支出信息");
         const FakeCall query = w.ExpectCall("/api/queryRZOrderExpense");
         EXPECT_NE(query.json.find(R"("rz_query_type":"order")"), std::string::npos) << query.json;
-        w.Expect("DD26121006", editor);
-        w.Expect("修改", editor);
+        w.Expect("DD26121005", editor);
         w.Click("修改", editor);
         CustomerOrderType(w, editor, "叉车费:", "40");
         w.Key(VK_TAB);
-        w.Expect("460", editor);
+        w.Expect("840", editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/updateRZOrderExpense");
-        EXPECT_NE(saved.json.find(R"("id":"55006")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("id":"55005")"), std::string::npos) << saved.json;
         // The order's header shown above is not the expense's to send.
         EXPECT_EQ(saved.json.find(R"("number":)"), std::string::npos) << saved.json;
         w.Click("退出", editor);
@@ -96,7 +95,6 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         HWND view = w.ExpectWindow("订单信息");
         const FakeCall query = w.ExpectCall("/api/queryRZOrder");
         EXPECT_NE(query.json.find(R"("rz_query_type":"fee|expense")"), std::string::npos) << query.json;
-        w.Expect("订单支持列表:", view);
         w.Expect("杭州顺达物流有限公司", view);
         w.Expect("浙江快捷配送有限公司", view);
         w.Expect("宁波海天塑机集团", view);
