@@ -49,6 +49,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
+#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/orders/OrderCreators.h"
 
 void RegisterTmsCreators()
@@ -252,5 +253,6 @@ void RegisterTmsCreators()
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
+    RegisterGoodsPickerCreators();
     RegisterOrderCreators();
 }

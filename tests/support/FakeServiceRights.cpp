@@ -68,6 +68,11 @@ constexpr const char* kStockViewRights[] = {
     "wms_inventory_query",     "wms_inventory_view",     "wms_location_inventory_view",
     "wms_inventory_hold",      "wms_inventory_release",  "wms_quality_set",
     "wms_stock_remark_update", "wms_init_inventory_delete", "wms_inventory_history",
+    // The record tabs: lines in and out in their order-goods form, moves, modifications,
+    // counts and unpacks, with the invalidation of modifications and unpacks.
+    "wms_take_stock", "wms_in_list_query", "wms_out_list_query", "wms_in_out_list_query", "wms_movement_list",
+    "wms_modify_stock_list", "wms_modify_stock_list_invalid", "wms_take_stock_list", "wms_unpack_list",
+    "wms_unpack_list_invalid",
 };
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their

@@ -5,6 +5,9 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceFeeShares.h"
+#include "tests/support/FakeServiceGoodsPicker.h"
+#include "tests/support/FakeLoadingYard.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -160,6 +163,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
         return transfer;
+    if (std::string picker = GoodsPickerAnswer(call.path, params); !picker.empty())
+        return picker;
+    if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
+        return shares;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
