@@ -1,4 +1,5 @@
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 
 #include "src/Base64.h"
@@ -51,6 +52,7 @@ HttpReply FakeJsonReply(const std::string& json)
 FakeService::FakeService()
 {
     ResetFleetMaintenanceBooks();
+    ResetCustomerOrders();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

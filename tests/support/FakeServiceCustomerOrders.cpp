@@ -335,6 +335,19 @@ std::string SaveExpenses(CustomerOrderShelf& shelf, const std::string& path, con
 
 } // namespace
 
+void ResetCustomerOrders()
+{
+    CustomerOrderShelf& shelf = Shelf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    shelf.seeded = false;
+    shelf.orderIds.clear();
+    shelf.orders.clear();
+    shelf.expenseIds.clear();
+    shelf.expenses.clear();
+    shelf.nextOrderId = 66101;
+    shelf.nextExpenseId = 55101;
+}
+
 std::string CustomerOrderAnswer(const std::string& path, const CAPPParamItem& params)
 {
     CustomerOrderShelf& shelf = Shelf();

@@ -9,5 +9,7 @@
 
 class CAPPParamItem;
 
+// Back to the sample orders and expenses: each service starts from them.
+void ResetCustomerOrders();
 // The answer to a request of the customer order pages and editors; empty for any other.
 [[nodiscard]] std::string CustomerOrderAnswer(const std::string& path, const CAPPParamItem& params);

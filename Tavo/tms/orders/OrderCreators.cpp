@@ -7,6 +7,7 @@
 #include "Tavo/tms/orders/RZTMSOrderExpensesMgSubDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderIncomeDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderIncomeMgSubDlg.h"
+#include "Tavo/tms/orders/RZTMSOrderMainInfoDlg.h"
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
 
 void RegisterOrderCreators()
@@ -19,4 +20,5 @@ void RegisterOrderCreators()
     RegisterDialogCreator("CRZTMSOrderExpensesMgSubDlg", &CRZTMSOrderExpensesMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSOrderIncomeDlg", &CRZTMSOrderIncomeDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSOrderIncomeMgSubDlg", &CRZTMSOrderIncomeMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSOrderMainInfoDlg", &CRZTMSOrderMainInfoDlg::MakeForOpener);
 }

@@ -13,11 +13,27 @@ constexpr size_t kOrderCodeLimit = 32;
 
 } // namespace
 
+const CAPPParamItem* OrderConstants(const char* constantType)
+{
+    if (theSession == nullptr || theSession->GetConstants() == nullptr)
+        return nullptr;
+    return theSession->FindConstantGroup(constantType);
+}
+
+CString OrderConstantDescr(const char* constantType, const CString& code)
+{
+    const CAPPParamItem* group = OrderConstants(constantType);
+    for (size_t i = 0; group != nullptr && i < group->children.size(); ++i)
+        if (group->children[i]->GetChildValue("code") == code.str())
+            return CString(group->children[i]->GetChildValue("descr").c_str());
+    return {};
+}
+
 bool IsOrderConstant(const char* constantType, const CString& code)
 {
-    if (code.IsEmpty() || theSession == nullptr)
+    if (code.IsEmpty())
         return false;
-    const CAPPParamItem* group = theSession->FindConstantGroup(constantType);
+    const CAPPParamItem* group = OrderConstants(constantType);
     if (group == nullptr)
         return false;
     for (const auto& member : group->children)
@@ -32,7 +48,7 @@ CString OrderSettingCode(const char* name, const char* constantType)
     if (value.IsEmpty() || value.str().size() > kOrderCodeLimit)
         return {};
     const std::string key = name;
-    const bool known = theSession != nullptr && theSession->FindConstantGroup(constantType) != nullptr;
+    const bool known = OrderConstants(constantType) != nullptr;
     if (!known && key == "order_type")
         return value == "purchase" || value == "sales" || value == "transport" ? value : CString();
     return IsOrderConstant(constantType, value) ? value : CString();

@@ -56,11 +56,6 @@ class CRZTMSOrderDlg : public CRZBaseDlg
     [[nodiscard]] int ItemsCreated() const { return m_itemsCreated; }
 
   private:
-    // The form's item of that name, made (kind, caption and lookups from the order's column) and
-    // appended to the container when missing; placed at (x, y) and shown or hidden.
-    CControlItem* Place(const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
-                        int height, bool shown);
-    CControlItem* PlaceTitle(const char* name, const char* caption, int x, int y, int width, int height);
     void LayoutForm();
     void ApplyCreateDefaults();
     [[nodiscard]] CString FormValue(const char* name) const;

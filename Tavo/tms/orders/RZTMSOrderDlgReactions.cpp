@@ -157,8 +157,7 @@ void CRZTMSOrderDlg::ApplyOrderType()
             const CString kept = business->GetValue();
             ++m_changeLock;
             box->ResetContent();
-            const CAPPParamItem* constants =
-                theSession != nullptr ? theSession->FindConstantGroup("s_business_type") : nullptr;
+            const CAPPParamItem* constants = OrderConstants("s_business_type");
             const bool purchase = type == "purchase";
             for (size_t i = 0; constants != nullptr && i < constants->children.size(); ++i) {
                 const CAPPParamItem* constant = constants->children[i].get();

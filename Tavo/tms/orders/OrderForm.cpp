@@ -1,0 +1,390 @@
+#include "Tavo/tms/orders/OrderForm.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/orders/OrderFees.h"
+#include "Tavo/tms/orders/OrderSettings.h"
+#include "platform/CodePage.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kOrderRow = 28;
+constexpr int kOrderLeft = 50;
+constexpr int kOrderCaption = 80;
+constexpr UINT kOrderCaptionRight = 0x20000000;
+
+// Combos whose entries carry whole records, read when one is chosen.
+constexpr const char* kRecordCombos[] = {"customer_name",     "origin_warehouse",  "consignee_name",
+                                         "consignor_contact", "consignee_contact", "goods_name",
+                                         "project_name"};
+// Items that start with the record's value when they are made.
+constexpr const char* kRecordInitials[] = {"order_type",   "po_time",    "contract_number", "customer_number",
+                                           "business_type", "storehouse", "origin_station",  "project_name"};
+
+CString DefaultCurrency(const char* name)
+{
+    const CString chosen = OrderSettingCode(name, "currency");
+    return chosen.IsEmpty() ? CString("CNY") : chosen;
+}
+
+} // namespace
+
+COrderForm::COrderForm(CMyDialog& dialog, const CRZTable& record, bool view, int& made)
+    : m_dialog(dialog), m_record(record), m_view(view), m_made(made)
+{
+}
+
+CControlItem* COrderForm::Place(const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
+                                int height, bool shown)
+{
+    CControlItem* form = m_dialog.FindItem(kTable);
+    if (form == nullptr)
+        return nullptr;
+    CControlItem* item = form->FindItemSz(name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = name;
+        (void)m_dialog.ApplyColumnDef(item, theTableContainer.FindUITable(kUITable), kind, x, y, captionWidth,
+                                      valueWidth, height, true);
+        item->namealign = kOrderCaptionRight;
+        // Typed and chosen values sit in white boxes, as on every entry form.
+        if (item->type == "edit" || item->type == "combo" || item->type == "date" || item->type == "datetime")
+            item->fmt |= 0x1000;
+        for (const char* field : kRecordInitials)
+            if (item->name == field)
+                item->value = m_record.GetValue(field);
+        if (item->name == "currency" || item->name == "cargo_currency")
+            item->value = DefaultCurrency(name);
+        if (item->name == "unit_of_volume")
+            item->value = theSession != nullptr ? theSession->unitOfVolume : CString();
+        else if (item->name == "unit_of_weight" || item->name == "unit_of_net_weight")
+            item->value = theSession != nullptr ? theSession->unitOfWeight : CString();
+        item->default_value = item->value;
+        if (!form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        ++m_made;
+        for (const char* combo : kRecordCombos)
+            if (item->name == combo)
+                m_dialog.GetOrAddTableContainer(*item);
+        if (m_dialog.GetSafeHwnd() != nullptr)
+            m_dialog.CreateItem(item);
+    }
+    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
+    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
+    item->visible = shown ? 1 : 0;
+    if (item->window != nullptr)
+        item_windows::Show(*item, shown ? TRUE : FALSE);
+    return item;
+}
+
+CControlItem* COrderForm::PlaceTitle(const char* name, const char* caption, int x, int y, int width, int height)
+{
+    CControlItem* form = m_dialog.FindItem(kTable);
+    if (form == nullptr)
+        return nullptr;
+    CControlItem* title = form->FindItemSz(name);
+    if (title == nullptr) {
+        title = MakeTitleBar(name, caption, x, y, width, height);
+        if (!form->AddChild(title)) {
+            delete title;
+            return nullptr;
+        }
+        ++m_made;
+        if (m_dialog.GetSafeHwnd() != nullptr)
+            m_dialog.CreateItem(title);
+    }
+    title->name_rc.SetRect(x, y, x + width, y + height);
+    title->value_rc = title->name_rc;
+    return title;
+}
+
+CControlItem* COrderForm::Container(int width, int height)
+{
+    CControlItem* form = m_dialog.FindItem(kTable);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->db_type = "table";
+        form->type = "note";
+        form->name_font_name = "微软雅黑";
+        form->value_font_name = "微软雅黑";
+        form->name_rc = CRect(0, 0, width, 0);
+        form->SetOwner(&m_dialog);
+        form->EnableNameIndex(TRUE);
+        m_dialog.ApplyItemColors(form);
+        const struct {
+            const char* name;
+            const char* kind;
+            CString value;
+        } hidden[] = {{"id", "id", CString()},
+                      {"receipt_descr", "string", CString()},
+                      {"department_id", "id", m_record.GetValue("department_id")}};
+        for (const auto& field : hidden) {
+            auto* item = new CControlItem;
+            item->name = field.name;
+            item->db_type = field.kind;
+            item->value = field.value;
+            if (!form->AddChild(item))
+                delete item;
+        }
+        m_dialog.AddItem(form);
+    }
+    form->value_rc = CRect(0, 0, width, height);
+    return form;
+}
+
+CControlItem* COrderForm::Layout(int W, int H)
+{
+    CControlItem* form = Container(W, H);
+    const int c = (W - 100) / 4;
+    const int v = c - 80;
+    m_cell = c;
+    const int cell = kOrderCaption + v;
+    const int doubleCell = kOrderCaption + 2 * v + kOrderCaption;
+    const CControlItem* typeItem = form->FindItemSz("order_type");
+    const CString type = typeItem != nullptr ? typeItem->GetValue() : m_record.GetValue("order_type");
+    const bool purchase = type == "purchase";
+    const bool sales = type == "sales";
+    const bool goodsOrder = purchase || sales;
+    // The editor shows the ship cells for sales and transport orders, the view for sales only.
+    const bool shipRows = m_view ? sales : (sales || type == "transport");
+    const CControlItem* businessItem = form->FindItemSz("s_business_type");
+    const CString business = businessItem != nullptr ? businessItem->GetValue() : CString();
+
+    // 1. The base section: its first row lies on the title bar.
+    PlaceTitle("base_info_title", "基础信息", kOrderLeft, 36, W - 2 * kOrderLeft, 28);
+    Place("order_type", "combo", 130, 36, kOrderCaption, v + 170 - 210, 24, true);
+    Place("s_business_type", "combo", v + 170, 36, kOrderCaption, v - 20, 24, !m_view || goodsOrder);
+    const int poX = W - 2 * c - 50;
+    Place("po_time", "date", poX, 36, kOrderCaption, v, 24, true);
+    Place("number", "edit", poX + kOrderCaption + v, 36, kOrderCaption, v - 20, 24, true);
+
+    // 2. The customer and the purchase or ship cells.
+    int y = 64;
+    int x = kOrderLeft;
+    Place("customer_name", "combo", x, y, kOrderCaption, 2 * v + kOrderCaption, kOrderRow, true);
+    x += doubleCell;
+    Place("lading_number", "edit", x, y, kOrderCaption, v, kOrderRow, purchase);
+    if (purchase)
+        x += cell;
+    Place("GP40", "edit", x, y, c / 4, c / 4, kOrderRow, purchase);
+    if (purchase)
+        x += c / 2;
+    Place("GP20", "edit", x, y, c / 4, c / 4, kOrderRow, purchase);
+    if (purchase)
+        x += c / 2;
+    Place("ship_name", "edit", x, y, kOrderCaption, v, kOrderRow, shipRows);
+    if (shipRows)
+        x += cell;
+    CControlItem* trade = Place("trade_type", "combo", x, y, kOrderCaption, v, kOrderRow, shipRows);
+    if (trade != nullptr && trade->GetChildCount() == 0) {
+        (void)trade->AddItem("in", "内贸轮", "in", nullptr, nullptr, 0);
+        (void)trade->AddItem("out", "外贸轮", "out", nullptr, nullptr, 0);
+    }
+    // 3. The ship row; on the view, other orders have their project here.
+    x = kOrderLeft;
+    if (shipRows)
+        y += kOrderRow;
+    CControlItem* classify = Place("business_classify", "combo", x, y, kOrderCaption, v, kOrderRow, shipRows);
+    if (classify != nullptr && classify->GetChildCount() == 0) {
+        (void)classify->AddItem("DD", "DD", "DD", nullptr, nullptr, 0);
+        (void)classify->AddItem("SS", "SS", "SS", nullptr, nullptr, 0);
+    }
+    for (const char* name : {"ship_agent", "tech_contact", "tech_phone"}) {
+        x += cell;
+        Place(name, "edit", x, y, kOrderCaption, v, kOrderRow, shipRows);
+    }
+    if (m_view) {
+        const bool project = !goodsOrder;
+        int px = doubleCell + kOrderLeft;
+        Place("project_name", "combo", px, 64, kOrderCaption, v, kOrderRow, project);
+        px += cell;
+        Place("project_code", "edit", px, 64, kOrderCaption, v, kOrderRow, project);
+    }
+    // 4. The contract row.
+    y += kOrderRow;
+    x = kOrderLeft;
+    for (const char* name : {"contract_number", "customer_number"}) {
+        Place(name, "edit", x, y, kOrderCaption, v, kOrderRow, true);
+        x += cell;
+    }
+    Place("business_type", "combo", x, y, kOrderCaption, v, kOrderRow, true);
+    x += cell;
+    Place("storehouse", "combo", x, y, kOrderCaption, v, kOrderRow, purchase);
+    // 5. The stations, pickup and service dates; the captions follow the business type (on the
+    // view, the order type).
+    y += kOrderRow;
+    x = kOrderLeft;
+    const bool abroad = m_view ? purchase : (business == "i_ship_import" || business == "i_air_import");
+    CControlItem* origin = Place("origin_station", "combo", x, y, kOrderCaption, v, kOrderRow, true);
+    x += cell;
+    CControlItem* dest = Place("dest_station", "combo", x, y, kOrderCaption, v, kOrderRow, true);
+    const UITableDef* ui = theTableContainer.FindUITable(kUITable);
+    const auto caption = [ui](CControlItem* item, const char* fixed) {
+        if (item == nullptr)
+            return;
+        if (fixed != nullptr)
+            item->displayname = fixed;
+        else if (const CControlItem* column = ui != nullptr ? ui->FindColumn(item->name.str()) : nullptr)
+            item->displayname = column->displayname + ":";
+    };
+    caption(origin, abroad ? "起运国:" : nullptr);
+    caption(dest, abroad ? "目的港:" : nullptr);
+    x += cell;
+    Place("pickup_date", "datetime", x, y, kOrderCaption, 2 * v + kOrderCaption, kOrderRow, true);
+    y += kOrderRow;
+    Place("service_date", "datetime", x, y, kOrderCaption, 2 * v + kOrderCaption, kOrderRow, true);
+
+    // 6. The parties, consignor column first in the tab order.
+    y += kOrderRow;
+    PlaceTitle("contact_info_title", "联系信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    const char* const parties[4][2] = {{"origin_warehouse", "consignee_name"},
+                                       {"consignor_contact", "consignee_contact"},
+                                       {"consignor_phone", "consignee_phone"},
+                                       {"consignor_address", "consignee_address"}};
+    for (int side = 0; side < 2; ++side) {
+        int rowY = y;
+        for (const auto& pair : parties) {
+            rowY += kOrderRow;
+            Place(pair[side], "combo", side == 0 ? kOrderLeft : 2 * v + 210, rowY, kOrderCaption,
+                  2 * v + kOrderCaption, kOrderRow, true);
+        }
+    }
+    y += 4 * kOrderRow;
+
+    // 7. The cargo.
+    y += kOrderRow;
+    PlaceTitle("cargo_info_title", "货物信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    y += kOrderRow;
+    x = kOrderLeft;
+    for (const char* name : {"goods_name", "specification", "model", "material"}) {
+        Place(name, "combo", x, y, kOrderCaption, v, kOrderRow, true);
+        x += cell;
+    }
+    y += kOrderRow;
+    x = kOrderLeft;
+    const bool drums = !m_view || goodsOrder;
+    const auto strip = [&](const char* name, const char* kind, int captionWidth, int valueWidth, bool shown) {
+        Place(name, kind, x, y, captionWidth, valueWidth, kOrderRow, shown);
+        if (shown)
+            x += captionWidth + valueWidth;
+    };
+    strip("package_name", "combo", 40, v, true);
+    if (m_view) {
+        // The view runs pieces first, then the drums, volume, gross and net weight.
+        strip("piece", "edit", 0, 76, true);
+        strip("piece_unit", "text", 0, 40, true);
+        strip("vat", "edit", 40, 80, drums);
+        strip("keg", "edit", 40, 80, drums);
+        strip("volume", "edit", 0, 76, true);
+        strip("unit_of_volume", "text", 0, 40, true);
+        strip("weight", "edit", 0, 76, true);
+        strip("unit_of_weight", "text", 0, 40, true);
+        strip("net_weight", "edit", 40, 80, drums);
+        strip("unit_of_net_weight", "text", 0, 40, drums);
+        for (const char* name : {"length", "width", "height"})
+            strip(name, "edit", 40, 80, !goodsOrder);
+    } else {
+        strip("vat", "edit", 40, 80, true);
+        strip("keg", "edit", 40, 80, true);
+        x += 4;
+        strip("piece", "edit", 0, 76, true);
+        strip("piece_unit", "text", 0, 40, true);
+        strip("volume", "edit", 0, 76, true);
+        strip("unit_of_volume", "text", 0, 40, true);
+        strip("net_weight", "edit", 40, 80, true);
+        strip("unit_of_net_weight", "text", 0, 40, true);
+        strip("weight", "edit", 40, 76, true);
+        strip("unit_of_weight", "text", 0, 40, true);
+    }
+    if (CControlItem* unit = form->FindItemSz("piece_unit"))
+        unit->displayname = "件";
+    y += kOrderRow;
+    Place("thinner", "edit", 50, y, 80, 80, kOrderRow, drums);
+    Place("cargo_value", "edit", 210, y, 80, 80, kOrderRow, !m_view || goodsOrder);
+    Place("cargo_currency", "combo", 370, y, 80, 80, kOrderRow, !m_view || goodsOrder);
+    Place("replenishment_remark", "edit", 530, y, 80, 2 * c + 530 - 610, kOrderRow, m_view ? sales : shipRows);
+
+    // 8. The fee grid: six cells of 160 a row, whatever the width.
+    y += kOrderRow;
+    PlaceTitle("fee_info_title", "费用信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    const char* const feeRows[6][6] = {
+        {"currency", "price_type", "price", "freight", "pickup_fee", "delivery_fee"},
+        {"loading_fee", "package_fee", "upstairs_fee", "tax_rate", nullptr, nullptr},
+        {"agent_fee", "customs_fee", "manage_fee", "ferry_fee", "port_fee", "labor_fee"},
+        {"storage_fee", "lift_fee", "point_fee", "terminal_fee", "lighterage", "check_fee"},
+        {"sign_fee", "forklift_fee", "delay_fee", "fuel_fee", "bridge_fee", "driver_subsidy"},
+        {"hotel_fee", "fixed_fee", "subsidy", "total_fee", nullptr, nullptr}};
+    for (const auto& row : feeRows) {
+        y += kOrderRow;
+        x = kOrderLeft;
+        for (const char* name : row) {
+            if (name == nullptr)
+                break;
+            const std::string field = name;
+            const bool combo = field == "currency" || field == "price_type" || field == "tax_rate";
+            const bool made = form->FindItemSz(name) == nullptr;
+            CControlItem* item = Place(name, combo ? "combo" : "edit", x, y, kOrderCaption, 80, kOrderRow, true);
+            // The view's total is a plain field: it sums nothing.
+            if (made && item != nullptr && field == "total_fee" && !m_view)
+                BuildOrderFeeColumns(item);
+            x += 160;
+        }
+    }
+
+    // 9. The remarks.
+    y += kOrderRow;
+    PlaceTitle("remark_info_title", "备注信息", kOrderLeft, y, W - 2 * kOrderLeft, kOrderRow);
+    y += kOrderRow;
+    Place("receipt_type", "combo", 50, y, 80, v, kOrderRow, true);
+    Place("spec_request", "edit", c + 50, y, 80, v, kOrderRow, true);
+    Place("remark", "edit", 2 * c + 50, y, 80, 4 * c + 54 - (2 * c + 130), kOrderRow, true);
+    m_remarkBottom = y + 56;
+
+    // 10. The container reaches the dialog's foot.
+    form->value_rc.bottom = H;
+    RefreshUnitTexts(m_dialog);
+    return form;
+}
+
+void COrderForm::RefreshUnitTexts(CMyDialog& dialog)
+{
+    const struct {
+        const char* name;
+        const char* type;
+    } units[] = {{"unit_of_weight", "weight"}, {"unit_of_net_weight", "weight"}, {"unit_of_volume", "volume"}};
+    for (const auto& unit : units) {
+        CControlItem* text = dialog.FindItemIn(kTable, unit.name);
+        if (text == nullptr || theSession == nullptr)
+            continue;
+        // The unit's name as the service describes it; the code itself when it has none.
+        const CString code = text->GetValue().IsEmpty() ? text->value : text->GetValue();
+        const CString descr = OrderConstantDescr(unit.type, code);
+        text->displayname = descr.IsEmpty() ? code : CString(platform::Utf8ToGbkString(descr.str()).c_str());
+    }
+}
+
+void BuildOrderFeeColumns(CControlItem* total)
+{
+    if (total == nullptr)
+        return;
+    total->DeleteChildren();
+    for (const OrderFee& fee : kOrderFees) {
+        CControlItem* column = total->AddItem(fee.name, fee.caption, nullptr, nullptr, nullptr, 0);
+        if (column != nullptr) {
+            column->db_type = "money";
+            column->preset_width = 80;
+        }
+    }
+}

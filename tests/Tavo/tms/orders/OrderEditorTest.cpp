@@ -1,0 +1,187 @@
+// The customer order editor on its form: what each order type shows and where the rows fall, a
+// relayout that keeps what was typed and makes nothing, captions by business type, the button bar
+// by rights, the locks of verified orders, and 复制新建 without the copied order's flags.
+
+#include "tests/Tavo/tms/orders/OrderPageHarness.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/orders/RZTMSOrderDlg.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class CustomerOrderEditorTest : public CustomerOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        CustomerOrderPageTest::SetUp();
+        // The business types as the service sends them: imports belong to purchase orders.
+        login->constantsTree = std::make_unique<CAPPParamItem>();
+        CAPPParamItem* types = login->constantsTree->AddArray("s_business_type");
+        for (const auto& [code, descr] : {std::pair{"LTL", u8"零担"}, std::pair{"i_air_import", u8"空运进口"},
+                                          std::pair{"i_land_import", u8"陆运进口"}}) {
+            CAPPParamItem* type = types->AddObject("item");
+            type->AddChild("code", code);
+            type->AddChild("descr", reinterpret_cast<const char*>(descr));
+        }
+    }
+    std::unique_ptr<CRZTMSOrderDlg> OpenEditor(const char* orderType, bool fresh = true)
+    {
+        auto editor = std::make_unique<CRZTMSOrderDlg>(&host);
+        editor->m_editNew = fresh ? 1 : 0;
+        editor->m_record.SetValue("order_type", orderType);
+        editor->m_record.SetValue("department_id", "7");
+        editor->SetDialogSize(1100, 820);
+        EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::ProcessEvents();
+        return editor;
+    }
+    static CControlItem* Field(CRZTMSOrderDlg& editor, const char* name)
+    {
+        return editor.FindItemIn(CRZTMSOrderDlg::kTable, name);
+    }
+    static bool Shown(CRZTMSOrderDlg& editor, const char* name)
+    {
+        const CControlItem* item = Field(editor, name);
+        return item != nullptr && item->visible != 0;
+    }
+};
+
+struct OrderTypeCase {
+    const char* type;
+    std::vector<const char*> shown;
+    std::vector<const char*> hidden;
+    int contractTop;
+};
+
+const OrderTypeCase kOrderTypeCases[] = {
+    {"purchase", {"lading_number", "GP40", "GP20", "storehouse"}, {"ship_name", "trade_type", "replenishment_remark"}, 92},
+    {"sales", {"ship_name", "trade_type", "business_classify", "tech_phone", "replenishment_remark"},
+     {"lading_number", "storehouse"}, 120},
+    {"transport", {"ship_name", "ship_agent"}, {"GP40", "storehouse"}, 120},
+    {"", {"customer_name"}, {"lading_number", "ship_name", "storehouse", "replenishment_remark"}, 92},
+};
+
+class CustomerOrderTypes : public CustomerOrderEditorTest, public ::testing::WithParamInterface<OrderTypeCase>
+{
+};
+
+TEST_P(CustomerOrderTypes, TheOrderTypeDecidesWhatShowsAndWhereTheRowsFall)
+{
+    const OrderTypeCase& c = GetParam();
+    auto editor = OpenEditor(c.type);
+    for (const char* name : c.shown)
+        EXPECT_TRUE(Shown(*editor, name)) << c.type << ": " << name;
+    for (const char* name : c.hidden)
+        EXPECT_FALSE(Shown(*editor, name)) << c.type << ": " << name;
+    EXPECT_EQ(Field(*editor, "contract_number")->value_rc.top, c.contractTop) << c.type;
+    // Width 1100: cells of 250, values of 170; the fee grid ends at 1010 whatever the width.
+    EXPECT_EQ(Field(*editor, "customer_name")->value_rc, CRect(130, 64, 550, 92));
+    EXPECT_EQ(Field(*editor, "driver_subsidy")->value_rc.right, 1010);
+    editor->DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CustomerOrderTypes, ::testing::ValuesIn(kOrderTypeCases));
+
+TEST_F(CustomerOrderEditorTest, ARelayoutKeepsWhatWasTypedAndMakesNothing)
+{
+    auto editor = OpenEditor("sales");
+    const int made = editor->ItemsCreated();
+    Field(*editor, "remark")->SetValue("fragile");
+    Field(*editor, "order_type")->SetValue("purchase");
+    editor->ApplyOrderType();
+    EXPECT_EQ(editor->ItemsCreated(), made);
+    EXPECT_EQ(Field(*editor, "remark")->GetValue(), "fragile");
+    EXPECT_EQ(Field(*editor, "contract_number")->value_rc.top, 92);
+    EXPECT_FALSE(Shown(*editor, "ship_name"));
+    editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, ImportBusinessTypesNameTheStationsAsCountryAndPort)
+{
+    auto editor = OpenEditor("purchase");
+    // The purchase order's business types are those of imports.
+    editor->ApplyOrderType();
+    Field(*editor, "s_business_type")->SetValue("i_air_import");
+    editor->RecalcLayout();
+    EXPECT_EQ(Field(*editor, "origin_station")->displayname, "起运国:");
+    EXPECT_EQ(Field(*editor, "dest_station")->displayname, "目的港:");
+    Field(*editor, "s_business_type")->SetValue("i_land_import");
+    editor->RecalcLayout();
+    EXPECT_EQ(Field(*editor, "origin_station")->displayname, "发站:");
+    EXPECT_EQ(Field(*editor, "dest_station")->displayname, "到站:");
+    editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, WithoutRightsOnlyExitAndTheUnitsShow)
+{
+    auto editor = OpenEditor("transport");
+    for (const int id : {1900, 1557, 1938, 1901, 1905, 1937, 1909})
+        EXPECT_EQ(editor->FindItemById(id), nullptr) << id;
+    EXPECT_NE(editor->FindItemById(1936), nullptr);
+    EXPECT_NE(Field(*editor, "weight_unit"), nullptr);
+    EXPECT_NE(Field(*editor, "volume_unit"), nullptr);
+    editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, AClosedOrderIsLockedForAccountsOtherThanTheCompanys)
+{
+    GrantAll();
+    env.Grant("rz_order_update");
+    const struct {
+        const char* account;
+        std::string modify;
+    } cases[] = {{"custom", "off"}, {"company", "on"}};
+    for (const auto& c : cases) {
+        login->accountType = c.account;
+        auto editor = OpenEditor("transport", false);
+        editor->m_record.SetValue("is_closed", "1");
+        editor->m_record.SetValue("order_state", "waiting");
+        editor->UpdateButtons();
+        const auto state = [&](int id) {
+            CControlItem* button = editor->FindItemById(id);
+            return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() ? "on" : "off";
+        };
+        EXPECT_EQ(state(1938), c.modify) << c.account;
+        EXPECT_EQ(std::string(state(1900)), "on") << c.account;
+        EXPECT_EQ(std::string(state(1557)), "on") << c.account;
+        // The company's own account may still change and invalidate it; others may not.
+        EXPECT_EQ(std::string(state(1937)), std::string(c.account) == "company" ? "on" : "off") << c.account;
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(CustomerOrderEditorTest, CopyNewStartsADraftWithoutTheFlagsOfTheOrderItCopies)
+{
+    GrantAll();
+    auto editor = OpenEditor("sales", false);
+    const struct {
+        const char* name;
+        const char* value;
+    } loaded[] = {{"id", "66006"},          {"number", "DD26121006"}, {"customer_name", "C"},
+                  {"is_verified", "1"},     {"is_closed", "1"},       {"is_invalid", "0"},
+                  {"is_done", "1"},         {"statement_number", "ST1"}, {"verifier", "V"},
+                  {"verified_date", "2026-12-12"}, {"freight", "540"}, {"order_state", "done"}};
+    for (const auto& field : loaded)
+        editor->m_record.SetValue(field.name, field.value);
+    editor->OnCopyNew(0, 1557);
+    EXPECT_EQ(editor->m_record.GetValue("id"), "0");
+    EXPECT_EQ(editor->m_record.GetValue("order_state"), "draft");
+    EXPECT_EQ(editor->m_record.GetValue("customer_name"), "C");
+    for (const char* name : {"number", "is_verified", "is_closed", "is_invalid", "is_done", "statement_number",
+                             "verifier", "verified_date", "freight"})
+        EXPECT_TRUE(editor->m_record.GetValue(name).IsEmpty()) << name;
+    EXPECT_EQ(editor->m_editNew, 1);
+    editor->DestroyWindow();
+}
+
+} // namespace

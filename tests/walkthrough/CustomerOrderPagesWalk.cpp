@@ -1,0 +1,107 @@
+// The other pages of customer orders: 订单支出 lists the expenses and verifies, invalidates and
+// opens them; 订单收入 lists the orders with their fees and opens an order's editor; the order view
+// shows an order read-only with its expenses.
+
+#include "tests/walkthrough/CustomerOrderWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("订单支出");
+        HWND grid = w.Grid("杭州顺达物流有限公司");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 6);
+        const FakeCall listed = w.ExpectCall("/api/queryRZOrderExpense");
+        EXPECT_NE(listed.json.find(R"("rz_query_type":"fee|order")"), std::string::npos) << listed.json;
+        w.SavePng(w.Root(grid), "customer-order-expense-list");
+        // 审核 of the ticked expense.
+        w.TickRow(grid, RowOf(w, grid, "宁波港集装箱服务公司"));
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verified = w.ExpectCall("/api/verifyRZOrderExpense");
+        EXPECT_NE(verified.json.find(R"("id":"55004")"), std::string::npos) << verified.json;
+        // 作废 asks first.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("作废");
+        w.Expect("您确认要【作废】所选的1条记录吗？");
+        w.Click("是");
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZOrderExpense");
+        EXPECT_NE(invalid.json.find(R"("id":"55004")"), std::string::npos) << invalid.json;
+        // Enter opens the current expense in its editor, locked until 修改.
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121005")].cells.back().Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("订单支出信息");
+        const FakeCall query = w.ExpectCall("/api/queryRZOrderExpense");
+        EXPECT_NE(query.json.find(R"("rz_query_type":"order")"), std::string::npos) << query.json;
+        w.Expect("DD26121005", editor);
+        w.Click("修改", editor);
+        CustomerOrderType(w, editor, "叉车费:", "40");
+        w.Key(VK_TAB);
+        w.Expect("840", editor);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/updateRZOrderExpense");
+        EXPECT_NE(saved.json.find(R"("id":"55005")"), std::string::npos) << saved.json;
+        // The order's header shown above is not the expense's to send.
+        EXPECT_EQ(saved.json.find(R"("number":)"), std::string::npos) << saved.json;
+        w.Click("退出", editor);
+    });
+}
+
+TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("订单收入");
+        HWND grid = w.Grid("DD26121001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 12);
+        const FakeCall listed = w.ExpectCall("/api/queryRZOrder");
+        EXPECT_NE(listed.json.find(R"("rz_query_type":"fee|sum")"), std::string::npos) << listed.json;
+        w.SavePng(w.Root(grid), "customer-order-income-list");
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121004")].cells.back().Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("订单信息");
+        w.Expect("嘉兴美联进出口有限公司", editor);
+        // A purchase order's stations are a country and a port.
+        w.Expect("提单号:", editor);
+        w.Click("退出", editor);
+    });
+}
+
+TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        const size_t row = RowOf(w, grid, "DD26121002");
+        w.ClickAt(w.Rows(grid)[row].cells.back().Centre());
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[row].cells.back().Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("查看");
+        HWND view = w.ExpectWindow("订单信息");
+        const FakeCall query = w.ExpectCall("/api/queryRZOrder");
+        EXPECT_NE(query.json.find(R"("rz_query_type":"fee|expense")"), std::string::npos) << query.json;
+        w.Expect("杭州顺达物流有限公司", view);
+        w.Expect("浙江快捷配送有限公司", view);
+        w.Expect("宁波海天塑机集团", view);
+        // Nothing on it is saved.
+        EXPECT_FALSE(w.Find("保存", view));
+        w.SavePng(view, "customer-order-view");
+    });
+}
+
+} // namespace
