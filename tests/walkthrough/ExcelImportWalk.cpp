@@ -5,6 +5,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "platform/Wnd.h"
 #include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>
