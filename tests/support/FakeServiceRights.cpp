@@ -89,6 +89,13 @@ constexpr const char* kWmsFeeRights[] = {
     "v2_expense_verify",          "v2_expense_unverify",        "v2_expense_invalid",
     // 仓储费率管理 and its buttons.
     "wms_rate_mg", "wms_rate_new", "wms_rate_delete", "wms_rate_disable", "wms_rate_enable", "wms_rate_apply",
+    // 费用项维护 and its 保存 and 修改.
+    "order_fee_mg", "order_fee_item_update",
+    // 过期设置 of the stock-by-location tab.
+    "wms_expired_set",
+    // The storage-fee pages, on their first paths.
+    "wms_storage_fee_mg", "wms_area_fee_query", "wms_location_fee_query", "wms_storage_fee_query",
+    "wms_storage_fee_day_query", "wms_day_report",
 };
 // The loading workbench of transport orders (智能调度).
 constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};

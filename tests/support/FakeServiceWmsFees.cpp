@@ -4,10 +4,15 @@
 
 #include "tests/support/FakeWmsFeeBook.h"
 
+#include "tests/support/FakeStockShelf.h"
+
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstdio>
+#include <cmath>
 #include <string>
 
 namespace
@@ -104,6 +109,31 @@ FakeService::WmsFeeBook::WmsFeeBook()
         for (const Fields& row : ReadFeeRows(goods, "items"))
             if (row.count("number") && row.count("id"))
                 goodsIds.emplace(row.at("number"), row.at("id"));
+    // The fee items of the order types, each under its order type's id; the warehouse order
+    // types offer their fee links.
+    std::map<std::string, std::string> typeIds;
+    const std::string typesText = FixtureText("api_queryOrderName.json");
+    CAPPParamItem types;
+    if (ParseJsonText(&types, typesText.c_str(), static_cast<int>(typesText.size())))
+        for (const Fields& row : ReadFeeRows(types, "items"))
+            typeIds.emplace(row.at("order_name"), row.at("id"));
+    const std::string itemsText = FixtureText("api_queryOrderFeeItem.json");
+    CAPPParamItem feeItems;
+    if (ParseJsonText(&feeItems, itemsText.c_str(), static_cast<int>(itemsText.size())))
+        m_feeItems = ReadFeeRows(feeItems, "items");
+    int nextItem = 1501;
+    for (const Fields& link : m_links) {
+        Fields& item = m_feeItems.emplace_back();
+        item["id"] = std::to_string(nextItem++);
+        item["order_name"] = link.at("order_name");
+        item["fee_name"] = link.at("fee_code");
+        item["fee_descr"] = link.at("fee_name");
+        item["has_quantity"] = "1";
+        item["has_price"] = "1";
+        item["is_deactive"] = "0";
+    }
+    for (Fields& item : m_feeItems)
+        item["order_name_id"] = typeIds[item["order_name"]];
     for (Fields& rate : m_rates) {
         if (rate["relate_id"].empty())
             rate["relate_id"] = rate["number"].empty() ? rate["customer_id"] : goodsIds[rate["number"]];
@@ -137,6 +167,9 @@ std::string FakeService::WmsFeeBook::Answer(const std::string& path, const CAPPP
         return StockForOut(params);
     if (path.find("WMSRate") != std::string::npos)
         return Rates(path, params);
+    if (path == "/api/updateOrderFeeItem" ||
+        (path == "/api/queryOrderFeeItem" && (params.FindChild("order_name_id") || params.FindChild("id"))))
+        return FeeItems(path, params);
     // The fee links of the warehouse orders; the other order kinds keep their own sample.
     if (path == "/api/queryOrderRFee" && params.GetChildValue("order_name").rfind("WMS_", 0) == 0)
         return FeeLinks(params);
@@ -367,6 +400,58 @@ std::string FakeService::WmsFeeBook::SaveRate(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+std::string FakeService::WmsFeeBook::FeeItems(const std::string& path, const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (path == "/api/updateOrderFeeItem") {
+        if (const CAPPParamItem* sent = params.FindChild("items"))
+            for (const auto& item : sent->children)
+                for (Fields& kept : m_feeItems) {
+                    if (kept["id"] != item->GetChildValue("id"))
+                        continue;
+                    for (const auto& field : item->children)
+                        kept[field->name] = field->value;
+                    AddFeeRow(items, kept);
+                }
+        return reply.ToJson();
+    }
+    const std::string id = params.GetChildValue("id");
+    const std::string type = params.GetChildValue("order_name_id");
+    const int offset = FeeNumber(params, "offset");
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
+    // An order type's items in their saved order.
+    std::vector<const Fields*> wanted;
+    for (const Fields& item : m_feeItems)
+        if (id.empty() ? item.at("order_name_id") == type : item.at("id") == id)
+            wanted.push_back(&item);
+    std::stable_sort(wanted.begin(), wanted.end(), [](const Fields* a, const Fields* b) {
+        const auto seq = [](const Fields* f) {
+            const auto found = f->find("iseq");
+            return found == f->end() ? 0 : std::atoi(found->second.c_str());
+        };
+        return seq(a) < seq(b);
+    });
+    int sent = 0;
+    for (size_t k = static_cast<size_t>(offset); k < wanted.size() && sent < rows; ++k, ++sent)
+        AddFeeRow(items, *wanted[k]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+std::string FakeService::WmsFeeBook::FeeItemField(const std::string& id, const std::string& field) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Fields& item : m_feeItems)
+        if (item.at("id") == id) {
+            const auto found = item.find(field);
+            return found == item.end() ? std::string() : found->second;
+        }
+    return {};
+}
+
 std::string FakeService::WmsFeeBook::RateField(const std::string& id, const std::string& field) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -408,7 +493,99 @@ FakeService::WmsFeeBook& FakeService::WmsFees()
     return *m_wmsFees;
 }
 
+std::map<std::string, std::string> FakeService::WmsFeeBook::ExpiryOf(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_expiry.find(id);
+    return found == m_expiry.end() ? Fields() : found->second;
+}
+
+std::string FakeService::WmsFeeBook::SetExpiry(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (const CAPPParamItem* sent = params.FindChild("items"))
+        for (const auto& item : sent->children) {
+            Fields& dates = m_expiry[item->GetChildValue("id")];
+            for (const char* field : {"production_date", "expiry_date"})
+                dates[field] = item->GetChildValue(field);
+            Fields row = dates;
+            row["id"] = item->GetChildValue("id");
+            AddFeeRow(items, row);
+        }
+    return reply.ToJson();
+}
+
+namespace
+{
+
+// The storage fees the service computed, by the page's path: rows of the period's customer (all
+// without one), paged, with the sum of their fees.
+std::string StorageFeeRows(const std::string& path, const CAPPParamItem& params)
+{
+    static const std::map<std::string, const char*> kSections = {
+        {"/api/v1/wms/area/fee/query", "area"},        {"/api/v1/wms/location/fee/day/query", "location"},
+        {"/api/v1/wms/storage/fee/query", "monthly"},  {"/api/v1/wms/fee/monthly/query", "monthly"},
+        {"/api/v1/wms/storage/day/query", "daily"},    {"/api/v1/wms/fee/day/query", "daily"},
+        {"/api/v1/wms/stock/snapshot/query", "detail"}, {"/api/v1/wms/day/stock/query", "detail"}};
+    const auto section = kSections.find(path);
+    if (section == kSections.end())
+        return {};
+    const std::string text = FakeService::FixtureText("wms_storage_fees.json");
+    CAPPParamItem all;
+    if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
+        return {};
+    const std::string customer = params.GetChildValue("customer_name");
+    const int offset = FeeNumber(params, "offset");
+    const int rows = FeeNumber(params, "rows") > 0 ? FeeNumber(params, "rows") : 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    long long cents = 0;
+    for (const FeeFields& row : ReadFeeRows(all, section->second)) {
+        if (!customer.empty() && row.at("customer_name") != customer)
+            continue;
+        cents += std::llround(std::atof(row.at("storage_fee").c_str()) * 100);
+        if (index++ < offset || sent >= rows)
+            continue;
+        AddFeeRow(items, row);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    CAPPParamItem* sum = reply.AddObject("sum");
+    sum->AddChild("total_rows", std::to_string(index));
+    char fee[32];
+    std::snprintf(fee, sizeof fee, "%lld.%02lld", cents / 100, cents % 100);
+    sum->AddChild("storage_fee", fee);
+    return reply.ToJson();
+}
+
+} // namespace
+
 std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    // One stock row by its id for the expiry dialog, with the dates set on it.
+    if (path == "/api/queryWMSStock" && params.FindChild("id") && params.GetChildValue("rz_query_type").empty()) {
+        StockShelf::Row row = Stock().Find(params.GetChildValue("id"));
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        if (!row.empty()) {
+            for (const auto& [field, value] : WmsFees().ExpiryOf(params.GetChildValue("id")))
+                row[field] = value;
+            AddFeeRow(items, row);
+        }
+        reply.AddChild("rows", std::to_string(items->children.size()));
+        return reply.ToJson();
+    }
+    if (path == "/api/setGoodsExpired")
+        return WmsFees().SetExpiry(params);
+    if (std::string fees = StorageFeeRows(path, params); !fees.empty())
+        return fees;
     return WmsFees().Answer(path, params);
 }

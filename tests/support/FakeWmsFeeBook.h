@@ -20,6 +20,11 @@ class FakeService::WmsFeeBook
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
     // A field of a charge or expense by id; empty when there is none.
     [[nodiscard]] std::string Field(const std::string& id, const std::string& field) const;
+    // A field of an order type's fee item by id; empty when there is none.
+    [[nodiscard]] std::string FeeItemField(const std::string& id, const std::string& field) const;
+    // The dates "/api/setGoodsExpired" set on stock rows: id -> field -> value.
+    [[nodiscard]] std::map<std::string, std::string> ExpiryOf(const std::string& id) const;
+    std::string SetExpiry(const CAPPParamItem& params);
     // A field of a rate by id; empty when there is none.
     [[nodiscard]] std::string RateField(const std::string& id, const std::string& field) const;
     // The ids of the order's charges (or expenses), in order.
@@ -37,12 +42,16 @@ class FakeService::WmsFeeBook
     // answered by the editors' sample.
     [[nodiscard]] std::string Rates(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string SaveRate(const CAPPParamItem& params);
+    // The fee-item page's requests: the items of one order type or one item by id, and saves.
+    [[nodiscard]] std::string FeeItems(const std::string& path, const CAPPParamItem& params);
 
     mutable std::mutex m_mutex;
     std::vector<Fields> m_charges;
     std::vector<Fields> m_expenses;
     std::vector<Fields> m_links;
     std::vector<Fields> m_rates;
+    std::vector<Fields> m_feeItems;
+    std::map<std::string, Fields> m_expiry;
     int m_nextRateId = 5101;
     int m_nextId = 96101;
 };

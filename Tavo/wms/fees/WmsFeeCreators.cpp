@@ -2,6 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/fees/WarehouseSelectCustomDlg.h"
+#include "Tavo/wms/fees/feeitems/OrderFeeItemDlg.h"
+#include "Tavo/wms/fees/feeitems/OrderFeeItemMgSubDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderChargeListSubDlg.h"
 #include "Tavo/wms/fees/orderfees/RZWMSOrderExpenseListSubDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
@@ -10,6 +12,8 @@
 #include "Tavo/wms/fees/rates/RZWMSRateMgDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
+#include "Tavo/wms/fees/stock/SetExpiredDateDlg.h"
+#include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
 void RegisterWmsFeeCreators()
 {
@@ -52,6 +56,38 @@ void RegisterWmsFeeCreators()
             rates->SetDialogSize(1200, 700);
         return rates;
     });
+    RegisterDialogCreator("COrderFeeItemMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<COrderFeeItemMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("COrderFeeItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<COrderFeeItemDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        return editor;
+    });
+    // The stock pages' 过期设置: the row's id, in edit mode.
+    RegisterDialogCreator("CSetExpiredDateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto expiry = std::make_unique<CSetExpiredDateDlg>(args.owner);
+        ApplyDialogOpenArgs(*expiry, args);
+        expiry->m_editModify = 1;
+        return expiry;
+    });
+    RegisterDialogCreator("CRZWMSStorageFeeAreaSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZWMSStorageFeeAreaSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZWMSStorageFeeLocationMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZWMSStorageFeeLocationMgSubDlg>(args.owner);
+                          });
+    RegisterDialogCreator("CRZWMSStorageFeeMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZWMSStorageFeeMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZWMSStorageFeeDayMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZWMSStorageFeeDayMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZWMSStorageFeeDayReportMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZWMSStorageFeeDayReportMgSubDlg>(args.owner);
+                          });
     RegisterDialogCreator("CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);
         ApplyDialogOpenArgs(*picker, args);

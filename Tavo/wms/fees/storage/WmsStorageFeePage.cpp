@@ -1,0 +1,291 @@
+// The storage-fee pages' shared code: their query bars by kind, the grid from the page's columns,
+// the path by right, the daily pages' plain read-only grids and the fee cells' colours.
+
+#include "Tavo/wms/fees/storage/WmsStorageFeePage.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+constexpr int kFeeBarTop = 8;
+constexpr int kFeeBarHeight = 45;
+
+struct FeeCellColour {
+    const char* names; // "|"-separated column names
+    COLORREF background;
+};
+constexpr FeeCellColour kFeeCellColours[] = {
+    {"price", RGB(251, 160, 195)},
+    {"warehouse_charge_type", RGB(135, 206, 250)},
+    {"department_name", RGB(220, 226, 241)},
+    {"actual_transit_fee|warehouse_order_type|r_transit_fee", RGB(255, 204, 204)},
+    {"number", RGB(255, 255, 170)},
+    {"is_truck_delivery|bulk_quantity", RGB(135, 203, 250)},
+    {"dest_station_name|decrease_fee|pallet_number", RGB(228, 162, 162)},
+    {"split_type|damaged_quantity", RGB(155, 200, 150)},
+    {"storage_fee|total_fee", RGB(255, 153, 153)},
+    {"storage_fee_tax|v_total_fee|v_freight|v_r_total_fee|is_hold", RGB(152, 245, 152)},
+    {"n_amount|n_total_fee|n_freight", RGB(252, 157, 153)},
+};
+
+constexpr const char* kFeeEditableColumns[] = {"name",         "in_name",      "batch",         "number",
+                                               "number_1",     "order_number", "note_number",   "lading_number",
+                                               "warehouse_location_code",      "remark",        "contract_number"};
+
+void MakeFeePageWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+COLORREF StorageFeeCellColour(const char* column)
+{
+    const std::string name = column ? column : "";
+    for (const FeeCellColour& entry : kFeeCellColours) {
+        const std::string names = std::string("|") + entry.names + "|";
+        if (names.find("|" + name + "|") != std::string::npos)
+            return entry.background;
+    }
+    return 0;
+}
+
+CWmsStorageFeePage::CWmsStorageFeePage(CWnd* parent, const StorageFeePageSpec& spec)
+    : CRZMainClientSubDlg(parent), m_spec(spec)
+{
+    m_captionText = spec.caption;
+    m_apiPaths[0] = spec.path;
+    m_mainListName = spec.list;
+    m_tableName = spec.table ? spec.table : "";
+    m_pagingMode = spec.paged ? 1 : 0;
+    m_buttonMargin[0] = spec.margin;
+    m_buttonMargin[1] = spec.margin;
+    m_buttonMargin[2] = spec.margin;
+}
+
+bool CWmsStorageFeePage::IsDaily() const
+{
+    return m_spec.bar == StorageFeePageSpec::Bar::Daily || m_spec.bar == StorageFeePageSpec::Bar::Detail;
+}
+
+BOOL CWmsStorageFeePage::OnInitDialog()
+{
+    if (m_spec.right != nullptr && HasPermission(m_spec.right))
+        m_apiPaths[0] = m_spec.rightPath;
+    CRZMainClientSubDlg::OnInitDialog();
+    if (IsDaily()) {
+        if (CMyListCtrl* grid = GetMainListControl()) {
+            grid->m_flat = 1;
+            grid->SetGridColor(m_spec.gridColor);
+            grid->Redraw();
+        }
+        // Cells are never edited here; rows are still chosen and opened.
+        if (CControlItem* list = FindItem(m_mainListName))
+            item_windows::Enable(*list, FALSE);
+    } else {
+        (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    }
+    QueryCustomerNameCondition();
+    if (!IsDaily()) {
+        RecalcLayout();
+        UpdateButtons();
+    }
+    return TRUE;
+}
+
+void CWmsStorageFeePage::OnLayout()
+{
+    using Bar = StorageFeePageSpec::Bar;
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int least = static_cast<int>(measured.cx) + 24;
+    int V = std::max(100, least);
+    CRect client = m_designRect;
+    if (GetSafeHwnd())
+        GetClientRect(&client);
+    if (IsDaily())
+        V = std::max(std::min(100, (client.Width() - 2 * m_buttonMargin[0] - 160) / 3 - 80), least);
+    const int h = IsDaily() ? 30 : m_queryItemHeight - 8;
+    const int top = m_buttonMargin[1] + kFeeBarTop;
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    const auto place = [&](const char* name, const char* caption, const char* kind, int length, int& x,
+                           int captionWidth, int valueWidth) -> CControlItem* {
+        CControlItem* item = bar->FindItemSz(name);
+        if (item == nullptr) {
+            item = bar->AddItem(name, caption, "", "string", kind, length);
+            if (item == nullptr)
+                return nullptr;
+            item->namealign = 0x20000000;
+            ItemFaceColor(*item) = RGB(255, 255, 255);
+        }
+        item->name_rc.SetRect(x, top, x + captionWidth, top + h);
+        item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(item->value_rc.left, top, valueWidth, h, TRUE);
+        MakeFeePageWindow(*this, item);
+        x += captionWidth + valueWidth;
+        return item;
+    };
+    const auto customer = [&](int& x, int captionWidth, int valueWidth, const char* caption) {
+        const bool made = bar->FindItemSz("customer_name") == nullptr;
+        CControlItem* item = place("customer_name", caption, "combo", 64, x, captionWidth, valueWidth);
+        if (item != nullptr && made) {
+            item->table_name = "RZ_CUSTOMER";
+            item->table_code_item_name = "id";
+            item->table_descr_item_name = "name";
+            item->fmt |= 0x1008;
+        }
+    };
+
+    int x = m_buttonMargin[0] + 4;
+    x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", L, V, x, top, h, false);
+    int buttons = 0;
+    switch (m_spec.bar) {
+    case Bar::Area:
+        customer(x, L - 20, 2 * (V - 10), "客户名称:");
+        buttons = x + L / 2 + V + 8;
+        (void)AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
+        break;
+    case Bar::Monthly: {
+        customer(x, L - 20, 2 * (V - 10), "客户名称:");
+        (void)place("number", "商品编码:", "edit", 16, x, L, V);
+        const bool made = bar->FindItemSz("is_reconciled") == nullptr;
+        CControlItem* state = place("is_reconciled", "状态:", "combo", 0, x, L - 30, V);
+        if (state != nullptr && made) {
+            state->db_type = "bool";
+            state->fmt |= 0x1203;
+        }
+        buttons = x + L / 2 + V + 8;
+        (void)AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
+        break;
+    }
+    case Bar::Daily:
+    case Bar::Detail: {
+        // A customer's own account sees only its own fees: the framework names it.
+        if (DialogEnvironment().GetUserType() != "custom")
+            customer(x, L / 2, V * 3 / 2, "客户:");
+        (void)place("number", "商品编码:", "edit", 16, x, L, V);
+        (void)place("name", "商品品名:", "edit", 128, x, L, V + 20);
+        if (m_spec.bar == Bar::Daily)
+            (void)place("zone", "库区:", "combo", 16, x, L, V);
+        const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
+        buttons = m_spec.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
+        break;
+    }
+    }
+    AddQueryButtons(buttons, top, h);
+
+    int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);
+    if (m_spec.bar == Bar::Detail) {
+        const int boxTop = listTop - 8;
+        MakeFeePageWindow(*this, AddCheckBox("as_goods", "按货品列", m_buttonMargin[0] + 4, boxTop, 80, 30));
+        listTop = boxTop + 30;
+    }
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->table_name = m_tableName;
+        list->ui_table = m_spec.uiTable;
+        list->displayname = m_spec.listCaption;
+        list->fmt |= m_spec.listFlags;
+        PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
+        AddItem(list);
+        MakeFeePageWindow(*this, list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, listTop, 0, m_spec.exportId, m_spec.exportId, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CWmsStorageFeePage::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(m_spec.uiTable);
+    if (list == nullptr || layout == nullptr)
+        return;
+    // Names the layout lacks are left out.
+    for (std::size_t k = 0; k < m_spec.columnCount; ++k)
+        if (CControlItem* column = AddTableItem(list, layout, m_spec.columns[k]);
+            column != nullptr && column->name == "sequence")
+            column->fmt |= 0x20;
+}
+
+void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || !IsDaily())
+        return;
+    for (const char* name : kFeeEditableColumns)
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->fmt |= 0x200;
+        }
+    if (m_spec.bar == StorageFeePageSpec::Bar::Detail)
+        if (CControlItem* column = list->FindItemSz("customer_name")) {
+            column->type = "edit";
+            column->fmt |= 0x200;
+        }
+}
+
+void CWmsStorageFeePage::AddQueryType(CAPPParamItem* params)
+{
+    if (m_spec.bar != StorageFeePageSpec::Bar::Detail) {
+        CRZMainClientSubDlg::AddQueryType(params);
+        return;
+    }
+    CString type = m_queryType;
+    if (const CControlItem* byGoods = FindItem("as_goods"); byGoods != nullptr && byGoods->GetValue() == "1")
+        type = type.IsEmpty() ? CString("goods") : type + "|goods";
+    if (params != nullptr && !type.IsEmpty())
+        params->SetChildValue("rz_query_type", type.str());
+}
+
+void CWmsStorageFeePage::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
+{
+    if (grid == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column == nullptr)
+            continue;
+        const COLORREF background = StorageFeeCellColour(column->Name().str().c_str());
+        if (background == 0)
+            continue;
+        grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+        grid->SetItemBkColor(rowId, index, background);
+    }
+}
