@@ -177,8 +177,10 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         EXPECT_NE(drivers.json.find("\"driver_name\":\"" + platform::GbkToUtf8String("赵立") + "\""), std::string::npos)
             << drivers.json;
         EXPECT_NE(drivers.json.find("\"vehicle_business_type\":\"line\""), std::string::npos) << drivers.json;
-        // The click beside the field closes the names that dropped down.
+        // The names drop down once the answer is in; a click beside the field closes them.
+        w.Expect("王建军");
         w.Click("司机:");
+        w.ExpectGone("王建军");
         // 添加油卡: the fleet's single cards; the two ticked give their numbers and their balances
         // added to the cent (100.50 and 1500.00).
         w.MarkCalls();
