@@ -1,5 +1,6 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
+#include "tests/support/FakeServiceVehicles.h"
 
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -51,6 +52,7 @@ HttpReply FakeJsonReply(const std::string& json)
 FakeService::FakeService()
 {
     ResetFleetMaintenanceBooks();
+    ResetVehicleBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

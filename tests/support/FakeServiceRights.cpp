@@ -87,6 +87,14 @@ constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
 };
 
+// The vehicles, their positioning and location devices, the fuel cards with their operations and
+// the fuel records, with every verb of their pages.
+constexpr const char* kVehicleRights[] = {
+    "vehicle_new", "vehicle_delete", "vehicle_location_set", "vehicle_location_stop", "location_device_bind",
+    "location_device_unbind", "location_device_mg", "location_device_new", "location_device_delete",
+    "location_device_disable", "location_device_enable",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -117,6 +125,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsFeeRights)
         add(right);
     for (const char* right : kLoadingRights)
+        add(right);
+    for (const char* right : kVehicleRights)
         add(right);
     for (const char* right : kTransferRights)
         add(right);
