@@ -12,6 +12,7 @@
 #include "Tavo/fleet/masterdata/FleetMasterMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/fleet/fuel/FuelCardCreators.h"
 #include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
 #include "Tavo/fleet/vehicles/VehicleCreators.h"
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
@@ -92,4 +93,5 @@ void RegisterFleetCreators()
     RegisterDesignFormBuilder("dispatch_ui", [] { return BuildDispatchDesignForm("rz_1", FALSE); });
     RegisterDesignFormBuilder("dispatch_print", [] { return BuildDispatchDesignForm("", TRUE); });
     RegisterVehicleCreators();
+    RegisterFuelCardCreators();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in's own fleet (FakeServiceVehicles.cpp): vehicles with their drivers, papers and
-// positioning, the positioning-service accounts and the location devices. The books keep what
+// positioning, the positioning-service accounts, the location devices, and the fuel cards with
+// their operations. The books keep what
 // the service did to them, so that a list queried again shows it.
 
 #include <string>
