@@ -79,6 +79,8 @@ class CPlainWaitingPage : public CRZMainClientSubDlg
         m_tableName = "RZ_SHIPPING_ORDER";
         m_mainListName = "plain_list";
         m_autoQuery = 0;
+        // The workbench lists its waiting waybills unpaged; a paged peer would keep only the last chunk.
+        m_pagingMode = 0;
         list = new CControlItem;
         list->type = "list";
         list->name = "plain_list";

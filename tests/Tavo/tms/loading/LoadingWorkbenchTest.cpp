@@ -3,6 +3,7 @@
 #include "tests/Tavo/tms/loading/LoadingHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/tms/waybills/RZTMSSplitShippingOrderDlg.h"
 
 #include "platform/CodePage.h"
 
@@ -35,6 +36,34 @@ std::string LoadingWarningOf(const std::function<void()>& command)
     command();
     platform::test::ClearModalScript();
     return warning;
+}
+
+// Answers the split dialog with a method and a quantity typed into its edit, then OK.
+void SplitWith(const char* method, const char* edit, const char* quantity)
+{
+    platform::test::PushModalAction([=](HWND box) {
+        auto* split = dynamic_cast<CRZTMSSplitShippingOrderDlg*>(CWnd::FromHandle(box));
+        if (split == nullptr) {
+            ADD_FAILURE() << "the split dialog did not open";
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            return;
+        }
+        CControlItem* chosen = split->FindItem("SPLIT_TYPE");
+        chosen->SetValue(method);
+        split->OnItemChanged(0, chosen->id);
+        CControlItem* typed = split->FindItem(edit);
+        typed->SetValue(quantity);
+        split->OnItemModified(0, typed->id);
+        split->ConfirmForm(0, IDOK);
+    });
+}
+
+std::string FieldOf(const std::vector<std::string>& item, const std::string& name)
+{
+    for (const std::string& field : item)
+        if (field.rfind(name + "=", 0) == 0)
+            return field.substr(name.size() + 1);
+    return "<none>";
 }
 
 } // namespace
@@ -298,4 +327,58 @@ TEST_F(LoadingTest, LookupMergesCostTheirOwnRowsAtFourThousandWaybills)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->MergeVisits() >= 3; }, 30000));
     Drain();
     EXPECT_EQ(page->MergeVisits(), 3);
+}
+
+TEST_F(LoadingTest, ASplitLoadsItsPartAndLeavesTheRestWaiting)
+{
+    auto page = OpenBench("RZ_TMS_DISPATCH");
+    ASSERT_NE(Choose(*page, "73001"), nullptr);
+    // 65004 holds 30 pieces, 430 kg and 2.6 m3: four pieces go on the truck.
+    CurrentId(*page, "65004");
+    ASSERT_TRUE(Enabled(*page, 1996));
+    SplitWith("piece", "SPLIT_PIECE", "4");
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1996, BN_CLICKED), 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(AwaitPost("/api/v1/tms/dispatch/cargo/insert"));
+    Drain();
+    const SentItems sent = ItemsSentTo("/api/v1/tms/dispatch/cargo/insert");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(FieldOf(sent[0], "shipping_order_id"), "65004");
+    EXPECT_EQ(FieldOf(sent[0], "r_piece"), "4");
+    EXPECT_EQ(FieldOf(sent[0], "split_type"), "piece");
+    // The rest waits with what is left of it.
+    const int rowId = RowWith(*page, "id", "65004");
+    ASSERT_NE(rowId, 0);
+    const CRZTable* rest = page->GetMainListControl()->GetItemData(rowId);
+    EXPECT_EQ(rest->GetValue("piece"), CString("26"));
+    EXPECT_EQ(rest->GetValue("volume"), CString("2.2533"));
+
+    // The whole of another waybill split off leaves nothing of it waiting.
+    CurrentId(*page, "65008");
+    SplitWith("weight", "SPLIT_WEIGHT", "210");
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1996, BN_CLICKED), 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return ItemsSentTo("/api/v1/tms/dispatch/cargo/insert").size() == 1 &&
+                                                      FieldOf(ItemsSentTo("/api/v1/tms/dispatch/cargo/insert")[0],
+                                                              "shipping_order_id") == "65008"; },
+                                          30000));
+    Drain();
+    EXPECT_EQ(FieldOf(ItemsSentTo("/api/v1/tms/dispatch/cargo/insert")[0], "r_piece"), "18");
+    EXPECT_FALSE(Waits(*page, "65008"));
+}
+
+TEST_F(LoadingTest, ASplitCancelledSendsNothingAndKeepsTheWaybillWhole)
+{
+    auto page = OpenBench("RZ_TMS_DISPATCH");
+    ASSERT_NE(Choose(*page, "73001"), nullptr);
+    CurrentId(*page, "65005");
+    const size_t before = fake.Calls().size();
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1996, BN_CLICKED), 0);
+    platform::test::ClearModalScript();
+    Drain();
+    EXPECT_EQ(fake.Calls().size(), before);
+    EXPECT_TRUE(Waits(*page, "65005"));
+    const int rowId = RowWith(*page, "id", "65005");
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(rowId)->GetValue("piece"), CString("15"));
 }
