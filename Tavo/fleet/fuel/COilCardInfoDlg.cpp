@@ -1,6 +1,7 @@
 #include "Tavo/fleet/fuel/COilCardInfoDlg.h"
 
 #include "Tavo/core/Session.h"
+#include "platform/CodePage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -24,6 +25,11 @@ constexpr COLORREF kInfoRequired = RGB(255, 0, 0);
 constexpr COLORREF kInfoPlain = RGB(10, 10, 10);
 constexpr int kInfoCaptionWidth = 100;
 constexpr int kInfoRowHeight = 30;
+
+CString SessionText(const CString& gbk)
+{
+    return CString(platform::GbkToUtf8String(gbk.GetString()).c_str());
+}
 
 } // namespace
 
@@ -144,8 +150,9 @@ void COilCardInfoDlg::BuildForm()
     }
     if (CControlItem* date = place("bookin_date", "date", 0, rowB, 0))
         date->default_value = GetDateAfterDays(0).c_str();
-    const CString userName = theSession != nullptr ? theSession->employeeName : CString();
-    const CString account = theSession != nullptr ? theSession->userName : CString();
+    // Form values are the service's UTF-8; the session keeps its names in code page 936.
+    const CString userName = SessionText(theSession != nullptr ? theSession->employeeName : CString());
+    const CString account = SessionText(theSession != nullptr ? theSession->userName : CString());
     if (CControlItem* op = place("bookin_op_name", "edit", 1, rowB, kInfoReadOnly))
         op->default_value = userName;
     hidden("bookin_op", "string", m_record.GetValue("bookin_op").IsEmpty() ? account : m_record.GetValue("bookin_op"));
@@ -167,8 +174,8 @@ void COilCardInfoDlg::OnQueryFinished(int code, const char* tag)
         SetItemValue(kInfoTable, holder, CString());
     SetItemValue(kInfoTable, "bookin_date", GetDateAfterDays(0).c_str());
     if (theSession != nullptr) {
-        SetItemValue(kInfoTable, "bookin_op_name", theSession->employeeName);
-        SetItemValue(kInfoTable, "bookin_op", theSession->userName);
+        SetItemValue(kInfoTable, "bookin_op_name", SessionText(theSession->employeeName));
+        SetItemValue(kInfoTable, "bookin_op", SessionText(theSession->userName));
     }
 }
 

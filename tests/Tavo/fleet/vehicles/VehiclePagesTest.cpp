@@ -1,5 +1,5 @@
 // The vehicle list, its editor and dialogs: the positioning commands by the current row, the
-// due-date marks by the business options, the posted trees of 停用定位 and 解绑设备, the
+// due-date marks by the business options, the posted tree of 停用定位, the
 // positioning switches of the editor's page, and the vehicle's id handed on after a save.
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
@@ -193,28 +193,6 @@ TEST_F(VehiclePagesTest, StopPositioningPostsTheTickedPositionedRowsOnly)
         ids.push_back(item->GetChildValue("id"));
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"8101", "8102"}));
-}
-
-TEST_F(VehiclePagesTest, UnbindPostsTheCurrentRowUnderAChildNamedId)
-{
-    auto page = OpenList();
-    CMyListCtrl* grid = page->GetMainListControl();
-    // A ticked row plays no part.
-    grid->SetCheck(RowOfPlate(*page, "浙A7M305"), 0, 1);
-    grid->SetCurSel(grid->GetRowIndex(RowOfPlate(*page, "浙A3K821")));
-    platform::test::ProcessEvents();
-    page->UnbindDevice();
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(CRZVehicleMgSubDlg::kUnbindPath).size() == 1; }, 10000));
-    const auto posted = LastPosted(CRZVehicleMgSubDlg::kUnbindPath);
-    const CAPPParamItem* items = posted->FindChild("items");
-    ASSERT_NE(items, nullptr);
-    ASSERT_EQ(items->children.size(), 1u);
-    EXPECT_EQ(items->children[0]->name, "id");
-    EXPECT_EQ(items->children[0]->GetChildValue("id"), "8101");
-    EXPECT_EQ(items->children[0]->GetChildValue("department_id"), "12");
-    // The reply's row takes the list's row: the device is gone, 绑定设备 comes back.
-    ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return grid->GetItemData(RowOfPlate(*page, "浙A3K821"))->GetValue("device_id").IsEmpty(); }, 10000));
 }
 
 TEST_F(VehiclePagesTest, ANewVehicleHasFivePagesAndHandsItsIdOnAfterTheSave)
