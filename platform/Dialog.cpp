@@ -242,6 +242,8 @@ INT_PTR CDialog::DoModal()
     if (owner == nullptr)
         owner = ::GetActiveWindow();
     bool disableOwner = owner != nullptr && ::IsWindowEnabled(owner);
+    // Where the user was when the dialog opened: the keys go there again once it ends.
+    const HWND previousFocus = ::GetFocus();
     if (disableOwner)
         ::EnableWindow(owner, FALSE);
 
@@ -268,6 +270,9 @@ INT_PTR CDialog::DoModal()
     }
     if (owner != nullptr && ::IsWindow(owner))
         ::BringWindowToTop(owner);
+    if (previousFocus != nullptr && ::IsWindow(previousFocus) && ::IsWindowVisible(previousFocus) &&
+        ::IsWindowEnabled(previousFocus))
+        ::SetFocus(previousFocus);
     return created ? m_modalResult : -1;
 }
 

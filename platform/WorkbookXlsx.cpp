@@ -1,5 +1,7 @@
 #include "platform/WorkbookXlsx.h"
 
+#include <algorithm>
+
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -17,10 +19,13 @@ using platform::WorkbookSheet;
 std::u16string ToU16(QStringView text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())); }
 
 // Control characters are written into shared strings as "_xHHHH_".
-std::u16string DecodeEscapes(const QString& text)
+void AppendDecoded(std::u16string& out, QStringView text)
 {
-    std::u16string out;
-    out.reserve(static_cast<size_t>(text.size()));
+    if (!text.contains(u'_')) {
+        out.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
+        return;
+    }
+    out.reserve(out.size() + static_cast<size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
             bool ok = false;
@@ -33,8 +38,18 @@ std::u16string DecodeEscapes(const QString& text)
         }
         out.push_back(text[i].unicode());
     }
+}
+
+std::u16string DecodeEscapes(QStringView text)
+{
+    std::u16string out;
+    AppendDecoded(out, text);
     return out;
 }
+
+// The element's attributes as a const list: iterating a non-const copy would detach it and copy
+// every attribute.
+const QXmlStreamAttributes AttributesOf(const QXmlStreamReader& xml) { return xml.attributes(); }
 
 // An XML part read without DTDs: a part that declares one is refused, so no entity of a file
 // from outside is ever expanded.
@@ -65,7 +80,7 @@ class Part
     QStringView Name() const { return m_xml.name(); }
     QString Attribute(QStringView name) const
     {
-        for (const QXmlStreamAttribute& a : m_xml.attributes())
+        for (const QXmlStreamAttribute& a : AttributesOf(m_xml))
             if (a.name() == name)
                 return a.value().toString();
         return {};
@@ -95,7 +110,7 @@ class Part
                 --depth;
                 inText = false;
             } else if (token == QXmlStreamReader::Characters && inText) {
-                out += DecodeEscapes(m_xml.text().toString());
+                AppendDecoded(out, m_xml.text());
             }
         }
         return out;
@@ -157,6 +172,24 @@ std::string RelsOf(const std::string& part)
 }
 
 bool IsTrue(const QString& value) { return value == u"1" || value == u"true"; }
+
+// A cell's "t": what its value is; a number when absent or unknown.
+enum class ValueType { Number, Shared, Inline, Text, Bool, Error };
+
+ValueType TypeOf(QStringView t)
+{
+    if (t == u"s")
+        return ValueType::Shared;
+    if (t == u"inlineStr")
+        return ValueType::Inline;
+    if (t == u"str" || t == u"d")
+        return ValueType::Text;
+    if (t == u"b")
+        return ValueType::Bool;
+    if (t == u"e")
+        return ValueType::Error;
+    return ValueType::Number;
+}
 
 class XlsxLoader
 {
@@ -248,7 +281,7 @@ class XlsxLoader
                 m_model.sheets.emplace_back().name = ToU16(part.Attribute(u"name"));
                 // The relationship id is in the relationships namespace, prefixed "r:" as a rule.
                 QString id;
-                for (const QXmlStreamAttribute& a : part.xml().attributes())
+                for (const QXmlStreamAttribute& a : AttributesOf(part.xml()))
                     if (a.name() == u"id" && a.namespaceUri() != QStringView())
                         id = a.value().toString();
                 const auto it = targets.find(id.toStdString());
@@ -315,10 +348,18 @@ class XlsxLoader
         QXmlStreamReader& xml = part.xml();
         int row = -1;
         int column = -1;
+        QString value;
         while (part.NextStart()) {
             const QStringView element = part.Name();
+            if (element == u"dimension") {
+                ReserveCells(xml, sheet);
+                continue;
+            }
             if (element == u"row") {
-                const QString r = part.Attribute(u"r");
+                QStringView r;
+                for (const QXmlStreamAttribute& a : AttributesOf(xml))
+                    if (a.name() == u"r")
+                        r = a.value();
                 bool ok = false;
                 const int number = r.toInt(&ok);
                 if (ok && (number < 1 || number > WorkbookLimits::kMaxXlsxRows))
@@ -329,17 +370,26 @@ class XlsxLoader
             }
             if (element != u"c")
                 continue;
-            const QString ref = part.Attribute(u"r");
+            // One pass over the attributes, read as views: they last only until the next token.
+            QStringView ref, typeView, style;
+            for (const QXmlStreamAttribute& a : AttributesOf(xml)) {
+                const QStringView attribute = a.name();
+                if (attribute == u"r")
+                    ref = a.value();
+                else if (attribute == u"t")
+                    typeView = a.value();
+                else if (attribute == u"s")
+                    style = a.value();
+            }
             int cellRow = row, cellColumn = column + 1;
             if (!ref.isEmpty() && !ParseReference(ref, cellRow, cellColumn))
                 return WorkbookError::Damaged;
             if (cellRow < 0 || cellRow >= WorkbookLimits::kMaxXlsxRows || cellColumn >= WorkbookLimits::kMaxXlsxColumns)
                 return WorkbookError::Damaged;
             column = cellColumn;
-            const QString type = part.Attribute(u"t");
+            const ValueType type = TypeOf(typeView);
             WorkbookCell cell;
-            cell.xf = part.Attribute(u"s").toInt();
-            QString value;
+            cell.xf = style.toInt();
             std::u16string inlineText;
             bool hasValue = false, hasInline = false;
             // The cell's children: the value, an inline string; a formula is never evaluated.
@@ -352,37 +402,40 @@ class XlsxLoader
                 if (token != QXmlStreamReader::StartElement)
                     continue;
                 if (xml.name() == u"v") {
-                    value = xml.readElementText();
+                    // Into the same buffer for every cell: its capacity stays.
+                    value.resize(0);
+                    if (!ReadValueText(xml, value))
+                        return WorkbookError::Damaged;
                     hasValue = true;
                 } else if (xml.name() == u"is") {
                     inlineText = part.Text(u"t");
                     hasInline = true;
                 }
             }
-            if (type == u"inlineStr") {
+            if (type == ValueType::Inline) {
                 cell.kind = hasInline ? WorkbookCell::Text : WorkbookCell::Blank;
                 cell.text = std::move(inlineText);
             } else if (!hasValue) {
                 cell.kind = WorkbookCell::Blank;
-            } else if (type == u"s") {
+            } else if (type == ValueType::Shared) {
                 bool ok = false;
                 const qulonglong index = value.toULongLong(&ok);
                 if (!ok || index >= m_strings.size())
                     return WorkbookError::Damaged;
                 cell.kind = WorkbookCell::Text;
                 cell.text = m_strings[index];
-            } else if (type == u"str" || type == u"d") {
+            } else if (type == ValueType::Text) {
                 cell.kind = WorkbookCell::Text;
                 cell.text = DecodeEscapes(value);
-            } else if (type == u"b") {
+            } else if (type == ValueType::Bool) {
                 cell.kind = WorkbookCell::Bool;
                 cell.number = value.trimmed() == u"1" ? 1 : 0;
-            } else if (type == u"e") {
+            } else if (type == ValueType::Error) {
                 cell.kind = WorkbookCell::Error;
                 cell.number = ErrorCode(value);
             } else {
                 bool ok = false;
-                cell.number = value.trimmed().toDouble(&ok);
+                cell.number = QStringView(value).trimmed().toDouble(&ok);
                 if (!ok)
                     return WorkbookError::Damaged;
                 cell.kind = WorkbookCell::Number;
@@ -391,6 +444,40 @@ class XlsxLoader
                 return WorkbookError::OverLimit;
         }
         return part.Error();
+    }
+
+    // The text of a <v> up to its end; a child element or a DTD is damage.
+    static bool ReadValueText(QXmlStreamReader& xml, QString& value)
+    {
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::Characters)
+                value.append(xml.text());
+            else if (token == QXmlStreamReader::EndElement)
+                return true;
+            else if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::DTD ||
+                     token == QXmlStreamReader::EntityReference)
+                return false;
+        }
+        return false;
+    }
+
+    // Room for the cells the sheet says it spans ("A1:AD10001"), up to a bound: the claim is the
+    // file's, not a promise.
+    static void ReserveCells(const QXmlStreamReader& xml, WorkbookSheet& sheet)
+    {
+        QStringView ref;
+        for (const QXmlStreamAttribute& a : AttributesOf(xml))
+            if (a.name() == u"ref")
+                ref = a.value();
+        const qsizetype colon = ref.indexOf(u':');
+        int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
+        if (colon < 0 || !ParseReference(ref.left(colon), firstRow, firstColumn) ||
+            !ParseReference(ref.mid(colon + 1), lastRow, lastColumn) || lastRow < firstRow || lastColumn < firstColumn)
+            return;
+        const unsigned long long span = static_cast<unsigned long long>(lastRow - firstRow + 1) *
+                                        static_cast<unsigned long long>(lastColumn - firstColumn + 1);
+        sheet.cells.reserve(static_cast<size_t>(std::min<unsigned long long>(span, 1u << 20)));
     }
 
     static double ErrorCode(const QString& text)

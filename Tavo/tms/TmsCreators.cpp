@@ -49,6 +49,8 @@
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
+#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
+#include "Tavo/tms/orders/OrderCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -251,4 +253,6 @@ void RegisterTmsCreators()
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
+    RegisterGoodsPickerCreators();
+    RegisterOrderCreators();
 }

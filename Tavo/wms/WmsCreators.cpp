@@ -9,6 +9,7 @@
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
 #include "Tavo/wms/fees/WmsFeeCreators.h"
+#include "Tavo/wms/feeshare/FeeShareCreators.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsForInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewCreators.h"
@@ -16,6 +17,7 @@
 void RegisterWmsCreators()
 {
     RegisterWmsFeeCreators();
+    RegisterFeeShareCreators();
     RegisterDialogCreator("CRZWMSOrderInMgSubDlg", [](const DialogOpenArgs& /*args*/) {
         return std::unique_ptr<CMyDialog>(new CRZWMSOrderInMgSubDlg(nullptr));
     });

@@ -212,6 +212,34 @@ TEST_F(DialogTest, DoModalDisablesTheOwnerAndReturnsTheEndDialogCode)
     owner.DestroyWindow();
 }
 
+TEST_F(DialogTest, TheFocusReturnsToTheControlThatHadItWhenAModalDialogEnds)
+{
+    CFormDlg form;
+    ASSERT_TRUE(form.Create(9001));
+    form.ShowWindow(SW_SHOW);
+    HWND second = form.GetDlgItem(kSecondEdit)->m_hWnd;
+    ::SetFocus(second);
+    ASSERT_EQ(::GetFocus(), second);
+    CFormDlg modal(&form);
+    HWND focusInside = nullptr;
+    platform::test::PushModalAction([&](HWND box) {
+        ::SetFocus(::GetDlgItem(box, kFirstEdit));
+        focusInside = ::GetFocus();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_NE(focusInside, second);
+    EXPECT_EQ(::GetFocus(), second);
+
+    // A control gone or hidden meanwhile takes no focus.
+    ::ShowWindow(second, SW_HIDE);
+    CFormDlg again(&form);
+    platform::test::PushModalAction([&](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    EXPECT_EQ(again.DoModal(), IDOK);
+    EXPECT_NE(::GetFocus(), second);
+    form.DestroyWindow();
+}
+
 TEST_F(DialogTest, ScriptedMessageBoxReturnsTheScriptedAnswer)
 {
     struct Case {

@@ -194,3 +194,22 @@ TEST(WorkbookXlsx, XlrdReadsTheSameCellsFromTheFixture)
         }
     }
 }
+
+TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
+{
+    const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+    const std::string cells = R"(<sheetData><row r="2"><c r="B2"><v>7</v></c></row></sheetData>)";
+    for (const char* dimension : {"A1:XFD1048576", "B2", "C3:A1", "A0:ZZ9", "A1:B2"}) {
+        SCOPED_TRACE(dimension);
+        fixtures::XlsxSpec spec;
+        spec.sheets.push_back({"S", ""});
+        fixtures::ZipBook book = fixtures::XlsxFrom(spec);
+        book.Add("xl/worksheets/sheet1.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" + ns +
+                                                 "><dimension ref=\"" + dimension + "\"/>" + cells + "</worksheet>");
+        WorkbookModel model;
+        ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
+        EXPECT_EQ(Shown(model, 1, 1), "7");
+        // Sixteen thousand columns by a million rows would be billions of cells.
+        EXPECT_LE(model.sheets[0].cells.bucket_count(), size_t{1} << 21);
+    }
+}

@@ -68,6 +68,11 @@ constexpr const char* kStockViewRights[] = {
     "wms_inventory_query",     "wms_inventory_view",     "wms_location_inventory_view",
     "wms_inventory_hold",      "wms_inventory_release",  "wms_quality_set",
     "wms_stock_remark_update", "wms_init_inventory_delete", "wms_inventory_history",
+    // The record tabs: lines in and out in their order-goods form, moves, modifications,
+    // counts and unpacks, with the invalidation of modifications and unpacks.
+    "wms_take_stock", "wms_in_list_query", "wms_out_list_query", "wms_in_out_list_query", "wms_movement_list",
+    "wms_modify_stock_list", "wms_modify_stock_list_invalid", "wms_take_stock_list", "wms_unpack_list",
+    "wms_unpack_list_invalid",
 };
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their
@@ -97,6 +102,17 @@ constexpr const char* kVehicleRights[] = {
     "oil_card_delete", "oil_card_recharge", "oil_card_fuel", "oil_card_use", "oil_card_back", "oil_card_return",
     "oil_card_unreturn", "oil_card_lost", "oil_card_unlost", "oil_card_invalid", "oil_card_refund",
     "oil_card_close", "oil_card_unclose",
+};
+
+// Customer orders: 订单管理 with every command of its buttons and menu, and the expense and
+// income pages.
+constexpr const char* kCustomerOrderRights[] = {
+    "rz_order_new",           "rz_order_update",        "rz_order_invalid",        "rz_order_delete",
+    "rz_order_verify",        "rz_order_unverify",      "rz_order_accept",         "rz_order_unaccept",
+    "rz_order_reject",        "rz_order_done",          "rz_order_undone",         "rz_order_translate",
+    "rz_order_inwarehouse",   "rz_order_outwarehouse",  "rz_order_fee_update",     "rz_order_expense_new",
+    "rz_order_expense_mg",    "rz_order_income_mg",     "rz_order_expense_invalid", "rz_order_expense_delete",
+    "rz_order_expense_verify", "rz_order_expense_unverify",
 };
 
 } // namespace
@@ -133,5 +149,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kVehicleRights)
         add(right);
     for (const char* right : kTransferRights)
+        add(right);
+    for (const char* right : kCustomerOrderRights)
         add(right);
 }

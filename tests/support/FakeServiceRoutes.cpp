@@ -2,8 +2,12 @@
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceFeeShares.h"
+#include "tests/support/FakeServiceGoodsPicker.h"
+#include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceVehicles.h"
 
 #include "src/Json.h"
@@ -162,6 +166,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
         return transfer;
+    if (std::string picker = GoodsPickerAnswer(call.path, params); !picker.empty())
+        return picker;
+    if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
+        return shares;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
@@ -169,6 +177,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return imported;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
+    if (std::string customerOrder = CustomerOrderAnswer(call.path, params); !customerOrder.empty())
+        return customerOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
     // The fee pickers' stock selections first: the stock views answer every other stock query.

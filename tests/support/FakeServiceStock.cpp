@@ -87,6 +87,7 @@ FakeService::StockShelf::StockShelf()
             }
         }
     }
+    LoadRecords();
 }
 
 FakeService::StockShelf::Row FakeService::StockShelf::Find(const std::string& id) const
@@ -327,6 +328,8 @@ std::string FakeService::StockShelf::Answer(const std::string& path, const CAPPP
     if (path == "/api/holdInventory" || path == "/api/releaseInventory" || path == "/api/setGoodsQuality" ||
         path == "/api/updateStockRemark")
         return Change(params, path);
+    if (std::string records = AnswerRecords(path, params); !records.empty())
+        return records;
     if (path == "/api/deleteWMSInitInventory")
         return DeleteInitial(params);
     return {};

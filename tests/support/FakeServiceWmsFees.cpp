@@ -96,9 +96,36 @@ FakeService::WmsFeeBook::WmsFeeBook()
     CAPPParamItem rateRows;
     if (ParseJsonText(&rateRows, rates.c_str(), static_cast<int>(rates.size())))
         m_rates = ReadFeeRows(rateRows, "items");
+    // A rate is made for its customer, or for the goods record of its goods number.
+    std::map<std::string, std::string> goodsIds;
+    const std::string goodsText = FixtureText("api_queryWMSGoods.json");
+    CAPPParamItem goods;
+    if (ParseJsonText(&goods, goodsText.c_str(), static_cast<int>(goodsText.size())))
+        for (const Fields& row : ReadFeeRows(goods, "items"))
+            if (row.count("number") && row.count("id"))
+                goodsIds.emplace(row.at("number"), row.at("id"));
     for (Fields& rate : m_rates) {
+        if (rate["relate_id"].empty())
+            rate["relate_id"] = rate["number"].empty() ? rate["customer_id"] : goodsIds[rate["number"]];
         rate["rate_no"] = "FL" + rate["id"];
         rate["t"] = rate["number"].empty() ? "1" : "2";
+        // The document type and fee item the rate editor shows, from the fee kind.
+        const std::string kind = rate["f_type"];
+        const char* order = kind == "1"                                    ? "WMS_GOODS_STOCK"
+                            : kind == "2" || kind == "4" || kind == "11" ? "WMS_ORDER_IN"
+                            : kind == "3" || kind == "5" || kind == "12" ? "WMS_ORDER_OUT"
+                                                                          : "";
+        if (rate["order_name"].empty() && *order != '\0') {
+            rate["order_name"] = order;
+            const char8_t* descr = kind == "1"                                    ? u8"库存仓储"
+                                   : kind == "2" || kind == "4" || kind == "11" ? u8"入库订单"
+                                                                                 : u8"出库订单";
+            rate["order_descr"] = reinterpret_cast<const char*>(descr);
+            rate["fee_code"] = rate["fee_name"];
+            rate["s_cond"] = "0";
+            rate["begin_date"] = "2026-01-01";
+            rate["end_date"] = "2026-12-31";
+        }
     }
 }
 
@@ -275,7 +302,8 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
         return {};
     const std::string id = params.GetChildValue("id");
     // The order editors' lookups of a goods item's or a customer's rates in force.
-    if (id.empty() && (params.GetChildValue("t") == "2" ||
+    // (The rate-settings dialog of a goods item asks for its rates by the goods record.)
+    if (id.empty() && ((params.GetChildValue("t") == "2" && params.GetChildValue("relate_id").empty()) ||
                        (params.GetChildValue("strict") == "1" && params.GetChildValue("is_disabled") == "0")))
         return {};
     const int offset = FeeNumber(params, "offset");
@@ -290,7 +318,7 @@ std::string FakeService::WmsFeeBook::Rates(const std::string& path, const CAPPPa
         if (!id.empty()) {
             wanted = rate.at("id") == id;
         } else {
-            for (const char* field : {"customer_id", "customer_name", "warehouse_name", "t", "is_disabled"}) {
+            for (const char* field : {"customer_id", "customer_name", "warehouse_name", "t", "is_disabled", "relate_id"}) {
                 const std::string value = params.GetChildValue(field);
                 const auto have = rate.find(field);
                 // A rate of no warehouse holds in every warehouse.

@@ -35,9 +35,30 @@ class FakeService::StockShelf
     [[nodiscard]] std::string Change(const CAPPParamItem& params, const std::string& path);
     [[nodiscard]] std::string DeleteInitial(const CAPPParamItem& params);
     [[nodiscard]] bool Passes(const Row& row, const CAPPParamItem& params) const;
+    // The record lists of the stock page: lines of finished orders, moves, modifications of
+    // counted stock, the stock rows to count, and unpacks; empty when the path is none of them.
+    [[nodiscard]] std::string AnswerRecords(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string ListRecords(const std::vector<Row>& rows, const CAPPParamItem& params,
+                                          const char* direction) const;
+    [[nodiscard]] std::string InvalidateRecords(std::vector<Row>& rows, const CAPPParamItem& params);
+    [[nodiscard]] std::string ConvertModifications(const CAPPParamItem& params);
+    void LoadRecords();
 
     mutable std::mutex m_mutex;
     std::vector<Row> m_rows;
     std::map<std::string, std::vector<Row>> m_qualityChanges;
     std::map<std::string, int> m_listed;
+    std::vector<Row> m_lines;
+    std::vector<Row> m_moves;
+    std::vector<Row> m_modifications;
+    std::vector<Row> m_unpacks;
+
+  public:
+    // The record of that id in the modification or unpack records, as kept now.
+    [[nodiscard]] Row FindRecord(const std::string& id) const;
+    // The warehouses whose modifications were converted, in order.
+    [[nodiscard]] std::vector<std::string> ConvertedWarehouses() const;
+
+  private:
+    std::vector<std::string> m_converted;
 };

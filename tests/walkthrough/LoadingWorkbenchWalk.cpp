@@ -169,12 +169,42 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         w.Click("基本信息");
         w.Expect("浙A5T302");
         w.TypeInto("运输要求:", "轻装轻卸");
+        // A driver's name typed into 司机 is looked up among the line's drivers once the typing
+        // pauses.
+        w.MarkCalls();
+        w.TypeInto("司机:", "赵立");
+        const FakeCall drivers = w.ExpectCall("/api/queryVehicleDriver");
+        EXPECT_NE(drivers.json.find("\"driver_name\":\"" + platform::GbkToUtf8String("赵立") + "\""), std::string::npos)
+            << drivers.json;
+        EXPECT_NE(drivers.json.find("\"vehicle_business_type\":\"line\""), std::string::npos) << drivers.json;
+        // The names drop down once the answer is in; a click beside the field closes them.
+        w.Expect("王建军");
+        w.Click("司机:");
+        w.ExpectGone("王建军");
+        // 添加油卡: the fleet's single cards; the two ticked give their numbers and their balances
+        // added to the cent (100.50 and 1500.00).
+        w.MarkCalls();
+        EXPECT_TRUE(w.Enabled(w.Expect("添加油卡")));
+        w.Click("添加油卡");
+        HWND cardPicker = w.Root(w.Expect("油卡信息列表:").window);
+        HWND cards = w.Grid("A001");
+        w.ExpectRows(cards, 3);
+        w.TickRow(cards, 0);
+        w.TickRow(cards, 2);
+        w.SavePng(cardPicker, "loading-oil-card-picker");
+        w.Click("确定", cardPicker);
+        w.Expect("A001/A003");
+        w.Expect("1600.5");
+        w.SavePng(w.Root(bench.waiting), "loading-oil-cards");
         w.SavePng(w.Root(bench.waiting), "loading-dispatch-header");
         w.MarkCalls();
         w.Key(VK_F1 + 1);
         const FakeCall update = w.ExpectCall("/api/updateRZTransportOrder");
         EXPECT_NE(update.json.find("\"id\":\"" + truckOrder + "\""), std::string::npos) << update.json;
         EXPECT_NE(update.json.find(platform::GbkToUtf8String("轻装轻卸")), std::string::npos) << update.json;
+        // The writer escapes the slash.
+        EXPECT_NE(update.json.find("\"oil_card_number\":\"A001\\/A003\""), std::string::npos) << update.json;
+        EXPECT_NE(update.json.find("\"advance_oil\":\"1600.5\""), std::string::npos) << update.json;
         EXPECT_EQ(w.Service().Loading().DocumentField(truckOrder, "requirement"), platform::GbkToUtf8String("轻装轻卸"));
     });
 }

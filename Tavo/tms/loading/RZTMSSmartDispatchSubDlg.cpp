@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/loading/LoadingArt.h"

@@ -10,6 +10,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"

@@ -6,6 +6,8 @@
 #include "Tavo/wms/fees/orderfees/RZWMSOrderExpenseListSubDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectGoodsForOutDlg.h"
 #include "Tavo/wms/fees/pickers/WarehouseSelectItemDlg.h"
+#include "Tavo/wms/fees/rates/RZWMSRateDlg.h"
+#include "Tavo/wms/fees/rates/RZWMSRateMgDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 
@@ -35,6 +37,20 @@ void RegisterWmsFeeCreators()
         auto editor = std::make_unique<CRZWMSRateOldDlg>(args.owner);
         ApplyDialogOpenArgs(*editor, args);
         return editor;
+    });
+    RegisterDialogCreator("CRZWMSRateDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto editor = std::make_unique<CRZWMSRateDlg>(args.owner);
+        ApplyDialogOpenArgs(*editor, args);
+        return editor;
+    });
+    // The rates of a customer (t "1") or of a goods item (t "2") from the customer and goods
+    // lists' 设置费率.
+    RegisterDialogCreator("CRZWMSRateMgDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto rates = std::make_unique<CRZWMSRateMgDlg>(args.owner);
+        ApplyDialogOpenArgs(*rates, args);
+        if (args.width <= 0)
+            rates->SetDialogSize(1200, 700);
+        return rates;
     });
     RegisterDialogCreator("CWarehouseSelectItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CWarehouseSelectItemDlg>(args.owner);

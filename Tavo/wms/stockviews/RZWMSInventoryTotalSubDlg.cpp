@@ -215,3 +215,14 @@ int CRZWMSInventoryTotalSubDlg::OnCommandId(int code, int id)
     }
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
 }
+
+void CRZWMSInventoryTotalSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
+{
+    // The event's ids are those of modification records; looked up on the totals path they
+    // would fetch unrelated rows.
+    if (eventName == "wms_goods_stock_modify_list") {
+        Reload();
+        return;
+    }
+    CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
+}

@@ -28,4 +28,6 @@ class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
     // The alarm colours of "number" and "stock" against the goods' thresholds.
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     int OnCommandId(int code, int id) override;
+    // A changed modification record names no totals row: the whole list is asked for again.
+    void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
 };

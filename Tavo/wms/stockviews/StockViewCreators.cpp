@@ -2,9 +2,17 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryHistorySubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryInListSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryLocationSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryMgPage.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryModifyListSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryMovementListSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryOutListSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryTakeStockListSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 
@@ -48,6 +56,14 @@ void RegisterStockViewCreators()
     RegisterDialogCreator("CRZWMSInventoryTotalSubDlg", &CRZWMSInventoryTotalSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryLocationSubDlg", &CRZWMSInventoryLocationSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryHistorySubDlg", &CRZWMSInventoryHistorySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryTakeStockSubDlg", &CRZWMSInventoryTakeStockSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &CRZWMSInventoryInListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &CRZWMSInventoryOutListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryInOutListSubDlg", &CRZWMSInventoryInOutListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryMovementListSubDlg", &CRZWMSInventoryMovementListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryModifyListSubDlg", &CRZWMSInventoryModifyListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryTakeStockListSubDlg", &CRZWMSInventoryTakeStockListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryUnpackListSubDlg", &CRZWMSInventoryUnpackListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSQualityListDlg", &MakeQualityList);
     RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", &MakeOutStockPicker);
 }

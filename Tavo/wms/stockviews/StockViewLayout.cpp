@@ -47,7 +47,8 @@ void MakeStockWindow(CMyDialog& page, CControlItem* item)
 }
 
 CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
-                                const char* kind, int length, int& x, int labelWidth, int valueWidth)
+                                const char* kind, int length, int& x, int labelWidth, int valueWidth, int y,
+                                int h)
 {
     CControlItem* item = bar.FindItemSz(name);
     if (item == nullptr) {
@@ -56,11 +57,10 @@ CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* 
             return nullptr;
         item->namealign = 0x20000000;
     }
-    const int y = kStockBarTop;
-    item->name_rc.SetRect(x, y, x + labelWidth, y + kStockBarHeight);
-    item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + kStockBarHeight);
+    item->name_rc.SetRect(x, y, x + labelWidth, y + h);
+    item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + h);
     if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-        item->window->MoveWindow(item->value_rc.left, y, valueWidth, kStockBarHeight, TRUE);
+        item->window->MoveWindow(item->value_rc.left, y, valueWidth, h, TRUE);
     MakeStockWindow(page, item);
     x += labelWidth + valueWidth;
     return item;
@@ -80,14 +80,15 @@ void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::si
     }
 }
 
-void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths)
+void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths, int y,
+                             int h)
 {
     // A customer's own login sees only its stock: the service is told the customer instead.
     if (DialogEnvironment().GetUserType() == "custom")
         return;
     const bool made = bar.FindItemSz("customer_name") == nullptr;
     CControlItem* customer =
-        PlaceStockBarItem(page, bar, "customer_name", "客户:", "combo", 64, x, widths.label / 2, widths.value * 3 / 2);
+        PlaceStockBarItem(page, bar, "customer_name", "客户:", "combo", 64, x, widths.label / 2, widths.value * 3 / 2, y, h);
     if (customer != nullptr && made) {
         customer->table_name = "RZ_CUSTOMER";
         customer->table_code_item_name = "id";
@@ -96,12 +97,12 @@ void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const S
 }
 
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
-                              bool editable)
+                              bool editable, int y, int h)
 {
     if (DialogEnvironment().GetMultiWarehouse() != "multi")
         return;
     const bool made = bar.FindItemSz("warehouse_id") == nullptr;
-    CControlItem* combo = PlaceStockBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, labelWidth, valueWidth);
+    CControlItem* combo = PlaceStockBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, labelWidth, valueWidth, y, h);
     if (combo == nullptr || !made)
         return;
     if (!editable)

@@ -21,16 +21,19 @@ struct StockBarWidths {
 
 // The page's query container, found or made (white).
 CControlItem* StockQueryBar(CMyDialog& page);
-// A bar child made once, placed at x with its caption and value widths; x moves past it.
+// A bar child made once, placed at x with its caption and value widths; x moves past it. Bars
+// of more than one row give the row's top and height.
 CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
-                                const char* kind, int length, int& x, int labelWidth, int valueWidth);
+                                const char* kind, int length, int& x, int labelWidth, int valueWidth,
+                                int y = kStockBarTop, int h = kStockBarHeight);
 // A pick-only combo of fixed entries ("code", "text" pairs), its first entry the default.
 void FillCodeCombo(CControlItem& combo, const char* const (*entries)[2], std::size_t count);
 // The customer condition, unless the login is a customer's own account.
-void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths);
+void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const StockBarWidths& widths,
+                             int y = kStockBarTop, int h = kStockBarHeight);
 // The warehouse condition, only for companies with several warehouses.
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
-                              bool editable);
+                              bool editable, int y = kStockBarTop, int h = kStockBarHeight);
 // Creates the item's window when the page has one and the item has none yet.
 void MakeStockWindow(CMyDialog& page, CControlItem* item);
 

@@ -5,6 +5,7 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/MyPushButton.h"
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
+#include "Tavo/framework/pickers/SelectOilCardDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 
@@ -209,4 +210,41 @@ TEST_F(LoadingTest, ALateHeaderSaveUpdatesItsOwnVehicleNotTheOneShown)
     EXPECT_DOUBLE_EQ(pane.FindVehicleById("72001")->m_maxWeight, 15.0);
     EXPECT_EQ(header->GetVehicle(), other);
     EXPECT_EQ(header->FindItemIn("RZ_TRANSPORT_ORDER", "vehicle_number")->GetValue(), plate);
+}
+
+TEST_F(LoadingTest, OilCardsChosenInThePickerFillTheHeaderWithTheirExactBalanceSum)
+{
+    auto page = OpenBench("RZ_TRANSPORT_ORDER");
+    ASSERT_NE(Choose(*page, "72001"), nullptr);
+    CRZTMSSmartDispatchBaseInfoSubDlg* header = page->InfoPane().BaseInfoPane();
+    ASSERT_NE(header, nullptr);
+    CControlItem* button = header->FindItemById(CRZTMSSmartDispatchBaseInfoSubDlg::kOilCardCommand);
+    ASSERT_NE(button, nullptr);
+    int listed = -1;
+    platform::test::PushModalAction([&](HWND box) {
+        auto* picker = dynamic_cast<CSelectOilCardDlg*>(CWnd::FromHandle(box));
+        if (picker == nullptr) {
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+            return;
+        }
+        CMyListCtrl* grid = picker->GetMainListControl();
+        (void)platform::test::PumpUntil([&] { return grid != nullptr && grid->GetItemCount() == 3; }, 10000);
+        listed = grid != nullptr ? grid->GetItemCount() : -1;
+        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CString number = grid->GetItemData(rowId)->GetValue("number");
+            if (number == "A001" || number == "A003")
+                grid->SetCheck(rowId, 0, 1);
+        }
+        picker->ConfirmForm(0, IDOK);
+    });
+    platform::test::Click(button->window->GetSafeHwnd(), POINT{10, 10});
+    platform::test::PumpUntil([&] { return listed >= 0; }, 5000);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(SentValue("/api/queryOilCard", "state", true), "take_back|hold");
+    EXPECT_EQ(SentValue("/api/queryOilCard", "oil_card_type", true), "single");
+    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "oil_card_number"), CString("A001/A003"));
+    // 100.50 and 1500.00, added at two decimals.
+    EXPECT_EQ(header->GetItemValue("RZ_TRANSPORT_ORDER", "advance_oil"), CString("1600.5"));
 }

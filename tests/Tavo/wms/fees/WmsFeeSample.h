@@ -28,7 +28,9 @@ class WmsFeeEnvironment : public WmsGridEnvironment
     {
         return events.Publish(name, code, senderId, params);
     }
+    CString GetWmsOrderUi() const override { return wmsOrderUi; }
     WmsFeeEnvironment() { events.RegisterAllEvents(); }
+    CString wmsOrderUi = "w2";
     CRZEventManager events;
     int feeDecimals = 2;
     int priceDecimals = 3;

@@ -100,8 +100,13 @@ TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst
         {{}, {}},
         {{"wms_location_inventory_view"}, {"库位库存"}},
         {{"wms_location_inventory_view", "wms_inventory_view"}, {"总库存", "库位库存"}},
+        // Table order, whatever order the rights come in; one tab for both rights of a row.
+        {{"wms_unpack_list", "wms_in_list_query", "wms_take_stock", "wms_out_list", "wms_out_list_query"},
+         {"动态盘点", "入库明细", "出库明细", "拆包记录"}},
+        {{"wms_modify_stock_list", "wms_take_stock_list", "wms_movement_list", "wms_in_out_list_query"},
+         {"进出库明细", "移库记录", "修改记录", "盘点记录"}},
         // A view this program does not hold leaves no tab, whatever the rights.
-        {{"wms_in_list_query", "wms_take_stock"}, {}},
+        {{"wms_location_view"}, {}},
     };
     // The page and its sheet are made from the child-page template, as the tab area makes them.
     RegisterChildPageTemplate();

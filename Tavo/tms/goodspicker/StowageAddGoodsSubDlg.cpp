@@ -1,0 +1,552 @@
+// The goods picker's frame: its members by mode, the layout of query bar, stock list, split row,
+// move buttons and loaded list, the query path and conditions, command states and colours.
+
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/GdiBitmap.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF kStowageBackground = RGB(176, 196, 222);
+constexpr UINT kStowageStockFmt = 0x20041110;
+constexpr UINT kStowageLoadedFmt = 0x1110;
+constexpr UINT kStowageAddBitmap = 352;
+
+struct StowageCellColour {
+    const char* column;
+    COLORREF background;
+};
+
+constexpr StowageCellColour kStowageCellColours[] = {
+    {"piece", RGB(135, 206, 250)},         {"weight", RGB(251, 160, 195)},
+    {"volume", RGB(204, 255, 153)},        {"package_name", RGB(255, 204, 204)},
+    {"safety_stock", RGB(255, 255, 170)},  {"package_quantity", RGB(255, 255, 170)},
+    {"weight_or_volume", RGB(135, 203, 250)}, {"dest_station", RGB(228, 162, 162)},
+    {"split_type", RGB(155, 200, 150)},    {"amount", RGB(255, 153, 153)},
+    {"v_amount", RGB(252, 252, 128)}};
+constexpr COLORREF kStowageCellText = RGB(10, 10, 10);
+
+CSize StowageBitmapSize(UINT id)
+{
+    CBitmap picture;
+    if (!picture.LoadBitmap(id))
+        return {24, 24};
+    BITMAP info{};
+    picture.GetBitmap(&info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+void PlaceStowageField(CControlItem* item, int x, int y, int labelWidth, int valueWidth, int height)
+{
+    item->name_rc.SetRect(x, y, x + labelWidth, y + height);
+    item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + height);
+    item->namealign = kAlignRight;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CStowageAddGoodsSubDlg, CRZBaseDlg)
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CStowageAddGoodsSubDlg::CStowageAddGoodsSubDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "新增货物";
+    m_tableName = "RZ_SHIPPING_ORDER";
+    m_fillColor = kStowageBackground;
+    m_backgroundColor = kStowageBackground;
+    m_buttonMargin[3] = 50;
+    m_apiPaths[0] = "/api/queryRZSOrderInventory";
+    m_queryType = "fee";
+    m_pagingMode = 0;
+    m_pageSize = 40;
+}
+
+CStowageAddGoodsSubDlg::~CStowageAddGoodsSubDlg()
+{
+    // The grids' rows point at the records; they go first.
+    for (CMyListCtrl* grid : {StockGrid(), LoadedGrid()}) {
+        if (grid)
+            grid->DeleteAllItems();
+    }
+    for (CControlItem* list : {StockList(), LoadedList()}) {
+        if (CRZTableContainer* container = list ? FindTableContainer(list->name) : nullptr)
+            container->ClearList();
+    }
+}
+
+std::unique_ptr<CMyDialog> CStowageAddGoodsSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto picker = std::make_unique<CStowageAddGoodsSubDlg>(args.owner);
+    picker->mode = args.mode;
+    if (args.width > 0)
+        picker->SetDialogSize(args.width, args.height);
+    picker->allWaybills = (args.options & 1U) != 0 ? 1 : 0;
+    if ((args.options & 2U) != 0)
+        picker->showSupplier = 0;
+    for (const auto& [name, value] : args.fields) {
+        if (name == "origin_side")
+            picker->originSide = value == "0" ? 0 : 1;
+        else if (name == "pickup_batch_filter")
+            picker->pickupBatchFilter = value;
+        else if (name == "carrier_filter")
+            picker->carrierFilter = value;
+        else if (name == "loaded_ids") {
+            std::vector<std::string> keys;
+            SplitString(value.str(), ",", keys);
+            for (const std::string& key : keys)
+                picker->AddLoadedKey(key.c_str());
+        } else {
+            picker->m_record.SetValue(name, value);
+        }
+    }
+    return picker;
+}
+
+void CStowageAddGoodsSubDlg::SetLoadedTables(CRZTableContainer* loaded)
+{
+    if (loaded == nullptr)
+        return;
+    const char* key = GetKeyField();
+    for (const CRZTable* record : loaded->Records()) {
+        const CString value = record->GetValue(key);
+        if (IsPositiveIntString(value.str()))
+            loadedByKey[value.str()] = record;
+    }
+}
+
+void CStowageAddGoodsSubDlg::AddLoadedKey(const CString& key)
+{
+    if (IsPositiveIntString(key.str()))
+        loadedByKey.emplace(key.str(), nullptr);
+}
+
+StowageSetup CStowageAddGoodsSubDlg::Setup() const
+{
+    StowageSetup setup;
+    setup.mode = mode;
+    setup.originSide = originSide;
+    setup.showSupplier = showSupplier;
+    setup.allWaybills = allWaybills;
+    setup.useTransfer = theSession != nullptr && theSession->useTransfer;
+    setup.useLine = theSession != nullptr && theSession->useLine;
+    setup.transportType = m_record.GetValue("transport_type");
+    setup.tt = m_record.GetValue("t_t");
+    return setup;
+}
+
+CControlItem* CStowageAddGoodsSubDlg::StockList() const
+{
+    return FindItemIn("", StowageListsOf(mode).stockList);
+}
+
+CControlItem* CStowageAddGoodsSubDlg::LoadedList() const
+{
+    return loadedListName.IsEmpty() ? nullptr : FindItemIn("", loadedListName);
+}
+
+CMyListCtrl* CStowageAddGoodsSubDlg::StockGrid() const
+{
+    return ListGridOf(StockList());
+}
+
+CMyListCtrl* CStowageAddGoodsSubDlg::LoadedGrid() const
+{
+    return ListGridOf(LoadedList());
+}
+
+void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
+{
+    auto* bar = new CControlItem;
+    bar->name = m_queryContainerName;
+    bar->type = "container";
+    bar->db_type = "table";
+    AddItem(bar);
+    const int y = top - 10;
+    const int h = 30;
+    int x = left;
+    switch (StowageQueryBarOf(mode, showSupplier)) {
+    case StowageQueryBar::Supplier: {
+        CControlItem* supplier = bar->AddItem("supplier", "供应商:", "", "string", "edit", 64);
+        PlaceStowageField(supplier, x, y, 70, 160, h);
+        supplier->value = m_record.GetValue("supplier");
+        x += 230;
+        break;
+    }
+    case StowageQueryBar::Customer: {
+        CControlItem* customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
+        PlaceStowageField(customer, x, y, 70, 160, h);
+        customer->value = m_record.GetValue("customer_name");
+        x += 230;
+        break;
+    }
+    case StowageQueryBar::SiteAndConsignor: {
+        CControlItem* site = bar->AddItem("site_type", "仓库:", "", "string", "combo", 16);
+        site->fmt = (site->fmt & ~0x209u) | 0x2;
+        (void)site->AddItem("origin", "发地仓库", "origin", nullptr, nullptr, 0);
+        (void)site->AddItem("dest", "收地仓库", "dest", nullptr, nullptr, 0);
+        site->default_value = StowageInitialSite(Setup());
+        site->value = site->default_value;
+        PlaceStowageField(site, x, y, 60, 90, h);
+        x += 150;
+        CControlItem* consignor = bar->AddItem("consignor_name", "发货单位:", "", "string", "edit", 64);
+        PlaceStowageField(consignor, x, y, 70, 160, h);
+        x += 230;
+        break;
+    }
+    case StowageQueryBar::None:
+        break;
+    }
+    if (const char* caption = StowageDateCaption(mode); *caption != '\0')
+        x += AddDateRange(bar, caption, 80, 120, x, y, h, false);
+    if (mode == 4 && theSession != nullptr && theSession->useLine) {
+        CControlItem* line = bar->AddItem("line_name", "线路:", "", "string", "edit", 64);
+        PlaceStowageField(line, x, y, 70, 140, h);
+        line->value = m_record.GetValue("line_name");
+        x += 210;
+    }
+    for (const auto& [name, value] : StowageHiddenConditions(Setup())) {
+        CControlItem* hidden = bar->AddItem(name.c_str(), "", value.c_str(), "string", "", 16);
+        hidden->value = value.c_str();
+    }
+    if (mode != 20)
+        AddQueryButtons(x + 20, y, h);
+    AdoptChildren(bar);
+}
+
+void CStowageAddGoodsSubDlg::AddSplitRow(int top, int left)
+{
+    // The split fields form the dialog's record form, where the split arithmetic finds them.
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    AddItem(form);
+    CControlItem* type = form->AddItem("SPLIT_TYPE", "拆单方式:", "not", "string", "combo", 16);
+    type->table_name = "RZ_CONSTANT";
+    type->table_code_item_name = "code";
+    type->table_descr_item_name = "descr";
+    type->table_type_item_name = "type";
+    type->table_type_item_value = "split_type";
+    type->default_value = "not";
+    type->value = "not";
+    type->text_color = RGB(255, 0, 0);
+    // The value is the code; the entries show the constants' words.
+    type->fmt = (type->fmt & ~0x209u) | 0x2;
+    PlaceStowageField(type, left, top, 80, 80, 30);
+    int x = left + 160;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        const char* total;
+    } fields[] = {{"SPLIT_PIECE", "件数:", "int", "SPLIT_TOTAL_PIECE"},
+                  {"SPLIT_WEIGHT", "重量:", "float", "SPLIT_TOTAL_WEIGHT"},
+                  {"SPLIT_VOLUME", "体积:", "float", "SPLIT_TOTAL_VOLUME"}};
+    for (const auto& field : fields) {
+        CControlItem* edit = form->AddItem(field.name, field.caption, "", field.kind, "edit", 16);
+        PlaceStowageField(edit, x, top, 50, 70, 30);
+        x += 120;
+        CControlItem* total = AddTextItem(x, top, 80, 30, field.total, "");
+        total->name_font_weight = 700;
+        total->name_font_size = 11;
+        total->text_color = RGB(0, 0, 160);
+        total->bk_color = kStowageBackground;
+        x += 80;
+    }
+    (void)AddButtonItem("small_button", "拆单", 1996, x + 20, top + 4, 60, 22);
+    AdoptChildren(form);
+}
+
+void CStowageAddGoodsSubDlg::AddMoveButtons(int top)
+{
+    const CSize image = StowageBitmapSize(kStowageAddBitmap);
+    const struct {
+        int id;
+        const char* name;
+        UINT normal, hover, disabled;
+    } moves[] = {{1912, "add", 352, 353, 351},
+                 {1946, "add_all", 776, 771, 775},
+                 {1947, "remove", 349, 350, 348},
+                 {1948, "remove_all", 773, 774, 772}};
+    const int W = m_requestedWidth;
+    const int L = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    int x = W - 4 * image.cx - L - 40;
+    for (const auto& move : moves) {
+        CControlItem* button = AddButtonItem("button", "", move.id, x, top, image.cx, image.cy);
+        button->name = move.name;
+        button->button_image_cx = image.cx;
+        button->button_image_cy = image.cy;
+        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
+        for (int slot = 0; slot < 6; ++slot)
+            button->image_ids[slot] = static_cast<int>(pictures[slot]);
+        x += image.cx + 10;
+    }
+}
+
+void CStowageAddGoodsSubDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const StowageLists& lists = StowageListsOf(mode);
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight - m_captionHeight;
+    const int L = 10;
+    const int T = 10 + 4;
+    const int LH = (H - 50 - (T - 10) - 104) / 2;
+
+    AddQueryBar(T, L);
+
+    CControlItem* stock =
+        MakePickerList(lists.stockList, "库存:", lists.uiTable, lists.table, kStowageStockFmt, m_itemFrameColor);
+    stock->name_rc.SetRect(L, T + 30, L + 100, T + 30);
+    stock->value_rc.SetRect(L, T + 30, W - L, T + 30 + LH);
+    m_mainListName = lists.stockList;
+    AddPickerList(*this, stock);
+    AddLayoutButtons(stock, true);
+
+    const int splitTop = T + 30 + LH + 2;
+    if (StowageHasSplitRow(mode))
+        AddSplitRow(splitTop, L);
+    AddMoveButtons(splitTop);
+
+    const int loadedTop = splitTop + 32;
+    CControlItem* loaded =
+        MakePickerList(lists.stockList, "装车货物:", lists.uiTable, lists.table, kStowageLoadedFmt, m_itemFrameColor);
+    loaded->name_rc.SetRect(L, loadedTop, L + 100, loadedTop + 20);
+    loaded->value_rc.SetRect(L, loadedTop + 20, W - L, loadedTop + 20 + LH);
+    AddItem(loaded);
+    // Made under the stock list's name, so that both lists share the user's layout of it.
+    CreateItem(loaded);
+    loaded->name = lists.loadedList;
+    loadedListName = lists.loadedList;
+    stock->linked_item = loaded;
+    GetOrAddTableContainer(*loaded);
+    for (CControlItem* list : {stock, loaded}) {
+        if (CRZTableContainer* container = FindTableContainer(list->name))
+            container->m_borrowsRecords = true;
+    }
+
+    AddOkCancelButtons(true);
+}
+
+void CStowageAddGoodsSubDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    if (layout == nullptr)
+        return;
+    const CString tOrderUi = theSession != nullptr ? theSession->tOrderUi : CString();
+    for (const char* name : StowageColumnNames(mode, tOrderUi))
+        (void)AddTableItem(list, layout, name);
+}
+
+BOOL CStowageAddGoodsSubDlg::OnInitDialog()
+{
+    const StowageLists& lists = StowageListsOf(mode);
+    m_tableName = lists.table;
+    m_queryType = StowageQueryType(mode);
+    m_apiPaths[0] = StowageQueryPath(Setup(), StowageInitialSite(Setup()));
+    if (m_record.GetValue("department_id").IsEmpty() && mode != 20)
+        m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    if (const CControlItem* site = FindItemIn(m_queryContainerName, "site_type"))
+        UpdateSourcePath(site->GetValue());
+    for (CMyListCtrl* grid : {StockGrid(), LoadedGrid()}) {
+        if (grid)
+            grid->SetColumnTotal(0, "合计");
+    }
+    if (CMyListCtrl* grid = StockGrid(); grid && !pickupBatchFilter.IsEmpty() && grid->FindColumnByName("pickup_batch"))
+        grid->SetColumnFilterText("pickup_batch", pickupBatchFilter);
+    if (m_requestedWidth > 0)
+        SetWindowPos(nullptr, 0, 0, m_requestedWidth, m_requestedHeight, SWP_NOMOVE | SWP_NOZORDER);
+    CenterWindow();
+    RecalcLayout();
+    UpdateButtons();
+    ResetSplit();
+    OnQuery(0, 0);
+    return TRUE;
+}
+
+void CStowageAddGoodsSubDlg::UpdateSourcePath(const CString& siteType)
+{
+    m_apiPaths[0] = StowageQueryPath(Setup(), siteType);
+}
+
+int CStowageAddGoodsSubDlg::CollectQueryParams(CAPPParamItem* params)
+{
+    if (!CRZBaseDlg::CollectQueryParams(params))
+        return 0;
+    if (params != nullptr && mode != 20 && params->GetChildValue("department_id").empty()) {
+        const CString department = m_record.GetValue("department_id");
+        if (IsPositiveIntString(department.str()))
+            params->SetChildValue("department_id", department.str());
+    }
+    return 1;
+}
+
+void CStowageAddGoodsSubDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    CMyListCtrl* grid = StockGrid();
+    if (code != 0 || tag == nullptr || grid == nullptr || m_mainListName != tag)
+        return;
+    if (!pickupBatchFilter.IsEmpty() && grid->FindColumnByName("pickup_batch"))
+        grid->SetColumnFilterText("pickup_batch", pickupBatchFilter);
+    if (!carrierFilter.IsEmpty() && grid->FindColumnByName("c_carrier_name"))
+        grid->SetColumnFilterText("c_carrier_name", carrierFilter);
+}
+
+void CStowageAddGoodsSubDlg::UpdateButtons()
+{
+    CMyListCtrl* loaded = LoadedGrid();
+    const BOOL anyLoaded = loaded && loaded->GetItemCount() > 0 ? TRUE : FALSE;
+    EnableItemById(1911, anyLoaded);
+    EnableItemById(1948, anyLoaded);
+    EnableItemById(1947, loaded && loaded->GetSelectedItem() != 0 ? TRUE : FALSE);
+    CMyListCtrl* stock = StockGrid();
+    const BOOL current = stock && stock->GetSelectedItem() != 0 ? TRUE : FALSE;
+    EnableItemById(1912, current);
+    EnableItemByName("SPLIT_TYPE", current);
+    EnableItemById(1946, stock && stock->GetItemCount() > 0 ? TRUE : FALSE);
+}
+
+void CStowageAddGoodsSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
+{
+    if (grid == nullptr || (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff()))
+        return;
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column == nullptr || column->m_item == nullptr)
+            continue;
+        for (const StowageCellColour& colour : kStowageCellColours) {
+            if (column->Name() == colour.column) {
+                grid->SetItemBkColor(rowId, index, colour.background);
+                grid->SetItemTextColor(rowId, index, kStowageCellText);
+                break;
+            }
+        }
+    }
+}
+
+void CStowageAddGoodsSubDlg::OnItemChanged(int code, int id)
+{
+    CRZBaseDlg::OnItemChanged(code, id);
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr) {
+        if (item == StockList()) {
+            CRZTable* record = SelectedStockRecord();
+            if (record != nullptr) {
+                const CString split = record->GetValue("split_type");
+                if (CControlItem* type = FindFormItem("SPLIT_TYPE"))
+                    type->ShowValue(split.IsEmpty() ? CString("not") : split);
+                UpdateSplitControls(TRUE, record);
+            } else {
+                UpdateSplitControls(FALSE, nullptr);
+            }
+        } else if (item->name == "SPLIT_TYPE") {
+            CRZTable* record = SelectedStockRecord();
+            const CString picked = item->GetValue();
+            if (record != nullptr && !picked.IsEmpty() && picked != "not") {
+                UpdateSplitControls(TRUE, record);
+                if (CMyListCtrl* grid = StockGrid())
+                    grid->Invalidate();
+            } else {
+                UpdateSplitControls(FALSE, record);
+            }
+            m_fillingSplit = true;
+            UpdateSplitQuantities(record);
+            m_fillingSplit = false;
+        } else if (item->name == "site_type") {
+            UpdateSourcePath(item->GetValue());
+        }
+    }
+    UpdateButtons();
+}
+
+void CStowageAddGoodsSubDlg::OnListActivate(int /*code*/, int listId)
+{
+    const CControlItem* list = FindItemById(listId);
+    if (list == nullptr)
+        return;
+    if (list == StockList())
+        AddCurrentRow();
+    else if (list == LoadedList())
+        RemoveCurrentRow();
+}
+
+void CStowageAddGoodsSubDlg::OnListCode50(int /*code*/, int listId)
+{
+    const CControlItem* list = FindItemById(listId);
+    CMyListCtrl* grid = StockGrid();
+    if (list == nullptr || list != StockList() || grid == nullptr)
+        return;
+    if (grid->GetItemCount() == 1)
+        grid->SetCurSel(0);
+    AddCurrentRow();
+}
+
+int CStowageAddGoodsSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1904:
+    case 1905:
+        CDialog::OnCancel();
+        return 1;
+    case 1911:
+        CDialog::OnOK();
+        return 1;
+    case 1912:
+        AddCurrentRow();
+        return 1;
+    case 1946:
+        AddAllRows();
+        return 1;
+    case 1947:
+        RemoveCurrentRow();
+        return 1;
+    case 1948:
+        RemoveAllRows();
+        return 1;
+    case 1996:
+        SplitCurrentRow();
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CStowageAddGoodsSubDlg::OnClose()
+{
+    CDialog::OnCancel();
+}
+
+void CStowageAddGoodsSubDlg::OnDestroy()
+{
+    for (CMyListCtrl* grid : {StockGrid(), LoadedGrid()}) {
+        if (grid)
+            grid->DeleteAllItems();
+    }
+    for (CControlItem* list : {StockList(), LoadedList()}) {
+        if (CRZTableContainer* container = list ? FindTableContainer(list->name) : nullptr)
+            container->ClearList();
+    }
+    CMyDialog::OnDestroy();
+    DeleteStockRecords();
+}

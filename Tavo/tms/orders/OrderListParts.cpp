@@ -1,0 +1,70 @@
+#include "Tavo/tms/orders/OrderListParts.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+
+#include <algorithm>
+
+OrderQueryWidths MeasureOrderQueryWidths(CMyDialog& page)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    return {label, std::max(100, static_cast<int>(measured.cx) + 24)};
+}
+
+int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryField& field, int x, int y,
+                         int captionWidth, int valueWidth, int height)
+{
+    CControlItem* item = bar.FindItemSz(field.name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = field.name;
+        item->displayname = field.caption;
+        item->type = field.kind;
+        item->db_type = "string";
+        item->fmt |= field.fmt;
+        item->length = field.length;
+        item->namealign = 0x20000000;
+        if (std::string(field.kind) == "combo") {
+            item->table_code_item_name = "id";
+            item->table_descr_item_name = "name";
+        }
+        if (!bar.AddChild(item)) {
+            delete item;
+            return x;
+        }
+        MakeListPageWindow(page, item);
+    }
+    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
+    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
+    return x + captionWidth + valueWidth;
+}
+
+int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list)
+{
+    int x = list.name_rc.right + 10;
+    for (const char* name : {"adjust_ui", "lock_adjust_ui"}) {
+        if (CControlItem* button = page.FindToolItem(name, list.name)) {
+            const CRect rect = button->name_rc;
+            button->name_rc = CRect(x, rect.top, x + rect.Width(), rect.bottom);
+            x += rect.Width() + 6;
+        }
+    }
+    return x;
+}
+
+void HideExcelButtonsLeftOf(CMyDialog& page, CControlItem& list, int limit)
+{
+    for (CControlItem* item : page.GetItems()) {
+        if (item->table_name != list.name ||
+            !(item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp"))
+            continue;
+        const bool room = item->name_rc.left >= limit;
+        item->visible = room ? 1 : 0;
+        if (item->window != nullptr)
+            item->window->ShowWindow(room ? SW_SHOW : SW_HIDE);
+    }
+}

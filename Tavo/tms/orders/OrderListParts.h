@@ -1,0 +1,31 @@
+#pragma once
+// What the three customer order pages lay out alike: the two widths of their query bars, a
+// query field from the order's columns, the layout buttons first on the grid's caption row and
+// the Excel buttons hidden where they would run into the tool buttons.
+
+#include "platform/WinTypes.h"
+
+class CControlItem;
+class CMyDialog;
+
+struct OrderQueryWidths {
+    int label; // the larger of 80 and "对账日期从:" plus 4
+    int date;  // the larger of 100 and "2017-07-21" plus 24
+};
+
+struct OrderQueryField {
+    const char* name;
+    const char* caption;
+    const char* kind;
+    UINT fmt;
+    int length;
+};
+
+[[nodiscard]] OrderQueryWidths MeasureOrderQueryWidths(CMyDialog& page);
+// The field found or made in the query bar and placed at (x, y); the x after it.
+int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryField& field, int x, int y,
+                         int captionWidth, int valueWidth, int height);
+// 调整界面 and 锁定界面 right of the grid's caption; the x after them.
+int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list);
+// The grid's Excel buttons that would start left of the limit are hidden, the others shown.
+void HideExcelButtonsLeftOf(CMyDialog& page, CControlItem& list, int limit);

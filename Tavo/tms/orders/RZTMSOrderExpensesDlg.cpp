@@ -1,0 +1,298 @@
+// The order expense editor: its form, opening on a new or a stored expense, the total as the
+// costs are typed, the allow-listed save and the id a first insert brings back.
+
+#include "Tavo/tms/orders/RZTMSOrderExpensesDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+BEGIN_MESSAGE_MAP(CRZTMSOrderExpensesDlg, CRZBaseDlg)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr int kExpenseRowHeight = 35;
+constexpr UINT kExpenseReadOnly = 0x200;
+constexpr UINT_PTR kExpenseLookupTimer = 10;
+
+const char* const kExpenseFeeRows[6][4] = {
+    {"r_agent_fee", "r_customs_fee", "r_manage_fee", "r_ferry_fee"},
+    {"r_port_fee", "r_labor_fee", "r_storage_fee", "r_lift_fee"},
+    {"r_point_fee", "r_terminal_fee", "r_lighterage", "r_check_fee"},
+    {"r_sign_fee", "r_forklift_fee", "r_delay_fee", "r_fuel_fee"},
+    {"r_bridge_fee", "r_driver_subsidy", "r_hotel_fee", "r_fixed_fee"},
+    {"r_subsidy", "r_delivery_fee", "r_freight", "r_total_fee"},
+};
+
+// What an expense save sends: the expense's own fields and the order it belongs to.
+bool IsExpenseSaveField(const std::string& name)
+{
+    return name == "id" || name == "order_id" || name == "department_id" || name == "supplier" ||
+           name == "incurred_date" || name.rfind("r_", 0) == 0;
+}
+
+CControlItem* MakeExpenseContainer(const char* name, int valueSize)
+{
+    auto* form = new CControlItem;
+    form->name = name;
+    form->table_name = name;
+    form->type = "table";
+    form->db_type = "table";
+    form->name_font_name = "微软雅黑";
+    form->value_font_name = "微软雅黑";
+    form->name_font_size = 9;
+    form->value_font_size = valueSize;
+    form->value_font_weight = 800;
+    form->namealign = 0x40000000;
+    form->valuealign = 0x40000000;
+    return form;
+}
+
+CControlItem* AddHiddenField(CControlItem& form, const char* name, const char* kind, const CString& value)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = kind;
+    hidden->value = value;
+    if (!form.AddChild(hidden)) {
+        delete hidden;
+        return nullptr;
+    }
+    return hidden;
+}
+
+} // namespace
+
+CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    SetCaptionText("订单支出信息");
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZOrderExpense";
+    m_apiPaths[2] = "/api/insertRZOrderExpense";
+    m_apiPaths[4] = "/api/updateRZOrderExpense";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSOrderExpensesDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZTMSOrderExpensesDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+void CRZTMSOrderExpensesDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int L = 10;
+    const int half = (W - 44) / 2;
+    const int labelW = FitLabelWidth(80);
+    const int fieldW = half - labelW;
+    const int feeW = (2 * half) / 4 - labelW;
+    const UITableDef* orderTable = theTableContainer.FindUITable("ui_table_rz_order");
+    const UITableDef* expenseTable = theTableContainer.FindUITable("ui_table_rz_order_expense");
+    const bool fresh = m_editNew != 0;
+
+    CControlItem* header = MakeExpenseContainer(fresh ? kOrderTable : kTable, 11);
+    AddItem(header);
+    AddHiddenField(*header, "id", "id", CString());
+    const auto place = [&](CControlItem& form, const UITableDef* table, const char* name, const char* kind, int x,
+                           int y, int width) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, kind, x, y, labelW, width, kExpenseRowHeight, true);
+        if (!form.AddChild(item)) {
+            delete item;
+            return static_cast<CControlItem*>(nullptr);
+        }
+        return item;
+    };
+    const struct {
+        const char* name;
+        int column;
+        int y;
+    } summary[] = {{"number", 0, 10}, {"order_type", 1, 10}, {"customer_name", 0, 45},
+                   {"origin_station", 0, 80}, {"dest_station", 1, 80}};
+    for (const auto& field : summary) {
+        // The order's summary is shown, never typed, whatever the mode.
+        if (CControlItem* item = place(*header, orderTable, field.name, "edit", L + field.column * (labelW + fieldW),
+                                       field.y, fieldW))
+            item->fmt |= kExpenseReadOnly;
+    }
+    StyleFormItems(header);
+
+    CControlItem* expense = header;
+    if (fresh) {
+        expense = MakeExpenseContainer(kTable, 10);
+        AddItem(expense);
+        // No value kind: a new expense is sent without an id until the service gave it one.
+        AddHiddenField(*expense, "id", "", CString());
+    }
+    AddHiddenField(*expense, "order_id", "id", CString());
+    AddHiddenField(*expense, "department_id", "id", DialogEnvironment().GetLoginDepartmentId());
+    if (CControlItem* supplier = place(*expense, expenseTable, "supplier", "combo", L, 132, fieldW))
+        GetOrAddTableContainer(*supplier);
+    if (CControlItem* date = place(*expense, expenseTable, "incurred_date", "date", L + labelW + fieldW, 132, fieldW)) {
+        date->value = GetDateTimeAfter(0, 0).substr(0, 10).c_str();
+        date->default_value = date->value;
+    }
+    int y = 167;
+    for (const auto& row : kExpenseFeeRows) {
+        int x = L;
+        for (const char* name : row) {
+            if (CControlItem* fee = place(*expense, expenseTable, name, "edit", x, y, feeW)) {
+                fee->namealign = 0x20000000;
+                if (std::string(name) == "r_total_fee")
+                    fee->fmt |= kExpenseReadOnly;
+            }
+            x += labelW + feeW;
+        }
+        y += kExpenseRowHeight;
+    }
+    if (CControlItem* total = expense->FindItemSz("r_total_fee"); total != nullptr && expenseTable != nullptr) {
+        for (const CControlItem* column : expenseTable->columns)
+            if (column->db_type == "money" && column->name != "r_total_fee")
+                if (CControlItem* part = total->AddItem(column->name.str().c_str(), "", nullptr, nullptr, nullptr, 0))
+                    part->db_type = "money";
+    }
+    StyleFormItems(expense);
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        AddEditExitButtons(true, false);
+    else
+        AddButtonRow(true);
+}
+
+BOOL CRZTMSOrderExpensesDlg::OnInitDialog()
+{
+    BuildLayout();
+    ++m_changeLock;
+    CRZBaseDlg::OnInitDialog();
+    --m_changeLock;
+    if (m_editNew) {
+        OnNew(0, 1900);
+    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        CAPPParamItem params;
+        params.AddChild("rz_query_type", "order");
+        params.AddChild("id", m_record.GetValue("id").str());
+        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    if (GetSafeHwnd())
+        SetTimer(kExpenseLookupTimer, kLookupPeriod, nullptr);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSOrderExpensesDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    CMyOrderDlg::OnTimer(nIDEvent);
+}
+
+void CRZTMSOrderExpensesDlg::OnNew(int /*code*/, int /*id*/)
+{
+    m_editNew = 1;
+    m_editModify = 0;
+    m_record.SetValue("id", "");
+    const CString orderId = m_record.GetValue("order_id");
+    if (IsPositiveIntString(orderId.str())) {
+        SetItemValue(kTable, "order_id", orderId);
+        CAPPParamItem params;
+        params.AddChild("id", orderId.str());
+        params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+        (void)SendQuery("/api/queryRZOrder", kOrderTable, &params, 0, 1, 1);
+    }
+    CControlItem* form = FindItem(kTable);
+    if (form != nullptr)
+        item_windows::Enable(*form, TRUE);
+    ++m_changeLock;
+    // Back to an expense the service has not seen: its id goes unsent again.
+    if (CControlItem* idItem = form != nullptr ? form->FindItemSz("id") : nullptr)
+        idItem->db_type = "";
+    for (const char* name : {"id", "business_type", "supplier", "total_cost"})
+        SetFieldValue(name, CString());
+    --m_changeLock;
+    QuerySuppliers("supplier");
+    UpdateButtons();
+}
+
+void CRZTMSOrderExpensesDlg::OnItemModified(int code, int id)
+{
+    if (m_changeLock || (!m_editNew && !m_editModify))
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item == nullptr)
+        return;
+    if (item->db_type == "money" && item->type == "edit") {
+        const CControlItem* total = FindItemIn(kTable, "r_total_fee");
+        bool summand = false;
+        for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
+            summand = summand || part->name == item->name;
+        if (summand)
+            CalcTax("r_total_fee");
+    }
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+void CRZTMSOrderExpensesDlg::SaveForm(int code, int id)
+{
+    if (!m_saveInFlight)
+        CRZBaseDlg::SaveForm(code, id);
+}
+
+void CRZTMSOrderExpensesDlg::OnSaveItems(CAPPParamItem* request)
+{
+    CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    if (items == nullptr)
+        return;
+    for (const auto& item : items->children) {
+        std::vector<std::string> dropped;
+        for (const auto& field : item->children)
+            if (!IsExpenseSaveField(field->name))
+                dropped.push_back(field->name);
+        for (const std::string& name : dropped)
+            item->RemoveChildren(name);
+    }
+}
+
+int CRZTMSOrderExpensesDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    m_saveInFlight = posted == 0;
+    UpdateButtons();
+    return posted;
+}
+
+void CRZTMSOrderExpensesDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    m_saveInFlight = false;
+    // The expense the service now keeps: its id is sent from here on, so a later save updates it.
+    if (code == 0 && IsPositiveIntString(m_record.GetValue("id").str()))
+        if (CControlItem* idItem = FindItemIn(kTable, "id")) {
+            idItem->db_type = "id";
+            idItem->value = m_record.GetValue("id");
+        }
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    UpdateButtons();
+}
+
+void CRZTMSOrderExpensesDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_saveInFlight)
+        EnableItemById(1901, FALSE);
+}

@@ -1,0 +1,210 @@
+// 订单支出: configuration, query bar, columns, tool buttons and the row colours of expenses.
+
+#include "Tavo/tms/orders/RZTMSOrderExpensesMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/orders/OrderListParts.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+constexpr int kExpenseQueryX = 10;
+constexpr int kExpenseQueryRowHeight = 32;
+constexpr int kExpenseListY = CRZTMSOrderExpensesMgSubDlg::kListCaptionTop + kListCaptionHeight;
+
+constexpr const char* kExpenseLeadColumns[] = {"incurred_date", "number",        "update_count", "order_type",
+                                               "order_state",   "customer_name", "supplier",     "is_reconciled"};
+constexpr const char* kExpenseTailColumns[] = {
+    "business_type",     "goods_name",      "package_name",     "piece",          "weight",
+    "volume",            "model",           "specification",    "delivery_type",  "total_fee",
+    "receipt_type",      "vehicle_number",  "driver_name",      "driver_phone",   "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark"};
+
+struct ExpenseRowColour {
+    COLORREF text;
+    COLORREF background; // 0: none
+};
+
+// The first rule that matches the row.
+ExpenseRowColour ExpenseRowColourOf(const CRZTable& row)
+{
+    const CString state = row.GetValue("order_state");
+    if (row.GetValue("is_invalid") == "1")
+        return {RGB(128, 128, 128), RGB(250, 250, 250)};
+    if (row.GetValue("is_verified") == "1")
+        return {RGB(10, 10, 10), RGB(220, 226, 241)};
+    if (row.GetValue("is_closed") == "1" || row.GetValue("is_done") == "1")
+        return {RGB(10, 10, 10), RGB(198, 217, 241)};
+    if (std::atoi(row.GetValue("urgent").str().c_str()) > 0 && state != "arrived")
+        return {RGB(250, 250, 250), RGB(233, 71, 41)};
+    if (state == "working" || state == "doing")
+        return {RGB(10, 10, 10), RGB(152, 245, 152)};
+    if (state == "waiting")
+        return {RGB(10, 10, 10), RGB(255, 204, 204)};
+    if (state == "served" || state == "done")
+        return {RGB(10, 10, 10), RGB(198, 217, 241)};
+    if (state == "arrived" || state == "delivery" || state == "in")
+        return {RGB(10, 10, 10), RGB(254, 255, 204)};
+    return {RGB(10, 10, 10), 0};
+}
+
+const struct {
+    const char* column;
+    COLORREF background;
+} kExpenseColumnColours[] = {
+    {"settlement_type", RGB(135, 206, 250)}, {"order_type", RGB(135, 206, 250)}, {"delivery_fee", RGB(251, 160, 195)},
+    {"pickup_fee", RGB(204, 255, 153)},      {"freight", RGB(255, 204, 204)},    {"is_submit", RGB(135, 203, 250)},
+    {"dest_station_name", RGB(228, 162, 162)}, {"r_total_fee", RGB(255, 153, 153)}, {"v_freight", RGB(152, 245, 152)},
+    {"n_freight", RGB(252, 157, 153)},
+};
+
+} // namespace
+
+CRZTMSOrderExpensesMgSubDlg::CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_ORDER_EXPENSE";
+    m_mainListName = kMainList;
+    m_stateField = "order_state";
+    m_apiPaths[0] = "/api/queryRZOrderExpense";
+    m_apiPaths[3] = "/api/insertRZOrderExpense";
+    m_apiPaths[5] = "/api/invalidRZOrderExpense";
+    m_apiPaths[9] = "/api/deleteRZOrderExpense";
+    m_apiPaths[10] = "/api/verifyRZOrderExpense";
+    m_apiPaths[11] = "/api/unverifyRZOrderExpense";
+    m_importKind = "rz_order_expense";
+    m_importUITable = kUITable;
+    m_profileSection = "/tms/order_expense_mg";
+    m_queryType = "fee|order";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSOrderExpensesMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSOrderExpensesMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSOrderExpensesMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    QueryCustomerNameCondition();
+    QuerySupplierNameCondition();
+    RecalcLayout();
+    return TRUE;
+}
+
+void CRZTMSOrderExpensesMgSubDlg::OnLayout()
+{
+    const OrderQueryWidths widths = MeasureOrderQueryWidths(*this);
+    const int L = widths.label;
+    const int D = widths.date;
+    const int h = kExpenseQueryRowHeight;
+    const int y = kQueryTop;
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("supplier") == nullptr;
+    int x = kExpenseQueryX;
+    x += AddDateRange(bar, "受理日期从:", L, D, x, y, h, false);
+    x = PlaceOrderQueryField(*this, *bar, {"number", "订单单号:", "edit", 0x1000, 16}, x, y, L, D, h);
+    x = PlaceOrderQueryField(*this, *bar, {"customer_name", "客户名称:", "combo", 0x1001, 32}, x, y, L, D + D / 2, h);
+    x = PlaceOrderQueryField(*this, *bar, {"supplier", "供应商:", "combo", 0x1001, 32}, x, y, L - 20, D + D / 2, h);
+    const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList();
+    if (departments != nullptr && departments->children.size() > 1)
+        if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, D, h, FALSE, FALSE))
+            x = department->value_rc.right;
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER_EXPENSE", kUITable, "订单支持列表:", 0x20001130},
+                                          kExpenseQueryX, kExpenseListY);
+    list->name_rc.SetRect(kExpenseQueryX, kListCaptionTop, kExpenseQueryX + 100, kExpenseListY);
+    AddToolButtons(list);
+    AddExcelButtons(list, 3, kExpenseListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    HideExcelButtonsLeftOf(*this, *list, m_toolRowEnd);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSOrderExpensesMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    int w = 60;
+    int h = 24;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
+    int x = PlaceOrderLayoutButtons(*this, *list);
+    const struct {
+        int id;
+        const char* caption;
+        const char* right;
+        int width;
+    } buttons[] = {{1450, "作废", "rz_order_expense_invalid", PadTextWidth(w)},
+                   {1903, "删除", "rz_order_expense_delete", w},
+                   {1548, "审核", "rz_order_expense_verify", w + 10},
+                   {1544, "取消审核", "rz_order_expense_unverify", w + 10}};
+    for (const auto& button : buttons) {
+        if (!HasPermission(button.right))
+            continue;
+        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, button.width, h);
+        item->displayname = button.caption;
+        MakeListPageWindow(*this, item);
+        x += button.width + 6;
+    }
+    m_toolRowEnd = x + 8;
+}
+
+void CRZTMSOrderExpensesMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(kUITable) : nullptr;
+    if (table == nullptr)
+        return;
+    for (const char* name : kExpenseLeadColumns)
+        (void)AddTableItem(list, table, name);
+    if (const CControlItem* definition = theTableContainer.FindTable("RZ_ORDER_EXPENSE"))
+        for (const CControlItem* column : definition->GetChildren())
+            if (column->db_type == "money")
+                (void)AddItemFromColumn(list, column, 0);
+    for (const char* name : kExpenseTailColumns)
+        (void)AddTableItem(list, table, name);
+}
+
+void CRZTMSOrderExpensesMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (!DialogEnvironment().IsRowColoringOff()) {
+        const ExpenseRowColour colour = ExpenseRowColourOf(*record);
+        grid->SetRowTextColor(rowId, colour.text);
+        grid->SetRowBkColor(rowId, colour.background);
+        const bool invalidState = record->GetValue("order_state") == "invalid";
+        for (int column = 0; column < grid->GetColumnCount(); ++column) {
+            if (column == grid->GetSeqColumnIndex())
+                continue;
+            const CString name = grid->GetColumnName(column);
+            if (name == m_stateField) {
+                if (!invalidState) {
+                    grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+                    grid->SetItemBkColor(rowId, column, RGB(251, 160, 195));
+                }
+                continue;
+            }
+            for (const auto& own : kExpenseColumnColours) {
+                if (name == own.column) {
+                    grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+                    grid->SetItemBkColor(rowId, column, own.background);
+                }
+            }
+        }
+    }
+    MarkRowCounters(grid, rowId, record);
+}

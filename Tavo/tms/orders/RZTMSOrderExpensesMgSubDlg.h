@@ -1,0 +1,30 @@
+#pragma once
+// CRZTMSOrderExpensesMgSubDlg: 订单支出, the page of the expenses of customer orders: a query bar,
+// a paged grid coloured by state, 作废, 删除, 审核 and 取消审核 by right, Excel export and import.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSOrderExpensesMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "order_expenses_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_order_expense";
+    static constexpr int kQueryTop = 8;
+    static constexpr int kListCaptionTop = kQueryTop + 45;
+
+    explicit CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void AddToolButtons(CControlItem* list);
+
+  private:
+    int m_toolRowEnd = 0;
+};

@@ -1,0 +1,159 @@
+#include "Tavo/tms/orders/RZTMSOrderIncomeDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/orders/OrderFees.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kIncomeRowHeight = 35;
+constexpr UINT kIncomeReadOnly = 0x200;
+
+const char* const kIncomeFeeRows[7][4] = {
+    {"freight", "pickup_fee", "delivery_fee", "loading_fee"},
+    {"agent_fee", "customs_fee", "manage_fee", "ferry_fee"},
+    {"port_fee", "labor_fee", "storage_fee", "lift_fee"},
+    {"point_fee", "terminal_fee", "lighterage", "check_fee"},
+    {"sign_fee", "forklift_fee", "delay_fee", "fuel_fee"},
+    {"bridge_fee", "driver_subsidy", "hotel_fee", "fixed_fee"},
+    {"subsidy", "package_fee", "upstairs_fee", "total_fee"},
+};
+
+void AddIncomeHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = "id";
+    hidden->value = value;
+    if (!form.AddChild(hidden))
+        delete hidden;
+}
+
+} // namespace
+
+CRZTMSOrderIncomeDlg::CRZTMSOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    SetCaptionText("订单收入");
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZOrder";
+    m_apiPaths[4] = "/api/updateRZOrderFee";
+    m_queryType = "fee";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSOrderIncomeDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZTMSOrderIncomeDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+void CRZTMSOrderIncomeDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int L = 10;
+    const int half = (W - 44) / 2;
+    const int labelW = FitLabelWidth(80);
+    const int fieldW = half - labelW;
+    const int feeW = (2 * half) / 4 - labelW;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_order");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    form->name_font_name = "微软雅黑";
+    form->value_font_name = "微软雅黑";
+    form->name_font_size = 9;
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    form->namealign = 0x40000000;
+    form->valuealign = 0x40000000;
+    AddItem(form);
+    AddIncomeHidden(*form, "id", CString());
+    const auto place = [&](const char* name, int x, int y, int width) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, "edit", x, y, labelW, width, kIncomeRowHeight, true);
+        if (!form->AddChild(item)) {
+            delete item;
+            return static_cast<CControlItem*>(nullptr);
+        }
+        return item;
+    };
+    const struct {
+        const char* name;
+        int column;
+        int y;
+    } header[] = {{"number", 0, 10}, {"order_type", 1, 10}, {"customer_name", 0, 45},
+                  {"origin_station", 0, 80}, {"dest_station", 1, 80}};
+    for (const auto& field : header)
+        if (CControlItem* item = place(field.name, L + field.column * (labelW + fieldW), field.y, fieldW))
+            item->fmt |= kIncomeReadOnly;
+    StyleFormItems(form);
+    AddIncomeHidden(*form, "order_id", CString());
+    AddIncomeHidden(*form, "department_id", DialogEnvironment().GetLoginDepartmentId());
+    int y = 132;
+    for (const auto& row : kIncomeFeeRows) {
+        int x = L;
+        for (const char* name : row) {
+            if (CControlItem* fee = place(name, x, y, feeW)) {
+                fee->namealign = 0x20000000;
+                if (std::string(name) == "total_fee")
+                    fee->fmt |= kIncomeReadOnly;
+            }
+            x += labelW + feeW;
+        }
+        y += kIncomeRowHeight;
+    }
+    // The order editor's own fee list: the goods value is no income.
+    if (CControlItem* total = form->FindItemSz("total_fee"))
+        for (const OrderFee& fee : kOrderFees)
+            if (CControlItem* part = total->AddItem(fee.name, "", nullptr, nullptr, nullptr, 0))
+                part->db_type = "money";
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+BOOL CRZTMSOrderIncomeDlg::OnInitDialog()
+{
+    BuildLayout();
+    ++m_changeLock;
+    CRZBaseDlg::OnInitDialog();
+    --m_changeLock;
+    ReloadRecord("fee");
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSOrderIncomeDlg::OnItemModified(int code, int id)
+{
+    if (m_changeLock || (!m_editNew && !m_editModify))
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->db_type == "money" && item->type == "edit") {
+        const CControlItem* total = FindItemIn(kTable, "total_fee");
+        bool summand = false;
+        for (const CControlItem* part : total != nullptr ? total->GetChildren() : std::vector<CControlItem*>{})
+            summand = summand || part->name == item->name;
+        if (summand)
+            CalcTax("total_fee");
+    }
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+void CRZTMSOrderIncomeDlg::SaveForm(int code, int id)
+{
+    if (IsPositiveIntString(GetItemValue(kTable, "id").str()))
+        CRZBaseDlg::SaveForm(code, id);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// CRZTMSOrderIncomeMgSubDlg: 订单收入, customer orders listed with every fee column, queried by day,
+// number and customer, exported and imported from Excel (the import posts order fees).
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "rz_order_income_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_order";
+    static constexpr int kQueryTop = 8;
+    static constexpr int kListCaptionTop = kQueryTop + 45;
+
+    explicit CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+};

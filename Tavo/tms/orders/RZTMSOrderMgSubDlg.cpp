@@ -1,0 +1,247 @@
+// 订单管理: configuration, query bar, grid and its columns, row colours, the id index that lets a
+// data event touch only the changed rows, and the button row.
+
+#include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/orders/OrderListParts.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace
+{
+
+constexpr int kOrderQueryX = 10;
+constexpr int kOrderQueryRowHeight = 32;
+constexpr int kOrderListY = CRZTMSOrderMgSubDlg::kListCaptionTop + kListCaptionHeight;
+
+constexpr const char* kOrderColumns[] = {
+    "po_time",           "number",          "s_order_number",  "order_type",        "business_type",
+    "pickup_date",       "service_date",    "update_count",    "batch_count",       "order_state",
+    "warehouse_state",   "transport_state", "pickup_type",     "origin_warehouse",  "origin_station",
+    "dest_station",      "customer_name",   "goods_name",      "package_name",      "piece",
+    "weight",            "volume",          "model",           "specification",     "delivery_type",
+    "total_fee",         "receipt_type",    "vehicle_number",  "driver_name",       "driver_phone",
+    "consignee_name",    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact",
+    "consignor_phone",   "consignor_address", "remark"};
+
+struct OrderButton {
+    int id;
+    const char* caption;
+    const char* right; // null: always made
+    int roomBefore;
+    bool fees; // only for the company's own accounts while online
+};
+
+const OrderButton kOrderButtons[] = {
+    {1900, "新建", "rz_order_new", 0, false},
+    {1450, "作废", "rz_order_invalid", 0, false},
+    {1903, "删除", "rz_order_delete", 0, false},
+    {1548, "审核", "rz_order_verify", 0, false},
+    {1544, "取消审核", "rz_order_unverify", 0, false},
+    {1344, "订单操作", nullptr, 0, false},
+    {1552, "入库", "rz_order_inwarehouse", 8, false},
+    {1553, "出库", "rz_order_outwarehouse", 0, false},
+    {1577, "添加收入", "rz_order_fee_update", 8, true},
+    {1912, "添加支出", "rz_order_expense_new", 0, true},
+};
+
+} // namespace
+
+CRZTMSOrderMgSubDlg::CRZTMSOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_ORDER";
+    m_mainListName = kMainList;
+    m_stateField = "order_state";
+    m_apiPaths[0] = "/api/queryRZOrder";
+    m_apiPaths[3] = "/api/insertRZOrder";
+    m_apiPaths[5] = "/api/invalidRZOrder";
+    m_apiPaths[6] = "/api/uninvalidRZOrder";
+    m_apiPaths[9] = "/api/deleteRZOrder";
+    m_apiPaths[10] = "/api/verifyRZOrder";
+    m_apiPaths[11] = "/api/unverifyRZOrder";
+    m_importKind = "rz_order";
+    m_importUITable = kUITable;
+    m_profileSection = "/tms/order_mg";
+    m_queryType = "fee|sum";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSOrderMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSOrderMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    for (const char* name : {"rz_order", "event_department_changed"})
+        (void)DialogEnvironment().SubscribeDataEvent(name, GetDialogId());
+    QueryCustomerNameCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSOrderMgSubDlg::OnLayout()
+{
+    const OrderQueryWidths widths = MeasureOrderQueryWidths(*this);
+    const int L = widths.label;
+    const int F = widths.date;
+    const int h = kOrderQueryRowHeight;
+    const int y = kQueryTop;
+    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("order_type") == nullptr;
+    int x = kOrderQueryX;
+    CControlItem* timeType = bar->FindItemSz("time_type");
+    if (timeType == nullptr) {
+        timeType = bar->AddItem("time_type", "", "po_time", "string", "combo", 16);
+        timeType->fmt |= 0x2;
+        (void)timeType->AddItem("po_time", "下单时间从:", "po_time", "string", "", 16);
+        (void)timeType->AddItem("pickup_date", "提货时间从:", "pickup_date", "string", "", 16);
+    }
+    timeType->name_rc.SetRect(x, y, x, y + h);
+    timeType->value_rc.SetRect(x, y, x + L + 20, y + h);
+    x += L + 20;
+    x += AddDateRange(bar, "", 0, F, x, y, h, false);
+    const struct {
+        const char* name;
+        const char* kind;
+        int captionWidth;
+        int valueWidth;
+        UINT fmt;
+        int length;
+    } fields[] = {{"number", "edit", L, F, 0x1000, 16},
+                  {"customer_name", "combo", L - 20, F + F / 2, 0x1001, 32},
+                  {"order_state", "combo", L - 30, F, 0x1003, 16},
+                  {"order_type", "combo", L, F, 0x1003, 16}};
+    for (const auto& field : fields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const int next = ApplyColumnDef(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, h, true);
+        if (made) {
+            item->fmt |= field.fmt;
+            item->length = field.length;
+            if (item->name == "customer_name") {
+                item->table_code_item_name = "id";
+                item->table_descr_item_name = "name";
+            } else if (item->name == "order_state") {
+                item->displayname = "状态:";
+                item->table_name = "RZ_CONSTANT";
+                item->table_code_item_name = "code";
+                item->table_descr_item_name = "descr";
+                item->table_type_item_name = "type";
+                item->table_type_item_value = "order_state";
+            }
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER", kUITable, "订单管理:", 0x100 | 0x20},
+                                          kOrderQueryX, kOrderListY);
+    list->name_rc.SetRect(kOrderQueryX, kListCaptionTop, kOrderQueryX + 100, kOrderListY);
+    AddOrderButtons(list);
+    AddExcelButtons(list, 3, kOrderListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    HideExcelButtonsLeftOf(*this, *list, m_toolRowEnd);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 24;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
+    int x = PlaceOrderLayoutButtons(*this, *list);
+    const CDialogEnvironment& session = DialogEnvironment();
+    const bool fees = session.GetUserType() != "custom" && !session.IsOffline();
+    for (const OrderButton& button : kOrderButtons) {
+        if ((button.fees && !fees) || (button.right != nullptr && !HasPermission(button.right)))
+            continue;
+        x += button.roomBefore;
+        const int width = button.id == 1450 ? w + w / 5 : w;
+        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
+        item->displayname = button.caption;
+        MakeListPageWindow(*this, item);
+        x += width + 6;
+    }
+    // The fee buttons' room stays when they are not made.
+    m_toolRowEnd = x + 8 + (fees ? 0 : 8);
+}
+
+void CRZTMSOrderMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(kUITable) : nullptr;
+    if (table == nullptr)
+        return;
+    for (const char* name : kOrderColumns)
+        (void)AddTableItem(list, table, name);
+}
+
+void CRZTMSOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    ++m_rowsFormatted;
+    m_rowsById.Note(rowId, record);
+    if (grid == nullptr)
+        return;
+    MarkRowCounters(grid, rowId, record);
+    if (grid->GetCheck(rowId, 0) != 0) {
+        grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+        grid->SetRowBkColor(rowId, RGB(192, 255, 192));
+    } else {
+        PaintRowState(grid, rowId, record);
+    }
+}
+
+void CRZTMSOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (offset == 0 && list != nullptr && list->name == kMainList)
+        m_rowsById.Clear();
+    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
+}
+
+void CRZTMSOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
+{
+    CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
+    if (const int rowId = m_rowsById.Merge(grid, row); rowId >= 0) {
+        FormatRow(grid, rowId, grid->GetItemData(rowId));
+        return;
+    }
+    CRZTMSMainClientSubDlg::ApplyRowToList(list, row);
+}
+
+void CRZTMSOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    EditCustomerOrder(1);
+}
+
+CRZTable* CRZTMSOrderMgSubDlg::CurrentOrder() const
+{
+    CControlItem* list = FindItem(kMainList);
+    return list != nullptr ? GetCurrentRecord(list) : nullptr;
+}

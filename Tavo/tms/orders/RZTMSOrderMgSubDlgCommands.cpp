@@ -1,0 +1,380 @@
+// 订单管理's acting rows and their census, the enabling of its buttons, the owner-drawn row menu
+// "ORDER", the state actions, 审核, 作废 of rejected orders, 转运单 and the editors it opens.
+
+#include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/orders/OrderTranslation.h"
+#include "platform/Menu.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace
+{
+
+MenuResourceItem OrderMenuEntry(UINT id, const char* text)
+{
+    return {MF_STRING, id, text, {}};
+}
+
+void RegisterOrderMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "ORDER";
+        rows.items = {OrderMenuEntry(32775, "查看"),     separator,
+                      OrderMenuEntry(32920, "受理"),     OrderMenuEntry(32921, "取消受理"),
+                      OrderMenuEntry(32922, "拒绝"),     OrderMenuEntry(32927, "完成"),
+                      OrderMenuEntry(32928, "取消完成"), OrderMenuEntry(32929, "审核"),
+                      OrderMenuEntry(32930, "取消审核"), separator,
+                      OrderMenuEntry(32931, "转运单"),   separator,
+                      OrderMenuEntry(32932, "入库"),     OrderMenuEntry(32933, "出库"),
+                      separator,                         OrderMenuEntry(33075, "添加收入"),
+                      OrderMenuEntry(32935, "添加支出"), separator,
+                      OrderMenuEntry(32778, "作废"),     OrderMenuEntry(32934, "删除")};
+        RegisterMenuResource(CRZTMSOrderMgSubDlg::kOrderMenu, {std::move(rows)});
+    });
+}
+
+bool StateIn(const CRZTable& row, const CString& states)
+{
+    const std::string state = row.GetValue("order_state").str();
+    const std::string list = "|" + states.str() + "|";
+    return !state.empty() && list.find("|" + state + "|") != std::string::npos;
+}
+
+bool AcceptedOrDoing(const CRZTable& row)
+{
+    return StateIn(row, "accepted|doing");
+}
+
+struct OrderStateAction {
+    UINT id;
+    const char* path;
+    const char* states;
+};
+
+const OrderStateAction kOrderStateActions[] = {
+    {32920, "/api/acceptRZOrder", "waiting_accept"}, {32921, "/api/unacceptRZOrder", "accepted"},
+    {32922, "/api/rejectRZOrder", "waiting_accept"}, {32927, "/api/doneRZOrder", "doing|accepted"},
+    {32928, "/api/undoneRZOrder", "done"},
+};
+
+} // namespace
+
+std::vector<CRZTable*> CRZTMSOrderMgSubDlg::ActingRows() const
+{
+    std::vector<CRZTable*> rows;
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return rows;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        if (grid->GetCheck(rowId, 0) != 0)
+            if (CRZTable* row = grid->GetItemData(rowId))
+                rows.push_back(row);
+    }
+    if (rows.empty())
+        if (CRZTable* current = CurrentOrder())
+            rows.push_back(current);
+    return rows;
+}
+
+OrderCensus CRZTMSOrderMgSubDlg::TakeCensus() const
+{
+    OrderCensus census;
+    for (const CRZTable* row : ActingRows()) {
+        const CString state = row->GetValue("order_state");
+        census.waitingAccept += state == "waiting_accept";
+        census.accepted += state == "accepted";
+        census.doing += state == "doing";
+        census.done += state == "done";
+        census.rejected += state == "rejected";
+        const bool verified = row->GetValue("is_verified") == "1";
+        census.verified += verified;
+        census.unverified += !verified;
+        census.verifiable += !verified && (state == "accepted" || state == "doing" || state == "done");
+        census.invalid += row->GetValue("is_invalid") == "1";
+    }
+    return census;
+}
+
+bool CRZTMSOrderMgSubDlg::CheckStockIn() const
+{
+    const CRZTable* row = CurrentOrder();
+    return row != nullptr && row->GetValue("order_type") == "purchase" && AcceptedOrDoing(*row);
+}
+
+bool CRZTMSOrderMgSubDlg::CheckStockOut() const
+{
+    const CRZTable* row = CurrentOrder();
+    return row != nullptr && row->GetValue("order_type") == "sales" && AcceptedOrDoing(*row) &&
+           !row->GetValue("customer_name").IsEmpty();
+}
+
+void CRZTMSOrderMgSubDlg::UpdateButtons()
+{
+    if (GetMainListControl() == nullptr)
+        return;
+    const OrderCensus census = TakeCensus();
+    const CRZTable* current = CurrentOrder();
+    const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
+    enable(1900, true);
+    enable(1344, true);
+    enable(1450, census.rejected > census.invalid);
+    enable(1903, census.invalid > 0);
+    enable(1548, census.unverified > 0);
+    enable(1544, census.verified > 0);
+    enable(1552, current != nullptr && current->GetValue("order_type") == "purchase" && AcceptedOrDoing(*current));
+    enable(1553, current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current));
+    enable(1577, current != nullptr);
+    enable(1912, current != nullptr);
+}
+
+bool CRZTMSOrderMgSubDlg::BuildContextMenu(CMenu& menu)
+{
+    RegisterOrderMenu();
+    if (!menu.LoadMenu(kOrderMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const OrderCensus c = TakeCensus();
+    const CRZTable* current = CurrentOrder();
+    const bool feeRow = current != nullptr && current->GetValue("is_verified") == "0" &&
+                        StateIn(*current, "accepted|doing|done");
+    const struct {
+        UINT id;
+        const char* right;
+        bool enabled;
+    } entries[] = {
+        {32775, nullptr, true},
+        {32920, "rz_order_accept", c.waitingAccept > 0},
+        {32921, "rz_order_unaccept", c.accepted > 0},
+        {32922, "rz_order_reject", c.waitingAccept > 0},
+        {32927, "rz_order_done", c.doing > 0 || c.accepted > 0},
+        {32928, "rz_order_undone", c.done > 0},
+        {32929, "rz_order_verify", c.verifiable > 0},
+        {32930, "rz_order_unverify", c.verified > 0},
+        {32931, "rz_order_translate", c.accepted > 0},
+        {32932, "rz_order_inwarehouse", CheckStockIn()},
+        {32933, "rz_order_outwarehouse",
+         current != nullptr && current->GetValue("order_type") == "sales" && AcceptedOrDoing(*current)},
+        {33075, nullptr, feeRow},
+        {32935, "rz_order_expense_new", feeRow},
+        {32778, "rz_order_invalid", c.rejected > c.invalid},
+        {32934, "rz_order_delete", c.invalid > 0},
+    };
+    for (const auto& entry : entries) {
+        const bool on = entry.enabled && (entry.right == nullptr || HasPermission(entry.right));
+        popup->EnableMenuItem(entry.id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    }
+    return true;
+}
+
+void CRZTMSOrderMgSubDlg::ShowContextMenu(int x, int y)
+{
+    if (GetMainListControl() == nullptr)
+        return;
+    CMenu menu;
+    if (!BuildContextMenu(menu))
+        return;
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+    menu.DestroyMenu();
+}
+
+void CRZTMSOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ShowContextMenu(cursor.x, cursor.y);
+}
+
+void CRZTMSOrderMgSubDlg::TrackUnderButton(CMenu& menu, int buttonId)
+{
+    CControlItem* button = FindItemById(buttonId);
+    CPoint at(0, 0);
+    if (button != nullptr && button->window != nullptr && button->window->GetSafeHwnd()) {
+        CRect rect;
+        button->window->GetWindowRect(&rect);
+        at = CPoint(rect.left, rect.bottom + 2);
+    }
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+    menu.DestroyMenu();
+}
+
+void CRZTMSOrderMgSubDlg::PostOrdersInStates(const char* path, const CString& states)
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    for (const CRZTable* row : ActingRows()) {
+        if (row->GetValue("is_invalid") == "1" || !IsPositiveIntString(row->GetValue("id").str()) ||
+            !StateIn(*row, states))
+            continue;
+        AddOrderItem(*items, *row);
+    }
+    if (!items->children.empty())
+        (void)PostSave(path, kMainList, &request, 0);
+}
+
+void CRZTMSOrderMgSubDlg::VerifyOrders()
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    for (const CRZTable* row : ActingRows()) {
+        if (row->GetValue("is_invalid") == "1" || row->GetValue("is_verified") == "1" ||
+            !IsPositiveIntString(row->GetValue("id").str()) || !StateIn(*row, "accepted|doing|done"))
+            continue;
+        AddOrderItem(*items, *row);
+    }
+    if (!items->children.empty())
+        (void)PostSave(m_apiPaths[10], kMainList, &request, 0);
+}
+
+void CRZTMSOrderMgSubDlg::InvalidateRejected()
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    for (const CRZTable* row : ActingRows()) {
+        if (row->GetValue("is_invalid") == "1" || !IsPositiveIntString(row->GetValue("id").str()) ||
+            row->GetValue("order_state") != "rejected")
+            continue;
+        AddOrderItem(*items, *row);
+    }
+    if (items->children.empty())
+        return;
+    char question[96];
+    std::snprintf(question, sizeof question, "您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
+    if (AskYesNo(question) == 1)
+        (void)PostSave(m_apiPaths[5], kMainList, &request, 0);
+}
+
+void CRZTMSOrderMgSubDlg::TranslateOrders()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    bool checked = false;
+    for (int pos = 0; pos < grid->GetItemCount() && !checked; ++pos)
+        checked = grid->GetCheck(grid->GetRowId(pos), 0) != 0;
+    if (!checked) {
+        if (const CRZTable* current = CurrentOrder())
+            OpenWaybillFromOrder(this, *current);
+        return;
+    }
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    for (const CRZTable* row : ActingRows())
+        if (CanTranslateOrder(*row))
+            AddOrderItem(*items, *row);
+    if (!items->children.empty())
+        (void)PostSave("/api/translateRZOrder", kMainList, &request, 0);
+}
+
+void CRZTMSOrderMgSubDlg::OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args)
+{
+    args.owner = this;
+    const CSize size = FitSizeToScreen(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal(className, args);
+}
+
+void CRZTMSOrderMgSubDlg::OpenIncomeEditor()
+{
+    const CRZTable* current = CurrentOrder();
+    if (current == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.SetField("id", current->GetValue("id"));
+    args.SetField("department_id", current->GetValue("department_id"));
+    OpenFittedEditor("CRZTMSOrderIncomeDlg", 800, 600, args);
+}
+
+void CRZTMSOrderMgSubDlg::OpenExpenseEditor()
+{
+    const CRZTable* current = CurrentOrder();
+    if (current == nullptr || !IsPositiveIntString(current->GetValue("id").str()))
+        return;
+    DialogOpenArgs args;
+    args.newRecord = true;
+    args.SetField("order_id", current->GetValue("id"));
+    OpenFittedEditor("CRZTMSOrderExpensesDlg", 800, 600, args);
+}
+
+int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    for (const OrderStateAction& action : kOrderStateActions) {
+        if (static_cast<int>(action.id) == id) {
+            PostOrdersInStates(action.path, action.states);
+            return 1;
+        }
+    }
+    switch (id) {
+    case 1344: {
+        CMenu menu;
+        if (BuildContextMenu(menu))
+            TrackUnderButton(menu, 1344);
+        return 1;
+    }
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 1548:
+    case 32929:
+        VerifyOrders();
+        return 1;
+    case 1544:
+    case 32930:
+        UnverifySelected();
+        return 1;
+    case 32931:
+        TranslateOrders();
+        return 1;
+    case 1552:
+    case 32932:
+        // Stock-in of an order is the warehouse's business: only the guard stands here.
+        (void)CheckStockIn();
+        return 1;
+    case 1553:
+    case 32933:
+        (void)CheckStockOut();
+        return 1;
+    case 1577:
+    case 33075:
+        OpenIncomeEditor();
+        return 1;
+    case 1912:
+    case 32935:
+        OpenExpenseEditor();
+        return 1;
+    case 1450:
+        InvalidateRejected();
+        return 1;
+    case 32778:
+        InvalidateCurrent(code, id);
+        return 1;
+    case 1903:
+    case 32934:
+        DeleteRecord(code, id);
+        return 1;
+    case 32775:
+        ViewOrderInfo();
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}

@@ -1,0 +1,206 @@
+// The two rate forms' shared parts: the form container, field placement from the rate's
+// columns, the goods-number menu and picker, range-price captions and charging-method lists.
+
+#include "Tavo/wms/fees/rates/WmsRateFormDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/Menu.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+void RegisterRateGoodsMenu()
+{
+    static const bool registered = [] {
+        MenuResourceItem popup{MF_POPUP,
+                               0,
+                               "ADD_GOODS",
+                               {{MF_STRING, CWmsRateFormDlg::kPickGoods, "选择货品", {}},
+                                {MF_STRING, CWmsRateFormDlg::kClearGoods, "清除内容", {}}}};
+        RegisterMenuResource(CWmsRateFormDlg::kGoodsMenu, {popup});
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+CWmsRateFormDlg::CWmsRateFormDlg(CWnd* pParentWnd, const char* title) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    RegisterRateGoodsMenu();
+    m_captionText = title;
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryWMSRate";
+    m_apiPaths[2] = "/api/insertWMSRate";
+    m_apiPaths[4] = "/api/updateWMSRate";
+    m_buttonMargin[3] = 50;
+}
+
+int CWmsRateFormDlg::CellValueWidth(int width, int margin)
+{
+    return (width - 2 * margin - 50) / 4 - kCaptionWidth;
+}
+
+CControlItem* CWmsRateFormDlg::Field(const char* name) const
+{
+    return FindItemIn(m_tableName.str().c_str(), name);
+}
+
+CControlItem* CWmsRateFormDlg::RateForm(std::initializer_list<const char*> hidden)
+{
+    if (CControlItem* form = FindItem(m_tableName))
+        return form;
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "container";
+    form->db_type = "table";
+    for (const char* name : hidden) {
+        auto* item = new CControlItem;
+        item->name = name;
+        item->type = "id";
+        item->db_type = std::string(name) == "id" ? "id" : "string";
+        item->value = m_record.GetValue(name);
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    return form;
+}
+
+CControlItem* CWmsRateFormDlg::PlaceField(CControlItem* form, const RateField& field, int x, int y, int w)
+{
+    CControlItem* item = form->FindItemSz(field.name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = field.name;
+        if (!form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    (void)ApplyColumnDef(item, theTableContainer.FindUITable(kUITable), field.kind, x, y, kCaptionWidth,
+                         field.wide ? 2 * w + kCaptionWidth : w, kFieldHeight, field.colon);
+    return item;
+}
+
+void CWmsRateFormDlg::PlaceRow(CControlItem* form, int offset, std::initializer_list<RateField> fields, int w)
+{
+    int x = m_buttonMargin[0];
+    for (const RateField& field : fields) {
+        (void)PlaceField(form, field, x, m_buttonMargin[1] + offset, w);
+        x += (field.wide ? 2 : 1) * (kCaptionWidth + w);
+    }
+}
+
+void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
+                                 std::initializer_list<std::pair<const char*, int>> ticks, int w)
+{
+    int x = m_buttonMargin[0] + 22;
+    const int y = m_buttonMargin[1] + offset;
+    for (const auto& [name, width] : ticks) {
+        if (CControlItem* box = PlaceField(form, {name, "checkbox", false, false}, x, y, w)) {
+            box->name_rc.SetRect(x, y, x + width, y + kFieldHeight);
+            box->value_rc = box->name_rc;
+        }
+        x += width;
+    }
+}
+
+void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
+{
+    CControlItem* number = form->FindItemSz("number");
+    if (number == nullptr || FindItemById(1912) != nullptr)
+        return;
+    (void)AddButtonItem("small_button", "...", 1912, number->value_rc.right + 2, number->value_rc.top + 7, 40, 22);
+}
+
+void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    CControlItem* button = FindItemById(1912);
+    if (!button || !button->window)
+        return;
+    CRect box;
+    button->window->GetWindowRect(&box);
+    ShowMenuAt(box.left, box.bottom + 1, kGoodsMenu);
+}
+
+int CWmsRateFormDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1912:
+        OnAdd(code, id);
+        return 1;
+    case kPickGoods:
+        PickGoodsNumber();
+        return 1;
+    case kClearGoods:
+        if (CControlItem* number = Field("number"))
+            number->SetValue("");
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CWmsRateFormDlg::PickGoodsNumber()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 800;
+    args.height = 600;
+    args.SetField("customer_id", m_record.GetValue("customer_id"));
+    args.SetField("customer_name", m_record.GetValue("customer_name"));
+    CRZTable picked;
+    // A picker closed without a choice keeps the number that was there.
+    if (OpenDialogModal("CWarehouseSelectItemDlg", args, &picked) != IDOK)
+        return;
+    if (CControlItem* number = Field("number"))
+        number->SetValue(picked.GetValue("number"));
+}
+
+void CWmsRateFormDlg::RenameRangePrices(const CString& qType, bool alsoFiveAndSix)
+{
+    const int kind = std::atoi(qType.GetString());
+    const bool prices = kind == 2 || (alsoFiveAndSix && kind == 5);
+    const bool fees = kind == 3 || (alsoFiveAndSix && kind == 6);
+    if (!prices && !fees)
+        return;
+    const char* word = prices ? "区间价" : "区间费";
+    for (int k = 1; k <= 8; ++k) {
+        CControlItem* price = Field(("price" + std::to_string(k)).c_str());
+        if (!price)
+            continue;
+        price->displayname.Format("%s%d:", word, k);
+        RepaintItem(price);
+    }
+}
+
+void CWmsRateFormDlg::ListChargeMethods(bool storage, bool clear)
+{
+    if (CControlItem* method = Field("c_type")) {
+        if (clear)
+            method->SetValue("");
+        method->table_name = "RZ_CONSTANT";
+        method->table_type_item_value = storage ? "warehouse_charge_type" : "wms_charge_type";
+        item_windows::FillComboFromLookup(*method);
+    }
+    if (CControlItem* detail = Field("r_type")) {
+        if (clear)
+            detail->SetValue("");
+        if (storage) {
+            detail->table_name = "RZ_CONSTANT";
+            detail->table_type_item_value = "r_type";
+            item_windows::FillComboFromLookup(*detail);
+        } else {
+            item_windows::ClearCombo(*detail);
+        }
+    }
+}

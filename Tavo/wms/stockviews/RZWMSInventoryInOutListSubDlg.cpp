@@ -1,0 +1,99 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryInOutListSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockLineListLayout.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr const char* kInOutColumns[] = {
+    "making_time", "op_time", "note_number", "order_type", "number", "customer_name", "warehouse_location_code",
+    "name", "spec", "quantity_in", "quantity_out", "rest_stock", "r_quantity", "c_quantity", "package_quantity",
+    "bulk_quantity", "unit", "batch", "pallet_number", "descr", "item_weight", "item_gross", "item_volume",
+    "piece", "piece_unit", "weight", "gross", "weight_unit", "volume", "volume_unit", "production_date",
+    "expiry_date", "remark", "created_time"};
+
+constexpr COLORREF kInOutText = RGB(10, 10, 10);
+
+struct ColumnColour {
+    const char* column;
+    COLORREF background;
+};
+constexpr ColumnColour kColumnColours[] = {
+    {"order_type", RGB(135, 206, 250)},     {"warehouse_location_code", RGB(135, 206, 250)},
+    {"stock", RGB(251, 160, 195)},          {"quantity", RGB(251, 160, 195)},
+    {"batch", RGB(204, 255, 153)},          {"department_name", RGB(220, 226, 241)},
+    {"warehouse_name", RGB(220, 226, 241)}, {"quantity_in", RGB(255, 255, 170)},
+    {"bulk_quantity", RGB(135, 203, 250)},  {"dest_station_name", RGB(228, 162, 162)},
+    {"pallet_number", RGB(228, 162, 162)},  {"quantity_out", RGB(255, 153, 153)},
+};
+
+} // namespace
+
+CRZWMSInventoryInOutListSubDlg::CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd)
+{
+    m_tableName = "WMS_ORDER_GOODS_LIST";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/wms/order/goods/query";
+    m_queryType = "order";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = 4;
+    m_buttonMargin[1] = 4;
+    m_buttonMargin[2] = 4;
+    m_buttonMargin[3] = 4;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryInOutListSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryInOutListSubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryInOutListSubDlg::OnInitDialog()
+{
+    return InitRecordList();
+}
+
+void CRZWMSInventoryInOutListSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (layout == nullptr)
+        return;
+    for (const char* column : kInOutColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWMSInventoryInOutListSubDlg::OnLayout()
+{
+    (void)LayOutStockLineList(
+        *this, {kList, "物品列表:", "ui_table_wms_order_in_out_goods_list", "进/出库时间从:", true, true, false});
+    CRZWMSInventorySubDlg::OnLayout();
+}
+
+void CRZWMSInventoryInOutListSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    const CString direction = record->GetValue("order_type");
+    grid->SetRowTextColor(rowId, kInOutText);
+    grid->SetRowBkColor(rowId, direction == "in" ? RGB(255, 204, 204) : direction == "out" ? RGB(152, 245, 152) : 0);
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column == nullptr)
+            continue;
+        for (const ColumnColour& colour : kColumnColours) {
+            if (column->Name() == colour.column) {
+                grid->SetItemTextColor(rowId, index, kInOutText);
+                grid->SetItemBkColor(rowId, index, colour.background);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// CRZWMSInventoryInOutListSubDlg: the stock page's "进出库明细" tab, the goods lines of finished
+// orders of both directions, each row coloured by its direction.
+
+#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryInOutListSubDlg : public CRZWMSInventorySubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_in_out_op_list";
+
+    explicit CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    // Pink rows in, green rows out, and the key columns in colours of their own.
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+};

@@ -1,0 +1,140 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryModifyListSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kModifyLeft = 4;
+constexpr int kModifyListTop = 45 + 20;
+
+constexpr const char* kModifyColumns[] = {
+    "op_time", "customer_name", "warehouse_name", "number", "name", "warehouse_location_code", "unit",
+    "new_stock", "stock", "differ", "batch", "new_batch", "pallet_number", "new_pallet_number", "origin",
+    "factory", "production_date", "expiry_date", "m_remark", "i_weight", "new_i_weight", "r_l", "new_r_l",
+    "r_w", "new_r_w", "r_h", "new_r_h", "op_name", "op", "created_time"};
+
+bool IsCustomerAccount()
+{
+    return DialogEnvironment().GetUserType() == "custom";
+}
+
+} // namespace
+
+CRZWMSInventoryModifyListSubDlg::CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd)
+{
+    m_tableName = "WMS_GOODS_STOCK_MODIFY_LIST";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryWMSStockModifyList";
+    m_apiPaths[5] = "/api/invalidWMSStockModifyList";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kModifyLeft;
+    m_buttonMargin[1] = 0;
+    m_buttonMargin[2] = kModifyLeft;
+    m_buttonMargin[3] = 4;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryModifyListSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryModifyListSubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryModifyListSubDlg::OnInitDialog()
+{
+    return InitRecordList();
+}
+
+void CRZWMSInventoryModifyListSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (layout == nullptr)
+        return;
+    for (const char* column : kModifyColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWMSInventoryModifyListSubDlg::OnLayout()
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    const StockRecordRow row{4, 32};
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kModifyLeft;
+    PlaceStockDates(*this, *bar, "盘点日期从:", x, row, widths.label, widths.value);
+    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value, row.y,
+                            row.h);
+    PlaceStockCustomerItem(*this, *bar, "客户名称:", x, row, widths.label, widths.value * 3 / 2);
+    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false, row.y, row.h);
+    AddQueryButtons(x + 8, row.y, row.h);
+
+    // Page default columns and a tick box in every row.
+    CControlItem* list = PlaceStockList(*this, kList, "修改记录:", "ui_table_wms_goods_stock_modify_list",
+                                        0x100 | 0x20, kModifyLeft, kModifyListTop);
+    AddActionButtons(list);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, kModifyListTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZWMSInventorySubDlg::OnLayout();
+}
+
+void CRZWMSInventoryModifyListSubDlg::AddActionButtons(CControlItem* list)
+{
+    const int captionTop = kModifyListTop - kStockCaptionRow;
+    // After the grid's caption, which would otherwise stand under the box.
+    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
+    MakeStockWindow(*this, FindItem("show_select_only"));
+    int w = 60;
+    int h = 22;
+    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    int convertWidth = 60;
+    int convertHeight = 22;
+    (void)MeasureButtonText("small_button", "转换为进出库", convertWidth, convertHeight, nullptr);
+    // 70 px, or as wide as its caption needs.
+    const int convert = std::max(70, convertWidth + 12);
+    const StockActionButton buttons[] = {
+        {kInvalidate, "作废", "wms_modify_stock_list_invalid", true, 0, 0},
+        {kConvert, "转换为进出库", nullptr, true, 0, convert - w},
+    };
+    (void)PlaceStockActionButtons(*this, *list, x, buttons, std::size(buttons));
+}
+
+int CRZWMSInventoryModifyListSubDlg::OnCommandId(int code, int id)
+{
+    // Rights are checked where the command runs, not only where its button is made.
+    if ((id == kInvalidate || id == kConvert) && IsCustomerAccount())
+        return 1;
+    if (id == kInvalidate && !HasPermission("wms_modify_stock_list_invalid"))
+        return 1;
+    if (id == kConvert) {
+        ConvertToOrders();
+        return 1;
+    }
+    return CRZWMSInventorySubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSInventoryModifyListSubDlg::ConvertToOrders()
+{
+    // The service turns every open correction of the warehouse into orders, so the warehouse is
+    // the one the user is looking at; without one nothing goes out, since an empty id could
+    // reach every warehouse.
+    CString warehouse;
+    if (const CControlItem* shown = FindItemIn(m_queryContainerName, "warehouse_id"))
+        warehouse = shown->GetValue();
+    if (warehouse.IsEmpty())
+        warehouse = DialogEnvironment().GetCurrentWarehouseId();
+    if (warehouse.IsEmpty()) {
+        (void)ShowWarning("请先选择要转换的仓库！");
+        return;
+    }
+    CAPPParamItem request;
+    request.AddChild("warehouse_id", warehouse.str());
+    (void)PostSave("/api/wms/stock/modify/convert", kList, &request, 0);
+}

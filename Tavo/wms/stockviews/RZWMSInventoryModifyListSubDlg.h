@@ -1,0 +1,31 @@
+#pragma once
+// CRZWMSInventoryModifyListSubDlg: the stock page's "修改记录" tab. The corrections of stock rows
+// after counts, invalidated by ticked rows, and the service asked to turn one warehouse's
+// corrections into stock-in and stock-out orders.
+
+#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryModifyListSubDlg : public CRZWMSInventorySubDlg
+{
+  public:
+    static constexpr const char* kList = "WMS_GOODS_STOCK_MODIFY_LIST";
+    static constexpr int kInvalidate = 1450;
+    static constexpr int kConvert = 1564;
+
+    explicit CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+
+  private:
+    void AddActionButtons(CControlItem* list);
+    // 转换为进出库: the warehouse the bar shows, else the session's; never none.
+    void ConvertToOrders();
+};

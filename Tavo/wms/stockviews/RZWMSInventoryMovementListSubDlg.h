@@ -1,0 +1,22 @@
+#pragma once
+// CRZWMSInventoryMovementListSubDlg: the stock page's "移库记录" tab, the moves of stock from one
+// storage location to another.
+
+#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryMovementListSubDlg : public CRZWMSInventorySubDlg
+{
+  public:
+    static constexpr const char* kList = "WMS_MOVING_LIST";
+
+    explicit CRZWMSInventoryMovementListSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+};

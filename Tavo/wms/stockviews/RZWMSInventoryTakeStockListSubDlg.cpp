@@ -1,0 +1,59 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryTakeStockListSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+
+namespace
+{
+
+constexpr int kCountRecordLeft = 4;
+constexpr int kCountRecordTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
+
+} // namespace
+
+CRZWMSInventoryTakeStockListSubDlg::CRZWMSInventoryTakeStockListSubDlg(CWnd* pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd)
+{
+    m_tableName = "WMS_GOODS_STOCK_MODIFY_LIST";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryWMSStockModifyList";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kCountRecordLeft;
+    m_buttonMargin[3] = 4;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryTakeStockListSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryTakeStockListSubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryTakeStockListSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock_modify_list", GetDialogId());
+    MakeGridReadOnly();
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSInventoryTakeStockListSubDlg::OnLayout()
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    const StockRecordRow row{kStockBarTop, kStockBarHeight};
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kCountRecordLeft;
+    PlaceStockDates(*this, *bar, "入库日期从:", x, row, 80, 100);
+    (void)PlaceStockBarItem(*this, *bar, "number", "单号:", "edit", 16, x, widths.label / 2, widths.value);
+    PlaceStockCustomerItem(*this, *bar, "客户名称:", x, row, widths.label, widths.value * 3 / 2);
+    AddQueryButtons(x + 8, row.y, row.h);
+
+    CControlItem* list = PlaceStockList(*this, kList, "库存修改记录表:", "ui_table_wms_goods_stock_modify_list", 0,
+                                        kCountRecordLeft, kCountRecordTop);
+    AddLayoutButtons(list, true);
+    CRZWMSInventorySubDlg::OnLayout();
+}

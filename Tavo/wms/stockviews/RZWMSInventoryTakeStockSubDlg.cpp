@@ -1,0 +1,133 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "src/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kCountLeft = 4;
+constexpr int kCountListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
+
+} // namespace
+
+CRZWMSInventoryTakeStockSubDlg::CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd)
+{
+    m_tableName = "WMS_GOODS_STOCK";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryWMSInventoryCount";
+    m_queryType = "check";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kCountLeft;
+    m_buttonMargin[3] = 4;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryTakeStockSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryTakeStockSubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryTakeStockSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_goods_stock", GetDialogId());
+    MakeGridReadOnly();
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSInventoryTakeStockSubDlg::OnLayout()
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    const StockRecordRow row{kStockBarTop, kStockBarHeight};
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kCountLeft;
+    PlaceStockDates(*this, *bar, "库存变化从", x, row, widths.label, widths.value);
+    PlaceStockCustomerCombo(*this, *bar, x, widths);
+    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
+    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
+    AddQueryButtons(x + 8, row.y, row.h);
+
+    CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods", 0,
+                                        kCountLeft, kCountListTop);
+    AddActionButtons(list);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, kCountListTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZWMSInventorySubDlg::OnLayout();
+}
+
+void CRZWMSInventoryTakeStockSubDlg::AddActionButtons(CControlItem* list)
+{
+    const StockActionButton modify[] = {{kModifyStock, "修改库存", "wms_take_stock", false, 0, 0}};
+    const int x = PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, modify, 1);
+    const int top = kCountListTop - kStockCaptionRow + 3;
+    const bool made = FindItem("query_all") == nullptr;
+    CControlItem* box = AddCheckBox("query_all", "查询全部", x, top, 120, 22);
+    box->name_rc.SetRect(x, top, x + 120, top + 22);
+    box->value_rc = box->name_rc;
+    if (made) {
+        box->value = "0";
+        box->default_value = "0";
+    }
+    MakeStockWindow(*this, box);
+}
+
+void CRZWMSInventoryTakeStockSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    std::string type = m_queryType.str();
+    if (const CControlItem* all = FindItem("query_all"); all != nullptr && all->GetValue() == "1")
+        type += "|all";
+    params->SetChildValue("rz_query_type", type);
+}
+
+void CRZWMSInventoryTakeStockSubDlg::UpdateButtons()
+{
+    EnableItemById(kModifyStock, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+}
+
+int CRZWMSInventoryTakeStockSubDlg::OnCommandId(int code, int id)
+{
+    if (id == kModifyStock) {
+        // Rights are checked where the command runs, not only where its button is made.
+        if (HasPermission("wms_take_stock"))
+            OpenModifyStock();
+        return 1;
+    }
+    return CRZWMSInventorySubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSInventoryTakeStockSubDlg::OpenModifyStock()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr)
+        return;
+    // The correction is a new record linked to the stock row, its new batch and pallet as now.
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = 2;
+    for (const auto& [name, value] : row->Fields())
+        args.SetField(name.c_str(), value);
+    args.SetField("wms_goods_stock_id", row->GetValue("id"));
+    args.SetField("id", "");
+    args.SetField("new_batch", row->GetValue("batch"));
+    args.SetField("new_pallet_number", row->GetValue("pallet_number"));
+    const CSize size = FitSizeToScreen(700, 640);
+    args.width = size.cx;
+    args.height = size.cy;
+    // The page changes only by the stock event the dialog's save publishes.
+    if (HasDialogCreator("CWarehouseModifyStockDlg"))
+        (void)OpenDialogModal("CWarehouseModifyStockDlg", args);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CRZWMSInventoryTakeStockSubDlg: the stock page's "动态盘点" tab. Stock rows that changed in a
+// period, listed for counting; "修改库存" records the counted quantities of the current row.
+
+#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_take_stock_table";
+    static constexpr int kModifyStock = 1467;
+
+    explicit CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // "check", or "check|all" while 查询全部 is ticked.
+    void AddQueryType(CAPPParamItem* params) override;
+    // 修改库存 exactly while a row is current.
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+
+  private:
+    void AddActionButtons(CControlItem* list);
+    void OpenModifyStock();
+};

@@ -1,0 +1,100 @@
+#include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr int kUnpackLeft = 4;
+constexpr int kUnpackListTop = kStockBarTop + kStockBarHeight + 8 + kStockCaptionRow;
+
+constexpr const char* kUnpackColumns[] = {
+    "op_time", "customer_name", "warehouse_name", "number", "name", "warehouse_location_code", "quantity",
+    "item_weight", "item_gross", "item_tare", "item_volume", "item_r_weight", "item_r_gross", "item_r_tare",
+    "item_r_volume", "item_un_weight", "item_un_gross", "item_un_tare", "item_un_volume",
+    "un_warehouse_location_code", "batch", "origin", "factory", "production_date", "expiry_date", "op_name",
+    "op", "created_time"};
+
+constexpr const char* const kInvalidStates[][2] = {{"0", "全部"}, {"1", "作废"}};
+
+} // namespace
+
+CRZWMSInventoryUnpackListSubDlg::CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd)
+    : CRZWMSInventorySubDlg(pParentWnd)
+{
+    m_tableName = "WMS_UNPACK_LIST";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryWMSUnpackList";
+    m_apiPaths[5] = "/api/invalidWMSUnpackList";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kUnpackLeft;
+    m_buttonMargin[3] = 4;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInventoryUnpackListSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInventoryUnpackListSubDlg>(args.owner);
+}
+
+BOOL CRZWMSInventoryUnpackListSubDlg::OnInitDialog()
+{
+    return InitRecordList();
+}
+
+void CRZWMSInventoryUnpackListSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (layout == nullptr)
+        return;
+    for (const char* column : kUnpackColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWMSInventoryUnpackListSubDlg::OnLayout()
+{
+    const int label = FitLabelWidth(80);
+    CSize exact;
+    MeasureTextExact("2017-07-21", exact);
+    const int value = std::max(100, static_cast<int>(exact.cx) + 24);
+    const StockBarWidths widths{label, value};
+    const StockRecordRow row{kStockBarTop, kStockBarHeight};
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kUnpackLeft;
+    PlaceStockDates(*this, *bar, "拆包日期从:", x, row, label, value);
+    PlaceStockCustomerCombo(*this, *bar, x, widths);
+    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, label, value);
+    (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, label / 2, value + 20);
+    PlaceStockWarehouseCombo(*this, *bar, x, label / 2, value + 60, false);
+    (void)PlaceStockCodeChoice(*this, *bar, "is_invalid", "状态:", kInvalidStates,
+                               static_cast<int>(std::size(kInvalidStates)), x, row, label / 2, value);
+    AddQueryButtons(x + 8, row.y, row.h);
+
+    // Page default columns and a tick box in every row.
+    CControlItem* list = PlaceStockList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list", 0x100 | 0x20,
+                                        kUnpackLeft, kUnpackListTop);
+    const StockActionButton invalidate[] = {{kInvalidate, "作废", "wms_unpack_list_invalid", false, 0, 0}};
+    (void)PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, invalidate, 1);
+    AddLayoutButtons(list, true);
+    CRZWMSInventorySubDlg::OnLayout();
+}
+
+void CRZWMSInventoryUnpackListSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenUnpackDlg(3);
+}
+
+int CRZWMSInventoryUnpackListSubDlg::OnCommandId(int code, int id)
+{
+    // Rights are checked where the command runs, not only where its button is made.
+    if (id == kInvalidate && !HasPermission("wms_unpack_list_invalid"))
+        return 1;
+    return CRZWMSInventorySubDlg::OnCommandId(code, id);
+}

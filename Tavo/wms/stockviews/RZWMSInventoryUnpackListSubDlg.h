@@ -1,0 +1,26 @@
+#pragma once
+// CRZWMSInventoryUnpackListSubDlg: the stock page's "拆包记录" tab. The unpack records, each
+// opened in the unpack dialog with Enter and invalidated one at a time.
+
+#include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInventoryUnpackListSubDlg : public CRZWMSInventorySubDlg
+{
+  public:
+    static constexpr const char* kList = "WMS_UNPACK_LIST";
+    static constexpr int kInvalidate = 1977;
+
+    explicit CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    // Enter: the current record in the unpack dialog, as it was stored.
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+};

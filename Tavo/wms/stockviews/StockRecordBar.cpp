@@ -1,0 +1,53 @@
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+
+void PlaceStockDates(CMyDialog& page, CControlItem& bar, const char* caption, int& x, StockRecordRow row,
+                     int labelWidth, int valueWidth)
+{
+    x += page.AddDateRange(&bar, caption, labelWidth, valueWidth, x, row.y, row.h, false);
+    for (const char* name : {"rz_start_date", "rz_stop_date"}) {
+        CControlItem* date = bar.FindItemSz(name);
+        if (date == nullptr)
+            continue;
+        if (date->window != nullptr && date->window->GetSafeHwnd() != nullptr)
+            date->window->MoveWindow(date->value_rc.left, row.y, date->value_rc.Width(), row.h, TRUE);
+        MakeStockWindow(page, date);
+    }
+}
+
+void PlaceStockCustomerItem(CMyDialog& page, CControlItem& bar, const char* caption, int& x, StockRecordRow row,
+                            int labelWidth, int valueWidth)
+{
+    // A customer's own login is told apart by the service from the account's customer.
+    if (DialogEnvironment().GetUserType() == "custom")
+        return;
+    const bool made = bar.FindItemSz("customer_name") == nullptr;
+    CControlItem* customer = PlaceStockBarItem(page, bar, "customer_name", caption, "combo", 64, x, labelWidth,
+                                               valueWidth, row.y, row.h);
+    if (customer != nullptr && made) {
+        customer->table_name = "RZ_CUSTOMER";
+        customer->table_code_item_name = "id";
+        customer->table_descr_item_name = "name";
+    }
+}
+
+CControlItem* PlaceStockCodeChoice(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                                   const char* const (*entries)[2], int count, int& x, StockRecordRow row,
+                                   int labelWidth, int valueWidth)
+{
+    CControlItem* combo = bar.FindItemSz(name);
+    if (combo == nullptr) {
+        combo = bar.AddItem(name, caption, "", "string", "combo", 8);
+        if (combo == nullptr)
+            return nullptr;
+        combo->namealign = 0x20000000;
+        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+        for (int n = 0; n < count; ++n)
+            (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
+    }
+    return PlaceStockBarItem(page, bar, name, caption, "combo", 8, x, labelWidth, valueWidth, row.y, row.h);
+}

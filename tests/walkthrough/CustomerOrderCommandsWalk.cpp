@@ -1,0 +1,92 @@
+// 订单管理's commands on customer orders: the ticked rows are accepted and completed from the row
+// menu, verified by the button, translated on the service (only those that may be); with nothing
+// ticked, 转运单 opens the waybill editor on a new waybill of the current order.
+
+#include "tests/walkthrough/CustomerOrderWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Ticks or unticks the order's row once the window takes input, and waits until it shows so.
+void CustomerOrderTick(Walkthrough& w, HWND grid, const std::string& number, bool ticked)
+{
+    ExpectIdle(w, grid);
+    const size_t row = RowOf(w, grid, number);
+    w.TickRow(grid, row);
+    w.ExpectTicked(grid, row, ticked);
+}
+
+void CustomerOrderRowMenu(Walkthrough& w, HWND grid, const std::string& number, const std::string& entry)
+{
+    // A post holds the window until its reply is in, as for a person.
+    ExpectIdle(w, grid);
+    const size_t row = RowOf(w, grid, number);
+    w.ClickAt(w.Rows(grid)[row].cells.back().Centre(), platform::test::MouseButton::Right);
+    w.ChooseMenuItem(entry);
+}
+
+TEST(CustomerOrderCommandsWalk, TickedOrdersAreAcceptedCompletedVerifiedAndTranslated)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        // 受理 takes the ticked order waiting for it, with its branch.
+        CustomerOrderTick(w, grid, "DD26121001", true);
+        w.MarkCalls();
+        CustomerOrderRowMenu(w, grid, "DD26121001", "受理");
+        const FakeCall accepted = w.ExpectCall("/api/acceptRZOrder");
+        EXPECT_NE(accepted.json.find(R"({"id":"66001","department_id":"7"})"), std::string::npos) << accepted.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "DD26121001"), "已受理");
+        CustomerOrderTick(w, grid, "DD26121001", false);
+        // 完成 of an accepted order from the menu.
+        CustomerOrderTick(w, grid, "DD26121002", true);
+        w.MarkCalls();
+        CustomerOrderRowMenu(w, grid, "DD26121002", "完成");
+        const FakeCall done = w.ExpectCall("/api/doneRZOrder");
+        EXPECT_NE(done.json.find(R"("id":"66002")"), std::string::npos) << done.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "DD26121002"), "已完成");
+        CustomerOrderTick(w, grid, "DD26121002", false);
+        // 审核 sends the finished, unverified order and not the one still waiting.
+        CustomerOrderTick(w, grid, "DD26121005", true);
+        CustomerOrderTick(w, grid, "DD26121009", true);
+        w.MarkCalls();
+        ExpectIdle(w, grid);
+        w.Click("审核");
+        const FakeCall verified = w.ExpectCall("/api/verifyRZOrder");
+        EXPECT_NE(verified.json.find(R"("id":"66005")"), std::string::npos) << verified.json;
+        EXPECT_EQ(verified.json.find(R"("id":"66009")"), std::string::npos) << verified.json;
+        CustomerOrderTick(w, grid, "DD26121005", false);
+        // 转运单 on the service: the accepted order goes, the waiting one does not.
+        CustomerOrderTick(w, grid, "DD26121011", true);
+        w.MarkCalls();
+        CustomerOrderRowMenu(w, grid, "DD26121011", "转运单");
+        const FakeCall translated = w.ExpectCall("/api/translateRZOrder");
+        EXPECT_NE(translated.json.find(R"("id":"66011")"), std::string::npos) << translated.json;
+        EXPECT_EQ(translated.json.find(R"("id":"66009")"), std::string::npos) << translated.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "DD26121011"), "执行中");
+        w.SavePng(w.Root(grid), "customer-order-commands");
+    });
+}
+
+TEST(CustomerOrderCommandsWalk, OneOrderBecomesANewWaybillInTheWaybillEditor)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121004")].cells.back().Centre());
+        CustomerOrderRowMenu(w, grid, "DD26121004", "转运单");
+        HWND editor = w.ExpectWindow("运单录入");
+        w.Expect("DD26121004", editor);
+        w.Expect("嘉兴美联进出口有限公司", editor);
+        w.SavePng(editor, "customer-order-waybill");
+        EXPECT_TRUE(w.Service().CallsTo("/api/translateRZOrder").empty());
+        w.Click("退出", editor);
+    });
+}
+
+} // namespace

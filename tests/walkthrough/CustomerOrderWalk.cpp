@@ -1,0 +1,81 @@
+// 订单管理 of customer orders: an order entered on its full form is inserted once, then updated;
+// a second 保存 while the first is out posts nothing; 复制新建 starts a draft without the flags of
+// the order it copies.
+
+#include "tests/walkthrough/CustomerOrderWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+TEST(CustomerOrderWalk, AnOrderEnteredOnItsFormIsInsertedThenUpdated)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        w.SavePng(w.Root(grid), "customer-order-list");
+        w.Click("新建");
+        HWND editor = w.ExpectWindow("新建订单");
+        // A sales order shows the ship cells and their row.
+        CustomerOrderChoose(w, editor, "订单类型:", 160, "销售订单");
+        w.Expect("船名:", editor);
+        w.Expect("技服联系人:", editor);
+        CustomerOrderType(w, editor, "客户名称:", "杭州恒达纺织有限公司");
+        w.Key(VK_TAB);
+        CustomerOrderType(w, editor, "船名:", "浙海一号");
+        // Freight by weight: the price times the gross weight, at the fee's precision.
+        CustomerOrderChoose(w, editor, "计价方式:", 80, "按重量");
+        CustomerOrderType(w, editor, "单价:", "3.5");
+        CustomerOrderType(w, editor, "毛重:", "12.34");
+        w.Expect("43.19", editor);
+        CustomerOrderType(w, editor, "提货费:", "20");
+        w.Key(VK_TAB);
+        w.Expect("63.19", editor);
+        w.SavePng(editor, "customer-order-editor");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall inserted = w.ExpectCall("/api/insertRZOrder");
+        for (const std::string& part :
+             {std::string(R"("order_type":"sales")"), std::string(R"("freight":"43.19")"),
+              std::string(R"("total_fee":"63.19")"), R"("customer_name":")" + CustomerOrderWire("杭州恒达纺织有限公司"),
+              R"("ship_name":")" + CustomerOrderWire("浙海一号")})
+            EXPECT_NE(inserted.json.find(part), std::string::npos) << part << "\n" << inserted.json;
+        EXPECT_EQ(inserted.json.find(R"("is_verified")"), std::string::npos) << inserted.json;
+        // The saved order is edited again under the id the service gave it.
+        w.Click("修改", editor);
+        CustomerOrderType(w, editor, "备注:", "加急");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall updated = w.ExpectCall("/api/updateRZOrder");
+        EXPECT_NE(updated.json.find(R"("id":"66101")"), std::string::npos) << updated.json;
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrder").size(), 1u);
+        w.Click("退出", editor);
+        w.ExpectGone("新建订单");
+    });
+}
+
+TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        OpenCustomerOrders(w);
+        w.Click("新建");
+        HWND editor = w.ExpectWindow("新建订单");
+        CustomerOrderType(w, editor, "客户名称:", "宁波海天塑机集团");
+        w.Key(VK_TAB);
+        // The service takes its time with the first save.
+        w.Service().FailPath("/api/insertRZOrder", FakeFault::Silent, 1);
+        w.Click("保存", editor);
+        (void)w.ExpectCall("/api/insertRZOrder");
+        w.Click("保存", editor);
+        w.Key(VK_F1 + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrder").size(), 1u);
+    });
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// Steps the customer order walkthroughs share: 订单管理 opened on its sample orders, the row of
+// an order number, typing beside a caption and choosing from the drop-down beside one.
+
+#include "platform/CodePage.h"
+#include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+// The menu shows 订单管理 for T orders first (its caption drawn twice), then for customer orders.
+inline HWND OpenCustomerOrders(Walkthrough& w)
+{
+    w.LogIn();
+    OpenNthTile(w, "订单管理", 2);
+    HWND grid = w.Grid("DD26121001");
+    EXPECT_NE(grid, nullptr);
+    w.ExpectRows(grid, 12);
+    return grid;
+}
+
+// The box right of the caption on its line: an edit, or the edit part of a drop-down.
+inline Spot CustomerOrderBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.right - 4 &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+inline void CustomerOrderType(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
+{
+    const Spot box = CustomerOrderBoxBeside(w, top, caption);
+    if (box)
+        w.TypeIntoBox(box, text);
+}
+
+// Opens the drop-down beside the caption by its arrow, at the right end of a box that wide, and
+// chooses the entry.
+inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& caption, int boxWidth,
+                                const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    w.ClickAt(POINT{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    w.Click(entry);
+}
+
+// The UTF-8 text of a GBK literal, as the service receives it.
+inline std::string CustomerOrderWire(const std::string& gbk)
+{
+    return platform::GbkToUtf8String(gbk);
+}
