@@ -26,7 +26,7 @@ struct VehicleBook {
 
 std::mutex g_vehicleLock;
 
-std::string U8(const char8_t* text)
+std::string VehicleBookText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
@@ -36,7 +36,7 @@ VehicleRow Vehicle(const char* id, const char8_t* plate, const char* type, const
                    const char* device, const char* located)
 {
     return {{"id", id},
-            {"vehicle_number", U8(plate)},
+            {"vehicle_number", VehicleBookText(plate)},
             {"vehicle_type", type},
             {"veh_color", "yellow"},
             {"vehicle_business_type", "own"},
@@ -47,27 +47,27 @@ VehicleRow Vehicle(const char* id, const char8_t* plate, const char* type, const
             {"max_weight", "18"},
             {"max_volume", "55"},
             {"oil_consumption", "28.5"},
-            {"line", U8(u8"杭州-上海")},
-            {"ownership", U8(u8"浙江杭州")},
+            {"line", VehicleBookText(u8"杭州-上海")},
+            {"ownership", VehicleBookText(u8"浙江杭州")},
             {"inspect_date", inspect},
             {"scrap_date", "2034-06-30"},
             {"cp_insurance_date", "2027-03-15"},
             {"cm_insurance_date", "2027-03-15"},
             {"vehicle_state", "working"},
-            {"driver_name", U8(driver)},
+            {"driver_name", VehicleBookText(driver)},
             {"driver_phone", phone},
             {"driver_idnumber", "330106198503120417"},
             {"driving_license", "330106198503120417"},
             {"service_account_id", account},
             {"service_type", serviceType},
-            {"service_name", U8(serviceName)},
+            {"service_name", VehicleBookText(serviceName)},
             {"service_charge_type", account[0] == '\0' ? "" : "month"},
             {"device_id", device},
             {"is_location", located},
             {"temp_alert_low", account[0] == '\0' ? "" : "-18"},
             {"temp_alert_hig", account[0] == '\0' ? "" : "8"},
             {"department_id", "12"},
-            {"department_name", U8(u8"杭州顺达物流")},
+            {"department_name", VehicleBookText(u8"杭州顺达物流")},
             {"vehicle_license_pic", "http://127.0.0.1:1/pictures/license.jpg"},
             {"created_time", "2026-03-02 09:12:40"}};
 }
@@ -80,7 +80,7 @@ VehicleBook& Vehicles()
 
 VehicleRow Account(const char* id, const char8_t* name, const char* type, const char* charge)
 {
-    return {{"id", id}, {"name", U8(name)}, {"service_name", U8(name)}, {"service_type", type},
+    return {{"id", id}, {"name", VehicleBookText(name)}, {"service_name", VehicleBookText(name)}, {"service_type", type},
             {"service_charge_type", charge}, {"service_main_type", "LOCATION"}};
 }
 
@@ -96,8 +96,8 @@ const std::vector<VehicleRow>& Accounts()
 
 VehicleRow Device(const char* id, const char* device, const char8_t* plate, const char* state, const char8_t* remark)
 {
-    return {{"id", id}, {"device_id", device}, {"vehicle_number", U8(plate)}, {"device_state", state},
-            {"remark", U8(remark)}, {"created_time", "2026-05-11 14:20:00"}, {"department_id", "12"}};
+    return {{"id", id}, {"device_id", device}, {"vehicle_number", VehicleBookText(plate)}, {"device_state", state},
+            {"remark", VehicleBookText(remark)}, {"created_time", "2026-05-11 14:20:00"}, {"department_id", "12"}};
 }
 
 VehicleBook& Devices()
@@ -177,7 +177,7 @@ std::string Refused(const char8_t* message)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "400");
-    reply.AddChild("msg", U8(message));
+    reply.AddChild("msg", VehicleBookText(message));
     return reply.ToJson();
 }
 
@@ -269,7 +269,7 @@ VehicleRow Card(const char* id, const char* number, const char* type, const char
             {"master_number", master},
             {"state", state},
             {"is_lost", lost},
-            {"origin", U8(u8"加油站办理")},
+            {"origin", VehicleBookText(u8"加油站办理")},
             {"password", "860317"},
             {"deposit", "100.00"},
             {"left_deposit", "0.00"},
@@ -278,13 +278,13 @@ VehicleRow Card(const char* id, const char* number, const char* type, const char
             {"recharge", recharge},
             {"refund", "0.00"},
             {"company", company},
-            {"user", U8(user)},
+            {"user", VehicleBookText(user)},
             {"user_phone", user[0] == 0 ? "" : "13867120051"},
-            {"vehicle_number", U8(plate)},
-            {"bookin_op_name", U8(u8"王晓明")},
+            {"vehicle_number", VehicleBookText(plate)},
+            {"bookin_op_name", VehicleBookText(u8"王晓明")},
             {"bookin_op", "demo"},
             {"department_id", "12"},
-            {"department_name", U8(u8"杭州顺达物流")},
+            {"department_name", VehicleBookText(u8"杭州顺达物流")},
             {"is_invalid", "0"},
             {"created_time", "2026-06-01 10:20:00"}};
 }
@@ -300,10 +300,10 @@ VehicleRow Operation(const char* id, const char* number, const char* kind, const
 {
     return {{"id", id},
             {"number", number},
-            {"origin", U8(u8"加油站办理")},
+            {"origin", VehicleBookText(u8"加油站办理")},
             {"company", "sinopec"},
-            {"user", U8(u8"陈建国")},
-            {"vehicle_number", U8(plate)},
+            {"user", VehicleBookText(u8"陈建国")},
+            {"vehicle_number", VehicleBookText(plate)},
             {"oil_card_op_type", kind},
             {"amount", amount},
             {"recharge_amount", recharge},
@@ -311,7 +311,7 @@ VehicleRow Operation(const char* id, const char* number, const char* kind, const
             {"op_date", date},
             {"is_closed", closed},
             {"is_invalid", "0"},
-            {"op_name", U8(u8"王晓明")},
+            {"op_name", VehicleBookText(u8"王晓明")},
             {"department_id", "12"},
             {"created_time", std::string(date) + " 09:30:00"}};
 }
