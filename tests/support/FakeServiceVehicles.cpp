@@ -477,13 +477,20 @@ std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params)
     if (path == "/api/queryVehicle") {
         // The vehicle list and the editor's pages; other pages' vehicle lookups are answered elsewhere.
         const std::string kind = params.GetChildValue("rz_query_type");
-        const bool ours = kind == "driver|location" || kind == "location" ||
-                          (kind == "driver" && params.FindChild("rz_start_date") == nullptr) ||
+        // The card hand-out's plate list asks by department alone; a typed plate is another
+        // page's lookup, answered from the sample files.
+        const bool handOut = kind == "driver" && params.FindChild("rz_start_date") == nullptr &&
+                             params.FindChild("number") == nullptr && params.FindChild("vehicle_business_type") == nullptr &&
+                             params.FindChild("is_trailer") == nullptr && params.FindChild("company") == nullptr &&
+                             params.FindChild("department_id") != nullptr;
+        const bool ours = kind == "driver|location" || kind == "location" || handOut ||
                           (kind.empty() && FindRow(Vehicles(), params.GetChildValue("id")) != nullptr);
         return ours ? Query(Vehicles(), params, {"driver_name", "vehicle_number"}) : std::string();
     }
-    if (path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||
-        path == "/api/queryVehicleInsurance" || path == "/api/queryVehicleLocation")
+    // The editor's pages ask by the vehicle's id; other pages' driver lookups come from the sample files.
+    if ((path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||
+         path == "/api/queryVehicleInsurance" || path == "/api/queryVehicleLocation") &&
+        FindRow(Vehicles(), params.GetChildValue("id")) != nullptr)
         return Query(Vehicles(), params, {});
     if (path == "/api/insertVehicle" || path == "/api/updateVehicle" || path == "/api/updateVehicleDriver")
         return Save(Vehicles(), params, {}, path == "/api/insertVehicle");
