@@ -12,7 +12,9 @@
 #include "Tavo/fleet/masterdata/FleetMasterMgPage.h"
 #include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchDlg.h"
+#include "Tavo/fleet/fuel/FuelCardCreators.h"
 #include "Tavo/fleet/tyres/RZFleetTyreMgPage.h"
+#include "Tavo/fleet/vehicles/VehicleCreators.h"
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchInfoDlg.h"
 #include "Tavo/fleet/operations/RZFleetDispatchMgSubDlg.h"
@@ -90,4 +92,6 @@ void RegisterFleetCreators()
     // The designer's 使用默认 of the dispatch forms: layout B on the screen and on the print canvas.
     RegisterDesignFormBuilder("dispatch_ui", [] { return BuildDispatchDesignForm("rz_1", FALSE); });
     RegisterDesignFormBuilder("dispatch_print", [] { return BuildDispatchDesignForm("", TRUE); });
+    RegisterVehicleCreators();
+    RegisterFuelCardCreators();
 }

@@ -113,6 +113,17 @@ constexpr const char* kGoodsRights[] = {
     "wms_location_release", "wms_location_update", "wms_location_delete",
 };
 
+// The vehicles with their positioning and device binding, and the fuel cards with their
+// operations, with every verb of their pages.
+constexpr const char* kVehicleRights[] = {
+    "vehicle_new", "vehicle_delete", "vehicle_location_set", "vehicle_location_stop", "location_device_bind",
+    "location_device_unbind",
+    "oil_card_mg", "oil_card", "oil_card_op", "oil_card_new", "oil_card_update", "oil_card_disable", "oil_card_enable",
+    "oil_card_delete", "oil_card_recharge", "oil_card_fuel", "oil_card_use", "oil_card_back", "oil_card_return",
+    "oil_card_unreturn", "oil_card_lost", "oil_card_unlost", "oil_card_invalid", "oil_card_refund",
+    "oil_card_close", "oil_card_unclose",
+};
+
 // Customer orders: 订单管理 with every command of its buttons and menu, and the expense and
 // income pages.
 constexpr const char* kCustomerOrderRights[] = {
@@ -156,6 +167,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsFeeRights)
         add(right);
     for (const char* right : kLoadingRights)
+        add(right);
+    for (const char* right : kVehicleRights)
         add(right);
     for (const char* right : kTransferRights)
         add(right);

@@ -9,6 +9,7 @@
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceTransports.h"
+#include "tests/support/FakeServiceVehicles.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -160,6 +161,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
+        return vehicles;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())

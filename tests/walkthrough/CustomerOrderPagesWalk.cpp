@@ -3,6 +3,7 @@
 // shows an order read-only with its expenses.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/NthTile.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        w.OpenTile("订单支出");
+        // The T orders have a 订单支出 tile of their own, ahead of this one.
+        OpenNthTile(w, "订单支出", 1);
         HWND grid = w.Grid("杭州顺达物流有限公司");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);
@@ -65,7 +67,7 @@ TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        w.OpenTile("订单收入");
+        OpenNthTile(w, "订单收入", 1);
         HWND grid = w.Grid("DD26121001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 12);

@@ -30,7 +30,7 @@ int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITable
         item = new CControlItem;
         item->name = field.name;
     }
-    const int caption = field.halfCaption ? captionWidth / 2 : captionWidth;
+    const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionTrim;
     const int value = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
     const int next = page.ApplyColumnDef(item, table, field.kind, x, kMasterBarTop, caption, value, kMasterBarHeight,
                                          true);
@@ -115,7 +115,8 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         MakeFleetPageWindow(page, page.FindItem("show_select_only"));
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
-    page.AddExcelButtons(list, 1, kMasterListTop - kFleetListCaptionHeight, 0, 1402, 1402, 0,
+    page.AddExcelButtons(list, shape.excelKind, kMasterListTop - kFleetListCaptionHeight, 0, 1402, 1402,
+                         shape.excelKind == 1 ? 0 : 1933,
                          page.GetSafeHwnd() != nullptr);
     return after;
 }

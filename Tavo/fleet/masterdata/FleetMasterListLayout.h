@@ -22,6 +22,8 @@ struct FleetMasterBarField {
     const char* lookupShown = nullptr;
     // A wider value box.
     bool wide = false;
+    // Pixels off the caption width.
+    int captionTrim = 0;
 };
 
 struct FleetMasterListShape {
@@ -38,6 +40,8 @@ struct FleetMasterListShape {
     bool showSelectedCheck = false;
     // The list's own column table (BuildListColumns) instead of the UI table's.
     bool ownColumns = false;
+    // The Excel buttons: 1 export, 3 export and import with its template button.
+    int excelKind = 1;
 };
 
 // Finds or makes every item and places it; returns the x behind the last button.

@@ -1,0 +1,15 @@
+#include "Tavo/fleet/fuel/FuelCardCreators.h"
+
+#include "Tavo/fleet/fuel/COilCardInfoDlg.h"
+#include "Tavo/fleet/fuel/COilCardOpDlg.h"
+#include "Tavo/fleet/fuel/CRZOilCardIncomeDlg.h"
+#include "Tavo/fleet/fuel/RZOilCardMgPage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterFuelCardCreators()
+{
+    RegisterDialogCreator("CRZOilCardMgPage", &CRZOilCardMgPage::MakeForOpener);
+    RegisterDialogCreator("COilCardInfoDlg", &COilCardInfoDlg::MakeForOpener);
+    RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
+    RegisterDialogCreator("CRZOilCardIncomeDlg", &CRZOilCardIncomeDlg::MakeForOpener);
+}

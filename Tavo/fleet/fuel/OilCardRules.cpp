@@ -1,0 +1,191 @@
+#include "Tavo/fleet/fuel/OilCardRules.h"
+
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <initializer_list>
+#include <iterator>
+
+namespace
+{
+
+bool OneOf(const CString& value, std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        if (value == code)
+            return true;
+    return false;
+}
+
+// The palette both lists share.
+constexpr COLORREF kDarkText = RGB(10, 10, 10);
+constexpr COLORREF kGreen = RGB(153, 255, 153);
+constexpr COLORREF kBlue = RGB(133, 179, 255);
+constexpr COLORREF kLinen = RGB(250, 235, 215);
+constexpr COLORREF kBrown = RGB(180, 91, 62);
+constexpr COLORREF kGrey = RGB(192, 192, 192);
+constexpr COLORREF kInvalidText = RGB(128, 128, 128);
+constexpr COLORREF kInvalidBack = RGB(250, 250, 250);
+
+const OilCardCellColor kCardCells[] = {
+    {"state", RGB(251, 160, 195)}, {"is_lost", RGB(135, 206, 250)}, {"amount", RGB(204, 255, 153)},
+    {"balance", RGB(255, 204, 204)}, {"oil_card_type", RGB(255, 255, 170)},
+};
+
+const OilCardCellColor kOperationCells[] = {
+    {"state", RGB(251, 160, 195)},          {"is_lost", RGB(135, 206, 250)},
+    {"recharge_amount", RGB(204, 255, 153)}, {"balance", RGB(255, 204, 204)},
+    {"oil_card_op_type", RGB(255, 255, 170)}, {"cost", RGB(252, 157, 153)},
+};
+
+} // namespace
+
+bool OilCardCommandOn(int commandId, const CRZTable* row)
+{
+    if (row == nullptr)
+        return false;
+    const CString state = row->GetValue("state");
+    const bool lost = row->GetValue("is_lost") == "1";
+    const bool held = OneOf(state, {"hold", "take_back"});
+    // A lost card takes only the undoing of its loss, and a delete by its state; money may no
+    // more be loaded onto a card someone else may hold.
+    switch (commandId) {
+    case 1903:
+        return OneOf(state, {"disabled", "returned", "hold", "take_back"});
+    case 1984:
+        return lost;
+    default:
+        break;
+    }
+    if (lost)
+        return false;
+    switch (commandId) {
+    case 1557:
+        return OneOf(state, {"returned", "disabled"});
+    case 1670:
+    case 1979:
+        return held;
+    case 1671:
+        return state == "disabled";
+    case 1420:
+    case 1495:
+        return !OneOf(state, {"disabled", "returned"});
+    case 1980:
+        return state == "used";
+    case 1981:
+        return held && row->GetValue("oil_card_type") == "single";
+    case 1674:
+        return state == "returned";
+    case 1982:
+        return state != "returned";
+    default:
+        return false;
+    }
+}
+
+bool OilCardOpCommandOn(int commandId, const CRZTable* row)
+{
+    if (row == nullptr)
+        return false;
+    const CString kind = row->GetValue("oil_card_op_type");
+    const bool closed = row->GetValue("is_closed") == "1";
+    switch (commandId) {
+    case 1977:
+        return OneOf(kind, {"fuel", "recharge", "refund"});
+    case 1622:
+    case 1455:
+        return kind == "recharge" && !closed;
+    case 1506:
+        return closed;
+    default:
+        return false;
+    }
+}
+
+OilCardRowColors OilCardRowColorsFor(const CRZTable& row)
+{
+    OilCardRowColors colors;
+    colors.paintRow = true;
+    colors.cells = kCardCells;
+    colors.cellCount = std::size(kCardCells);
+    if (row.GetValue("is_lost") == "1") {
+        colors.text = kDarkText;
+        colors.background = kGrey;
+        return colors;
+    }
+    const CString state = row.GetValue("state");
+    const struct {
+        const char* state;
+        COLORREF background;
+        COLORREF text;
+    } kStates[] = {{"hold", kGreen, kDarkText},
+                   {"used", kBlue, kDarkText},
+                   {"returned", kLinen, kDarkText},
+                   {"take_back", kBrown, RGB(255, 255, 255)},
+                   {"disabled", kGrey, kDarkText}};
+    for (const auto& entry : kStates)
+        if (state == entry.state) {
+            colors.text = entry.text;
+            colors.background = entry.background;
+        }
+    if (row.GetValue("is_invalid") == "1") {
+        colors.text = kInvalidText;
+        colors.background = kInvalidBack;
+    }
+    return colors;
+}
+
+OilCardRowColors OilCardOpRowColorsFor(const CRZTable& row)
+{
+    OilCardRowColors colors;
+    colors.paintRow = true;
+    const CString kind = row.GetValue("oil_card_op_type");
+    // The card's own entry is grey whatever became of it, and its cells stay plain.
+    if (kind == "add") {
+        colors.text = kDarkText;
+        colors.background = kGrey;
+        return colors;
+    }
+    colors.cells = kOperationCells;
+    colors.cellCount = std::size(kOperationCells);
+    const struct {
+        const char* kind;
+        COLORREF background;
+        COLORREF text;
+    } kKinds[] = {{"fuel", kGreen, kDarkText},
+                  {"used", kBlue, kDarkText},
+                  {"returned", kLinen, kDarkText},
+                  {"recharge", RGB(255, 204, 204), kDarkText},
+                  {"take_back", kBrown, RGB(255, 255, 255)}};
+    for (const auto& entry : kKinds)
+        if (kind == entry.kind) {
+            colors.text = entry.text;
+            colors.background = entry.background;
+        }
+    if (row.GetValue("is_invalid") == "1") {
+        colors.text = kInvalidText;
+        colors.background = kInvalidBack;
+    } else if (row.GetValue("is_closed") == "1") {
+        colors.text = kDarkText;
+        colors.background = RGB(204, 204, 204);
+    }
+    return colors;
+}
+
+bool IsPlainAmount(const CString& text)
+{
+    const char* p = text.GetString();
+    if (*p == '+' || *p == '-')
+        ++p;
+    bool digits = false;
+    bool point = false;
+    for (; *p != '\0'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = true;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}

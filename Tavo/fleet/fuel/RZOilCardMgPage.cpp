@@ -1,0 +1,17 @@
+#include "Tavo/fleet/fuel/RZOilCardMgPage.h"
+
+#include "Tavo/fleet/fuel/RZOilCardOpSubDlg.h"
+#include "Tavo/fleet/fuel/RZOilCardSubDlg.h"
+
+CRZOilCardMgPage::CRZOilCardMgPage()
+    : CFleetSheetPage(kPageId, {
+                                   {"油卡记录", "oil_card", [] { return std::make_unique<CRZOilCardSubDlg>(); }},
+                                   {"操作记录", "oil_card_op", [] { return std::make_unique<CRZOilCardOpSubDlg>(); }},
+                               })
+{
+}
+
+std::unique_ptr<CMyDialog> CRZOilCardMgPage::MakeForOpener(const DialogOpenArgs& /*args*/)
+{
+    return std::make_unique<CRZOilCardMgPage>();
+}

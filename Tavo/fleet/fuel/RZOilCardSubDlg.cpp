@@ -1,0 +1,179 @@
+#include "Tavo/fleet/fuel/RZOilCardSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/fuel/OilCardRules.h"
+#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+const FleetMasterBarField kCardBar[] = {
+    {"number", "edit", "卡号:", true},
+    {"origin", "edit", "来源:", false, false, nullptr, nullptr, nullptr, false, 30},
+    {"user", "edit", "领用人:", false, false, nullptr, nullptr, nullptr, false, 30},
+    {"state", "combo", "状态:", false, true, "oil_card_state", nullptr, nullptr, false, 30},
+};
+
+const FleetListButton kCardButtons[] = {
+    {1900, "新建", "oil_card_new", nullptr, 0, "回单管理", false},
+    {1557, "再登记", "oil_card_new", nullptr, 0, "回单管理", false},
+    {1670, "停用", "oil_card_disable", nullptr, 0, "回单管理", false},
+    {1671, "启用", "oil_card_enable", nullptr, 0, "回单管理", false},
+    {1903, "删除", "oil_card_delete", nullptr, 0, "回单管理", false},
+    {1420, "充值", "oil_card_recharge", nullptr, 0, "回单管理", false},
+    {1495, "加油", "oil_card_fuel", nullptr, 0, "回单管理", false},
+    {1979, "领用", "oil_card_use", nullptr, 0, "回单管理", false},
+    {1980, "收回", "oil_card_back", nullptr, 0, "回单管理", false},
+    {1981, "返厂", "oil_card_return", nullptr, 0, "回单管理", false},
+    {1674, "取消返厂", "oil_card_unreturn", nullptr, 0, "回单管理", false},
+    {1982, "挂失", "oil_card_lost", nullptr, 0, "回单管理", false},
+    {1984, "取消挂失", "oil_card_unlost", nullptr, 0, "回单管理", false},
+};
+
+constexpr int kRowCommands[] = {1903, 1557, 1670, 1671, 1420, 1495, 1979, 1980, 1981, 1674, 1982, 1984};
+
+FleetMasterListShape CardListShape()
+{
+    FleetMasterListShape shape = {CRZOilCardSubDlg::kList, "ui_table_rz_oil_card", "油卡列表:", kCardBar,
+                                  std::size(kCardBar), kCardButtons, std::size(kCardButtons)};
+    shape.dateCaption = "登记日期从";
+    return shape;
+}
+
+} // namespace
+
+CRZOilCardSubDlg::CRZOilCardSubDlg(CWnd* pParentWnd) : CRZMainSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_OIL_CARD";
+    m_mainListName = kList;
+    m_stateField = "state";
+    m_apiPaths[0] = "/api/queryOilCard";
+    m_apiPaths[3] = "/api/insertOilCard";
+    m_apiPaths[4] = "/api/updateOilCard";
+    m_apiPaths[9] = "/api/deleteOilCard";
+    m_profileSection = "/rz/oil_card_mg";
+    m_deleteInvalidOnly = false;
+}
+
+BOOL CRZOilCardSubDlg::OnInitDialog()
+{
+    CRZMainSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_oil_card", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZOilCardSubDlg::OnLayout()
+{
+    (void)LayoutFleetMasterList(*this, CardListShape());
+    CRZMainSubDlg::OnLayout();
+}
+
+int CRZOilCardSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        OpenCardDialog(1);
+        return 1;
+    case 1557:
+        OpenCardDialog(12);
+        return 1;
+    case 1420:
+        OpenCardDialog(9);
+        return 1;
+    case 1979:
+        OpenCardDialog(2);
+        return 1;
+    case 1980:
+        OpenCardDialog(7);
+        return 1;
+    case 1981:
+        OpenCardDialog(4);
+        return 1;
+    case 1982:
+        OpenCardDialog(3);
+        return 1;
+    case 1984:
+        OpenCardDialog(8);
+        return 1;
+    case 1674:
+        OpenCardDialog(11);
+        return 1;
+    case 1495:
+        OpenFuelEditor(1);
+        return 1;
+    case 1670:
+        m_apiPaths[4] = "/api/disableOilCard";
+        PostRowsInStates(m_apiPaths[4], "hold|take_back", "state", CString(), CString());
+        return 1;
+    case 1671:
+        m_apiPaths[4] = "/api/enableOilCard";
+        PostRowsInStates(m_apiPaths[4], "disabled", "state", CString(), CString());
+        return 1;
+    default:
+        return CRZMainSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZOilCardSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenCardDialog(5);
+}
+
+void CRZOilCardSubDlg::UpdateButtons()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    for (const int id : kRowCommands)
+        EnableItemById(id, OilCardCommandOn(id, row) ? TRUE : FALSE);
+}
+
+void CRZOilCardSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
+        return;
+    m_painter.Paint(*grid, rowId, OilCardRowColorsFor(*record));
+}
+
+void CRZOilCardSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row == nullptr)
+        return;
+    if (CAPPParamItem* password = row->FindChild("password"); password != nullptr && !password->value.empty())
+        password->value = kOilCardPasswordMask;
+}
+
+void CRZOilCardSubDlg::OpenCardDialog(int mode)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (mode != 1 && row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = mode;
+    const bool editor = mode == 1 || mode == 5 || mode == 12;
+    const CSize size = editor ? FitSizeToScreen(600, 500) : FitSizeToScreen(600, 480);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 12) {
+        // The whole card, copied before the editor runs: the row may change meanwhile.
+        args.newRecord = true;
+        // The masked password stays behind: the editor reads the card again from the service.
+        for (const auto& [name, value] : row->Fields())
+            if (name != "password")
+                args.SetField(name.c_str(), value);
+    } else if (mode == 1) {
+        args.newRecord = true;
+    } else {
+        args.SetField("id", row->GetValue("id"));
+    }
+    (void)OpenDialogModal(editor ? "COilCardInfoDlg" : "COilCardOpDlg", args);
+}

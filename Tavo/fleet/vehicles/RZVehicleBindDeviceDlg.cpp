@@ -1,0 +1,58 @@
+#include "Tavo/fleet/vehicles/RZVehicleBindDeviceDlg.h"
+
+#include "Tavo/fleet/vehicles/VehicleForm.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+const char* const kBindHidden[] = {"id"};
+
+} // namespace
+
+CRZVehicleBindDeviceDlg::CRZVehicleBindDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "绑定设备";
+    m_tableName = kVehicleTable;
+    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[2] = kBindPath;
+    m_apiPaths[4] = kBindPath;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZVehicleBindDeviceDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZVehicleBindDeviceDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    // The list opens it only for a vehicle to bind: editable from the start.
+    dialog->m_editModify = 1;
+    return dialog;
+}
+
+BOOL CRZVehicleBindDeviceDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    QueryVehiclePart(*this, kQueryPath, "location", 0);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZVehicleBindDeviceDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int valueWidth = m_requestedWidth - 220;
+    CControlItem* form = VehicleFormContainer(*this, kBindHidden, std::size(kBindHidden));
+    const VehicleFormField fields[] = {
+        {"vehicle_number", "edit", 0, 0, false, 0x200},
+        {"device_id", "edit", 0, 0},
+    };
+    // The two rows stand 36 px apart from y 44, not on the editor's 32 px grid.
+    (void)PlaceVehicleFields(*this, *form, &fields[0], 1, {50, 44, 80, valueWidth, 36});
+    (void)PlaceVehicleFields(*this, *form, &fields[1], 1, {50, 80, 80, valueWidth, 36});
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}

@@ -1,0 +1,108 @@
+#include "Tavo/fleet/vehicles/RZVehicleLocationSetDlg.h"
+
+#include "Tavo/fleet/vehicles/VehicleForm.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr int kSetCaptionWidth = 90;
+constexpr int kSetRowHeight = 32;
+
+const char* const kSetHidden[] = {"id"};
+
+// Row 1 at the top, the thresholds three and four rows lower.
+const VehicleFormField kSetFields[] = {
+    {"service_account_id", "combo", 0, 0, false, 0x200},
+    {"service_charge_type", "edit", 0, 1, false, 0x200},
+    {"temp_alert_low", "edit", 3, 0},
+    {"temp_alert_hig", "edit", 3, 1},
+    {"dampness_alert_low", "edit", 4, 0},
+    {"dampness_alert_hig", "edit", 4, 1},
+};
+
+} // namespace
+
+CRZVehicleLocationSetDlg::CRZVehicleLocationSetDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "设置车辆定位";
+    m_tableName = kVehicleTable;
+    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[4] = kSetPath;
+    m_buttonMargin[3] = 56;
+}
+
+std::unique_ptr<CMyDialog> CRZVehicleLocationSetDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZVehicleLocationSetDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_editModify = 1;
+    return dialog;
+}
+
+BOOL CRZVehicleLocationSetDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    PlaceForm();
+    CRZBaseDlg::OnInitDialog();
+    QueryVehiclePart(*this, kQueryPath, nullptr, kFlagQuiet);
+    QueryServiceAccounts();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZVehicleLocationSetDlg::PlaceForm()
+{
+    const int margin = m_buttonMargin[0];
+    const int valueWidth = (m_requestedWidth - 3 * margin) / 2 - kSetCaptionWidth;
+    CControlItem* form = VehicleFormContainer(*this, kSetHidden, std::size(kSetHidden));
+    const bool made = form->GetChildCount() <= static_cast<int>(std::size(kSetHidden));
+    (void)PlaceVehicleFields(*this, *form, kSetFields, std::size(kSetFields),
+                             {margin, m_buttonMargin[1] + 32, kSetCaptionWidth, valueWidth, kSetRowHeight});
+    if (made) {
+        if (CControlItem* accounts = form->FindItemSz("service_account_id")) {
+            // Not a column of the vehicle's table: the caption and kind are its own.
+            accounts->displayname = "业务类型:";
+            accounts->db_type = "id";
+            accounts->table_code_item_name = "id";
+            accounts->table_descr_item_name = "service_name";
+            // The value is the chosen account's key, not its shown name.
+            accounts->fmt |= 0x2;
+            GetOrAddTableContainer(*accounts);
+        }
+        StyleFormItems(form);
+    }
+    AddSaveExitButtons(true);
+}
+
+void CRZVehicleLocationSetDlg::OnLayout()
+{
+    CRZBaseDlg::OnLayout();
+}
+
+void CRZVehicleLocationSetDlg::QueryServiceAccounts()
+{
+    CAPPParamItem params;
+    params.AddChild("service_main_type", "LOCATION");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery(kAccountsPath, "service_account_id", &params, 0, GetPageSize(), kFlagQuiet);
+}
+
+void CRZVehicleLocationSetDlg::OnItemChanged(int code, int id)
+{
+    if (!m_editModify)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "service_account_id")
+        if (const CRZTable* account = item_windows::GetSelectedRecord(*item)) {
+            const CString chargeType = account->GetValue("service_charge_type");
+            SetItemValue(kVehicleTable, "service_charge_type", chargeType);
+        }
+    CRZBaseDlg::OnItemChanged(code, id);
+}

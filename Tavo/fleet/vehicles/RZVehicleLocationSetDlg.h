@@ -1,0 +1,29 @@
+#pragma once
+// CRZVehicleLocationSetDlg: "设置车辆定位": one of the company's positioning accounts for the
+// vehicle, with its charge type and the alert thresholds. Editable until it is saved once.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZVehicleLocationSetDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kQueryPath = "/api/queryVehicleLocation";
+    static constexpr const char* kSetPath = "/api/setVehicleLocation";
+    static constexpr const char* kAccountsPath = "/api/queryServiceAccount";
+
+    explicit CRZVehicleLocationSetDlg(CWnd* pParentWnd);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // A chosen account brings its charge type, while the dialog is still editable.
+    void OnItemChanged(int code, int id) override;
+    void QueryServiceAccounts();
+
+  private:
+    void PlaceForm();
+};

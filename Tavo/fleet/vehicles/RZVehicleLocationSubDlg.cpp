@@ -1,0 +1,185 @@
+#include "Tavo/fleet/vehicles/RZVehicleLocationSubDlg.h"
+
+#include "Tavo/fleet/vehicles/VehicleForm.h"
+#include "Tavo/fleet/vehicles/VehicleLocationRules.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <iterator>
+#include <string_view>
+
+namespace
+{
+
+constexpr unsigned kLocationReadOnly = 0x200;
+constexpr int kLocationCaptionWidth = 90;
+constexpr int kLocationRowHeight = 32;
+constexpr int kSwitchWidth = 40;
+constexpr int kSwitchHeight = 20;
+
+const char* const kLocationHidden[] = {"id", "vehicle_id", "service_account_id", "service_type"};
+
+const VehicleFormField kLocationFields[] = {
+    {"service_name", "combo", 0, 0},
+    {"service_charge_type", "edit", 0, 1, false, kLocationReadOnly},
+    {"device_id", "edit", 1, 0},
+    {"is_location", "edit", 1, 1, false, kLocationReadOnly},
+    {"temp_alert_low", "edit", 2, 0},
+    {"temp_alert_hig", "edit", 2, 1},
+    {"dampness_alert_low", "edit", 3, 0},
+    {"dampness_alert_hig", "edit", 3, 1},
+};
+
+} // namespace
+
+CRZVehicleLocationSubDlg::CRZVehicleLocationSubDlg(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
+{
+    m_tableName = kVehicleTable;
+    m_apiPaths[0] = kQueryPath;
+    m_apiPaths[2] = kSavePath;
+    m_apiPaths[4] = kSavePath;
+    m_buttonMargin[3] = 56;
+}
+
+BOOL CRZVehicleLocationSubDlg::OnInitDialog()
+{
+    m_designRect.SetRect(0, 0, m_requestedWidth, m_requestedHeight);
+    PlaceForm();
+    CRZSubSheetPage::OnInitDialog();
+    QueryVehiclePart(*this, kQueryPath, nullptr, kFlagQuiet);
+    QueryServiceAccounts();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZVehicleLocationSubDlg::PlaceForm()
+{
+    const int margin = m_buttonMargin[0];
+    const int valueWidth = (m_requestedWidth - 3 * margin) / 2 - kLocationCaptionWidth;
+    CControlItem* form = VehicleFormContainer(*this, kLocationHidden, std::size(kLocationHidden));
+    const bool made = form->GetChildCount() <= static_cast<int>(std::size(kLocationHidden));
+    (void)PlaceVehicleFields(*this, *form, kLocationFields, std::size(kLocationFields),
+                             {margin, margin, kLocationCaptionWidth, valueWidth, kLocationRowHeight});
+    CControlItem* onOff = form->FindItemSz("is_location");
+    if (onOff != nullptr)
+        onOff->value_rc.right -= 44;
+    if (made) {
+        if (CControlItem* accounts = form->FindItemSz("service_name")) {
+            // The shown name is the value; the rows stay with the entries for their ids.
+            accounts->table_code_item_name = "name";
+            accounts->table_descr_item_name = "name";
+            GetOrAddTableContainer(*accounts);
+        }
+        StyleFormItems(form);
+    }
+    if (onOff != nullptr) {
+        const int x = onOff->value_rc.right + 4;
+        const int y = onOff->value_rc.top + 6;
+        for (const auto& [id, caption] : {std::pair{kOpenId, "打开"}, std::pair{kCloseId, "关闭"}}) {
+            CControlItem* button = FindItemById(id);
+            if (button == nullptr)
+                button = AddButtonItem("small_button", caption, id, x, y, kSwitchWidth, kSwitchHeight);
+            button->name_rc.SetRect(x, y, x + kSwitchWidth, y + kSwitchHeight);
+            button->value_rc = button->name_rc;
+        }
+    }
+    AddEditExitButtons(true, false);
+}
+
+void CRZVehicleLocationSubDlg::OnLayout()
+{
+    if (GetSafeHwnd() != nullptr && FindItem(kVehicleTable) != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        if (client.Width() > 0)
+            m_requestedWidth = client.Width();
+        PlaceForm();
+    }
+    CRZSubSheetPage::OnLayout();
+}
+
+void CRZVehicleLocationSubDlg::OnModify(int code, int id)
+{
+    CRZSubSheetPage::OnModify(code, id);
+    // The charge type comes with the account and the switch with the service: never typed.
+    EnableRecordItem("service_charge_type", FALSE);
+    EnableRecordItem("is_location", FALSE);
+    UpdateButtons();
+}
+
+void CRZVehicleLocationSubDlg::QueryServiceAccounts()
+{
+    CAPPParamItem params;
+    params.AddChild("service_main_type", "LOCATION");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery(kAccountsPath, "service_name", &params, 0, GetPageSize(), kFlagQuiet);
+}
+
+void CRZVehicleLocationSubDlg::ShowSwitchButtons(const LocationSwitchButtons& buttons)
+{
+    ShowItemById(kOpenId, buttons.openShown ? TRUE : FALSE);
+    EnableItemById(kOpenId, buttons.openEnabled ? TRUE : FALSE);
+    ShowItemById(kCloseId, buttons.closeShown ? TRUE : FALSE);
+    EnableItemById(kCloseId, buttons.closeEnabled ? TRUE : FALSE);
+}
+
+void CRZVehicleLocationSubDlg::UpdateButtons()
+{
+    CRZSubSheetPage::UpdateButtons();
+    if (!IsPositiveIntString(m_record.GetValue("vehicle_id").str()) &&
+        !IsPositiveIntString(m_record.GetValue("id").str()))
+        EnableItemById(1901, FALSE);
+    if (FindItem(kVehicleTable) == nullptr)
+        return;
+    const auto field = [this](const char* name) {
+        const CControlItem* item = FindItemIn(kVehicleTable, name);
+        return item != nullptr ? item->GetValue() : CString();
+    };
+    // The switch is never typed here: its edit shows a word, the record holds the flag.
+    ShowSwitchButtons(
+        LocationButtonsOnRefresh(m_record.GetValue("is_location"), field("device_id"), field("service_type")));
+}
+
+void CRZVehicleLocationSubDlg::ApplyLbsButtonRule()
+{
+    ShowSwitchButtons(LocationButtonsAfterReply(m_record.GetValue("is_location"), m_record.GetValue("device_id"),
+                                                m_record.GetValue("service_type")));
+}
+
+void CRZVehicleLocationSubDlg::OnItemChanged(int code, int id)
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "service_name") {
+        if (const CRZTable* account = item_windows::GetSelectedRecord(*item)) {
+            // Copied before anything else runs: the entry's row belongs to the combo.
+            const CString accountId = account->GetValue("id");
+            const CString chargeType = account->GetValue("service_charge_type");
+            const CString serviceType = account->GetValue("service_type");
+            SetItemValue(kVehicleTable, "service_account_id", accountId);
+            SetItemValue(kVehicleTable, "service_charge_type", chargeType);
+            SetItemValue(kVehicleTable, "service_type", serviceType);
+        }
+    }
+    CRZSubSheetPage::OnItemChanged(code, id);
+}
+
+void CRZVehicleLocationSubDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZSubSheetPage::OnQueryFinished(code, tag);
+    if (code == 0 && tag != nullptr && std::string_view(tag) == kVehicleTable)
+        ApplyLbsButtonRule();
+}
+
+void CRZVehicleLocationSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (code == 0 && tag != nullptr && std::string_view(tag) == kVehicleTable) {
+        ApplyLbsButtonRule();
+        UpdateButtons();
+    }
+    CRZSubSheetPage::OnSaveFinished(code, tag, api);
+}

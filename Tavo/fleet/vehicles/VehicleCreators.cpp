@@ -1,0 +1,15 @@
+#include "Tavo/fleet/vehicles/VehicleCreators.h"
+
+#include "Tavo/fleet/vehicles/RZVehicleBindDeviceDlg.h"
+#include "Tavo/fleet/vehicles/RZVehicleInfoDlg.h"
+#include "Tavo/fleet/vehicles/RZVehicleLocationSetDlg.h"
+#include "Tavo/fleet/vehicles/RZVehicleMgPage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterVehicleCreators()
+{
+    RegisterDialogCreator("CRZVehicleMgPage", &CRZVehicleMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZVehicleInfoDlg", &CRZVehicleInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZVehicleBindDeviceDlg", &CRZVehicleBindDeviceDlg::MakeForOpener);
+    RegisterDialogCreator("CRZVehicleLocationSetDlg", &CRZVehicleLocationSetDlg::MakeForOpener);
+}

@@ -1,0 +1,99 @@
+#include "Tavo/fleet/vehicles/VehicleForm.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kVehicleCheckWidth = 60;
+constexpr int kVehicleCheckGap = 4;
+
+} // namespace
+
+CControlItem* VehicleFormContainer(CMyDialog& dialog, const char* const* hidden, std::size_t hiddenCount)
+{
+    CControlItem* form = dialog.FindItem(kVehicleTable);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = kVehicleTable;
+        form->table_name = kVehicleTable;
+        form->type = "table";
+        form->db_type = "table";
+        // Added first, so that the fields get their control ids as they join it.
+        dialog.AddItem(form);
+    }
+    for (std::size_t n = 0; n < hiddenCount; ++n) {
+        if (form->FindItemSz(hidden[n]) != nullptr)
+            continue;
+        auto* field = new CControlItem;
+        field->name = hidden[n];
+        field->type = "id";
+        field->db_type = std::string_view(hidden[n]) == "service_type" ? "string" : "id";
+        field->value = dialog.m_record.GetValue(hidden[n]);
+        if (!form->AddChild(field))
+            delete field;
+    }
+    return form;
+}
+
+int PlaceVehicleFields(CMyDialog& dialog, CControlItem& form, const VehicleFormField* fields, std::size_t count,
+                       const VehicleFormGrid& grid)
+{
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_vehicle");
+    int extra = 0;
+    int lastRow = -1;
+    int bottom = grid.top;
+    int previousRight = grid.x0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const VehicleFormField& field = fields[n];
+        if (field.row != lastRow) {
+            extra += field.extraTop;
+            lastRow = field.row;
+        }
+        const int y = grid.top + extra + field.row * grid.rowHeight;
+        const bool check = std::string_view(field.kind) == "checkbox";
+        CControlItem* item = form.FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        if (check) {
+            // The tick box follows the field before it on its row, with its caption inside.
+            const int x = previousRight + kVehicleCheckGap;
+            (void)dialog.ApplyColumnDef(item, table, field.kind, x, y, 0, kVehicleCheckWidth, grid.rowHeight, false);
+            item->name_rc.SetRect(x, y, x + kVehicleCheckWidth, y + grid.rowHeight);
+        } else {
+            const int x = field.column == 0 ? grid.x0 : grid.x0 + grid.captionWidth + grid.valueWidth;
+            const int width = field.wide ? 2 * grid.valueWidth + grid.captionWidth : grid.valueWidth;
+            previousRight = dialog.ApplyColumnDef(item, table, field.kind, x, y, grid.captionWidth, width,
+                                                  grid.rowHeight, true);
+        }
+        item->fmt |= field.flags;
+        if (made && !form.AddChild(item)) {
+            delete item;
+            continue;
+        }
+        bottom = y + grid.rowHeight;
+    }
+    return bottom;
+}
+
+void QueryVehiclePart(CMyDialog& dialog, const char* path, const char* queryType, int flags)
+{
+    const CString id = dialog.m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CAPPParamItem params;
+    if (queryType != nullptr)
+        params.AddChild("rz_query_type", queryType);
+    params.AddChild("id", id.str());
+    params.AddChild("department_id", dialog.m_record.GetValue("department_id").str());
+    (void)dialog.SendQuery(path, kVehicleTable, &params, 0, 1, flags);
+}

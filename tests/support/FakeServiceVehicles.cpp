@@ -1,0 +1,536 @@
+// A Hangzhou trucking branch's own vehicles: box trucks and tractors with Chinese plates, their
+// drivers, due dates and positioning (LBS by the driver's SIM, GPS and G7 boxes), the branch's
+// location devices, and its fuel cards in every state with their operations.
+
+#include "tests/support/FakeServiceVehicles.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using VehicleRow = std::map<std::string, std::string>;
+
+struct VehicleBook {
+    std::vector<VehicleRow> rows;
+    int nextId = 0;
+};
+
+std::mutex g_vehicleLock;
+
+std::string VehicleBookText(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+VehicleRow Vehicle(const char* id, const char8_t* plate, const char* type, const char8_t* driver, const char* phone,
+                   const char* inspect, const char* account, const char* serviceType, const char8_t* serviceName,
+                   const char* device, const char* located)
+{
+    return {{"id", id},
+            {"vehicle_number", VehicleBookText(plate)},
+            {"vehicle_type", type},
+            {"veh_color", "yellow"},
+            {"vehicle_business_type", "own"},
+            {"is_trailer", "0"},
+            {"engine_number", "WP10H336E"},
+            {"frame_number", std::string("LZZ5CLSB7KA") + id},
+            {"axle", "2"},
+            {"max_weight", "18"},
+            {"max_volume", "55"},
+            {"oil_consumption", "28.5"},
+            {"line", VehicleBookText(u8"杭州-上海")},
+            {"ownership", VehicleBookText(u8"浙江杭州")},
+            {"inspect_date", inspect},
+            {"scrap_date", "2034-06-30"},
+            {"cp_insurance_date", "2027-03-15"},
+            {"cm_insurance_date", "2027-03-15"},
+            {"vehicle_state", "working"},
+            {"driver_name", VehicleBookText(driver)},
+            {"driver_phone", phone},
+            {"driver_idnumber", "330106198503120417"},
+            {"driving_license", "330106198503120417"},
+            {"service_account_id", account},
+            {"service_type", serviceType},
+            {"service_name", VehicleBookText(serviceName)},
+            {"service_charge_type", account[0] == '\0' ? "" : "month"},
+            {"device_id", device},
+            {"is_location", located},
+            {"temp_alert_low", account[0] == '\0' ? "" : "-18"},
+            {"temp_alert_hig", account[0] == '\0' ? "" : "8"},
+            {"department_id", "12"},
+            {"department_name", VehicleBookText(u8"杭州顺达物流")},
+            {"vehicle_license_pic", "http://127.0.0.1:1/pictures/license.jpg"},
+            {"created_time", "2026-03-02 09:12:40"}};
+}
+
+VehicleBook& Vehicles()
+{
+    static VehicleBook book;
+    return book;
+}
+
+VehicleRow Account(const char* id, const char8_t* name, const char* type, const char* charge)
+{
+    return {{"id", id}, {"name", VehicleBookText(name)}, {"service_name", VehicleBookText(name)}, {"service_type", type},
+            {"service_charge_type", charge}, {"service_main_type", "LOCATION"}};
+}
+
+const std::vector<VehicleRow>& Accounts()
+{
+    static const std::vector<VehicleRow> accounts = {
+        Account("31", u8"移动LBS定位", "LBS", "times"),
+        Account("32", u8"北斗GPS定位", "GPS", "month"),
+        Account("33", u8"G7智能挂车", "G7", "year"),
+    };
+    return accounts;
+}
+
+VehicleRow Device(const char* id, const char* device, const char8_t* plate, const char* state, const char8_t* remark)
+{
+    return {{"id", id}, {"device_id", device}, {"vehicle_number", VehicleBookText(plate)}, {"device_state", state},
+            {"remark", VehicleBookText(remark)}, {"created_time", "2026-05-11 14:20:00"}, {"department_id", "12"}};
+}
+
+VehicleBook& Devices()
+{
+    static VehicleBook book;
+    return book;
+}
+
+void FillBooks()
+{
+    Vehicles() = {{
+        Vehicle("8101", u8"浙A3K821", "9.6m", u8"陈建国", "13867120051", "2027-01-05", "32", "GPS", u8"北斗GPS定位",
+                "GPS860311", "1"),
+        Vehicle("8102", u8"浙A7M305", "6.8m", u8"刘海波", "13906813372", "2027-04-18", "31", "LBS", u8"移动LBS定位",
+                "", "0"),
+        Vehicle("8103", u8"浙D2B617", "13m", u8"王志强", "15857566781", "2026-12-28", "", "", u8"", "", "0"),
+        Vehicle("8104", u8"浙A9N117", "17.5m", u8"孙立军", "13588127764", "2027-08-09", "33", "G7", u8"G7智能挂车", "",
+                "0"),
+        Vehicle("8105", u8"浙G5T630", "4.2m", u8"周海涛", "13905798812", "2027-02-21", "", "", u8"", "", "0"),
+    }, 8200};
+    Devices() = {{
+        Device("9501", "GPS860311", u8"浙A3K821", "enabled", u8"车载北斗终端"),
+        Device("9502", "GPS860312", u8"", "enabled", u8"备用终端"),
+        Device("9503", "GPS860298", u8"", "disabled", u8"天线损坏，待返修"),
+    }, 9600};
+}
+
+bool Matches(const VehicleRow& row, const CAPPParamItem& params, std::initializer_list<const char*> fields)
+{
+    for (const char* field : fields) {
+        const std::string wanted = params.GetChildValue(field);
+        if (wanted.empty())
+            continue;
+        const auto value = row.find(field);
+        if (value == row.end() || value->second.find(wanted) == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+std::string Page(const std::vector<const VehicleRow*>& rows, const CAPPParamItem& params)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const std::string rowsText = params.GetChildValue("rows");
+    const int count = rowsText.empty() ? 1000 : std::atoi(rowsText.c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : *rows[n])
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
+    return reply.ToJson();
+}
+
+std::string Query(VehicleBook& book, const CAPPParamItem& params, std::initializer_list<const char*> fields)
+{
+    std::vector<const VehicleRow*> rows;
+    const std::string id = params.GetChildValue("id");
+    for (const VehicleRow& row : book.rows)
+        if ((id.empty() || row.at("id") == id) && Matches(row, params, fields))
+            rows.push_back(&row);
+    return Page(rows, params);
+}
+
+VehicleRow* FindRow(VehicleBook& book, const std::string& id)
+{
+    const auto row = std::find_if(book.rows.begin(), book.rows.end(), [&id](const VehicleRow& r) { return r.at("id") == id; });
+    return row == book.rows.end() ? nullptr : &*row;
+}
+
+std::string Refused(const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "400");
+    reply.AddChild("msg", VehicleBookText(message));
+    return reply.ToJson();
+}
+
+// Each posted record (or only its listed fields) written into its row; a record without a
+// stored id becomes a new row. The rows go back as the service stores them.
+std::string Save(VehicleBook& book, const CAPPParamItem& params, const std::vector<std::string>& onlyFields,
+                 bool inserts)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refused(u8"没有提交记录");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* saved = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        std::string id = posted->GetChildValue("id");
+        if (id.empty())
+            id = posted->GetChildValue("vehicle_id");
+        VehicleRow* row = FindRow(book, id);
+        if (row == nullptr) {
+            if (!inserts)
+                return Refused(u8"记录不存在");
+            const std::string newId = std::to_string(++book.nextId);
+            book.rows.insert(book.rows.begin(), VehicleRow{{"id", newId}, {"department_id", "12"},
+                                                           {"created_time", "2026-12-19 10:00:00"}});
+            row = &book.rows.front();
+        }
+        for (const auto& field : posted->children) {
+            if (field->name == "id" || field->name == "vehicle_id")
+                continue;
+            if (!onlyFields.empty() && std::find(onlyFields.begin(), onlyFields.end(), field->name) == onlyFields.end())
+                continue;
+            (*row)[field->name] = field->value;
+        }
+        CAPPParamItem* item = saved->AddObject("item");
+        for (const auto& [name, value] : *row)
+            item->AddChild(name, value);
+    }
+    return reply.ToJson();
+}
+
+// Each posted id takes the fields, or leaves the book; unknown ids are refused.
+std::string Change(VehicleBook& book, const CAPPParamItem* items, const VehicleRow& fields, bool remove)
+{
+    if (items == nullptr || items->children.empty())
+        return Refused(u8"没有选择记录");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        VehicleRow* row = FindRow(book, id);
+        if (row == nullptr)
+            return Refused(u8"记录不存在");
+        CAPPParamItem* item = changed->AddObject("item");
+        if (remove) {
+            book.rows.erase(book.rows.begin() + (row - book.rows.data()));
+            item->AddChild("id", id);
+            item->AddChild("is_deleted", "1");
+            continue;
+        }
+        for (const auto& [name, value] : fields)
+            (*row)[name] = value;
+        for (const auto& [name, value] : *row)
+            item->AddChild(name, value);
+    }
+    return reply.ToJson();
+}
+
+std::string Accounts(const CAPPParamItem& params)
+{
+    if (params.GetChildValue("service_main_type") != "LOCATION")
+        return Refused(u8"服务类型错误");
+    std::vector<const VehicleRow*> rows;
+    for (const VehicleRow& row : Accounts())
+        rows.push_back(&row);
+    return Page(rows, params);
+}
+
+
+VehicleRow Card(const char* id, const char* number, const char* type, const char* master, const char* state,
+                const char* lost, const char* company, const char* balance, const char* recharge, const char8_t* user,
+                const char8_t* plate)
+{
+    return {{"id", id},
+            {"number", number},
+            {"bookin_date", "2026-06-01"},
+            {"oil_card_type", type},
+            {"master_number", master},
+            {"state", state},
+            {"is_lost", lost},
+            {"origin", VehicleBookText(u8"加油站办理")},
+            {"password", "860317"},
+            {"deposit", "100.00"},
+            {"left_deposit", "0.00"},
+            {"amount", "500.00"},
+            {"balance", balance},
+            {"recharge", recharge},
+            {"refund", "0.00"},
+            {"company", company},
+            {"user", VehicleBookText(user)},
+            {"user_phone", user[0] == 0 ? "" : "13867120051"},
+            {"vehicle_number", VehicleBookText(plate)},
+            {"bookin_op_name", VehicleBookText(u8"王晓明")},
+            {"bookin_op", "demo"},
+            {"department_id", "12"},
+            {"department_name", VehicleBookText(u8"杭州顺达物流")},
+            {"is_invalid", "0"},
+            {"created_time", "2026-06-01 10:20:00"}};
+}
+
+VehicleBook& Cards()
+{
+    static VehicleBook book;
+    return book;
+}
+
+VehicleRow Operation(const char* id, const char* number, const char* kind, const char* amount, const char* recharge,
+                     const char* closed, const char* date, const char8_t* plate)
+{
+    return {{"id", id},
+            {"number", number},
+            {"origin", VehicleBookText(u8"加油站办理")},
+            {"company", "sinopec"},
+            {"user", VehicleBookText(u8"陈建国")},
+            {"vehicle_number", VehicleBookText(plate)},
+            {"oil_card_op_type", kind},
+            {"amount", amount},
+            {"recharge_amount", recharge},
+            {"refund", "0.00"},
+            {"op_date", date},
+            {"is_closed", closed},
+            {"is_invalid", "0"},
+            {"op_name", VehicleBookText(u8"王晓明")},
+            {"department_id", "12"},
+            {"created_time", std::string(date) + " 09:30:00"}};
+}
+
+VehicleBook& Operations()
+{
+    static VehicleBook book;
+    return book;
+}
+
+void FillCardBooks()
+{
+    Cards() = {{
+        Card("7101", "1000113300012345678", "single", "", "hold", "0", "sinopec", "500.00", "0.00", u8"", u8""),
+        Card("7102", "1000113300012345679", "single", "", "used", "0", "sinopec", "1860.50", "2000.00", u8"陈建国",
+             u8"浙A3K821"),
+        Card("7103", "9030012200098765432", "single", "", "take_back", "0", "petrochina", "312.00", "1000.00", u8"",
+             u8""),
+        Card("7104", "9030012200098765433", "single", "", "returned", "0", "petrochina", "0.00", "500.00", u8"", u8""),
+        Card("7105", "1000113300012340001", "single", "", "disabled", "0", "sinopec", "80.00", "300.00", u8"", u8""),
+        Card("7106", "1000113300012340002", "single", "", "used", "1", "sinopec", "640.00", "800.00", u8"刘海波",
+             u8"浙A7M305"),
+        Card("7107", "1000113300010000000", "master", "", "hold", "0", "sinopec", "12000.00", "20000.00", u8"", u8""),
+        Card("7108", "1000113300010000001", "daughter", "1000113300010000000", "used", "0", "sinopec", "0.00", "0.00",
+             u8"王志强", u8"浙D2B617"),
+    }, 7200};
+    Operations() = {{
+        Operation("7301", "1000113300012345679", "add", "500.00", "0.00", "0", "2026-06-01", u8""),
+        Operation("7302", "1000113300012345679", "used", "500.00", "0.00", "0", "2026-06-02", u8"浙A3K821"),
+        Operation("7303", "1000113300012345679", "recharge", "2500.00", "2000.00", "0", "2026-12-01", u8"浙A3K821"),
+        Operation("7304", "9030012200098765432", "recharge", "1312.00", "1000.00", "1", "2026-11-12", u8""),
+        Operation("7305", "1000113300012345679", "fuel", "1860.50", "639.50", "0", "2026-12-16", u8"浙A3K821"),
+        Operation("7306", "9030012200098765432", "take_back", "312.00", "0.00", "0", "2026-12-10", u8""),
+    }, 7400};
+}
+
+// The card's new state and holder after an operation; money moves as the service books it.
+std::string CardOperation(const std::string& path, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
+    VehicleRow* card = posted != nullptr ? FindRow(Cards(), posted->GetChildValue("id")) : nullptr;
+    if (card == nullptr)
+        return Refused(u8"油卡不存在");
+    VehicleRow& row = *card;
+    const auto money = [](const std::string& text) { return std::atof(text.c_str()); };
+    const auto text = [](double value) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.2f", value);
+        return std::string(buffer);
+    };
+    std::string kind;
+    if (path == "/api/useOilCard") {
+        row["state"] = "used";
+        for (const char* field : {"user", "user_phone", "left_deposit", "vehicle_number"})
+            row[field] = posted->GetChildValue(field);
+        kind = "used";
+    } else if (path == "/api/lostOilCard") {
+        row["is_lost"] = "1";
+    } else if (path == "/api/unlostOilCard") {
+        row["is_lost"] = "0";
+    } else if (path == "/api/returnOilCard") {
+        row["state"] = "returned";
+        kind = "returned";
+    } else if (path == "/api/unreturnOilCard") {
+        row["state"] = "hold";
+    } else if (path == "/api/backOilCard") {
+        row["state"] = "take_back";
+        row["user"] = "";
+        row["user_phone"] = "";
+        row["vehicle_number"] = "";
+        kind = "take_back";
+    } else if (path == "/api/rechargeOilCard") {
+        const double amount = money(posted->GetChildValue("recharge_amount"));
+        row["balance"] = text(money(row["balance"]) + amount);
+        row["recharge"] = text(money(row["recharge"]) + amount);
+        kind = "recharge";
+    }
+    if (!kind.empty()) {
+        const std::string id = std::to_string(++Operations().nextId);
+        VehicleRow entry = Operation(id.c_str(), row["number"].c_str(), kind.c_str(), row["balance"].c_str(),
+                                     kind == "recharge" ? posted->GetChildValue("recharge_amount").c_str() : "0.00",
+                                     "0", posted->GetChildValue("op_date").c_str(), u8"");
+        entry["vehicle_number"] = row["vehicle_number"];
+        entry["remark"] = posted->GetChildValue("remark");
+        Operations().rows.insert(Operations().rows.begin(), entry);
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    for (const auto& [name, value] : row)
+        item->AddChild(name, value);
+    return reply.ToJson();
+}
+
+// A refund books against its recharge and closes it once the whole recharge came back.
+std::string Refund(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children[0].get() : nullptr;
+    VehicleRow* operation = posted != nullptr ? FindRow(Operations(), posted->GetChildValue("id")) : nullptr;
+    if (operation == nullptr || (*operation)["oil_card_op_type"] != "recharge")
+        return Refused(u8"只能对充值记录返款");
+    if ((*operation)["is_closed"] == "1")
+        return Refused(u8"该充值已结清");
+    char refunded[32];
+    std::snprintf(refunded, sizeof refunded, "%.2f",
+                  std::atof((*operation)["refund"].c_str()) + std::atof(posted->GetChildValue("refund").c_str()));
+    (*operation)["refund"] = refunded;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    for (const auto& [name, value] : *operation)
+        item->AddChild(name, value);
+    return reply.ToJson();
+}
+
+std::string CardAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryOilCard") {
+        // The card list, the editor and the master-card lookup; the pickers' queries are answered elsewhere.
+        const bool ours = params.FindChild("strict") != nullptr || FindRow(Cards(), params.GetChildValue("id")) ||
+                          params.GetChildValue("oil_card_type") == "master";
+        return ours ? Query(Cards(), params, {"number", "origin", "user", "state", "oil_card_type"}) : std::string();
+    }
+    if (path == "/api/insertOilCard" || path == "/api/updateOilCard")
+        return Save(Cards(), params, {}, path == "/api/insertOilCard");
+    if (path == "/api/deleteOilCard")
+        return Change(Cards(), params.FindChild("items"), {}, true);
+    if (path == "/api/disableOilCard")
+        return Change(Cards(), params.FindChild("items"), {{"state", "disabled"}}, false);
+    if (path == "/api/enableOilCard")
+        return Change(Cards(), params.FindChild("items"), {{"state", "hold"}}, false);
+    if (path == "/api/queryOilCardOp")
+        return Query(Operations(), params, {"number", "oil_card_op_type"});
+    if (path == "/api/invalidOilCardOp")
+        return Change(Operations(), params.FindChild("items"), {{"is_invalid", "1"}}, false);
+    if (path == "/api/closeOilCard")
+        return Change(Operations(), params.FindChild("items"), {{"is_closed", "1"}}, false);
+    if (path == "/api/uncloseOilCard")
+        return Change(Operations(), params.FindChild("items"), {{"is_closed", "0"}}, false);
+    if (path == "/api/refundOilCard")
+        return Refund(params);
+    for (const char* operation : {"/api/useOilCard", "/api/lostOilCard", "/api/unlostOilCard", "/api/returnOilCard",
+                                  "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard"})
+        if (path == operation)
+            return CardOperation(path, params);
+    return {};
+}
+
+} // namespace
+
+void ResetVehicleBooks()
+{
+    const std::lock_guard<std::mutex> lock(g_vehicleLock);
+    FillBooks();
+    FillCardBooks();
+}
+
+std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    const std::lock_guard<std::mutex> lock(g_vehicleLock);
+    if (path == "/api/queryVehicle") {
+        // The vehicle list and the editor's pages; other pages' vehicle lookups are answered elsewhere.
+        const std::string kind = params.GetChildValue("rz_query_type");
+        // The card hand-out's plate list asks by department alone; a typed plate is another
+        // page's lookup, answered from the sample files.
+        const bool handOut = kind == "driver" && params.FindChild("rz_start_date") == nullptr &&
+                             params.FindChild("number") == nullptr && params.FindChild("vehicle_business_type") == nullptr &&
+                             params.FindChild("is_trailer") == nullptr && params.FindChild("company") == nullptr &&
+                             params.FindChild("department_id") != nullptr;
+        const bool ours = kind == "driver|location" || kind == "location" || handOut ||
+                          (kind.empty() && FindRow(Vehicles(), params.GetChildValue("id")) != nullptr);
+        return ours ? Query(Vehicles(), params, {"driver_name", "vehicle_number"}) : std::string();
+    }
+    // The editor's pages ask by the vehicle's id; other pages' driver lookups come from the sample files.
+    if ((path == "/api/queryVehicleDriver" || path == "/api/queryVehicleQualification" ||
+         path == "/api/queryVehicleInsurance" || path == "/api/queryVehicleLocation") &&
+        FindRow(Vehicles(), params.GetChildValue("id")) != nullptr)
+        return Query(Vehicles(), params, {});
+    if (path == "/api/insertVehicle" || path == "/api/updateVehicle" || path == "/api/updateVehicleDriver")
+        return Save(Vehicles(), params, {}, path == "/api/insertVehicle");
+    if (path == "/api/updateVehicleLocation" || path == "/api/setVehicleLocation") {
+        std::string answer = Save(Vehicles(), params, {}, false);
+        // A chosen account names the service; the stand-in looks its type up as the service does.
+        for (VehicleRow& row : Vehicles().rows)
+            for (const VehicleRow& account : Accounts())
+                if (row["service_account_id"] == account.at("id")) {
+                    row["service_type"] = account.at("service_type");
+                    row["service_name"] = account.at("service_name");
+                }
+        return answer;
+    }
+    if (path == "/api/bindLocationDevice")
+        return Save(Vehicles(), params, {"device_id"}, false);
+    if (path == "/api/stopVehicleLocation")
+        return Change(Vehicles(), params.FindChild("items"),
+                      {{"service_account_id", ""}, {"service_type", ""}, {"service_name", ""}, {"is_location", "0"}},
+                      false);
+    if (path == "/api/unbindLocationDevice")
+        return Change(Vehicles(), params.FindChild("items"), {{"device_id", ""}}, false);
+    if (path == "/api/deleteVehicle")
+        return Change(Vehicles(), params.FindChild("items"), {}, true);
+    if (path == "/api/queryServiceAccount")
+        return Accounts(params);
+    if (path == "/api/queryLocationDevice")
+        return Query(Devices(), params, {"device_id", "vehicle_number", "device_state"});
+    if (path == "/api/insertLocationDevice" || path == "/api/updateLocationDevice") {
+        const bool insert = path == "/api/insertLocationDevice";
+        std::string answer = Save(Devices(), params, {"device_id", "remark"}, insert);
+        if (insert && Devices().rows.front().find("device_state") == Devices().rows.front().end())
+            Devices().rows.front()["device_state"] = "enabled";
+        return answer;
+    }
+    if (path == "/api/enableLocationDevice")
+        return Change(Devices(), params.FindChild("items"), {{"device_state", "enabled"}}, false);
+    if (path == "/api/disableLocationDevice")
+        return Change(Devices(), params.FindChild("items"), {{"device_state", "disabled"}}, false);
+    if (path == "/api/deleteLocationDevice")
+        return Change(Devices(), params.FindChild("items"), {}, true);
+    return CardAnswer(path, params);
+}
