@@ -82,31 +82,31 @@ struct FormBuilder {
     }
 
     // One field from x on row y; the next x.
-    int Place(const HeaderField& spec, int x, int y)
+    int Place(const HeaderField& entry, int x, int y)
     {
-        CControlItem* item = form->FindItemSz(spec.name);
+        CControlItem* item = form->FindItemSz(entry.name);
         const bool made = item == nullptr;
         if (made) {
             item = new CControlItem;
-            item->name = spec.name;
+            item->name = entry.name;
         }
-        const int next = dialog.ApplyColumnDef(item, layout, spec.kind, x, y, captionWidth, ValueWidthOf(spec.width),
-                                               kHeaderRowHeight, (spec.markers & kNoColon) == 0);
-        if ((spec.markers & kRequiredField) != 0)
+        const int next = dialog.ApplyColumnDef(item, layout, entry.kind, x, y, captionWidth, ValueWidthOf(entry.width),
+                                               kHeaderRowHeight, (entry.markers & kNoColon) == 0);
+        if ((entry.markers & kRequiredField) != 0)
             item->value_color = kRequiredColor;
-        if ((spec.markers & kReadOnly) != 0)
+        if ((entry.markers & kReadOnly) != 0)
             item->fmt |= 0x200;
-        if ((spec.markers & kCodeList) != 0)
+        if ((entry.markers & kCodeList) != 0)
             item->fmt |= 0x2;
-        if (*spec.columns != '\0') {
+        if (*entry.columns != '\0') {
             item->fmt |= 0x40000;
-            item->default_value = spec.columns;
+            item->default_value = entry.columns;
         }
         if (made && !form->AddChild(item)) {
             delete item;
             return next;
         }
-        if ((spec.markers & kOwnList) != 0)
+        if ((entry.markers & kOwnList) != 0)
             (void)dialog.GetOrAddTableContainer(*item);
         return next;
     }

@@ -33,7 +33,7 @@ CSession& TransferFormSession()
 // How wide a field is: label plus a quarter, a sixth, a double sixth, or a quarter and a label.
 enum class TransferSlot { Quarter, Sixth, Double, QuarterWide, Option };
 
-struct TransferFieldSpec {
+struct TransferFieldDef {
     int row;
     const char* name;
     const char* caption; // null keeps the column's caption
@@ -45,7 +45,7 @@ struct TransferFieldSpec {
 
 // Rows 2 to 13 of the built-in layout, in the order of the form's children. Rows 3 (stations)
 // and the row-11 check box are placed by hand.
-const TransferFieldSpec kTransferFields[] = {
+const TransferFieldDef kTransferFields[] = {
     {2, "carrier_number", "承运商单号", "edit", TransferSlot::Quarter, 0x1000, 0},
     {2, "carrier_name", "承运单位", "combo", TransferSlot::Quarter, 0x1004, kTransferRequired},
     {2, "carrier_phone", "承运商电话", "edit", TransferSlot::Quarter, 0x1000, 0},
@@ -104,13 +104,13 @@ const TransferFieldSpec kTransferFields[] = {
 constexpr const char* kTransferTotalParts[] = {"freight",     "delivery_fee",       "forklift_fee", "loading_fee",
                                        "unloading_fee", "warehousing_in_fee", "advanced_fee", "enter_door_fee"};
 
-struct TransferWaybillSpec {
+struct TransferWaybillDef {
     const char* name;
     const char* caption;
     int slot; // 0 quarter, 1 half, 2 double quarter, 3 quarter - 40, 4 quarter + 40
 };
 
-const TransferWaybillSpec kTransferWaybillRows[5][6] = {
+const TransferWaybillDef kTransferWaybillRows[5][6] = {
     {{"number", "托运单号", 0}, {"goods_name", "货物名称", 0}, {"piece", "件数", 1}, {"weight", "重量", 1},
      {"volume", "体积", 1}, {"rebate", "回扣", 1}},
     {{"consignor_name", "发货单位", 2}, {"consignor_contact", "联系人", 3}, {"consignor_phone", "联系电话", 4}},
@@ -314,40 +314,40 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
 
     int row = -1;
     x = g.m;
-    for (const TransferFieldSpec& spec : kTransferFields) {
-        if (spec.row != row) {
-            if (row < 3 && spec.row > 3)
+    for (const TransferFieldDef& entry : kTransferFields) {
+        if (entry.row != row) {
+            if (row < 3 && entry.row > 3)
                 stations(g.Y(3));
-            row = spec.row;
+            row = entry.row;
             x = g.m;
         }
-        const int labelWidth = spec.slot == TransferSlot::Option ? 120 : g.L;
-        auto [item, next] = place(spec.name, spec.kind, x, g.Y(row), labelWidth, g.Width(spec.slot), spec.caption,
+        const int labelWidth = entry.slot == TransferSlot::Option ? 120 : g.L;
+        auto [item, next] = place(entry.name, entry.kind, x, g.Y(row), labelWidth, g.Width(entry.slot), entry.caption,
                                   false);
-        item->fmt |= spec.fmt;
-        if (spec.captionColor != 0)
-            item->value_color = spec.captionColor;
-        if (spec.slot == TransferSlot::Option || std::string(spec.name) == "s_total_fee" ||
-            std::string(spec.name) == "gross_profit")
+        item->fmt |= entry.fmt;
+        if (entry.captionColor != 0)
+            item->value_color = entry.captionColor;
+        if (entry.slot == TransferSlot::Option || std::string(entry.name) == "s_total_fee" ||
+            std::string(entry.name) == "gross_profit")
             item->namealign = kTransferLeft;
-        if (std::string(spec.name) == "carrier_name") {
+        if (std::string(entry.name) == "carrier_name") {
             item->table_code_item_name = "id";
             item->table_descr_item_name = "name";
-        } else if (std::string(spec.name) == "total_fee") {
+        } else if (std::string(entry.name) == "total_fee") {
             for (const char* part : kTransferTotalParts) {
                 auto* child = new CControlItem;
                 child->name = part;
                 item->AddChild(child);
             }
-        } else if (std::string(spec.name) == "oil_card_number") {
+        } else if (std::string(entry.name) == "oil_card_number") {
             item->default_value = "number|company|balance";
-        } else if (std::string(spec.name) == "is_delivery") {
+        } else if (std::string(entry.name) == "is_delivery") {
             item->name_rc.SetRect(x + 10, g.Y(row), x + g.Width(TransferSlot::Sixth) + g.L, g.Y(row) + g.r);
             item->value_rc.SetRect(item->name_rc.right, g.Y(row), item->name_rc.right, g.Y(row) + g.r);
             item->default_value = m_record.GetValue("transport_type") == "transfer" ? "1" : "";
-        } else if (std::string(spec.name) == "back") {
+        } else if (std::string(entry.name) == "back") {
             item->default_value.Empty();
-        } else if (std::string(spec.name).find("_type") != std::string::npos && spec.fmt == 0x1200) {
+        } else if (std::string(entry.name).find("_type") != std::string::npos && entry.fmt == 0x1200) {
             item->valuealign = kTransferCentred;
         }
         x = next;
@@ -381,18 +381,18 @@ CControlItem* CRZTMSTransferOrderDlg::BuildLayout(BOOL printMode, BOOL landscape
         for (int k = 0; k < 5; ++k) {
             const int y = g.Y(14) + 24 + k * g.r;
             int at = g.m;
-            for (const TransferWaybillSpec& spec : kTransferWaybillRows[k]) {
-                if (spec.name == nullptr)
+            for (const TransferWaybillDef& entry : kTransferWaybillRows[k]) {
+                if (entry.name == nullptr)
                     break;
                 auto* item = new CControlItem;
-                item->name = spec.name;
-                const int label = spec.slot == 1 ? h - h * 3 / 5 : g.L;
-                at = ApplyColumnDef(item, waybillTable, "edit", at, y, label, widths[spec.slot], g.r, false);
-                item->displayname = spec.caption;
+                item->name = entry.name;
+                const int label = entry.slot == 1 ? h - h * 3 / 5 : g.L;
+                at = ApplyColumnDef(item, waybillTable, "edit", at, y, label, widths[entry.slot], g.r, false);
+                item->displayname = entry.caption;
                 item->fmt |= 0x1200;
-                if (std::string(spec.name) == "split_type")
+                if (std::string(entry.name) == "split_type")
                     item->value_color = kTransferRedCaption;
-                if (std::string(spec.name) == "settlement_type")
+                if (std::string(entry.name) == "settlement_type")
                     item->fmt |= 0x1202;
                 waybill->AddChild(item);
             }

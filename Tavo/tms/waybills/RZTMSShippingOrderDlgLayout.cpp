@@ -22,7 +22,7 @@ constexpr COLORREF kRequiredRed = RGB(255, 0, 0);
 
 // One field of a row: its place from x, its caption and value widths; the captions given here
 // replace the UI table's, an empty one keeps it.
-struct WaybillFieldSpec {
+struct WaybillFieldDef {
     const char* name;
     const char* kind;
     const char* caption;
@@ -272,7 +272,7 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     const bool s3 = session.sOrderUi == "s3";
     const bool distribution = session.companyBusinessType == "DISTRIBUTION" && !s3;
     // Captions: a text of their own, or the UI table's (nullptr); flags added; empty default.
-    const WaybillFieldSpec standard[4][6] = {
+    const WaybillFieldDef standard[4][6] = {
         {{"delivery_type", "combo", "送货方式", 0x1202, false},
          {"settlement_type", "combo", "结算方式", 0x1202, true},
          {"prepay_payment_type", "combo", "现付方式", 0x1202, true},
@@ -287,14 +287,14 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
          {"advanced_fee", "edit", "代 垫 费", 0x1080, false}},
         {{"other_fee", "edit", "其他费", 0x1080, false},
          {"collection_fee", "edit", "代收货款", 0x1080, false},
-         distribution ? WaybillFieldSpec{"collect_freight", "edit", "代收运费", 0x1080, false}
-                      : WaybillFieldSpec{"insurance", "edit", "保 险 费", 0x1080, false},
+         distribution ? WaybillFieldDef{"collect_freight", "edit", "代收运费", 0x1080, false}
+                      : WaybillFieldDef{"insurance", "edit", "保 险 费", 0x1080, false},
          {"total_fee", "edit", "费用合计", 0x1080, false},
          {"receipt_type", "combo", "回单类型", 0x120a, true},
          {"number_of_receipt", "edit", "回单份数", 0x1000, true}},
         {{"remark", "combo", "备　　注", 0x1000, false}, {}, {}, {}, {}, {}},
     };
-    const WaybillFieldSpec variant3[4][6] = {
+    const WaybillFieldDef variant3[4][6] = {
         {{"delivery_type", "combo", "送货方式", 0x1202, false},
          {"price_type", "combo", nullptr, 0x1080, true},
          {"price", "edit", nullptr, 0x1080, false},
@@ -324,7 +324,7 @@ int CRZTMSShippingOrderDlg::AddPaymentRows(CControlItem* root, int y, int rowHei
     for (int r = 0; r < 4; ++r) {
         int x = L;
         const int rowY = y + r * rowHeight;
-        for (const WaybillFieldSpec& def : rows[r]) {
+        for (const WaybillFieldDef& def : rows[r]) {
             if (def.name == nullptr)
                 break;
             const std::string name = def.name;

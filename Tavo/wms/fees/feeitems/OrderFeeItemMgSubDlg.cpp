@@ -88,26 +88,26 @@ void COrderFeeItemMgSubDlg::OnLayout()
     } lists[] = {{kTypes, "表单列表:", "ui_order_name", "ORDER_NAME", x, x + 200},
                  {kItems, "费用项列表:", kFeeItemsUITable, "ORDER_FEE_ITEM", x + 220,
                   area.Width() - m_buttonMargin[0] - 4}};
-    for (const auto& spec : lists) {
-        CControlItem* list = FindItem(spec.name);
+    for (const auto& entry : lists) {
+        CControlItem* list = FindItem(entry.name);
         if (list == nullptr) {
             list = new CControlItem;
             list->type = "list";
             list->db_type = "table";
-            list->name = spec.name;
-            list->table_name = spec.table;
-            list->ui_table = spec.uiTable;
-            list->displayname = spec.caption;
+            list->name = entry.name;
+            list->table_name = entry.table;
+            list->ui_table = entry.uiTable;
+            list->displayname = entry.caption;
             list->fmt |= kFeeListColumns;
-            list->name_rc.SetRect(spec.left, y, spec.left + 200, y + 20);
-            list->value_rc.SetRect(spec.left, y + 20, spec.right, bottom);
+            list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
+            list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
             AddItem(list);
             MakeFeeItemWindow(*this, list);
             AlignListColumns(list);
             (void)GetOrAddTableContainer(*list);
         }
-        list->name_rc.SetRect(spec.left, y, spec.left + 200, y + 20);
-        list->value_rc.SetRect(spec.left, y + 20, spec.right, bottom);
+        list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
+        list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
     }
     CControlItem* items = FindItem(kItems);
     AddLayoutButtons(items, true);
@@ -144,15 +144,15 @@ void COrderFeeItemMgSubDlg::BuildListColumns(CControlItem* list)
         return;
     }
     const int listWidth = list->value_rc.Width() > 0 ? list->value_rc.Width() : 800;
-    for (const FeeItemColumn& spec : kFeeItemColumns) {
+    for (const FeeItemColumn& entry : kFeeItemColumns) {
         CControlItem column;
-        column.name = spec.name;
-        column.displayname = spec.caption;
-        column.db_type = spec.flag ? "bool" : "string";
+        column.name = entry.name;
+        column.displayname = entry.caption;
+        column.db_type = entry.flag ? "bool" : "string";
         // Flags are tick boxes the user toggles in place.
-        if (spec.flag)
+        if (entry.flag)
             column.fmt |= 0x20;
-        (void)AddItemFromColumn(list, &column, spec.width > 0 ? spec.width : listWidth);
+        (void)AddItemFromColumn(list, &column, entry.width > 0 ? entry.width : listWidth);
     }
 }
 

@@ -69,33 +69,33 @@ COLORREF StorageFeeCellColour(const char* column)
     return 0;
 }
 
-CWmsStorageFeePage::CWmsStorageFeePage(CWnd* parent, const StorageFeePageSpec& spec)
-    : CRZMainClientSubDlg(parent), m_spec(spec)
+CWmsStorageFeePage::CWmsStorageFeePage(CWnd* parent, const StorageFeePageDef& entry)
+    : CRZMainClientSubDlg(parent), m_def(entry)
 {
-    m_captionText = spec.caption;
-    m_apiPaths[0] = spec.path;
-    m_mainListName = spec.list;
-    m_tableName = spec.table ? spec.table : "";
-    m_pagingMode = spec.paged ? 1 : 0;
-    m_buttonMargin[0] = spec.margin;
-    m_buttonMargin[1] = spec.margin;
-    m_buttonMargin[2] = spec.margin;
+    m_captionText = entry.caption;
+    m_apiPaths[0] = entry.path;
+    m_mainListName = entry.list;
+    m_tableName = entry.table ? entry.table : "";
+    m_pagingMode = entry.paged ? 1 : 0;
+    m_buttonMargin[0] = entry.margin;
+    m_buttonMargin[1] = entry.margin;
+    m_buttonMargin[2] = entry.margin;
 }
 
 bool CWmsStorageFeePage::IsDaily() const
 {
-    return m_spec.bar == StorageFeePageSpec::Bar::Daily || m_spec.bar == StorageFeePageSpec::Bar::Detail;
+    return m_def.bar == StorageFeePageDef::Bar::Daily || m_def.bar == StorageFeePageDef::Bar::Detail;
 }
 
 BOOL CWmsStorageFeePage::OnInitDialog()
 {
-    if (m_spec.right != nullptr && HasPermission(m_spec.right))
-        m_apiPaths[0] = m_spec.rightPath;
+    if (m_def.right != nullptr && HasPermission(m_def.right))
+        m_apiPaths[0] = m_def.rightPath;
     CRZMainClientSubDlg::OnInitDialog();
     if (IsDaily()) {
         if (CMyListCtrl* grid = GetMainListControl()) {
             grid->m_flat = 1;
-            grid->SetGridColor(m_spec.gridColor);
+            grid->SetGridColor(m_def.gridColor);
             grid->Redraw();
         }
         // Cells are never edited here; rows are still chosen and opened.
@@ -114,7 +114,7 @@ BOOL CWmsStorageFeePage::OnInitDialog()
 
 void CWmsStorageFeePage::OnLayout()
 {
-    using Bar = StorageFeePageSpec::Bar;
+    using Bar = StorageFeePageDef::Bar;
     CSize measured;
     MeasureText("对账日期从:", measured);
     const int L = std::max(80, static_cast<int>(measured.cx) + 4);
@@ -170,7 +170,7 @@ void CWmsStorageFeePage::OnLayout()
     int x = m_buttonMargin[0] + 4;
     x += AddDateRange(bar, IsDaily() ? "日期范围从:" : "结算周期从", L, V, x, top, h, false);
     int buttons = 0;
-    switch (m_spec.bar) {
+    switch (m_def.bar) {
     case Bar::Area:
         customer(x, L - 20, 2 * (V - 10), "客户名称:");
         buttons = x + L / 2 + V + 8;
@@ -196,17 +196,17 @@ void CWmsStorageFeePage::OnLayout()
             customer(x, L / 2, V * 3 / 2, "客户:");
         (void)place("number", "商品编码:", "edit", 16, x, L, V);
         (void)place("name", "商品品名:", "edit", 128, x, L, V + 20);
-        if (m_spec.bar == Bar::Daily)
+        if (m_def.bar == Bar::Daily)
             (void)place("zone", "库区:", "combo", 16, x, L, V);
         const int end = AddWarehouseCombo(x, top, L / 2, V, h, FALSE);
-        buttons = m_spec.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
+        buttons = m_def.bar == Bar::Daily ? std::max(x, end) + 8 : x + L / 2 + V + 8;
         break;
     }
     }
     AddQueryButtons(buttons, top, h);
 
     int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);
-    if (m_spec.bar == Bar::Detail) {
+    if (m_def.bar == Bar::Detail) {
         const int boxTop = listTop - 8;
         MakeFeePageWindow(*this, AddCheckBox("as_goods", "按货品列", m_buttonMargin[0] + 4, boxTop, 80, 30));
         listTop = boxTop + 30;
@@ -218,9 +218,9 @@ void CWmsStorageFeePage::OnLayout()
         list->db_type = "table";
         list->name = m_mainListName;
         list->table_name = m_tableName;
-        list->ui_table = m_spec.uiTable;
-        list->displayname = m_spec.listCaption;
-        list->fmt |= m_spec.listFlags;
+        list->ui_table = m_def.uiTable;
+        list->displayname = m_def.listCaption;
+        list->fmt |= m_def.listFlags;
         PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
         AddItem(list);
         MakeFeePageWindow(*this, list);
@@ -229,18 +229,18 @@ void CWmsStorageFeePage::OnLayout()
     }
     PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
     AddLayoutButtons(list, true);
-    AddExcelButtons(list, 1, listTop, 0, m_spec.exportId, m_spec.exportId, 0, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 1, listTop, 0, m_def.exportId, m_def.exportId, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 
 void CWmsStorageFeePage::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* layout = theTableContainer.FindUITable(m_spec.uiTable);
+    const UITableDef* layout = theTableContainer.FindUITable(m_def.uiTable);
     if (list == nullptr || layout == nullptr)
         return;
     // Names the layout lacks are left out.
-    for (std::size_t k = 0; k < m_spec.columnCount; ++k)
-        if (CControlItem* column = AddTableItem(list, layout, m_spec.columns[k]);
+    for (std::size_t k = 0; k < m_def.columnCount; ++k)
+        if (CControlItem* column = AddTableItem(list, layout, m_def.columns[k]);
             column != nullptr && column->name == "sequence")
             column->fmt |= 0x20;
 }
@@ -254,7 +254,7 @@ void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
             column->type = "edit";
             column->fmt |= 0x200;
         }
-    if (m_spec.bar == StorageFeePageSpec::Bar::Detail)
+    if (m_def.bar == StorageFeePageDef::Bar::Detail)
         if (CControlItem* column = list->FindItemSz("customer_name")) {
             column->type = "edit";
             column->fmt |= 0x200;
@@ -263,7 +263,7 @@ void CWmsStorageFeePage::SetupEditableColumns(CControlItem* list)
 
 void CWmsStorageFeePage::AddQueryType(CAPPParamItem* params)
 {
-    if (m_spec.bar != StorageFeePageSpec::Bar::Detail) {
+    if (m_def.bar != StorageFeePageDef::Bar::Detail) {
         CRZMainClientSubDlg::AddQueryType(params);
         return;
     }

@@ -1,13 +1,13 @@
 #pragma once
 // CWmsStorageFeePage: what the five storage-fee pages share: a query bar of period, customer,
 // goods and warehouse; one read-only grid of the rows and totals the service computed; the
-// query path chosen by a right; and the fee cells in their colours. Each page is a spec.
+// query path chosen by a right; and the fee cells in their colours. Each page is a entry.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <cstddef>
 
-struct StorageFeePageSpec {
+struct StorageFeePageDef {
     enum class Bar { Area, Monthly, Daily, Detail };
     const char* caption;
     const char* path;      // the path without the right below
@@ -30,7 +30,7 @@ struct StorageFeePageSpec {
 class CWmsStorageFeePage : public CRZMainClientSubDlg
 {
   public:
-    CWmsStorageFeePage(CWnd* parent, const StorageFeePageSpec& spec);
+    CWmsStorageFeePage(CWnd* parent, const StorageFeePageDef& entry);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
@@ -39,11 +39,11 @@ class CWmsStorageFeePage : public CRZMainClientSubDlg
     void SetupEditableColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;
 
-    [[nodiscard]] const StorageFeePageSpec& Spec() const { return m_spec; }
+    [[nodiscard]] const StorageFeePageDef& Def() const { return m_def; }
 
   private:
     [[nodiscard]] bool IsDaily() const;
-    const StorageFeePageSpec& m_spec;
+    const StorageFeePageDef& m_def;
 };
 
 // The background of a fee cell of that column; 0 for a column without one.

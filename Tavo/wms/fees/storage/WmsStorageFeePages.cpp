@@ -7,7 +7,7 @@
 namespace
 {
 
-using Bar = StorageFeePageSpec::Bar;
+using Bar = StorageFeePageDef::Bar;
 constexpr COLORREF kDefaultGridLines = RGB(164, 212, 253);
 constexpr COLORREF kDailyGridLines = RGB(210, 210, 210);
 
@@ -34,24 +34,24 @@ constexpr const char* kDetailColumns[] = {
     "warehouse_charge_type", "price", "start_fee",     "start_value",  "storage_fee",
     "storage_fee_tax"};
 
-const StorageFeePageSpec kAreaPage = {
+const StorageFeePageDef kAreaPage = {
     "固定仓储费", "/api/v1/wms/area/fee/query", nullptr, nullptr, "ui_table_warehouse_area_fee", nullptr,
     false, 0, "ui_table_warehouse_area_fee", "仓储费列表:", 0x60001130, kAreaColumns, std::size(kAreaColumns),
     Bar::Area, kDefaultGridLines, 1949};
 // The location page shares the area page's list name; its columns come from its layout.
-const StorageFeePageSpec kLocationPage = {
+const StorageFeePageDef kLocationPage = {
     "库位仓储费", "/api/v1/wms/location/fee/day/query", nullptr, nullptr, "ui_table_warehouse_area_fee", nullptr,
     true, 0, "ui_table_warehouse_location_fee", "仓储费列表:", 0x20001010, kAreaColumns, std::size(kAreaColumns),
     Bar::Area, kDefaultGridLines, 1949};
-const StorageFeePageSpec kMonthlyPage = {
+const StorageFeePageDef kMonthlyPage = {
     "仓储费月报", "/api/v1/wms/storage/fee/query", "wms_fee_monthly_query", "/api/v1/wms/fee/monthly/query",
     "ui_table_warehouse_storage_fee", "WMS_DAY_STOCK", true, 0, "ui_table_warehouse_storage_fee", "仓储费列表:",
     0x20001130, kMonthlyColumns, std::size(kMonthlyColumns), Bar::Monthly, kDefaultGridLines, 1402};
-const StorageFeePageSpec kDailyPage = {
+const StorageFeePageDef kDailyPage = {
     "仓储费日报", "/api/v1/wms/storage/day/query", "wms_fee_day_query", "/api/v1/wms/fee/day/query",
     "wms_in_out_day_list", "WMS_DAY_STOCK", true, 4, "ui_table_wms_day_stock", "日库存列表:", 0x20001110,
     kDailyColumns, std::size(kDailyColumns), Bar::Daily, kDailyGridLines, 1402};
-const StorageFeePageSpec kDetailPage = {
+const StorageFeePageDef kDetailPage = {
     "仓储费明细", "/api/v1/wms/stock/snapshot/query", "wms_day_stock_query", "/api/v1/wms/day/stock/query",
     "wms_in_out_day_list", "WMS_DAY_STOCK", true, 4, "ui_table_wms_day_stock", "日库存列表:", 0x20001110,
     kDetailColumns, std::size(kDetailColumns), Bar::Detail, kDailyGridLines, 1402};

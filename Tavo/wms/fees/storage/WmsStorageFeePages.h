@@ -1,5 +1,5 @@
 #pragma once
-// The five storage-fee pages, each its spec of the shared page: fixed fees by rented area
+// The five storage-fee pages, each its entry of the shared page: fixed fees by rented area
 // (固定仓储费), fees by location (库位仓储费), the monthly report (仓储费月报), the daily report
 // (仓储费日报) and the daily detail by goods (仓储费明细).
 

@@ -62,11 +62,11 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
         ASSERT_NE(dialog, nullptr);
         caption = dialog->GetCaptionText().str();
         for (const char* field : c.shown) {
-            const std::string spec = field;
-            const std::string name = spec.substr(0, spec.find('='));
+            const std::string entry = field;
+            const std::string name = entry.substr(0, entry.find('='));
             const CControlItem* item = dialog->FindItemIn("RZ_TRANSPORT_ORDER", name.c_str());
-            if (item == nullptr || item->displayname.str() != spec.substr(spec.find('=') + 1))
-                missing.push_back(spec);
+            if (item == nullptr || item->displayname.str() != entry.substr(entry.find('=') + 1))
+                missing.push_back(entry);
         }
         for (const char* name : c.absent)
             if (dialog->FindItemIn("RZ_TRANSPORT_ORDER", name) != nullptr)
