@@ -5,6 +5,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "platform/SysTime.h"
 #include "platform/Wnd.h"
 #include "tests/support/FakeImportShelf.h"
 
@@ -650,6 +651,19 @@ bool ShowsTextStarting(Walkthrough& w, HWND top, const std::string& prefix)
     return false;
 }
 
+// Waits for the dialog's own question box; returns it.
+HWND ExpectStopQuestion(Walkthrough& w)
+{
+    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+        for (const Spot& s : w.Texts())
+            if (s.text.find("是否停止导入？") != std::string::npos)
+                return w.Root(s.window);
+        Sleep(50);
+    }
+    ADD_FAILURE() << "no question whether to stop the import";
+    return nullptr;
+}
+
 // The progress bar of the bottom band has begun to fill (its blue shows).
 bool ImportProgressShows(HWND dialog)
 {
@@ -668,12 +682,13 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
     const TempDir screen;
     UseWideScreen(screen);
     Walkthrough walk;
-    const std::string workbook = WriteFile(walk, "many.xlsx", XlsxOf(ManyWaybills(20000)));
+    const std::string workbook = WriteFile(walk, "many.xlsx", XlsxOf(ManyWaybills(100000)));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }, Walkthrough::kStepMs));
         w.Click("×", dialog);
-        HWND question = w.ExpectBox("是否停止导入？");
+        HWND question = ExpectStopQuestion(w);
+        ASSERT_NE(question, nullptr);
         // Still reading: the rows have not been counted yet.
         EXPECT_FALSE(ShowsTextStarting(w, dialog, "共读取"));
         w.Click("是", question);
@@ -698,7 +713,9 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
         w.Click("开始", dialog);
         (void)w.ExpectCall("/api/insertRZSOrder");
         w.Click("×", dialog);
-        w.Click("是", w.ExpectBox("是否停止导入？"));
+        HWND question = ExpectStopQuestion(w);
+        ASSERT_NE(question, nullptr);
+        w.Click("是", question);
         w.ExpectGone("托运单导入");
         // The page stays usable, and the rows went up once.
         w.Expect("托运单号");
