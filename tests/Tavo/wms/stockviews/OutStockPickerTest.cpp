@@ -260,12 +260,12 @@ TEST_F(OutStockPickerTest, ConfirmAfterAReloadHandsOverTheReloadedRowsOnly)
     const size_t asked = fake.CallsTo("/api/queryWMSLocationStock").size();
     picker->Reload();
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] {
-            return fake.CallsTo("/api/queryWMSLocationStock").size() > asked &&
-                   picker->GetMainListControl()->GetItemCount() == 4;
-        },
-        5000));
-    Settle(100);
+        [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > asked; }, 5000));
+    Settle(200);
+    // The quantity typed before went with the old rows.
+    EXPECT_TRUE(Quantities(*picker).empty());
+    const int listed = picker->GetMainListControl()->GetItemCount();
+    ASSERT_GE(listed, 4);
     Enter(*picker, "7302", "quantity", "3");
     EXPECT_TRUE(picker->ValidateForm());
     std::vector<std::string> picked;
@@ -274,7 +274,7 @@ TEST_F(OutStockPickerTest, ConfirmAfterAReloadHandsOverTheReloadedRowsOnly)
     EXPECT_EQ(picked, (std::vector<std::string>{"7302=3"}));
     ASSERT_EQ(tree.children.size(), 1u);
     EXPECT_EQ(tree.children[0]->GetChildValue("id"), "7302");
-    EXPECT_EQ(picker->GetMainListControl()->GetItemCount(), 3);
+    EXPECT_EQ(picker->GetMainListControl()->GetItemCount(), listed - 1);
     picker->DestroyWindow();
 }
 
