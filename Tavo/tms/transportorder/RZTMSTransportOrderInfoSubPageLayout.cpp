@@ -208,7 +208,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     x = placer.Place("dispatch_station_name", "combo", L, y, S, V, flat ? "发货城市:" : "发货网点:", &item);
     item->value_color = kRequired;
     item->table_descr_item_name = "name";
-    item->default_value = platform::Utf8ToGbkString(session.departmentName.str()).c_str();
+    item->default_value = session.departmentName;
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("dest_station_name", "combo", x, y, S, V, flat ? "目的城市:" : "目的网点:", &item);
     item->value_color = kRequired;

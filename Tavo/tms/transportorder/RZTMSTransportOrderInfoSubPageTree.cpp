@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/pickers/SelectDestStationDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -166,14 +167,9 @@ void CRZTMSTransportOrderInfoSubPage::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESUL
     // An order of a department that is not the user's offers no menu.
     const CControlItem* department = FindItemIn(kTreeTable, "department_id");
     const CString departmentId = department != nullptr ? department->GetValue() : m_record.GetValue("department_id");
-    if (!departmentId.IsEmpty()) {
-        bool own = departmentId == DialogEnvironment().GetCurrentDepartmentId();
-        if (const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList())
-            for (const auto& entry : departments->children)
-                own = own || entry->GetChildValue("id") == departmentId.str();
-        if (!own)
-            return;
-    }
+    if (!departmentId.IsEmpty() && departmentId != DialogEnvironment().GetCurrentDepartmentId() &&
+        !IsSessionDepartment(departmentId))
+        return;
     RegisterRouteTreeMenu();
     CMenu menu;
     if (!menu.LoadMenu(kTreeMenu))
