@@ -116,11 +116,13 @@ constexpr const char* kGoodsRights[] = {
     "warehouse_user_delete",
 };
 
-// The vehicles with their positioning and device binding, and the fuel cards with their
-// operations, with every verb of their pages.
+// The vehicles, their positioning and location devices, the fuel cards with their operations and
+// the fuel records, with every verb of their pages.
 constexpr const char* kVehicleRights[] = {
     "vehicle_new", "vehicle_delete", "vehicle_location_set", "vehicle_location_stop", "location_device_bind",
-    "location_device_unbind",
+    "location_device_unbind", "location_device_mg", "location_device_new", "location_device_delete",
+    "location_device_disable", "location_device_enable", "fuel_list_insert", "fuel_list_invalid",
+    "fuel_list_delete", "fuel_list_verify", "fuel_list_unverify",
     "oil_card_mg", "oil_card", "oil_card_op", "oil_card_new", "oil_card_update", "oil_card_disable", "oil_card_enable",
     "oil_card_delete", "oil_card_recharge", "oil_card_fuel", "oil_card_use", "oil_card_back", "oil_card_return",
     "oil_card_unreturn", "oil_card_lost", "oil_card_unlost", "oil_card_invalid", "oil_card_refund",

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,31 @@ struct VehicleBook {
 };
 
 std::mutex g_vehicleLock;
+
+std::set<std::string>& WithheldRights()
+{
+    static std::set<std::string> rights;
+    return rights;
+}
+
+// The right each guarded command needs; the service checks it whatever the client shows.
+const std::map<std::string, std::string>& GuardedPaths()
+{
+    static const std::map<std::string, std::string> paths = {
+        {"/api/stopVehicleLocation", "vehicle_location_stop"}, {"/api/bindLocationDevice", "location_device_bind"},
+        {"/api/unbindLocationDevice", "location_device_unbind"}, {"/api/deleteVehicle", "vehicle_delete"},
+        {"/api/deleteLocationDevice", "location_device_delete"}, {"/api/enableLocationDevice", "location_device_enable"},
+        {"/api/disableLocationDevice", "location_device_disable"}, {"/api/deleteOilCard", "oil_card_delete"},
+        {"/api/disableOilCard", "oil_card_disable"}, {"/api/enableOilCard", "oil_card_enable"},
+        {"/api/useOilCard", "oil_card_use"}, {"/api/lostOilCard", "oil_card_lost"},
+        {"/api/unlostOilCard", "oil_card_unlost"}, {"/api/returnOilCard", "oil_card_return"},
+        {"/api/unreturnOilCard", "oil_card_unreturn"}, {"/api/backOilCard", "oil_card_back"},
+        {"/api/rechargeOilCard", "oil_card_recharge"}, {"/api/refundOilCard", "oil_card_refund"},
+        {"/api/invalidOilCardOp", "oil_card_invalid"}, {"/api/deleteFuelList", "fuel_list_delete"},
+        {"/api/invalidFuelList", "fuel_list_invalid"},
+    };
+    return paths;
+}
 
 std::string VehicleBookText(const char8_t* text)
 {
@@ -348,6 +374,86 @@ void FillCardBooks()
     }, 7400};
 }
 
+VehicleRow Fuel(const char* id, const char* card, const char* time, const char* litres, const char* price,
+               const char* amount, const char* mileage, const char8_t* driver, const char8_t* plate,
+               const char8_t* station, const char* verified, const char* invalid)
+{
+    return {{"id", id},
+            {"card_number", card},
+            {"fuel_time", time},
+            {"quantity", litres},
+            {"price", price},
+            {"amount", amount},
+            {"mileage", mileage},
+            {"oil_consumption", "28.5"},
+            {"driver_name", VehicleBookText(driver)},
+            {"vehicle_number", VehicleBookText(plate)},
+            {"gas_station", VehicleBookText(station)},
+            {"address", VehicleBookText(u8"浙江省杭州市萧山区建设一路")},
+            {"is_verified", verified},
+            {"is_invalid", invalid},
+            {"op_name", VehicleBookText(u8"王晓明")},
+            {"op", "demo"},
+            {"remark", ""},
+            {"department_id", "12"},
+            {"created_time", std::string(time).substr(0, 10) + " 18:00:00"}};
+}
+
+VehicleBook& Fuels()
+{
+    static VehicleBook book;
+    return book;
+}
+
+void FillFuelBook()
+{
+    Fuels() = {{
+        Fuel("7501", "1000113300012345679", "2026-12-16 08:42:10", "245.60", "7.57", "1859.19", "186420", u8"陈建国",
+             u8"浙A3K821", u8"中石化萧山服务区", "1", "0"),
+        Fuel("7502", "1000113300012340002", "2026-12-15 17:05:33", "120.00", "7.60", "912.00", "98310", u8"刘海波",
+             u8"浙A7M305", u8"中石化杭甬高速绍兴站", "0", "0"),
+        Fuel("7503", "1000113300010000001", "2026-12-14 11:20:00", "310.25", "7.55", "2342.39", "253100", u8"王志强",
+             u8"浙D2B617", u8"中石油湖州南浔站", "0", "0"),
+        Fuel("7504", "1000113300012345679", "2026-12-10 09:15:45", "80.00", "7.62", "609.60", "185960", u8"陈建国",
+             u8"浙A3K821", u8"中石化下沙加油站", "0", "1"),
+    }, 7600};
+}
+
+std::string FuelAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryFuelList")
+        return Query(Fuels(), params, {"card_number", "vehicle_number", "driver_name", "is_invalid"});
+    if (path == "/api/insertFuelList" || path == "/api/updateFuelList") {
+        const bool insert = path == "/api/insertFuelList";
+        const std::size_t before = Fuels().rows.size();
+        std::string answer = Save(Fuels(), params, {}, insert);
+        if (Fuels().rows.size() > before) {
+            // A new record is the service's: unverified, valid, made by the signed-in user.
+            VehicleRow& row = Fuels().rows.front();
+            row["is_verified"] = "0";
+            row["is_invalid"] = "0";
+            row["op_name"] = VehicleBookText(u8"王晓明");
+            row["op"] = "demo";
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+            for (const auto& [name, value] : row)
+                item->AddChild(name, value);
+            answer = reply.ToJson();
+        }
+        return answer;
+    }
+    if (path == "/api/invalidFuelList")
+        return Change(Fuels(), params.FindChild("items"), {{"is_invalid", "1"}}, false);
+    if (path == "/api/deleteFuelList")
+        return Change(Fuels(), params.FindChild("items"), {}, true);
+    if (path == "/api/verifyFuelList")
+        return Change(Fuels(), params.FindChild("items"), {{"is_verified", "1"}}, false);
+    if (path == "/api/unverifyFuelList")
+        return Change(Fuels(), params.FindChild("items"), {{"is_verified", "0"}}, false);
+    return {};
+}
+
 // The card's new state and holder after an operation; money moves as the service books it.
 std::string CardOperation(const std::string& path, const CAPPParamItem& params)
 {
@@ -459,7 +565,7 @@ std::string CardAnswer(const std::string& path, const CAPPParamItem& params)
                                   "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard"})
         if (path == operation)
             return CardOperation(path, params);
-    return {};
+    return FuelAnswer(path, params);
 }
 
 } // namespace
@@ -469,11 +575,22 @@ void ResetVehicleBooks()
     const std::lock_guard<std::mutex> lock(g_vehicleLock);
     FillBooks();
     FillCardBooks();
+    FillFuelBook();
+    WithheldRights().clear();
+}
+
+void WithholdVehicleRight(const std::string& right)
+{
+    const std::lock_guard<std::mutex> lock(g_vehicleLock);
+    WithheldRights().insert(right);
 }
 
 std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params)
 {
     const std::lock_guard<std::mutex> lock(g_vehicleLock);
+    if (const auto guarded = GuardedPaths().find(path);
+        guarded != GuardedPaths().end() && WithheldRights().count(guarded->second) != 0)
+        return Refused(kVehicleRightRefusal);
     if (path == "/api/queryVehicle") {
         // The vehicle list and the editor's pages; other pages' vehicle lookups are answered elsewhere.
         const std::string kind = params.GetChildValue("rz_query_type");

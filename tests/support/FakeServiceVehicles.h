@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in's own fleet (FakeServiceVehicles.cpp): vehicles with their drivers, papers and
-// positioning, the positioning-service accounts, the location devices, and the fuel cards with
-// their operations. The books keep what
-// the service did to them, so that a list queried again shows it.
+// positioning, the positioning-service accounts, the location devices, the fuel cards with their
+// operations, and the fuel records. The books keep what the service did to them, so that a list
+// queried again shows it.
 
 #include <string>
 
@@ -10,5 +10,9 @@ class CAPPParamItem;
 
 // The answer of a path these books serve; empty for other paths.
 [[nodiscard]] std::string VehicleAnswer(const std::string& path, const CAPPParamItem& params);
-// Back to the sample books: each fake service starts from them.
+// Back to the sample books: each fake service starts from them, every right granted.
 void ResetVehicleBooks();
+// The service refuses the commands that need this right, as it does for an account without it.
+void WithholdVehicleRight(const std::string& right);
+// The service's words for a command refused for want of its right.
+inline constexpr const char8_t* kVehicleRightRefusal = u8"没有该操作的权限";

@@ -1,6 +1,6 @@
 // 车辆管理 from the fleet group: the stand-in's vehicles with their positioning; the positioning
 // commands follow the current row; a new vehicle entered, saved and given a driver; positioning
-// set up for a vehicle without it; a GPS vehicle's positioning page.
+// set up for a vehicle without it; a GPS vehicle's positioning page; its device unbound.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -109,6 +109,21 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         w.SavePng(editor, "vehicle-positioning-page");
         w.Click("退出", editor);
         w.ExpectGone("车辆信息");
+
+        // Its device unbound: the service reads the vehicle from the child named "id".
+        ExpectIdle(w, grid);
+        FleetClickRow(w, grid, "浙A3K821");
+        EXPECT_TRUE(w.Enabled(w.Expect("解绑设备")));
+        w.MarkCalls();
+        w.Click("解绑设备");
+        const FakeCall unbound = w.ExpectCall("/api/unbindLocationDevice");
+        EXPECT_NE(unbound.json.find(R"("items":{"id":{"id":"8101","department_id":"12"}})"), std::string::npos)
+            << unbound.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        ExpectIdle(w, grid);
+        EXPECT_FALSE(w.Enabled(w.Expect("解绑设备")));
+        EXPECT_TRUE(w.Enabled(w.Expect("绑定设备")));
     });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// CRZOilCardMgPage: the tab page "油卡管理": the cards and their operations, each sheet for a
+// CRZOilCardMgPage: the tab page "油卡管理": the cards, their operations and the fuel records, each sheet for a
 // holder of its right.
 
 #include "Tavo/fleet/masterdata/FleetSheetPage.h"

@@ -14,7 +14,7 @@ namespace
 constexpr int kMasterLeft = 10;
 constexpr int kMasterBarTop = 8;
 constexpr int kMasterBarHeight = 32;
-constexpr int kMasterListTop = kMasterBarTop + kMasterBarHeight + 12 + kFleetListCaptionHeight;
+constexpr int kMasterListBelowBar = kMasterBarTop + kMasterBarHeight + kFleetListCaptionHeight;
 constexpr UINT kMasterChooseOnly = 0x200;
 constexpr UINT kMasterCoded = 0x2;
 // Ticks in the sequence cells.
@@ -31,7 +31,7 @@ int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITable
         item->name = field.name;
     }
     const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionTrim;
-    const int value = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+    const int value = field.narrow ? captionWidth : field.wide ? valueWidth + valueWidth / 2 : valueWidth;
     const int next = page.ApplyColumnDef(item, table, field.kind, x, kMasterBarTop, caption, value, kMasterBarHeight,
                                          true);
     if (field.caption != nullptr)
@@ -50,6 +50,11 @@ int PlaceMasterField(CRZMainClientSubDlg& page, CControlItem* bar, const UITable
         item->table_code_item_name = field.lookupKey;
     if (field.lookupShown != nullptr)
         item->table_descr_item_name = field.lookupShown;
+    if (field.options != nullptr && made) {
+        item->table_name.Empty();
+        for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr; option += 2)
+            (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+    }
     if (made && !bar->AddChild(item)) {
         delete item;
         return x;
@@ -81,9 +86,13 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
     if (firstPass)
         for (std::size_t n = 0; n < shape.fieldCount; ++n)
             if (CControlItem* item = bar->FindItemSz(shape.fields[n].name);
-                item != nullptr && shape.fields[n].constantType != nullptr)
+                item != nullptr && (shape.fields[n].constantType != nullptr || shape.fields[n].options != nullptr))
                 item_windows::FillComboFromLookup(*item);
+    if (shape.departmentCombo)
+        if (CControlItem* department = page.AddDepartmentCombo(x, kMasterBarTop, w - 20, d, kMasterBarHeight, FALSE, FALSE))
+            x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kMasterBarTop, kMasterBarHeight);
+    const int listTop = kMasterListBelowBar + shape.listGap;
 
     CControlItem* list = page.FindItem(shape.listName);
     if (list == nullptr) {
@@ -97,25 +106,25 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         list->fmt |= kMasterListTicks;
         if (shape.ownColumns)
             list->fmt |= kMasterOwnColumns;
-        page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
+        page.PlaceQueryItem(list, kMasterLeft, listTop);
         page.AddItem(list);
         MakeFleetPageWindow(page, list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
-    page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
+    page.PlaceQueryItem(list, kMasterLeft, listTop);
     CSize captionSize;
     page.MeasureText(shape.caption, captionSize);
-    list->name_rc.SetRect(kMasterLeft, kMasterListTop - kFleetListCaptionHeight,
-                          kMasterLeft + static_cast<int>(captionSize.cx) + 24, kMasterListTop);
+    list->name_rc.SetRect(kMasterLeft, listTop - kFleetListCaptionHeight,
+                          kMasterLeft + static_cast<int>(captionSize.cx) + 24, listTop);
     page.AddLayoutButtons(list, true);
     int buttonsX = list->name_rc.right + 10;
     if (shape.showSelectedCheck) {
-        buttonsX = page.AddShowSelectedOnlyCheck(buttonsX, kMasterListTop - kFleetListCaptionHeight + 2);
+        buttonsX = page.AddShowSelectedOnlyCheck(buttonsX, listTop - kFleetListCaptionHeight + 2);
         MakeFleetPageWindow(page, page.FindItem("show_select_only"));
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
-    page.AddExcelButtons(list, shape.excelKind, kMasterListTop - kFleetListCaptionHeight, 0, 1402, 1402,
+    page.AddExcelButtons(list, shape.excelKind, listTop - kFleetListCaptionHeight, 0, 1402, 1402,
                          shape.excelKind == 1 ? 0 : 1933,
                          page.GetSafeHwnd() != nullptr);
     return after;

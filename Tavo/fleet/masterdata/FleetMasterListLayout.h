@@ -24,6 +24,10 @@ struct FleetMasterBarField {
     bool wide = false;
     // Pixels off the caption width.
     int captionTrim = 0;
+    // Fixed entries as code, text pairs ending in a null, instead of a lookup.
+    const char* const* options = nullptr;
+    // The value box as wide as a caption.
+    bool narrow = false;
 };
 
 struct FleetMasterListShape {
@@ -42,6 +46,10 @@ struct FleetMasterListShape {
     bool ownColumns = false;
     // The Excel buttons: 1 export, 3 export and import with its template button.
     int excelKind = 1;
+    // The framework's department choice after the fields, for users of several departments.
+    bool departmentCombo = false;
+    // Pixels between the query bar and the list's caption row.
+    int listGap = 12;
 };
 
 // Finds or makes every item and places it; returns the x behind the last button.

@@ -146,8 +146,9 @@ void CRZVehicleMgSubDlg::UnbindDevice()
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
     CAPPParamItem params;
-    // The service reads this one child by the name "id".
-    CAPPParamItem* vehicle = params.AddArray("items")->AddObject("id");
+    // The service reads this one child by the name "id", so "items" goes as a record, not a
+    // list: list elements carry no names, and a list holding a named child is not written at all.
+    CAPPParamItem* vehicle = params.AddChild("items", "")->AddObject("id");
     vehicle->AddChild("id", row->GetValue("id").str());
     vehicle->AddChild("department_id", row->GetValue("department_id").str());
     (void)PostSave(kUnbindPath, kList, &params, 0);

@@ -1,5 +1,7 @@
 #include "Tavo/fleet/vehicles/VehicleCreators.h"
 
+#include "Tavo/fleet/devices/RZLocationDeviceDlg.h"
+#include "Tavo/fleet/devices/RZLocationDeviceMgPage.h"
 #include "Tavo/fleet/vehicles/RZVehicleBindDeviceDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleInfoDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleLocationSetDlg.h"
@@ -12,4 +14,6 @@ void RegisterVehicleCreators()
     RegisterDialogCreator("CRZVehicleInfoDlg", &CRZVehicleInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZVehicleBindDeviceDlg", &CRZVehicleBindDeviceDlg::MakeForOpener);
     RegisterDialogCreator("CRZVehicleLocationSetDlg", &CRZVehicleLocationSetDlg::MakeForOpener);
+    RegisterDialogCreator("CRZLocationDeviceMgPage", &CRZLocationDeviceMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZLocationDeviceDlg", &CRZLocationDeviceDlg::MakeForOpener);
 }

@@ -4,6 +4,7 @@
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/fleet/vehicles/RZVehicleBaseInfoSubDlg.h"
@@ -16,7 +17,9 @@
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
 #include "src/Json.h"
+#include "tests/support/FakeServiceVehicles.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,69 @@ TEST_F(VehiclePagesTest, StopPositioningPostsTheTickedPositionedRowsOnly)
         ids.push_back(item->GetChildValue("id"));
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"8101", "8102"}));
+}
+
+TEST_F(VehiclePagesTest, UnbindPostsTheCurrentRowUnderAChildNamedId)
+{
+    auto page = OpenList();
+    CMyListCtrl* grid = page->GetMainListControl();
+    // Ticked rows play no part.
+    grid->SetCheck(RowOfPlate(*page, "浙A7M305"), 0, 1);
+    grid->SetCurSel(grid->GetRowIndex(RowOfPlate(*page, "浙A3K821")));
+    platform::test::ProcessEvents();
+    page->UnbindDevice();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(CRZVehicleMgSubDlg::kUnbindPath).size() == 1; }, 10000));
+    const auto posted = LastPosted(CRZVehicleMgSubDlg::kUnbindPath);
+    const CAPPParamItem* items = posted->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), 1u);
+    const CAPPParamItem& vehicle = *items->children[0];
+    EXPECT_EQ(vehicle.name, "id");
+    ASSERT_EQ(vehicle.children.size(), 2u);
+    EXPECT_EQ(vehicle.children[0]->name, "id");
+    EXPECT_EQ(vehicle.children[0]->value, "8101");
+    EXPECT_EQ(vehicle.children[1]->name, "department_id");
+    EXPECT_EQ(vehicle.children[1]->value, "12");
+    // The service's row comes back without its device, and the list shows it so.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return grid->GetItemData(RowOfPlate(*page, "浙A3K821"))->GetValue("device_id").IsEmpty(); }, 10000));
+}
+
+TEST_F(VehiclePagesTest, TheServiceRefusesACommandWithoutItsRightAndTheRowStays)
+{
+    struct Case {
+        const char* right;
+        const char* path;
+        void (CRZVehicleMgSubDlg::*command)();
+    };
+    const Case cases[] = {
+        {"vehicle_location_stop", CRZVehicleMgSubDlg::kStopPath, &CRZVehicleMgSubDlg::StopPositioning},
+        {"location_device_unbind", CRZVehicleMgSubDlg::kUnbindPath, &CRZVehicleMgSubDlg::UnbindDevice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        ResetVehicleBooks();
+        WithholdVehicleRight(c.right);
+        auto page = OpenList();
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->SetCurSel(grid->GetRowIndex(RowOfPlate(*page, "浙A3K821")));
+        platform::test::ProcessEvents();
+        std::string warning;
+        platform::test::PushModalAction([&](HWND box) {
+            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warning = platform::GbkToUtf8String(shown->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        const size_t before = fake.CallsTo(c.path).size();
+        (page.get()->*c.command)();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+        platform::test::ClearModalScript();
+        EXPECT_EQ(fake.CallsTo(c.path).size(), before + 1);
+        EXPECT_NE(warning.find(reinterpret_cast<const char*>(kVehicleRightRefusal)), std::string::npos) << warning;
+        const CRZTable* row = grid->GetItemData(RowOfPlate(*page, "浙A3K821"));
+        EXPECT_EQ(row->GetValue("device_id"), "GPS860311");
+        EXPECT_EQ(row->GetValue("service_account_id"), "32");
+    }
 }
 
 TEST_F(VehiclePagesTest, ANewVehicleHasFivePagesAndHandsItsIdOnAfterTheSave)

@@ -1,0 +1,101 @@
+#include "Tavo/fleet/devices/RZLocationDeviceDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr int kDeviceCaptionWidth = 60;
+constexpr int kDeviceValueWidth = 200;
+constexpr int kDeviceRowHeight = 34;
+constexpr UINT kDeviceReadOnly = 0x200;
+
+} // namespace
+
+CRZLocationDeviceDlg::CRZLocationDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "定位设备信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryLocationDevice";
+    m_apiPaths[2] = "/api/insertLocationDevice";
+    m_apiPaths[4] = "/api/updateLocationDevice";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZLocationDeviceDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZLocationDeviceDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZLocationDeviceDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    const CString id = m_record.GetValue("id");
+    if (IsPositiveIntString(id.str())) {
+        CAPPParamItem params;
+        params.AddChild("id", id.str());
+        params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZLocationDeviceDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int x = (width - 260) / 2;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_location_device");
+    CControlItem* form = FindItem(kTable);
+    // The fields join the form before the form joins the dialog, which gives each its control id.
+    const bool newForm = form == nullptr;
+    if (newForm) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->type = "table";
+        form->db_type = "table";
+        auto* id = new CControlItem;
+        id->name = "id";
+        id->type = "id";
+        id->db_type = "id";
+        id->value = m_record.GetValue("id");
+        if (!form->AddChild(id))
+            delete id;
+    }
+    const struct {
+        const char* name;
+        int y;
+    } fields[] = {{"device_id", 40}, {"remark", 74}};
+    for (const auto& field : fields) {
+        CControlItem* item = form->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        (void)ApplyColumnDef(item, table, "edit", x, field.y, kDeviceCaptionWidth, kDeviceValueWidth, kDeviceRowHeight,
+                             true);
+        // A stored device keeps its number, unlocked or not.
+        if (!m_editNew && std::string_view(field.name) == "device_id")
+            item->fmt |= kDeviceReadOnly;
+        if (made && !form->AddChild(item))
+            delete item;
+    }
+    if (newForm)
+        AddItem(form);
+    StyleFormItems(form);
+    if (m_editNew)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}

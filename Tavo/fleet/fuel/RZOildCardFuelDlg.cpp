@@ -1,0 +1,239 @@
+#include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
+
+#include "Tavo/fleet/fuel/FuelAmount.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string_view>
+
+BEGIN_MESSAGE_MAP(CRZOildCardFuelDlg, CRZBaseDlg)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr int kFuelCaptionX = 20;
+constexpr int kFuelCaptionWidth = 90;
+constexpr int kFuelRowHeight = 34;
+constexpr UINT kFuelReadOnly = 0x200;
+constexpr int kFuelCardRows = 50;
+// No busy pop-up while the user types.
+constexpr int kFuelQuietLookup = 1;
+
+struct FuelField {
+    const char* name;
+    const char* kind;
+    int y;
+};
+
+const FuelField kFuelFields[] = {
+    {"fuel_time", "datetime", 10},   {"card_number", "combo", 44},  {"vehicle_number", "combo", 78},
+    {"driver_name", "edit", 112},    {"quantity", "edit", 146},     {"price", "edit", 180},
+    {"amount", "edit", 214},         {"mileage", "edit", 248},      {"gas_station", "edit", 282},
+    {"address", "edit", 316},        {"remark", "edit", 350},
+};
+
+void AddFuelHidden(CControlItem& form, const char* name, const CString& value)
+{
+    if (form.FindItemSz(name) != nullptr)
+        return;
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = "id";
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CRZOildCardFuelDlg::CRZOildCardFuelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "加油记录";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryFuelList";
+    m_apiPaths[2] = "/api/insertFuelList";
+    m_apiPaths[4] = "/api/updateFuelList";
+    m_apiPaths[5] = "/api/invalidFuelList";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZOildCardFuelDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZOildCardFuelDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+bool CRZOildCardFuelDlg::HasPresetCard() const
+{
+    CString card = m_record.GetValue("card_number");
+    card.Trim();
+    return !card.IsEmpty();
+}
+
+BOOL CRZOildCardFuelDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew) {
+        if (!HasPresetCard())
+            QueryOilCards("card_number", CString(), CString());
+        QueryVehicles("vehicle_number", "line", CString(), CString());
+    } else {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(CString());
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZOildCardFuelDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int valueWidth = width - 170;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_fuel_list");
+    CControlItem* form = FindItem(kTable);
+    // The fields join the form before the form joins the dialog, which gives each its control id.
+    const bool newForm = form == nullptr;
+    if (newForm) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->type = "table";
+        form->db_type = "table";
+        form->displayname = "加油记录";
+    }
+    AddFuelHidden(*form, "id", m_record.GetValue("id"));
+    AddFuelHidden(*form, "department_id", m_record.GetValue("department_id"));
+    const bool presetCard = HasPresetCard();
+    for (const FuelField& field : kFuelFields) {
+        const std::string_view name = field.name;
+        const bool card = name == "card_number";
+        CControlItem* item = form->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const char* kind = card && presetCard ? "edit" : field.kind;
+        (void)ApplyColumnDef(item, table, kind, kFuelCaptionX, field.y, kFuelCaptionWidth, valueWidth, kFuelRowHeight,
+                             true);
+        if (card && presetCard) {
+            item->fmt |= kFuelReadOnly;
+            item->value = m_record.GetValue("card_number");
+        } else if (card) {
+            item->table_code_item_name = "number";
+            item->table_descr_item_name = "number";
+        } else if (name == "vehicle_number") {
+            item->table_code_item_name = "vehicle_number";
+            item->table_descr_item_name = "vehicle_number";
+        } else if (name == "fuel_time" && m_editNew) {
+            item->value = GetDateTimeAfter(0, 0).c_str();
+        }
+        if (made && !form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        if (item->type == "combo")
+            GetOrAddTableContainer(*item);
+    }
+    if (newForm)
+        AddItem(form);
+    StyleFormItems(form);
+    if (m_editNew)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+void CRZOildCardFuelDlg::UpdateAmount()
+{
+    CControlItem* amount = FindItemIn(kTable, "amount");
+    if (amount == nullptr)
+        return;
+    INT64 value = 0;
+    if (!FuelAmountFixed(GetItemValue(kTable, "quantity").str(), GetItemValue(kTable, "price").str(),
+                         GetFeeDecimals(), value)) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    amount->SetValue(FormatFixed(value));
+    amount->SetModified(TRUE);
+}
+
+void CRZOildCardFuelDlg::OnItemModified(int code, int id)
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item == nullptr || FindItemIn(kTable, item->name) != item) {
+        CRZBaseDlg::OnItemModified(code, id);
+        return;
+    }
+    const CString& name = item->name;
+    // A stored record keeps its amount; only a new one follows litres and price.
+    if (m_editNew && (name == "price" || name == "quantity"))
+        UpdateAmount();
+    if (name == "card_number" && item->type == "combo")
+        m_cardLookupDue = true;
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZOildCardFuelDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kLookupTimer && m_cardLookupDue) {
+        m_cardLookupDue = false;
+        SendCardLookup();
+        return;
+    }
+    CRZBaseDlg::OnTimer(nIDEvent);
+}
+
+void CRZOildCardFuelDlg::SendCardLookup()
+{
+    const CControlItem* card = FindItemIn(kTable, "card_number");
+    if (card == nullptr || card->type != "combo")
+        return;
+    CString text = card->GetValue();
+    text.Trim();
+    if (text == m_lastCardText)
+        return;
+    m_lastCardText = text;
+    CAPPParamItem params;
+    if (!text.IsEmpty())
+        params.AddChild("number", text.str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery("/api/queryOilCard", "card_number", &params, 0, kFuelCardRows, kFuelQuietLookup);
+}
+
+void CRZOildCardFuelDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "vehicle_number" && FindItemIn(kTable, "vehicle_number") == item &&
+        !item->GetValue().IsEmpty()) {
+        // A stored record keeps the driver it names; a new one takes the vehicle's.
+        const bool fills = m_editNew || (m_editModify && m_record.GetValue("driver_name").IsEmpty());
+        if (fills)
+            if (const CRZTable* vehicle = item_windows::GetSelectedRecord(*item))
+                SetItemValue(kTable, "driver_name", vehicle->GetValue("driver_name"));
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CRZOildCardFuelDlg::OnModify(int code, int id)
+{
+    CRZBaseDlg::OnModify(code, id);
+    QueryVehicles("vehicle_number", "line", CString(), CString());
+}
