@@ -269,6 +269,10 @@ class FakeService
     class GoodsShelf;
     // Goods, categories, storage locations, warehouses and staff (FakeServiceGoods.cpp).
     [[nodiscard]] GoodsShelf& Goods();
+    class TransportOrderBook;
+    // The transport orders of the transport-order editor with their loaded waybills
+    // (FakeServiceTransportOrders.cpp).
+    [[nodiscard]] TransportOrderBook& TransportOrders();
 
   private:
 
@@ -322,6 +326,7 @@ class FakeService
     std::shared_ptr<WmsFeeBook> m_wmsFees;
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<GoodsShelf> m_goodsShelf;
+    std::shared_ptr<TransportOrderBook> m_transportOrders;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -9,6 +9,7 @@
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceTransports.h"
+#include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceVehicles.h"
 
 #include "src/Json.h"
@@ -163,6 +164,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
         return vehicles;
+    if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())
+        return order;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
