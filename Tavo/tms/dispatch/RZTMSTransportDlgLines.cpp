@@ -346,10 +346,11 @@ void CRZTMSTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
                                : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
                                      "】的记录吗? ";
         question += "\r\n删除后将不能恢复!";
-        if (AskYesNo(question) == IDYES) {
-            line->SetValue("is_deleted", "1");
-            grid->DeleteItem(rowId);
-        }
+        // A refused question leaves the transport as it was: nothing is shared again or saved.
+        if (AskYesNo(question) != IDYES)
+            return;
+        line->SetValue("is_deleted", "1");
+        grid->DeleteItem(rowId);
     } else {
         removeUnsaved();
     }

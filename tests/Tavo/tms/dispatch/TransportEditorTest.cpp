@@ -170,4 +170,35 @@ TEST_F(TransportEditorTest, AnUnsavedLineOfANewTransportGoesWithoutAQuestion)
     editor->DestroyWindow();
 }
 
+TEST_F(TransportEditorTest, ASavedLineKeptAtItsQuestionLeavesTheTransportUnchanged)
+{
+    auto editor = OpenNew("88101");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+    editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
+    editor->UpdateButtons();
+    editor->OnCommandId(0, 1901);
+    // Saved: the line carries the id the service gave it.
+    CMyListCtrl* grid = Lines(*editor);
+    const auto lineId = [&] {
+        const CRZTable* line = grid->GetItemCount() == 1 ? grid->GetItemData(grid->GetRowId(0)) : nullptr;
+        return line != nullptr ? line->GetValue("id") : CString();
+    };
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0 && !lineId().IsEmpty(); }, 10000));
+    const size_t updates = fake.CallsTo("/api/v1/transport/update").size();
+
+    // 否 at the question: the line stays, nothing is shared again, modified or saved. (A box a
+    // save would raise is answered, so that a save shows as a failure, not a hang.)
+    grid->SetCurSel(0);
+    platform::test::PushModalAnswer(IDNO);
+    platform::test::PushModalAnswer(IDOK);
+    editor->OnCommandId(0, 1903);
+    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(grid->GetItemCount(), 1);
+    EXPECT_EQ(editor->m_editModify, 0);
+    EXPECT_EQ(fake.CallsTo("/api/v1/transport/update").size(), updates);
+    EXPECT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("is_deleted"), "");
+    editor->DestroyWindow();
+}
+
 } // namespace
