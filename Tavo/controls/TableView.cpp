@@ -311,6 +311,8 @@ void CTableView::OnDestroy()
     while (!m_rows.empty())
         m_rows.pop_back();
     ReleaseBuffers();
+    // A window made again builds its buffers anew, whatever its size.
+    m_lastSize = CSize(0, 0);
 }
 
 BOOL CTableView::OnMouseWheel(UINT /*nFlags*/, short zDelta, CPoint /*pt*/)
