@@ -5,6 +5,7 @@
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/wms/locationmap/RZWMSInventoryLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/RZWMSLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/Warehouse.h"
@@ -346,6 +347,24 @@ TEST_F(LocationMapViewTest, TheSampleWarehouseIsDrawnByStockAndSelection)
     platform::test::ProcessEvents();
     EXPECT_EQ(map->CurrentWarehouse()->selected, nullptr);
     EXPECT_EQ(notices.Count(WM_LOCATION_SELECTED), 0);
+}
+
+TEST_F(LocationMapViewTest, TheWheelOverTheMapScrollsItsHost)
+{
+    auto tab = OpenTab();
+    ASSERT_TRUE(tab);
+    CWarehouseLocationViewSubDlg* map = tab->Map();
+    ASSERT_NE(map->m_host, nullptr);
+    platform::test::ProcessEvents();
+    // The sample map is taller than the tab leaves it.
+    CRect host;
+    map->m_host->GetClientRect(&host);
+    ASSERT_GT(map->ContentHeight(), host.Height());
+    const int before = map->m_host->GetVertOffset();
+    for (int notch = 0; notch < 3; ++notch)
+        platform::test::Wheel(map->GetSafeHwnd(), POINT{30, 30}, -120);
+    platform::test::ProcessEvents();
+    EXPECT_GT(map->m_host->GetVertOffset(), before);
 }
 
 TEST_F(LocationMapViewTest, AClickedLocationFillsTheCards)
