@@ -349,6 +349,28 @@ TEST_F(LocationMapViewTest, TheSampleWarehouseIsDrawnByStockAndSelection)
     EXPECT_EQ(notices.Count(WM_LOCATION_SELECTED), 0);
 }
 
+TEST_F(LocationMapViewTest, ACustomersOwnAccountAsksOnlyForItsOwnStock)
+{
+    wms.userType = "custom";
+    wms.customerName = Utf8Text(u8"宁波海润电器有限公司");
+    auto tab = OpenTab();
+    ASSERT_TRUE(tab);
+    // No customer choice is offered; the account's own name goes with the query and the click.
+    EXPECT_EQ(tab->FindItemIn(tab->m_queryContainerName, "customer_name"), nullptr);
+    tab->OnQuery(0, 0);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Cell(*tab, "E-01-01")->has_stock == 1; }, 10000));
+    EXPECT_EQ(Cell(*tab, "A-01-01")->has_stock, 0);
+    const FakeCall asked = fake.CallsTo("/api/queryWMSLocationStock").back();
+    EXPECT_NE(asked.json.find(wms.customerName.str()), std::string::npos) << asked.json;
+    platform::test::Click(tab->Map()->GetSafeHwnd(), Centre(*Cell(*tab, "A-01-01")));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
+                                          10000));
+    (void)platform::test::PumpUntil([] { return false; }, 300);
+    const FakeCall clicked = fake.CallsTo("/api/queryWMSLocationStock").back();
+    EXPECT_NE(clicked.json.find(wms.customerName.str()), std::string::npos) << clicked.json;
+    EXPECT_EQ(tab->Cards().GetItemCount(), 0);
+}
+
 TEST_F(LocationMapViewTest, TheWheelOverTheMapScrollsItsHost)
 {
     auto tab = OpenTab();
