@@ -78,6 +78,8 @@ constexpr const char* kStockViewRights[] = {
     "wms_take_stock", "wms_in_list_query", "wms_out_list_query", "wms_in_out_list_query", "wms_movement_list",
     "wms_modify_stock_list", "wms_modify_stock_list_invalid", "wms_take_stock_list", "wms_unpack_list",
     "wms_unpack_list_invalid",
+    // The location map tab.
+    "wms_location_view",
 };
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their

@@ -109,7 +109,7 @@ int FakeService::StockShelf::RowsListed(const std::string& path) const
 
 bool FakeService::StockShelf::Passes(const Row& row, const CAPPParamItem& params) const
 {
-    for (const char* field : {"customer_id", "number", "batch", "warehouse_id", "is_hold"}) {
+    for (const char* field : {"customer_id", "number", "batch", "warehouse_id", "is_hold", "warehouse_location_code"}) {
         const std::string wanted = params.GetChildValue(field);
         if (!wanted.empty() && StockFieldOf(row, field) != wanted)
             return false;

@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainSheetSubPage.h"
+#include "Tavo/wms/locationmap/RZWMSInventoryLocationViewSubDlg.h"
 
 #include <string_view>
 
@@ -90,8 +91,12 @@ BOOL CRZWMSInventoryMgPage::OnInitDialog()
             delete holder;
             continue;
         }
-        if (std::string_view(tab.className) == "CRZWMSInventoryLocationViewSubDlg")
+        if (std::string_view(tab.className) == "CRZWMSInventoryLocationViewSubDlg") {
             m_locationView = shown;
+            // The map shows the session's warehouse from the start.
+            if (auto* locations = dynamic_cast<CRZWMSInventoryLocationViewSubDlg*>(shown))
+                locations->ShowWarehouse(DialogEnvironment().GetCurrentWarehouseId());
+        }
         if (first == nullptr)
             first = holder;
         ++m_added;

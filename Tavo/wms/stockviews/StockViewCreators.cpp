@@ -16,6 +16,7 @@
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
+#include "Tavo/wms/locationmap/LocationMapCreators.h"
 
 #include <memory>
 
@@ -67,6 +68,7 @@ std::unique_ptr<CMyDialog> MakeQualityList(const DialogOpenArgs& args)
 void RegisterStockViewCreators()
 {
     RegisterDialogCreator("CRZWMSInventoryMgPage", &CRZWMSInventoryMgPage::MakeForOpener);
+    RegisterLocationMapCreators();
     RegisterDialogCreator("CRZWMSInventoryTotalSubDlg", &CRZWMSInventoryTotalSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryLocationSubDlg", &CRZWMSInventoryLocationSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryHistorySubDlg", &CRZWMSInventoryHistorySubDlg::MakeForOpener);

@@ -98,6 +98,7 @@ TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst
     struct Case {
         std::vector<const char*> rights;
         std::vector<std::string> tabs;
+        bool withoutMap = false; // the map tab's view taken out of the program
     };
     const Case cases[] = {
         {{}, {}},
@@ -108,8 +109,9 @@ TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst
          {"动态盘点", "入库明细", "出库明细", "拆包记录"}},
         {{"wms_modify_stock_list", "wms_take_stock_list", "wms_movement_list", "wms_in_out_list_query"},
          {"进出库明细", "移库记录", "修改记录", "盘点记录"}},
+        {{"wms_location_view"}, {"库位视图"}},
         // A view this program does not hold leaves no tab, whatever the rights.
-        {{"wms_location_view"}, {}},
+        {{"wms_location_view"}, {}, true},
     };
     // The page and its sheet are made from the child-page template, as the tab area makes them.
     RegisterChildPageTemplate();
@@ -118,6 +120,8 @@ TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst
         wms.rights.children.clear();
         for (const char* right : test.rights)
             wms.Grant(right);
+        if (test.withoutMap)
+            RegisterDialogCreator("CRZWMSInventoryLocationViewSubDlg", {});
         auto page = std::make_unique<CRZWMSInventoryMgPage>();
         ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
@@ -130,6 +134,7 @@ TEST_F(StockViewsTest, ThePageMakesOneTabPerViewTheRightsAllowAndOpensOnTheFirst
             EXPECT_TRUE(platform::test::PumpUntil([&] { return first->m_selected != 0; }, 2000));
         page->DestroyWindow();
     }
+    RegisterWmsCreators();
 }
 
 TEST_F(StockViewsTest, LocationButtonsFollowTheTickedRowsElseTheCurrentRow)

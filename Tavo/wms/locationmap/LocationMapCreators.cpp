@@ -1,0 +1,9 @@
+#include "Tavo/wms/locationmap/LocationMapCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/locationmap/RZWMSInventoryLocationViewSubDlg.h"
+
+void RegisterLocationMapCreators()
+{
+    RegisterDialogCreator("CRZWMSInventoryLocationViewSubDlg", &CRZWMSInventoryLocationViewSubDlg::MakeForOpener);
+}
