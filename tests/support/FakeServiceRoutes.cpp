@@ -173,6 +173,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
+    if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
+        return support;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
         return transport;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
