@@ -161,6 +161,9 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    // The insurance accounts before the location-service accounts of the same path.
+    if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
+        return support;
     if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
         return vehicles;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
@@ -173,8 +176,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
-    if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
-        return support;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
         return transport;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())

@@ -78,6 +78,15 @@ std::string PricedPolicy(const CAPPParamItem& item)
 
 std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (path == "/api/queryServiceAccount" &&
+        params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos)
+        return PagedFixture("insurance_accounts.json", 0, 10);
+    // A quotation opened by its id; the fee lookups of the order forms read the other sample.
+    if (path == "/api/queryQuotation" && !params.GetChildValue("id").empty()) {
+        const std::string found = PagedFixture("quotation_records.json", 0, 1, {{"id", params.GetChildValue("id")}});
+        if (found.find("\"id\"") != std::string::npos)
+            return found;
+    }
     for (const QuotationSave& save : kQuotationSaves) {
         if (path != save.insert && path != save.update)
             continue;

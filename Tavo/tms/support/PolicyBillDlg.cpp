@@ -142,7 +142,6 @@ void CPolicyBillDlg::BuildForm()
     form->alias = "p";
     form->type = "table";
     form->db_type = "table";
-    AddItem(form);
     // The region and policy-file replies keep their rows in these.
     AddHolderItem("zjxl_province");
     AddHolderItem("POLICY_FILE");
@@ -350,6 +349,8 @@ void CPolicyBillDlg::BuildForm()
     (void)AddButtonItem("save_button", "投保", 1901, (W - 72) / 2, buttonTop, 72, 30);
     (void)AddButtonItem("exit_button", "退出", 1936, W - 10 - 90, buttonTop, 72, 30);
 
+    // Joined whole after its fields, so that every field gets its control id.
+    AddItem(form);
     for (CControlItem* child : form->GetChildren()) {
         if (child->type.IsEmpty())
             continue;

@@ -8,6 +8,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/WaybillSession.h"
 #include "src/Encoding.h"
@@ -19,7 +20,7 @@
 namespace
 {
 
-struct QuoteQuotationKind {
+struct QuoteKind {
     const char* table;
     const char* rangeTable;
     const char* title;
@@ -27,21 +28,21 @@ struct QuoteQuotationKind {
     const char* formUITable;
 };
 
-const QuoteQuotationKind kCustomerQuotation = {
+const QuoteKind kCustomerQuotation = {
     "RZ_QUOTATION",
     "RZ_QUOTATION_RANGE",
     "客户报价信息",
     {"/api/queryQuotation", "/api/insertQuotation", "/api/updateQuotation", "/api/invalidQuotation",
      "/api/deleteQuotationRange"},
     "ui_table_rz_quotation"};
-const QuoteQuotationKind kCarrierQuotation = {
+const QuoteKind kCarrierQuotation = {
     "RZ_CARRIER_QUOTATION",
     "RZ_CARRIER_QUOTATION_RANGE",
     "承运商报价信息",
     {"/api/queryCarrierQuotation", "/api/insertCarrierQuotation", "/api/updateCarrierQuotation",
      "/api/invalidCarrierQuotation", "/api/deleteCarrierQuotationRange"},
     "ui_table_rz_carrier_quotation"};
-const QuoteQuotationKind kDistributionQuotation = {
+const QuoteKind kDistributionQuotation = {
     "RZ_DISTRIBUTION_QUOTATION",
     "RZ_DISTRIBUTION_QUOTATION_RANGE",
     "分流报价信息",
@@ -50,7 +51,7 @@ const QuoteQuotationKind kDistributionQuotation = {
      "/api/deleteDistributionQuotationRange"},
     "ui_table_rz_distribution_quotation"};
 
-const QuoteQuotationKind& QuoteKindOf(const CString& table)
+const QuoteKind& QuoteKindOfTable(const CString& table)
 {
     if (table == kCarrierQuotation.table)
         return kCarrierQuotation;
@@ -112,7 +113,7 @@ RangeBounds RangeBoundsOf(const CString& operation)
 
 CQuotationInfoDlg::CQuotationInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    const QuoteQuotationKind& kind = kCustomerQuotation;
+    const QuoteKind& kind = kCustomerQuotation;
     m_tableName = kind.table;
     m_captionText = kind.title;
     m_apiPaths[0] = kind.paths[0];
@@ -146,7 +147,7 @@ CControlItem* CQuotationInfoDlg::RangeList() const
 
 BOOL CQuotationInfoDlg::OnInitDialog()
 {
-    const QuoteQuotationKind& kind = QuoteKindOf(m_tableName);
+    const QuoteKind& kind = QuoteKindOfTable(m_tableName);
     if (&kind != &kCustomerQuotation) {
         m_captionText = kind.title;
         m_apiPaths[0] = kind.paths[0];
@@ -162,7 +163,6 @@ BOOL CQuotationInfoDlg::OnInitDialog()
         m_captionText = "修改报价";
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    CControlItem* form = FindItem(m_tableName);
     if (m_editNew) {
         if (CControlItem* list = RangeList(); ListGridOf(list) != nullptr)
             AddEmptyRangeRow(list);
@@ -175,8 +175,7 @@ BOOL CQuotationInfoDlg::OnInitDialog()
         FillRegionCombos(TRUE);
         FillRegionCombos(FALSE);
     } else {
-        if (form != nullptr)
-            item_windows::Enable(*form, FALSE);
+        EnableForm(FALSE);
         if (&kind == &kDistributionQuotation)
             FillDepartmentCombo(FindItemIn(m_tableName, "customer_name"));
         QueryRecord();
@@ -190,7 +189,7 @@ void CQuotationInfoDlg::BuildForm()
     if (FindItem(m_tableName) != nullptr)
         return;
     UseRequestedSizeForLayout();
-    const QuoteQuotationKind& kind = QuoteKindOf(m_tableName);
+    const QuoteKind& kind = QuoteKindOfTable(m_tableName);
     const bool customer = &kind == &kCustomerQuotation;
     const bool distribution = &kind == &kDistributionQuotation;
     const UITableDef* table = theTableContainer.FindUITable(kind.formUITable);
@@ -212,7 +211,6 @@ void CQuotationInfoDlg::BuildForm()
     form->table_name = m_tableName;
     form->type = "table";
     form->db_type = "table";
-    AddItem(form);
     const auto addHidden = [&](const char* name, const char* valueKind, const CString& value) {
         auto* hidden = new CControlItem;
         hidden->name = name;
@@ -312,6 +310,8 @@ void CQuotationInfoDlg::BuildForm()
     step->value_rc.SetRect(boxX + boxWidth, Z + 46, boxX + boxWidth, Z + 46 + kQuoteRowHeight);
     if (!form->AddChild(step))
         delete step;
+    // Joined whole, so that every field gets its control id.
+    AddItem(form);
 
     const int L = Z + 78;
     auto* list = new CControlItem;
@@ -326,12 +326,9 @@ void CQuotationInfoDlg::BuildForm()
     list->name_rc.SetRect(kQuoteLeft, L - 20, 130, L);
     list->value_rc.SetRect(kQuoteLeft, L, W - 60, H - 2 * 30 - 50);
     list->fmt |= 0x40001000;
-    if (!form->AddChild(list)) {
-        delete list;
-        list = nullptr;
-    } else {
-        GetOrAddTableContainer(*list);
-    }
+    AddItem(list);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
 
     if (CControlItem* remove = AddButtonItem("small_button", "删除区间", 1903, W - 60 - 70, L - 24, 70, 22)) {
         remove->name = "delete_range";
@@ -490,8 +487,7 @@ void CQuotationInfoDlg::OnListEditNextRow(int /*code*/, int listId)
 
 void CQuotationInfoDlg::OnModify(int /*code*/, int /*id*/)
 {
-    if (CControlItem* form = FindItem(m_tableName))
-        item_windows::Enable(*form, TRUE);
+    EnableForm(TRUE);
     if (CControlItem* project = FindItemIn(m_tableName, "project_name"); project != nullptr && project->window) {
         item_windows::ClearCombo(*project);
         if (CControlItem* customer = FindItemIn(m_tableName, "customer_name"))
@@ -512,7 +508,55 @@ void CQuotationInfoDlg::OnSaveFinished(int code, const char* /*tag*/, const char
     m_editNew = 0;
     m_editModify = 0;
     ResetItemStates();
-    if (CControlItem* form = FindItem(m_tableName))
-        item_windows::Enable(*form, FALSE);
+    EnableForm(FALSE);
     UpdateButtons();
+}
+
+void CQuotationInfoDlg::EnableForm(BOOL enable)
+{
+    if (CControlItem* form = FindItem(m_tableName))
+        item_windows::Enable(*form, enable);
+    if (CControlItem* list = RangeList())
+        item_windows::Enable(*list, enable);
+}
+
+void CQuotationInfoDlg::OnSaveItems(CAPPParamItem* request)
+{
+    // The ranges travel inside the quotation, numbered in grid order.
+    CControlItem* list = RangeList();
+    CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    CAPPParamItem* record = items != nullptr ? items->FindChild("item") : nullptr;
+    if (list == nullptr || record == nullptr)
+        return;
+    list->CollectParams(record, TRUE);
+    CAPPParamItem* ranges = record->FindChild(m_mainListName.str());
+    if (ranges == nullptr)
+        return;
+    int sequence = 1;
+    for (const auto& range : ranges->children)
+        range->SetChildValue("iseq", std::to_string(sequence++));
+}
+
+void CQuotationInfoDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    // The stored ranges come inside the quotation; they fill the range grid.
+    CControlItem* list = RangeList();
+    CAPPParamItem* ranges = row != nullptr ? row->FindChild(m_mainListName.str()) : nullptr;
+    if (form != nullptr && form->name == m_tableName && list != nullptr && ranges != nullptr) {
+        row->DetachChild(ranges);
+        const std::unique_ptr<CAPPParamItem> kept(ranges);
+        if (CMyListCtrl* grid = ListGridOf(list))
+            grid->DeleteAllItems();
+        if (CRZTableContainer* container = FindTableContainer(m_mainListName))
+            container->Clear();
+        ApplyRowsToList(list, ranges);
+    }
+    // The stored unit is one of its charge type's units: the combo offers those before it shows it.
+    if (form != nullptr && form->name == m_tableName && row != nullptr) {
+        if (CControlItem* unit = form->FindItemSz("value_unit")) {
+            unit->table_type_item_value = QuoteUnitGroupOf(CString(row->GetChildValue("quotation_charge_type").c_str()));
+            item_windows::FillComboFromLookup(*unit);
+        }
+    }
+    CRZBaseDlg::ShowRowInForm(form, row);
 }

@@ -36,6 +36,8 @@ class CQuotationInfoDlg : public CRZBaseDlg
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
     void OnListSelChanged(int code, int listId) override;
     void SetupEditableColumns(CControlItem* list) override;
+    void OnSaveItems(CAPPParamItem* request) override;
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
 
     void BuildForm();
     void AddEmptyRangeRow(CControlItem* grid);
@@ -49,6 +51,8 @@ class CQuotationInfoDlg : public CRZBaseDlg
   private:
     [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
     [[nodiscard]] CControlItem* RangeList() const;
+    // The form, its step-fee box and the range grid together.
+    void EnableForm(BOOL enable);
     // The range columns' editors opened or closed for the operation; the row's unused bound
     // cells emptied when a row is given.
     void ApplyRangeOperation(const CString& operation, int rowId);
