@@ -69,6 +69,11 @@ std::string PricedPolicy(const CAPPParamItem& item)
     else
         (void)FixedCheckedMul(ParseFixedPoint(item.GetChildValue("insured_amount"), 4),
                               ParseFixedPoint(item.GetChildValue("rate"), 6), premium);
+    // The insurer knows the company's registered code for the holder and the insured.
+    for (const char* field : {"holder_id", "insured_id"})
+        priced->SetChildValue(field, "91330100MA2H3K5X7Q");
+    for (const char* field : {"holder_id_type", "insured_id_type"})
+        priced->SetChildValue(field, "credit_code");
     priced->SetChildValue("premium_amount",
                           FixedToString(premium, 10));
     return reply.ToJson();

@@ -498,6 +498,7 @@ void CPolicyBillDlg::OnSaveFinished(int code, const char* tag, const char* api)
 
 void CPolicyBillDlg::OnQueryFinished(int code, const char* tag)
 {
+    CRZBaseDlg::OnQueryFinished(code, tag);
     if (code != 0 || tag == nullptr)
         return;
     const std::string name = tag;

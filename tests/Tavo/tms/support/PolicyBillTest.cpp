@@ -83,8 +83,6 @@ class PolicyBillTest : public SupportDialogTest
         ASSERT_GE(Combo("goods_type")->SetCurSel(0, TRUE), 0);
         ASSERT_GE(Combo("package_type")->SelectCode("XZ", TRUE), 0);
         ASSERT_GE(Combo("loading_type")->SelectCode("1", TRUE), 0);
-        Type("insured_name", "杭州万家电器有限公司");
-        Type("holder_id", "330102198001011234");
         Type("goods_descr", "120件");
         for (const auto& [province, city, code] :
              {std::tuple{"origin_province", "origin_city", "330000"}, std::tuple{"dest_province", "dest_city", "320000"}}) {
@@ -126,6 +124,8 @@ TEST_F(PolicyBillTest, ANewPolicyTakesTheFirstAccountItsPlansAndTheInsurersRegio
     EXPECT_EQ(Value("order_id"), "73006");
     EXPECT_EQ(Value("order_type"), "RZ_DISPATCH");
     EXPECT_EQ(Value("goods_name"), "\xe7\x99\xbe\xe8\xb4\xa7"); // 百货, held in UTF-8
+    // The insured is the account's, read-only.
+    EXPECT_EQ(Value("insured_name"), Utf8Text(u8"杭州顺远物流有限公司"));
     EXPECT_TRUE(Field("goods_type")->visible);
     EXPECT_FALSE(Field("freight")->visible);
 
@@ -163,6 +163,8 @@ TEST_F(PolicyBillTest, OnlyAPremiumTheInsurerPricedCanBeBoughtAndTheDialogStaysO
     EXPECT_EQ(item->GetChildValue("order_id"), "73006");
     EXPECT_TRUE(Enabled(*dialog, 1901));
     EXPECT_FALSE(Enabled(*dialog, CPolicyBillDlg::kTrialCommand));
+    // The form as the insurer priced it, with the identity numbers it knows.
+    EXPECT_EQ(Value("holder_id"), "91330100MA2H3K5X7Q");
 
     // A changed amount needs a new trial.
     Type("insured_amount", "60");
@@ -262,7 +264,8 @@ TEST_F(PolicyBillTest, TheLogNamesTheAccountButNoIdentityNumber)
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("service account 5101 product HY01"), std::string::npos);
-    EXPECT_EQ(text.str().find("330102198001011234"), std::string::npos);
+    EXPECT_NE(fake.CallsTo("/api/buyInsurance").front().json.find("91330100MA2H3K5X7Q"), std::string::npos);
+    EXPECT_EQ(text.str().find("91330100MA2H3K5X7Q"), std::string::npos);
 }
 
 } // namespace policy_test
