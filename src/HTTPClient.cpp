@@ -248,9 +248,12 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
         HTTP_LOG(1, "socket error. %u", 0u);
         return kHttpTooLong;
     }
-    // Request text is for debugging only; a login body carries the credentials.
-    const bool secretBody =
-        path.find("login") != std::string::npos || m_uri.m_path.find("login") != std::string::npos;
+    // Request text is for debugging only; a login body carries the credentials and an insurance
+    // body the holder's and the insured's identity numbers.
+    const auto secretPath = [](const std::string& text) {
+        return text.find("login") != std::string::npos || text.find("Insurance") != std::string::npos;
+    };
+    const bool secretBody = secretPath(path) || secretPath(m_uri.m_path);
     if (DebugLogOn()) {
         HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(),
                  secretBody ? 0 : static_cast<int>(body.size()), body.data());
@@ -450,7 +453,12 @@ void CHTTPClient::LogReceived() const
 {
     if (!DebugLogOn())
         return;
-    const std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
+    std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
+    // An insurance reply echoes the identity numbers of the policy: only its head is logged.
+    if (m_uri.m_path.find("Insurance") != std::string::npos) {
+        if (const size_t end = held.find("\r\n\r\n"); end != std::string_view::npos)
+            held = held.substr(0, end);
+    }
     HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port, MaskHeaderSecrets(held).c_str());
 }
 

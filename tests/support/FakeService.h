@@ -177,6 +177,9 @@ class FakeService
     [[nodiscard]] static std::string TOrderListAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.
     [[nodiscard]] static std::string WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params);
+    // The saves of quotations and policies, the insurer's trial and range deletions
+    // (FakeServiceSupportDialogs.cpp); empty for other requests.
+    [[nodiscard]] static std::string SupportDialogAnswer(const std::string& path, const CAPPParamItem& params);
     // ---- end of list pages ----
     // The write-off pages' closings and deposit returns (FakeServiceWriteOffs.cpp); empty when
     // the path is not one of them.

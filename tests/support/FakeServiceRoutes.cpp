@@ -162,6 +162,9 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    // The insurance accounts before the location-service accounts of the same path.
+    if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
+        return support;
     if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
         return vehicles;
     if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())

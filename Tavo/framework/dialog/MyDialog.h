@@ -467,6 +467,8 @@ class CMyDialog : public CDialog, public CItemOwner
     void ClearQueryBar();
     // Command 1421: the policy file of the form's policy number and product code.
     void RequestPolicyFile();
+    // Command 1417: the policy of the document, or a new one for it (PolicyOpening.h).
+    void OpenPolicyBill();
     // Code 71: the current record published as updated, so other pages refresh it.
     void PublishCurrentRecord();
     // F8: checks or unchecks the main list's selected row, with the grid's notification.

@@ -58,6 +58,9 @@ int CMyDialog::OnBaseCommand(int code, int id)
             ExportFormWithList(form);
         return 1;
     }
+    case 1417:
+        OpenPolicyBill();
+        return 1;
     case 1421:
         RequestPolicyFile();
         return 1;

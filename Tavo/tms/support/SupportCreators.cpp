@@ -1,10 +1,16 @@
 #include "Tavo/tms/support/SupportCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/support/PolicyBillDlg.h"
+#include "Tavo/tms/support/QuotationInfoDlg.h"
 #include "Tavo/tms/support/ShippingOrderInfoDlg.h"
 
 void RegisterSupportCreators()
 {
     // The waybill detail view, on the opener's waybill id and department.
     RegisterDialogCreator("CShippingOrderInfoDlg", &CShippingOrderInfoDlg::MakeForOpener);
+    // A quotation of the opener's kind ("table_name"), new or by its id.
+    RegisterDialogCreator("CQuotationInfoDlg", &CQuotationInfoDlg::MakeForOpener);
+    // A stored policy by "id", or a new one for the opener's document (command 1417).
+    RegisterDialogCreator("CPolicyBillDlg", &CPolicyBillDlg::MakeForOpener);
 }

@@ -1,0 +1,530 @@
+#include "Tavo/tms/support/PolicyBillDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/support/PolicyPremium.h"
+#include "platform/Shell.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "src/DateTime.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+#include "src/Utf8Literal.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kPolicyTrialPath = "/api/testZJXLInsurance";
+constexpr COLORREF kPolicyRequired = RGB(255, 0, 0);
+constexpr COLORREF kPolicyRedNotRequired254 = RGB(254, 0, 0);
+constexpr COLORREF kPolicyRedNotRequired253 = RGB(253, 0, 0);
+constexpr COLORREF kPolicyRedNotRequired250 = RGB(250, 0, 0);
+constexpr COLORREF kPolicyBarColor = RGB(160, 160, 160);
+constexpr UINT kPolicyReadOnly = 0x200;
+constexpr UINT kPolicyLookupShown = 0x2;
+constexpr UINT kPolicyShown = 0x1000;
+
+struct PolicyFixedEntry {
+    const char* code;
+    const char* text;
+};
+const PolicyFixedEntry kPolicyPackageTypes[] = {
+    {"ST", "散装及托盘装"}, {"XZ", "箱装"}, {"BKZ", "包捆装"}, {"DZ", "袋装"},
+    {"TZ", "桶装"},         {"LZ", "裸装 仅货物大类为普货时才可\"裸装\""}, {"QT", "其他"},
+};
+const PolicyFixedEntry kPolicyLoadingTypes[] = {{"1", "箱式运输"}, {"2", "非箱式运输"}};
+
+struct PolicyHiddenField {
+    const char* name;
+    const char* kind;
+};
+const PolicyHiddenField kPolicyHiddenFields[] = {
+    {"id", "id"},
+    {"company_id", "id"},
+    {"department_id", "id"},
+    {"policy_bill_state", "string"},
+    {"service_type", "string"},
+    {"order_number", "string"},
+    {"order_id", "id"},
+    {"order_type", "string"},
+    {"product_code", "string"},
+    {"service_company_id", "id"},
+    {"service_company_code", "string"},
+    {"schemeCode", "string"},
+    {"policy_file_url", "string"},
+    {"insurance_product_id", "id"},
+    {"service_account_id", "id"},
+    {"origin_province_code", "string"},
+    {"origin_city_code", "string"},
+    {"origin_county_code", "string"},
+    {"via_province_code", "string"},
+    {"via_city_code", "string"},
+    {"via_county_code", "string"},
+    {"dest_province_code", "string"},
+    {"dest_city_code", "string"},
+    {"dest_county_code", "string"},
+};
+
+bool PolicyIsWebAddress(const CString& address)
+{
+    return std::strncmp(address, "http://", 7) == 0 || std::strncmp(address, "https://", 8) == 0;
+}
+
+CString PolicySessionText(CString CSession::*field)
+{
+    return theSession != nullptr ? theSession->*field : CString();
+}
+
+} // namespace
+
+CPolicyBillDlg::CPolicyBillDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "保单信息";
+    m_tableName = kTable;
+    m_stateField = "policy_bill_state";
+    m_apiPaths[0] = "/api/queryPolicyBill";
+    m_apiPaths[2] = "/api/buyInsurance";
+    m_apiPaths[4] = "/api/buyInsurance";
+    m_buttonMargin[3] = 50;
+    const CString web = DialogEnvironment().GetHostUrl("web");
+    if (!web.IsEmpty())
+        m_pictureUrl = web + (web.Right(1) == "/" ? "policy_notice.html" : "/policy_notice.html");
+}
+
+CPolicyBillDlg::~CPolicyBillDlg() = default;
+
+std::unique_ptr<CMyDialog> CPolicyBillDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CPolicyBillDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_orderType = dialog->m_record.GetValue("order_type");
+    if (!args.newRecord)
+        dialog->m_record.RemoveValue("order_type");
+    return dialog;
+}
+
+bool CPolicyBillDlg::IsStoredPolicy() const
+{
+    return IsPositiveIntString(m_record.GetValue("id").str());
+}
+
+CControlItem* CPolicyBillDlg::Field(const char* name) const
+{
+    return FindItemIn(kTable, name);
+}
+
+void CPolicyBillDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_policy_bill");
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int dialogHeight = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int H = FitTextHeight(26);
+    const int D = (W - 20) / 2;
+    const int V = D * 5 / 8;
+    const int N = D - V;
+    const int right = 10 + N + V;
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->alias = "p";
+    form->type = "table";
+    form->db_type = "table";
+    // The region and policy-file replies keep their rows in these.
+    AddHolderItem("zjxl_province");
+    AddHolderItem("POLICY_FILE");
+    for (const PolicyHiddenField& hidden : kPolicyHiddenFields) {
+        auto* item = new CControlItem;
+        item->name = hidden.name;
+        item->db_type = hidden.kind;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    const auto defaultOf = [&](const char* name, const CString& value) {
+        if (CControlItem* item = form->FindItemSz(name))
+            item->default_value = item->value = value;
+    };
+    defaultOf("company_id", DialogEnvironment().GetCompanyId());
+    defaultOf("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    defaultOf("policy_bill_state", "waiting");
+    defaultOf("service_type", "POLICY_ORDER");
+    defaultOf("order_type", m_orderType);
+
+    const auto field = [&](const char* name, const char* kind, int x, int y, int captionWidth, int valueWidth,
+                           int height) -> CControlItem* {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, height, true);
+        if (!form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    const auto bar = [&](const char* name, const char* caption, int y, bool first) {
+        CControlItem* item = MakeTitleBar(name, caption, 10, y, W - 20, H);
+        item->type = "bar";
+        item->name_font_size = 13;
+        item->name_font_weight = 600;
+        item->bk_color = kPolicyBarColor;
+        item->value_color = RGB(16, 16, 16);
+        item->namealign = first ? 0x10000000 : 0x18000000;
+        AddItem(item);
+        return item;
+    };
+    const auto entries = [](CControlItem* combo, const PolicyFixedEntry* first, const PolicyFixedEntry* last) {
+        if (combo == nullptr)
+            return;
+        combo->fmt |= kPolicyLookupShown;
+        for (const PolicyFixedEntry* entry = first; entry != last; ++entry)
+            (void)combo->AddItem(entry->code, entry->text, "", "string", "", 0);
+    };
+
+    int y = 10;
+    if (CControlItem* name = field("name", "combo", 10, y, N, V, 2 * H)) {
+        name->value_color = kPolicyRequired;
+        name->table_descr_item_name = "name";
+        name->name_font_size = name->value_font_size = 14;
+        name->name_font_weight = name->value_font_weight = 800;
+        name->fmt |= kPolicyReadOnly;
+        GetOrAddTableContainer(*name);
+    }
+    if (CControlItem* number = field("policy_number", "edit", right, y, N / 2, V, 2 * H))
+        number->fmt |= kPolicyReadOnly;
+    (void)AddButtonItem("buy_insurance_button", "下载保单", 1421, right + N / 2 + V + 4, y + (2 * H - 24) / 2, 70, 24);
+    y = 2 * H + 10;
+    bar("holder_bar", "投保人信息", y, true);
+    y += H;
+    const auto pair = [&](const char* left, const char* rightName, UINT rightFmt) {
+        CControlItem* a = field(left, "edit", 10, y, N, V, H);
+        CControlItem* b = field(rightName, "edit", right, y, N, V, H);
+        if (a != nullptr)
+            a->fmt |= kPolicyReadOnly;
+        if (b != nullptr)
+            b->fmt |= rightFmt;
+        y += H;
+        return a;
+    };
+    const auto wide = [&](const char* name, const CString& value) {
+        if (CControlItem* item = field(name, "edit", 10, y, N, N + 2 * V, H)) {
+            item->fmt |= kPolicyReadOnly;
+            item->default_value = item->value = value;
+        }
+        y += H;
+    };
+    // The login reply's company texts, in the service's UTF-8 as values are held.
+    const CString companyName = PolicySessionText(&CSession::companyName);
+    const CString companyAddress = PolicySessionText(&CSession::companyAddress);
+    if (CControlItem* holder = pair("holder_name", "holder_phone", kPolicyReadOnly)) {
+        holder->value_color = kPolicyRequired;
+        holder->default_value = holder->value = companyName;
+    }
+    pair("holder_id", "holder_id_type", kPolicyReadOnly | kPolicyLookupShown);
+    wide("holder_address", companyAddress);
+    bar("insured_bar", "被保人信息", y, false);
+    y += H;
+    if (CControlItem* insured = pair("insured_name", "insured_phone", kPolicyReadOnly))
+        insured->value_color = kPolicyRequired;
+    if (CControlItem* insuredId = pair("insured_id", "insured_id_type", kPolicyReadOnly | kPolicyLookupShown))
+        insuredId->default_value = insuredId->value =
+            PolicySessionText(&CSession::companyOrgCode);
+    wide("insured_address", companyAddress);
+    bar("goods_info", "货物信息", y, false);
+    y += H;
+    if (CControlItem* goodsType = field("goods_type", "combo", 10, y, N, V, H)) {
+        goodsType->value_color = kPolicyRequired;
+        goodsType->table_code_item_name = "schemeCode";
+        goodsType->table_descr_item_name = "schemeName";
+        goodsType->fmt |= kPolicyReadOnly;
+        GetOrAddTableContainer(*goodsType);
+    }
+    if (CControlItem* package = field("package_type", "combo", right, y, N, V, H)) {
+        package->value_color = kPolicyRequired;
+        package->fmt |= kPolicyReadOnly;
+        entries(package, std::begin(kPolicyPackageTypes), std::end(kPolicyPackageTypes));
+    }
+    y += H;
+    if (CControlItem* goodsName = field("goods_name", "edit", 10, y, N, V, H)) {
+        goodsName->value_color = kPolicyRequired;
+        goodsName->default_value = goodsName->value = Utf8(u8"百货");
+    }
+    if (CControlItem* descr = field("goods_descr", "edit", right, y, N, V, H))
+        descr->value_color = kPolicyRequired;
+    y += H;
+    bar("transport_bar", "运输及费用信息", y, false);
+    y += H;
+
+    const int L = FitLabelWidth(80);
+    const int tw = (W - 20) / 3 - L;
+    const int column[3] = {10, 10 + (L + tw), 10 + 2 * (L + tw)};
+    (void)field("mark_number", "edit", column[0], y, L, tw, H);
+    if (CControlItem* date = field("shipment_date", "datetime", column[1], y, L, tw, H)) {
+        date->value_color = kPolicyRequired;
+        date->default_value = date->value = GetDateTimeAfter(0, 1800).c_str();
+    }
+    if (CControlItem* mode = field("transport_mode", "combo", column[2], y, L, tw, H)) {
+        mode->value_color = kPolicyRequired;
+        mode->default_value = mode->value = Utf8(u8"公路运输");
+    }
+    y += H;
+    if (CControlItem* vehicle = field("vehicle_number", "edit", column[0], y, L, tw, H))
+        vehicle->value_color = kPolicyRequired;
+    if (CControlItem* trailer = field("trailer_number", "edit", column[1], y, L, tw, H))
+        trailer->value_color = kPolicyRedNotRequired250;
+    if (CControlItem* loading = field("loading_type", "combo", column[2], y, L, tw, H)) {
+        loading->value_color = kPolicyRequired;
+        loading->fmt |= kPolicyReadOnly;
+        entries(loading, std::begin(kPolicyLoadingTypes), std::end(kPolicyLoadingTypes));
+    }
+    y += H + H / 2;
+
+    const int rx = N / 4 + 10;
+    const int rc = N / 2;
+    const int rv = (W - 2 * rx) / 3 - rc;
+    const auto route = [&](const char* name, int slot, bool required, int length) {
+        CControlItem* item = field(name, "combo", rx + slot * (rc + rv), y, rc, rv, H);
+        if (item == nullptr)
+            return;
+        item->fmt |= kPolicyShown;
+        if (required)
+            item->value_color = kPolicyRequired;
+        if (length > 0)
+            item->length = length;
+    };
+    route("origin_province", 0, true, 32);
+    route("origin_city", 1, true, 32);
+    y += H;
+    route("via_province", 0, false, 32);
+    route("via_city", 1, false, 32);
+    y += H;
+    route("dest_province", 0, true, 0);
+    route("dest_city", 1, true, 0);
+    if (CControlItem* mileage = field("mileage", "edit", rx + 2 * (rc + rv), y, rc, rv, H)) {
+        mileage->fmt |= kPolicyShown;
+        mileage->value_color = kPolicyRedNotRequired254;
+    }
+    y += H + H / 4;
+
+    const int U = (W - 20) / 8;
+    if (CControlItem* amount = field("insured_amount", "edit", 10, y, U, U, H))
+        amount->value_color = kPolicyRequired;
+    (void)field("freight", "edit", 10 + 2 * U, y, U, U, H);
+    if (CControlItem* rate = field("rate", "edit", 10 + 4 * U, y, U, U, H))
+        rate->fmt |= kPolicyReadOnly;
+    if (CControlItem* premium = field("premium_amount", "edit", 10 + 6 * U, y, U, U, H)) {
+        premium->fmt |= kPolicyReadOnly;
+        premium->name_font_size = 12;
+        premium->name_font_weight = 800;
+        premium->value_color = kPolicyRedNotRequired253;
+    }
+    const int y2 = y + H + 10;
+    CControlItem* coverage = bar("min_coverage", "", y2, true);
+    coverage->bk_color = RGB(30, 152, 150);
+    coverage->value_color = RGB(255, 255, 255);
+    (void)AddButtonItem("small_button", "充值", 1420, W - 130, y2 + (H - 20) / 2, 60, 20);
+    (void)AddButtonItem("insurance_help_button", "投保须知", 1418, 10, y2 + H + (2 * H - 22) / 2, 80, 22);
+    CControlItem* help = AddTextItem(140, y2 + H, 300, 2 * H, "help_1", "先进行【保费试算】，然后【投保】！");
+    if (help != nullptr) {
+        help->name_font_size = 12;
+        help->name_font_weight = 600;
+        help->value_color = kPolicyRedNotRequired250;
+    }
+
+    // The bottom band: 保费试算 beside 投保, so that the policy is priced before it is bought.
+    const int band = dialogHeight - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
+    const int buttonTop = band + (m_buttonMargin[3] - 30) / 2;
+    (void)AddButtonItem("save_button", "保费试算", kTrialCommand, (W - 72) / 2 - 100, buttonTop, 88, 30);
+    (void)AddButtonItem("save_button", "投保", 1901, (W - 72) / 2, buttonTop, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", 1936, W - 10 - 90, buttonTop, 72, 30);
+
+    // Joined whole after its fields, so that every field gets its control id.
+    AddItem(form);
+    for (CControlItem* child : form->GetChildren()) {
+        if (child->type.IsEmpty())
+            continue;
+        child->namealign = 0x20000000;
+        child->fmt |= kPolicyShown;
+        if (child->type != "combo" && child->type != "date" && child->type != "datetime")
+            child->fmt |= 0x80;
+        child->value_font_weight = 800;
+        child->bk_color = RGB(255, 255, 255);
+    }
+}
+
+BOOL CPolicyBillDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    CControlItem* form = FindItem(kTable);
+    if (form != nullptr)
+        item_windows::SetValuesFromRecord(*form, &m_record);
+    RecalcLayout();
+    UpdateButtons();
+    if (IsStoredPolicy()) {
+        m_editNew = 0;
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        CAPPParamItem params;
+        params.AddChild("department_id", RecordOrSessionDepartment().str());
+        params.AddChild("id", m_record.GetValue("id").str());
+        SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+    } else {
+        m_editNew = 1;
+        CAPPParamItem params;
+        params.AddChild("department_id", RecordOrSessionDepartment().str());
+        params.AddChild("service_type", "POLICY_ORDER|LIABILITY");
+        params.AddChild("service_state", "enabled");
+        SendQuery("/api/queryServiceAccount", "name", &params, 0, 10, kFlagQuiet);
+        QueryProvinces();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CPolicyBillDlg::QueryProvinces()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    SendQuery("/api/queryZJXLProvince", "zjxl_province", &params, 0, 500, 0);
+}
+
+void CPolicyBillDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (IsStoredPolicy()) {
+        EnableItemById(1901, FALSE);
+        ShowItemById(kTrialCommand, FALSE);
+        const bool downloadable = !GetItemValue(kTable, "order_number").IsEmpty() &&
+                                  !GetItemValue(kTable, "policy_number").IsEmpty();
+        EnableItemById(1421, downloadable ? TRUE : FALSE);
+        return;
+    }
+    // A new policy is bought only on a premium the insurer has priced.
+    EnableItemById(1421, FALSE);
+    EnableItemById(1901, m_trialDone ? TRUE : FALSE);
+    EnableItemById(kTrialCommand, m_trialDone ? FALSE : TRUE);
+}
+
+void CPolicyBillDlg::ForgetTrial()
+{
+    if (!m_trialDone)
+        return;
+    m_trialDone = 0;
+    UpdateButtons();
+}
+
+int CPolicyBillDlg::CheckRequiredFields()
+{
+    if (!m_minPremium.IsEmpty() && Field("premium_amount") != nullptr &&
+        IsBelowMinimumPremium(GetItemValue(kTable, "premium_amount").str(), m_minPremium.str())) {
+        CString minimum = m_minPremium;
+        Utf8ToGbk(minimum);
+        ShowWarning("保费不足" + minimum + "元，最低保费为" + minimum + "元");
+        return FALSE;
+    }
+    return CRZBaseDlg::CheckRequiredFields();
+}
+
+void CPolicyBillDlg::TestPremium()
+{
+    if (!CheckRequiredFields())
+        return;
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    CAPPParamItem collected;
+    form->CollectParams(&collected, TRUE);
+    CAPPParamItem* record = collected.FindChild(kTable);
+    if (record == nullptr)
+        return;
+    collected.DetachChild(record);
+    record->name = "item";
+    CAPPParamItem request;
+    request.AddChild("items", "")->AppendChild(record);
+    PostSave(kPolicyTrialPath, kTable, &request, kFlagQuiet);
+}
+
+int CPolicyBillDlg::OnCommandId(int code, int id)
+{
+    if (id == kTrialCommand) {
+        TestPremium();
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CPolicyBillDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    if (GetParamValue(reply, "api") != kPolicyTrialPath) {
+        CRZBaseDlg::OnSaveItemsReply(reply);
+        return;
+    }
+    CAPPParamItem* items = reply->FindChild("items");
+    CAPPParamItem* priced = items != nullptr ? items->FindChild("item") : nullptr;
+    if (priced == nullptr)
+        return;
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    form->SetValuesFromParams(priced);
+    form->ClearModified();
+    m_trialDone = 1;
+    UpdateButtons();
+    ShowBusyText("保费试算成功!", 0);
+}
+
+void CPolicyBillDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    // Stays open after a buy: the policy number and file come back into the form.
+    if (code == 0 && tag != nullptr && std::strcmp(tag, kTable) == 0 && api != nullptr &&
+        std::strcmp(api, kPolicyTrialPath) == 0) {
+        m_editNew = 1;
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, TRUE);
+    }
+}
+
+void CPolicyBillDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr)
+        return;
+    const std::string name = tag;
+    if (name == "zjxl_province") {
+        FillProvinceCombos();
+    } else if (name == "POLICY_FILE") {
+        const CAPPParamItem* rows = FindHolderRows("POLICY_FILE");
+        if (rows != nullptr && !rows->children.empty()) {
+            const CString url = rows->children.front()->GetChildValue("policy_file_url").c_str();
+            // Only the service's web pages open; any other text could start a local program.
+            if (PolicyIsWebAddress(url))
+                (void)ShellExecute(m_hWnd, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+        }
+    } else if (name == kTable && m_editNew) {
+        if (!GetItemValue(kTable, "product_code").IsEmpty()) {
+            CAPPParamItem params;
+            params.AddChild("department_id", RecordOrSessionDepartment().str());
+            params.AddChild("product_code", GetItemValue(kTable, "product_code").str());
+            SendQuery("/api/queryZJXLInsurancePlan", "goods_type", &params, 0, 10, kFlagQuiet);
+        }
+    } else if (name == "name" && m_editNew) {
+        CControlItem* account = Field("name");
+        CMyComboBox* box = item_windows::LiveComboOf(account);
+        const CRZTableContainer* rows = FindTableContainer("name");
+        if (box != nullptr && rows != nullptr && box->GetCount() > 0)
+            box->SetCurSel(0, TRUE);
+    }
+    UpdateButtons();
+}

@@ -1,0 +1,562 @@
+#include "Tavo/tms/support/QuotationInfoDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/waybills/WaybillSession.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+struct QuoteKind {
+    const char* table;
+    const char* rangeTable;
+    const char* title;
+    const char* paths[5]; // query, insert, update, invalidate, delete (of range rows)
+    const char* formUITable;
+};
+
+const QuoteKind kCustomerQuotation = {
+    "RZ_QUOTATION",
+    "RZ_QUOTATION_RANGE",
+    "客户报价信息",
+    {"/api/queryQuotation", "/api/insertQuotation", "/api/updateQuotation", "/api/invalidQuotation",
+     "/api/deleteQuotationRange"},
+    "ui_table_rz_quotation"};
+const QuoteKind kCarrierQuotation = {
+    "RZ_CARRIER_QUOTATION",
+    "RZ_CARRIER_QUOTATION_RANGE",
+    "承运商报价信息",
+    {"/api/queryCarrierQuotation", "/api/insertCarrierQuotation", "/api/updateCarrierQuotation",
+     "/api/invalidCarrierQuotation", "/api/deleteCarrierQuotationRange"},
+    "ui_table_rz_carrier_quotation"};
+const QuoteKind kDistributionQuotation = {
+    "RZ_DISTRIBUTION_QUOTATION",
+    "RZ_DISTRIBUTION_QUOTATION_RANGE",
+    "分流报价信息",
+    {"/api/queryDistributionQuotation", "/api/insertDistributionQuotation",
+     "/api/updateDistributionQuotation", "/api/invalidDistributionQuotation",
+     "/api/deleteDistributionQuotationRange"},
+    "ui_table_rz_distribution_quotation"};
+
+const QuoteKind& QuoteKindOfTable(const CString& table)
+{
+    if (table == kCarrierQuotation.table)
+        return kCarrierQuotation;
+    if (table == kDistributionQuotation.table)
+        return kDistributionQuotation;
+    return kCustomerQuotation;
+}
+
+constexpr int kQuoteRowHeight = 34;
+constexpr int kQuoteBoxHeight = 26;
+constexpr int kQuoteCaptionWidth = 80;
+constexpr int kQuoteLeft = 30;
+constexpr UINT kQuotePickOnly = 0x200;
+constexpr UINT kQuoteWithEmptyEntry = 0x8;
+constexpr COLORREF kQuoteRequired = RGB(255, 0, 0);
+constexpr int kQuoteCodePicked = 31;
+
+const char* const kQuoteRequiredFields[] = {"customer_name", "carrier_name", "origin_province", "origin_city",
+                                       "dest_province",  "dest_city",    "business_type",   "currency",
+                                       "quotation_charge_type", "value_unit"};
+
+bool QuoteIsRequiredField(const CString& name)
+{
+    return std::any_of(std::begin(kQuoteRequiredFields), std::end(kQuoteRequiredFields),
+                       [&](const char* field) { return name == field; });
+}
+
+// The unit group a charge type is counted in.
+const char* QuoteUnitGroupOf(const CString& chargeType)
+{
+    for (const char* weight : {"weight", "weight_keep", "weight_piece", "f_weight"}) {
+        if (chargeType == weight)
+            return "weight";
+    }
+    if (chargeType == "volume" || chargeType == "volume_keep")
+        return "volume";
+    return "piece";
+}
+
+// One field of a row: its name, control kind and value width.
+struct QuoteRowField {
+    const char* name;
+    const char* kind;
+    int width;
+};
+
+} // namespace
+
+RangeBounds RangeBoundsOf(const CString& operation)
+{
+    if (operation == "to")
+        return {true, true, true};
+    if (operation == "gt" || operation == "lt")
+        return {true, true, false};
+    if (operation == "starting")
+        return {true, false, true};
+    return {};
+}
+
+CQuotationInfoDlg::CQuotationInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    const QuoteKind& kind = kCustomerQuotation;
+    m_tableName = kind.table;
+    m_captionText = kind.title;
+    m_apiPaths[0] = kind.paths[0];
+    m_apiPaths[2] = kind.paths[1];
+    m_apiPaths[4] = kind.paths[2];
+    m_apiPaths[5] = kind.paths[3];
+    m_apiPaths[9] = kind.paths[4];
+    m_mainListName = kind.rangeTable;
+    m_deleteInvalidOnly = false;
+    m_buttonMargin[3] = 50;
+}
+
+CQuotationInfoDlg::~CQuotationInfoDlg() = default;
+
+std::unique_ptr<CMyDialog> CQuotationInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CQuotationInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    if (args.HasField("table_name"))
+        dialog->SetTableName(args.GetField("table_name"));
+    dialog->m_record.RemoveValue("table_name");
+    dialog->m_rangeLayout = args.mode == 0 ? 0 : 1;
+    return dialog;
+}
+
+CControlItem* CQuotationInfoDlg::RangeList() const
+{
+    CControlItem* list = FindItem(m_mainListName);
+    return list != nullptr && list->type == "list" ? list : nullptr;
+}
+
+BOOL CQuotationInfoDlg::OnInitDialog()
+{
+    const QuoteKind& kind = QuoteKindOfTable(m_tableName);
+    if (&kind != &kCustomerQuotation) {
+        m_captionText = kind.title;
+        m_apiPaths[0] = kind.paths[0];
+        m_apiPaths[2] = kind.paths[1];
+        m_apiPaths[4] = kind.paths[2];
+        m_apiPaths[5] = kind.paths[3];
+        m_apiPaths[9] = kind.paths[4];
+        m_mainListName = kind.rangeTable;
+    }
+    if (m_editNew)
+        m_captionText = "新建报价";
+    else if (m_editModify)
+        m_captionText = "修改报价";
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew) {
+        if (CControlItem* list = RangeList(); ListGridOf(list) != nullptr)
+            AddEmptyRangeRow(list);
+        if (&kind == &kCarrierQuotation)
+            QueryCarriers("carrier_name");
+        else if (&kind == &kDistributionQuotation)
+            FillDepartmentCombo(FindItemIn(m_tableName, "customer_name"));
+        else
+            QueryCustomers("customer_name", CString(), CString());
+        FillRegionCombos(TRUE);
+        FillRegionCombos(FALSE);
+    } else {
+        EnableForm(FALSE);
+        if (&kind == &kDistributionQuotation)
+            FillDepartmentCombo(FindItemIn(m_tableName, "customer_name"));
+        QueryRecord();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CQuotationInfoDlg::BuildForm()
+{
+    if (FindItem(m_tableName) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const QuoteKind& kind = QuoteKindOfTable(m_tableName);
+    const bool customer = &kind == &kCustomerQuotation;
+    const bool distribution = &kind == &kDistributionQuotation;
+    const UITableDef* table = theTableContainer.FindUITable(kind.formUITable);
+    const auto has = [&](const char* column) { return table != nullptr && table->FindColumn(column) != nullptr; };
+
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 720;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int y0 = m_buttonMargin[1];
+    const int half = (W - 80) / 2;
+    const int third = (2 * half) / 3 - 80;
+    const int nameWidth = 2 * third + 80;
+    const bool withCounty = waybill_session::WithProvinceCityCounty();
+    const int regionWidth = withCounty ? (W - 80) / 3 - 80 : (W - 80) / 2 - 80;
+    const int narrow = half - 80;
+    m_buttonMargin[0] = kQuoteLeft;
+
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    const auto addHidden = [&](const char* name, const char* valueKind, const CString& value) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->db_type = valueKind;
+        hidden->value = value;
+        if (!form->AddChild(hidden))
+            delete hidden;
+    };
+    addHidden("id", "id", m_record.GetValue("id"));
+    addHidden("department_id", "id", DialogEnvironment().GetCurrentDepartmentId());
+
+    std::vector<std::vector<QuoteRowField>> rows;
+    std::vector<QuoteRowField> first = {{customer || distribution ? "customer_name" : "carrier_name", "combo", nameWidth}};
+    if (customer && has("project_name"))
+        first.push_back({"project_name", "combo", third});
+    rows.push_back(first);
+    if (has("consignee_name"))
+        rows.push_back({{"consignee_name", "combo", nameWidth}});
+    std::vector<QuoteRowField> origin = {{"origin_province", "combo", regionWidth}, {"origin_city", "combo", regionWidth}};
+    std::vector<QuoteRowField> dest = {{"dest_province", "combo", regionWidth}, {"dest_city", "combo", regionWidth}};
+    if (withCounty) {
+        origin.push_back({"origin_county", "combo", regionWidth});
+        dest.push_back({"dest_county", "combo", regionWidth});
+    }
+    rows.push_back(origin);
+    rows.push_back(dest);
+    rows.push_back({{"business_type", "combo", narrow}, {"currency", "combo", narrow}});
+    rows.push_back({{"quotation_charge_type", "combo", narrow}, {"value_unit", "combo", narrow}});
+    rows.push_back({{"starting_price", "edit", narrow}, {"starting_value", "edit", narrow}});
+    if (!distribution)
+        rows.push_back({{"pickup_fee", "edit", narrow}, {"pickup_value", "edit", narrow}});
+    rows.push_back({{"delivery_fee", "edit", narrow}, {"delivery_value", "edit", narrow}});
+    rows.push_back({{"city_delivery_fee", "edit", narrow}, {"town_delivery_fee", "edit", narrow}});
+    std::vector<QuoteRowField> village = {{"village_delivery_fee", "edit", narrow}};
+    if (customer)
+        village.push_back({"vk", "edit", narrow});
+    else if (has("goods_nature"))
+        village.push_back({"goods_nature", "edit", narrow});
+    rows.push_back(village);
+    if (customer)
+        rows.push_back({{"goods_nature", "edit", narrow}});
+    if (has("remark"))
+        rows.push_back({{"remark", "edit", 2 * half - 80}});
+
+    int y = y0;
+    int lastTop = y0;
+    for (const auto& row : rows) {
+        int x = kQuoteLeft;
+        for (const QuoteRowField& field : row) {
+            auto* item = new CControlItem;
+            item->name = field.name;
+            x = ApplyColumnDef(item, table, field.kind, x, y, kQuoteCaptionWidth, field.width, kQuoteBoxHeight, true);
+            const std::string name = field.name;
+            if (name == "project_name")
+                item->fmt |= kQuotePickOnly | kQuoteWithEmptyEntry;
+            if (name == "business_type" || name == "currency" || name == "quotation_charge_type" ||
+                name == "value_unit")
+                item->fmt |= kQuotePickOnly;
+            if (name == "consignee_name") {
+                item->table_code_item_name = "id";
+                item->table_descr_item_name = "consignee_name";
+                item->table_type_item_name.Empty();
+                item->table_type_item_value.Empty();
+            }
+            if (QuoteIsRequiredField(item->name))
+                item->value_color = kQuoteRequired;
+            if (!form->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (name == "value_unit")
+                addHidden("unit", "string", CString());
+        }
+        lastTop = y;
+        y += kQuoteRowHeight;
+    }
+    StyleFormItems(form);
+
+    // The step-fee box lines up with the date captions of the list pages.
+    CSize dateCaption;
+    MeasureText("对账日期从:", dateCaption);
+    CSize dateText;
+    MeasureTextExact("2017-07-21", dateText);
+    const int Z = lastTop;
+    auto* step = new CControlItem;
+    step->name = "is_step_fee";
+    step->type = "checkbox";
+    step->db_type = "bool";
+    step->fmt |= 0x80;
+    if (table != nullptr) {
+        if (const CControlItem* column = table->FindColumn("is_step_fee"))
+            step->displayname = column->displayname;
+    }
+    const int boxX = std::max(static_cast<int>(dateCaption.cx) + 4, 80) + 50;
+    const int boxWidth = std::max(static_cast<int>(dateText.cx) + 24, half - 80);
+    step->name_rc.SetRect(boxX, Z + 46, boxX + boxWidth, Z + 46 + kQuoteRowHeight);
+    step->value_rc.SetRect(boxX + boxWidth, Z + 46, boxX + boxWidth, Z + 46 + kQuoteRowHeight);
+    if (!form->AddChild(step))
+        delete step;
+    // Joined whole, so that every field gets its control id.
+    AddItem(form);
+
+    const int L = Z + 78;
+    auto* list = new CControlItem;
+    list->name = m_mainListName;
+    list->type = "list";
+    list->db_type = "table";
+    // Rows are saved under the kind's range table; the columns follow the layout flag.
+    list->table_name = m_mainListName;
+    list->ui_table = m_rangeLayout ? "ui_table_rz_quotation_range" : "ui_table_rz_carrier_quotation_range";
+    list->displayname = "报价区间列表:";
+    list->namealign = 0x10000000;
+    list->name_rc.SetRect(kQuoteLeft, L - 20, 130, L);
+    list->value_rc.SetRect(kQuoteLeft, L, W - 60, H - 2 * 30 - 50);
+    list->fmt |= 0x40001000;
+    AddItem(list);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
+
+    if (CControlItem* remove = AddButtonItem("small_button", "删除区间", 1903, W - 60 - 70, L - 24, 70, 22)) {
+        remove->name = "delete_range";
+        remove->fmt |= 0x2000000;
+    }
+    AddEditExitButtons(true, false);
+}
+
+void CQuotationInfoDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != m_mainListName)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "begin_range" || column->name == "end_range" || column->name == "price")
+            column->type = "edit";
+        else if (column->name == "range_op_type")
+            column->type = "combo";
+    }
+}
+
+void CQuotationInfoDlg::AddEmptyRangeRow(CControlItem* list)
+{
+    CMyListCtrl* grid = ListGridOf(list);
+    if (grid == nullptr)
+        return;
+    const std::unique_ptr<CAPPParamItem> schema(list->GetListSchema());
+    if (schema == nullptr || schema->children.empty())
+        return;
+    auto* record = new CRZTable;
+    record->LoadFromItem(schema.get());
+    const int rowId = AddRecordToList(record, list, -1);
+    if (rowId == 0) {
+        delete record;
+        return;
+    }
+    grid->SetCurSel(grid->GetRowIndex(rowId));
+    grid->EditFirstCell();
+}
+
+void CQuotationInfoDlg::QueryRecord()
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsSavedRecordId(id.str()))
+        return;
+    CAPPParamItem params;
+    params.AddChild("id", id.str());
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    SendQuery(m_apiPaths[0], m_tableName, &params, 0, 1, kFlagQuiet);
+}
+
+void CQuotationInfoDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    EnableItemById(1901, IsEditing() && m_pendingChanges > 0 ? TRUE : FALSE);
+    EnableItemById(1938, IsEditing() ? FALSE : TRUE);
+    EnableItemById(1903, GetCurrentRecord(RangeList()) != nullptr ? TRUE : FALSE);
+}
+
+void CQuotationInfoDlg::ApplyRangeOperation(const CString& operation, int rowId)
+{
+    const RangeBounds bounds = RangeBoundsOf(operation);
+    CControlItem* list = RangeList();
+    if (!bounds.known || list == nullptr)
+        return;
+    CMyListCtrl* grid = ListGridOf(list);
+    for (const char* name : {"begin_range", "end_range"}) {
+        CControlItem* column = list->FindItemSz(name);
+        const bool used = std::string(name) == "begin_range" ? bounds.begin : bounds.end;
+        if (column != nullptr)
+            item_windows::Enable(*column, used ? TRUE : FALSE);
+        // A bound the operation does not read would price quantities of another range.
+        if (!used && grid != nullptr && rowId != 0 && !grid->GetItemTextByName(rowId, name).IsEmpty()) {
+            grid->SetItemTextByName(rowId, name, "");
+            if (CRZTable* record = grid->GetItemData(rowId))
+                record->SetValue(name, "");
+        }
+    }
+}
+
+void CQuotationInfoDlg::ReloadCustomerLookups(const CString& customer)
+{
+    if (CControlItem* project = FindItemIn(m_tableName, "project_name"); project != nullptr && project->window) {
+        item_windows::ClearCombo(*project);
+        QueryProjects("project_name", customer);
+    }
+    if (CControlItem* consignee = FindItemIn(m_tableName, "consignee_name");
+        consignee != nullptr && consignee->window) {
+        item_windows::ClearCombo(*consignee);
+        FillAddressBookCombo("consignee_name", "shipping", "consignee_name", "consignor_name", customer, 0);
+    }
+}
+
+void CQuotationInfoDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr)
+        return;
+    const CString& name = item->name;
+    if (code == kQuoteCodePicked && name == "range_op_type" && IsEditing())
+        ApplyRangeOperation(item->GetValue(), 0);
+    if (name == "quotation_charge_type") {
+        if (CControlItem* unit = FindItemIn(m_tableName, "value_unit")) {
+            unit->table_type_item_value = QuoteUnitGroupOf(item->GetValue());
+            item_windows::FillComboFromLookup(*unit);
+        }
+    }
+    if (IsEditing() && name == "value_unit") {
+        CString shown = item->GetText();
+        GbkToUtf8(shown);
+        SetItemValue(m_tableName, "unit", shown);
+    }
+    if (IsEditing() && name == "customer_name")
+        ReloadCustomerLookups(item->GetValue());
+    if (IsEditing())
+        CRZBaseDlg::OnItemChanged(code, id);
+    else
+        UpdateButtons();
+}
+
+void CQuotationInfoDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    if (m_changeLock)
+        return;
+    CControlItem* item = FindItemById(static_cast<int>(listId));
+    if (item == nullptr || !IsEditing())
+        return;
+    if (item == RangeList()) {
+        CMyListCtrl* grid = ListGridOf(item);
+        const int rowId = GridParamRowId(lParam);
+        if (grid != nullptr && grid->GetColumnName(GridParamColumn(lParam)) == "range_op_type")
+            ApplyRangeOperation(grid->GetItemValueByName(rowId, "range_op_type"), rowId);
+        item->SetModified(TRUE);
+    }
+    CRZBaseDlg::OnListCellChanged(listId, lParam);
+}
+
+void CQuotationInfoDlg::OnListSelChanged(int code, int listId)
+{
+    CRZBaseDlg::OnListSelChanged(code, listId);
+    // The bounds' editors follow the operation of the row now being edited.
+    CControlItem* list = RangeList();
+    CMyListCtrl* grid = ListGridOf(list);
+    if (IsEditing() && list != nullptr && list->id == listId && grid != nullptr && grid->GetSelectedItem() != 0)
+        ApplyRangeOperation(grid->GetItemValueByName(grid->GetSelectedItem(), "range_op_type"), 0);
+    UpdateButtons();
+}
+
+void CQuotationInfoDlg::OnListEditNextRow(int /*code*/, int listId)
+{
+    if (!IsEditing())
+        return;
+    CControlItem* item = FindItemById(listId);
+    if (item != nullptr && item->type == "list")
+        AddEmptyRangeRow(item);
+}
+
+void CQuotationInfoDlg::OnModify(int /*code*/, int /*id*/)
+{
+    EnableForm(TRUE);
+    if (CControlItem* project = FindItemIn(m_tableName, "project_name"); project != nullptr && project->window) {
+        item_windows::ClearCombo(*project);
+        if (CControlItem* customer = FindItemIn(m_tableName, "customer_name"))
+            ReloadCustomerLookups(customer->GetValue());
+    }
+    ResetItemStates();
+    m_editNew = 0;
+    m_editModify = 1;
+    UpdateButtons();
+}
+
+void CQuotationInfoDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*api*/)
+{
+    // The service answers a save with code 0; once its reply has given the form the saved id
+    // the quotation is shown again, so a second 保存 needs 修改 and then updates it.
+    if (code != 0 || !IsSavedRecordId(GetItemValue(m_tableName, "id").str()))
+        return;
+    m_editNew = 0;
+    m_editModify = 0;
+    ResetItemStates();
+    EnableForm(FALSE);
+    UpdateButtons();
+}
+
+void CQuotationInfoDlg::EnableForm(BOOL enable)
+{
+    if (CControlItem* form = FindItem(m_tableName))
+        item_windows::Enable(*form, enable);
+    if (CControlItem* list = RangeList())
+        item_windows::Enable(*list, enable);
+}
+
+void CQuotationInfoDlg::OnSaveItems(CAPPParamItem* request)
+{
+    // The ranges travel inside the quotation, numbered in grid order.
+    CControlItem* list = RangeList();
+    CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    CAPPParamItem* record = items != nullptr ? items->FindChild("item") : nullptr;
+    if (list == nullptr || record == nullptr)
+        return;
+    list->CollectParams(record, TRUE);
+    CAPPParamItem* ranges = record->FindChild(m_mainListName.str());
+    if (ranges == nullptr)
+        return;
+    int sequence = 1;
+    for (const auto& range : ranges->children)
+        range->SetChildValue("iseq", std::to_string(sequence++));
+}
+
+void CQuotationInfoDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    // The stored ranges come inside the quotation; they fill the range grid.
+    CControlItem* list = RangeList();
+    CAPPParamItem* ranges = row != nullptr ? row->FindChild(m_mainListName.str()) : nullptr;
+    if (form != nullptr && form->name == m_tableName && list != nullptr && ranges != nullptr) {
+        row->DetachChild(ranges);
+        const std::unique_ptr<CAPPParamItem> kept(ranges);
+        if (CMyListCtrl* grid = ListGridOf(list))
+            grid->DeleteAllItems();
+        if (CRZTableContainer* container = FindTableContainer(m_mainListName))
+            container->Clear();
+        ApplyRowsToList(list, ranges);
+    }
+    // The stored unit is one of its charge type's units: the combo offers those before it shows it.
+    if (form != nullptr && form->name == m_tableName && row != nullptr) {
+        if (CControlItem* unit = form->FindItemSz("value_unit")) {
+            unit->table_type_item_value = QuoteUnitGroupOf(CString(row->GetChildValue("quotation_charge_type").c_str()));
+            item_windows::FillComboFromLookup(*unit);
+        }
+    }
+    CRZBaseDlg::ShowRowInForm(form, row);
+}

@@ -1,0 +1,122 @@
+// The service's answers to the order support dialogs' saves: quotations are stored and come
+// back with their ids, range rows are deleted, the insurer prices a policy by the account's
+// rate and a bought policy comes back with its number.
+
+#include "tests/support/FakeService.h"
+
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+const CAPPParamItem* FirstSupportItem(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+// The saved record echoed with the id the service gave it (its own when it had one).
+std::string SavedSupportRecord(const CAPPParamItem& item, const char* newId, const char* rangeList)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* saved = reply.AddArray("items")->AddObject("item");
+    saved->CopyFrom(&item);
+    saved->name = "item";
+    if (saved->GetChildValue("id").empty() || saved->GetChildValue("id") == "0")
+        saved->SetChildValue("id", newId);
+    if (rangeList != nullptr) {
+        if (CAPPParamItem* ranges = saved->FindChild(rangeList)) {
+            int next = 9301;
+            for (const auto& range : ranges->children) {
+                if (range->GetChildValue("id").empty())
+                    range->SetChildValue("id", std::to_string(next++));
+            }
+        }
+    }
+    return reply.ToJson();
+}
+
+struct QuotationSave {
+    const char* insert;
+    const char* update;
+    const char* rangeList;
+    const char* newId;
+};
+const QuotationSave kQuotationSaves[] = {
+    {"/api/insertQuotation", "/api/updateQuotation", "RZ_QUOTATION_RANGE", "9102"},
+    {"/api/insertCarrierQuotation", "/api/updateCarrierQuotation", "RZ_CARRIER_QUOTATION_RANGE", "9152"},
+    {"/api/insertDistributionQuotation", "/api/updateDistributionQuotation", "RZ_DISTRIBUTION_QUOTATION_RANGE",
+     "9172"},
+};
+
+// The insurer's trial: goods premiums by amount x rate, liability premiums by freight x rate.
+std::string PricedPolicy(const CAPPParamItem& item)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* priced = reply.AddArray("items")->AddObject("item");
+    priced->CopyFrom(&item);
+    priced->name = "item";
+    INT64 premium = 0;
+    if (item.GetChildValue("service_type") == "LIABILITY")
+        (void)FixedCheckedMul(ParseFixedPoint(item.GetChildValue("freight"), 4),
+                              ParseFixedPoint(item.GetChildValue("rate"), 4), premium);
+    else
+        (void)FixedCheckedMul(ParseFixedPoint(item.GetChildValue("insured_amount"), 4),
+                              ParseFixedPoint(item.GetChildValue("rate"), 6), premium);
+    // The insurer knows the company's registered code for the holder and the insured.
+    for (const char* field : {"holder_id", "insured_id"})
+        priced->SetChildValue(field, "91330100MA2H3K5X7Q");
+    for (const char* field : {"holder_id_type", "insured_id_type"})
+        priced->SetChildValue(field, "credit_code");
+    priced->SetChildValue("premium_amount",
+                          FixedToString(premium, 10));
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryServiceAccount" &&
+        params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos)
+        return PagedFixture("insurance_accounts.json", 0, 10);
+    // A quotation opened by its id; the fee lookups of the order forms read the other sample.
+    if (path == "/api/queryQuotation" && !params.GetChildValue("id").empty()) {
+        const std::string found = PagedFixture("quotation_records.json", 0, 1, {{"id", params.GetChildValue("id")}});
+        if (found.find("\"id\"") != std::string::npos)
+            return found;
+    }
+    for (const QuotationSave& save : kQuotationSaves) {
+        if (path != save.insert && path != save.update)
+            continue;
+        const CAPPParamItem* item = FirstSupportItem(params);
+        if (item == nullptr)
+            return R"({"code":"400","msg":"no quotation"})";
+        return SavedSupportRecord(*item, save.newId, save.rangeList);
+    }
+    if (path == "/api/deleteQuotationRange" || path == "/api/deleteCarrierQuotationRange" ||
+        path == "/api/deleteDistributionQuotationRange")
+        return R"({"code":"0","msg":"ok"})";
+    if (path == "/api/testZJXLInsurance") {
+        const CAPPParamItem* item = FirstSupportItem(params);
+        return item != nullptr ? PricedPolicy(*item) : R"({"code":"400","msg":"no policy"})";
+    }
+    if (path == "/api/buyInsurance") {
+        const CAPPParamItem* item = FirstSupportItem(params);
+        if (item == nullptr)
+            return R"({"code":"400","msg":"no policy"})";
+        CAPPParamItem bought;
+        bought.CopyFrom(item);
+        bought.SetChildValue("policy_number", "PZJ2026121900031");
+        bought.SetChildValue("order_number", "ZJXL-90031");
+        bought.SetChildValue("policy_bill_state", "done");
+        return SavedSupportRecord(bought, "8802", nullptr);
+    }
+    return {};
+}

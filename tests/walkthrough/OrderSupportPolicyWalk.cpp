@@ -1,0 +1,115 @@
+// 购买保险 of a dispatch order (派车记录): a new policy for the order opens with the insurer's
+// first product, its plans and regions; the user fills the insured, the goods and the route,
+// the premium follows the amount, the insurer's trial prices it and only then it is bought.
+
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+#include <string>
+
+namespace order_support_policy_walk
+{
+
+// The pick-only drop-down that has the keys: Down opens its list, and the entry that starts with
+// the text is clicked.
+void PolicyChooseFocused(Walkthrough& w, HWND top, const std::string& entry)
+{
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 100 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
+    w.ClickAt(found.Centre());
+}
+
+TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("派车记录");
+        HWND grid = w.Grid("PD2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "PD2612180001")].cells.back().Centre());
+        HWND order = w.ExpectWindow("派车单信息");
+        w.Expect("王建军", order);
+
+        w.MarkCalls();
+        w.Click("购买保险", order);
+        HWND policy = w.ExpectWindow("保单信息");
+        const FakeCall accounts = w.ExpectCall("/api/queryServiceAccount");
+        EXPECT_NE(accounts.json.find("POLICY_ORDER|LIABILITY"), std::string::npos) << accounts.json;
+        (void)w.ExpectCall("/api/queryZJXLProvince");
+        // The first product is chosen, with its plans and its minimum.
+        w.Expect("货运险(平安)", policy);
+        w.Expect("最低保费：5元", policy);
+        (void)w.ExpectCall("/api/queryInsuranceProducts");
+        w.Expect("投保人信息", policy);
+        EXPECT_FALSE(w.Enabled(w.Expect("投保", policy)));
+
+        // The pick-only drop-downs are reached with Tab from the field before them.
+        w.TypeInto("被保人地址:", "");
+        w.Key(VK_TAB);
+        PolicyChooseFocused(w, policy, "普通货物");
+        w.Key(VK_TAB);
+        PolicyChooseFocused(w, policy, "箱装");
+        w.TypeInto("挂车车牌:", "");
+        w.Key(VK_TAB);
+        PolicyChooseFocused(w, policy, "箱式运输");
+        FleetChoose(w, policy, "启运省:", "浙江省");
+        FleetChoose(w, policy, "启运市:", "杭州市");
+        FleetChoose(w, policy, "目的省:", "江苏省");
+        FleetChoose(w, policy, "目的市:", "南京市");
+        w.TypeInto("货物描述:", "120件");
+        w.TypeInto("保险金额(万):", "50");
+        // Fifty ten-thousands at three per ten thousand.
+        w.Expect("150", policy);
+        w.SavePng(policy, "policy-bill-new");
+
+        w.MarkCalls();
+        w.Click("保费试算", policy);
+        const FakeCall trial = w.ExpectCall("/api/testZJXLInsurance");
+        EXPECT_NE(trial.json.find(R"("insured_amount":"50")"), std::string::npos) << trial.json;
+        EXPECT_NE(trial.json.find(R"("origin_province_code":"330000")"), std::string::npos) << trial.json;
+        EXPECT_NE(trial.json.find(R"("order_type":"RZ_DISPATCH")"), std::string::npos) << trial.json;
+        bool buyable = false;
+        for (int tries = 0; tries < 100 && !buyable; ++tries) {
+            buyable = w.Enabled(w.Find("投保", policy));
+            if (!buyable)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(buyable);
+        EXPECT_FALSE(w.Enabled(w.Find("保费试算", policy)));
+
+        w.MarkCalls();
+        w.Click("投保", policy);
+        const FakeCall bought = w.ExpectCall("/api/buyInsurance");
+        EXPECT_NE(bought.json.find(R"("premium_amount":"150")"), std::string::npos) << bought.json;
+        EXPECT_NE(bought.json.find(FleetUtf8(u8"杭州顺远物流有限公司")), std::string::npos) << bought.json;
+        // The policy stays open with the number the insurer gave it.
+        w.Expect("PZJ2026121900031", policy);
+        w.SavePng(policy, "policy-bill-bought");
+        w.Click("退出", policy);
+        w.ExpectGone("保单信息");
+        w.Click("退出", order);
+        w.ExpectGone("派车单信息");
+    });
+}
+
+} // namespace order_support_policy_walk
