@@ -121,7 +121,7 @@ std::vector<std::string> FakeService::TakenWaybills() const
 std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 {
     if (request.head.rfind("GET /files/", 0) == 0)
-        return ServeExportFile(request.head);
+        return FileFault(ServeExportFile(request.head));
     const FakeCall call = Read(request);
     const std::string answer = Answer(call);
     if (answer.empty())
