@@ -51,6 +51,15 @@ FakeService::TransportOrderBook::TransportOrderBook()
             m_orders[id] = std::move(order);
         }
     m_stock = ParseFixture("api_queryRZSOrderInventory.json");
+    // The waybills of 运单管理 that a through order can be made for.
+    const std::unique_ptr<CAPPParamItem> through = ParseFixture("transport_order_stock.json");
+    CAPPParamItem* stocked = m_stock->FindChild("items");
+    if (const CAPPParamItem* more = through->FindChild("items"); more != nullptr && stocked != nullptr)
+        for (const auto& row : more->children) {
+            CAPPParamItem* copy = stocked->AddObject("item");
+            copy->CopyFrom(row.get());
+            copy->name = "item";
+        }
 }
 
 FakeService::TransportOrderBook::~TransportOrderBook() = default;

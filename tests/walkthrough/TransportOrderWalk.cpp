@@ -123,3 +123,56 @@ TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
 }
 
 } // namespace
+
+namespace
+{
+
+// 运单管理 → a waybill → 直送: a through order made for that waybill shows it loaded at once,
+// with the consignee and stations taken from it and no route tree, and is saved with it.
+TEST(TransportOrderWalk, AThroughOrderForOneWaybillShowsItAndSavesIt)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("运单管理");
+        HWND waybills = w.Grid("HZ2612170001");
+        ASSERT_NE(waybills, nullptr);
+        w.Click("HZ2612170001", waybills);
+        w.MarkCalls();
+        w.Click("直送");
+        HWND editor = w.ExpectWindow("新建运输单");
+        ASSERT_NE(editor, nullptr);
+        const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
+        EXPECT_NE(stock.json.find(R"("id":"61001")"), std::string::npos) << stock.json;
+        EXPECT_NE(stock.json.find(R"("throuth":"wms")"), std::string::npos) << stock.json;
+        HWND goods = w.Grid("HZ2612170001");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 1);
+        w.Expect("直达", editor);
+        w.Expect("目的城市:", editor);
+        EXPECT_FALSE(w.Find("添加卸货点", editor));
+        EXPECT_TRUE(w.TreeTexts(editor).empty());
+        // The empty consignee fields take the waybill's.
+        w.Expect("宁波市江北区人民路32号", editor);
+        w.SavePng(editor, "transport_order_through");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* item = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetChildValue("transport_type"), "throuth");
+        EXPECT_EQ(item->GetChildValue("dest_station_name"), platform::GbkToUtf8String("宁波"));
+        const CAPPParamItem* loaded = item->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_EQ(loaded->children.size(), 1u);
+        EXPECT_EQ(loaded->children[0]->GetChildValue("shipping_order_id"), "61001");
+        EXPECT_EQ(loaded->children[0]->GetChildValue("is_truck_delivery"), "1");
+        EXPECT_EQ(loaded->children[0]->GetChildValue("iseq"), "1");
+        // The saved order is read back under the id the service gave it.
+        w.Expect("YS2612190001", editor);
+    });
+}
+
+} // namespace

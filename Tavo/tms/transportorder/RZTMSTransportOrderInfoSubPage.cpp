@@ -45,7 +45,9 @@ CRZTMSTransportOrderInfoSubPage::CRZTMSTransportOrderInfoSubPage(CWnd* pParentWn
 
 CRZTMSTransportOrderInfoSubPage::~CRZTMSTransportOrderInfoSubPage()
 {
-    DropAllRecords();
+    // The windows are gone by now; the framework frees the records after this.
+    m_sharedGoods.ClearList();
+    m_route.Clear();
 }
 
 CRZTableContainer* CRZTMSTransportOrderInfoSubPage::GetMainTableContainer()
@@ -185,6 +187,8 @@ void CRZTMSTransportOrderInfoSubPage::OnTimer(UINT_PTR nIDEvent)
 
 void CRZTMSTransportOrderInfoSubPage::OnDestroy()
 {
+    // The other pages go with the sheet; they are not asked to show anything any more.
+    m_ownerDialog = nullptr;
     DropAllRecords();
     CMyDialog::OnDestroy();
 }
@@ -325,7 +329,16 @@ void CRZTMSTransportOrderInfoSubPage::OnItemModified(int code, int id)
     } else if (item->db_type == "money") {
         UpdateFeeSums();
     }
-    if (item->name == "freight" && (m_editNew != 0 || m_editModify != 0)) {
+    // The truck's freight is what its ways of payment add up to.
+    CControlItem* freight = FindItemIn(kTable, "freight");
+    const bool payment = freight != nullptr && item != freight && freight->FindItemSz(item->name.str().c_str()) != nullptr;
+    if (payment) {
+        ++m_changeLock;
+        SumItemsInto(freight);
+        --m_changeLock;
+        UpdateFeeSums();
+    }
+    if ((item->name == "freight" || payment) && (m_editNew != 0 || m_editModify != 0)) {
         const CControlItem* basis = FindItemIn(kTable, "shared_type");
         if (basis != nullptr && !basis->GetValue().IsEmpty() && basis->GetValue() != "manual")
             ShareFreight();

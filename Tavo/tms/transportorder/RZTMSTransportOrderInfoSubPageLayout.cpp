@@ -208,13 +208,16 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     x = placer.Place("dispatch_station_name", "combo", L, y, S, V, flat ? "发货城市:" : "发货网点:", &item);
     item->value_color = kRequired;
     item->table_descr_item_name = "name";
+    // A station is kept by its name, picked or typed.
+    item->fmt &= ~0x202u;
+    item->table_code_item_name.Empty();
     item->default_value = session.departmentName;
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("dest_station_name", "combo", x, y, S, V, flat ? "目的城市:" : "目的网点:", &item);
     item->value_color = kRequired;
-    item->table_code_item_name = "id";
+    item->table_code_item_name.Empty();
     item->table_descr_item_name = "name";
-    item->fmt |= 0x4;
+    item->fmt = (item->fmt & ~0x202u) | 0x4;
     (void)GetOrAddTableContainer(*item);
     x = placer.Place("consignee_address", "combo", x, y, S, 2 * V + S, nullptr, &item);
     item->fmt |= 0x40000;

@@ -1,0 +1,226 @@
+// The transport-order editor with its windows against the fake service: its tabs by rights,
+// mode and transport type; an order opened by id alone read for its type first; a sample order
+// loaded with its waybills into the route tree; waybills taken through the real goods picker;
+// and the save bodies of a first save and the update after it.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/RZTab.h"
+#include "Tavo/framework/forms/RZTabItem.h"
+#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeTransportOrderBook.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class TransportOrderDlgTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "12";
+        login->departmentId = "12";
+        RegisterGoodsPickerCreators();
+        RegisterTransportOrderCreators();
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    std::unique_ptr<CRZTMSTransportOrderDlg> Open(bool newOrder, const char* type, const char* id, int dcMode = 0)
+    {
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1400;
+        args.height = 800;
+        args.newRecord = newOrder;
+        args.dcMode = dcMode;
+        if (type != nullptr)
+            args.SetField("transport_type", type);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportOrderDlg", args);
+        auto* editor = dynamic_cast<CRZTMSTransportOrderDlg*>(made.get());
+        EXPECT_NE(editor, nullptr);
+        if (editor == nullptr)
+            return nullptr;
+        (void)made.release();
+        std::unique_ptr<CRZTMSTransportOrderDlg> owned(editor);
+        if (id != nullptr)
+            owned->SetRecordId(id);
+        EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return owned;
+    }
+    static std::vector<std::string> Tabs(CRZTMSTransportOrderDlg& editor)
+    {
+        std::vector<std::string> captions;
+        for (const CRZTabItem* tab = editor.m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
+            captions.push_back(tab->m_title.str());
+        return captions;
+    }
+    static CMyListCtrl* Goods(CRZTMSTransportOrderInfoSubPage& page) { return page.GoodsGrid(); }
+    void PickAll(size_t offered)
+    {
+        platform::test::PushModalAction([offered](HWND window) {
+            auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
+            ASSERT_NE(picker, nullptr);
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() >= static_cast<int>(offered); },
+                10000));
+            picker->OnCommandId(0, 1946);
+            picker->OnCommandId(0, 1911);
+        });
+    }
+    static std::unique_ptr<CAPPParamItem> Parse(const std::string& json)
+    {
+        auto tree = std::make_unique<CAPPParamItem>();
+        EXPECT_TRUE(ParseJsonText(tree.get(), json.c_str(), static_cast<int>(json.size())));
+        return tree;
+    }
+};
+
+struct TabCase {
+    const char* type;
+    int dcMode;
+    bool distributionRight;
+    std::vector<std::string> tabs;
+};
+
+TEST_F(TransportOrderDlgTest, TheTabsFollowTheRightsTheModeAndTheTransportType)
+{
+    const TabCase cases[] = {
+        {"ltll", 0, false, {"配载信息", "大车直送", "装车清单", "运输协议"}},
+        {"ltll", 0, true, {"配载信息", "分流费", "大车直送", "装车清单", "运输协议"}},
+        {"throuth", 0, false, {"配载信息", "装车清单", "运输协议"}},
+        {"ltll ", 0, false, {"配载信息", "装车清单", "运输协议"}},
+        {"LTLL", 0, false, {"配载信息", "装车清单", "运输协议"}},
+        {"ltll", 1, true, {"配载信息", "分流费", "装车清单"}},
+        {"ltll", 1, false, {"配载信息", "装车清单"}},
+    };
+    for (const TabCase& c : cases) {
+        env.rights.Clear();
+        if (c.distributionRight)
+            env.Grant("rz_transport_order_distribution");
+        auto editor = Open(true, c.type, nullptr, c.dcMode);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(Tabs(*editor), c.tabs) << c.type << " " << c.dcMode << " " << c.distributionRight;
+        EXPECT_EQ(editor->GetCaptionText(), "新建运输单");
+        ASSERT_NE(editor->InfoPage(), nullptr);
+        ASSERT_NE(editor->m_sheet.GetCurrentTab(), nullptr);
+        EXPECT_EQ(editor->m_sheet.GetCurrentTab()->m_page, editor->InfoPage());
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(TransportOrderDlgTest, AnOrderOpenedByIdAloneIsReadForItsTypeBeforeItsPagesAreMade)
+{
+    auto editor = Open(false, nullptr, "71001");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->InfoPage() != nullptr; }, 10000));
+    EXPECT_EQ(Tabs(*editor), (std::vector<std::string>{"配载信息", "大车直送", "装车清单", "运输协议"}));
+    EXPECT_EQ(editor->GetCaptionText(), "运输单信息");
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    // The loaded waybills stand under the order's destination by city.
+    RouteNode* station = page.Route().FindStop(reinterpret_cast<const char*>(u8"宁波分公司"));
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->Kind(), RouteNode::kDestStation);
+    EXPECT_EQ(station->CountChildren(), 2);
+    EXPECT_EQ(station->CountWaybills(), 3);
+    ASSERT_NE(page.RouteTree(), nullptr);
+    EXPECT_EQ(std::string(page.RouteTree()->GetItemText(station->Item())), "目的网点(宁波分公司)(3)");
+    // The other pages are shown the rows the grid shows.
+    EXPECT_EQ(page.SharedGoods()->Records().size(), 3u);
+    const std::string query = fake.CallsTo("/api/queryRZTransportOrder").back().json;
+    EXPECT_NE(query.find(R"("rz_query_type":"fee|goods|s_order|s_fee")"), std::string::npos) << query;
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarriesThemInTreeOrder)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    // 添加 without a stop only warns.
+    bool warned = false;
+    platform::test::PushModalAction([&warned](HWND box) {
+        warned = true;
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page.OnCommandId(0, 1912);
+    platform::test::ClearModalScript();
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(fake.CallsTo("/api/queryRZSOrderInventory").empty());
+    RouteNode* stop = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
+    ASSERT_NE(stop, nullptr);
+    ASSERT_EQ(page.SelectedStop(), stop);
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dest_station_name",
+                      reinterpret_cast<const char*>(u8"上海分公司"));
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name",
+                      reinterpret_cast<const char*>(u8"杭州分公司"));
+    // As typed by the user: the form sends what changed.
+    for (const char* typed : {"dest_station_name", "dispatch_station_name"})
+        page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, typed)->SetModified(TRUE);
+    PickAll(8);
+    page.OnCommandId(0, 1912);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    EXPECT_EQ(stop->CountWaybills(), 8);
+    // The same waybills picked again are not loaded twice.
+    PickAll(0);
+    page.OnCommandId(0, 1912);
+    EXPECT_EQ(Goods(page)->GetItemCount(), 8);
+    // The freight is what the ways of payment add up to.
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "prepay", "700");
+    page.OnItemModified(0, page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "prepay")->id);
+    EXPECT_EQ(std::string(page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "freight")->GetValue()), "700.00");
+    // Saving a new order posts it to the insert path with its waybills in tree order; the reply
+    // rebuilds the tree, so the order is read first.
+    std::vector<std::string> order;
+    for (const auto& city : stop->Children())
+        for (const CRZTable* record : city->Waybills())
+            order.push_back(record->GetValue("shipping_order_id").str());
+    std::string refused;
+    platform::test::PushModalAction([&refused](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            refused = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page.SaveForm(0, 1901);
+    ASSERT_EQ(refused, "");
+    page.SaveForm(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 10000));
+    EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), 1u) << "no second save while one is pending";
+    const auto first = Parse(fake.CallsTo("/api/insertRZTransportOrder").back().json);
+    const CAPPParamItem* item = first->FindChild("items")->FindChild("item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->FindChild("id") == nullptr || item->GetChildValue("id").empty(), true);
+    const CAPPParamItem* loaded = item->FindChild(CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->children.size(), 8u);
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(loaded->children[i]->GetChildValue("shipping_order_id"), order[i]) << i;
+    // The reply gives the order its id and the waybills their rows on the service.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page.m_editNew == 0 && !page.m_record.GetValue("id").IsEmpty(); },
+                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    EXPECT_EQ(fake.TransportOrders().WaybillsOf(page.m_record.GetValue("id").str()), order);
+    editor->DestroyWindow();
+}
+
+} // namespace
