@@ -283,7 +283,8 @@ void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
                                : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
                                      "】的记录吗? ";
         question += "\r\n删除后将不能恢复!";
-        if (AskYesNo(question) == IDYES) {
+        // The question box answers 1 for 是.
+        if (AskYesNo(question) == 1) {
             line->SetValue("is_deleted", "1");
             grid->DeleteItem(rowId);
         }
