@@ -52,7 +52,9 @@ void CRZTMSTOrderTaskDlg::BuildForm()
     batch->fmt |= 0x200;
     CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, afterBatch + 20, y + (R - 22) / 2, 70, 22);
     ItemFaceColor(*shares) = RGB(174, 198, 208);
-    (void)place("t_number", "edit", W - M - Vb - L, y, L, Vb, true);
+    if (CControlItem* number = place("t_number", "edit", W - M - Vb - L, y, L, Vb, true).first;
+        number->displayname.IsEmpty())
+        number->displayname = "运输单号:";
 
     // The business type is chosen for a main-haul dispatch of no leg; a leg's is fixed.
     const bool chosenBusiness = m_legMode == 0 && m_record.GetValue("t_t") == "m";
@@ -61,7 +63,7 @@ void CRZTMSTOrderTaskDlg::BuildForm()
                                     {"vehicle_number", "combo", driverFirst ? 0x1001000u : 0x1041000u}};
     const OrderTaskField rows[2][5] = {
         {{"supplier", "combo", 0x1080},
-         {"b_t", chosenBusiness ? "combo" : "edit", chosenBusiness ? 0x1281u : 0x1280u},
+         {"b_t", chosenBusiness ? "combo" : "edit", chosenBusiness ? 0x1081u : 0x1280u},
          driverFirst ? crew[0] : crew[1],
          driverFirst ? crew[1] : crew[0],
          {"driver_phone", "edit", 0x1000}},
