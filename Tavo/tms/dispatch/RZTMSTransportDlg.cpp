@@ -8,6 +8,7 @@
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/CodePage.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -159,7 +160,8 @@ void CRZTMSTransportDlg::RunLineAction(int id)
             prompt.SetDialogSize(400, 320);
             if (prompt.DoModal() != IDOK)
                 return;
-            remark = prompt.m_value.c_str();
+            // The prompt holds GBK; the request carries UTF-8.
+            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
         }
         PostRowsInStates(action.path, action.states, "t_s", id == 1384 ? "reject_remark" : "", remark);
         return;
