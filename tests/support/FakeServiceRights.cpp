@@ -141,8 +141,11 @@ constexpr const char* kCustomerOrderRights[] = {
     "rz_order_expense_mg",    "rz_order_income_mg",     "rz_order_expense_invalid", "rz_order_expense_delete",
     "rz_order_expense_verify", "rz_order_expense_unverify",
 };
-// A T order dispatched to a transport node from its list (派单).
-constexpr const char* kDispatchRights[] = {"transport_disp"};
+// A T order dispatched to a transport node from its list (派单), and the dispatch editors'
+// per-line actions.
+constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
+                                           "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
+                                           "tms_dispatch_unreject"};
 
 } // namespace
 

@@ -1,12 +1,11 @@
-// The transport editor: configuration, start-up requests, replies by tag, commands, modes and
-// the caption.
+// The transport editor: configuration, start-up requests, replies by tag, modify mode, the
+// button states, the supplier's vehicles and the per-line actions.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/CodePage.h"
@@ -18,8 +17,6 @@
 namespace
 {
 
-constexpr int kShareSettingsCommand = 1568;
-
 // The leg mode of a record's leg kind; 0 for a kind that names none.
 int LegModeOf(const CString& kind)
 {
@@ -30,7 +27,7 @@ int LegModeOf(const CString& kind)
     return kind == "dbox" ? 19 : 0;
 }
 
-CString NowText()
+CString TransportNowText()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -41,33 +38,28 @@ CString NowText()
     return text;
 }
 
+// What each per-line action posts, and the line states it takes.
+const struct {
+    int id;
+    const char* path;
+    const char* states;
+} kTransportLineActions[] = {{1384, "/api/v1/transport/order/reject", "working|arrived"},
+                             {1385, "/api/v1/transport/order/unreject", "rejected"},
+                             {1600, "/api/v1/transport/order/cancel", "working|arrived"},
+                             {1599, "/api/v1/transport/order/uncancel", "cancelled"},
+                             {1921, "/api/v1/transport/order/arrived", "working"},
+                             {1922, "/api/v1/transport/order/unarrived", "arrived"}};
+
 } // namespace
 
-CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSTransportDlg::CRZTMSTransportDlg(CWnd* pParentWnd) : CRZTMSDispatchDlg(pParentWnd, kTable, "运输节点信息")
 {
-    m_captionText = "运输节点信息";
-    m_tableName = kTable;
     m_mainListName = "transport_relate_order";
-    m_printType = "transport";
-    m_stateField = "t_s";
     m_apiPaths[0] = "/api/v1/transport/query";
     m_apiPaths[2] = "/api/v1/transport/insert";
     m_apiPaths[4] = "/api/v1/transport/update";
     m_apiPaths[5] = "/api/v1/transport/invalid";
     m_apiPaths[9] = "/api/v1/transport/order/delete";
-    m_buttonMargin[3] = 50;
-    m_backgroundColor = RGB(230, 233, 237);
-    m_itemFrameColor = RGB(153, 153, 153);
-    m_frameColor = RGB(230, 233, 237);
-    (void)m_sharedFees.AddItem("r_freight", "运费", "", "money", "edit", 16);
-    m_record.SetValue("t_t", "m");
-}
-
-CRZTMSTransportDlg::~CRZTMSTransportDlg()
-{
-    // The grid's rows point at the line records; they go first.
-    if (CMyListCtrl* grid = LineGrid())
-        grid->DeleteAllItems();
 }
 
 std::unique_ptr<CMyDialog> CRZTMSTransportDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -78,20 +70,10 @@ std::unique_ptr<CMyDialog> CRZTMSTransportDlg::MakeForOpener(const DialogOpenArg
     return editor;
 }
 
-CControlItem* CRZTMSTransportDlg::Lines() const
-{
-    return FindItemIn("", kLines);
-}
-
-CMyListCtrl* CRZTMSTransportDlg::LineGrid() const
-{
-    return ListGridOf(Lines());
-}
-
 BOOL CRZTMSTransportDlg::OnInitDialog()
 {
     if (m_editNew)
-        m_record.SetValue("making_time", NowText());
+        m_record.SetValue("making_time", TransportNowText());
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     m_itemFrameColor = RGB(153, 153, 153);
@@ -101,6 +83,8 @@ BOOL CRZTMSTransportDlg::OnInitDialog()
         QuerySuppliers("supplier");
         QueryDrivers("driver", "driver_name");
         QueryVehicles("vehicle_number", "", "", "");
+        for (const char* station : {"dispatch_station_name", "dest_station_name"})
+            FillAddressBookCombo(station, "transport", station, nullptr, CString(), kFlagQuiet);
         QueryVehicleTypes("vehicle_type", FALSE);
     } else {
         EnableItemByName(kTable, FALSE);
@@ -113,14 +97,6 @@ BOOL CRZTMSTransportDlg::OnInitDialog()
     if (m_editNew && IsPositiveIntString(m_record.GetValue("order_id").str()))
         QueryFirstLine();
     return TRUE;
-}
-
-void CRZTMSTransportDlg::QueryFeeShareTypes()
-{
-    CAPPParamItem params;
-    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    params.AddChild("table_name", kTable);
-    (void)SendQuery("/api/queryFeeShareType", kShareHolder, &params, 0, 50, kFlagQuiet);
 }
 
 void CRZTMSTransportDlg::QueryFirstLine()
@@ -141,41 +117,11 @@ void CRZTMSTransportDlg::QueryFirstLine()
 
 void CRZTMSTransportDlg::OnQueryFinished(int code, const char* tag)
 {
-    CRZBaseDlg::OnQueryFinished(code, tag);
-    if (code != 0 || tag == nullptr)
-        return;
-    const std::string name = tag;
-    if (name == kLines) {
-        if (m_editNew)
-            CopyLineTotalsToForm();
-    } else if (name == kTable) {
-        UpdateCaption();
+    CRZTMSDispatchDlg::OnQueryFinished(code, tag);
+    if (code == 0 && tag != nullptr && CString(tag) == kTable) {
         if (const int leg = LegModeOf(m_record.GetValue("t_t")); leg != 0)
             m_legMode = leg;
-    } else if (name == kShareHolder && Editable()) {
-        ApplyFeeShareTypes();
-        ShareAllFees();
     }
-}
-
-int CRZTMSTransportDlg::OnCommandId(int code, int id)
-{
-    if (id == kShareSettingsCommand) {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 500;
-        args.height = 600;
-        args.SetField("table_name", kTable);
-        std::string fees;
-        for (const CControlItem* fee : m_sharedFees.GetChildren())
-            fees += (fees.empty() ? "" : ",") + fee->name.str();
-        args.SetField("fee_fields", fees.c_str());
-        (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
-        // Whatever was decided there, the editor reads the share types again.
-        QueryFeeShareTypes();
-        return 1;
-    }
-    return CRZBaseDlg::OnCommandId(code, id);
 }
 
 void CRZTMSTransportDlg::OnModify(int code, int id)
@@ -186,46 +132,56 @@ void CRZTMSTransportDlg::OnModify(int code, int id)
     UpdateButtons();
 }
 
-void CRZTMSTransportDlg::OnItemModified(int code, int id)
+bool CRZTMSTransportDlg::CanAddLines() const
 {
-    if (!Editable())
+    const CControlItem* supplier = FormField("supplier");
+    return supplier != nullptr && !supplier->GetValue().IsEmpty();
+}
+
+void CRZTMSTransportDlg::OnPicked(const CControlItem& item)
+{
+    if (item.name != "supplier")
         return;
-    const CControlItem* item = FindItemById(id);
-    if (item != nullptr && item->name == "r_freight" && item->parent != nullptr && item->parent->name == kTable)
-        ShareFee("r_freight");
-    CRZBaseDlg::OnItemModified(code, id);
-    // 添加 waits for a supplier.
-    if (item != nullptr && item->name == "supplier")
-        UpdateButtons();
+    // The supplier's own vehicles become the choices.
+    QueryVehicles("vehicle_number", "", "", item.GetValue());
 }
 
-void CRZTMSTransportDlg::OnItemChanged(int code, int id)
+void CRZTMSTransportDlg::RunLineAction(int id)
 {
-    // Outside new and modify mode a pick changes nothing but the buttons.
-    if (Editable())
-        CRZBaseDlg::OnItemChanged(code, id);
-    UpdateButtons();
+    for (const auto& action : kTransportLineActions) {
+        if (action.id != id)
+            continue;
+        CString remark;
+        if (id == 1384) {
+            CInputNameDlg prompt(this);
+            prompt.m_captionText = "拒收备注";
+            prompt.m_label = "拒收备注";
+            prompt.m_lengthLimit = 128;
+            prompt.SetDialogSize(400, 320);
+            if (prompt.DoModal() != IDOK)
+                return;
+            // The prompt holds GBK; the request carries UTF-8.
+            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
+        }
+        PostRowsInStates(action.path, action.states, "t_s", id == 1384 ? "reject_remark" : "", remark);
+        return;
+    }
 }
 
-void CRZTMSTransportDlg::OnSaveFinished(int code, const char* tag, const char* api)
+void CRZTMSTransportDlg::ApplyFeeShareTypes()
 {
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
-    if (code == 0)
-        UpdateCaption();
-}
-
-void CRZTMSTransportDlg::UpdateButtons()
-{
-    CRZBaseDlg::UpdateButtons();
-    const CControlItem* supplier = FindItemIn(kTable, "supplier");
-    EnableItemById(1912, supplier != nullptr && !supplier->GetValue().IsEmpty() ? TRUE : FALSE);
-}
-
-void CRZTMSTransportDlg::UpdateCaption()
-{
-    CString caption = "运输节点信息";
-    if (const CString number = m_record.GetValue("t_number"); !number.IsEmpty())
-        caption += CString("【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
-    m_captionText = caption;
-    CRZBaseDlg::UpdateCaption();
+    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
+    CControlItem* list = Lines();
+    if (rows == nullptr || list == nullptr)
+        return;
+    for (const auto& row : rows->children) {
+        CControlItem* column = list->FindItemSz(row->GetChildValue("fee_type").c_str());
+        if (column == nullptr)
+            continue;
+        // A fee the program shares is not typed per line.
+        if (IsAutomaticShareType(row->GetChildValue("share_type").c_str()))
+            column->fmt |= 0x200;
+        else
+            column->fmt &= ~0x200u;
+    }
 }

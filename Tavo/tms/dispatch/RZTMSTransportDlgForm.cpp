@@ -1,26 +1,23 @@
-// The transport editor's form: the title, five rows of dispatch fields from the transport's
-// layout, the line list under them and the bottom buttons.
+// The transport editor's form and print page: the title, five rows of dispatch fields from the
+// transport's layout, the line list under them, and in the form the per-line and bottom buttons.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
-#include "platform/CodePage.h"
 
+#include <algorithm>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace
 {
 
-constexpr int kTransportRow = 30;
-constexpr int kTransportMargin = 20;
-constexpr int kTransportFieldMargin = 60;
-constexpr int kTransportTop = 10;
-constexpr COLORREF kTransportAccent = RGB(135, 206, 250);
 constexpr COLORREF kTransportButtonFace = RGB(174, 198, 208);
 
 struct TransportField {
@@ -28,80 +25,89 @@ struct TransportField {
     const char* kind;
 };
 
+// The page's measures: the form's in pixels, the print page's in tenths of a millimetre.
+struct TransportGeometry {
+    int W, H, R, M0, M, T, L, V;
+};
+
+TransportGeometry TransportGeometryOf(bool printMode, int W, int H, int labelWidth)
+{
+    if (printMode)
+        return {2100, 1400, 70, 80, 80, 100, 140, (2100 - 160) / 5 - 140};
+    return {W, H, 30, 20, 60, 10, labelWidth, (W - 44) / 5 - labelWidth};
+}
+
 } // namespace
 
-void CRZTMSTransportDlg::BuildForm()
+CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
 {
-    UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const int R = kTransportRow;
-    const int M = kTransportFieldMargin;
-    const int L = FitLabelWidth(70);
-    const int V = (W - 44) / 5 - L;
+    if (!printMode)
+        UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const TransportGeometry g = TransportGeometryOf(printMode, width, height, printMode ? 140 : FitLabelWidth(70));
+    const int R = g.R;
+    const int M = g.M;
+    const int L = g.L;
+    const int V = g.V;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_transport");
     m_mainListName = kLines;
 
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->type = "note";
-    form->db_type = "table";
-    form->name_rc.SetRect(0, 0, W, 0);
-    form->value_rc.SetRect(kTransportMargin, kTransportTop, W - kTransportMargin, H - 90);
-    form->bk_color = kFormColor;
+    CControlItem* form = NewFormRoot(g.W, g.H);
+    form->value_rc.SetRect(g.M0, g.T, g.W - g.M0, g.H - 90);
+    if (printMode)
+        form->value_rc.SetRect(0, 0, g.W, g.H);
+    AddTitle(form, g.W, R, "【运输节点】");
+    if (CControlItem* title = form->FindItemSz("title"))
+        title->name_rc.SetRect(g.M0, g.T, g.W - g.M0, g.T + 2 * R);
+    AddHiddenFields(form);
 
-    auto* title = new CControlItem;
-    title->name = "title";
-    title->type = "text";
-    title->db_type = "string";
-    title->name_rc.SetRect(kTransportMargin, kTransportTop, W - kTransportMargin, kTransportTop + 2 * R);
-    title->value_rc = title->name_rc;
-    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-    title->namealign = 0x40000000;
-    CString department = theSession != nullptr ? theSession->departmentTitle : CString();
-    if (department.IsEmpty() && theSession != nullptr)
-        department = theSession->departmentName;
-    title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "【运输节点】";
-    form->AddChild(title);
-    for (const char* hidden : {"id", "op", "op_name", "t_t", "t_s"}) {
-        CControlItem* item = form->AddItem(hidden, "", "", hidden == std::string("id") ? "id" : "string", "", 32);
-        item->default_value = m_record.GetValue(hidden);
-        item->value = item->default_value;
-    }
-
+    // The print page shows every choice as plain text.
+    const auto kindOf = [printMode](const char* kind) { return printMode && std::string(kind) == "combo" ? "edit" : kind; };
     const auto place = [&](const char* name, const char* kind, int x, int y, int caption, int value, bool colon) {
         auto* item = new CControlItem;
         item->name = name;
-        const int next = ApplyColumnDef(item, table, kind, x, y, caption, value, R, colon);
+        const int next = ApplyColumnDef(item, table, kindOf(kind), x, y, caption, value, R, colon);
         item->default_value = m_record.GetValue(name);
         form->AddChild(item);
         return std::pair{item, next};
     };
-    int y = kTransportTop + 2 * R;
-    const int Vb = V - 50;
+    int y = g.T + 2 * R;
+    const int Vb = printMode ? V - 10 : V - 50;
     int x = place("making_time", "datetime", M, y, L, L / 2 + V + 10, true).second;
     x = place("batch_number", "edit", x, y, L, Vb, true).second;
     x = place("dispatch_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
     x = place("dest_station_name", "combo", x, y, L - 20, Vb + 20, true).second;
-    CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, x + 20, y + (R - 22) / 2, 70, 22);
-    ItemFaceColor(*shares) = kTransportButtonFace;
-    (void)place("t_number", "edit", W - M - Vb - L, y, L, Vb, true);
+    if (!printMode) {
+        CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, x + 20, y + (R - 22) / 2, 70, 22);
+        ItemFaceColor(*shares) = kTransportButtonFace;
+    }
+    (void)place("t_number", "edit", g.W - M - Vb - L, y, L, Vb, true);
 
-    const int V2 = (W - 2 * M) / 5 - 70;
-    const std::vector<std::vector<TransportField>> rows = {
-        {{"supplier", "combo"}, {"supplier_phone", "edit"}, {"supplier_number", "edit"},
-         {"vehicle_number", "combo"}, {"vehicle_type", "combo"}},
-        {{"driver_name", "combo"}, {"driver_phone", "edit"}, {"r_freight", "edit"}, {"r_pickup_fee", "edit"},
-         {"r_delivery_fee", "edit"}},
-        {{"r_other_fee", "edit"}, {"r_other_fee_remark", "edit"}, {"r_warehouse_in_fee", "edit"},
-         {"r_advanced_fee", "edit"}, {"r_total_fee", "edit"}},
-        {{"remark", "edit"}}};
+    // From row 2 on five fields fill a row; the print page keeps its caption and last width.
+    const int L2 = printMode ? L : 70;
+    const int V2 = printMode ? Vb : (g.W - 2 * M) / 5 - 70;
+    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
+    std::vector<std::vector<TransportField>> rows;
+    if (driverFirst)
+        rows = {{{"supplier", "combo"}, {"supplier_phone", "edit"}, {"supplier_number", "edit"},
+                 {"driver_name", "combo"}, {"vehicle_number", "combo"}},
+                {{"vehicle_type", "combo"}, {"driver_phone", "edit"}, {"r_freight", "edit"}, {"r_pickup_fee", "edit"},
+                 {"r_delivery_fee", "edit"}}};
+    else
+        rows = {{{"supplier", "combo"}, {"supplier_phone", "edit"}, {"supplier_number", "edit"},
+                 {"vehicle_number", "combo"}, {"vehicle_type", "combo"}},
+                {{"driver_name", "combo"}, {"driver_phone", "edit"}, {"r_freight", "edit"}, {"r_pickup_fee", "edit"},
+                 {"r_delivery_fee", "edit"}}};
+    rows.push_back({{"r_other_fee", "edit"}, {"r_other_fee_remark", "edit"}, {"r_warehouse_in_fee", "edit"},
+                    {"r_advanced_fee", "edit"}, {"r_total_fee", "edit"}});
+    rows.push_back({{"remark", "edit"}});
     for (const auto& row : rows) {
         y += R;
         x = M;
         for (const TransportField& field : row) {
-            const int value = std::string(field.name) == "remark" ? 4 * 70 + 5 * V2 : V2;
-            auto [item, next] = place(field.name, field.kind, x, y, 70, value, false);
+            const int value = std::string(field.name) == "remark" ? 4 * L2 + 5 * V2 : V2;
+            auto [item, next] = place(field.name, field.kind, x, y, L2, value, false);
             x = next;
             if (std::string(field.name) == "supplier")
                 item->value_color = RGB(255, 0, 0); // required
@@ -113,18 +119,9 @@ void CRZTMSTransportDlg::BuildForm()
              {"r_freight", "r_pickup_fee", "r_delivery_fee", "r_warehouse_in_fee", "r_advanced_fee", "r_other_fee"})
             (void)total->AddItem(addend, "", "", "money", "", 16);
     }
-    for (CControlItem* field : form->GetChildren()) {
-        if (field->name == "title" || field->type.IsEmpty())
-            continue;
-        field->bk_color = kFormColor;
-        field->grid_color = kTransportAccent;
-        field->fmt |= 0x80;
-        field->namealign = (field->fmt & 0x1000) != 0 ? 0x40000000 : 0x20000000;
-        field->text_color = RGB(0, 0, 200);
-    }
-    AddItem(form);
-    AdoptChildren(form);
-    AddDepartmentItem(form);
+    FinishFields(form);
+    if (!printMode)
+        return form;
 
     y += R;
     auto* lines = new CControlItem;
@@ -133,41 +130,58 @@ void CRZTMSTransportDlg::BuildForm()
     lines->db_type = "table";
     lines->table_name = kLines;
     lines->ui_table = "ui_table_transport_relate_order";
-    lines->fmt = 0x1110;
-    lines->grid_color = RGB(153, 153, 153);
-    lines->name_rc.SetRect(M, y, W - M, y);
-    lines->value_rc.SetRect(M, y, W - M, H - 120);
-    lines->value_font_name = "微软雅黑";
-    AddItem(lines);
-    CreateItem(lines);
-    AddLayoutButtons(lines, true);
-    GetOrAddTableContainer(*lines);
-    AddHolderItem(kShareHolder);
-    AddBottomButtons(W, H);
+    const int listWidth = 5 * (L2 + V2);
+    const int listBottom = y + (g.H - g.T - y) / R * R;
+    lines->name_rc.SetRect(M, y, M + listWidth, y);
+    lines->value_rc.SetRect(M, y, M + listWidth, listBottom);
+    form->AddChild(lines);
+    BuildListColumns(lines);
+    SetChildNameAlign(lines);
+    for (CControlItem* column : lines->GetChildren())
+        column->namealign = 0x44000000;
+    auto* bar = new CControlItem;
+    bar->name = "bottom_bar";
+    bar->type = "note";
+    bar->db_type = "table";
+    bar->value_rc.SetRect(M, listBottom, g.W - M, g.H);
+    bar->name_rc = bar->value_rc;
+    for (const auto& [name, caption, left, right] :
+         {std::tuple{"op_name", "制单人：", M, M + 400}, std::tuple{"driver_name", "送货人：", g.W - M - 350, g.W - M + 50}}) {
+        auto* text = new CControlItem;
+        text->name = name;
+        text->displayname = caption;
+        text->type = "text";
+        text->db_type = "string";
+        text->name_rc.SetRect(left, listBottom, right, listBottom + 50);
+        text->value_rc = text->name_rc;
+        text->namealign = 0x12000000;
+        bar->AddChild(text);
+    }
+    form->AddChild(bar);
+    return form;
 }
 
-void CRZTMSTransportDlg::AddBottomButtons(int W, int H)
+CControlItem* CRZTMSTransportDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)
 {
-    const int B = H - 70;
-    const int left = 10;
-    const struct {
-        int id;
-        const char* style;
-        const char* caption;
-        int x;
-    } buttons[] = {{1912, "add_button", "添加", 18},     {1903, "delete_button", "删除", 108},
-                   {1938, "alter_button", "修改", 198},  {1901, "save_button", "保存", 288},
-                   {1937, "invalid_button", "作废", 378}, {1998, "print_button", "打印", 488}};
-    for (const auto& button : buttons) {
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem(button.style, button.caption, button.id, left + button.x, B, 72, 30);
-        ItemFaceColor(*item) = kTransportButtonFace;
-    }
-    if (FindItemById(1936) == nullptr) {
-        CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - left - 90, B, 76, 30);
-        ItemFaceColor(*exit) = kTransportButtonFace;
-    }
+    return printType == "transport" ? LayoutForm(true) : nullptr;
+}
+
+void CRZTMSTransportDlg::BuildForm()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    CControlItem* form = LayoutForm(false);
+    int y = 0;
+    for (const CControlItem* field : form->GetChildren())
+        y = std::max(y, static_cast<int>(field->value_rc.bottom));
+    AddItem(form);
+    AdoptChildren(form);
+    AddDepartmentItem(form);
+    if (CControlItem* lines = AddLineList(kLines, "ui_table_transport_relate_order", 60, y + 30, W, H))
+        AddLineButtons(*lines, false);
+    AddHolderItem(kShareHolder);
+    AddNotice(W, H);
+    AddBottomButtons(W, H, 1998);
 }
 
 void CRZTMSTransportDlg::BuildListColumns(CControlItem* list)

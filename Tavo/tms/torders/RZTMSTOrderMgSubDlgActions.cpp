@@ -206,6 +206,7 @@ void CRZTMSTOrderMgSubDlg::OpenOrderTaskDlg(bool modeFlag)
     const CSize size = FitSizeToScreen(1200, 740);
     args.width = size.cx;
     args.height = size.cy;
+    args.newRecord = true;
     args.mode = modeFlag ? 1 : 0;
     (void)OpenDialogModal(kTOrderTaskDialog, args);
 }

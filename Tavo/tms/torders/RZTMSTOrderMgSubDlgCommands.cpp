@@ -41,7 +41,8 @@ void RegisterTOrderRowMenu()
                       separator,               TOrderMenuEntry(33022, "添加看板"),   TOrderMenuEntry(33023, "查看看板"),
                       TOrderMenuEntry(32780, "设置标记"), TOrderMenuEntry(32782, "取消标记"),   TOrderMenuEntry(33029, "添加差异"),
                       separator,               TOrderMenuEntry(33025, "提货"),       TOrderMenuEntry(32951, "送货"),
-                      TOrderMenuEntry(33094, "派单"),     separator,                 TOrderMenuEntry(32935, "添加支出"),
+                      TOrderMenuEntry(33094, "派单"),     TOrderMenuEntry(1605, "发包"),
+                      separator,                 TOrderMenuEntry(32935, "添加支出"),
                       separator,               TOrderMenuEntry(33084, "备注维护")};
         RegisterMenuResource(CRZTMSTOrderMgSubDlg::kRowMenu, {std::move(rows)});
     });

@@ -6,6 +6,7 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/tms/dispatch/DispatchCreators.h"
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
@@ -199,6 +200,131 @@ TEST_F(TransportEditorTest, ASavedLineKeptAtItsQuestionLeavesTheTransportUnchang
     EXPECT_EQ(fake.CallsTo("/api/v1/transport/update").size(), updates);
     EXPECT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("is_deleted"), "");
     editor->DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+class TransportLineActionsTest : public TransportEditorTest
+{
+  protected:
+    void SetUp() override
+    {
+        TransportEditorTest::SetUp();
+        for (const char* right : {"tms_dispatch_arrived", "tms_dispatch_unarrived", "tms_dispatch_cancel",
+                                  "tms_dispatch_uncancel", "tms_dispatch_reject", "tms_dispatch_unreject"})
+            env.Grant(right);
+    }
+    // A saved transport of one line, its line current.
+    std::unique_ptr<CRZTMSTransportDlg> SavedTransport()
+    {
+        auto editor = OpenNew("88101");
+        if (!editor)
+            return nullptr;
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+        editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
+        editor->OnCommandId(0, 1901);
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+        Lines(*editor)->SetCurSel(0);
+        editor->UpdateButtons();
+        return editor;
+    }
+    static bool ButtonOn(CRZTMSTransportDlg& editor, int id)
+    {
+        const CControlItem* button = editor.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+};
+
+TEST_F(TransportLineActionsTest, EachActionPostsTheLinesInItsStatesAndTheButtonsFollowTheReply)
+{
+    auto editor = SavedTransport();
+    ASSERT_TRUE(editor);
+    const CString lineId = Lines(*editor)->GetRowRecord(0)->GetValue("id");
+    ASSERT_FALSE(lineId.IsEmpty());
+    const struct {
+        int command;
+        const char* path;     // null: nothing qualifies, nothing is sent
+        const char* state;    // the line's state after the reply
+        bool arrivedOn, unarrivedOn;
+    } steps[] = {
+        {1922, nullptr, "working", true, false},
+        {1921, "/api/v1/transport/order/arrived", "arrived", false, true},
+        {1599, nullptr, "arrived", false, true},
+        {1922, "/api/v1/transport/order/unarrived", "working", true, false},
+        {1600, "/api/v1/transport/order/cancel", "cancelled", false, false},
+        {1599, "/api/v1/transport/order/uncancel", "working", true, false},
+    };
+    EXPECT_TRUE(ButtonOn(*editor, 1921));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command);
+        const size_t calls = fake.Calls().size();
+        editor->OnCommandId(0, step.command);
+        if (step.path == nullptr) {
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_EQ(fake.Calls().size(), calls);
+        } else {
+            ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(step.path).size() == 1; }, 10000));
+            const std::string sent = fake.CallsTo(step.path).back().json;
+            EXPECT_NE(sent.find(R"("id":")" + lineId.str() + "\""), std::string::npos) << sent;
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return Lines(*editor)->GetItemCount() == 1 && Lines(*editor)->GetRowRecord(0)->GetValue("t_s") == step.state; },
+                10000));
+        }
+        Lines(*editor)->SetCurSel(0);
+        editor->UpdateButtons();
+        EXPECT_EQ(ButtonOn(*editor, 1921), step.arrivedOn);
+        EXPECT_EQ(ButtonOn(*editor, 1922), step.unarrivedOn);
+    }
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportLineActionsTest, ARejectCarriesItsRemarkAndAClosedPromptSendsNothing)
+{
+    auto editor = SavedTransport();
+    ASSERT_TRUE(editor);
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed);
+        platform::test::PushModalAction([confirmed](HWND window) {
+            auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(window));
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->GetCaptionText(), "拒收备注");
+            prompt->m_value = "外箱破损";
+            prompt->EndDialog(confirmed ? IDOK : IDCANCEL);
+        });
+        editor->OnCommandId(0, 1384);
+        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_EQ(fake.CallsTo("/api/v1/transport/order/reject").size(), confirmed ? 1u : 0u);
+    }
+    const std::string sent = fake.CallsTo("/api/v1/transport/order/reject").back().json;
+    EXPECT_NE(sent.find(R"("reject_remark":")" + platform::GbkToUtf8String("外箱破损") + "\""), std::string::npos)
+        << sent;
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportEditorTest, ThePrintPageHoldsTheFormTheLinesAndTheSignatures)
+{
+    CRZTMSTransportDlg editor(&host);
+    std::unique_ptr<CControlItem> page(editor.BuildPrintLayout("transport", 0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->value_rc, CRect(0, 0, 2100, 1400));
+    const CControlItem* lines = page->FindItemSz(CRZTMSTransportDlg::kLines);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(lines->GetChildren().empty());
+    // Whole rows of 70 fit between the list's top and the page's bottom margin.
+    EXPECT_EQ(lines->value_rc.Height() % 70, 0);
+    EXPECT_LE(lines->value_rc.bottom, 1400 - 100);
+    const CControlItem* bar = page->FindItemSz("bottom_bar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->FindItemSz("op_name"), nullptr);
+    EXPECT_EQ(bar->FindItemSz("op_name")->displayname, "制单人：");
+    EXPECT_EQ(bar->FindItemSz("driver_name")->displayname, "送货人：");
+    // Choices print as plain text.
+    EXPECT_EQ(page->FindItemSz("supplier")->type, "edit");
+    EXPECT_EQ(editor.BuildPrintLayout("transfer", 0), nullptr);
 }
 
 } // namespace

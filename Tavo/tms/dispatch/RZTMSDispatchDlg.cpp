@@ -1,0 +1,326 @@
+// The dispatch editors' shared parts: configuration, replies by tag, the fee-sharing settings,
+// the per-line action buttons, the button states, the caption, and the pieces of the form both
+// layouts are built from.
+
+#include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kShareSettingsCommand = 1568;
+constexpr COLORREF kDispatchAccent = RGB(135, 206, 250);
+constexpr COLORREF kDispatchButtonFace = RGB(174, 198, 208);
+
+// The per-line actions in their row order, with the right that shows each.
+const struct {
+    int id;
+    const char* caption;
+    const char* right;
+} kLineActions[] = {{1921, "到货确认", "tms_dispatch_arrived"}, {1922, "取消到货", "tms_dispatch_unarrived"},
+                    {1600, "放空", "tms_dispatch_cancel"},       {1599, "取消放空", "tms_dispatch_uncancel"},
+                    {1384, "拒收", "tms_dispatch_reject"},       {1385, "取消拒收", "tms_dispatch_unreject"}};
+
+bool IsLineAction(int id)
+{
+    for (const auto& action : kLineActions)
+        if (action.id == id)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CRZTMSDispatchDlg::CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = caption;
+    m_tableName = table;
+    m_printType = "transport";
+    m_stateField = "t_s";
+    m_buttonMargin[3] = 50;
+    m_backgroundColor = RGB(230, 233, 237);
+    m_itemFrameColor = RGB(153, 153, 153);
+    m_frameColor = RGB(230, 233, 237);
+    (void)m_sharedFees.AddItem("r_freight", "运费", "", "money", "edit", 16);
+    m_record.SetValue("t_t", "m");
+}
+
+CRZTMSDispatchDlg::~CRZTMSDispatchDlg()
+{
+    // The grid's rows point at the line records; they go first.
+    if (CMyListCtrl* grid = LineGrid())
+        grid->DeleteAllItems();
+}
+
+CControlItem* CRZTMSDispatchDlg::Lines() const
+{
+    return FindItemIn("", m_mainListName.str().c_str());
+}
+
+CMyListCtrl* CRZTMSDispatchDlg::LineGrid() const
+{
+    return ListGridOf(Lines());
+}
+
+CControlItem* CRZTMSDispatchDlg::FormField(const char* name) const
+{
+    return FindItemIn(m_tableName.str().c_str(), name);
+}
+
+void CRZTMSDispatchDlg::QueryFeeShareTypes()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("table_name", m_tableName.str());
+    (void)SendQuery("/api/queryFeeShareType", kShareHolder, &params, 0, 50, kFlagQuiet);
+}
+
+void CRZTMSDispatchDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr)
+        return;
+    const CString name = tag;
+    if (name == m_mainListName) {
+        if (m_editNew)
+            CopyLineTotalsToForm();
+    } else if (name == m_tableName) {
+        UpdateCaption();
+    } else if (name == kShareHolder && Editable()) {
+        ApplyFeeShareTypes();
+        ShareAllFees();
+    }
+}
+
+int CRZTMSDispatchDlg::OnCommandId(int code, int id)
+{
+    if (id == kShareSettingsCommand) {
+        DialogOpenArgs args;
+        args.owner = this;
+        args.width = 500;
+        args.height = 600;
+        args.SetField("table_name", m_tableName);
+        std::string fees;
+        for (const CControlItem* fee : m_sharedFees.GetChildren())
+            fees += (fees.empty() ? "" : ",") + fee->name.str();
+        args.SetField("fee_fields", fees.c_str());
+        (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
+        // Whatever was decided there, the editor reads the share types again.
+        QueryFeeShareTypes();
+        return 1;
+    }
+    if (IsLineAction(id)) {
+        RunLineAction(id);
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZTMSDispatchDlg::OnItemModified(int code, int id)
+{
+    if (!Editable())
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "r_freight" && item->parent != nullptr && item->parent->name == m_tableName)
+        ShareFee("r_freight");
+    CRZBaseDlg::OnItemModified(code, id);
+    // 添加 waits for its filters.
+    if (item != nullptr && (item->name == "supplier" || item->name == "b_t"))
+        UpdateButtons();
+}
+
+void CRZTMSDispatchDlg::OnItemChanged(int code, int id)
+{
+    // Outside new and modify mode a pick changes nothing but the buttons.
+    if (Editable()) {
+        CControlItem* item = FindItemById(id);
+        if (item != nullptr && item->name == "driver_name" && m_editNew)
+            OnDriverSelected(item, FALSE);
+        if (item != nullptr)
+            OnPicked(*item);
+        CRZBaseDlg::OnItemChanged(code, id);
+    }
+    UpdateButtons();
+}
+
+void CRZTMSDispatchDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (code == 0)
+        UpdateCaption();
+}
+
+void CRZTMSDispatchDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    CMyListCtrl* grid = LineGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    const CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CString state = line != nullptr ? line->GetValue("transport_state") : CString();
+    const auto enable = [&](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1384, line != nullptr && state == "working");
+    enable(1385, line != nullptr && state == "rejected");
+    enable(1921, line != nullptr && state == "working");
+    enable(1922, line != nullptr && state == "arrived");
+    // 放空 and 取消放空 follow the states their commands take.
+    enable(1600, line != nullptr && (state == "working" || state == "arrived"));
+    enable(1599, line != nullptr && state == "cancelled");
+    EnableItemById(1912, CanAddLines() ? TRUE : FALSE);
+}
+
+void CRZTMSDispatchDlg::UpdateCaption()
+{
+    CString caption = m_tableName == "RZ_T_ORDER_TASK" ? "发包信息" : "运输节点信息";
+    if (const CString number = m_record.GetValue("t_number"); !number.IsEmpty())
+        caption += CString("【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
+    m_captionText = caption;
+    CRZBaseDlg::UpdateCaption();
+}
+
+CControlItem* CRZTMSDispatchDlg::NewFormRoot(int W, int H) const
+{
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->type = "note";
+    form->db_type = "table";
+    form->name_rc.SetRect(0, 0, W, 0);
+    form->value_rc.SetRect(20, 10, W - 20, H - 90);
+    form->bk_color = kFormColor;
+    return form;
+}
+
+void CRZTMSDispatchDlg::AddTitle(CControlItem* form, int W, int R, const char* kind) const
+{
+    auto* title = new CControlItem;
+    title->name = "title";
+    title->type = "text";
+    title->db_type = "string";
+    title->name_rc.SetRect(20, 10, W - 20, 10 + 2 * R);
+    title->value_rc = title->name_rc;
+    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
+    title->namealign = 0x40000000;
+    CString department = theSession != nullptr ? theSession->departmentTitle : CString();
+    if (department.IsEmpty() && theSession != nullptr)
+        department = theSession->departmentName;
+    title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + kind;
+    form->AddChild(title);
+}
+
+void CRZTMSDispatchDlg::AddHiddenFields(CControlItem* form) const
+{
+    for (const char* hidden : {"id", "op", "op_name", "t_t", "t_s"}) {
+        CControlItem* item = form->AddItem(hidden, "", "", hidden == std::string("id") ? "id" : "string", "", 32);
+        item->default_value = m_record.GetValue(hidden);
+        item->value = item->default_value;
+    }
+}
+
+void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
+{
+    for (CControlItem* field : form->GetChildren()) {
+        if (field->name == "title" || field->type.IsEmpty())
+            continue;
+        field->bk_color = kFormColor;
+        field->grid_color = kDispatchAccent;
+        field->fmt |= 0x80;
+        field->namealign = (field->fmt & 0x1000) != 0 ? 0x40000000 : 0x20000000;
+        field->text_color = RGB(0, 0, 200);
+    }
+}
+
+CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H)
+{
+    auto* lines = new CControlItem;
+    lines->name = m_mainListName;
+    lines->type = "list";
+    lines->db_type = "table";
+    lines->table_name = table;
+    lines->ui_table = uiTable;
+    lines->fmt = 0x1110;
+    lines->grid_color = RGB(153, 153, 153);
+    lines->name_rc.SetRect(M, y, W - M, y);
+    lines->value_rc.SetRect(M, y, W - M, H - 120);
+    lines->value_font_name = "微软雅黑";
+    lines->text_color = RGB(0, 0, 200);
+    AddItem(lines);
+    CreateItem(lines);
+    AddLayoutButtons(lines, true);
+    GetOrAddTableContainer(*lines);
+    return lines;
+}
+
+void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButtons)
+{
+    int w = 64;
+    int h = 24;
+    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
+    w = std::max(w, 64);
+    h = std::max(h, 24);
+    const int right = list.value_rc.right;
+    const int y = list.value_rc.bottom + 2;
+    int x = right - 9 * w - 64;
+    for (const auto& action : kLineActions) {
+        const bool placed = HasPermission(action.right);
+        if (placed && FindItemById(action.id) == nullptr)
+            (void)AddButtonItem("small_button", action.caption, action.id, x, y, w, h);
+        // A missing 到货确认 or 取消到货 lets the next button move left; the others keep their place.
+        if (placed || (action.id != 1921 && action.id != 1922))
+            x += w + 8;
+    }
+    x = damageButtons ? AddDamageButtons(right - 3 * w - 16, y, w, h) : right - 3 * w - 16;
+    if (FindItemById(1929) == nullptr)
+        AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+}
+
+void CRZTMSDispatchDlg::AddBottomButtons(int W, int H, int printCommand)
+{
+    const int B = H - 70;
+    const int left = 10;
+    const struct {
+        int id;
+        const char* style;
+        const char* caption;
+        int x;
+    } buttons[] = {{1912, "add_button", "添加", 18},     {1903, "delete_button", "删除", 108},
+                   {1938, "alter_button", "修改", 198},  {1901, "save_button", "保存", 288},
+                   {1937, "invalid_button", "作废", 378}, {printCommand, "print_button", "打印", 488}};
+    for (const auto& button : buttons) {
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem(button.style, button.caption, button.id, left + button.x, B, 72, 30);
+        ItemFaceColor(*item) = kDispatchButtonFace;
+    }
+    if (FindItemById(1936) == nullptr) {
+        CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - left - 90, B, 76, 30);
+        ItemFaceColor(*exit) = kDispatchButtonFace;
+    }
+}
+
+void CRZTMSDispatchDlg::AddNotice(int W, int H)
+{
+    if (FindItem("static_notice") != nullptr)
+        return;
+    CControlItem* notice =
+        AddTextItem(50, H - 130, W - 60 - 50, 40, "static_notice", "【运费】为在货物列表的【运费】栏分别输入的运费的合计！");
+    if (notice == nullptr)
+        return;
+    notice->value_color = RGB(254, 0, 0); // red, yet not required
+    notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
+    notice->fmt |= 0x2000400;
+}

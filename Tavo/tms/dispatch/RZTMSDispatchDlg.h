@@ -1,0 +1,101 @@
+#pragma once
+// The dispatch editors' one design: a header form of dispatch fields over a line list, one line
+// per T order carried. Lines come through the goods picker, a line's freight follows its price,
+// a fee typed on the form is shared over the lines by the fee share types of the table, the form
+// shows the lines' totals, and a save sends the form with its lines. The order-task editor and
+// the transport editor fill in what differs.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+#include <vector>
+
+struct DialogOpenArgs;
+
+class CRZTMSDispatchDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kShareHolder = "fee_share_type";
+    static constexpr COLORREF kFormColor = RGB(199, 231, 233);
+
+    CRZTMSDispatchDlg(CWnd* pParentWnd, const char* table, const char* caption);
+    ~CRZTMSDispatchDlg() override;
+
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    int OnCommandId(int code, int id) override;
+    void OnAdd(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+    void DeleteRecord(int code, int id) override;
+    void OnSaveItems(CAPPParamItem* request) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void UpdateButtons() override;
+    void UpdateCaption() override;
+
+    // The line freight from the price, the line total where the editor keeps one, then the
+    // form's totals.
+    void RecomputeLine(int rowId, int column);
+    void CopyLineTotalsToForm();
+    virtual void ApplyFeeShareTypes() = 0;
+    void ShareAllFees();
+    void ShareFee(const char* feeName);
+    void QueryFeeShareTypes();
+
+    // Which leg a new dispatch serves (the editor defines the values).
+    int m_legMode = 0;
+    // The fees shared over the lines.
+    CControlItem m_sharedFees;
+
+  protected:
+    [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
+    [[nodiscard]] CControlItem* Lines() const;
+    [[nodiscard]] CMyListCtrl* LineGrid() const;
+    [[nodiscard]] CControlItem* FormField(const char* name) const;
+
+    // The node of a save that holds the lines, and the child of a reply record that does.
+    [[nodiscard]] virtual const char* LineSaveNode() const = 0;
+    [[nodiscard]] virtual const char* LineReplyChild() const = 0;
+    // The line fees whose column totals the form shows.
+    [[nodiscard]] virtual std::vector<CString> LineTotalFees() const = 0;
+    // The cells of a saved line between "split_type" and the units, in order.
+    [[nodiscard]] virtual std::vector<CString> SavedLineCells() const = 0;
+    // What a T order taken from the picker carries into its line.
+    virtual void PrepareAddedLine(CRZTable& line) const;
+    // Mode, size and filters of the goods picker that 添加 opens.
+    virtual void ConfigurePicker(DialogOpenArgs& args) = 0;
+    // A money cell of the line changed.
+    virtual void RecomputeLineTotal(int /*rowId*/) {}
+    // A value picked in new or modify mode, before the order form's own handling.
+    virtual void OnPicked(const CControlItem& /*item*/) {}
+    // 到货确认, 取消到货, 放空, 取消放空, 拒收 and 取消拒收.
+    virtual void RunLineAction(int id) = 0;
+    [[nodiscard]] virtual bool CanAddLines() const = 0;
+
+    // Form building shared by both layouts.
+    [[nodiscard]] CControlItem* NewFormRoot(int W, int H) const;
+    void AddTitle(CControlItem* form, int W, int R, const char* kind) const;
+    void AddHiddenFields(CControlItem* form) const;
+    // Colours, frames and caption alignment of every field, as both layouts finish them.
+    static void FinishFields(CControlItem* form);
+    // The line list under the form, with its record store; null when it could not be made.
+    CControlItem* AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H);
+    // The per-line action buttons the user's rights allow, cargo damage where wanted, 短信通知.
+    void AddLineButtons(const CControlItem& list, bool damageButtons);
+    void AddBottomButtons(int W, int H, int printCommand);
+    void AddNotice(int W, int H);
+    void AddLine(std::unique_ptr<CRZTable> record);
+    void WriteLineFee(int rowId, const char* fee, const CString& text, bool notify);
+
+    // The order-task editor measures the T orders' own quantities, the transport editor the
+    // dispatched ones; the transport editor's shared cells notify, so each reaches its total.
+    bool m_dispatchedMeasures = true;
+    bool m_notifyShares = true;
+
+  private:
+    // A share pass writes cells that come back as cell changes: they must not start another.
+    bool m_sharing = false;
+};

@@ -1,0 +1,342 @@
+// The dispatch editors' lines: T orders added through the goods picker, a line's freight
+// recomputed from its cells, fees shared over the lines by their share types, the form showing
+// the lines' totals, lines removed, and the line node of a save.
+
+#include "Tavo/tms/dispatch/RZTMSDispatchDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/dispatch/TransportFeeShare.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF kNewLineColour = RGB(250, 0, 0);
+
+int ColumnIndexOf(const CMyListCtrl& grid, const char* name)
+{
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column != nullptr && column->m_item != nullptr && column->Name() == name)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+
+void CRZTMSDispatchDlg::PrepareAddedLine(CRZTable& line) const
+{
+    line.SetValue("r_freight", "0");
+    line.SetValue("r_piece", line.GetValue("piece"));
+    line.SetValue("r_weight", line.GetValue("weight"));
+    line.SetValue("r_volume", line.GetValue("volume"));
+}
+
+void CRZTMSDispatchDlg::AddLine(std::unique_ptr<CRZTable> record)
+{
+    CControlItem* list = Lines();
+    CMyListCtrl* grid = LineGrid();
+    if (record == nullptr || list == nullptr || grid == nullptr ||
+        !IsPositiveIntString(record->GetValue("order_id").str()))
+        return;
+    PrepareAddedLine(*record);
+    const int rowId = item_windows::InsertListRow(*list, record.get(), -1);
+    if (rowId == 0)
+        return;
+    grid->SetRowBkColor(rowId, kNewLineColour);
+    FormatRow(grid, rowId, record.get());
+    grid->SetItemData(rowId, record.get());
+    list->SetModified(TRUE);
+    if (CRZTableContainer* store = FindTableContainer(m_mainListName.str().c_str()))
+        store->AddTable(record.release());
+}
+
+void CRZTMSDispatchDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.SetField("department_id", m_record.GetValue("department_id"));
+    ConfigurePicker(args);
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
+    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
+    if (picker == nullptr)
+        return;
+    picker->SetLoadedTables(FindTableContainer(m_mainListName.str().c_str()));
+    if (picker->DoModal() != IDOK)
+        return;
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr)
+        return;
+    OnModify(0, 1938);
+    grid->BeginUpdate();
+    const int before = grid->GetItemCount();
+    CRZTableContainer& picked = picker->resultSet;
+    while (!picked.Records().empty()) {
+        std::unique_ptr<CRZTable> record(picked.Records().front());
+        picked.DetachTable(record.get());
+        AddLine(std::move(record));
+    }
+    grid->EndUpdate();
+    if (grid->GetItemCount() > before) {
+        grid->SetCurSel(0);
+        grid->EditFirstCell();
+        grid->SetFocus();
+    }
+    CopyLineTotalsToForm();
+    ShareAllFees();
+}
+
+void CRZTMSDispatchDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (list == nullptr || rows == nullptr || list->name != m_mainListName || !m_editNew) {
+        CRZBaseDlg::FillListFromReply(list, rows, offset);
+        return;
+    }
+    // The T order a new transport was dispatched from becomes its first line, as a picked one.
+    for (const auto& row : rows->children) {
+        if (row->name != "item")
+            continue;
+        auto record = std::make_unique<CRZTable>();
+        record->LoadFromItem(row.get());
+        record->SetValue("order_id", record->GetValue("id"));
+        record->RemoveValue("id");
+        AddLine(std::move(record));
+    }
+}
+
+void CRZTMSDispatchDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    CRZBaseDlg::ShowRowInForm(form, row);
+    if (form == nullptr || row == nullptr || form->name != m_tableName)
+        return;
+    if (CAPPParamItem* saved = row->FindChild(LineReplyChild()))
+        CRZBaseDlg::FillListFromReply(Lines(), saved, 0);
+}
+
+void CRZTMSDispatchDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    if (m_changeLock || !Editable() || FindItemById(static_cast<int>(listId)) == nullptr)
+        return;
+    CRZBaseDlg::OnListRowChanged(listId, lParam);
+    if (const CControlItem* list = FindItemById(static_cast<int>(listId)); list == Lines())
+        RecomputeLine(static_cast<int>(lParam & 0xFFFF), static_cast<int>((lParam >> 16) & 0xFFFF));
+}
+
+void CRZTMSDispatchDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    if (m_changeLock || !Editable() || FindItemById(static_cast<int>(listId)) == nullptr)
+        return;
+    CRZBaseDlg::OnListCellChanged(listId, lParam);
+    if (const CControlItem* list = FindItemById(static_cast<int>(listId)); list == Lines())
+        RecomputeLine(static_cast<int>(lParam & 0xFFFF), static_cast<int>((lParam >> 16) & 0xFFFF));
+}
+
+void CRZTMSDispatchDlg::WriteLineFee(int rowId, const char* fee, const CString& text, bool notify)
+{
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr || ColumnIndexOf(*grid, fee) < 0)
+        return;
+    grid->SetItemTextByName(rowId, fee, text, notify ? 1 : 0);
+    if (CRZTable* record = grid->GetItemData(rowId))
+        record->SetValue(fee, text);
+}
+
+void CRZTMSDispatchDlg::RecomputeLine(int rowId, int column)
+{
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr || column < 0 || column >= grid->GetColumnCount())
+        return;
+    const ColumnInfo* changed = grid->GetColumn(column);
+    if (changed == nullptr || changed->m_item == nullptr)
+        return;
+    const CString name = changed->Name();
+    if ((name == "r_price" || name == "r_price_type") && ColumnIndexOf(*grid, "r_price") >= 0 &&
+        ColumnIndexOf(*grid, "r_price_type") >= 0) {
+        const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), 2);
+        const CString type = grid->GetItemValueByName(rowId, "r_price_type");
+        INT64 freight = price;
+        bool fits = true;
+        if (type == "piece") {
+            const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
+            fits = FixedCheckedMul(pieces, price, freight);
+        } else if (type == "weight" || type == "volume") {
+            const char* quantity = type == "weight" ? "r_weight" : "r_volume";
+            fits = FixedCheckedMulScaleDown(ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6), price,
+                                            6, freight);
+        }
+        // A product past 64 bits is never written as a wrapped amount.
+        if (!fits) {
+            ShowWarning(kAmountOverflowMessage);
+            return;
+        }
+        WriteLineFee(rowId, "r_freight", PadFeeDecimals(FixedToString(freight, 2).c_str()), true);
+    }
+    if (changed->m_item->db_type == "money")
+        RecomputeLineTotal(rowId);
+    CopyLineTotalsToForm();
+}
+
+void CRZTMSDispatchDlg::CopyLineTotalsToForm()
+{
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr)
+        return;
+    ++m_changeLock;
+    for (const CString& fee : LineTotalFees()) {
+        CControlItem* field = FormField(fee.str().c_str());
+        if (field == nullptr || ColumnIndexOf(*grid, fee.str().c_str()) < 0)
+            continue;
+        // Only a changed text is written: each write notifies the form.
+        const CString total = grid->GetColumnTotal(fee.str().c_str()).c_str();
+        if (field->GetValue() != total)
+            field->SetValue(total);
+    }
+    --m_changeLock;
+}
+
+void CRZTMSDispatchDlg::ShareAllFees()
+{
+    for (const CControlItem* fee : m_sharedFees.GetChildren())
+        ShareFee(fee->name.str().c_str());
+}
+
+void CRZTMSDispatchDlg::ShareFee(const char* feeName)
+{
+    // Each share writes cells that come back as cell changes, never as a second share pass.
+    if (m_sharing || feeName == nullptr)
+        return;
+    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
+    CString shareType;
+    if (rows != nullptr) {
+        for (const auto& row : rows->children) {
+            if (row->GetChildValue("fee_type") == feeName) {
+                shareType = row->GetChildValue("share_type").c_str();
+                break;
+            }
+        }
+    }
+    CMyListCtrl* grid = LineGrid();
+    if (!IsAutomaticShareType(shareType) || grid == nullptr || grid->GetItemCount() == 0)
+        return;
+    m_sharing = true;
+    const CControlItem* field = FormField(feeName);
+    const INT64 fee = field != nullptr ? ParseFee(field->GetValue()) : 0;
+    std::vector<int> rowIds;
+    std::vector<const CRZTable*> lines;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        rowIds.push_back(rowId);
+        lines.push_back(grid->GetItemData(rowId));
+        WriteLineFee(rowId, feeName, "", false);
+    }
+    const FeeShareResult shared =
+        ShareFeeOverLines(fee, GetFeeDecimals(), MeasureFeeShareLines(shareType, lines, m_dispatchedMeasures));
+    if (shared.outcome == FeeShareOutcome::Overflow)
+        ShowWarning(kAmountOverflowMessage);
+    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rowIds.size(); ++i) {
+        if (shared.shares[i].has_value())
+            WriteLineFee(rowIds[i], feeName, FormatFixed(*shared.shares[i]), m_notifyShares);
+    }
+    m_sharing = false;
+}
+
+void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    CMyListCtrl* grid = LineGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (line == nullptr)
+        return;
+    CRZTableContainer* store = FindTableContainer(m_mainListName.str().c_str());
+    const bool savedDispatch = IsPositiveIntString(m_record.GetValue("id").str());
+    const bool savedLine = IsPositiveIntString(line->GetValue("id").str());
+    // Read before the row and maybe its record go.
+    const CString lineId = line->GetValue("id");
+    const CString number = line->GetValue("t_number");
+    const auto removeUnsaved = [&] {
+        grid->DeleteItem(rowId);
+        if (store != nullptr)
+            store->DetachTable(line);
+        delete line;
+    };
+    if (m_editNew && !savedDispatch) {
+        removeUnsaved();
+        return;
+    }
+    if (savedLine) {
+        CString question = number.IsEmpty()
+                               ? CString("您真的要删除该条记录吗?")
+                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
+                                     "】的记录吗? ";
+        question += "\r\n删除后将不能恢复!";
+        // The question box answers 1 for 是; a refused question leaves the document as it was:
+        // nothing is shared again, marked modified or saved.
+        if (AskYesNo(question) != 1)
+            return;
+        line->SetValue("is_deleted", "1");
+        grid->DeleteItem(rowId);
+    } else {
+        removeUnsaved();
+    }
+    OnModify(0, 1938);
+    ShareAllFees();
+    if (CControlItem* list = Lines())
+        list->SetModified(TRUE);
+    CopyLineTotalsToForm();
+    if (!lineId.IsEmpty())
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+}
+
+void CRZTMSDispatchDlg::OnSaveItems(CAPPParamItem* request)
+{
+    CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
+    CMyListCtrl* grid = LineGrid();
+    if (item == nullptr || grid == nullptr)
+        return;
+    item->RemoveChildren(m_mainListName.str().c_str());
+    CAPPParamItem scratch;
+    CAPPParamItem* node = scratch.AddArray(LineSaveNode());
+    const std::vector<CString> cells = SavedLineCells();
+    int seq = 0;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* line = grid->GetItemData(rowId);
+        if (line == nullptr)
+            continue;
+        CAPPParamItem* out = node->AddObject("item");
+        for (const char* key : {"id", "order_id"}) {
+            if (IsPositiveIntString(line->GetValue(key).str()))
+                out->AddChild(key, line->GetValue(key).str());
+        }
+        out->AddChild("split_type", line->GetValue("split_type").str());
+        for (const CString& cell : cells)
+            AddCellParam(grid, rowId, cell.str().c_str(), out);
+        for (const char* unit : {"unit_of_weight", "unit_of_volume"}) {
+            CString value = line->GetValue(unit);
+            if (value == "null" || value == "NULL")
+                value.Empty();
+            out->AddChild(unit, value.str());
+        }
+        out->AddChild("iseq", std::to_string(++seq));
+    }
+    // A dispatch without lines sends no line node at all.
+    if (!node->children.empty()) {
+        scratch.DetachChild(node);
+        item->AppendChild(node);
+    }
+}

@@ -1,0 +1,108 @@
+// 订单管理 → 发包: an order task for a supplier, its T orders in stock as lines, one more loaded
+// through the goods picker, the freight shared by bill over the lines, and the task saved.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// The box right of the caption on its line in the window.
+Spot OrderTaskBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// Clicks into the drop-down right of the caption, opens it with Down and chooses the entry.
+void OrderTaskChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot box = OrderTaskBoxBeside(w, top, caption);
+    if (!box)
+        return;
+    w.ClickAt(box.Centre());
+    w.Key(VK_DOWN);
+    w.Click(entry);
+}
+
+TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100101");
+        ASSERT_NE(orders, nullptr);
+        w.ExpectRows(orders, 14);
+        w.RightClick("TO2612100101", orders);
+        w.ChooseMenuItem("发包");
+        HWND editor = w.ExpectWindow("发包信息");
+        ASSERT_NE(editor, nullptr);
+        w.ExpectCall("/api/queryFeeShareType");
+        w.Expect("费用分摊", editor);
+
+        w.ExpectCall("/api/queryRZSupplier");
+        OrderTaskChoose(w, editor, "业务类型", "零担");
+        w.MarkCalls();
+        OrderTaskChoose(w, editor, "供应商", "浙江通途运输有限公司");
+        const FakeCall stock = w.ExpectCall("/api/queryRZTOrder");
+        for (const char* part : {R"("m_state":"stock")", R"("b_t":"l")", R"("rz_query_type":"change_id")"})
+            EXPECT_NE(stock.json.find(part), std::string::npos) << part << " in " << stock.json;
+        HWND lineGrid = w.Grid("TO2612100101");
+        ASSERT_NE(lineGrid, nullptr);
+        w.ExpectRows(lineGrid, 3);
+
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        // The T orders already lines are not offered again.
+        w.Expect("TO2612100104", picker);
+        EXPECT_FALSE(w.Find("TO2612100101", picker));
+        w.DoubleClick("TO2612100104", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+        w.ExpectRows(lineGrid, 4);
+
+        w.TypeIntoBox(OrderTaskBoxBeside(w, editor, "运费"), "100");
+        w.Key(VK_TAB);
+        w.SavePng(editor, "order_task_editor");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/OrderTask/insert");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* node = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetChildValue("supplier"), platform::GbkToUtf8String("浙江通途运输有限公司"));
+        EXPECT_EQ(node->GetChildValue("b_t"), "l");
+        const CAPPParamItem* lines = node->FindChild("RZ_T_ORDER_TASK");
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(lines->children.size(), 4u);
+        // By bill: equal whole yuan, the rest on the last line.
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(lines->children[i]->GetChildValue("r_freight"), "25") << i;
+        EXPECT_EQ(lines->children[3]->GetChildValue("order_id"), "88104");
+        EXPECT_EQ(lines->children[3]->GetChildValue("iseq"), "4");
+        w.Expect("发包信息【FB2612190001】");
+        w.SavePng(editor, "order_task_saved");
+    });
+}
+
+} // namespace
