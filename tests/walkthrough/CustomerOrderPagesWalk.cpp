@@ -12,15 +12,15 @@
 namespace
 {
 
-// Off while the customer orders' tile of this caption opens the T orders' page beside it.
-TEST(CustomerOrderPagesWalk, DISABLED_TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
+TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         // The T orders have a 订单支出 tile of their own, ahead of this one.
         OpenNthTile(w, "订单支出", 1);
-        HWND grid = w.Grid("杭州顺达物流有限公司");
+        // The customer orders' expenses, not the T orders' page of the same caption.
+        HWND grid = w.Grid("DD26121005");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);
         const FakeCall listed = w.ExpectCall("/api/queryRZOrderExpense");
@@ -63,8 +63,7 @@ TEST(CustomerOrderPagesWalk, DISABLED_TheExpensePageVerifiesInvalidatesAndOpensA
     });
 }
 
-// Off while the customer orders' tile of this caption opens the T orders' page beside it.
-TEST(CustomerOrderPagesWalk, DISABLED_TheIncomePageListsFeesAndOpensTheOrder)
+TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {

@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-// The menu shows 订单管理 for T orders first (its caption drawn twice), then for customer orders.
+// The menu shows 订单管理 for T orders first, then for customer orders.
 inline HWND OpenCustomerOrders(Walkthrough& w)
 {
     w.LogIn();
-    OpenNthTile(w, "订单管理", 2);
+    OpenNthTile(w, "订单管理", 1);
     HWND grid = w.Grid("DD26121001");
     EXPECT_NE(grid, nullptr);
     w.ExpectRows(grid, 12);
