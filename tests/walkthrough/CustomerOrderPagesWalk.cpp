@@ -103,6 +103,17 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         w.Expect("宁波海天塑机集团", view);
         // Nothing on it is saved.
         EXPECT_FALSE(w.Find("保存", view));
+        // The picture: the order's two expenses, one row each in its list, drawn in ink; the
+        // weights with their unit beside them.
+        HWND expenses = w.Grid("浙江快捷配送有限公司");
+        ASSERT_NE(expenses, nullptr);
+        EXPECT_EQ(w.Root(expenses), view);
+        size_t expenseRows = 0;
+        for (const GridRow& shown : w.Rows(expenses))
+            expenseRows += shown.Has("杭州顺达物流有限公司") || shown.Has("浙江快捷配送有限公司") ? 1 : 0;
+        EXPECT_EQ(expenseRows, 2u);
+        EXPECT_GT(CustomerOrderInk(w, view, WindowRectOf(w, expenses)), 500);
+        w.Expect("千克", view);
         w.SavePng(view, "customer-order-view");
     });
 }

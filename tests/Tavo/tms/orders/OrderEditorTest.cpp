@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -103,6 +104,51 @@ TEST_F(CustomerOrderEditorTest, ARelayoutKeepsWhatWasTypedAndMakesNothing)
     EXPECT_EQ(Field(*editor, "remark")->GetValue(), "fragile");
     EXPECT_EQ(Field(*editor, "contract_number")->value_rc.top, 92);
     EXPECT_FALSE(Shown(*editor, "ship_name"));
+    editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, EachCargoQuantityShowsItsUnitRightBesideIt)
+{
+    for (const auto& [group, code, descr] : {std::tuple{"weight", "kg", u8"千克"}, std::tuple{"weight", "t", u8"吨"},
+                                             std::tuple{"volume", "m3", u8"立方米"}}) {
+        CAPPParamItem* units = login->constantsTree->FindChild(group);
+        if (units == nullptr)
+            units = login->constantsTree->AddArray(group);
+        CAPPParamItem* unit = units->AddObject("item");
+        unit->AddChild("code", code);
+        unit->AddChild("descr", reinterpret_cast<const char*>(descr));
+    }
+    login->unitOfWeight = "t";
+    login->unitOfVolume = "m3";
+    auto editor = OpenEditor("sales");
+    const struct {
+        const char* quantity;
+        const char* unit;
+        const char* words;
+    } cases[] = {{"piece", "piece_unit", "件"},
+                 {"volume", "unit_of_volume", "立方米"},
+                 {"net_weight", "unit_of_net_weight", "吨"},
+                 {"weight", "unit_of_weight", "吨"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const CControlItem* quantity = Field(*editor, c.quantity);
+        const CControlItem* unit = Field(*editor, c.unit);
+        ASSERT_TRUE(quantity != nullptr && unit != nullptr);
+        EXPECT_TRUE(Shown(*editor, c.unit));
+        // A text draws its words where its caption stands: that place is the unit's width.
+        EXPECT_EQ(unit->name_rc.left, quantity->value_rc.right);
+        EXPECT_EQ(unit->name_rc.Width(), 40);
+        EXPECT_EQ(unit->name_rc.top, quantity->value_rc.top);
+        EXPECT_EQ(unit->displayname, c.words);
+    }
+    // A unit chosen in the button bar shows at once beside both weights.
+    CControlItem* weightUnit = Field(*editor, "weight_unit");
+    ASSERT_NE(weightUnit, nullptr);
+    weightUnit->SetValue("kg");
+    editor->ApplyUnitChange(weightUnit, false);
+    EXPECT_EQ(Field(*editor, "unit_of_weight")->displayname, "千克");
+    EXPECT_EQ(Field(*editor, "unit_of_net_weight")->displayname, "千克");
+    EXPECT_EQ(Field(*editor, "unit_of_volume")->displayname, "立方米");
     editor->DestroyWindow();
 }
 
