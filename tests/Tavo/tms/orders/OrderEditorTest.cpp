@@ -5,6 +5,7 @@
 #include "tests/Tavo/tms/orders/OrderPageHarness.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/orders/RZTMSOrderDlg.h"
 #include "src/ParamItem.h"
 
@@ -150,6 +151,43 @@ TEST_F(CustomerOrderEditorTest, EachCargoQuantityShowsItsUnitRightBesideIt)
     EXPECT_EQ(Field(*editor, "unit_of_net_weight")->displayname, "千克");
     EXPECT_EQ(Field(*editor, "unit_of_volume")->displayname, "立方米");
     editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, ThisMachinesSettingsCountOnlyAsKnownCodesOfSaneLength)
+{
+    CAPPParamItem* currencies = login->constantsTree->AddArray("currency");
+    for (const char* code : {"CNY", "USD"})
+        currencies->AddObject("item")->AddChild("code", code);
+    login->departmentName = "杭州总部";
+    const struct {
+        const char* orderType;
+        std::string currency;
+        std::string station;
+        const char* shownType;
+        const char* shownCurrency;
+        std::string shownStation;
+    } cases[] = {
+        {"sales", "USD", "萧山站", "sales", "USD", "萧山站"},
+        // Not a code the service knows, or text too long to be one: each counts as unset.
+        {"sales' or '1'='1", "EUR", std::string(65, 'x'), "", "CNY", "杭州总部"},
+        {"transport", std::string(40, 'U'), "", "transport", "CNY", "杭州总部"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        ASSERT_TRUE(SetConfigValue("order_type", c.orderType));
+        ASSERT_TRUE(SetConfigValue("currency", c.currency.c_str()));
+        ASSERT_TRUE(SetConfigValue("order_station", c.station.c_str()));
+        auto editor = std::make_unique<CRZTMSOrderDlg>(&host);
+        editor->m_editNew = 1;
+        editor->m_record.SetValue("department_id", "7");
+        editor->SetDialogSize(1100, 820);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::ProcessEvents();
+        EXPECT_EQ(Field(*editor, "order_type")->GetValue(), c.shownType);
+        EXPECT_EQ(Field(*editor, "currency")->GetValue(), c.shownCurrency);
+        EXPECT_EQ(Field(*editor, "origin_station")->GetValue(), c.shownStation.c_str());
+        editor->DestroyWindow();
+    }
 }
 
 TEST_F(CustomerOrderEditorTest, ImportBusinessTypesNameTheStationsAsCountryAndPort)
