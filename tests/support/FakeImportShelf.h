@@ -38,6 +38,10 @@ class FakeService::ImportShelf
     static constexpr const char* kWmsOrderTemplateId = "8104";
     static constexpr const char* kTmsContractTemplateId = "8105";
     static constexpr const char* kPartItemTemplateId = "8106";
+    // The sample customer-order, order-expense and order-fee templates.
+    static constexpr const char* kCustomerOrderTemplateId = "8131";
+    static constexpr const char* kCustomerOrderExpenseTemplateId = "8132";
+    static constexpr const char* kCustomerOrderFeeTemplateId = "8133";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

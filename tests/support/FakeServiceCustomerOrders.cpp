@@ -103,6 +103,9 @@ std::string Answer(const std::vector<const CAPPParamItem*>& rows, int offset, in
     const size_t last = count > 0 ? std::min(rows.size(), first + static_cast<size_t>(count)) : rows.size();
     for (size_t i = first; i < last; ++i)
         items->AppendCopy(rows[i]);
+    // As the service pages lists: where the slice starts and how many rows it holds.
+    reply.AddChild("offset", std::to_string(first));
+    reply.AddChild("rows", std::to_string(items->children.size()));
     return reply.ToJson();
 }
 

@@ -52,6 +52,25 @@ constexpr const char* kPartItems[][3] = {
     {"item_weight", "单品重量", "float"},
 };
 
+// The sample customer-order templates: orders, their expenses and their fees, each row an order
+// known by its number.
+constexpr const char* kCustomerOrderItems[][3] = {
+    {"number", "订单单号", "string"},      {"customer_name", "客户名称", "string"},
+    {"order_type", "订单类型", "string"},  {"origin_station", "发站", "string"},
+    {"dest_station", "到站", "string"},    {"goods_name", "货物名称", "string"},
+    {"piece", "件数", "int"},              {"weight", "重量", "float"},
+    {"freight", "运费", "money"},
+};
+constexpr const char* kCustomerOrderExpenseItems[][3] = {
+    {"number", "订单单号", "string"},     {"supplier", "供应商", "string"},
+    {"incurred_date", "发生日期", "date"}, {"r_freight", "运费", "money"},
+    {"r_forklift_fee", "叉车费", "money"},
+};
+constexpr const char* kCustomerOrderFeeItems[][3] = {
+    {"number", "订单单号", "string"},     {"freight", "运费", "money"},
+    {"pickup_fee", "提货费", "money"},    {"delivery_fee", "送货费", "money"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -77,6 +96,12 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kTmsContractTemplateId, "tms_customer_contract_item", "合同明细导入模板", kTmsContractItems,
                       std::size(kTmsContractItems));
     AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems, std::size(kPartItems));
+    AddSampleTemplate(kCustomerOrderTemplateId, "rz_order", "客户订单导入模板", kCustomerOrderItems,
+                      std::size(kCustomerOrderItems));
+    AddSampleTemplate(kCustomerOrderExpenseTemplateId, "rz_order_expense", "订单支出导入模板",
+                      kCustomerOrderExpenseItems, std::size(kCustomerOrderExpenseItems));
+    AddSampleTemplate(kCustomerOrderFeeTemplateId, "rz_order_fee", "订单收入导入模板", kCustomerOrderFeeItems,
+                      std::size(kCustomerOrderFeeItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

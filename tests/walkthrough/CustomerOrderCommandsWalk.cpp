@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,27 @@ TEST(CustomerOrderCommandsWalk, TickedOrdersAreAcceptedCompletedVerifiedAndTrans
         // 审核 sends the finished, unverified order and not the one still waiting.
         CustomerOrderTick(w, grid, "DD26121005", true);
         CustomerOrderTick(w, grid, "DD26121009", true);
+        // The picture: a ticked row that is not the current one turns light green across the
+        // grid; another finished order keeps its state's colour.
+        const RECT gridBox = WindowRectOf(w, grid);
+        const auto band = [&](const std::string& number) {
+            const Spot cell = w.Rows(grid)[RowOf(w, grid, number)].cells.back();
+            return RECT{gridBox.left, cell.box.top, gridBox.right, cell.box.bottom};
+        };
+        // The tick colour RGB(192, 255, 192), as the grid shades a ticked row.
+        const auto tickedGreen = [](COLORREF colour) {
+            const int r = GetRValue(colour);
+            const int g = GetGValue(colour);
+            return g - r >= 20 && r == GetBValue(colour) && std::abs(g * 192 - r * 255) < 4 * 255;
+        };
+        int green = 0;
+        for (int look = 0; look < 25 && green <= 2000; ++look) {
+            green = CustomerOrderPixels(w, w.Root(grid), band("DD26121005"), tickedGreen);
+            if (green <= 2000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_GT(green, 2000);
+        EXPECT_EQ(CustomerOrderPixels(w, w.Root(grid), band("DD26121012"), tickedGreen), 0);
         w.MarkCalls();
         ExpectIdle(w, grid);
         w.Click("审核");

@@ -12,15 +12,15 @@
 namespace
 {
 
-// Off while the customer orders' tile of this caption opens the T orders' page beside it.
-TEST(CustomerOrderPagesWalk, DISABLED_TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
+TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         // The T orders have a 订单支出 tile of their own, ahead of this one.
         OpenNthTile(w, "订单支出", 1);
-        HWND grid = w.Grid("杭州顺达物流有限公司");
+        // The customer orders' expenses, not the T orders' page of the same caption.
+        HWND grid = w.Grid("DD26121005");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);
         const FakeCall listed = w.ExpectCall("/api/queryRZOrderExpense");
@@ -63,8 +63,7 @@ TEST(CustomerOrderPagesWalk, DISABLED_TheExpensePageVerifiesInvalidatesAndOpensA
     });
 }
 
-// Off while the customer orders' tile of this caption opens the T orders' page beside it.
-TEST(CustomerOrderPagesWalk, DISABLED_TheIncomePageListsFeesAndOpensTheOrder)
+TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -104,6 +103,17 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         w.Expect("宁波海天塑机集团", view);
         // Nothing on it is saved.
         EXPECT_FALSE(w.Find("保存", view));
+        // The picture: the order's two expenses, one row each in its list, drawn in ink; the
+        // weights with their unit beside them.
+        HWND expenses = w.Grid("浙江快捷配送有限公司");
+        ASSERT_NE(expenses, nullptr);
+        EXPECT_EQ(w.Root(expenses), view);
+        size_t expenseRows = 0;
+        for (const GridRow& shown : w.Rows(expenses))
+            expenseRows += shown.Has("杭州顺达物流有限公司") || shown.Has("浙江快捷配送有限公司") ? 1 : 0;
+        EXPECT_EQ(expenseRows, 2u);
+        EXPECT_GT(CustomerOrderInk(w, view, WindowRectOf(w, expenses)), 500);
+        w.Expect("千克", view);
         w.SavePng(view, "customer-order-view");
     });
 }

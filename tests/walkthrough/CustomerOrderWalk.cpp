@@ -34,6 +34,30 @@ TEST(CustomerOrderWalk, AnOrderEnteredOnItsFormIsInsertedThenUpdated)
         CustomerOrderType(w, editor, "提货费:", "20");
         w.Key(VK_TAB);
         w.Expect("63.19", editor);
+        // Each cargo quantity shows its unit right beside it, drawn in ink: pieces, the
+        // volume in the default unit and both weights in the default weight unit.
+        w.Expect("件", editor);
+        w.Expect("立方米", editor);
+        const Spot gross = CustomerOrderBoxBeside(w, editor, "毛重:");
+        Spot unit;
+        for (const Spot& s : w.Texts()) {
+            const int middle = (s.box.top + s.box.bottom) / 2;
+            if (s.text == "千克" && middle > gross.box.top && middle < gross.box.bottom &&
+                s.box.left >= gross.box.right - 2 && s.box.left < gross.box.right + 20)
+                unit = s;
+        }
+        ASSERT_TRUE(unit) << "no weight unit beside the gross weight";
+        EXPECT_GT(CustomerOrderInk(w, editor, unit.box), 20);
+        // The picture: five sections top to bottom, the lower half (fees, remarks) drawn.
+        int lastTop = 0;
+        for (const char* section : {"基础信息", "联系信息", "货物信息", "费用信息", "备注信息"}) {
+            const Spot title = w.Expect(section, editor);
+            EXPECT_GT(title.box.top, lastTop) << section;
+            lastTop = title.box.top;
+        }
+        const RECT frame = WindowRectOf(w, editor);
+        const RECT lower{frame.left + 2, (frame.top + frame.bottom) / 2, frame.right - 2, frame.bottom - 60};
+        EXPECT_GT(CustomerOrderInk(w, editor, lower), 20000);
         w.SavePng(editor, "customer-order-editor");
         w.MarkCalls();
         w.Click("保存", editor);

@@ -1,9 +1,11 @@
 #pragma once
 // Steps the customer order walkthroughs share: 订单管理 opened on its sample orders, the row of
-// an order number, typing beside a caption and choosing from the drop-down beside one.
+// an order number, typing beside a caption and choosing from the drop-down beside one, and
+// readings of the pictures the windows paint.
 
 #include "platform/CodePage.h"
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -13,11 +15,11 @@
 #include <thread>
 #include <vector>
 
-// The menu shows 订单管理 for T orders first (its caption drawn twice), then for customer orders.
+// The menu shows 订单管理 for T orders first, then for customer orders.
 inline HWND OpenCustomerOrders(Walkthrough& w)
 {
     w.LogIn();
-    OpenNthTile(w, "订单管理", 2);
+    OpenNthTile(w, "订单管理", 1);
     HWND grid = w.Grid("DD26121001");
     EXPECT_NE(grid, nullptr);
     w.ExpectRows(grid, 12);
@@ -62,4 +64,33 @@ inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& cap
 inline std::string CustomerOrderWire(const std::string& gbk)
 {
     return platform::GbkToUtf8String(gbk);
+}
+
+// The pixels of a screen rectangle, as the window it lies on paints them, that pass the test.
+template <class Test>
+int CustomerOrderPixels(Walkthrough& w, HWND top, const RECT& screen, Test test)
+{
+    const platform::test::Snapshot shot = w.Render(top);
+    const RECT frame = WindowRectOf(w, top);
+    int count = 0;
+    for (int y = screen.top; y < screen.bottom; ++y) {
+        for (int x = screen.left; x < screen.right; ++x) {
+            const int px = x - frame.left;
+            const int py = y - frame.top;
+            if (px >= 0 && py >= 0 && px < shot.width && py < shot.height && test(shot.Pixel(px, py)))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Ink in a screen rectangle of the window: pixels that differ from the rectangle's top-left one,
+// its background.
+inline int CustomerOrderInk(Walkthrough& w, HWND top, const RECT& screen)
+{
+    const platform::test::Snapshot shot = w.Render(top);
+    const RECT frame = WindowRectOf(w, top);
+    const RECT local{screen.left - frame.left, screen.top - frame.top, screen.right - frame.left,
+                     screen.bottom - frame.top};
+    return shot.CountDifferent(local, shot.Pixel(local.left, local.top));
 }

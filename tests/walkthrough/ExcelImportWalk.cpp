@@ -2,6 +2,7 @@
 // shown, the upload, and what the stand-in took, row by row; bad workbooks stop before anything
 // is sent.
 
+#include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -10,7 +11,6 @@
 #include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,124 +22,7 @@
 namespace
 {
 
-using Sheet = std::vector<std::vector<std::string>>; // GBK texts; "" leaves the cell out
-
-std::string XmlText(const std::string& gbk)
-{
-    std::string out;
-    for (char c : platform::GbkToUtf8String(gbk)) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-void PutLe(std::string& out, unsigned value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A zip of stored parts, as the smallest .xlsx writers make them.
-std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& parts)
-{
-    std::string file, directory;
-    for (const auto& [name, data] : parts) {
-        const unsigned crc = static_cast<unsigned>(
-            crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
-        const unsigned offset = static_cast<unsigned>(file.size());
-        std::string head;
-        PutLe(head, 0x04034b50, 4);
-        PutLe(head, 20, 2);
-        PutLe(head, 0, 2);
-        PutLe(head, 0, 2);
-        PutLe(head, 0, 4);
-        PutLe(head, crc, 4);
-        PutLe(head, static_cast<unsigned>(data.size()), 4);
-        PutLe(head, static_cast<unsigned>(data.size()), 4);
-        PutLe(head, static_cast<unsigned>(name.size()), 2);
-        PutLe(head, 0, 2);
-        file += head + name + data;
-        PutLe(directory, 0x02014b50, 4);
-        PutLe(directory, 20, 2);
-        PutLe(directory, 20, 2);
-        PutLe(directory, 0, 2);
-        PutLe(directory, 0, 2);
-        PutLe(directory, 0, 4);
-        PutLe(directory, crc, 4);
-        PutLe(directory, static_cast<unsigned>(data.size()), 4);
-        PutLe(directory, static_cast<unsigned>(data.size()), 4);
-        PutLe(directory, static_cast<unsigned>(name.size()), 2);
-        PutLe(directory, 0, 2);
-        PutLe(directory, 0, 2);
-        PutLe(directory, 0, 2);
-        PutLe(directory, 0, 2);
-        PutLe(directory, 0, 4);
-        PutLe(directory, offset, 4);
-        directory += name;
-    }
-    const unsigned start = static_cast<unsigned>(file.size());
-    file += directory;
-    PutLe(file, 0x06054b50, 4);
-    PutLe(file, 0, 2);
-    PutLe(file, 0, 2);
-    PutLe(file, static_cast<unsigned>(parts.size()), 2);
-    PutLe(file, static_cast<unsigned>(parts.size()), 2);
-    PutLe(file, static_cast<unsigned>(directory.size()), 4);
-    PutLe(file, start, 4);
-    PutLe(file, 0, 2);
-    return file;
-}
-
-std::string XlsxOf(const Sheet& rows)
-{
-    std::string data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                       R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
-    for (size_t r = 0; r < rows.size(); ++r) {
-        data += "<row r=\"" + std::to_string(r + 1) + "\">";
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            if (rows[r][c].empty())
-                continue;
-            const std::string ref = std::string(1, static_cast<char>('A' + c)) + std::to_string(r + 1);
-            data += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + XmlText(rows[r][c]) + "</t></is></c>";
-        }
-        data += "</row>";
-    }
-    data += "</sheetData></worksheet>";
-    const std::string ns = "http://schemas.openxmlformats.org/";
-    return StoredZip({
-        {"[Content_Types].xml",
-         R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns=")" + ns + R"(package/2006/content-types">)"
-             R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-             R"(<Default Extension="xml" ContentType="application/xml"/></Types>)"},
-        {"_rels/.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
-                            R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
-                            R"(officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
-        {"xl/workbook.xml", R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns=")" + ns +
-                                R"(spreadsheetml/2006/main" xmlns:r=")" + ns +
-                                R"(officeDocument/2006/relationships"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
-        {"xl/_rels/workbook.xml.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns=")" + ns +
-                                           R"(package/2006/relationships"><Relationship Id="rId1" Type=")" + ns +
-                                           R"(officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>)"},
-        {"xl/worksheets/sheet1.xml", data},
-    });
-}
-
-std::string WriteFile(const Walkthrough& w, const std::string& name, const std::string& bytes)
-{
-    const std::string path = w.Folder().File(name);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(file, nullptr);
-    if (file != nullptr) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-    return path;
-}
+using Sheet = SampleSheet;
 
 const Sheet kWaybills = {
     {"托运单号", "受理日期", "发货单位", "收货单位", "收货电话", "到站", "货物名称", "件数", "合计运费", "付款方式"},
@@ -225,7 +108,7 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
     UseWideScreen(screen);
     Walkthrough walk;
     walk.Service().Imports().RejectNumber("XL0002", platform::GbkToUtf8String("运单号已存在"));
-    const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(kWaybills));
+    const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(kWaybills));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         const FakeCall query = w.ExpectCall("/api/queryTemp");
@@ -296,17 +179,17 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
         std::string bytes;
         const char* message;
     };
-    const std::string whole = XlsxOf(kWaybills);
+    const std::string whole = SampleXlsxOf(kWaybills);
     const Case cases[] = {
-        {"date.xlsx", XlsxOf(badDate), "受理日期日期格式不对"},
+        {"date.xlsx", SampleXlsxOf(badDate), "受理日期日期格式不对"},
         {"cut.xlsx", whole.substr(0, whole.size() / 2), "读取Excel文件失败：文件已损坏"},
-        {"other.xlsx", XlsxOf(wrongSheet), "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！"},
+        {"other.xlsx", SampleXlsxOf(wrongSheet), "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！"},
     };
     for (const Case& c : cases) {
         const TempDir screen;
         UseWideScreen(screen);
         Walkthrough walk;
-        const std::string workbook = WriteFile(walk, c.file, c.bytes);
+        const std::string workbook = WriteWalkFile(walk, c.file, c.bytes);
         walk.Run([&](Walkthrough& w) {
             HWND dialog = OpenImport(w, workbook);
             w.Expect(c.message);
@@ -343,7 +226,7 @@ TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
         UseWideScreen(screen);
         Walkthrough walk;
         c.fault(walk.Service());
-        const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(ManyWaybills(c.rows)));
+        const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(c.rows)));
         walk.Run([&](Walkthrough& w) {
             HWND dialog = OpenImport(w, workbook);
             w.Expect("共读取" + std::to_string(c.rows) + "条记录", dialog);
@@ -443,9 +326,9 @@ TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextI
     const Sheet sheet = {{"单号", "收货单位", "件数", "货物名称"},
                          {"XT0001", "上海布行", "3", "布料"},
                          {"XT0002", "南京纸业", "7", "纸箱"}};
-    const std::string workbook = WriteFile(walk, "own.xlsx", XlsxOf(sheet));
+    const std::string workbook = WriteWalkFile(walk, "own.xlsx", SampleXlsxOf(sheet));
     const std::string xml = walk.Folder().File("own-template.xml");
-    const std::string hostile = WriteFile(
+    const std::string hostile = WriteWalkFile(
         walk, "hostile.xml",
         "<!DOCTYPE t [<!ENTITY a \"department_id\">]><IMPORT_TEMP_ITEM><item><name>&a;</name></item></IMPORT_TEMP_ITEM>");
     const std::vector<std::string> fields = {"托运单号", "收货单位", "货物名称", "件数"};
@@ -595,7 +478,7 @@ TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMes
     UseWideScreen(screen);
     Walkthrough walk;
     walk.Service().Imports().RejectNumber("C-1002", platform::GbkToUtf8String("客户单号已存在"));
-    const std::string workbook = WriteFile(walk, "orders.xlsx", XlsxOf(kTOrders));
+    const std::string workbook = WriteWalkFile(walk, "orders.xlsx", SampleXlsxOf(kTOrders));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenTOrderImport(w, workbook);
         // Two rows of C-1001 are one order with two cargo lines.
@@ -628,7 +511,7 @@ TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythi
     Walkthrough walk;
     Sheet sheet = kTOrders;
     sheet[3][4] = "";
-    const std::string workbook = WriteFile(walk, "orders.xlsx", XlsxOf(sheet));
+    const std::string workbook = WriteWalkFile(walk, "orders.xlsx", SampleXlsxOf(sheet));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenTOrderImport(w, workbook);
         w.Expect("缺少商品编码！");
@@ -682,7 +565,7 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
     const TempDir screen;
     UseWideScreen(screen);
     Walkthrough walk;
-    const std::string workbook = WriteFile(walk, "many.xlsx", XlsxOf(ManyWaybills(100000)));
+    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(100000)));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }, Walkthrough::kStepMs));
@@ -705,7 +588,7 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
     Walkthrough walk;
     // The service takes the rows and never answers.
     walk.Service().FailPath("/api/insertRZSOrder", FakeFault::Silent, 1);
-    const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(kWaybills));
+    const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(kWaybills));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         w.Expect("共读取3条记录", dialog);

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,18 +18,22 @@ inline void OpenNthTile(Walkthrough& w, const std::string& caption, size_t nth)
     w.Click("三");
     const POINT menu{menuTab.box.left + 300, menuTab.box.bottom + 300};
     const RECT main = WindowRectOf(w, w.Root(menuTab.window));
+    // A tile shows its caption twice (the button's own text and the text it draws), and tiles
+    // leave the view at the top as the wheel turns: each is counted once, by its window, in the
+    // order the menu lays them out.
+    std::vector<HWND> tiles;
     for (int turn = 0; turn < 60; ++turn) {
-        // Each tile once, however often its caption is drawn.
-        std::vector<Spot> tiles;
+        Spot target;
         for (const Spot& s : w.Texts()) {
-            const bool seen = std::any_of(tiles.begin(), tiles.end(), [&](const Spot& t) {
-                return std::abs(t.box.left - s.box.left) < 20 && std::abs(t.box.top - s.box.top) < 20;
-            });
-            if (s.text == caption && s.box.top > menuTab.box.bottom + 10 && !seen)
-                tiles.push_back(s);
+            if (s.text != caption || s.box.top <= menuTab.box.bottom + 10)
+                continue;
+            if (std::find(tiles.begin(), tiles.end(), s.window) == tiles.end())
+                tiles.push_back(s.window);
+            if (tiles.size() > nth && s.window == tiles[nth] && !target)
+                target = s;
         }
-        if (tiles.size() > nth && tiles[nth].box.bottom < main.bottom - 10) {
-            w.ClickAt(tiles[nth].Centre());
+        if (target && target.box.bottom < main.bottom - 10) {
+            w.ClickAt(target.Centre());
             return;
         }
         w.Wheel(menu, -120);

@@ -17,12 +17,12 @@
 namespace statement_actions_walk
 {
 
-// The waybill statements: the third 客户对账 tile (the first two are those of customer orders
-// and of T orders).
+// The waybill statements: the second 客户对账 tile the sample account sees (the first is that of
+// customer orders).
 HWND OpenWaybillStatements(Walkthrough& w)
 {
     w.LogIn();
-    OpenNthTile(w, "客户对账", 2);
+    OpenNthTile(w, "客户对账", 1);
     const HWND grid = w.Grid("对账单号");
     w.ExpectInRow(grid, 0, "DZ2026120001");
     return grid;

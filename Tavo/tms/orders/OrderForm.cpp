@@ -2,6 +2,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -20,6 +21,7 @@ constexpr int kOrderRow = 28;
 constexpr int kOrderLeft = 50;
 constexpr int kOrderCaption = 80;
 constexpr UINT kOrderCaptionRight = 0x20000000;
+constexpr int kOrderUnitWidth = 40;
 
 // Combos whose entries carry whole records, read when one is chosen.
 constexpr const char* kRecordCombos[] = {"customer_name",     "origin_warehouse",  "consignee_name",
@@ -280,19 +282,26 @@ CControlItem* COrderForm::Layout(int W, int H)
         if (shown)
             x += captionWidth + valueWidth;
     };
+    // A unit is a text: its words are drawn in its caption's place, left beside the quantity.
+    const auto unit = [&](const char* name, bool shown) {
+        if (CControlItem* text = Place(name, "text", x, y, kOrderUnitWidth, 0, kOrderRow, shown))
+            text->namealign = kAlignLeft;
+        if (shown)
+            x += kOrderUnitWidth;
+    };
     strip("package_name", "combo", 40, v, true);
     if (m_view) {
         // The view runs pieces first, then the drums, volume, gross and net weight.
         strip("piece", "edit", 0, 76, true);
-        strip("piece_unit", "text", 0, 40, true);
+        unit("piece_unit", true);
         strip("vat", "edit", 40, 80, drums);
         strip("keg", "edit", 40, 80, drums);
         strip("volume", "edit", 0, 76, true);
-        strip("unit_of_volume", "text", 0, 40, true);
+        unit("unit_of_volume", true);
         strip("weight", "edit", 0, 76, true);
-        strip("unit_of_weight", "text", 0, 40, true);
+        unit("unit_of_weight", true);
         strip("net_weight", "edit", 40, 80, drums);
-        strip("unit_of_net_weight", "text", 0, 40, drums);
+        unit("unit_of_net_weight", drums);
         for (const char* name : {"length", "width", "height"})
             strip(name, "edit", 40, 80, !goodsOrder);
     } else {
@@ -300,13 +309,13 @@ CControlItem* COrderForm::Layout(int W, int H)
         strip("keg", "edit", 40, 80, true);
         x += 4;
         strip("piece", "edit", 0, 76, true);
-        strip("piece_unit", "text", 0, 40, true);
+        unit("piece_unit", true);
         strip("volume", "edit", 0, 76, true);
-        strip("unit_of_volume", "text", 0, 40, true);
+        unit("unit_of_volume", true);
         strip("net_weight", "edit", 40, 80, true);
-        strip("unit_of_net_weight", "text", 0, 40, true);
+        unit("unit_of_net_weight", true);
         strip("weight", "edit", 40, 76, true);
-        strip("unit_of_weight", "text", 0, 40, true);
+        unit("unit_of_weight", true);
     }
     if (CControlItem* unit = form->FindItemSz("piece_unit"))
         unit->displayname = "件";

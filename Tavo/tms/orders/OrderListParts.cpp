@@ -5,6 +5,8 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 OrderQueryWidths MeasureOrderQueryWidths(CMyDialog& page)
 {
@@ -56,12 +58,24 @@ int PlaceOrderLayoutButtons(CMyDialog& page, CControlItem& list)
     return x;
 }
 
-void HideExcelButtonsLeftOf(CMyDialog& page, CControlItem& list, int limit)
+void PlaceOrderExcelButtons(CMyDialog& page, CControlItem& list, int limit)
 {
+    std::vector<CControlItem*> excel;
+    int right = INT_MIN;
     for (CControlItem* item : page.GetItems()) {
         if (item->table_name != list.name ||
             !(item->alias == "export_excel" || item->alias == "import_excel" || item->alias == "import_temp"))
             continue;
+        excel.push_back(item);
+        right = std::max(right, static_cast<int>(item->name_rc.right));
+    }
+    if (excel.empty())
+        return;
+    // The framework keeps room at the row's right end for the layout buttons, which these pages
+    // put first on the row: the Excel buttons take that room.
+    const int shift = list.value_rc.right - right;
+    for (CControlItem* item : excel) {
+        item->name_rc.OffsetRect(shift, 0);
         const bool room = item->name_rc.left >= limit;
         item->visible = room ? 1 : 0;
         if (item->window != nullptr)

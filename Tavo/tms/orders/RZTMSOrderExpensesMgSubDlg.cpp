@@ -132,7 +132,7 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
     list->name_rc.SetRect(kExpenseQueryX, kListCaptionTop, kExpenseQueryX + 100, kExpenseListY);
     AddToolButtons(list);
     AddExcelButtons(list, 3, kExpenseListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    HideExcelButtonsLeftOf(*this, *list, m_toolRowEnd);
+    PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

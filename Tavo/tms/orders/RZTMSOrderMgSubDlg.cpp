@@ -165,7 +165,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     list->name_rc.SetRect(kOrderQueryX, kListCaptionTop, kOrderQueryX + 100, kOrderListY);
     AddOrderButtons(list);
     AddExcelButtons(list, 3, kOrderListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    HideExcelButtonsLeftOf(*this, *list, m_toolRowEnd);
+    PlaceOrderExcelButtons(*this, *list, m_toolRowEnd);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

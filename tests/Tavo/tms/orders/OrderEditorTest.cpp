@@ -5,6 +5,7 @@
 #include "tests/Tavo/tms/orders/OrderPageHarness.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/orders/RZTMSOrderDlg.h"
 #include "src/ParamItem.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -104,6 +106,88 @@ TEST_F(CustomerOrderEditorTest, ARelayoutKeepsWhatWasTypedAndMakesNothing)
     EXPECT_EQ(Field(*editor, "contract_number")->value_rc.top, 92);
     EXPECT_FALSE(Shown(*editor, "ship_name"));
     editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, EachCargoQuantityShowsItsUnitRightBesideIt)
+{
+    for (const auto& [group, code, descr] : {std::tuple{"weight", "kg", u8"千克"}, std::tuple{"weight", "t", u8"吨"},
+                                             std::tuple{"volume", "m3", u8"立方米"}}) {
+        CAPPParamItem* units = login->constantsTree->FindChild(group);
+        if (units == nullptr)
+            units = login->constantsTree->AddArray(group);
+        CAPPParamItem* unit = units->AddObject("item");
+        unit->AddChild("code", code);
+        unit->AddChild("descr", reinterpret_cast<const char*>(descr));
+    }
+    login->unitOfWeight = "t";
+    login->unitOfVolume = "m3";
+    auto editor = OpenEditor("sales");
+    const struct {
+        const char* quantity;
+        const char* unit;
+        const char* words;
+    } cases[] = {{"piece", "piece_unit", "件"},
+                 {"volume", "unit_of_volume", "立方米"},
+                 {"net_weight", "unit_of_net_weight", "吨"},
+                 {"weight", "unit_of_weight", "吨"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        const CControlItem* quantity = Field(*editor, c.quantity);
+        const CControlItem* unit = Field(*editor, c.unit);
+        ASSERT_TRUE(quantity != nullptr && unit != nullptr);
+        EXPECT_TRUE(Shown(*editor, c.unit));
+        // A text draws its words where its caption stands: that place is the unit's width.
+        EXPECT_EQ(unit->name_rc.left, quantity->value_rc.right);
+        EXPECT_EQ(unit->name_rc.Width(), 40);
+        EXPECT_EQ(unit->name_rc.top, quantity->value_rc.top);
+        EXPECT_EQ(unit->displayname, c.words);
+    }
+    // A unit chosen in the button bar shows at once beside both weights.
+    CControlItem* weightUnit = Field(*editor, "weight_unit");
+    ASSERT_NE(weightUnit, nullptr);
+    weightUnit->SetValue("kg");
+    editor->ApplyUnitChange(weightUnit, false);
+    EXPECT_EQ(Field(*editor, "unit_of_weight")->displayname, "千克");
+    EXPECT_EQ(Field(*editor, "unit_of_net_weight")->displayname, "千克");
+    EXPECT_EQ(Field(*editor, "unit_of_volume")->displayname, "立方米");
+    editor->DestroyWindow();
+}
+
+TEST_F(CustomerOrderEditorTest, ThisMachinesSettingsCountOnlyAsKnownCodesOfSaneLength)
+{
+    CAPPParamItem* currencies = login->constantsTree->AddArray("currency");
+    for (const char* code : {"CNY", "USD"})
+        currencies->AddObject("item")->AddChild("code", code);
+    login->departmentName = "杭州总部";
+    const struct {
+        const char* orderType;
+        std::string currency;
+        std::string station;
+        const char* shownType;
+        const char* shownCurrency;
+        std::string shownStation;
+    } cases[] = {
+        {"sales", "USD", "萧山站", "sales", "USD", "萧山站"},
+        // Not a code the service knows, or text too long to be one: each counts as unset.
+        {"sales' or '1'='1", "EUR", std::string(65, 'x'), "", "CNY", "杭州总部"},
+        {"transport", std::string(40, 'U'), "", "transport", "CNY", "杭州总部"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        ASSERT_TRUE(SetConfigValue("order_type", c.orderType));
+        ASSERT_TRUE(SetConfigValue("currency", c.currency.c_str()));
+        ASSERT_TRUE(SetConfigValue("order_station", c.station.c_str()));
+        auto editor = std::make_unique<CRZTMSOrderDlg>(&host);
+        editor->m_editNew = 1;
+        editor->m_record.SetValue("department_id", "7");
+        editor->SetDialogSize(1100, 820);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::ProcessEvents();
+        EXPECT_EQ(Field(*editor, "order_type")->GetValue(), c.shownType);
+        EXPECT_EQ(Field(*editor, "currency")->GetValue(), c.shownCurrency);
+        EXPECT_EQ(Field(*editor, "origin_station")->GetValue(), c.shownStation.c_str());
+        editor->DestroyWindow();
+    }
 }
 
 TEST_F(CustomerOrderEditorTest, ImportBusinessTypesNameTheStationsAsCountryAndPort)
