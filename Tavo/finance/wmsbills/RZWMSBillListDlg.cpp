@@ -72,6 +72,7 @@ BOOL CRZWMSBillListDlg::OnInitDialog()
     BuildForm();
     // The statement base loads the header (only for a positive id); the items follow it.
     CRZFinanceStatementDlg::OnInitDialog();
+    UpdateCaption();
     UpdateButtons();
     return TRUE;
 }

@@ -157,6 +157,9 @@ void CRZWMSBillMgSubDlg::OnLayout()
         list->ui_table = kBillPageLayout;
         list->table_name = m_tableName;
         list->displayname = "仓储账单列表:";
+        // Check boxes in the sequence cells, the totals bar and the filter row, as the other
+        // statement lists have them.
+        list->fmt |= 0x20001030;
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kBillQueryX, kBillListY);
         AddItem(list);

@@ -18,7 +18,7 @@ namespace
 constexpr const char* kBillTable = "WMS_BILL";
 constexpr const char* kBillLayout = "ui_table_wms_bill";
 constexpr int kBillTypeRow = 32;
-constexpr UINT kBillTypeFieldFlag = 0x200;
+constexpr UINT kBillTypeReadOnly = 0x200;
 
 } // namespace
 
@@ -50,6 +50,7 @@ BOOL CSelectWMSBillTypeDlg::OnInitDialog()
     if (CControlItem* warehouse = FindItemIn(kBillTable, "warehouse_name"))
         FillWarehouseCombo(warehouse);
     EnableItem(kBillTable, "c_type", FALSE);
+    UpdateCaption();
     return TRUE;
 }
 
@@ -81,9 +82,9 @@ void CSelectWMSBillTypeDlg::BuildUI()
     const struct {
         const char* name;
         const char* kind;
-        bool flagged;
-    } fields[] = {{"warehouse_name", "combo", true}, {"customer_name", "edit", true}, {"begin_date", "date", false},
-                  {"end_date", "date", false},       {"bill_type", "combo", true},    {"c_type", "combo", true},
+        bool readOnly;
+    } fields[] = {{"warehouse_name", "combo", false}, {"customer_name", "edit", true}, {"begin_date", "date", false},
+                  {"end_date", "date", false},        {"bill_type", "combo", false},   {"c_type", "combo", false},
                   {"remark", "edit", false}};
     int y = top;
     for (const auto& field : fields) {
@@ -94,8 +95,10 @@ void CSelectWMSBillTypeDlg::BuildUI()
             item->name = field.name;
         }
         (void)ApplyColumnDef(item, layout, field.kind, m, y, 80, W - 2 * m - 88, kBillTypeRow, true);
-        if (field.flagged)
-            item->fmt |= kBillTypeFieldFlag;
+        // The customer shown is the one chosen before. (On a combo the flag would make its first
+        // entry read as no choice, and the first bill type or rate could not be chosen.)
+        if (field.readOnly)
+            item->fmt |= kBillTypeReadOnly;
         if (made) {
             const CString name = item->name;
             if (name == "customer_name")
