@@ -1,4 +1,4 @@
-// The service's side of the warehouse bills: sample bills of every type and state kept in the
+// The service's side of the warehouse bills and of the stock counts: sample bills of every type and state kept in the
 // statement ledger (so that write-offs and closings book against them), the bill list with its
 // filters, the creation of a bill, the state actions each accepting only the states the service
 // accepts, the header save, and the item rows of a bill in pages. Calls whose right the account
@@ -367,6 +367,29 @@ std::string StorageRatesOf(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// A stock count of one stock row: it names the row and comes to a stock.
+std::string ModifyStock(const CAPPParamItem& params, bool pss)
+{
+    static std::atomic<int> next{96000};
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* item = items && items->children.size() == 1 ? items->children.front().get() : nullptr;
+    if (item == nullptr)
+        return BillRefusal("one count at a time");
+    const std::string row = item->GetChildValue(pss ? "pss_goods_stock_id" : "wms_goods_stock_id");
+    if (row.empty() || row.find_first_not_of("0123456789") != std::string::npos || row == "0")
+        return BillRefusal(BillU8(u8"库存记录不存在"));
+    const std::string stock = item->GetChildValue("new_stock");
+    if (stock.empty())
+        return BillRefusal(BillU8(u8"盘点数量不能为空"));
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* made = reply.AddArray("items")->AddObject("item");
+    made->CopyFrom(item);
+    made->name = "item";
+    made->SetChildValue("id", std::to_string(++next));
+    return reply.ToJson();
+}
+
 } // namespace
 
 void FakeService::WithholdRight(const std::string& right)
@@ -387,6 +410,10 @@ std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamI
     if (path == "/api/queryWMSRate" && params.GetChildValue("f_type") == "1" && params.GetChildValue("t") == "1" &&
         params.FindChild("customer_id") == nullptr && params.FindChild("id") == nullptr)
         return StorageRatesOf(params);
+    if (path == "/api/modifyStock" || path == "/api/v1/pss/modify")
+        return RightWithheld(path == "/api/modifyStock" ? "wms_take_stock" : "pss_moving")
+                   ? BillRefusal(BillU8(u8"没有权限"))
+                   : ModifyStock(params, path != "/api/modifyStock");
     if (path.find("WMSBill") == std::string::npos)
         return {};
     StatementLedger& ledger = Statements();
