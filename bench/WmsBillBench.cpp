@@ -17,14 +17,23 @@
 #include "src/BigInteger.h"
 #include "src/ParamItem.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace
 {
+
+// Monotonic microseconds (<chrono> does not build under the GBK execution character set).
+double NowUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 constexpr int kBillItems = 20000;
 constexpr int kBillChunk = 100;
@@ -115,10 +124,9 @@ void BM_WmsBillItemChunks(benchmark::State& state)
         state.ResumeTiming();
 
         for (size_t k = 0; k < replies.size(); ++k) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = NowUs();
             bill->OnQueryReply(replies[k].get());
-            const double us =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double us = NowUs() - start;
             if (k == 0)
                 firstUs = us;
             if (k + 1 == replies.size())
