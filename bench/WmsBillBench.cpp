@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/TestSeams.h"
+#include "platform/Dialog.h"
 #include "src/BigInteger.h"
 #include "src/ParamItem.h"
 
@@ -121,6 +122,11 @@ void BM_WmsBillItemChunks(benchmark::State& state)
         bill->OnQueryReply(HeaderReply().get());
         CBigInteger sent;
         auto replies = ItemReplies(bill->m_itemTable.GetString(), bill->m_querySeq, sent);
+        // A bill that fills the grid to its cap says so once; the notice is answered at once.
+        platform::test::PushModalAction([](HWND box) {
+            if (auto* notice = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+                notice->EndDialog(IDOK);
+        });
         state.ResumeTiming();
 
         for (size_t k = 0; k < replies.size(); ++k) {
@@ -145,6 +151,7 @@ void BM_WmsBillItemChunks(benchmark::State& state)
                 held.Add(CBigInteger(line->GetValue("total_fee").str(), 2));
         sumsAgree = held.ToString() == sent.ToString();
         rows = bill->GetMainListControl() != nullptr ? bill->GetMainListControl()->GetItemCount() : 0;
+        platform::test::ClearModalScript();
         bill->DestroyWindow();
         bill.reset();
         state.ResumeTiming();
