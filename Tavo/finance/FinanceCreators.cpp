@@ -7,6 +7,8 @@
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementMgSubDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
+#include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
+#include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -54,6 +56,15 @@ void RegisterFinanceCreators()
     });
     RegisterDialogCreator("CRZFinanceVerificationListMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceVerificationListMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZWMSBillMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZWMSBillMgSubDlg>(args.owner);
+    });
+    // The approvals open a bill by its id and bill type.
+    RegisterDialogCreator("CRZWMSBillListDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZWMSBillListDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
     });
     RegisterDialogCreator("CRZFinanceVerificationMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);

@@ -254,6 +254,13 @@ class FakeService
     class StatementLedger;
     // The ledger of statements; made with the service.
     [[nodiscard]] StatementLedger& Statements();
+    // The warehouse bills: list, creation, state actions, header saves and item rows, kept in
+    // the statement ledger (FakeServiceWmsBills.cpp); empty when the request is not theirs.
+    [[nodiscard]] std::string WmsBillAnswer(const std::string& path, const CAPPParamItem& params);
+    // The sample account's login no longer holds the right, and the calls it guards are
+    // refused as the service refuses them.
+    void WithholdRight(const std::string& right);
+    [[nodiscard]] bool RightWithheld(const std::string& right) const;
     class TemplateShelf;
     // The print templates the service keeps; made with the service.
     [[nodiscard]] TemplateShelf& Templates();
@@ -306,6 +313,7 @@ class FakeService
     std::map<std::string, std::string> m_goodsItemShelf;
     // The stock orders the editors saved (JSON of the order's fields), by id.
     std::map<std::string, std::string> m_savedWmsOrders;
+    std::set<std::string> m_withheldRights;
     int m_nextWmsOrderId = 71901;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
     std::vector<std::map<std::string, std::string>> m_boardNotes;

@@ -98,6 +98,10 @@ constexpr const char* kWmsFeeRights[] = {
     // The storage-fee pages, on their first paths.
     "wms_storage_fee_mg", "wms_area_fee_query", "wms_location_fee_query", "wms_storage_fee_query",
     "wms_storage_fee_day_query", "wms_day_report",
+    // 仓储账单 and its toolbar (the approvers' settings are not part of this version).
+    "wms_bill_mg", "wms_bill_new", "wms_bill_invalid", "wms_bill_delete", "wms_bill_verify", "wms_bill_unverify",
+    "wms_bill_done", "wms_bill_undone", "wms_bill_submit", "wms_bill_unsubmit", "wms_bill_verification_new",
+    "wms_bill_close", "wms_bill_unclose",
 };
 // The loading workbench of transport orders (智能调度).
 constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};

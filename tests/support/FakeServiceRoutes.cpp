@@ -314,8 +314,15 @@ std::string FakeService::LoginAnswer(const std::string& user) const
     // The fixture is the sample administrator's login; other accounts differ only in their type.
     if (data != nullptr && !type.empty())
         data->SetChildValue("account_type", type);
-    if (data != nullptr)
+    if (data != nullptr) {
         AddPageRights(*data);
+        if (CAPPParamItem* rights = data->FindChild("permission")) {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            for (const std::string& right : m_withheldRights)
+                while (rights->RemoveChildWhere("name", right)) {
+                }
+        }
+    }
     // The file and web hosts are the stand-in itself, so that uploads reach it and the web
     // pages the program opens (receipt pictures) name it.
     if (CAPPParamItem* hosts = login.FindChild("HOST")) {

@@ -399,6 +399,17 @@ void FakeService::StatementLedger::Put(const std::string& table, const std::stri
     Slot(m_statements[table][id], field) = value;
 }
 
+std::vector<std::pair<std::string, std::string>> FakeService::StatementLedger::Row(const std::string& table,
+                                                                                  const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto statements = m_statements.find(table);
+    if (statements == m_statements.end())
+        return {};
+    auto row = statements->second.find(id);
+    return row == statements->second.end() ? Fields() : row->second;
+}
+
 std::vector<std::string> FakeService::StatementLedger::Ids(const std::string& table) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -569,6 +569,8 @@ std::string StorageFeeRows(const std::string& path, const CAPPParamItem& params)
 
 std::string FakeService::WmsFeeAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (std::string bills = WmsBillAnswer(path, params); !bills.empty())
+        return bills;
     // One stock row by its id for the expiry dialog, with the dates set on it.
     if (path == "/api/queryWMSStock" && params.FindChild("id") && params.GetChildValue("rz_query_type").empty()) {
         StockShelf::Row row = Stock().Find(params.GetChildValue("id"));

@@ -31,6 +31,9 @@ class FakeService::StatementLedger
     // A field of a statement; empty when there is none.
     [[nodiscard]] std::string Field(const std::string& table, const std::string& id, const std::string& field) const;
     void Put(const std::string& table, const std::string& id, const std::string& field, const std::string& value);
+    // Every field of a statement in the order set; empty when there is none.
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> Row(const std::string& table,
+                                                                       const std::string& id) const;
     // The ids of the sample statements of a table, in order.
     [[nodiscard]] std::vector<std::string> Ids(const std::string& table) const;
 

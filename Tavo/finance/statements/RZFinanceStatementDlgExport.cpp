@@ -24,7 +24,10 @@ void CRZFinanceStatementDlg::ExportFromServer(const char* /*kind*/)
         CRZBaseDlg::ExportFromServer("");
         return;
     }
+    // Customer bills keep their items in "ui_table"; other bills name the grid after their items.
     const CControlItem* grid = FindItem("ui_table");
+    if (grid == nullptr && !m_itemTable.IsEmpty())
+        grid = FindItem(m_itemTable);
     if (grid == nullptr)
         return;
     CFileDialog chooser(FALSE, "xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kStatementExportFilter, this);

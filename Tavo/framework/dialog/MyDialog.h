@@ -513,7 +513,7 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void InvalidateFormRecord(int code, int id);
     // The export drop-down of the export button, prepared for this dialog; false when absent.
     bool BuildExportMenu(CMenu& menu);
-    [[nodiscard]] UINT ExportMenuId() const;
+    [[nodiscard]] virtual UINT ExportMenuId() const;
     // Template managers, imports and the option-list and remembered-values dialogs.
     virtual void ManageImportTemplates(int code, int id);
     virtual void ImportFromExcel(int code, int id);

@@ -13,6 +13,7 @@
 #include "Tavo/wms/fees/rates/RZWMSRateMgSubDlg.h"
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 #include "Tavo/wms/fees/stock/SetExpiredDateDlg.h"
+#include "Tavo/wms/fees/stock/WarehouseModifyStockDlg.h"
 #include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
 void RegisterWmsFeeCreators()
@@ -70,6 +71,16 @@ void RegisterWmsFeeCreators()
         ApplyDialogOpenArgs(*expiry, args);
         expiry->m_editModify = 1;
         return expiry;
+    });
+    // 修改库存 of the stock-count pages: a new record of the row's count, in edit mode; option bit 1
+    // is the purchase-sales-stock variant.
+    RegisterDialogCreator("CWarehouseModifyStockDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto count = std::make_unique<CWarehouseModifyStockDlg>(args.owner);
+        ApplyDialogOpenArgs(*count, args);
+        count->m_editNew = 0;
+        count->m_editModify = 1;
+        count->m_pss = (args.options & 1U) != 0 ? 1 : 0;
+        return count;
     });
     RegisterDialogCreator("CRZWMSStorageFeeAreaSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZWMSStorageFeeAreaSubDlg>(args.owner);

@@ -2,6 +2,11 @@
 
 #include "Tavo/wms/fees/storage/WmsStorageFeePages.h"
 
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
+#include "src/StrUtil.h"
+
 #include <iterator>
 
 namespace
@@ -68,6 +73,27 @@ CRZWMSStorageFeeLocationMgSubDlg::CRZWMSStorageFeeLocationMgSubDlg(CWnd* parent)
 CRZWMSStorageFeeMgSubDlg::CRZWMSStorageFeeMgSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kMonthlyPage) {}
 
 CRZWMSStorageFeeDayMgSubDlg::CRZWMSStorageFeeDayMgSubDlg(CWnd* parent) : CWmsStorageFeePage(parent, kDailyPage) {}
+
+void CRZWMSStorageFeeDayMgSubDlg::OnListActivate(int /*code*/, int listId)
+{
+    CControlItem* list = FindItemById(listId);
+    if (list == nullptr || list->window == nullptr || list->type != "list")
+        return;
+    const CRZTable* row = GetCurrentRecord(list);
+    if (row == nullptr)
+        return;
+    CRZWMSStorageFeeDayDetailDlg detail(this);
+    detail.m_day = row->GetValue("date_mark");
+    detail.m_customerName = row->GetValue("customer_name");
+    const CString warehouse = GetItemValue(m_queryContainerName, "warehouse_id");
+    if (IsPositiveIntString(warehouse.str()))
+        detail.m_record.SetValue("warehouse_id", warehouse);
+    const CSize size = FitSizeToScreen(1200, 800);
+    detail.SetDialogSize(size.cx, size.cy);
+    (void)detail.DoModal();
+    if (detail.GetSafeHwnd())
+        detail.DestroyWindow();
+}
 
 CRZWMSStorageFeeDayReportMgSubDlg::CRZWMSStorageFeeDayReportMgSubDlg(CWnd* parent)
     : CWmsStorageFeePage(parent, kDetailPage)

@@ -27,6 +27,9 @@ class CRZWMSStorageFeeDayMgSubDlg final : public CWmsStorageFeePage
 {
   public:
     explicit CRZWMSStorageFeeDayMgSubDlg(CWnd* parent);
+    // Enter or a double click on a day's row: that customer's goods of the day in
+    // 客户仓储费日报明细, in the warehouse of the query bar.
+    void OnListActivate(int code, int listId) override;
 };
 
 class CRZWMSStorageFeeDayReportMgSubDlg final : public CWmsStorageFeePage

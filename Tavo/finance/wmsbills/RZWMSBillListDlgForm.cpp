@@ -1,0 +1,158 @@
+// The bill's form: three rows of header fields from the bill's layout, the write-off buttons,
+// the item grid of the bill's kind and its columns, and the bottom buttons.
+
+#include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+namespace
+{
+
+constexpr const char* kBillFormLayout = "ui_table_wms_bill";
+constexpr int kBillRow = 32;
+constexpr UINT kBillReadOnly = 0x200;
+
+// The fee bills' columns, in their order.
+const char* const kFeeBillColumns[] = {
+    "op_time",        "note_number",     "o_type",          "wms_order_state", "number",         "name",
+    "spec",           "model",           "package_quantity", "bulk_quantity",  "quantity",       "piece",
+    "weight",         "volume",          "unit",            "total_fee",       "prepay",         "monthly",
+    "in_fee",         "out_fee",         "sorting_fee",     "manage_fee",      "express_fee",    "process_fee",
+    "other_fee",      "v_unloading_rate", "w_unloading_rate", "v_unloading",    "w_unloading",    "unloading_fee",
+    "v_forklift_rate", "w_forklift_rate", "v_forklift",      "w_forklift",      "forklift_fee",   "b_40",
+    "b_20",           "b_40_rate",       "b_20_rate",       "unstuffing_fee",  "pallet_b",       "pallet_s",
+    "pallet_b_rate",  "pallet_s_rate",   "palletizing_fee", "label_count",     "labeling_fee",   "packing_count",
+    "packing_fee",    "stevedore",       "remark"};
+
+// The storage bills' columns: the goods, the storage item and its location.
+const char* const kStorageBillColumns[] = {
+    "number",      "name",         "model",       "spec",          "batch",      "in_time",
+    "empty_time",  "warehouse_location_code",     "begin_date",    "end_date",   "incurred_date",
+    "d_type",      "i_quantity",   "o_quantity",  "stock",         "unit",       "b_stock",
+    "c_stock",     "c_quantity",   "charge_unit", "rate",          "days",       "free_days",
+    "fee",         "stock_unit",   "s_piece",     "piece_unit",    "s_weight",   "s_gross_weight",
+    "weight_unit", "s_volume",     "volume_unit", "i_piece",       "i_weight",   "i_volume",
+    "o_piece",     "o_weight",     "o_gross_weight", "o_volume",   "starting_value", "starting_price",
+    "over_quantity", "over_fee"};
+
+} // namespace
+
+void CRZWMSBillListDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int left = m_buttonMargin[0];
+    const UITableDef* layout = theTableContainer.FindUITable(kBillFormLayout);
+
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->type = "table";
+        form->db_type = "table";
+        form->name_font_name = "微软雅黑";
+        form->name_font_size = 9;
+        form->name_font_weight = 400;
+        form->value_font_name = "微软雅黑";
+        form->value_font_size = 11;
+        form->value_font_weight = 800;
+        AddItem(form);
+    }
+    (void)form->AddItem("department_id", "", "", "string", nullptr, 0);
+    (void)form->AddItem("id", "", "", "string", nullptr, 0);
+    const int top = m_buttonMargin[1];
+    form->value_rc.SetRect(left, top, m_requestedWidth - left, top + 3 * kBillRow);
+
+    int x = left;
+    int y = top;
+    const auto field = [&](const char* name, const char* kind, int width, bool readOnly) -> CControlItem* {
+        CControlItem* item = form->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        x = ApplyColumnDef(item, layout, kind, x, y, 80, width, kBillRow, true);
+        if (readOnly)
+            item->fmt |= kBillReadOnly;
+        if (made && !form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    if (CControlItem* customer = field("customer_name", "edit", 280, true))
+        customer->value = m_record.GetValue("customer_name");
+    field("begin_date", "edit", 100, true);
+    field("end_date", "edit", 100, true);
+    field("bill_type", "edit", 100, true);
+    field("remark", "edit", 180, false);
+    field("order_number", "edit", 100, true);
+
+    x = left;
+    y += kBillRow;
+    field("prepay", "edit", 100, false);
+    field("total_fee", "edit", 100, true);
+    field("receivable", "edit", 100, true);
+    field("v_total_fee", "edit", 100, true);
+    if (FindItemById(1501) == nullptr)
+        AddButtonItem("small_button", "核销", 1501, x + 20, y + 5, 70, 22);
+    if (FindItemById(1533) == nullptr)
+        AddButtonItem("small_button", "核销明细", 1533, x + 20 + 78, y + 5, 80, 22);
+
+    x = left;
+    y += kBillRow;
+    field("tax_rate", "combo", 100, false);
+    field("taxes", "edit", 100, false);
+    field("v_taxes", "edit", 100, true);
+    y += kBillRow;
+
+    const WmsBillKind kind = WmsBillKindOf(m_record.GetValue("bill_type"));
+    CControlItem* list = FindItem(m_itemTable);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_itemTable;
+        list->ui_table = kind.uiTable;
+        list->table_name = m_itemTable;
+        list->displayname = ":";
+        list->fmt |= 0x100 | 0x20;
+        AddItem(list);
+    }
+    list->name_rc.SetRect(left, y, left + 200, y + 24);
+    list->value_rc.SetRect(left, y + 24, m_requestedWidth - left,
+                           m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);
+    if (GetSafeHwnd() != nullptr && list->window == nullptr) {
+        CreateItem(list);
+        GetOrAddTableContainer(*list);
+        if (HasPermission("ui_table_adjust"))
+            AddLayoutButtons(list, true);
+        AlignListColumns(list);
+        AddExcelButtons(list, 1, list->name_rc.top, 0, 1402, 1402, 0, true);
+    }
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+void CRZWMSBillListDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (table == nullptr)
+        return;
+    const CString billType = m_record.GetValue("bill_type");
+    const bool feeBill = billType == "2" || billType == "3" || billType == "4";
+    const auto add = [&](const char* name) {
+        if (table->HasColumn(name))
+            (void)AddTableItem(list, table, name);
+    };
+    if (feeBill) {
+        for (const char* name : kFeeBillColumns)
+            add(name);
+    } else {
+        for (const char* name : kStorageBillColumns)
+            add(name);
+    }
+}

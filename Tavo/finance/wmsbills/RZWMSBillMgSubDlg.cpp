@@ -1,0 +1,272 @@
+// The warehouse bills page: query bar, toolbar by right, the creation of a bill and the bill
+// dialog of a row.
+
+#include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
+#include "Tavo/finance/wmsbills/SelectWMSBillTypeDlg.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kBillPageLayout = "ui_table_wms_bill";
+constexpr int kBillQueryX = 10;
+constexpr int kBillQueryY = 8;
+constexpr int kBillQueryRow = 32;
+constexpr int kBillToolbarY = kBillQueryY + 45;
+constexpr int kBillListY = kBillToolbarY + 28;
+constexpr int kBillButtonGap = 6;
+
+struct BillButton {
+    int id;
+    const char* caption;
+    const char* right;
+};
+
+const BillButton kBillButtons[] = {
+    {1900, "新建", "wms_bill_new"},          {1450, "作废", "wms_bill_invalid"},
+    {1903, "删除", "wms_bill_delete"},       {1548, "审核", "wms_bill_verify"},
+    {1544, "取消审核", "wms_bill_unverify"}, {1357, "已对", "wms_bill_done"},
+    {1358, "取消已对", "wms_bill_undone"},   {1630, "提交审批", "wms_bill_submit"},
+    {1631, "取消提交", "wms_bill_unsubmit"}, {1501, "核销", "wms_bill_verification_new"},
+    {1455, "结清", "wms_bill_close"},        {1506, "取消结清", "wms_bill_unclose"},
+    {1588, "审批设置", "approve_auth_set"},
+};
+
+const BillButton* BillButtonOf(int id)
+{
+    for (const BillButton& button : kBillButtons)
+        if (button.id == id)
+            return &button;
+    return nullptr;
+}
+
+void MakeBillItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZWMSBillMgSubDlg::CRZWMSBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd)
+{
+    m_mainListName = kMainList;
+    m_tableName = "WMS_BILL";
+    m_stateField = "statement_state";
+    m_apiPaths[0] = "/api/queryWMSBill";
+    m_apiPaths[2] = "/api/insertWMSBill";
+    m_apiPaths[5] = "/api/invalidWMSBill";
+    m_apiPaths[9] = "/api/deleteWMSBill";
+    m_apiPaths[10] = "/api/verifyWMSBill";
+    m_apiPaths[11] = "/api/unverifyWMSBill";
+    m_apiPaths[12] = "/api/doneWMSBill";
+    m_apiPaths[13] = "/api/undoneWMSBill";
+    m_apiPaths[16] = "/api/submitWMSBill";
+    m_apiPaths[17] = "/api/unsubmitWMSBill";
+    m_closeRights[0] = "wms_bill_close";
+    m_closeRights[1] = "wms_bill_unclose";
+}
+
+CRZWMSBillMgSubDlg::~CRZWMSBillMgSubDlg() = default;
+
+BOOL CRZWMSBillMgSubDlg::OnInitDialog()
+{
+    CRZFinanceOrderStatementSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_bill", GetDialogId());
+    QueryCustomerNameCondition();
+    return TRUE;
+}
+
+void CRZWMSBillMgSubDlg::OnLayout()
+{
+    CRect client;
+    if (GetSafeHwnd()) {
+        GetClientRect(&client);
+        m_requestedWidth = client.Width();
+        m_requestedHeight = client.Height();
+    }
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int H = kBillQueryRow;
+    const int y = kBillQueryY;
+    const UITableDef* layout = theTableContainer.FindUITable(kBillPageLayout);
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "table";
+        bar->db_type = "table";
+        AddItem(bar);
+    }
+    int x = kBillQueryX;
+    x += AddDateRange(bar, "起始日期从", L, F, x, y, H, false);
+    const bool firstPass = bar->FindItemSz("bill_type") == nullptr;
+    const auto field = [&](const char* name, const char* kind, int valueWidth) -> CControlItem* {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        x = ApplyColumnDef(item, layout, kind, x, y, L, valueWidth, H, true);
+        ItemFaceColor(*item) = RGB(255, 255, 255);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    // A customer's own account sees only its own bills.
+    if (DialogEnvironment().GetUserType() != "custom") {
+        if (CControlItem* customer = field("customer_name", "combo", L + F))
+            customer->table_descr_item_name = "name";
+    }
+    field("bill_type", "combo", F);
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeBillItemWindow(*this, bar);
+    AddQueryButtons(x + 8, y, H);
+
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->ui_table = kBillPageLayout;
+        list->table_name = m_tableName;
+        list->displayname = "仓储账单列表:";
+        // Check boxes in the sequence cells, the totals bar and the filter row, as the other
+        // statement lists have them.
+        list->fmt |= 0x20001030;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kBillQueryX, kBillListY);
+        AddItem(list);
+        MakeBillItemWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kBillQueryX, kBillListY);
+    AddLayoutButtons(list, true);
+    AddToolbarButtons();
+    AddExcelButtons(list, 3, kBillListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZFinanceOrderStatementSubDlg::OnLayout();
+}
+
+void CRZWMSBillMgSubDlg::AddToolbarButtons()
+{
+    const CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    int x = list->value_rc.left + 10;
+    const int top = kBillToolbarY + (kBillListY - kBillToolbarY - h) / 2;
+    for (const BillButton& button : kBillButtons) {
+        if (!HasPermission(button.right))
+            continue;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        MakeBillItemWindow(*this, item);
+        if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + kBillButtonGap;
+    }
+}
+
+int CRZWMSBillMgSubDlg::OnCommandId(int code, int id)
+{
+    // A command reaches here from its button, the row menu or a post: the right is checked
+    // again, so that nothing is sent for an action the user does not hold.
+    if (const BillButton* button = BillButtonOf(id); button != nullptr && !HasPermission(button->right))
+        return 1;
+    return CRZFinanceOrderStatementSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSBillMgSubDlg::OpenStatementEditor(int mode)
+{
+    if (mode == 1)
+        CreateBill();
+    else
+        OpenCurrentBill();
+}
+
+void CRZWMSBillMgSubDlg::OpenCurrentBill()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kMainList));
+    if (row == nullptr)
+        return;
+    CRZWMSBillListDlg bill(this);
+    const CSize size = FitSizeToScreen(1400, 760);
+    bill.SetDialogSize(size.cx, size.cy);
+    bill.m_record.SetValue("bill_type", row->GetValue("bill_type"));
+    bill.m_record.SetValue("id", row->GetValue("id"));
+    (void)bill.DoModal();
+    if (bill.GetSafeHwnd())
+        bill.DestroyWindow();
+}
+
+void CRZWMSBillMgSubDlg::CreateBill()
+{
+    if (!HasPermission("wms_bill_new"))
+        return;
+    DialogOpenArgs picker;
+    picker.owner = this;
+    picker.width = 700;
+    picker.height = 520;
+    CRZTable customer;
+    if (OpenDialogModal("CWarehouseSelectCustomDlg", picker, &customer) != IDOK)
+        return;
+    const CString customerId = customer.GetValue("id");
+    if (customerId.IsEmpty()) {
+        (void)ShowWarning("客户信息选择错误，请选择正确的客户！");
+        return;
+    }
+    CSelectWMSBillTypeDlg form(this);
+    form.SetDialogSize(400, 450);
+    form.m_record.SetValue("customer_name", customer.GetValue("name"));
+    const INT_PTR answer = form.DoModal();
+    if (form.GetSafeHwnd())
+        form.DestroyWindow();
+    if (answer != IDOK)
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddArray("items")->AddObject("item");
+    item->AddChild("customer_id", customerId.str());
+    item->AddChild("customer_name", customer.GetValue("name").str());
+    for (const char* field : {"begin_date", "end_date", "bill_type", "warehouse_name"})
+        item->AddChild(field, form.m_record.GetValue(field).str());
+    const CString rateId = form.m_record.GetValue("wms_rate_id");
+    if (IsPositiveIntString(rateId.str()))
+        item->AddChild("wms_rate_id", rateId.str());
+    item->AddChild("remark", form.m_record.GetValue("remark").str());
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    PostSave(m_apiPaths[2], kMainList, &params, 0);
+}

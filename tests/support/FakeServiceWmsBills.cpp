@@ -1,0 +1,438 @@
+// The service's side of the warehouse bills and of the stock counts: sample bills of every type and state kept in the
+// statement ledger (so that write-offs and closings book against them), the bill list with its
+// filters, the creation of a bill, the state actions each accepting only the states the service
+// accepts, the header save, and the item rows of a bill in pages. Calls whose right the account
+// does not hold are refused.
+
+#include "tests/support/FakeStatementLedger.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* BillU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+constexpr const char* kBillTable = "WMS_BILL";
+
+struct SampleBill {
+    const char* id;
+    const char* number;
+    const char* customerId;
+    const char8_t* customer;
+    const char* billType;
+    const char* state;
+    const char* invalid;
+    const char* cType;
+    const char* total; // cents
+};
+
+const SampleBill kSampleBills[] = {
+    {"73101", "CB202611001", "3001", u8"杭州恒达纺织有限公司", "1", "waiting", "0", "piece", "1268050"},
+    {"73102", "CB202611002", "3103", u8"宁波港城五金制品厂", "2", "waiting", "0", "", "352000"},
+    {"73103", "CB202611003", "3001", u8"杭州恒达纺织有限公司", "3", "verified", "0", "", "418800"},
+    {"73104", "CB202611004", "3104", u8"绍兴柯桥锦纶纺织有限公司", "1", "done", "0", "zone_day", "2950000"},
+    {"73105", "CB202611005", "3103", u8"宁波港城五金制品厂", "4", "w_approve", "0", "", "126500"},
+    {"73106", "CB202610006", "3101", u8"杭州天禾电器有限公司", "2", "waiting", "1", "", "88000"},
+};
+
+std::string BillCents(long long cents)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%lld.%02lld", cents / 100, cents % 100);
+    return buffer;
+}
+
+std::string BillRefusal(const char* message)
+{
+    return std::string(R"({"code":"400","msg":")") + message + R"("})";
+}
+
+// An action over bills: the right it needs, the states it accepts and what it sets.
+struct BillAction {
+    const char* path;
+    const char* right;
+    std::vector<const char*> from; // "invalid" stands for is_invalid "1"
+    const char* field;
+    const char* value;
+};
+
+const BillAction kBillActions[] = {
+    {"/api/verifyWMSBill", "wms_bill_verify", {"waiting"}, "statement_state", "verified"},
+    {"/api/unverifyWMSBill", "wms_bill_unverify", {"verified", "reject"}, "statement_state", "waiting"},
+    {"/api/doneWMSBill", "wms_bill_done", {"verified"}, "statement_state", "done"},
+    {"/api/undoneWMSBill", "wms_bill_undone", {"done"}, "statement_state", "verified"},
+    {"/api/submitWMSBill", "wms_bill_submit", {"verified", "reject"}, "statement_state", "w_approve"},
+    {"/api/unsubmitWMSBill", "wms_bill_unsubmit", {"w_approve"}, "statement_state", "verified"},
+    {"/api/invalidWMSBill", "wms_bill_invalid", {"waiting"}, "is_invalid", "1"},
+    {"/api/deleteWMSBill", "wms_bill_delete", {"invalid"}, "is_deleted", "1"},
+};
+
+std::string FieldOf(const std::vector<std::pair<std::string, std::string>>& row, const std::string& name)
+{
+    for (const auto& [field, value] : row)
+        if (field == name)
+            return value;
+    return {};
+}
+
+void AddBillRow(CAPPParamItem* items, const std::vector<std::pair<std::string, std::string>>& row)
+{
+    CAPPParamItem* item = items->AddObject("item");
+    for (const auto& [field, value] : row)
+        if (field != "is_deleted" && field != "item_count")
+            item->AddChild(field, value);
+}
+
+void SeedBills(FakeService::StatementLedger& ledger)
+{
+    if (!ledger.Field(kBillTable, kSampleBills[0].id, "id").empty())
+        return;
+    for (const SampleBill& bill : kSampleBills) {
+        const long long total = std::atoll(bill.total);
+        const long long done = std::string(bill.state) == "done" ? total / 4 : 0;
+        const std::vector<std::pair<std::string, std::string>> fields = {
+            {"id", bill.id},
+            {"order_number", bill.number},
+            {"customer_id", bill.customerId},
+            {"customer_name", BillU8(bill.customer)},
+            {"warehouse_name", BillU8(u8"萧山一号仓")},
+            {"bill_type", bill.billType},
+            {"statement_state", bill.state},
+            {"begin_date", std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) + "-01"},
+            {"end_date", std::string(bill.number).substr(2, 4) + "-" + std::string(bill.number).substr(6, 2) +
+                             (std::string(bill.number).substr(6, 2) == "10" ? "-31" : "-30")},
+            {"c_type", bill.cType},
+            {"q_type", *bill.cType != '\0' ? "1" : ""},
+            {"r_type", *bill.cType != '\0' ? "1" : ""},
+            {"prepay", "0.00"},
+            {"total_fee", BillCents(total)},
+            {"receivable", BillCents(total)},
+            {"v_receivable", BillCents(done)},
+            {"nv_receivable", BillCents(total - done)},
+            {"v_total_fee", BillCents(done)},
+            {"taxes", "0.00"},
+            {"v_taxes", "0.00"},
+            {"nv_taxes", "0.00"},
+            {"tax_rate", "0"},
+            {"is_invalid", bill.invalid},
+            {"is_closed", "0"},
+            {"department_id", "12"},
+            {"op_name", BillU8(u8"张晓梅")},
+            {"remark", BillU8(u8"11月仓储结算")},
+            {"item_count", "12"},
+        };
+        for (const auto& [field, value] : fields)
+            ledger.Put(kBillTable, bill.id, field, value);
+    }
+}
+
+bool Overlaps(const std::vector<std::pair<std::string, std::string>>& row, const CAPPParamItem& params)
+{
+    const std::string from = params.GetChildValue("rz_start_date");
+    const std::string to = params.GetChildValue("rz_stop_date");
+    if (!from.empty() && FieldOf(row, "end_date") < from)
+        return false;
+    if (!to.empty() && FieldOf(row, "begin_date") > to.substr(0, 10))
+        return false;
+    return true;
+}
+
+std::string ListBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const int offset = std::atoi(params.GetChildValue("offset").c_str());
+    int rows = std::atoi(params.GetChildValue("rows").c_str());
+    if (rows <= 0)
+        rows = 40;
+    const std::string customer = params.GetChildValue("customer_name");
+    const std::string billType = params.GetChildValue("bill_type");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    for (const std::string& id : ledger.Ids(kBillTable)) {
+        const auto row = ledger.Row(kBillTable, id);
+        // The ledger's own samples are not listed: they belong to the write-off's tests.
+        if (FieldOf(row, "item_count").empty() || FieldOf(row, "is_deleted") == "1")
+            continue;
+        if ((!customer.empty() && FieldOf(row, "customer_name") != customer) ||
+            (!billType.empty() && FieldOf(row, "bill_type") != billType) || !Overlaps(row, params))
+            continue;
+        if (index++ < offset || sent >= rows)
+            continue;
+        AddBillRow(items, row);
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(index));
+    return reply.ToJson();
+}
+
+std::string InsertBill(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    static std::atomic<int> next{73200};
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* item = items && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (item == nullptr)
+        return BillRefusal("no bill");
+    const std::string billType = item->GetChildValue("bill_type");
+    const std::string begin = item->GetChildValue("begin_date");
+    const std::string end = item->GetChildValue("end_date");
+    if (item->GetChildValue("customer_id").empty() || begin.empty() || end.empty() || begin > end)
+        return BillRefusal(BillU8(u8"账单客户或周期有误"));
+    if (billType != "1" && billType != "2" && billType != "3" && billType != "4")
+        return BillRefusal(BillU8(u8"请选择账单类型"));
+    const std::string id = std::to_string(++next);
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"id", id},
+        {"order_number", "CB" + begin.substr(0, 4) + begin.substr(5, 2) + id.substr(2)},
+        {"customer_id", item->GetChildValue("customer_id")},
+        {"customer_name", item->GetChildValue("customer_name")},
+        {"warehouse_name", item->GetChildValue("warehouse_name")},
+        {"bill_type", billType},
+        {"wms_rate_id", item->GetChildValue("wms_rate_id")},
+        {"statement_state", "waiting"},
+        {"begin_date", begin},
+        {"end_date", end},
+        {"c_type", billType == "1" ? "piece" : ""},
+        {"q_type", billType == "1" ? "1" : ""},
+        {"r_type", billType == "1" ? "1" : ""},
+        {"prepay", "0.00"},
+        {"total_fee", "5280.00"},
+        {"receivable", "5280.00"},
+        {"v_receivable", "0.00"},
+        {"nv_receivable", "5280.00"},
+        {"v_total_fee", "0.00"},
+        {"taxes", "0.00"},
+        {"v_taxes", "0.00"},
+        {"tax_rate", "0"},
+        {"is_invalid", "0"},
+        {"is_closed", "0"},
+        {"department_id", item->GetChildValue("department_id")},
+        {"remark", item->GetChildValue("remark")},
+        {"item_count", "8"},
+    };
+    for (const auto& [field, value] : fields)
+        ledger.Put(kBillTable, id, field, value);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddBillRow(reply.AddArray("items"), ledger.Row(kBillTable, id));
+    return reply.ToJson();
+}
+
+std::string ActOnBills(FakeService::StatementLedger& ledger, const BillAction& action, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return BillRefusal("no bill");
+    // Every bill must qualify before any is changed, as the service checks a batch.
+    for (const auto& item : items->children) {
+        const auto row = ledger.Row(kBillTable, item->GetChildValue("id"));
+        if (row.empty() || FieldOf(row, "is_deleted") == "1")
+            return BillRefusal(BillU8(u8"账单不存在"));
+        bool accepted = false;
+        for (const char* state : action.from) {
+            if (std::string(state) == "invalid")
+                accepted = accepted || FieldOf(row, "is_invalid") == "1";
+            else
+                accepted = accepted || (FieldOf(row, "statement_state") == state && FieldOf(row, "is_invalid") != "1");
+        }
+        if (!accepted)
+            return BillRefusal(BillU8(u8"账单状态不允许此操作"));
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        ledger.Put(kBillTable, id, action.field, action.value);
+        if (item->FindChild("remark") != nullptr)
+            ledger.Put(kBillTable, id, "submit_remark", item->GetChildValue("remark"));
+        AddBillRow(changed, ledger.Row(kBillTable, id));
+    }
+    return reply.ToJson();
+}
+
+std::string UpdateBill(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* item = items && !items->children.empty() ? items->children.front().get() : nullptr;
+    const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
+    if (id.empty() || ledger.Row(kBillTable, id).empty())
+        return BillRefusal(BillU8(u8"账单不存在"));
+    // Only what the bill dialog may change is taken.
+    for (const char* field : {"prepay", "remark", "tax_rate", "taxes"})
+        if (item->FindChild(field) != nullptr)
+            ledger.Put(kBillTable, id, field, item->GetChildValue(field));
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddBillRow(reply.AddArray("items"), ledger.Row(kBillTable, id));
+    return reply.ToJson();
+}
+
+// The item rows of a bill: storage lines for bill type "1", order fee rows for the others.
+std::string BillItems(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("wms_bill_id");
+    const auto row = ledger.Row(kBillTable, id);
+    if (row.empty())
+        return BillRefusal(BillU8(u8"账单不存在"));
+    const int count = std::atoi(FieldOf(row, "item_count").c_str());
+    const int offset = std::atoi(params.GetChildValue("offset").c_str());
+    int rows = std::atoi(params.GetChildValue("rows").c_str());
+    if (rows <= 0)
+        rows = 100;
+    const bool storage = FieldOf(row, "bill_type") == "1";
+    const char8_t* const names[] = {u8"精梳棉纱", u8"涤纶长丝", u8"不锈钢螺栓", u8"包装纸箱"};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int sent = 0;
+    for (int n = offset; n < count && sent < rows; ++n, ++sent) {
+        CAPPParamItem* item = items->AddObject("item");
+        const long long cents = 1000 + (n % 97) * 125; // 10.00 to 130.00
+        item->AddChild("id", std::to_string(900000 + n));
+        item->AddChild("number", "SP-" + std::to_string(1001 + n % 4));
+        item->AddChild("name", BillU8(names[n % 4]));
+        item->AddChild("unit", BillU8(u8"箱"));
+        if (storage) {
+            char date[16];
+            std::snprintf(date, sizeof date, "2026-11-%02d", 1 + n % 30);
+            item->AddChild("incurred_date", date);
+            item->AddChild("warehouse_location_code", "A-0" + std::to_string(1 + n % 9));
+            item->AddChild("stock", std::to_string(20 + n % 50));
+            item->AddChild("i_quantity", std::to_string(n % 5));
+            item->AddChild("o_quantity", std::to_string(n % 3));
+            item->AddChild("fee", BillCents(cents));
+        } else {
+            item->AddChild("note_number", "RK2026110" + std::to_string(100 + n));
+            item->AddChild("op_time", "2026-11-1" + std::to_string(n % 10) + " 09:30:00");
+            item->AddChild("quantity", std::to_string(10 + n % 40));
+            item->AddChild("in_fee", BillCents(cents));
+            item->AddChild("total_fee", BillCents(cents));
+        }
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+// The bill-type form's storage rates of a customer: the sample rates of that customer, else two
+// rates every customer holds.
+std::string StorageRatesOf(const CAPPParamItem& params)
+{
+    const std::string customer = params.GetChildValue("customer_name");
+    const std::string text = FakeService::FixtureText("api_queryWMSRate.json");
+    CAPPParamItem all;
+    (void)ParseJsonText(&all, text.c_str(), static_cast<int>(text.size()));
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const int rows = std::max(1, std::atoi(params.GetChildValue("rows").c_str()));
+    int sent = 0;
+    if (const CAPPParamItem* rates = all.FindChild("items"))
+        for (const auto& rate : rates->children)
+            if (sent < rows && rate->GetChildValue("customer_name") == customer && rate->GetChildValue("f_type") == "1") {
+                CAPPParamItem* item = items->AddObject("item");
+                item->CopyFrom(rate.get());
+                item->name = "item";
+                ++sent;
+            }
+    if (sent == 0) {
+        for (const auto& [id, cType] : {std::pair{"5901", "1"}, std::pair{"5902", "3"}}) {
+            CAPPParamItem* item = items->AddObject("item");
+            item->AddChild("id", id);
+            item->AddChild("customer_name", customer);
+            item->AddChild("f_type", "1");
+            item->AddChild("t", "1");
+            item->AddChild("c_type", cType);
+            item->AddChild("fee_name", "storage_fee");
+            ++sent;
+        }
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(sent));
+    return reply.ToJson();
+}
+
+// A stock count of one stock row: it names the row and comes to a stock.
+std::string ModifyStock(const CAPPParamItem& params, bool pss)
+{
+    static std::atomic<int> next{96000};
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* item = items && items->children.size() == 1 ? items->children.front().get() : nullptr;
+    if (item == nullptr)
+        return BillRefusal("one count at a time");
+    const std::string row = item->GetChildValue(pss ? "pss_goods_stock_id" : "wms_goods_stock_id");
+    if (row.empty() || row.find_first_not_of("0123456789") != std::string::npos || row == "0")
+        return BillRefusal(BillU8(u8"库存记录不存在"));
+    const std::string stock = item->GetChildValue("new_stock");
+    if (stock.empty())
+        return BillRefusal(BillU8(u8"盘点数量不能为空"));
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* made = reply.AddArray("items")->AddObject("item");
+    made->CopyFrom(item);
+    made->name = "item";
+    made->SetChildValue("id", std::to_string(++next));
+    return reply.ToJson();
+}
+
+} // namespace
+
+void FakeService::WithholdRight(const std::string& right)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_withheldRights.insert(right);
+}
+
+bool FakeService::RightWithheld(const std::string& right) const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_withheldRights.count(right) != 0;
+}
+
+std::string FakeService::WmsBillAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    // The bill-type form asks for a customer's storage rates by name.
+    if (path == "/api/queryWMSRate" && params.GetChildValue("f_type") == "1" && params.GetChildValue("t") == "1" &&
+        params.FindChild("customer_id") == nullptr && params.FindChild("id") == nullptr)
+        return StorageRatesOf(params);
+    if (path == "/api/modifyStock" || path == "/api/v1/pss/modify")
+        return RightWithheld(path == "/api/modifyStock" ? "wms_take_stock" : "pss_moving")
+                   ? BillRefusal(BillU8(u8"没有权限"))
+                   : ModifyStock(params, path != "/api/modifyStock");
+    if (path.find("WMSBill") == std::string::npos)
+        return {};
+    StatementLedger& ledger = Statements();
+    SeedBills(ledger);
+    const auto refused = [this](const char* right) { return RightWithheld(right); };
+    if (path == "/api/queryWMSBill") {
+        // One bill by its id is the ledger's answer.
+        if (!params.GetChildValue("id").empty())
+            return {};
+        return refused("wms_bill_mg") ? BillRefusal(BillU8(u8"没有权限")) : ListBills(ledger, params);
+    }
+    if (path == "/api/queryWMSBillItem")
+        return BillItems(ledger, params);
+    if (path == "/api/insertWMSBill")
+        return refused("wms_bill_new") ? BillRefusal(BillU8(u8"没有权限")) : InsertBill(ledger, params);
+    if (path == "/api/updateWMSBill")
+        return UpdateBill(ledger, params);
+    for (const BillAction& action : kBillActions)
+        if (path == action.path)
+            return refused(action.right) ? BillRefusal(BillU8(u8"没有权限")) : ActOnBills(ledger, action, params);
+    return {};
+}

@@ -1,0 +1,128 @@
+// 仓储账单: the bills listed from their tile; 审核 over ticked bills sends only the waiting one; a
+// bill opened by a double click shows its header and items, and its remark is changed after 修改
+// and saved; 新建 asks for the customer, then the bill-type form lists the customer's storage
+// rates for a storage bill, and the new bill is inserted with the chosen rate.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "tests/support/FakeStatementLedger.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wms_bill_walk
+{
+
+bool BillSends(const FakeCall& call, const std::string& field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+// Opens the drop list of the bill-type form's field captioned so (its arrow at the right end of
+// the value box, 8 px inside the right margin) and chooses the entry.
+void ChooseInBillForm(Walkthrough& w, HWND form, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, form);
+    RECT frame{};
+    w.WaitUntil([&] { return GetWindowRect(form, &frame) != FALSE; });
+    w.ClickAt(POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2});
+    const Spot offered = w.Expect(entry);
+    w.ClickAt(offered.Centre());
+}
+
+TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "仓储账单");
+        w.ExpectCall("/api/queryWMSBill");
+        HWND grid = w.Grid("CB202611001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectInRow(grid, RowOf(w, grid, "CB202611004"), "绍兴柯桥锦纶纺织有限公司");
+        w.SavePng(w.Root(grid), "wms-bill-list");
+
+        // 审核 over a waiting and a verified bill: only the waiting one goes.
+        w.TickRow(grid, RowOf(w, grid, "CB202611001"));
+        w.TickRow(grid, RowOf(w, grid, "CB202611003"));
+        w.ExpectTicked(grid, RowOf(w, grid, "CB202611003"));
+        w.SavePng(w.Root(grid), "wms-bill-ticked");
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verify = w.ExpectCall("/api/verifyWMSBill");
+        EXPECT_TRUE(BillSends(verify, "\"id\":\"73101\"")) << verify.json;
+        EXPECT_FALSE(BillSends(verify, "\"id\":\"73103\"")) << verify.json;
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return w.Service().Statements().Field("WMS_BILL", "73101", "statement_state") == "verified"; }));
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "CB202611001"));
+        w.TickRow(grid, RowOf(w, grid, "CB202611003"));
+
+        // A waiting in-fee bill in its dialog: header, items, the remark changed and saved.
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "CB202611002")].cells[2].Centre());
+        const HWND bill = w.ExpectWindow("入库费账单信息");
+        const FakeCall header = w.ExpectCall("/api/queryWMSBill");
+        EXPECT_TRUE(BillSends(header, "\"id\":\"73102\"")) << header.json;
+        const FakeCall items = w.ExpectCall("/api/queryWMSBillItem");
+        EXPECT_TRUE(BillSends(items, "\"wms_bill_id\":\"73102\"")) << items.json;
+        w.Expect("宁波港城五金制品厂", bill);
+        HWND lines = w.Grid("RK2026110100");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectRows(lines, 12);
+        w.SavePng(bill, "wms-bill-dialog");
+        w.Click("修改", bill);
+        w.TypeInto("备注:", "按合同结算");
+        w.MarkCalls();
+        w.Click("保存", bill);
+        const FakeCall save = w.ExpectCall("/api/updateWMSBill");
+        EXPECT_TRUE(BillSends(save, "\"id\":\"73102\"")) << save.json;
+        EXPECT_TRUE(BillSends(save, "按合同结算")) << save.json;
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return w.Service().Statements().Field("WMS_BILL", "73102", "remark") ==
+                   platform::GbkToUtf8String("按合同结算");
+        }));
+        w.Click("退出", bill);
+        w.ExpectGone("入库费账单信息");
+
+        // 新建: the customer, then a storage bill with one of the customer's storage rates.
+        ExpectIdle(w, grid);
+        w.Click("新建");
+        w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("宁波海润电器有限公司");
+        ASSERT_NE(customers, nullptr);
+        ExpectIdle(w, customers);
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "宁波海润电器有限公司")].cells[1].Centre());
+        const HWND form = w.ExpectWindow("创建仓储账单类型");
+        w.Expect("宁波海润电器有限公司", form);
+        ChooseInBillForm(w, form, "仓库名称:", "萧山一号仓");
+        w.MarkCalls();
+        ChooseInBillForm(w, form, "账单类型:", "仓储费");
+        const FakeCall rates = w.ExpectCall("/api/queryWMSRate");
+        for (const char* field : {"\"f_type\":\"1\"", "\"t\":\"1\"", "\"rows\":\"20\""})
+            EXPECT_TRUE(BillSends(rates, field)) << field << "\n" << rates.json;
+        EXPECT_TRUE(BillSends(rates, "\"customer_name\":\"宁波海润电器有限公司\"")) << rates.json;
+        ChooseInBillForm(w, form, "计费方式:", "按件数");
+        w.TypeInto("备注:", "十一月仓储");
+        w.SavePng(form, "wms-bill-new");
+        w.MarkCalls();
+        w.Click("确定", form);
+        const FakeCall insert = w.ExpectCall("/api/insertWMSBill");
+        for (const char* field : {"\"bill_type\":\"1\"", "\"wms_rate_id\":\"5902\"",
+                                  "\"warehouse_name\":\"萧山一号仓\"", "\"customer_name\":\"宁波海润电器有限公司\""})
+            EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
+        // The new bill joins the list.
+        w.ExpectRows(grid, 7);
+    });
+}
+
+} // namespace wms_bill_walk
