@@ -43,6 +43,8 @@ struct TreeState : ControlState {
     QTreeWidgetItem* pressItem = nullptr;
     QPoint pressPoint;
     bool dragStarted = false;
+    // The item whose check box the left button pressed; it turns when the button is let go.
+    HTREEITEM boxPress = nullptr;
 };
 
 TreeState* TreeStateOf(WindowRecord& rec)
@@ -236,19 +238,17 @@ void NotifyBeginDrag(WindowRecord& rec, QTreeWidgetItem* item, QPoint at)
     Dispatch(rec.parent, WM_NOTIFY, rec.id, reinterpret_cast<LPARAM>(&nm));
 }
 
-// A press on the check box of an item of a check-box tree ticks or unticks it, as the mouse does
-// on the system's tree; the box stands at the start of the item's cell.
-void ToggleCheckAt(const TreeState& st, QTreeWidgetItem* item, LPARAM lParam)
+// Whether the client point lies on the check box of the item of a check-box tree; the box
+// stands at the start of the item's cell.
+bool OnCheckBox(const TreeState& st, const QTreeWidgetItem* item, LPARAM lParam)
 {
-    if (!st.tree->property("checkboxes").toBool())
-        return;
+    if (item == nullptr || !st.tree->property("checkboxes").toBool())
+        return false;
     const QPoint at =
         st.tree->viewport()->mapFrom(st.tree, QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     const QRect cell = st.tree->visualItemRect(item);
     const int box = st.tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, st.tree) + 4;
-    if (at.x() < cell.left() || at.x() >= cell.left() + box)
-        return;
-    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    return at.x() >= cell.left() && at.x() < cell.left() + box;
 }
 
 } // namespace
@@ -419,7 +419,9 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
             return 0;
         QTreeWidgetItem* item = ItemAtClient(*st, MAKELPARAM(info->pt.x, info->pt.y));
         info->hItem = HandleOf(item);
-        info->flags = item != nullptr ? TVHT_ONITEMLABEL : TVHT_NOWHERE;
+        info->flags = item == nullptr                                                   ? TVHT_NOWHERE
+                      : OnCheckBox(*st, item, MAKELPARAM(info->pt.x, info->pt.y)) ? TVHT_ONITEMSTATEICON
+                                                                                   : TVHT_ONITEMLABEL;
         return reinterpret_cast<LRESULT>(info->hItem);
     }
     case TVM_CREATEDRAGIMAGE: {
@@ -470,11 +472,10 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
             return 0;
         if (msg == WM_LBUTTONDOWN) {
             QTreeWidgetItem* item = ItemAtClient(*st, lParam);
-            if (item != nullptr) {
+            if (item != nullptr)
                 Select(*st, item, TVC_BYMOUSE);
-                ToggleCheckAt(*st, item, lParam);
-            }
             if (TreeState* now = TreeStateOf(*r)) {
+                now->boxPress = OnCheckBox(*now, item, lParam) ? HandleOf(item) : nullptr;
                 now->pressItem = item;
                 now->pressPoint = QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
                 now->dragStarted = false;
@@ -482,10 +483,20 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         }
         return 0;
     }
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+        // As on the system's tree, the parent hears the click while the box still shows its
+        // old state; the box turns after that, if its item survived the notification.
         st->pressItem = nullptr;
+        const HTREEITEM box = st->boxPress;
+        st->boxPress = nullptr;
+        const HWND hwnd = rec.hwnd;
         NotifyCode(rec, NM_CLICK);
+        WindowRecord* r = Find(hwnd);
+        TreeState* now = r != nullptr ? TreeStateOf(*r) : nullptr;
+        if (QTreeWidgetItem* item = now != nullptr && box != nullptr ? ItemOf(*now, box) : nullptr)
+            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         return 0;
+    }
     case WM_RBUTTONUP:
         NotifyCode(rec, NM_RCLICK);
         return 0;

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unistd.h>
 
@@ -817,6 +818,8 @@ BOOL GetCursorPos(LPPOINT lpPoint)
     if (lpPoint == nullptr)
         return FALSE;
     EnsureApplication();
+    if (platform::detail::LastCursorPoint(*lpPoint))
+        return TRUE;
     QPoint p = QCursor::pos();
     *lpPoint = POINT{p.x(), p.y()};
     return TRUE;
@@ -826,8 +829,37 @@ BOOL SetCursorPos(int x, int y)
 {
     EnsureApplication();
     QCursor::setPos(x, y);
+    platform::detail::NoteCursorPoint(x, y);
     return TRUE;
 }
+
+namespace platform::detail
+{
+
+namespace
+{
+
+std::atomic<bool> g_cursorNoted{false};
+std::atomic<long long> g_cursorPoint{0};
+
+} // namespace
+
+void NoteCursorPoint(int x, int y)
+{
+    g_cursorPoint = (static_cast<long long>(x) << 32) | static_cast<unsigned int>(y);
+    g_cursorNoted = true;
+}
+
+bool LastCursorPoint(POINT& point)
+{
+    if (!g_cursorNoted)
+        return false;
+    const long long packed = g_cursorPoint;
+    point = POINT{static_cast<int>(packed >> 32), static_cast<int>(static_cast<unsigned int>(packed))};
+    return true;
+}
+
+} // namespace platform::detail
 
 HCURSOR LoadCursor(HINSTANCE, LPCTSTR lpCursorName)
 {

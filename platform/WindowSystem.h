@@ -208,4 +208,9 @@ bool TakeMenuAnswer(UINT& command);
 bool TakeFileAnswer(std::vector<std::string>& paths);
 void LogMessageBox(const std::string& caption, const std::string& text, UINT type, int result);
 
+// The screen point of the last mouse input, or of the last SetCursorPos; false before either.
+// GetCursorPos answers it, since a pointer that exists only offscreen never moves the cursor.
+void NoteCursorPoint(int x, int y);
+bool LastCursorPoint(POINT& point);
+
 } // namespace platform::detail

@@ -118,6 +118,7 @@ bool HandleMouse(HWND hwnd, QWidget* widget, QMouseEvent* me)
     if (!widget->isEnabled())
         return true;
     QPoint global = me->globalPosition().toPoint();
+    NoteCursorPoint(global.x(), global.y());
     LPARAM screenPoint = MAKELPARAM(global.x(), global.y());
     HWND target = hwnd;
     HWND capture = CaptureWindow();

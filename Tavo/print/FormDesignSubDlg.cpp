@@ -120,9 +120,14 @@ BOOL CFormDesignSubDlg::OnInitDialog()
     CRZManageSubDlg::OnInitDialog();
     ModifyStyleEx(WS_EX_TOOLWINDOW, WS_EX_APPWINDOW);
     SetWindowText(m_billTypeName);
-    if (m_panel.Create(CRightPanelSubDlg::IDD, this)) {
-        m_panel.m_designer = this;
-        m_panel.ShowWindow(SW_SHOW);
+    RegisterChildPageTemplate();
+    if (m_panelHost.Create(kChildPageTemplateId, this)) {
+        m_panelHost.ShowWindow(SW_SHOW);
+        if (m_panel.Create(CRightPanelSubDlg::IDD, &m_panelHost)) {
+            m_panel.m_designer = this;
+            m_panel.ShowWindow(SW_SHOW);
+            m_panelHost.SetPanel(&m_panel);
+        }
     }
     m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | kTreeStyles,
                   CRect(4, 80, 204, 400), this, kTreeId);
@@ -172,7 +177,9 @@ void CFormDesignSubDlg::RecalcLayout()
     if (!client.IsRectEmpty()) {
         m_clientWidth = client.Width();
         m_clientHeight = client.Height();
-        m_canvasWidth = std::max(0, m_clientWidth - 430);
+        // A column too short for the panel takes its scroll bar's width from the canvas.
+        const int bar = m_panelHost.NeedsBar(m_clientHeight - 14) ? CPanelColumnHost::kBarWidth : 0;
+        m_canvasWidth = std::max(0, m_clientWidth - 430 - bar);
     }
     CMyDialog::RecalcLayout();
     const UINT flags = SWP_NOZORDER;
@@ -180,8 +187,10 @@ void CFormDesignSubDlg::RecalcLayout()
     const auto height = [this](int less) { return std::max(0, m_clientHeight - less); };
     if (m_canvasHost.GetSafeHwnd() != nullptr)
         m_canvasHost.SetWindowPos(nullptr, 208, 30, m_canvasWidth, height(40), flags);
-    if (m_panel.GetSafeHwnd() != nullptr)
-        m_panel.SetWindowPos(nullptr, m_clientWidth - 218, 4, kPanelWidth, height(14), flags);
+    if (m_panelHost.GetSafeHwnd() != nullptr) {
+        const int bar = m_panelHost.NeedsBar(height(14)) ? CPanelColumnHost::kBarWidth : 0;
+        m_panelHost.SetWindowPos(nullptr, m_clientWidth - 218 - bar, 4, kPanelWidth + bar, height(14), flags);
+    }
     if (m_tree.GetSafeHwnd() != nullptr)
         m_tree.SetWindowPos(nullptr, 4, 80, kTreeWidth, height(64), flags);
 }

@@ -6,6 +6,7 @@
 
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
+#include "Tavo/print/PanelColumnHost.h"
 #include "Tavo/print/RightPanelSubDlg.h"
 #include "platform/GdiImageList.h"
 #include "platform/TreeCtrl.h"
@@ -102,6 +103,7 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     [[nodiscard]] CRightPanelSubDlg& GetPanel() { return m_panel; }
     [[nodiscard]] CTreeCtrl& GetTree() { return m_tree; }
     [[nodiscard]] CScrollViewDlg& GetCanvasHost() { return m_canvasHost; }
+    [[nodiscard]] CPanelColumnHost& GetPanelHost() { return m_panelHost; }
     // The tree node of an item, or null.
     [[nodiscard]] HTREEITEM FindNode(const CControlItem* item) const;
 
@@ -154,6 +156,8 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     CBillSubDlg* m_canvas = nullptr; // owned by the canvas host
     std::unique_ptr<CControlItem> m_root;
     CControlItem* m_currentItem = nullptr;
+    // The column before the panel it holds, so the panel goes first.
+    CPanelColumnHost m_panelHost;
     CRightPanelSubDlg m_panel;
     CScrollViewDlg m_canvasHost;
     std::map<const CControlItem*, HTREEITEM> m_nodes;

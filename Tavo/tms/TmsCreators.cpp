@@ -57,6 +57,7 @@
 #include "Tavo/tms/orders/OrderCreators.h"
 #include "Tavo/tms/support/SupportCreators.h"
 #include "Tavo/tms/dispatch/DispatchCreators.h"
+#include "Tavo/tms/transportorder/TransportOrderCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -267,4 +268,5 @@ void RegisterTmsCreators()
     RegisterOrderCreators();
     RegisterSupportCreators();
     RegisterDispatchCreators();
+    RegisterTransportOrderCreators();
 }

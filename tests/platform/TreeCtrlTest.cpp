@@ -252,3 +252,72 @@ TEST_F(TreeCtrlTest, DraggingAnItemPastTheDragDistanceNotifiesBeginDragOnce)
     EXPECT_EQ(Count(TVN_BEGINDRAG), 1);
     platform::test::MouseUp(tree.m_hWnd, CPoint(80, 250));
 }
+
+namespace
+{
+
+// Reads, when the tree reports a click, what the clicked item's box shows and where the cursor
+// hit it.
+class CCheckClickHost : public CWnd
+{
+  public:
+    CTreeCtrl* tree = nullptr;
+    HTREEITEM item = nullptr;
+    CPoint at;
+    std::vector<BOOL> checkSeen;
+    std::vector<UINT> hitFlags;
+
+  protected:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (reinterpret_cast<const NMHDR*>(lParam)->code == NM_CLICK && tree != nullptr) {
+            checkSeen.push_back(tree->GetCheck(item));
+            UINT flags = 0;
+            (void)tree->HitTest(at, &flags);
+            hitFlags.push_back(flags);
+        }
+        *pResult = 0;
+        return TRUE;
+    }
+};
+
+} // namespace
+
+// The parent hears a click on a check box while the box still shows its old state, and the hit
+// test names the box; the box turns once the notification is over.
+TEST_F(TreeCtrlTest, ClickOnTheCheckBoxReachesTheParentBeforeTheBoxTurns)
+{
+    CCheckClickHost host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES |
+                                TVS_FULLROWSELECT | TVS_NOTOOLTIPS,
+                            CRect(0, 0, 280, 280), &host, kTreeId));
+    HTREEITEM item = tree.InsertItem("苏州");
+    platform::test::ProcessEvents();
+    host.tree = &tree;
+    host.item = item;
+    int boxX = -1;
+    for (int x = 0; x < 80 && boxX < 0; x += 2) {
+        host.at = CPoint(x, 5);
+        platform::test::Click(tree.m_hWnd, host.at);
+        if (tree.GetCheck(item))
+            boxX = x;
+    }
+    ASSERT_GE(boxX, 0);
+    ASSERT_FALSE(host.checkSeen.empty());
+    EXPECT_FALSE(host.checkSeen.back());
+    EXPECT_EQ(host.hitFlags.back(), TVHT_ONITEMSTATEICON);
+    host.checkSeen.clear();
+    platform::test::Click(tree.m_hWnd, host.at);
+    ASSERT_EQ(host.checkSeen.size(), 1u);
+    EXPECT_TRUE(host.checkSeen[0]);
+    EXPECT_FALSE(tree.GetCheck(item));
+    // Beside the text the click is on the label and nothing turns.
+    host.at = CPoint(200, 5);
+    platform::test::Click(tree.m_hWnd, host.at);
+    EXPECT_EQ(host.hitFlags.back(), TVHT_ONITEMLABEL);
+    EXPECT_FALSE(tree.GetCheck(item));
+    tree.DestroyWindow();
+    host.DestroyWindow();
+}

@@ -86,7 +86,8 @@ class FakeService
     // "type"; the login by its signature; waybill uploads are kept once per local id ("iseq").
     void ServeFixtures();
     // Later requests to the path fail so (times: how many, -1 all), after the first `skip`
-    // have been answered. The service has done the request's work first: a cut upload is
+    // have been answered; "/files/" names the export file downloads (Silent stalls half way,
+    // Huge announces a length beyond any workbook, any other cuts the file half way). The service has done the request's work first: a cut upload is
     // kept, only its answer is lost.
     void FailPath(const std::string& path, FakeFault fault, int times = -1, int skip = 0);
     void ClearFailures();
@@ -125,6 +126,7 @@ class FakeService
         int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
     [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
     // A batch write-off: each item booked once; an item already booked refuses the request.
@@ -267,6 +269,10 @@ class FakeService
     class GoodsShelf;
     // Goods, categories, storage locations, warehouses and staff (FakeServiceGoods.cpp).
     [[nodiscard]] GoodsShelf& Goods();
+    class TransportOrderBook;
+    // The transport orders of the transport-order editor with their loaded waybills
+    // (FakeServiceTransportOrders.cpp).
+    [[nodiscard]] TransportOrderBook& TransportOrders();
 
   private:
 
@@ -320,6 +326,7 @@ class FakeService
     std::shared_ptr<WmsFeeBook> m_wmsFees;
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<GoodsShelf> m_goodsShelf;
+    std::shared_ptr<TransportOrderBook> m_transportOrders;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

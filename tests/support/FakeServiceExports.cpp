@@ -97,3 +97,30 @@ std::optional<HttpReply> FakeService::ServeExportFile(const std::string& head)
     return HttpReply::Sized(200, std::string(bytes.begin(), bytes.end()),
                             "Content-Type: application/vnd.ms-excel\r\n");
 }
+
+std::optional<HttpReply> FakeService::FileFault(std::optional<HttpReply> file)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    auto failure = m_failures.find("/files/");
+    if (!file || failure == m_failures.end() || failure->second.remaining == 0)
+        return file;
+    if (failure->second.skip > 0) {
+        --failure->second.skip;
+        return file;
+    }
+    if (failure->second.remaining > 0)
+        --failure->second.remaining;
+    const size_t half = file->Text().size() / 2;
+    switch (failure->second.fault) {
+    case FakeFault::Silent:
+        // Half the file, then the host goes quiet with the connection open.
+        return file->StallAfter(half);
+    case FakeFault::Huge:
+        // A length beyond any workbook; a few bytes of it, then the end.
+        return HttpReply::Raw("HTTP/1.1 200 OK\r\nContent-Type: application/vnd.ms-excel\r\n"
+                              "Content-Length: 4294967296\r\n\r\nD0CF11E0")
+            .ThenClose();
+    default:
+        return file->CutAfter(half);
+    }
+}

@@ -31,6 +31,10 @@ const TablePaths kTables[] = {
      "/api/deleteItemClassify", {"id"}, {}},
     {"WMS_LOCATION", "/api/queryWMSLocation", "/api/insertWMSLocation", "/api/updateWMSLocation",
      "/api/deleteWMSLocation", {"id", "warehouse_id", "is_empty", "locator_type"}, {"code"}},
+    {"WAREHOUSE", "/api/queryWarehouse", "/api/insertWarehouse", "/api/updateWarehouse", "/api/deleteWarehouse",
+     {"id", "warehouse_type"}, {"name"}},
+    {"WMS_WAREHOUSE_RELATE_USER", "/api/queryWarehouseUser", "/api/addWarehouseUser", "",
+     "/api/deleteWarehouseUser", {"warehouse_id"}, {}},
 };
 
 struct FlagPath {
@@ -47,6 +51,8 @@ constexpr FlagPath kFlags[] = {
     {"/api/releaseWMSGoods", "WMS_GOODS", "is_hold", "0"},
     {"/api/holdWMSLocation", "WMS_LOCATION", "wms_location_state", "hold"},
     {"/api/releaseWMSLocation", "WMS_LOCATION", "wms_location_state", "empty"},
+    {"/api/disableWarehouse", "WAREHOUSE", "is_deactive", "1"},
+    {"/api/enableWarehouse", "WAREHOUSE", "is_deactive", "0"},
 };
 
 int NumberParam(const CAPPParamItem& params, const char* name)
@@ -96,6 +102,9 @@ FakeService::GoodsShelf::GoodsShelf()
     Load("WMS_GOODS", "wms_goods_master.json");
     Load("WMS_GOODS_CLASSIFY", "api_queryItemClassify.json");
     Load("WMS_LOCATION", "wms_locations.json");
+    Load("WAREHOUSE", "wms_warehouses.json");
+    Load("WMS_WAREHOUSE_RELATE_USER", "wms_warehouse_users.json");
+    Load("ACCOUNT", "api_queryAccount.json");
 }
 
 void FakeService::GoodsShelf::Load(const std::string& table, const std::string& fixture)
@@ -129,7 +138,7 @@ std::string FakeService::GoodsShelf::Answer(const std::string& path, const CAPPP
             return Query(table.table, params);
         if (path == table.insert)
             return Insert(table.table, params);
-        if (path == table.update)
+        if (*table.update != '\0' && path == table.update)
             return Update(table.table, params);
         if (path == table.remove)
             return Remove(table.table, params);
@@ -192,6 +201,18 @@ std::string FakeService::GoodsShelf::Insert(const std::string& table, const CAPP
         } else if (table == "WMS_LOCATION") {
             row.emplace("wms_location_state", "empty");
             row.emplace("is_empty", "1");
+        } else if (table == "WAREHOUSE") {
+            row.emplace("is_deactive", "0");
+        } else if (table == "WMS_WAREHOUSE_RELATE_USER") {
+            // The service names the warehouse and the account's employee in the new row.
+            for (const Row& warehouse : m_tables["WAREHOUSE"]) {
+                if (FieldOf(warehouse, "id") == FieldOf(row, "warehouse_id"))
+                    row["warehouse_name"] = FieldOf(warehouse, "name");
+            }
+            for (const Row& account : m_tables["ACCOUNT"]) {
+                if (FieldOf(account, "username") == FieldOf(row, "username"))
+                    row["employee_name"] = FieldOf(account, "name");
+            }
         }
         m_tables[table].push_back(row);
         inserted.push_back(std::move(row));

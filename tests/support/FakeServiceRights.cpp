@@ -111,6 +111,9 @@ constexpr const char* kGoodsRights[] = {
     "item_classify_mg",  "item_classify_new",  "item_classify_delete", "warehouse_goods_update",
     "wms_location_mg",   "wms_location_new",   "wms_location_set_zone", "wms_location_hold",
     "wms_location_release", "wms_location_update", "wms_location_delete",
+    "wms_warehouse_mg",  "wms_warehouse_new",  "wms_warehouse_update", "wms_warehouse_disable",
+    "wms_warehouse_enable", "wms_warehouse_delete", "wms_pallet_mg", "warehouse_user_add",
+    "warehouse_user_delete",
 };
 
 // The vehicles, their positioning and location devices, the fuel cards with their operations and

@@ -9,6 +9,7 @@
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceTransports.h"
+#include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceVehicles.h"
 
 #include "src/Json.h"
@@ -120,7 +121,7 @@ std::vector<std::string> FakeService::TakenWaybills() const
 std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 {
     if (request.head.rfind("GET /files/", 0) == 0)
-        return ServeExportFile(request.head);
+        return FileFault(ServeExportFile(request.head));
     const FakeCall call = Read(request);
     const std::string answer = Answer(call);
     if (answer.empty())
@@ -163,6 +164,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
         return vehicles;
+    if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())
+        return order;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())

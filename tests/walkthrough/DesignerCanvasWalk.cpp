@@ -63,7 +63,7 @@ TEST(DesignerCanvasWalk, ADraggedElementIsSavedWhereItWasDropped)
         EXPECT_NEAR(after.box.top, before.box.top + 30, 4);
         w.SavePng(page, "designer-dragged");
         w.MarkCalls();
-        w.ClickAt(Lowest(w, "保存").Centre());
+        w.ClickAt(PanelButton(w, "保存").Centre());
         const FakeCall save = w.ExpectCall("/api/saveBillTemp");
         // 60 pixels at 96 dots per inch are about 159 tenths of a millimetre.
         const int left = CaptionLeft(save.json, Utf8("运单号:"));

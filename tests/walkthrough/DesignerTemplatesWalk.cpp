@@ -25,7 +25,7 @@ void NameTemplate(Walkthrough& w, const std::string& name)
 FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
 {
     w.MarkCalls();
-    w.ClickAt(Lowest(w, "保存").Centre());
+    w.ClickAt(PanelButton(w, "保存").Centre());
     const FakeCall saved = w.ExpectCall("/api/saveBillTemp");
     EXPECT_NE(saved.json.find(R"("name":")" + Utf8(name) + "\""), std::string::npos) << saved.json;
     w.Expect("保存信息成功!");

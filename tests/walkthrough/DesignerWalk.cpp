@@ -41,7 +41,7 @@ TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSa
         w.Click("运单号:");
         w.TypeIntoBox(BoxShowing(w, page, "运单号:"), "单号:");
         w.MarkCalls();
-        w.ClickAt(Lowest(w, "保存").Centre());
+        w.ClickAt(PanelButton(w, "保存").Centre());
         const FakeCall save = w.ExpectCall("/api/saveBillTemp");
         EXPECT_NE(save.json.find(R"("id":"605")"), std::string::npos) << save.json;
         EXPECT_NE(save.json.find(Utf8("<displayname>单号:<")), std::string::npos) << save.json;

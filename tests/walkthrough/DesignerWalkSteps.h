@@ -27,6 +27,16 @@ inline Spot Lowest(Walkthrough& w, const std::string& text)
     return lowest;
 }
 
+// A button of the property panel, brought into reach first: on a short screen the panel's lower
+// buttons lie below the window until the wheel scrolls the column. The wheel turns over the
+// panel's left edge, where only captions, ticks and buttons lie (no list that would take it).
+inline Spot PanelButton(Walkthrough& w, const std::string& text)
+{
+    const Spot caption = w.Expect("页码:");
+    w.ScrollTo(text, POINT{caption.box.left + 2, caption.Centre().y});
+    return Lowest(w, text);
+}
+
 // The tree's menu on a node: a click selects the node, a right click opens the menu, where the
 // command is chosen.
 inline void NodeMenu(Walkthrough& w, HWND page, const std::string& node, const std::string& command)

@@ -5,6 +5,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "platform/SysTime.h"
 #include "platform/Wnd.h"
 #include "tests/support/FakeImportShelf.h"
 
@@ -635,5 +636,90 @@ TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythi
         EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
         EXPECT_TRUE(w.Service().Imports().Received().empty());
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZTOrder").empty());
+    });
+}
+
+namespace
+{
+
+// Whether any text of the window starts with the prefix.
+bool ShowsTextStarting(Walkthrough& w, HWND top, const std::string& prefix)
+{
+    for (const Spot& s : w.Texts())
+        if (w.Root(s.window) == top && s.text.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+// Waits for the dialog's own question box; returns it.
+HWND ExpectStopQuestion(Walkthrough& w)
+{
+    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+        for (const Spot& s : w.Texts())
+            if (s.text.find("是否停止导入？") != std::string::npos)
+                return w.Root(s.window);
+        Sleep(50);
+    }
+    ADD_FAILURE() << "no question whether to stop the import";
+    return nullptr;
+}
+
+// The progress bar of the bottom band has begun to fill (its blue shows).
+bool ImportProgressShows(HWND dialog)
+{
+    const platform::test::Snapshot shot = platform::test::RenderWindow(dialog);
+    int blue = 0;
+    for (int y = shot.height * 3 / 4; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; x += 4)
+            blue += shot.Pixel(x, y) == RGB(0, 0, 180) ? 1 : 0;
+    return blue > 0;
+}
+
+} // namespace
+
+TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    const std::string workbook = WriteFile(walk, "many.xlsx", XlsxOf(ManyWaybills(100000)));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenImport(w, workbook);
+        ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }, Walkthrough::kStepMs));
+        w.Click("×", dialog);
+        HWND question = ExpectStopQuestion(w);
+        ASSERT_NE(question, nullptr);
+        // Still reading: the rows have not been counted yet.
+        EXPECT_FALSE(ShowsTextStarting(w, dialog, "共读取"));
+        w.Click("是", question);
+        w.ExpectGone("托运单导入");
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZSOrder").empty());
+        EXPECT_TRUE(w.Service().Imports().Received().empty());
+    });
+}
+
+TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
+{
+    const TempDir screen;
+    UseWideScreen(screen);
+    Walkthrough walk;
+    // The service takes the rows and never answers.
+    walk.Service().FailPath("/api/insertRZSOrder", FakeFault::Silent, 1);
+    const std::string workbook = WriteFile(walk, "waybills.xlsx", XlsxOf(kWaybills));
+    walk.Run([&](Walkthrough& w) {
+        HWND dialog = OpenImport(w, workbook);
+        w.Expect("共读取3条记录", dialog);
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        (void)w.ExpectCall("/api/insertRZSOrder");
+        w.Click("×", dialog);
+        HWND question = ExpectStopQuestion(w);
+        ASSERT_NE(question, nullptr);
+        w.Click("是", question);
+        w.ExpectGone("托运单导入");
+        // The page stays usable, and the rows went up once.
+        w.Expect("托运单号");
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 1u);
+        EXPECT_EQ(w.Service().Imports().Received().size(), 3u);
     });
 }

@@ -156,4 +156,37 @@ TEST(StatementActionsWalk, WriteOffOpensForTheCurrentStatement)
     });
 }
 
+// 核销 books the write-off: the typed amount, the payment chosen and the remark go to the
+// service for the statement the cursor is on.
+TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenWaybillStatements(w);
+        w.ClickAt(w.Rows(grid)[8].cells[4].Centre());
+        w.Click("核销");
+        const HWND dialog = w.Root(w.Expect("核销金额:").window);
+        w.Expect("DZ2026120009", dialog);
+        w.TypeInto("核销金额:", "919.8");
+        w.TypeInto("核销备注:", "十二月运费");
+        // 支付方式 must be chosen: the arrow at the right end of the box beside its caption.
+        const Spot payment = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+        w.Click("银行转账");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall booked = w.ExpectCall("/api/verificationRZSOrderStatement");
+        EXPECT_NE(booked.json.find(R"("id":"61009")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("nv_receivable":"919.8")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(Utf8("十二月运费")), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("payment_type":"bank")"), std::string::npos) << booked.json;
+        // Booked once: 保存 is off, so the same write-off cannot go twice.
+        const Spot save = w.Expect("保存", dialog);
+        for (int tries = 0; tries < 100 && w.Enabled(save); ++tries)
+            w.WaitUntil([] { return true; });
+        EXPECT_FALSE(w.Enabled(save));
+        w.SavePng(dialog, "statements-write-off-booked");
+    });
+}
+
 } // namespace statement_actions_walk

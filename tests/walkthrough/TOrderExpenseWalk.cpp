@@ -2,6 +2,7 @@
 // fees summed as they are typed, saved, and a second one entered after it; the order's expense
 // list shows what the service keeps for it.
 
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -78,6 +79,12 @@ TEST(TOrderExpenseWalk, AnExpenseIsEnteredSummedSavedAndASecondOneFollows)
         ExpenseTypeBeside(w, editor, "提货费:", "50.5");
         w.Expect("350.5", editor);
         w.SavePng(editor, "torder-expense-new");
+        // The picture: the sum stands on its caption's line, the buttons are clear of every
+        // other text, and nothing spills out of the editor.
+        walk_picture::ExpectBesideCaption(w, editor, "费用合计:", "350.5");
+        for (const char* button : {"保存", "新建", "退出"})
+            walk_picture::ExpectButtonClear(w, editor, button);
+        walk_picture::ExpectTextsInside(w, editor);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZTOrderExpense");

@@ -1,6 +1,7 @@
 // 订单管理 in a company whose T orders use layout t4: 新建 shows the form with its seven-column
 // fees and the carrier section, a stored order opened with Enter shows no carrier section.
 
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -56,6 +57,9 @@ TEST(TOrderLayoutsWalk, LayoutT4ShowsTheCarrierOnANewOrderOnly)
         ASSERT_GT(shot.height, 600);
         EXPECT_GT(shot.CountDifferent(RECT{0, shot.height / 2, shot.width, shot.height - 100}, RGB(255, 255, 255)),
                   5000);
+        for (const char* button : {"保存", "退出"})
+            walk_picture::ExpectButtonClear(w, dialog, button);
+        walk_picture::ExpectTextsInside(w, dialog);
         w.Click("退出", dialog);
         w.ExpectGone("订单录入");
 

@@ -411,11 +411,14 @@ void CRZTMSTOrderDlg::AddGoodsFromStock()
         return;
     DialogOpenArgs args;
     args.owner = this;
-    if (const CControlItem* customer = Field("customer_id"))
-        args.SetField("customer_id", customer->value);
-    for (const char* name : {"customer_name", "warehouse_id"})
-        if (Field(name) != nullptr)
-            args.SetField(name, FieldText(name));
+    // The picker reads these as the record holds them (UTF-8); a form without a customer id
+    // field keeps the order's customer in its record.
+    for (const char* name : {"customer_id", "customer_name", "warehouse_id"}) {
+        const CControlItem* field = Field(name);
+        const CString value = field != nullptr && !field->GetValue().IsEmpty() ? field->GetValue() : m_record.GetValue(name);
+        if (!value.IsEmpty())
+            args.SetField(name, value);
+    }
     const CSize size = FitSizeToScreen(1200, 700);
     args.width = size.cx;
     args.height = size.cy;

@@ -250,14 +250,13 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     const int wide = PadTextWidth(w);
-    const int gap = std::max(4, w / 8);
     const int top = kListCaptionY + (kListY - kListCaptionY - h) / 2;
+    // The buttons are gathered first and placed once the row's room is known.
+    std::vector<ToolbarButton> buttons;
+    int spaceBefore = 0;
     const auto button = [&](int id, const char* caption, bool wideButton = false) {
-        const int width = wideButton ? wide : w;
-        CControlItem* item = AddButtonItem("small_button", caption, id, x, top, width, h);
-        item->displayname = caption;
-        EnsureWindow(*this, item);
-        x += width + gap;
+        buttons.push_back({id, caption, wideButton ? wide : w, spaceBefore});
+        spaceBefore = 0;
     };
 
     const CDialogEnvironment& session = DialogEnvironment();
@@ -273,7 +272,7 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
         button(1903, "删除");
     if (operations) {
         button(1344, "运单操作");
-        x += 8;
+        spaceBefore = 8;
         if (HasPermission("rz_transport_order_new")) {
             const CString type = session.GetDepartmentBusinessType();
             if (type == "L_DIRECT" || type == "V_DIRECT") {
@@ -320,6 +319,65 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
     if (HasPermission("rz_s_order_warehouse_set"))
         button(1369, "设置仓库");
     button(1693, "批量操作");
+    PlaceToolbar(list, x, top, h, std::max(4, w / 8), buttons);
+}
+
+void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int top, int height, int gap,
+                                               std::vector<ToolbarButton>& buttons)
+{
+    // On a narrow page (a 1366-pixel screen) the row would run past the list's right end: the
+    // buttons close up and narrow, each down to its own caption, and one that still finds no
+    // room is hidden rather than drawn where no click reaches it.
+    const int right = list->value_rc.right > 0 ? list->value_rc.right : GetContentWidth();
+    int natural = 0;
+    for (const ToolbarButton& b : buttons)
+        natural += b.spaceBefore + b.width + gap;
+    if (x + natural > right && !buttons.empty()) {
+        gap = 4;
+        int room = right - x;
+        std::vector<int> least(buttons.size(), 0);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            room -= buttons[i].spaceBefore + gap;
+            int h = 0;
+            MeasureButtonText("small_button", buttons[i].caption, least[i], h, nullptr);
+        }
+        // Every button narrows by one ratio; one that would drop below its caption keeps the
+        // caption's width and the ratio is worked out again over the others.
+        std::vector<bool> atLeast(buttons.size(), false);
+        for (bool again = true; again;) {
+            again = false;
+            INT64 share = 0;
+            INT64 spare = room;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                if (atLeast[i])
+                    spare -= least[i];
+                else
+                    share += buttons[i].width;
+            }
+            for (size_t i = 0; i < buttons.size() && share > 0; ++i) {
+                if (atLeast[i])
+                    continue;
+                const INT64 width = spare > 0 ? buttons[i].width * spare / share : 0;
+                if (width < least[i]) {
+                    atLeast[i] = true;
+                    again = true;
+                }
+            }
+            if (!again) {
+                for (size_t i = 0; i < buttons.size(); ++i)
+                    buttons[i].width = atLeast[i] || share == 0 ? least[i]
+                                                                 : static_cast<int>(buttons[i].width * spare / share);
+            }
+        }
+    }
+    for (const ToolbarButton& b : buttons) {
+        x += b.spaceBefore;
+        CControlItem* item = AddButtonItem("small_button", b.caption, b.id, x, top, b.width, height);
+        item->displayname = b.caption;
+        EnsureWindow(*this, item);
+        ShowItemById(b.id, x + b.width <= right ? TRUE : FALSE);
+        x += b.width + gap;
+    }
     m_toolbarEnd = x;
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 class CMenu;
 
@@ -51,6 +52,15 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     // The toolbar above the grid, by rights, account, session and business options.
     void BuildToolbar(CControlItem* list);
+    // A button of the list's caption row before it is placed: its natural width and the extra
+    // space left before it.
+    struct ToolbarButton {
+        int id;
+        const char* caption;
+        int width;
+        int spaceBefore;
+    };
+    void PlaceToolbar(CControlItem* list, int x, int top, int height, int gap, std::vector<ToolbarButton>& buttons);
     // The row menu as it shows for the current row, user and page; false when it cannot be
     // loaded. The pop-up to track is the menu's first sub-menu.
     bool BuildContextMenu(CMenu& menu);

@@ -6,6 +6,7 @@
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 #include "Tavo/wms/locations/LocationCreators.h"
+#include "Tavo/wms/warehouses/WarehouseCreators.h"
 
 void RegisterGoodsCreators()
 {
@@ -15,4 +16,5 @@ void RegisterGoodsCreators()
     RegisterDialogCreator("CRZWMSItemClassifyDlg", &CRZWMSItemClassifyDlg::MakeForOpener);
     RegisterDesignFormBuilder("wms_goods_label", &CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate);
     RegisterLocationCreators();
+    RegisterWarehouseCreators();
 }

@@ -100,7 +100,7 @@ void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, c
 }
 
 CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                             const char* alias, int x, int y)
+                             const char* alias, int x, int y, bool ticks)
 {
     CControlItem* list = page.FindItem(name);
     if (list == nullptr) {
@@ -112,8 +112,8 @@ CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const 
         list->ui_table = uiTable;
         list->displayname = caption;
         list->alias = alias;
-        // Page default columns and a tick box in every row.
-        list->fmt |= 0x100 | 0x20;
+        // Page default columns, and a tick box in every row where the page acts on several.
+        list->fmt |= ticks ? 0x100u | 0x20u : 0x100u;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
         MakeWindow(page, list);

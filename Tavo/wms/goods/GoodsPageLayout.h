@@ -32,9 +32,10 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
 // A "bool" combo of code/text entries, the first chosen.
 void PlaceGoodsFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                          const char* const (*entries)[2], std::size_t count, int& x, int labelWidth, int valueWidth);
-// The main list from (x, y) to the page's edges, with tick boxes; its caption on the row above.
+// The main list from (x, y) to the page's edges, with tick boxes unless told otherwise; its
+// caption on the row above.
 CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                             const char* alias, int x, int y);
+                             const char* alias, int x, int y, bool ticks = true);
 
 struct GoodsToolButton {
     int id;

@@ -462,3 +462,48 @@ TEST_F(DesignerPageTest, PictureOfTheDesignerShowsTreeCanvasSelectionAndPanel)
     EXPECT_GT(hostRect.left, treeRect.right);
     EXPECT_EQ(page.GetPanel().m_code, "number");
 }
+
+// On a short screen the property panel keeps its height and its column scrolls: the wheel over
+// the panel brings 保存 into the column, and the canvas gives up the bar's width.
+TEST_F(DesignerPageTest, OnAShortPageThePanelScrollsSoItsLowestButtonsCanBeReached)
+{
+    CFormDesignSubDlg& page = OpenDesigner();
+    CPanelColumnHost& column = page.GetPanelHost();
+    CWnd* save = page.GetPanel().GetDlgItem(1006);
+    ASSERT_NE(save, nullptr);
+    const auto rectIn = [&page](CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        page.ScreenToClient(&rect);
+        return rect;
+    };
+    EXPECT_FALSE(column.GetBar().IsWindowVisible()) << "a tall page needs no bar";
+    const int wideCanvas = rectIn(page.GetCanvasHost()).Width();
+    EXPECT_LE(rectIn(*save).bottom, rectIn(column).bottom);
+
+    page.SetWindowPos(nullptr, 0, 0, 1180, 600, SWP_NOZORDER);
+    page.RecalcLayout();
+    ProcessEvents();
+    EXPECT_TRUE(column.GetBar().IsWindowVisible());
+    EXPECT_GT(rectIn(*save).top, rectIn(column).bottom) << "保存 starts out of sight";
+    EXPECT_EQ(rectIn(page.GetCanvasHost()).Width(), wideCanvas - CPanelColumnHost::kBarWidth);
+    EXPECT_LT(rectIn(page.GetCanvasHost()).right, rectIn(column).left);
+
+    // Wheel turns over the panel's free space, as far as the column goes.
+    for (int turn = 0; turn < 10; ++turn) {
+        platform::test::Wheel(page.GetPanel().GetSafeHwnd(), POINT{3, 200}, -120);
+        ProcessEvents();
+    }
+    const CRect reached = rectIn(*save);
+    EXPECT_GE(reached.top, rectIn(column).top);
+    EXPECT_LE(reached.bottom, rectIn(column).bottom);
+    EXPECT_EQ(column.GetOffset(), column.GetBar().GetMaxPos());
+
+    // Tall again: the bar goes and the panel is back at its top.
+    page.SetWindowPos(nullptr, 0, 0, 1180, 780, SWP_NOZORDER);
+    page.RecalcLayout();
+    ProcessEvents();
+    EXPECT_FALSE(column.GetBar().IsWindowVisible());
+    EXPECT_EQ(column.GetOffset(), 0);
+    EXPECT_EQ(rectIn(page.GetCanvasHost()).Width(), wideCanvas);
+}

@@ -462,7 +462,8 @@ TEST_F(TOrderStockPickerTest, PickedStockBecomesNewGoodsLinesAndALineWithoutANum
     platform::test::ClearModalScript();
 
     EXPECT_EQ(g_tOrderPickers, 1);
-    EXPECT_EQ(g_tOrderPickerArgs.GetField("customer_name"), "杭州恒达纺织有限公司");
+    // The picker sends the customer as the record holds it, in UTF-8.
+    EXPECT_EQ(g_tOrderPickerArgs.GetField("customer_name"), CString(platform::GbkToUtf8String("杭州恒达纺织有限公司").c_str()));
     EXPECT_FALSE(g_tOrderPickerArgs.HasField("customer_id")); // layout t3 has no such item
     EXPECT_GT(g_tOrderPickerArgs.width, 0);
     ASSERT_EQ(grid->GetItemCount(), before + 2);
@@ -483,6 +484,14 @@ TEST_F(TOrderStockPickerTest, PickedStockBecomesNewGoodsLinesAndALineWithoutANum
     EXPECT_EQ(dialog->m_record.GetValue("weight"), "75");
     EXPECT_EQ(dialog->m_record.GetValue("piece"), "6");
     EXPECT_GT(dialog->FindItem(CRZTMSTOrderDlg::kGoodsList)->modified_count, 0);
+
+    // A stored order keeps its customer's id in its record: the picker is scoped by it.
+    dialog->m_record.SetValue("customer_id", "3001");
+    g_tOrderPickedRows.clear();
+    platform::test::PushModalAnswer(IDCANCEL);
+    dialog->OnCommandId(0, 1448);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(g_tOrderPickerArgs.GetField("customer_id"), CString("3001"));
     dialog->DestroyWindow();
 }
 

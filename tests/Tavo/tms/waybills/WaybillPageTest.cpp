@@ -160,6 +160,56 @@ TEST_F(WaybillPageTest, ToolbarFollowsRightsAccountSessionAndBusinessOptions)
     }
 }
 
+// With every toolbar right, at the widths clerks' screens give the page (1340 and 1574 are
+// full-screen windows at 1366x768 and 1600x900): the caption row's buttons stand side by side
+// inside the list's width, none over another and none cut off, each wide enough for its caption.
+TEST_F(WaybillPageTest, TheToolbarFitsThePageWidthWithNoButtonOverAnother)
+{
+    for (const char* right :
+         {"rz_s_order_new", "rz_s_order_invalid", "rz_s_order_delete", "rz_transport_order_new",
+          "rz_transfer_order_out", "rz_transfer_order_self", "rz_s_order_roll_over", "rz_drayage_order_new",
+          "s_order_transfer", "rz_s_order_state_set", "rz_s_order_warehouse_set"})
+        env.Grant(right);
+    env.businessType = "LTL";
+    env.privilegeMask = 0x200;
+    constexpr int kToolbar[] = {1900, 2003, 1450, 1903, 1344, 1908, 1504, 1813, 1814, 1815, 1816,
+                                1578, 1989, 1603, 1770, 1367, 1369, 1693};
+    for (const int width : {1000, 1180, 1340, 1574, 1900}) {
+        SCOPED_TRACE(width);
+        auto page = OpenWaybillPage();
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        const CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+        ASSERT_NE(list, nullptr);
+        std::vector<std::pair<int, CRect>> shown;
+        for (const int id : kToolbar) {
+            const CControlItem* item = page->FindItemById(id);
+            ASSERT_NE(item, nullptr) << id;
+            if (item->visible == 0 || item->window == nullptr || (item->window->GetStyle() & WS_VISIBLE) == 0)
+                continue;
+            CRect box;
+            item->window->GetWindowRect(&box);
+            page->ScreenToClient(&box);
+            EXPECT_LE(box.right, list->value_rc.right) << id;
+            int least = 0;
+            int height = 0;
+            page->MeasureButtonText("small_button", item->displayname, least, height, nullptr);
+            EXPECT_GE(box.Width(), least) << id;
+            shown.emplace_back(id, box);
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&shown[i].second, &shown[j].second))
+                    << shown[i].first << " covers " << shown[j].first;
+            }
+        }
+        if (width >= 1340)
+            EXPECT_EQ(shown.size(), std::size(kToolbar)) << "every command has room; list right " << list->value_rc.right;
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(WaybillPageTest, QueryTypeNamesThePartsTheListShows)
 {
     auto page = OpenWaybillPage();

@@ -250,6 +250,34 @@ TEST_F(OutStockPickerTest, ConfirmMovesTheRowsWithAPositiveQuantityToThePickedRo
     picker->DestroyWindow();
 }
 
+TEST_F(OutStockPickerTest, ConfirmAfterAReloadHandsOverTheReloadedRowsOnly)
+{
+    CAPPParamItem tree;
+    auto picker = OpenOutPicker("SP-1003", 4, &tree);
+    ASSERT_TRUE(picker);
+    Enter(*picker, "7301", "quantity", "4");
+    // The list is asked for again: its rows and records are the service's new ones.
+    const size_t asked = fake.CallsTo("/api/queryWMSLocationStock").size();
+    picker->Reload();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > asked; }, 5000));
+    Settle(200);
+    // The quantity typed before went with the old rows.
+    EXPECT_TRUE(Quantities(*picker).empty());
+    const int listed = picker->GetMainListControl()->GetItemCount();
+    ASSERT_GE(listed, 4);
+    Enter(*picker, "7302", "quantity", "3");
+    EXPECT_TRUE(picker->ValidateForm());
+    std::vector<std::string> picked;
+    for (const CRZTable* record : picker->GetSelectedGoods().Records())
+        picked.push_back(record->GetValue("id").str() + "=" + record->GetValue("quantity").str());
+    EXPECT_EQ(picked, (std::vector<std::string>{"7302=3"}));
+    ASSERT_EQ(tree.children.size(), 1u);
+    EXPECT_EQ(tree.children[0]->GetChildValue("id"), "7302");
+    EXPECT_EQ(picker->GetMainListControl()->GetItemCount(), listed - 1);
+    picker->DestroyWindow();
+}
+
 TEST_F(OutStockPickerTest, TickingARowTakesItsWholeStockAndUntickingClearsIt)
 {
     auto picker = OpenOutPicker("SP-1003", 4);

@@ -1,0 +1,417 @@
+// The info page: its settings, its start, what it does when its queries and saves come back,
+// its commands and the states of its buttons.
+
+#include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+BEGIN_MESSAGE_MAP(CRZTMSTransportOrderInfoSubPage, CRZTMSTransportOrderSubPage)
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_NOTIFY(NM_CLICK, CRZTMSTransportOrderInfoSubPage::kTreeId, OnTreeClick)
+ON_NOTIFY(NM_RCLICK, CRZTMSTransportOrderInfoSubPage::kTreeId, OnTreeRightClick)
+ON_NOTIFY(TVN_SELCHANGED, CRZTMSTransportOrderInfoSubPage::kTreeId, OnTreeSelChanged)
+END_MESSAGE_MAP()
+
+CRZTMSTransportOrderInfoSubPage::CRZTMSTransportOrderInfoSubPage(CWnd* pParentWnd)
+    : CRZTMSTransportOrderSubPage(pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kGoodsList;
+    m_stateField = "transport_order_state";
+    m_apiPaths[0] = "/api/queryRZTransportOrder";
+    m_apiPaths[2] = "/api/insertRZTransportOrder";
+    m_apiPaths[4] = "/api/updateRZTransportOrder";
+    m_apiPaths[5] = "/api/invalidRZTransportOrder";
+    m_apiPaths[9] = "/api/deleteRZTransportOrderRelateGoods";
+    m_printType = "ltll_goods_list_temp";
+    m_buttonMargin[1] = kTopMargin;
+    m_itemFrameColor = RGB(153, 153, 153);
+    m_textColor = RGB(0, 0, 200);
+    m_showStateStamp = 1;
+    m_sharedGoods.m_borrowsRecords = true;
+}
+
+CRZTMSTransportOrderInfoSubPage::~CRZTMSTransportOrderInfoSubPage()
+{
+    DropAllRecords();
+}
+
+CRZTableContainer* CRZTMSTransportOrderInfoSubPage::GetMainTableContainer()
+{
+    return GoodsRecords();
+}
+
+CControlItem* CRZTMSTransportOrderInfoSubPage::GoodsList() const
+{
+    return FindItem(kGoodsList);
+}
+
+CMyListCtrl* CRZTMSTransportOrderInfoSubPage::GoodsGrid() const
+{
+    return ListGridOf(GoodsList());
+}
+
+CRZTableContainer* CRZTMSTransportOrderInfoSubPage::GoodsRecords()
+{
+    return FindTableContainer(kGoodsList);
+}
+
+int CRZTMSTransportOrderInfoSubPage::CheckedRowCount() const
+{
+    const CMyListCtrl* grid = GoodsGrid();
+    return grid != nullptr ? grid->GetCheckedCount() : 0;
+}
+
+BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
+{
+    if (m_record.GetValue("transport_type") != "ltll") {
+        m_flat = 1;
+        m_treeWidth = 0;
+    }
+    BuildLayout();
+    m_stampPositions[0] = (m_requestedWidth > 0 ? m_requestedWidth : 1398) - kLeftMargin - 80;
+    m_stampPositions[1] = 105;
+    if (SessionOrDefaults().vehicleNumberNotNull)
+        if (CControlItem* vehicle = FindItemIn(kTable, "vehicle_number"))
+            vehicle->value_color = RGB(255, 0, 0);
+    CRZTMSTransportOrderSubPage::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
+    if (m_flat == 0)
+        CreateRouteTree();
+    CreateGauges();
+    if (CControlItem* carrier = FindItemIn(kTable, "carrier_name")) {
+        carrier->type = "combo";
+        carrier->table_code_item_name = "id";
+        carrier->table_descr_item_name = "name";
+        carrier->fmt |= 0x40000;
+        carrier->fmt2 |= 0x800000;
+        carrier->default_value = "name|carrier_name|carrier_phone";
+        (void)GetOrAddTableContainer(*carrier);
+    }
+    if (FindItemIn(kTable, "vehicle_type") != nullptr)
+        QueryVehicleTypes("vehicle_type", FALSE);
+    if (m_editNew) {
+        QueryThroughWaybill();
+        LoadLookupLists();
+    } else {
+        EnableItemByName(kTable, FALSE);
+        EnableItemById(1590, FALSE);
+        ReloadOrder(true);
+    }
+    UpdateButtons();
+    SetTimer(kLookupTimer, 100, nullptr);
+    return TRUE;
+}
+
+void CRZTMSTransportOrderInfoSubPage::CreateRouteTree()
+{
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 738;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | TVS_HASBUTTONS |
+                        TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_NOTOOLTIPS | TVS_CHECKBOXES | TVS_FULLROWSELECT;
+    const CControlItem* list = GoodsList();
+    const int top = list != nullptr ? list->value_rc.top : kTopMargin;
+    if (!m_routeTree.Create(style, CRect(kLeftMargin, top, kLeftMargin + m_treeWidth, H - kBottomBand), this, kTreeId))
+        return;
+    if (m_treeImages.Create(148, 16, 1, RGB(255, 0, 0)))
+        (void)m_routeTree.SetImageList(&m_treeImages, TVSIL_NORMAL);
+    m_routeTree.SetFont(&m_font);
+    m_route.SetTree(&m_routeTree);
+}
+
+void CRZTMSTransportOrderInfoSubPage::CreateGauges()
+{
+    const int width = 24;
+    CProgressCtrl* gauges[] = {&m_weightGauge, &m_volumeGauge};
+    const COLORREF bars[] = {kWeightBar, kVolumeBar};
+    for (int column = 0; column < 2; ++column) {
+        const int left = m_gaugePanel.left + column * kGaugeColumn + (kGaugeColumn - width) / 2;
+        const CRect rect(left, m_gaugePanel.top + 24, left + width, m_gaugePanel.bottom - 24);
+        if (!gauges[column]->Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH | PBS_VERTICAL, rect, this,
+                                    static_cast<UINT>(m_nextControlId++)))
+            continue;
+        gauges[column]->SetRange32(0, 100);
+        (void)gauges[column]->SetBkColor(RGB(80, 80, 80));
+        (void)gauges[column]->SetBarColor(bars[column]);
+    }
+}
+
+void CRZTMSTransportOrderInfoSubPage::QueryThroughWaybill()
+{
+    if (m_record.GetValue("transport_type") != "throuth" ||
+        !IsPositiveIntString(m_record.GetValue("shipping_order_id").str()))
+        return;
+    CAPPParamItem params;
+    params.AddChild("id", m_record.GetValue("shipping_order_id").str());
+    params.AddChild("throuth", "wms");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    if (m_dcMode == 0)
+        params.AddChild("rz_query_type", "fee");
+    (void)SendQuery(m_dcMode != 0 ? "/api/queryDCSOrderInventory" : "/api/queryRZSOrderInventory", kGoodsList,
+                    &params, 0, 1, kFlagQuiet);
+}
+
+void CRZTMSTransportOrderInfoSubPage::LoadLookupLists()
+{
+    FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr, CString(), 1);
+    if (m_flat == 0)
+        QueryDepartmentsByType("dest_station_name");
+    else
+        FillAddressBookCombo("dest_station_name", "transport", "dest_station_name", nullptr, CString(), 1);
+    if (SessionOrDefaults().dispatchType == "driver")
+        QueryVehicleDrivers("line", "driver_name");
+    else
+        QueryDrivers("driver", "driver_name");
+    QueryVehicles("vehicle_number", "line", CString(), CString());
+    QueryEmployeesByPosition("supercargo", "suppercargo_name", false);
+    FillAddressBookCombo("carrier_name", "transport", "carrier_name", nullptr, CString(), 3);
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnTimer(UINT_PTR nIDEvent)
+{
+    CMyOrderDlg::OnTimer(nIDEvent);
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnDestroy()
+{
+    DropAllRecords();
+    CMyDialog::OnDestroy();
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnQueryFinished(int code, const char* tag)
+{
+    CRZTMSTransportOrderSubPage::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr)
+        return;
+    const std::string name = tag;
+    if (name == kTable) {
+        if (m_transportOrder != nullptr)
+            m_transportOrder->MergeFrom(m_record);
+        m_flat = m_record.GetValue("transport_type") == "ltll" ? 0 : 1;
+        if (GetConfigValue("order_by_address") == "1" && GetItemText("order_by_address") == "1")
+            OrderRowsByAddress();
+        const CString destination = m_record.GetValue("dest_station_name");
+        if (m_flat == 0 && !destination.IsEmpty() && m_route.FindStop(destination) == nullptr)
+            (void)m_route.AddStop(RouteNode::kDestStation, destination);
+        m_lastDestination = destination;
+        SyncSharedRecord();
+        UpdateLoadPercent("max_weight");
+        UpdateLoadPercent("max_volume");
+        UpdateFeeSums();
+    } else if (name == kGoodsList) {
+        if (GetItemText("order_by_address") == "1")
+            OrderRowsByAddress();
+        SyncSharedRecord();
+        UpdateLoadPercent("max_weight");
+        UpdateLoadPercent("max_volume");
+    }
+    m_route.UpdateLabels();
+    UpdateButtons();
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    m_savePending = false;
+    CRZTMSTransportOrderSubPage::OnSaveFinished(code, tag, api);
+    if (code == 0) {
+        SyncSharedRecord();
+        UpdateLoadPercent("max_weight");
+        UpdateLoadPercent("max_volume");
+        m_route.UpdateLabels();
+    }
+    UpdateButtons();
+}
+
+int CRZTMSTransportOrderInfoSubPage::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kAddUnloadingPoint:
+    case kMenuAddUnloadingPoint:
+        AddUnloadingPoint();
+        return 1;
+    case kMenuDeleteUnloadingPoint:
+        OnDeleteUnloadingPoint();
+        return 1;
+    case kMenuMoveCity:
+        OnMoveCity();
+        return 1;
+    case kMenuDeleteCity:
+        OnDeleteCity();
+        return 1;
+    case kMenuMoveCheckedCities:
+        OnMoveCheckedCities();
+        return 1;
+    default:
+        return CRZTMSTransportOrderSubPage::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnModify(int code, int id)
+{
+    CRZTMSTransportOrderSubPage::OnModify(code, id);
+    EnableItemById(1590, TRUE);
+    LoadLookupLists();
+    UpdateButtons();
+}
+
+bool CRZTMSTransportOrderInfoSubPage::CanSave() const
+{
+    return !m_savePending;
+}
+
+void CRZTMSTransportOrderInfoSubPage::UpdateButtons()
+{
+    CRZTMSTransportOrderSubPage::UpdateButtons();
+    const bool editing = m_editNew != 0 || m_editModify != 0;
+    EnableItemById(1936, TRUE);
+    EnableItemById(1590, editing ? TRUE : FALSE);
+    const int checked = CheckedRowCount();
+    EnableItemById(1929, checked > 0 ? TRUE : FALSE);
+    const bool through = m_record.GetValue("transport_type") == "throuth";
+    const bool locked = m_record.GetValue("is_verified") == "1" || m_record.GetValue("is_closed") == "1" ||
+                        m_record.GetValue("is_invalid") == "1" ||
+                        m_record.GetValue("transport_order_state") == "invalid";
+    if (locked) {
+        for (int id : {1912, 1901, 1937, 1938, 1903, 1930})
+            EnableItemById(id, FALSE);
+        return;
+    }
+    EnableItemById(1691, editing ? TRUE : FALSE);
+    EnableItemById(1692, editing ? TRUE : FALSE);
+    const bool canAdd = m_selectedStop != nullptr || through;
+    const bool arrived = m_record.GetValue("transport_order_state") == "arrived";
+    EnableItemById(1937, !arrived && IsPositiveIntString(m_record.GetValue("id").str()) ? TRUE : FALSE);
+    EnableItemById(1912, canAdd ? TRUE : FALSE);
+    EnableItemById(1903, checked > 0 ? TRUE : FALSE);
+    EnableItemById(1930, arrived ? FALSE : TRUE);
+    EnableItemById(1938, m_editModify == 0 ? TRUE : FALSE);
+    if (editing) {
+        const CControlItem* form = FindItem(kTable);
+        const CControlItem* list = GoodsList();
+        const bool pending = (form != nullptr && form->modified_count > 0) ||
+                             (list != nullptr && list->modified_count > 0) || m_editNew != 0;
+        EnableItemById(1901, pending && CanSave() ? TRUE : FALSE);
+    } else {
+        EnableItemById(1901, FALSE);
+    }
+    const CString state = m_record.GetValue("transport_order_state");
+    const CControlItem* insurance = FindItemIn(kTable, "need_insurance");
+    EnableItemById(1417, state == "working" || state == "loaded" ||
+                                 (insurance != nullptr && insurance->GetValue() == "1")
+                             ? TRUE
+                             : FALSE);
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnItemModified(int code, int id)
+{
+    CRZTMSTransportOrderSubPage::OnItemModified(code, id);
+    const CControlItem* item = FindItemById(id);
+    if (item == nullptr || m_changeLock != 0)
+        return;
+    if (item->name == "max_weight" || item->name == "max_volume") {
+        UpdateLoadPercent("max_weight");
+        UpdateLoadPercent("max_volume");
+    } else if (item->db_type == "money") {
+        UpdateFeeSums();
+    }
+    if (item->name == "freight" && (m_editNew != 0 || m_editModify != 0)) {
+        const CControlItem* basis = FindItemIn(kTable, "shared_type");
+        if (basis != nullptr && !basis->GetValue().IsEmpty() && basis->GetValue() != "manual")
+            ShareFreight();
+    }
+    UpdateButtons();
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr)
+        return;
+    if (item == GoodsList())
+        UpdateButtons();
+    if (m_editNew == 0 && m_editModify == 0)
+        return;
+    if (item->name == "shared_type") {
+        const CString basis = item->GetValue();
+        if (!basis.IsEmpty() && basis != "manual")
+            ShareFreight();
+        return;
+    }
+    if (item->name == "settlement_type")
+        return;
+    if (item->name == "consignee_address") {
+        // The picked address brings its contact and phone; the consignee unit stays as typed.
+        if (const CRZTable* entry = item_windows::GetSelectedRecord(*item)) {
+            SetItemValue(kTable, "consignee_contact", entry->GetValue("contact"));
+            SetItemValue(kTable, "consignee_phone", entry->GetValue("phone"));
+        }
+        return;
+    }
+    if (item->name == "driver_name") {
+        OnDriverSelected(item, FALSE);
+        return;
+    }
+    if (item->name == "vehicle_number") {
+        OnVehicleSelected(item);
+        return;
+    }
+    if (item->name == "dest_station_name") {
+        OnDestinationPicked(item);
+        CRZTMSTransportOrderSubPage::OnItemChanged(code, id);
+        return;
+    }
+    CRZTMSTransportOrderSubPage::OnItemChanged(code, id);
+}
+
+void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
+{
+    CString value = item->GetValue();
+    value.Trim();
+    if (value.IsEmpty()) {
+        ShowWarning("目的网点名称不能为空!");
+        ++m_changeLock;
+        item->SetValue(m_lastDestination);
+        --m_changeLock;
+        return;
+    }
+    CRZTableContainer* records = GoodsRecords();
+    if (m_flat != 0) {
+        if (records != nullptr)
+            for (CRZTable* record : records->Records())
+                record->SetValue("dest_station_name", value);
+        RefreshGoodsRows();
+    } else {
+        if (value != m_lastDestination && !m_lastDestination.IsEmpty()) {
+            if (RouteNode* old = m_route.FindStop(m_lastDestination)) {
+                if (old->CountWaybills() == 0) {
+                    if (m_selectedStop == old)
+                        m_selectedStop = nullptr;
+                    (void)m_route.DetachChild(old);
+                } else if (m_editNew != 0 && m_route.FindStop(value) == nullptr) {
+                    old->SetStationName(value);
+                    old->Rename(value);
+                    RefreshGoodsRows();
+                } else {
+                    old->SetKind(RouteNode::kUnloadingPoint);
+                }
+            }
+        }
+        m_lastDestination = value;
+        if (m_route.FindStop(value) == nullptr)
+            (void)m_route.AddStop(RouteNode::kDestStation, value);
+        m_route.UpdateLabels();
+    }
+    FillAddressBookCombo("consignee_address", "transport", "dest_station_address", "dest_station_name", value, 3);
+    UpdateButtons();
+}

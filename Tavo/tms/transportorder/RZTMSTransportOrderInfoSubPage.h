@@ -1,0 +1,151 @@
+#pragma once
+// CRZTMSTransportOrderInfoSubPage (配载信息): the main page of a transport order. It edits the
+// order itself (truck, driver, stations, dates, costs) and the waybills loaded onto the truck;
+// an LTL order keeps its waybills in a route tree of stops and cities that filters the grid. It
+// is the only page that loads and saves the order; the grid's record container owns the loaded
+// records, while the tree and the other pages only borrow them.
+
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+#include "Tavo/tms/transportorder/RouteNode.h"
+
+#include "platform/GdiImageList.h"
+#include "platform/ProgressCtrl.h"
+#include "platform/TreeCtrl.h"
+
+#include <memory>
+
+class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
+{
+  public:
+    static constexpr const char* kTable = "RZ_TRANSPORT_ORDER";
+    static constexpr const char* kGoodsList = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+    static constexpr int kTreeId = 4000;
+    static constexpr int kTreeWidth = 180;
+    static constexpr int kGaugeColumn = 32;
+    static constexpr int kRowHeight = 26;
+    static constexpr int kTopMargin = 20;
+    static constexpr int kLeftMargin = 10;
+    static constexpr COLORREF kWeightBar = RGB(255, 100, 0);
+    static constexpr COLORREF kVolumeBar = RGB(255, 0, 0);
+    // Commands of the page and of the tree's menu 1293.
+    enum : int {
+        kAddCommand = 1912,
+        kAddUnloadingPoint = 1930,
+        kMenuAddUnloadingPoint = 32879,
+        kMenuDeleteUnloadingPoint = 32880,
+        kMenuMoveCity = 32881,
+        kMenuDeleteCity = 32882,
+        kMenuMoveCheckedCities = 33273,
+        kTreeMenu = 1293,
+    };
+
+    explicit CRZTMSTransportOrderInfoSubPage(CWnd* pParentWnd);
+    ~CRZTMSTransportOrderInfoSubPage() override;
+
+    BOOL OnInitDialog() override;
+    CRZTableContainer* GetMainTableContainer() override;
+    void BuildListColumns(CControlItem* list) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    int OnCommandId(int code, int id) override;
+    void OnAdd(int code, int id) override;
+    void SaveForm(int code, int id) override;
+    void OnModify(int code, int id) override;
+    void DeleteRecord(int code, int id) override;
+    void OnDeleteItemsReply(CAPPParamItem* reply) override;
+    void OnItemChanged(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void UpdateButtons() override;
+    void AddExportParams(CAPPParamItem* request) override;
+    void ReloadPage() override;
+    void OnSaveItems(CAPPParamItem* request) override;
+    void OnListActivate(int code, int listId) override;
+
+    // ---- layout ----
+    void BuildLayout();
+    void BuildButtonBar();
+    int AddDriverGroup(CControlItem* form, const UITableDef* table, int x, int y, int captionWidth, int valueWidth,
+                       int rowHeight);
+    int AddVehicleGroup(CControlItem* form, const UITableDef* table, int x, int y, int captionWidth,
+                        int valueWidth, int rowHeight);
+
+    // ---- the route tree ----
+    // Places one loaded record (the grid container takes it); false only without a grid.
+    bool InsertLoadedWaybill(CRZTable* record, bool show);
+    void AddUnloadingPoint();
+    void OnTreeClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDeleteUnloadingPoint();
+    void OnDeleteCity();
+    void OnMoveCity();
+    void OnMoveCheckedCities();
+    // The grid shows the waybills of the checked cities of the checked stops, in tree order.
+    void RefillGridFromTree();
+    // Every waybill of the city takes the stop's name; their rows are refilled.
+    void SetCityStation(RouteNode* city, const CString& stopName);
+    [[nodiscard]] RouteNode& Route() { return m_route; }
+    [[nodiscard]] RouteNode* SelectedStop() const { return m_selectedStop; }
+    [[nodiscard]] bool IsFlat() const { return m_flat != 0; }
+    [[nodiscard]] CTreeCtrl* RouteTree() { return m_routeTree.GetSafeHwnd() != nullptr ? &m_routeTree : nullptr; }
+
+    // ---- goods, totals and sharing ----
+    void OrderRowsByAddress();
+    void UpdateFeeSums();
+    void UpdateLoadPercent(const char* capacityField);
+    void ShareFreight();
+    void SyncSharedRecord();
+    void ReloadOrder(bool withGoods);
+    void FillFromWaybill(CRZTable* record);
+    void OpenCurrentWaybill();
+    [[nodiscard]] CControlItem* GoodsList() const;
+    [[nodiscard]] CMyListCtrl* GoodsGrid() const;
+    [[nodiscard]] CRZTableContainer* GoodsRecords();
+    [[nodiscard]] int CheckedRowCount() const;
+    // The records of the grid rows in row order, borrowed: what the other pages are shown.
+    [[nodiscard]] CRZTableContainer* SharedGoods() { return &m_sharedGoods; }
+
+    int m_flat = 0;
+    int m_treeWidth = kTreeWidth;
+    CString m_lastDestination;
+
+  protected:
+    void OnDestroy();
+    void OnTimer(UINT_PTR nIDEvent);
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void CreateRouteTree();
+    void CreateGauges();
+    void LoadLookupLists();
+    void QueryThroughWaybill();
+    void OnDestinationPicked(CControlItem* item);
+    // A stock or reply row made a loaded record: id → shipping_order_id, quantities loaded whole.
+    static void NormaliseStockRecord(CRZTable& record);
+    // Frees every loaded record after the grid rows, the tree and the other pages let go of them.
+    void DropAllRecords();
+    void AfterWaybillsChanged();
+    [[nodiscard]] bool CanSave() const;
+    void MoveCityTo(RouteNode* city, RouteNode* stop);
+    // Every grid row shown again from its record.
+    void RefreshGoodsRows();
+
+    void FillGoodsFromRows(CAPPParamItem* rows, bool fromStock);
+
+    CRZTableContainer m_sharedGoods;
+    RouteNode m_route;
+    RouteNode* m_selectedStop = nullptr;
+    CTreeCtrl m_routeTree;
+    CImageList m_treeImages;
+    CProgressCtrl m_weightGauge;
+    CProgressCtrl m_volumeGauge;
+    CRect m_gaugePanel;
+    // A save sent and not answered yet: no second one goes out meanwhile.
+    bool m_savePending = false;
+};

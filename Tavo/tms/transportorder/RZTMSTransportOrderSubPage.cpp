@@ -1,0 +1,64 @@
+#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+
+CRZTMSTransportOrderSubPage::CRZTMSTransportOrderSubPage(CWnd* pParentWnd) : CRZSubSheetPage(pParentWnd)
+{
+    m_backgroundColor = kPageColor;
+    m_buttonMargin[2] = 0;
+    m_buttonMargin[3] = kBottomBand;
+    m_stateField = "transport_order_state";
+}
+
+BOOL CRZTMSTransportOrderSubPage::OnInitDialog()
+{
+    CRZSubSheetPage::OnInitDialog();
+    return TRUE;
+}
+
+void CRZTMSTransportOrderSubPage::SetParentRecord(const CRZTable& record)
+{
+    // The dialog outlives its pages and owns the one record they all show.
+    m_transportOrder = const_cast<CRZTable*>(&record);
+}
+
+void CRZTMSTransportOrderSubPage::LoadParentRecord()
+{
+    if (m_tableName.IsEmpty())
+        return;
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr)
+        return;
+    ++m_changeLock;
+    item_windows::ClearAll(*form);
+    if (m_transportOrder != nullptr)
+        item_windows::SetValuesFromRecord(*form, m_transportOrder);
+    --m_changeLock;
+}
+
+void CRZTMSTransportOrderSubPage::ReloadPage()
+{
+    if (m_goods == nullptr || m_mainListName.IsEmpty())
+        return;
+    CControlItem* list = FindItem(m_mainListName);
+    CMyListCtrl* grid = ListGridOf(list);
+    if (grid == nullptr)
+        return;
+    grid->DeleteAllItems();
+    FillListFromTable(list, m_goods, false);
+}
+
+void CRZTMSTransportOrderSubPage::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (m_record.GetValue("transport_type") != "throuth" && grid != nullptr && record != nullptr &&
+        record->GetValue("is_truck_delivery") == "1") {
+        grid->SetRowTextColor(rowId, kTruckRowText);
+        grid->SetRowBkColor(rowId, kTruckRowBack);
+        return;
+    }
+    CRZSubSheetPage::PaintRowState(grid, rowId, record);
+}

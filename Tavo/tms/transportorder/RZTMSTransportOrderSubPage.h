@@ -1,0 +1,43 @@
+#pragma once
+// CRZTMSTransportOrderSubPage: the base of the transport-order dialog's pages. A page borrows
+// the dialog's transport-order record, the info page's loaded-goods container and the dialog;
+// it shows the record in its form and refills its grid from the goods when told to, and marks
+// the goods that the truck itself delivers.
+
+#include "Tavo/framework/forms/RZSubSheetPage.h"
+
+class CRZTable;
+class CRZTableContainer;
+class CRZTMSTransportOrderDlg;
+
+class CRZTMSTransportOrderSubPage : public CRZSubSheetPage
+{
+  public:
+    static constexpr COLORREF kPageColor = RGB(174, 198, 208);
+    static constexpr COLORREF kTruckRowText = RGB(240, 240, 240);
+    static constexpr COLORREF kTruckRowBack = RGB(38, 157, 128);
+    static constexpr int kBottomBand = 50;
+
+    explicit CRZTMSTransportOrderSubPage(CWnd* pParentWnd);
+
+    BOOL OnInitDialog() override;
+    // Keeps the pointer; nothing is copied into the page's own record.
+    void SetParentRecord(const CRZTable& record) override;
+    // The form cleared, then filled from the shared record.
+    void LoadParentRecord() override;
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    virtual void SetOwnerDialog(CRZTMSTransportOrderDlg* dialog) { m_ownerDialog = dialog; }
+    virtual void SetGoodsRows(CRZTableContainer* goods) { m_goods = goods; }
+    // The page's grid refilled from the shared goods.
+    virtual void ReloadPage();
+
+    [[nodiscard]] CRZTable* TransportOrder() const { return m_transportOrder; }
+    [[nodiscard]] CRZTableContainer* Goods() const { return m_goods; }
+    [[nodiscard]] CRZTMSTransportOrderDlg* OwnerDialog() const { return m_ownerDialog; }
+
+  protected:
+    CRZTable* m_transportOrder = nullptr;
+    CRZTableContainer* m_goods = nullptr;
+    CRZTMSTransportOrderDlg* m_ownerDialog = nullptr;
+};

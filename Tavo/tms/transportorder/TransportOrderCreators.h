@@ -1,0 +1,4 @@
+#pragma once
+// Registers the transport-order dialog with the dialog factory.
+
+void RegisterTransportOrderCreators();

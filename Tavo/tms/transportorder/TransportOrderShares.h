@@ -1,0 +1,23 @@
+#pragma once
+// The money a transport order spreads over its loaded waybills: the part of a waybill's income
+// that a partial load carries, and the truck's freight shared as the waybills' cost by the
+// order's sharing basis through the program's one fee-sharing helper.
+
+#include "Tavo/framework/orders/FeeShares.h"
+#include "platform/CString.h"
+
+#include <vector>
+
+class CRZTable;
+
+// `s_total_fee` of a loaded record: for a split by "piece", "weight" or "volume" the loaded
+// quantity's part of total_fee − rebate − advanced_fee, half up at 2 decimals and written
+// without redundant zeros (empty for a zero share or a reference quantity that is not
+// positive); for a whole waybill its `total_fee` text unchanged.
+[[nodiscard]] CString WaybillIncomeShare(const CRZTable& record, int weightDecimals, int volumeDecimals);
+
+// The freight (at `decimals`) over the records by the basis "total_fee", "bill", "piece",
+// "weight" or "volume": whole currency units but on the last record, which takes the rest. A
+// single record takes the whole freight.
+[[nodiscard]] FeeShareResult ShareFreightOverRecords(INT64 freight, int decimals, const CString& basis,
+                                                     const std::vector<const CRZTable*>& records);

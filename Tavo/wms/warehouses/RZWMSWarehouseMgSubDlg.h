@@ -1,0 +1,56 @@
+#pragma once
+// CRZWMSWarehouseMgSubDlg: 仓库管理, the company's warehouses: listed by name and type, entered
+// and changed in the warehouse editor, switched off and on, deleted, given pallet movements and
+// their staff.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+class CMenu;
+
+class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_warehouse_list";
+    static constexpr UINT kPalletMenu = 331;
+
+    enum : int {
+        kNew = 1900,
+        kDisable = 1670,
+        kEnable = 1671,
+        kDelete = 1903,
+        kPallet = 1344,
+        kStaff = 1332,
+        kModify = 1938,
+        kPalletIn = 32932,
+        kPalletOut = 32933,
+        kPalletReturn = 32953,
+        kPalletSell = 32954,
+        kPalletScrap = 32955,
+    };
+
+    explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int id) override;
+    void UpdateButtons() override;
+    void ShowContextMenu(int x, int y) override;
+
+    void AddActionButtons(CControlItem* list);
+    // Mode 1 new, 2 from 修改, 3 from Enter in the grid.
+    void OpenEditor(int mode);
+    void OpenStaff();
+    // Operation 1 入库, 2 出库, 3 归还, 4 出售, 5 报废.
+    void OpenPalletOperation(int operation);
+    // The pallet menu, its items drawn by the page.
+    static bool LoadPalletMenu(CMenu& menu);
+
+  private:
+    void TrackPalletMenu(int x, int y);
+};

@@ -1,0 +1,211 @@
+#include "Tavo/wms/warehouses/WarehouseInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kLabel = 100;
+constexpr int kValue = 180;
+constexpr int kRowHeight = 32;
+constexpr UINT kPickOnly = 0x200;
+constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
+
+struct WarehouseField {
+    const char* name;
+    const char* kind;
+    bool required;
+    bool metres;
+};
+
+constexpr WarehouseField kFields[] = {
+    {"code", "edit", true, false},      {"name", "edit", true, false},
+    {"warehouse_type", "combo", true, false}, {"department_name", "combo", true, false},
+    {"length", "edit", false, true},    {"width", "edit", false, true},
+    {"height", "edit", false, true},    {"space", "edit", false, false},
+    {"address", "edit", false, false},  {"contact", "edit", false, false},
+    {"mobile", "edit", false, false},   {"phone", "edit", false, false},
+    {"fax", "edit", false, false},
+};
+
+// The login's department of that id by name (UTF-8); empty when there is none.
+std::string DepartmentName(const CString& id)
+{
+    if (const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList()) {
+        for (const auto& department : departments->children) {
+            if (!id.IsEmpty() && department->GetChildValue("id") == id.str())
+                return department->GetChildValue("name");
+        }
+    }
+    return {};
+}
+
+// The login's departments as the combo's own entries: chosen by id, shown by name; the name
+// goes with the id when the warehouse is saved.
+void OfferLoginDepartments(CControlItem& combo)
+{
+    combo.table_name.Empty();
+    // Stored by code (the id), shown by its text.
+    combo.fmt |= 0x2;
+    combo.table_code_item_name = "id";
+    combo.table_descr_item_name = "name";
+    if (const CAPPParamItem* departments = DialogEnvironment().GetDepartmentList()) {
+        for (const auto& department : departments->children) {
+            const std::string id = department->GetChildValue("id");
+            const std::string name = platform::Utf8ToGbkString(department->GetChildValue("name"));
+            (void)combo.AddItem(id.c_str(), name.c_str(), id.c_str(), nullptr, nullptr, 0);
+        }
+    }
+}
+
+} // namespace
+
+CWarehouseInfoDlg::CWarehouseInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "仓库信息";
+    m_tableName = "WAREHOUSE";
+    m_profileSection = "warehouse_info";
+    m_apiPaths[0] = "/api/queryWarehouse";
+    m_apiPaths[2] = "/api/insertWarehouse";
+    m_apiPaths[4] = "/api/updateWarehouse";
+    m_buttonMargin[0] = 30;
+    m_buttonMargin[1] = 30;
+    m_buttonMargin[3] = 30;
+}
+
+std::unique_ptr<CMyDialog> CWarehouseInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CWarehouseInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    if (args.HasField("id"))
+        editor->SetRecordId(args.GetField("id").str().c_str());
+    // Not scaled: the form's rows are laid out for exactly this size.
+    editor->SetDialogSize(args.width > 0 ? args.width : 400, args.height > 0 ? args.height : 560);
+    return editor;
+}
+
+void CWarehouseInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_warehouse");
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    AddItem(form);
+    for (const char* name : {"id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    int y = m_buttonMargin[1];
+    for (const WarehouseField& field : kFields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, layout, field.kind, m_buttonMargin[0], y, kLabel, kValue, kRowHeight - 4, true);
+        if (std::string_view(field.kind) == "combo")
+            item->fmt |= kPickOnly;
+        if (std::string_view(field.name) == "department_name")
+            OfferLoginDepartments(*item);
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        if (field.metres) {
+            const int x = m_buttonMargin[0] + kLabel + kValue + 4;
+            (void)AddTextItem(x, y, 30, kRowHeight - 4, (std::string(field.name) + "_unit").c_str(), "米");
+        }
+        y += kRowHeight;
+    }
+    StyleFormItems(form);
+    AdoptChildren(form);
+    for (const WarehouseField& field : kFields) {
+        if (CControlItem* item = form->FindItemSz(field.name); item != nullptr && field.required) {
+            item->text_color = kRequiredCaption;
+            item->value_color = kRequiredCaption;
+        }
+    }
+    AddEditExitButtons(true, false);
+}
+
+BOOL CWarehouseInfoDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (!m_editNew) {
+        ReloadRecord(CString());
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+    }
+    if (CControlItem* department = FindItemIn(m_tableName, "department_name"); department != nullptr && m_editNew)
+        department->SetValue(DialogEnvironment().GetCurrentDepartmentId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CWarehouseInfoDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    // The stored record names its department; the combo chooses it by id.
+    if (row != nullptr && form != nullptr && form->name == m_tableName) {
+        const std::string id = row->GetChildValue("department_id");
+        if (!id.empty())
+            row->SetChildValue("department_name", id);
+    }
+    CRZBaseDlg::ShowRowInForm(form, row);
+}
+
+void CWarehouseInfoDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    // Filling the form from the stored record leaves it open: seen, it stays locked.
+    if (code == 0 && tag != nullptr && m_tableName == tag && !m_editNew && !m_editModify) {
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+    }
+}
+
+void CWarehouseInfoDlg::OnModify(int code, int id)
+{
+    // The button may be there for a user without the right: it unlocks nothing then.
+    if (!HasPermission("wms_warehouse_update"))
+        return;
+    if (CControlItem* form = FindItem(m_tableName))
+        item_windows::Enable(*form, TRUE);
+    CRZBaseDlg::OnModify(code, id);
+    UpdateButtons();
+}
+
+void CWarehouseInfoDlg::OnSaveItems(CAPPParamItem* request)
+{
+    CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
+    CAPPParamItem* record = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CControlItem* department = FindItemIn(m_tableName, "department_name");
+    if (record == nullptr || department == nullptr)
+        return;
+    // The combo holds the department's id: the record carries the id and the name beside it.
+    const CString id = department->GetValue();
+    record->SetChildValue("department_id", id.str());
+    record->SetChildValue("department_name", DepartmentName(id));
+}
+
+void CWarehouseInfoDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    const bool viewing = !m_editNew && !m_editModify;
+    EnableItemById(1938, viewing && HasPermission("wms_warehouse_update") ? TRUE : FALSE);
+}

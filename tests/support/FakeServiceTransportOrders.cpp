@@ -1,0 +1,196 @@
+#include "tests/support/FakeTransportOrderBook.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr const char* kOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+
+std::unique_ptr<CAPPParamItem> ParseFixture(const std::string& name)
+{
+    auto tree = std::make_unique<CAPPParamItem>();
+    const std::string text = FakeService::FixtureText(name);
+    (void)ParseJsonText(tree.get(), text.c_str(), static_cast<int>(text.size()));
+    return tree;
+}
+
+std::string Refusal(const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", reinterpret_cast<const char*>(message));
+    return reply.ToJson();
+}
+
+} // namespace
+
+FakeService::TransportOrderBook::TransportOrderBook()
+{
+    // The sample orders, and the waybills loaded on some of them.
+    const std::unique_ptr<CAPPParamItem> orders = ParseFixture("api_queryRZTransportOrder.json");
+    const std::unique_ptr<CAPPParamItem> goods = ParseFixture("transport_order_goods.json");
+    if (const CAPPParamItem* items = orders->FindChild("items"))
+        for (const auto& item : items->children) {
+            auto order = std::make_unique<CAPPParamItem>();
+            order->CopyFrom(item.get());
+            order->name = "item";
+            const std::string id = order->GetChildValue("id");
+            if (const CAPPParamItem* loaded = goods->FindChild(id)) {
+                CAPPParamItem* list = order->AddArray(kOrderGoods);
+                for (const auto& row : loaded->children) {
+                    CAPPParamItem* copy = list->AddObject("item");
+                    copy->CopyFrom(row.get());
+                    copy->name = "item";
+                    copy->SetChildValue("transport_order_id", id);
+                }
+            }
+            m_orders[id] = std::move(order);
+        }
+    m_stock = ParseFixture("api_queryRZSOrderInventory.json");
+}
+
+FakeService::TransportOrderBook::~TransportOrderBook() = default;
+
+FakeService::TransportOrderBook& FakeService::TransportOrders()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_transportOrders)
+        m_transportOrders = std::make_shared<TransportOrderBook>();
+    return *m_transportOrders;
+}
+
+std::string FakeService::TransportOrderBook::Reply(const std::string& id) const
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const auto found = m_orders.find(id);
+    if (found != m_orders.end()) {
+        CAPPParamItem* copy = items->AddObject("item");
+        copy->CopyFrom(found->second.get());
+        copy->name = "item";
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", found != m_orders.end() ? "1" : "0");
+    reply.AddChild("total", found != m_orders.end() ? "1" : "0");
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::Store(const CAPPParamItem& sent, bool insert)
+{
+    std::string id = sent.GetChildValue("id");
+    if (insert) {
+        id = std::to_string(m_nextId++);
+        auto order = std::make_unique<CAPPParamItem>();
+        order->name = "item";
+        char number[32];
+        std::snprintf(number, sizeof(number), "YS26121900%02d", m_nextId - 73001);
+        order->AddChild("id", id);
+        order->AddChild("number", number);
+        order->AddChild("transport_order_state", "loaded");
+        m_orders[id] = std::move(order);
+    } else if (m_orders.count(id) == 0) {
+        return Refusal(u8"运输单不存在");
+    }
+    CAPPParamItem& order = *m_orders[id];
+    for (const auto& field : sent.children) {
+        if (!field->children.empty() || field->name == "id" || (insert && field->name == "number"))
+            continue;
+        order.SetChildValue(field->name, field->value);
+    }
+    if (const CAPPParamItem* goods = sent.FindChild(kOrderGoods)) {
+        order.RemoveChildren(kOrderGoods);
+        CAPPParamItem* list = order.AddArray(kOrderGoods);
+        for (const auto& row : goods->children) {
+            CAPPParamItem* copy = list->AddObject("item");
+            // The stock's waybill fields come back with the loaded quantities sent.
+            if (const CAPPParamItem* stocked = m_stock->FindChild("items"))
+                for (const auto& waybill : stocked->children)
+                    if (waybill->GetChildValue("id") == row->GetChildValue("shipping_order_id"))
+                        copy->CopyFrom(waybill.get());
+            copy->name = "item";
+            for (const auto& field : row->children)
+                copy->SetChildValue(field->name, field->value);
+            if (row->GetChildValue("id").empty())
+                copy->SetChildValue("id", std::to_string(m_nextGoodsId++));
+            copy->SetChildValue("transport_order_id", id);
+        }
+    }
+    ++m_saves;
+    return Reply(id);
+}
+
+std::string FakeService::TransportOrderBook::StockWaybill(const CAPPParamItem& params) const
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (const CAPPParamItem* stocked = m_stock->FindChild("items"))
+        for (const auto& waybill : stocked->children)
+            if (waybill->GetChildValue("id") == params.GetChildValue("id")) {
+                CAPPParamItem* copy = items->AddObject("item");
+                copy->CopyFrom(waybill.get());
+                copy->name = "item";
+            }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (path == "/api/queryRZSOrderInventory" && params.GetChildValue("throuth") == "wms")
+        return StockWaybill(params);
+    if (path == "/api/queryRZTransportOrder") {
+        const std::string id = params.GetChildValue("id");
+        // The editor reads one order with its goods, or its type alone.
+        const std::string kind = params.GetChildValue("rz_query_type");
+        if (id.empty() || m_orders.count(id) == 0 || (kind != "fee|goods|s_order|s_fee" && kind != "fee"))
+            return {};
+        return Reply(id);
+    }
+    if (path != "/api/insertRZTransportOrder" && path != "/api/updateRZTransportOrder")
+        return {};
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* sent = items != nullptr ? items->FindChild("item") : nullptr;
+    // The loading workbench's documents carry their loading time and are the yard's.
+    if (sent == nullptr || sent->FindChild("loading_time") != nullptr)
+        return {};
+    const bool insert = path == "/api/insertRZTransportOrder";
+    if (!insert && m_orders.count(sent->GetChildValue("id")) == 0)
+        return {};
+    return Store(*sent, insert);
+}
+
+std::vector<std::string> FakeService::TransportOrderBook::WaybillsOf(const std::string& orderId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    const auto found = m_orders.find(orderId);
+    if (found == m_orders.end())
+        return ids;
+    if (const CAPPParamItem* goods = found->second->FindChild(kOrderGoods))
+        for (const auto& row : goods->children)
+            ids.push_back(row->GetChildValue("shipping_order_id"));
+    return ids;
+}
+
+std::string FakeService::TransportOrderBook::Field(const std::string& orderId, const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_orders.find(orderId);
+    return found != m_orders.end() ? found->second->GetChildValue(name) : std::string();
+}
+
+int FakeService::TransportOrderBook::SaveCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_saves;
+}

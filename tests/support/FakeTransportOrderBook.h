@@ -1,0 +1,43 @@
+#pragma once
+// The fake service's transport orders as the transport-order editor keeps them: the sample
+// orders with their loaded waybills, new ones inserted with an id and number of their own, an
+// update stored as sent (its waybill list replacing the old one), one order read back by id, and
+// the one stock waybill a new through order is made for.
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CAPPParamItem;
+
+class FakeService::TransportOrderBook
+{
+  public:
+    TransportOrderBook();
+    ~TransportOrderBook();
+
+    // The answer to one of the editor's paths; empty when the request is not the book's.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+    // The waybill ids of an order's loaded goods, in the order they were saved.
+    [[nodiscard]] std::vector<std::string> WaybillsOf(const std::string& orderId) const;
+    // A field of an order; empty when there is none.
+    [[nodiscard]] std::string Field(const std::string& orderId, const std::string& name) const;
+    // How many inserts and updates the book took.
+    [[nodiscard]] int SaveCount() const;
+
+  private:
+    [[nodiscard]] std::string Reply(const std::string& id) const;
+    [[nodiscard]] std::string Store(const CAPPParamItem& sent, bool insert);
+    [[nodiscard]] std::string StockWaybill(const CAPPParamItem& params) const;
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_orders; // by id
+    std::unique_ptr<CAPPParamItem> m_stock;
+    int m_nextId = 73001;
+    int m_nextGoodsId = 930001;
+    int m_saves = 0;
+};

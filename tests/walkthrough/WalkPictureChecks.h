@@ -1,0 +1,57 @@
+#pragma once
+// Properties of a page's picture that a user sees at a glance: nothing drawn over a button,
+// a value on the line of its caption, every text inside its window.
+
+#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace walk_picture
+{
+
+inline bool BoxesMeet(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// No text of another window of the same top-level window lies over the button with this caption.
+inline void ExpectButtonClear(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot button = w.Expect(caption, top);
+    for (const Spot& other : w.Texts()) {
+        if (other.window == button.window || w.Root(other.window) != w.Root(button.window))
+            continue;
+        EXPECT_FALSE(BoxesMeet(button.box, other.box))
+            << platform::GbkToUtf8String(other.text) << " lies over " << platform::GbkToUtf8String(caption);
+    }
+}
+
+// The value shows right of its caption, on the caption's line.
+inline void ExpectBesideCaption(Walkthrough& w, HWND top, const std::string& caption, const std::string& value)
+{
+    const Spot label = w.Expect(caption, top);
+    const Spot shown = w.Expect(value, top);
+    const int labelMid = (label.box.top + label.box.bottom) / 2;
+    EXPECT_GE(shown.box.left, label.box.right - 2) << platform::GbkToUtf8String(value);
+    EXPECT_TRUE(shown.box.top <= labelMid && labelMid < shown.box.bottom) << platform::GbkToUtf8String(value);
+}
+
+// Every text of the window lies inside it.
+inline void ExpectTextsInside(Walkthrough& w, HWND top)
+{
+    const RECT frame = WindowRectOf(w, top);
+    for (const Spot& s : w.Texts()) {
+        if (w.Root(s.window) != top)
+            continue;
+        EXPECT_TRUE(s.box.left >= frame.left && s.box.right <= frame.right && s.box.top >= frame.top &&
+                    s.box.bottom <= frame.bottom)
+            << platform::GbkToUtf8String(s.text);
+    }
+}
+
+} // namespace walk_picture
