@@ -1,7 +1,8 @@
 // 派车记录 of the fleet group: the fleet dispatch orders on the stand-in's sample fleet, one of
 // them opened in the dispatch order editor beside the list, read as the service keeps it with its
-// goods line.
+// goods line, and printed as shown to a PDF.
 
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -66,6 +67,15 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
         w.Expect("杭州总部【派车单】", order);
         w.SavePng(order, "fleet-dispatch-order");
 
+        // 打印 prints the order as shown: the PDF printer asks where the file goes.
+        w.Click("打印", order);
+        w.ExpectFileDialog();
+        const std::string pdf = w.Folder().File("dispatch.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string text = PdfText(w, pdf);
+        for (const char* shown : {"义乌市恒丰", "纸箱", "2026-12-15"})
+            EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
+                << platform::GbkToUtf8String(shown) << " not in " << text;
     });
 }
 

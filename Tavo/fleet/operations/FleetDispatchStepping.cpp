@@ -33,6 +33,10 @@ int CRZFleetDispatchDlg::OnCommandId(int code, int id)
     case 1423:
         ShowConsignmentHistory(FALSE);
         return 1;
+    case 1902:
+        // The order as the editor shows it, under the print type "dispatch_print".
+        PrintCurrentRecord(code, id);
+        return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);
     }
