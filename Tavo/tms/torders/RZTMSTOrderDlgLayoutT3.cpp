@@ -258,12 +258,14 @@ void CRZTMSTOrderDlg::BuildListColumns(CControlItem* list)
         for (const char* name : {"quantity", "piece", "unit", "weight", "volume", "factory", "order_line",
                                  "batch_line", "goods_quantity", "goods_unit", "goods_remark"})
             columns.push_back({name, u});
-    } else if (ui == "t3") {
-        columns = {{"goods_code", wide}, {"goods_name", 2 * u}, {"package_name", wide}, {"piece", u},
-                   {"weight", u},        {"volume", u},         {"goods_remark", 2 * u}};
     } else if (ui == "t4") {
         columns = {{"goods_name", 2 * u}, {"package_name", wide}, {"piece", u},
                    {"weight", u},         {"volume", u},          {"goods_remark", 2 * u}};
+    } else {
+        // t3, and the forms that build no columns of their own (t3r, t6, the default form): a
+        // goods grid without columns would hide every line the order holds.
+        columns = {{"goods_code", wide}, {"goods_name", 2 * u}, {"package_name", wide}, {"piece", u},
+                   {"weight", u},        {"volume", u},         {"goods_remark", 2 * u}};
     }
     const size_t first = static_cast<size_t>(list->GetChildCount());
     for (const Column& column : columns)

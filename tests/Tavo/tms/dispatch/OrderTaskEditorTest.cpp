@@ -266,12 +266,12 @@ TEST_F(OrderTaskEditorTest, PickedTOrdersCarryTheirMileageAndThePickerKeepsToThe
     }
 }
 
-TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndTheTaskIsSavedAgainEitherWay)
+TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedAgain)
 {
     const struct {
         int answer; // 1 是, 2 否
-        size_t linesSent;
-    } cases[] = {{1, 2}, {2, 3}};
+        size_t linesSent; // 0: no save at all
+    } cases[] = {{1, 2}, {2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         auto editor = OpenTask(0);
@@ -298,6 +298,13 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndTheTaskIsSavedAgainEith
         EXPECT_EQ(LinesOf(*editor)->GetItemCount(), c.answer == 1 ? 2 : 3);
         // A removed saved line keeps its record, marked.
         EXPECT_EQ(first->GetValue("is_deleted"), c.answer == 1 ? "1" : "");
+        if (c.linesSent == 0) {
+            // Kept at the question: the task stays as it was, nothing is marked or saved.
+            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_EQ(fake.CallsTo("/api/v1/OrderTask/update").size(), updates);
+            editor->DestroyWindow();
+            continue;
+        }
         EXPECT_EQ(editor->m_editModify, 1);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/v1/OrderTask/update").size() > updates; }, 10000));

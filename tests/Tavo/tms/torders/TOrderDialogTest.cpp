@@ -382,7 +382,7 @@ TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
         const char* ui;
         bool goodsGrid;
     };
-    const Case cases[] = {{"t1", false}, {"t1r", false}, {"t3", true}, {"t3r", true}};
+    const Case cases[] = {{"t1", false}, {"t1r", false}, {"t3", true}, {"t3r", true}, {"", true}};
     for (const char* right : {"rz_t_order_new", "rz_t_order_update"})
         env.Grant(right);
     for (const Case& c : cases) {
@@ -397,13 +397,14 @@ TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
         EXPECT_EQ(goods != nullptr, c.goodsGrid);
         if (goods != nullptr) {
             EXPECT_NE(goods->window, nullptr);
-            // Layout t3 brings its own goods columns; t3r has none from code.
+            // Layout t3 brings its own goods columns; t3r, t6 and the default form, which build
+            // none of their own, take t3's, so their lines show.
             std::vector<std::string> columns;
             for (const CControlItem* column : goods->GetChildren())
                 columns.push_back(column->name.str());
             const std::vector<std::string> t3 = {"goods_code", "goods_name", "package_name", "piece",
                                                  "weight",     "volume",     "goods_remark"};
-            EXPECT_EQ(columns, std::string(c.ui) == "t3" ? t3 : std::vector<std::string>());
+            EXPECT_EQ(columns, t3);
         }
         EXPECT_EQ(dialog->m_record.GetValue("order_type"), "transport");
         EXPECT_NE(dialog->FindItem("title"), nullptr);
@@ -415,6 +416,17 @@ TEST_F(TOrderDialogTest, NewOrderOpensWithItsFormGoodsColumnsAndCommandBar)
             EXPECT_NE(dialog->FindItemById(id), nullptr) << id;
         dialog->DestroyWindow();
     }
+    // The sales layout t6 has a goods grid of its own, with the same columns.
+    login->tOrderUi = "t6";
+    auto sales = std::make_unique<CRZTMSTOrderDlg>(&host);
+    sales->m_editNew = 1;
+    sales->SetDialogSize(1100, 770);
+    ASSERT_TRUE(sales->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    platform::test::ProcessEvents();
+    const CControlItem* goods = sales->FindItem(CRZTMSTOrderDlg::kGoodsList);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_GE(goods->GetChildCount(), 7);
+    sales->DestroyWindow();
 }
 
 } // namespace
