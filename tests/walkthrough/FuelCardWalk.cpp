@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -31,6 +32,29 @@ TEST(FuelCardWalk, ACardIsRechargedAndItsRechargeRefunded)
         w.Expect("******", w.Root(grid));
         EXPECT_FALSE(w.Find("860317"));
         w.SavePng(w.Root(grid), "fuel-card-list");
+        // The picture: each card's row lies on the colour of its state, a lost card's on grey
+        // whatever its state.
+        {
+            const HWND page = w.Root(grid);
+            const platform::test::Snapshot shot = w.Render(page);
+            const RECT frame = WindowRectOf(w, page);
+            const RECT list = WindowRectOf(w, grid);
+            const struct {
+                const char* number;
+                COLORREF colour;
+            } rows[] = {{"1000113300012345678", RGB(153, 255, 153)},
+                        {"9030012200098765432", RGB(180, 91, 62)},
+                        {"9030012200098765433", RGB(250, 235, 215)},
+                        {"1000113300012340002", RGB(192, 192, 192)}};
+            for (const auto& row : rows) {
+                const Spot number = w.Expect(row.number, page);
+                int coloured = 0;
+                for (int y = number.box.top; y < number.box.bottom; ++y)
+                    for (int x = list.left; x < list.right; x += 2)
+                        coloured += shot.Pixel(x - frame.left, y - frame.top) == row.colour ? 1 : 0;
+                EXPECT_GT(coloured, 200) << row.number;
+            }
+        }
 
         // A lost card offers only the undoing of its loss among the card operations.
         ExpectIdle(w, grid);

@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -31,6 +32,10 @@ TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
         const FakeCall listed = w.ExpectCall("/api/queryVehicle");
         EXPECT_NE(listed.json.find(R"("rz_query_type":"driver|location")"), std::string::npos) << listed.json;
         w.SavePng(w.Root(grid), "vehicle-list");
+        // The picture: every text inside the page and nothing over the positioning buttons.
+        walk_picture::ExpectTextsInside(w, w.Root(grid));
+        for (const char* button : {"设置定位", "停用定位", "绑定设备", "解绑设备"})
+            walk_picture::ExpectButtonClear(w, w.Root(grid), button);
 
         // A vehicle without positioning may have it set up, nothing else.
         ExpectIdle(w, grid);
