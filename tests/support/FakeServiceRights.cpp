@@ -150,6 +150,11 @@ constexpr const char* kCustomerOrderRights[] = {
 constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
+// 盘点管理 and 移库管理 with every command of their tabs.
+constexpr const char* kWmsTaskRights[] = {
+    "wms_count_mg",     "wms_count_task_new", "wms_count_delete",   "wms_count_start",    "wms_count_done",
+    "wms_count_undone", "wms_count_close",    "wms_count_unclose",  "wms_stock_adjust",   "wms_stock_unadjust",
+};
 
 } // namespace
 
@@ -191,5 +196,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDispatchRights)
         add(right);
     for (const char* right : kGoodsRights)
+        add(right);
+    for (const char* right : kWmsTaskRights)
         add(right);
 }
