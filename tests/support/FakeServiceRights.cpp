@@ -154,6 +154,8 @@ constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispat
 constexpr const char* kWmsTaskRights[] = {
     "wms_count_mg",     "wms_count_task_new", "wms_count_delete",   "wms_count_start",    "wms_count_done",
     "wms_count_undone", "wms_count_close",    "wms_count_unclose",  "wms_stock_adjust",   "wms_stock_unadjust",
+    "wms_moving_mg",    "wms_moving_new",     "wms_moving_delete",  "wms_moving_unpick",  "wms_moving_done",
+    "wms_moving_undone", "wms_moving_close",  "wms_moving_unclose", "wms_moving_unputaway", "wms_moving_detail_delete",
 };
 
 } // namespace

@@ -99,9 +99,58 @@ std::vector<TaskRow> CountDetailSeed()
     };
 }
 
+TaskRow MovingTaskOf(const char* id, const char* number, const char* state, const char* from, const char* goods,
+                     const char* planned, const char* picked, const char* put, const std::string& customer)
+{
+    return TaskRowOf({{"id", id}, {"moving_number", number}, {"making_time", "2026-12-18 08:40:00"},
+                      {"customer_name", customer}, {"op_time", "2026-12-18 09:10:00"}, {"moving_status", state},
+                      {"warehouse_location_code", from}, {"number", goods}, {"number_1", ""}, {"batch", ""},
+                      {"zone", "A"}, {"p_qty", planned}, {"picked_qty", picked}, {"pp_qty", picked},
+                      {"put_qty", put}, {"executor", "E031"}, {"executor_name", TaskText(u8"陈立伟")},
+                      {"created_time", "2026-12-18 08:40:05"}});
+}
+
+std::vector<TaskRow> MovingTaskSeed()
+{
+    const std::string tianhe = TaskText(u8"杭州天禾电器有限公司");
+    const std::string hengfeng = TaskText(u8"义乌市恒丰小商品贸易公司");
+    return {
+        MovingTaskOf("8301", "YK2612180001", "WT", "A-01-01", "TH-KT-35", "20", "0", "0", tianhe),
+        MovingTaskOf("8302", "YK2612180002", "PK", "A-02-04", "TH-KT-26", "12", "12", "0", tianhe),
+        MovingTaskOf("8303", "YK2612180003", "PK", "B-01-02", "HF-SJ-12", "30", "30", "10", hengfeng),
+        MovingTaskOf("8304", "YK2612170001", "DN", "B-02-01", "HF-YS-02", "40", "40", "40", hengfeng),
+        MovingTaskOf("8305", "YK2612100001", "CS", "A-03-02", "TH-KT-26", "6", "6", "6", tianhe),
+    };
+}
+
+TaskRow PutawayLineOf(const char* id, const TaskRow& task, const char* to, const char* quantity)
+{
+    TaskRow row = task;
+    row["id"] = id;
+    row["task_id"] = task.at("id");
+    row["to_location"] = to;
+    row["putaway_qty"] = quantity;
+    row["op_time"] = std::string(quantity).empty() || std::string(quantity) == "0" ? "" : "2026-12-18 10:05:00";
+    return row;
+}
+
+std::vector<TaskRow> MovingDetailSeed()
+{
+    const std::vector<TaskRow> tasks = MovingTaskSeed();
+    return {
+        PutawayLineOf("8401", tasks[2], "C-01-01", "10"),
+        PutawayLineOf("8402", tasks[2], "C-01-02", "0"),
+        PutawayLineOf("8403", tasks[1], "C-02-01", "0.5"),
+        PutawayLineOf("8404", tasks[1], "C-02-02", ""),
+        PutawayLineOf("8405", tasks[3], "C-03-01", "40"),
+    };
+}
+
 struct TaskBooks {
     std::vector<TaskRow> countTasks;
     std::vector<TaskRow> countDetails;
+    std::vector<TaskRow> movingTasks;
+    std::vector<TaskRow> movingDetails;
     int nextId = 8800;
     int nextNumber = 1;
 };
@@ -197,6 +246,52 @@ std::string Delete(std::vector<TaskRow>& rows, const CAPPParamItem& params, cons
     return R"({"code":"0","msg":"ok","items":[]})";
 }
 
+bool NothingPut(const TaskRow& row)
+{
+    const auto found = row.find("putaway_qty");
+    return found == row.end() || found->second.empty() || std::atof(found->second.c_str()) == 0.0;
+}
+
+// Lines put away go back to nothing put away.
+std::string Unputaway(std::vector<TaskRow>& rows, const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* answered = reply.AddArray("items");
+    if (const CAPPParamItem* items = params.FindChild("items")) {
+        for (const auto& item : items->children) {
+            for (TaskRow& row : rows) {
+                if (row["id"] != Field(*item, "id") || std::atof(row["putaway_qty"].c_str()) <= 0.0)
+                    continue;
+                row["putaway_qty"] = "0";
+                row["op_time"] = "";
+                AddRow(*answered, row);
+            }
+        }
+    }
+    return reply.ToJson();
+}
+
+// Lines with nothing put away go; the reply names them as deleted.
+std::string DeleteUnput(std::vector<TaskRow>& rows, const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* answered = reply.AddArray("items");
+    if (const CAPPParamItem* items = params.FindChild("items")) {
+        for (const auto& item : items->children) {
+            const std::string id = Field(*item, "id");
+            const auto gone = std::erase_if(rows, [&](const TaskRow& row) { return row.at("id") == id && NothingPut(row); });
+            if (gone > 0) {
+                CAPPParamItem* deleted = answered->AddObject("item");
+                deleted->AddChild("id", id);
+                deleted->AddChild("is_deleted", "1");
+            }
+        }
+    }
+    return reply.ToJson();
+}
+
 std::string SaveCountTask(const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -237,13 +332,14 @@ std::string SaveCountTask(const CAPPParamItem& params, bool insert)
 void ResetWmsTaskBooks()
 {
     std::lock_guard<std::mutex> lock(g_taskLock);
-    g_tasks = TaskBooks{CountTaskSeed(), CountDetailSeed()};
+    g_tasks = TaskBooks{CountTaskSeed(), CountDetailSeed(), MovingTaskSeed(), MovingDetailSeed()};
 }
 
 std::map<std::string, std::string> WmsTaskRow(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(g_taskLock);
-    for (const std::vector<TaskRow>* book : {&g_tasks.countTasks, &g_tasks.countDetails}) {
+    for (const std::vector<TaskRow>* book :
+         {&g_tasks.countTasks, &g_tasks.countDetails, &g_tasks.movingTasks, &g_tasks.movingDetails}) {
         for (const TaskRow& row : *book) {
             if (row.at("id") == id)
                 return row;
@@ -278,5 +374,25 @@ std::string WmsTaskAnswer(const std::string& path, const CAPPParamItem& params)
         return Move(g_tasks.countDetails, params, "count_status", "WA", "AD", {}, "DN");
     if (path == "/api/unadjustWMSStock")
         return Move(g_tasks.countDetails, params, "count_status", "AD", "WA");
+    if (path == "/api/queryWMSMovingTask")
+        return List(g_tasks.movingTasks, params, {"id", "moving_number", "customer_name", "moving_status"});
+    if (path == "/api/doneWMSMovingTask")
+        return Move(g_tasks.movingTasks, params, "moving_status", "PK", "DN");
+    if (path == "/api/undoneWMSMovingTask")
+        return Move(g_tasks.movingTasks, params, "moving_status", "DN", "PK");
+    if (path == "/api/closeWMSMovingTask")
+        return Move(g_tasks.movingTasks, params, "moving_status", "DN", "CS");
+    if (path == "/api/uncloseWMSMovingTask")
+        return Move(g_tasks.movingTasks, params, "moving_status", "CS", "DN");
+    if (path == "/api/unpickWMSMovingTask")
+        return Move(g_tasks.movingTasks, params, "moving_status", "PK", "WT", {{"picked_qty", "0"}, {"pp_qty", "0"}});
+    if (path == "/api/deleteWMSMovingTask")
+        return Delete(g_tasks.movingTasks, params, "moving_status", "WT");
+    if (path == "/api/queryWMSMovingTaskDetail")
+        return List(g_tasks.movingDetails, params, {"id", "moving_number", "customer_name", "moving_status"});
+    if (path == "/api/unputawayWMSMovingTaskDetail")
+        return Unputaway(g_tasks.movingDetails, params);
+    if (path == "/api/deleteWMSMovingTaskDetail")
+        return DeleteUnput(g_tasks.movingDetails, params);
     return {};
 }

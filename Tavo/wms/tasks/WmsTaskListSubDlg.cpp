@@ -68,7 +68,11 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
     CControlItem* bar = StockQueryBar(*this);
     int x = kTaskLeft;
-    PlaceStockDates(*this, *bar, shape.dateCaption, x, row, widths.label, widths.value);
+    // The date caption is the longest of the row; it is not cut at the page's edge.
+    CSize dateCaption;
+    MeasureText(shape.dateCaption, dateCaption);
+    PlaceStockDates(*this, *bar, shape.dateCaption, x, row, std::max(widths.label, static_cast<int>(dateCaption.cx) + 12),
+                    widths.value);
 
     const int numberWidth = widths.label * shape.numberWidthPercent / 100;
     CControlItem* number = bar->FindItemSz(shape.numberField);
@@ -134,7 +138,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     const int captionTop = kTaskListTop - kStockCaptionRow;
     CSize caption;
     MeasureText(shape.listCaption, caption);
-    list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 8);
+    list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
     // After the grid's caption, which would otherwise stand under the box.
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
     MakeStockWindow(*this, FindItem("show_select_only"));

@@ -7,6 +7,8 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/core/RZEventManager.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
 #include "Tavo/wms/counts/RZWMSCountTaskMgSubDlg.h"
@@ -370,4 +372,93 @@ TEST_F(CountPagesTest, ACustomerAccountGetsNoCustomerConditionNoButtonsAndRunsNo
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/startWMSCountTask").empty());
     page->DestroyWindow();
+}
+
+TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
+{
+    counts.warehouses.AddObject("item")->AddChild("id", "301");
+    counts.warehouses.children.back()->AddChild("name", Utf8Text(u8"萧山一号仓"));
+    CRZWMSCountTaskDlg form(&host);
+    form.m_editNew = 1;
+    form.SetDialogSize(400, 500);
+    ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    CControlItem* record = form.FindItem("WMS_COUNT_TASK");
+    ASSERT_NE(record, nullptr);
+    // Both times start at the opening and cannot be typed into, nor can the number or batch.
+    EXPECT_FALSE(record->FindItemSz("op_time")->GetValue().IsEmpty());
+    EXPECT_EQ(record->FindItemSz("making_time")->GetValue(), record->FindItemSz("op_time")->GetValue());
+    for (const char* fixed : {"task_number", "batch", "op_time"})
+        EXPECT_NE(record->FindItemSz(fixed)->fmt & 0x200u, 0u) << fixed;
+    EXPECT_EQ(form.FindItemById(1938), nullptr);
+
+    // Without a name: the warning, nothing sent.
+    std::vector<std::string> shown;
+    platform::test::PushModalAction([&shown](HWND box) {
+        if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            shown.push_back(warning->m_text.str());
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    form.SaveForm(0, 1901);
+    Settle();
+    EXPECT_EQ(shown, std::vector<std::string>{"【任务名称:】的内容不能为空，请输入正确内容后再保存!"});
+    EXPECT_TRUE(fake.CallsTo("/api/insertWMSCountTask").empty());
+
+    // Named: inserted once with the session's warehouse; the number and id come back.
+    record->FindItemSz("task_name")->SetValue(Utf8Text(u8"C区周盘点").c_str());
+    form.SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/insertWMSCountTask"));
+    const std::string sent = fake.CallsTo("/api/insertWMSCountTask").back().json;
+    for (const std::string& field : {Utf8Text(u8R"("task_name":"C区周盘点")"), std::string(R"("warehouse_id":"301")"),
+                                     std::string(R"("id":"")")})
+        EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
+    EXPECT_EQ(sent.find("notice"), std::string::npos) << sent;
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612200001"; }, 5000));
+    EXPECT_EQ(record->FindItemSz("id")->GetValue(), "8800");
+    EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(1901)->window->GetSafeHwnd()));
+    form.DestroyWindow();
+}
+
+TEST_F(CountPagesTest, PickingAnotherWarehouseOrCustomerMovesItsHiddenIdAndEmptyingClearsIt)
+{
+    counts.warehouses.AddObject("item")->AddChild("id", "301");
+    counts.warehouses.children.back()->AddChild("name", Utf8Text(u8"萧山一号仓"));
+    counts.warehouses.AddObject("item")->AddChild("id", "302");
+    counts.warehouses.children.back()->AddChild("name", Utf8Text(u8"义乌二号仓"));
+    CRZWMSCountTaskDlg form(&host);
+    form.SetRecordId("8102");
+    form.SetDialogSize(400, 500);
+    ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    CControlItem* record = form.FindItem("WMS_COUNT_TASK");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("customer_id")->GetValue() == "3102"; }, 5000));
+    // The customers as the lookup leaves them in the combo's rows.
+    CRZTableContainer* customers = form.GetOrAddTableContainer(*record->FindItemSz("customer_name"));
+    customers->Clear();
+    for (const auto& [id, name] : {std::pair{"3101", u8"杭州天禾电器有限公司"}, std::pair{"3102", u8"义乌市恒丰小商品贸易公司"}}) {
+        auto* row = new CRZTable;
+        row->SetValue("id", id);
+        row->SetValue("name", Utf8Text(name).c_str());
+        (void)customers->AddTable(row);
+    }
+    struct Case {
+        const char* combo;
+        std::string picked;
+        const char* hidden;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"warehouse_name", Utf8Text(u8"义乌二号仓"), "warehouse_id", "302"},
+        {"customer_name", Utf8Text(u8"杭州天禾电器有限公司"), "customer_id", "3101"},
+        // A name that is no entry leaves no id behind.
+        {"customer_name", Utf8Text(u8"不存在的客户"), "customer_id", ""},
+        {"customer_name", "", "customer_id", ""},
+        {"warehouse_name", "", "warehouse_id", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.combo) + "=" + test.picked);
+        CControlItem* combo = record->FindItemSz(test.combo);
+        combo->SetValue(test.picked.c_str());
+        form.OnItemModified(0, combo->id);
+        EXPECT_EQ(record->FindItemSz(test.hidden)->GetValue(), test.id);
+    }
+    form.DestroyWindow();
 }
