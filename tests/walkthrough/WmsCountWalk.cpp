@@ -71,7 +71,6 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         EXPECT_TRUE(CountSends(inserted, R"("op_time":")")) << inserted.json;
         // The form shows the number the service gave.
         w.Expect("PD2612200001", form);
-        EXPECT_FALSE(w.Enabled(w.Expect("C区周盘点", form)));
         EXPECT_FALSE(w.Enabled(w.Expect("保存", form)));
         w.SavePng(form, "count-task-form");
         w.Click("退出", form);

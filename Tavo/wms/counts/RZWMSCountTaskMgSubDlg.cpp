@@ -99,7 +99,10 @@ void CRZWMSCountTaskMgSubDlg::OnNew(int /*code*/, int /*id*/)
 
 void CRZWMSCountTaskMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
-    OpenTaskDlg(3);
+    // The form edits and saves the task: a customer's own account, which runs no command here,
+    // does not reach it by Enter either.
+    if (!IsCustomerAccount())
+        OpenTaskDlg(3);
 }
 
 void CRZWMSCountTaskMgSubDlg::OpenTaskDlg(int mode)

@@ -8,6 +8,8 @@
 #include "src/FixedPoint.h"
 
 #include <iterator>
+#include <limits>
+#include <string>
 
 namespace
 {
@@ -26,10 +28,17 @@ constexpr const char* kMovingDetailColumns[] = {
     "moving_number", "warehouse_name", "op_time", "number", "name", "in_name", "number_1",
     "warehouse_location_code", "picked_qty", "to_location", "putaway_qty", "executor", "executor_name"};
 
-// Empty reads as 0; text beyond the range saturates rather than wrapping.
+// Empty reads as 0. A quantity beyond 64 bits saturates: wrapped, a huge quantity could read
+// as 0 and its line be offered for deletion.
 INT64 PutawayQuantity(const CRZTable& record)
 {
-    return ParseFixedPoint(record.GetValue("putaway_qty").str().c_str(), 6);
+    const std::string text = record.GetValue("putaway_qty").str();
+    INT64 quantity = 0;
+    if (ParseFixedPointChecked(text.c_str(), 6, quantity))
+        return quantity;
+    const size_t first = text.find_first_not_of(" +");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    return negative ? std::numeric_limits<INT64>::min() : std::numeric_limits<INT64>::max();
 }
 
 } // namespace

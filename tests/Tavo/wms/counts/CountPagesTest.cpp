@@ -371,6 +371,16 @@ TEST_F(CountPagesTest, ACustomerAccountGetsNoCustomerConditionNoButtonsAndRunsNo
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/startWMSCountTask").empty());
+    // Enter opens no task form to edit either.
+    bool opened = false;
+    platform::test::PushModalAction([&opened](HWND box) {
+        opened = true;
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+    });
+    page->OnListActivate(0, 0);
+    Settle();
+    platform::test::ClearModalScript();
+    EXPECT_FALSE(opened);
     page->DestroyWindow();
 }
 

@@ -199,6 +199,13 @@ TEST_F(MovingTaskPagesTest, PutawayLinesAreCollectedByTheirQuantityAndCountedInT
         Tick(*page, test.ticked, test.current);
         EXPECT_EQ(Enabled(*page, {1658, 1903}), test.enabled);
     }
+    // Quantities beyond 64 bits count as put away, never as nothing put away.
+    for (const char* huge : {"1000000000000000000000000", "18446744073709.551616"}) {
+        SCOPED_TRACE(huge);
+        page->GetMainListControl()->GetItemData(RowOfId(*page, "8405"))->SetValue("putaway_qty", huge);
+        Tick(*page, {}, "8405");
+        EXPECT_EQ(Enabled(*page, {1658, 1903}), std::set<int>{1658});
+    }
     // A negative quantity enables 取消上架 but is never taken: nothing is asked or sent.
     page->GetMainListControl()->GetItemData(RowOfId(*page, "8405"))->SetValue("putaway_qty", "-1");
     Tick(*page, {}, "8405");
