@@ -150,6 +150,9 @@ constexpr const char* kCustomerOrderRights[] = {
 constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
+// The drayage editor's per-line state buttons.
+constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
+                                          "rz_drayage_order_reject", "rz_drayage_order_unreject"};
 
 } // namespace
 
@@ -191,5 +194,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDispatchRights)
         add(right);
     for (const char* right : kGoodsRights)
+        add(right);
+    for (const char* right : kDrayageRights)
         add(right);
 }
