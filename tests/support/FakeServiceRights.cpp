@@ -157,6 +157,9 @@ constexpr const char* kWmsTaskRights[] = {
     "wms_moving_mg",    "wms_moving_new",     "wms_moving_delete",  "wms_moving_unpick",  "wms_moving_done",
     "wms_moving_undone", "wms_moving_close",  "wms_moving_unclose", "wms_moving_unputaway", "wms_moving_detail_delete",
 };
+// The drayage editor's per-line state buttons.
+constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
+                                          "rz_drayage_order_reject", "rz_drayage_order_unreject"};
 
 } // namespace
 
@@ -200,5 +203,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kGoodsRights)
         add(right);
     for (const char* right : kWmsTaskRights)
+        add(right);
+    for (const char* right : kDrayageRights)
         add(right);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
@@ -163,6 +164,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
+        return drayage;
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;
