@@ -14,6 +14,7 @@
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewCreators.h"
 #include "Tavo/wms/goods/GoodsCreators.h"
+#include "Tavo/wms/moves/MoveCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -78,4 +79,5 @@ void RegisterWmsCreators()
     });
     RegisterStockViewCreators();
     RegisterGoodsCreators();
+    RegisterMoveCreators();
 }

@@ -1,0 +1,9 @@
+#include "Tavo/wms/moves/MoveCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/moves/RZWMSMovingDlg.h"
+
+void RegisterMoveCreators()
+{
+    RegisterDialogCreator("CRZWMSMovingDlg", &CRZWMSMovingDlg::MakeForOpener);
+}
