@@ -150,6 +150,8 @@ constexpr const char* kCustomerOrderRights[] = {
 constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
+// Stock moved from the location tab: one row (移库) or many (批量移库).
+constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 
 } // namespace
 
@@ -191,5 +193,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDispatchRights)
         add(right);
     for (const char* right : kGoodsRights)
+        add(right);
+    for (const char* right : kWmsMoveRights)
         add(right);
 }

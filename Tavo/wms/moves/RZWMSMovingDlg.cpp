@@ -196,6 +196,8 @@ void CRZWMSMovingDlg::BuildForm()
         delete notice;
     y += kMoveRow;
     StyleFormItems(form);
+    // A line of text, not a box: empty until the lines exceed the stock.
+    notice->fmt &= ~kFramed;
     AddItem(form);
 
     const int K = (W - 2 * M - 30) / (multi ? 9 : 7);
@@ -252,6 +254,7 @@ BOOL CRZWMSMovingDlg::OnInitDialog()
     if (MultiWarehouse() && list != nullptr)
         FillWarehouseCombo(list->FindItemSz("warehouse_name"));
     SetTimer(kLookupTimer, kLookupPeriod);
+    UpdateCaption();
     UpdateButtons();
     return TRUE;
 }
