@@ -2,16 +2,13 @@
 // stock row's form, typing into the target grid, lookups on the hand-driven clock, the save's
 // checks and request, and one move per dialog.
 
-#include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
+#include "tests/Tavo/wms/moves/WmsMoveSample.h"
 
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/wms/moves/MoveLineChecks.h"
 #include "Tavo/wms/moves/RZWMSMovingDlg.h"
-#include "src/Encoding.h"
-#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +19,6 @@
 
 namespace
 {
-
-class MoveEnvironment : public WmsGridEnvironment
-{
-  public:
-    CString GetMultiWarehouse() const override { return multiWarehouse; }
-    CString multiWarehouse = "single";
-};
 
 // Stock row 7301 of the location tab, as the tab hands it over: linked by its stock id.
 const std::vector<std::pair<const char*, std::string>> kMoveStockRow = {
@@ -49,32 +39,11 @@ const std::vector<std::pair<const char*, std::string>> kMoveStockRow = {
     {"remark", ""},
 };
 
-std::string MoveGbk(const char8_t* text)
-{
-    CString gbk(Utf8Text(text).c_str());
-    Utf8ToGbk(gbk);
-    return gbk.str();
-}
-
 } // namespace
 
-class WmsMovingDlgTest : public WmsGridTest
+class WmsMovingDlgTest : public WmsMoveTest
 {
   protected:
-    void SetUp() override
-    {
-        WmsGridTest::SetUp();
-        moves.client = &client;
-        moves.warehouseId = "21";
-        moves.userType = "company";
-        InstallDialogEnvironment(&moves);
-    }
-    void TearDown() override
-    {
-        platform::test::UseManualClock(false);
-        WmsGridTest::TearDown();
-    }
-
     std::unique_ptr<CRZWMSMovingDlg> OpenMove()
     {
         DialogOpenArgs args;
@@ -93,43 +62,10 @@ class WmsMovingDlgTest : public WmsGridTest
         PumpIdle();
         return owned;
     }
-    static void Settle(int ms = 300) { (void)platform::test::PumpUntil([] { return false; }, ms); }
     static int Line(CRZWMSMovingDlg& dialog, int pos)
     {
         return dialog.MoveGrid()->GetRowId(pos);
     }
-    // Keeps the text of every warning the dialog shows.
-    void CatchWarnings(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            platform::test::PushModalAction([this](HWND box) {
-                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
-                warnings.push_back(dialog->m_text.str());
-                dialog->EndDialog(IDOK);
-            });
-        }
-    }
-    // The items of the last move the service received, each as "name=value" in order.
-    std::vector<std::vector<std::string>> SentMoveItems() const
-    {
-        std::vector<std::vector<std::string>> sent;
-        const auto calls = fake.CallsTo("/api/moveWarehouse");
-        if (calls.empty())
-            return sent;
-        CAPPParamItem params;
-        (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
-        if (const CAPPParamItem* items = params.FindChild("items")) {
-            for (const auto& item : items->children) {
-                std::vector<std::string>& fields = sent.emplace_back();
-                for (const auto& field : item->children)
-                    fields.push_back(field->name + "=" + field->value);
-            }
-        }
-        return sent;
-    }
-
-    MoveEnvironment moves;
-    std::vector<std::string> warnings;
 };
 
 TEST_F(WmsMovingDlgTest, TheFormShowsTheStockRowAndTheFirstLineTakesItsQuality)
