@@ -225,7 +225,8 @@ void CRZWMSBatchMovingDlg::BuildForm()
     list->grid_color = RGB(230, 230, 230);
     list->fmt |= kBatchOwnColumns;
     list->namealign = 0x10000000;
-    list->name_rc.SetRect(M, 106 - 20, M + 120, 106);
+    // The caption stands in the button row, right of 设置库位.
+    list->name_rc.SetRect(M + 760, 74, M + 880, 96);
     list->value_rc.SetRect(M, 106, W - M, H - 50 - 30);
     AddItem(list);
     CreateItem(list);
@@ -242,9 +243,18 @@ void CRZWMSBatchMovingDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
     if (layout == nullptr)
         return;
+    std::vector<CControlItem*> added;
     for (const char* name : kBatchColumns) {
-        if (layout->FindColumn(name) != nullptr)
-            (void)AddTableItem(list, layout, name);
+        if (layout->FindColumn(name) == nullptr)
+            continue;
+        if (CControlItem* column = AddTableItem(list, layout, name))
+            added.push_back(column);
+    }
+    // The lines fit the grid's width, so 移库数量 and 备注 show without scrolling.
+    const int width = list->value_rc.Width() - 100;
+    for (CControlItem* column : added) {
+        if (!added.empty() && width > 0)
+            column->name_rc.right = column->name_rc.left + width / static_cast<int>(added.size());
     }
 }
 
@@ -396,6 +406,8 @@ void CRZWMSBatchMovingDlg::SetLocationForAll()
     if (grid == nullptr || location.IsEmpty())
         return;
     const CString shown = BatchGbk(location);
+    // An editor left open on a line would write its own text back over the location.
+    grid->EndEdit(grid->GetEditCell());
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
         grid->SetItemTextByName(grid->GetRowId(pos), "to_warehouse_location_code", shown);
 }
