@@ -2,10 +2,13 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
+
+#include <cstdlib>
 
 void CMoveLocationLookup::MarkDue(const CString& code, const char* tag, int rowId)
 {
@@ -38,6 +41,25 @@ int CMoveLocationLookup::RowOfReply(const std::string& tag, int sequence) const
         return 0;
     // A form field's lookup has no row; it still counts.
     return found->second.rowId != 0 ? found->second.rowId : -1;
+}
+
+int CMoveLocationLookup::RowOfReply(const CAPPParamItem* reply) const
+{
+    return RowOfReply(GetParamValue(reply, "tag"), std::atoi(GetParamValue(reply, "q_seq").c_str()));
+}
+
+void CMoveLocationLookup::Send(CMyDialog& dialog, const char* path, CAPPParamItem& params)
+{
+    constexpr int kQuietWithoutBusy = 3;
+    constexpr int kLookupRows = 200;
+    // A page of 300 makes every reply of 200 rows the last one, so that it is finished at once.
+    constexpr int kLookupPageSize = 300;
+    if (!m_code.IsEmpty())
+        params.AddChild("code", TakeCode().str());
+    params.AddChild("department_id", dialog.m_record.GetValue("department_id").str());
+    dialog.m_pageSize = kLookupPageSize;
+    const std::string tag = m_tag;
+    (void)dialog.PostRequest(NextSequence(tag), path, tag.c_str(), kQuietWithoutBusy, &params, 0, kLookupRows);
 }
 
 void FillMoveLocationCombo(CMyListCtrl& grid, int rowId, const char* column, CAPPParamItem* items)

@@ -10,6 +10,7 @@
 #include <string>
 
 class CAPPParamItem;
+class CMyDialog;
 class CMyListCtrl;
 
 class CMoveLocationLookup
@@ -29,6 +30,14 @@ class CMoveLocationLookup
     // The row a reply of this number under the tag is for; 0 when it is not the newest one of
     // the tag (or the tag sent nothing).
     [[nodiscard]] int RowOfReply(const std::string& tag, int sequence) const;
+    // A lookup under the tag went out.
+    [[nodiscard]] bool HasSent(const std::string& tag) const { return m_sent.count(tag) != 0; }
+    // The same for a reply as the dialog received it (its "tag" and "q_seq").
+    [[nodiscard]] int RowOfReply(const CAPPParamItem* reply) const;
+    // The due lookup through the dialog, after the warehouse the caller put into params: the
+    // typed code (when there is one) and the dialog's department; at most 200 locations, each
+    // reply the last page, quiet and without a busy pop-up.
+    void Send(CMyDialog& dialog, const char* path, CAPPParamItem& params);
 
   private:
     struct Sent {

@@ -19,6 +19,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/moves/MoveLineChecks.h"
 #include "Tavo/wms/moves/MoveLinePainter.h"
+#include "Tavo/wms/moves/MoveSaveLines.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
 #include "src/Encoding.h"
 #include "src/FixedPoint.h"
@@ -30,20 +31,12 @@
 namespace
 {
 
-constexpr const char* kBatchTable = "WMS_MOVING_LIST";
 constexpr const char* kBatchUITable = "ui_table_wms_moving_list";
-constexpr const char* kBatchMovePath = "/api/moveWarehouse";
-constexpr const char* kBatchLookupPath = "/api/searchWMSLocation";
 constexpr UINT_PTR kBatchLookupTimer = 10;
-constexpr int kBatchSave = 1901;
-constexpr int kBatchLookupFlags = 3;
-constexpr int kBatchLookupRows = 200;
-constexpr int kBatchLookupPageSize = 300;
 constexpr UINT kBatchShownOnly = 0x1200;
 constexpr UINT kBatchFramed = 0x1000;
 constexpr UINT kBatchOwnColumns = 0x100;
 constexpr UINT kBatchEmptyFirstEntry = 0x8;
-constexpr COLORREF kBatchNoticeRed = RGB(255, 0, 0);
 
 const char kBatchOverStockNotice[] = "移库总数量已经超出库位库存数量!";
 
@@ -59,18 +52,6 @@ INT64 BatchSix(const CString& text)
     return ParseFixedPoint(text.str(), 6);
 }
 
-CString BatchUtf8(CString text)
-{
-    GbkToUtf8(text);
-    return text;
-}
-
-CString BatchGbk(CString text)
-{
-    Utf8ToGbk(text);
-    return text;
-}
-
 CString NowText()
 {
     SYSTEMTIME now{};
@@ -83,26 +64,16 @@ CString NowText()
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CRZWMSBatchMovingDlg, CRZBaseDlg)
+BEGIN_MESSAGE_MAP(CRZWMSBatchMovingDlg, CStockMoveDlgBase)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CRZWMSBatchMovingDlg::CRZWMSBatchMovingDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZWMSBatchMovingDlg::CRZWMSBatchMovingDlg(CWnd* pParentWnd) : CStockMoveDlgBase(pParentWnd)
 {
-    m_captionText = "移库";
     m_editModify = 1;
-    m_tableName = kBatchTable;
-    m_mainListName = kMoveList;
-    m_apiPaths[2] = kBatchMovePath;
-    m_buttonMargin[3] = 50;
-    m_buttonMargin[2] = 0;
 }
 
-CRZWMSBatchMovingDlg::~CRZWMSBatchMovingDlg()
-{
-    if (CMyListCtrl* grid = MoveGrid(); grid != nullptr && grid->GetSafeHwnd() != nullptr)
-        grid->DeleteAllItems();
-}
+CRZWMSBatchMovingDlg::~CRZWMSBatchMovingDlg() = default;
 
 std::unique_ptr<CMyDialog> CRZWMSBatchMovingDlg::MakeForOpener(const DialogOpenArgs& args)
 {
@@ -116,17 +87,6 @@ std::unique_ptr<CMyDialog> CRZWMSBatchMovingDlg::MakeForOpener(const DialogOpenA
     return dialog;
 }
 
-CControlItem* CRZWMSBatchMovingDlg::MoveList() const
-{
-    CControlItem* list = FindItem(kMoveList);
-    return list != nullptr && list->type == "list" ? list : nullptr;
-}
-
-CMyListCtrl* CRZWMSBatchMovingDlg::MoveGrid() const
-{
-    return ListGridOf(MoveList());
-}
-
 BOOL CRZWMSBatchMovingDlg::OnInitDialog()
 {
     const CDialogEnvironment& session = DialogEnvironment();
@@ -138,7 +98,7 @@ BOOL CRZWMSBatchMovingDlg::OnInitDialog()
         m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
     }
     BuildForm();
-    CRZBaseDlg::OnInitDialog();
+    CStockMoveDlgBase::OnInitDialog();
     QueryCustomers("customer_name", CString(), CString());
     UpdateCaption();
     UpdateButtons();
@@ -155,18 +115,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     const int M = 10;
     const UITableDef* table = theTableContainer.FindUITable(kBatchUITable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
-    for (const char* hidden : {"warehouse_id", "wms_goods_stock_id", "to_wms_goods_stock_id"}) {
-        auto* item = new CControlItem;
-        item->name = hidden;
-        item->db_type = "id";
-        if (!form->AddChild(item))
-            delete item;
-    }
+    CControlItem* form = MakeMoveForm();
     auto* time = new CControlItem;
     time->name = "op_time";
     (void)ApplyColumnDef(time, table, "datetime", M, 10, 80, 210, 28, true);
@@ -182,16 +131,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     (void)ApplyColumnDef(customer, table, "combo", M + 580, 10, 80, 280, 28, true);
     customer->fmt |= kBatchFramed | kBatchEmptyFirstEntry;
     customer->table_descr_item_name = "name";
-    auto* notice = new CControlItem;
-    notice->name = "notice";
-    notice->type = "text";
-    notice->db_type = "string";
-    notice->text_color = kBatchNoticeRed;
-    notice->value_color = kBatchNoticeRed;
-    notice->name_font_size = 12;
-    notice->name_font_weight = 700;
-    notice->name_rc.SetRect(M, 42, W - M, 74);
-    notice->value_rc = notice->name_rc;
+    CControlItem* notice = MakeNoticeItem(CRect(M, 42, W - M, 74));
     auto* location = new CControlItem;
     location->name = kLocationField;
     location->displayname = "库位:";
@@ -219,7 +159,7 @@ void CRZWMSBatchMovingDlg::BuildForm()
     list->name = kMoveList;
     list->type = "list";
     list->db_type = "table";
-    list->table_name = kBatchTable;
+    list->table_name = m_tableName;
     list->ui_table = kBatchUITable;
     list->displayname = "移入信息:";
     list->grid_color = RGB(230, 230, 230);
@@ -275,18 +215,12 @@ void CRZWMSBatchMovingDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZWMSBatchMovingDlg::UpdateButtons()
 {
-    CRZBaseDlg::UpdateButtons();
+    CStockMoveDlgBase::UpdateButtons();
     // One dialog sends one move: nothing more is added to the lines it sent.
     if (m_posted) {
-        for (const int id : {kBatchSave, kAdd, kCopyAdd, kDeleteLine, kSetLocation})
+        for (const int id : {kAdd, kCopyAdd, kDeleteLine, kSetLocation})
             EnableItemById(id, FALSE);
     }
-}
-
-void CRZWMSBatchMovingDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
-{
-    if (grid != nullptr)
-        PaintMoveLine(*grid, rowId);
 }
 
 int CRZWMSBatchMovingDlg::OnCommandId(int code, int id)
@@ -312,7 +246,7 @@ int CRZWMSBatchMovingDlg::OnCommandId(int code, int id)
     default:
         break;
     }
-    return CRZBaseDlg::OnCommandId(code, id);
+    return CStockMoveDlgBase::OnCommandId(code, id);
 }
 
 void CRZWMSBatchMovingDlg::AddStockRows()
@@ -378,7 +312,7 @@ void CRZWMSBatchMovingDlg::CopyCurrentRow()
         const CControlItem* item = info != nullptr ? info->m_item : nullptr;
         if (item == nullptr || item->name == "seq" || item->name == "sequence")
             continue;
-        copy->SetValue(item->name, item->ParseDisplayText(BatchUtf8(grid->GetItemText(rowId, column))));
+        copy->SetValue(item->name, item->ParseDisplayText(MoveTextUtf8(grid->GetItemText(rowId, column))));
     }
     for (const char* name : {"id", "quantity", "bulk_quantity", "package_quantity", "to_warehouse_location_code"})
         copy->SetValue(name, "");
@@ -405,7 +339,7 @@ void CRZWMSBatchMovingDlg::SetLocationForAll()
     const CString location = GetItemValue(m_tableName, kLocationField);
     if (grid == nullptr || location.IsEmpty())
         return;
-    const CString shown = BatchGbk(location);
+    const CString shown = MoveTextGbk(location);
     // An editor left open on a line would write its own text back over the location.
     grid->EndEdit(grid->GetEditCell());
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
@@ -417,7 +351,7 @@ void CRZWMSBatchMovingDlg::OnItemModified(int code, int id)
     const CControlItem* item = FindItemById(id);
     if (item != nullptr && item->name == kLocationField && IsEditing())
         m_lookup.MarkDue(item->GetValue(), kLocationField, 0);
-    CRZBaseDlg::OnItemModified(code, id);
+    CStockMoveDlgBase::OnItemModified(code, id);
 }
 
 void CRZWMSBatchMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
@@ -431,7 +365,7 @@ void CRZWMSBatchMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
             return;
         const CString name = grid->GetColumnName(GridParamColumn(lParam));
         if (name == "to_warehouse_location_code") {
-            m_lookup.MarkDue(BatchUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")),
+            m_lookup.MarkDue(MoveTextUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")),
                              kLocationHolder, rowId);
         } else if (name == "package_quantity" || name == "bulk_quantity") {
             CString quantity;
@@ -443,7 +377,7 @@ void CRZWMSBatchMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
             UpdateNotice(*record);
         }
     }
-    CRZBaseDlg::OnListRowChanged(listId, lParam);
+    CStockMoveDlgBase::OnListRowChanged(listId, lParam);
 }
 
 void CRZWMSBatchMovingDlg::UpdateNotice(const CRZTable& edited)
@@ -451,17 +385,10 @@ void CRZWMSBatchMovingDlg::UpdateNotice(const CRZTable& edited)
     CMyListCtrl* grid = MoveGrid();
     if (grid == nullptr)
         return;
-    INT64 total = 0;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        INT64 sum = 0;
-        total = FixedCheckedAdd(total, BatchSix(grid->GetItemTextByName(grid->GetRowId(pos), "quantity")), sum)
-                    ? sum
-                    : INT64_MAX;
-    }
     CString notice;
     // All lines against the edited line's stock row, as the notice has always read.
-    if (total > BatchSix(edited.GetValue("s_stock")))
-        notice = BatchUtf8(kBatchOverStockNotice);
+    if (MoveLinesTotal(*grid) > BatchSix(edited.GetValue("s_stock")))
+        notice = MoveTextUtf8(kBatchOverStockNotice);
     SetItemValue(m_tableName, "notice", notice);
 }
 
@@ -472,7 +399,7 @@ void CRZWMSBatchMovingDlg::OnTimer(UINT_PTR nIDEvent)
         SendLocationLookup();
         return;
     }
-    CRZBaseDlg::OnTimer(nIDEvent);
+    CStockMoveDlgBase::OnTimer(nIDEvent);
 }
 
 void CRZWMSBatchMovingDlg::SendLocationLookup()
@@ -482,65 +409,29 @@ void CRZWMSBatchMovingDlg::SendLocationLookup()
         return;
     CAPPParamItem params;
     params.AddChild("warehouse_id", warehouseId.str());
-    if (!m_lookup.PendingCode().IsEmpty())
-        params.AddChild("code", m_lookup.TakeCode().str());
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    m_pageSize = kBatchLookupPageSize;
-    const std::string tag = m_lookup.PendingTag();
-    (void)PostRequest(m_lookup.NextSequence(tag), kBatchLookupPath, tag.c_str(), kBatchLookupFlags, &params, 0,
-                      kBatchLookupRows);
-}
-
-void CRZWMSBatchMovingDlg::OnQueryData(CAPPParamItem* reply)
-{
-    const std::string tag = GetParamValue(reply, "tag");
-    if (tag != kLocationHolder && tag != kLocationField) {
-        CRZBaseDlg::OnQueryData(reply);
-        return;
-    }
-    // Only the newest lookup of each source counts; each fills only its own place.
-    const int rowId = m_lookup.RowOfReply(tag, std::atoi(GetParamValue(reply, "q_seq").c_str()));
-    if (rowId == 0)
-        return;
-    if (tag == kLocationHolder) {
-        CMyListCtrl* grid = MoveGrid();
-        CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-        if (grid != nullptr && rowId > 0 && items != nullptr && !items->children.empty())
-            FillMoveLocationCombo(*grid, rowId, "to_warehouse_location_code", items);
-    }
-    CRZBaseDlg::OnQueryData(reply);
+    m_lookup.Send(*this, kLocationPath, params);
 }
 
 void CRZWMSBatchMovingDlg::SaveForm(int /*code*/, int /*id*/)
 {
-    CControlItem* list = MoveList();
-    CMyListCtrl* grid = MoveGrid();
-    if (grid == nullptr || grid->GetSafeHwnd() == nullptr)
+    CMyListCtrl* grid = BeginSave();
+    if (grid == nullptr)
         return;
-    EnableItemById(kBatchSave, FALSE);
-    if (m_posted)
+    const MoveLinesWalk lines = WalkMoveLines(*grid, false);
+    if (lines.refused != nullptr) {
+        (void)ShowWarning(lines.refused);
+        return;
+    }
+    if (lines.send.empty())
         return;
     const CString opTime = GetItemValue(m_tableName, "op_time");
     const CString departmentId = DialogEnvironment().GetCurrentDepartmentId();
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
-    std::vector<int> removed;
     int n = 0;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        const MoveLineTexts texts{CString(), grid->GetItemTextByName(rowId, "to_warehouse_location_code"),
-                                  grid->GetItemTextByName(rowId, "quantity")};
-        const MoveLineCheck check = CheckMoveLine(texts, false);
-        if (check.verdict == MoveLineVerdict::Refuse) {
-            (void)ShowWarning(check.message);
-            return;
-        }
-        if (check.verdict == MoveLineVerdict::Remove)
-            removed.push_back(rowId);
-        if (check.verdict != MoveLineVerdict::Send)
-            continue;
-        CRZTable* record = grid->GetItemData(rowId);
-        ++n;
+    for (const MoveLineToSend& line : lines.send) {
+        CRZTable* record = grid->GetItemData(line.rowId);
+        const std::string seq = std::to_string(++n);
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("op_time", opTime.str());
         item->AddChild("department_id", departmentId.str());
@@ -548,38 +439,24 @@ void CRZWMSBatchMovingDlg::SaveForm(int /*code*/, int /*id*/)
         item->AddChild("warehouse_name", m_record.GetValue("warehouse_name").str());
         item->AddChild("wms_goods_stock_id", record != nullptr ? record->GetValue("wms_goods_stock_id").str() : "");
         item->AddChild("number", record != nullptr ? record->GetValue("number").str() : "");
-        item->AddChild("quantity", MoveQuantityText(check.quantity).str());
-        item->AddChild("to_warehouse_location_code", BatchUtf8(texts.location).str());
-        CString remark = grid->GetItemTextByName(rowId, "remark");
+        item->AddChild("quantity", MoveQuantityText(line.quantity).str());
+        item->AddChild("to_warehouse_location_code", MoveTextUtf8(line.texts.location).str());
+        CString remark = grid->GetItemTextByName(line.rowId, "remark");
         remark.Trim();
         if (!remark.IsEmpty())
-            item->AddChild("remark", BatchUtf8(remark).str());
-        const std::string seq = std::to_string(n);
+            item->AddChild("remark", MoveTextUtf8(remark).str());
         item->AddChild("iseq", seq);
         if (record != nullptr)
             record->SetValue("iseq", seq.c_str());
     }
-    if (n == 0)
-        return;
-    (void)PostSave(kBatchMovePath, kMoveList, &request, 0);
-    for (const int rowId : removed) {
-        if (CRZTable* record = grid->GetItemData(rowId); record != nullptr && list != nullptr)
-            RemoveRecordFromList(list, record);
-        else
-            (void)grid->DeleteItem(rowId);
-    }
+    PostMove(request, lines.removed);
 }
 
-void CRZWMSBatchMovingDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*api*/)
+void CRZWMSBatchMovingDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
+    CStockMoveDlgBase::OnSaveFinished(code, tag, api);
     if (code != 0)
         return;
-    m_posted = true;
     m_editModify = 0;
-    if (CControlItem* list = MoveList())
-        item_windows::Enable(*list, FALSE);
-    if (CControlItem* form = FindItem(m_tableName))
-        form->ClearModified();
-    ResetItemStates();
     UpdateButtons();
 }

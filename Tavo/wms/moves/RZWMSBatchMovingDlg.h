@@ -3,18 +3,15 @@
 // Lines come from the stock picker, may be copied to split one row over several locations, get
 // one location for all, and go out in one move request; one dialog sends one move.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
-#include "Tavo/wms/moves/MoveLocationLookup.h"
+#include "Tavo/wms/moves/StockMoveDlgBase.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZWMSBatchMovingDlg : public CRZBaseDlg
+class CRZWMSBatchMovingDlg : public CStockMoveDlgBase
 {
   public:
-    static constexpr const char* kMoveList = "movming_list";
-    static constexpr const char* kLocationHolder = "location_holder";
     static constexpr const char* kLocationField = "warehouse_location_code";
     static constexpr int kAdd = 1912;
     static constexpr int kCopyAdd = 1557;
@@ -28,11 +25,9 @@ class CRZWMSBatchMovingDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
-    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnItemModified(int code, int id) override;
     int OnCommandId(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
-    void OnQueryData(CAPPParamItem* reply) override;
     void SaveForm(int code, int id) override;
     void SetupEditableColumns(CControlItem* list) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
@@ -46,20 +41,12 @@ class CRZWMSBatchMovingDlg : public CRZBaseDlg
     // 设置库位: the form's 库位 into every line's 移入库位.
     void SetLocationForAll();
 
-    [[nodiscard]] CMyListCtrl* MoveGrid() const;
-    [[nodiscard]] bool HasPosted() const { return m_posted; }
-
   protected:
     void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
   private:
     void BuildForm();
-    [[nodiscard]] CControlItem* MoveList() const;
-    [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
     void SendLocationLookup();
     void UpdateNotice(const CRZTable& edited);
-
-    CMoveLocationLookup m_lookup;
-    bool m_posted = false;
 };

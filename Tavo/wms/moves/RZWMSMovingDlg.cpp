@@ -14,6 +14,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/moves/MoveLineChecks.h"
 #include "Tavo/wms/moves/MoveLinePainter.h"
+#include "Tavo/wms/moves/MoveSaveLines.h"
 #include "src/Encoding.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -24,19 +25,11 @@
 namespace
 {
 
-constexpr const char* kMoveTable = "WMS_MOVING_LIST";
 constexpr const char* kMoveUITable = "ui_table_wms_moving_list";
-constexpr const char* kMovePath = "/api/moveWarehouse";
-constexpr const char* kLocationPath = "/api/searchWMSLocation";
 constexpr int kMoveMargin = 10;
 constexpr int kMoveRow = 32;
 constexpr int kMoveBox = 28;
 constexpr int kMoveCaption = 80;
-constexpr int kSaveButton = 1901;
-// Quiet, and no busy pop-up while the user types.
-constexpr int kLookupFlags = 3;
-constexpr int kLookupRows = 200;
-constexpr int kLookupPageSize = 300;
 // Read-only for good, framed.
 constexpr UINT kShownOnly = 0x1200;
 constexpr UINT kFramed = 0x1000;
@@ -49,40 +42,15 @@ INT64 SixOf(const CString& text)
     return ParseFixedPoint(text.str(), 6);
 }
 
-CString Utf8Of(CString text)
-{
-    GbkToUtf8(text);
-    return text;
-}
-
-CString GbkOf(CString text)
-{
-    Utf8ToGbk(text);
-    return text;
-}
-
 } // namespace
 
-BEGIN_MESSAGE_MAP(CRZWMSMovingDlg, CRZBaseDlg)
+BEGIN_MESSAGE_MAP(CRZWMSMovingDlg, CStockMoveDlgBase)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CRZWMSMovingDlg::CRZWMSMovingDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
-{
-    m_captionText = "移库";
-    m_tableName = kMoveTable;
-    m_mainListName = kMoveList;
-    m_apiPaths[2] = kMovePath;
-    m_buttonMargin[3] = 50;
-    m_buttonMargin[2] = 0;
-}
+CRZWMSMovingDlg::CRZWMSMovingDlg(CWnd* pParentWnd) : CStockMoveDlgBase(pParentWnd) {}
 
-CRZWMSMovingDlg::~CRZWMSMovingDlg()
-{
-    // The grid's rows point at the container's records; they go first.
-    if (CMyListCtrl* grid = MoveGrid(); grid != nullptr && grid->GetSafeHwnd() != nullptr)
-        grid->DeleteAllItems();
-}
+CRZWMSMovingDlg::~CRZWMSMovingDlg() = default;
 
 std::unique_ptr<CMyDialog> CRZWMSMovingDlg::MakeForOpener(const DialogOpenArgs& args)
 {
@@ -108,17 +76,6 @@ void CRZWMSMovingDlg::SetStockRecord(const CRZTable& row)
     m_stockRecord.SetValue("id", "");
 }
 
-CControlItem* CRZWMSMovingDlg::MoveList() const
-{
-    CControlItem* list = FindItem(kMoveList);
-    return list != nullptr && list->type == "list" ? list : nullptr;
-}
-
-CMyListCtrl* CRZWMSMovingDlg::MoveGrid() const
-{
-    return ListGridOf(MoveList());
-}
-
 bool CRZWMSMovingDlg::MultiWarehouse() const
 {
     return DialogEnvironment().GetMultiWarehouse() == "multi";
@@ -137,18 +94,7 @@ void CRZWMSMovingDlg::BuildForm()
     const bool multi = MultiWarehouse();
     const UITableDef* table = theTableContainer.FindUITable(kMoveUITable);
 
-    auto* form = new CControlItem;
-    form->name = m_tableName;
-    form->table_name = m_tableName;
-    form->type = "table";
-    form->db_type = "table";
-    for (const char* hidden : {"warehouse_id", "wms_goods_stock_id", "to_wms_goods_stock_id"}) {
-        auto* item = new CControlItem;
-        item->name = hidden;
-        item->db_type = "id";
-        if (!form->AddChild(item))
-            delete item;
-    }
+    CControlItem* form = MakeMoveForm();
     std::vector<std::vector<const char*>> rows = {
         {"number", "name"}, {"spec", "model"}, {"batch", "pallet_number"}, {"warehouse_name", "warehouse_location_code"}};
     if (packageBulk)
@@ -182,16 +128,7 @@ void CRZWMSMovingDlg::BuildForm()
         }
         y += kMoveRow;
     }
-    auto* notice = new CControlItem;
-    notice->name = "notice";
-    notice->type = "text";
-    notice->db_type = "string";
-    notice->text_color = kNoticeRed;
-    notice->value_color = kNoticeRed;
-    notice->name_font_size = 12;
-    notice->name_font_weight = 700;
-    notice->name_rc.SetRect(M, y, W - M, y + kMoveRow);
-    notice->value_rc = notice->name_rc;
+    CControlItem* notice = MakeNoticeItem(CRect(M, y, W - M, y + kMoveRow));
     if (!form->AddChild(notice))
         delete notice;
     y += kMoveRow;
@@ -205,7 +142,7 @@ void CRZWMSMovingDlg::BuildForm()
     list->name = kMoveList;
     list->type = "list";
     list->db_type = "table";
-    list->table_name = kMoveTable;
+    list->table_name = m_tableName;
     list->ui_table = kMoveUITable;
     list->displayname = "移入信息:";
     list->grid_color = RGB(230, 230, 230);
@@ -238,7 +175,7 @@ void CRZWMSMovingDlg::BuildForm()
 BOOL CRZWMSMovingDlg::OnInitDialog()
 {
     BuildForm();
-    CRZBaseDlg::OnInitDialog();
+    CStockMoveDlgBase::OnInitDialog();
     if (CControlItem* form = FindItem(m_tableName)) {
         const std::unique_ptr<CAPPParamItem> fields(m_stockRecord.ToItem(true));
         form->SetValuesFromParams(fields.get());
@@ -248,8 +185,8 @@ BOOL CRZWMSMovingDlg::OnInitDialog()
     CMyListCtrl* grid = MoveGrid();
     if (grid != nullptr && grid->GetItemCount() == 1) {
         const int rowId = grid->GetRowId(0);
-        grid->SetItemTextByName(rowId, "quality", GbkOf(GetItemValue(m_tableName, "quality")));
-        grid->SetItemTextByName(rowId, "remark", GbkOf(GetItemValue(m_tableName, "remark")));
+        grid->SetItemTextByName(rowId, "quality", MoveTextGbk(GetItemValue(m_tableName, "quality")));
+        grid->SetItemTextByName(rowId, "remark", MoveTextGbk(GetItemValue(m_tableName, "remark")));
     }
     if (MultiWarehouse() && list != nullptr)
         FillWarehouseCombo(list->FindItemSz("warehouse_name"));
@@ -257,19 +194,6 @@ BOOL CRZWMSMovingDlg::OnInitDialog()
     UpdateCaption();
     UpdateButtons();
     return TRUE;
-}
-
-void CRZWMSMovingDlg::UpdateButtons()
-{
-    CRZBaseDlg::UpdateButtons();
-    if (m_posted)
-        EnableItemById(kSaveButton, FALSE);
-}
-
-void CRZWMSMovingDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
-{
-    if (grid != nullptr)
-        PaintMoveLine(*grid, rowId);
 }
 
 void CRZWMSMovingDlg::OnListEditNextRow(int /*code*/, int listId)
@@ -291,7 +215,7 @@ void CRZWMSMovingDlg::OnListEditNextRow(int /*code*/, int listId)
             if (item->db_type != "int" && item->db_type != "float" && item->db_type != "money")
                 entered = true;
             else
-                entered = SixOf(text) != SixOf(GbkOf(item->default_value));
+                entered = SixOf(text) != SixOf(MoveTextGbk(item->default_value));
         }
         if (!entered)
             return;
@@ -319,14 +243,14 @@ void CRZWMSMovingDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         const int rowId = GridParamRowId(lParam);
         const CString name = grid->GetColumnName(GridParamColumn(lParam));
         if (name == "to_warehouse_location_code") {
-            m_lookup.MarkDue(Utf8Of(grid->GetItemTextByName(rowId, "to_warehouse_location_code")), kLocationHolder,
+            m_lookup.MarkDue(MoveTextUtf8(grid->GetItemTextByName(rowId, "to_warehouse_location_code")), kLocationHolder,
                              rowId);
         } else if (name == "package_quantity" || name == "bulk_quantity") {
             RecalcLineQuantity(*grid, rowId);
             UpdateNotice();
         }
     }
-    CRZBaseDlg::OnListRowChanged(listId, lParam);
+    CStockMoveDlgBase::OnListRowChanged(listId, lParam);
 }
 
 void CRZWMSMovingDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
@@ -337,9 +261,9 @@ void CRZWMSMovingDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
         const int rowId = GridParamRowId(lParam);
         if (grid->GetItemData(rowId) != nullptr &&
             grid->GetColumnName(GridParamColumn(lParam)) == "warehouse_name")
-            m_chosenWarehouse = Utf8Of(grid->GetItemTextByName(rowId, "warehouse_name"));
+            m_chosenWarehouse = MoveTextUtf8(grid->GetItemTextByName(rowId, "warehouse_name"));
     }
-    CRZBaseDlg::OnListCellChanged(listId, lParam);
+    CStockMoveDlgBase::OnListCellChanged(listId, lParam);
 }
 
 void CRZWMSMovingDlg::RecalcLineQuantity(CMyListCtrl& grid, int rowId)
@@ -361,24 +285,16 @@ void CRZWMSMovingDlg::UpdateNotice()
     CMyListCtrl* grid = MoveGrid();
     if (grid == nullptr)
         return;
-    INT64 total = 0;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        INT64 sum = 0;
-        // A total past the range stays at the largest number, which is over any stock.
-        total = FixedCheckedAdd(total, SixOf(grid->GetItemTextByName(grid->GetRowId(pos), "quantity")), sum)
-                    ? sum
-                    : INT64_MAX;
-    }
     CString notice;
-    if (total > SixOf(m_stockRecord.GetValue("stock")))
-        notice = Utf8Of(kOverStockNotice);
+    if (MoveLinesTotal(*grid) > SixOf(m_stockRecord.GetValue("stock")))
+        notice = MoveTextUtf8(kOverStockNotice);
     SetItemValue(m_tableName, "notice", notice);
 }
 
 void CRZWMSMovingDlg::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent != kLookupTimer) {
-        CRZBaseDlg::OnTimer(nIDEvent);
+        CStockMoveDlgBase::OnTimer(nIDEvent);
         return;
     }
     if (m_lookup.IsDue()) {
@@ -400,104 +316,47 @@ void CRZWMSMovingDlg::SendLocationLookup()
             return;
         params.AddChild("warehouse_id", warehouseId.str());
     }
-    if (!m_lookup.PendingCode().IsEmpty())
-        params.AddChild("code", m_lookup.TakeCode().str());
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    m_pageSize = kLookupPageSize;
-    const std::string tag = m_lookup.PendingTag();
-    (void)PostRequest(m_lookup.NextSequence(tag), kLocationPath, tag.c_str(), kLookupFlags, &params, 0,
-                      kLookupRows);
-}
-
-void CRZWMSMovingDlg::OnQueryData(CAPPParamItem* reply)
-{
-    const std::string tag = GetParamValue(reply, "tag");
-    if (tag != kLocationHolder) {
-        CRZBaseDlg::OnQueryData(reply);
-        return;
-    }
-    // Only the newest lookup counts, and only for the row it was typed in.
-    const int rowId = m_lookup.RowOfReply(tag, std::atoi(GetParamValue(reply, "q_seq").c_str()));
-    if (rowId == 0)
-        return;
-    // The combo first: the holder takes the rows out of the reply.
-    CMyListCtrl* grid = MoveGrid();
-    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    if (grid != nullptr && rowId > 0 && items != nullptr && !items->children.empty())
-        FillMoveLocationCombo(*grid, rowId, "to_warehouse_location_code", items);
-    CRZBaseDlg::OnQueryData(reply);
+    m_lookup.Send(*this, kLocationPath, params);
 }
 
 void CRZWMSMovingDlg::SaveForm(int /*code*/, int /*id*/)
 {
-    CControlItem* list = MoveList();
-    CMyListCtrl* grid = MoveGrid();
-    if (grid == nullptr || grid->GetSafeHwnd() == nullptr)
-        return;
-    EnableItemById(kSaveButton, FALSE);
-    if (m_posted)
+    CMyListCtrl* grid = BeginSave();
+    if (grid == nullptr)
         return;
     const bool multi = MultiWarehouse();
+    const MoveLinesWalk lines = WalkMoveLines(*grid, multi);
+    if (lines.refused != nullptr) {
+        (void)ShowWarning(lines.refused);
+        return;
+    }
+    if (lines.send.empty())
+        return;
     const CString departmentId = DialogEnvironment().GetCurrentDepartmentId();
     CAPPParamItem request;
     CAPPParamItem* items = request.AddArray("items");
-    std::vector<int> removed;
     int n = 0;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        const MoveLineTexts texts{multi ? grid->GetItemTextByName(rowId, "warehouse_name") : CString(),
-                                  grid->GetItemTextByName(rowId, "to_warehouse_location_code"),
-                                  grid->GetItemTextByName(rowId, "quantity")};
-        const MoveLineCheck check = CheckMoveLine(texts, multi);
-        if (check.verdict == MoveLineVerdict::Refuse) {
-            (void)ShowWarning(check.message);
-            return;
-        }
-        if (check.verdict == MoveLineVerdict::Remove)
-            removed.push_back(rowId);
-        if (check.verdict != MoveLineVerdict::Send)
-            continue;
-        ++n;
+    for (const MoveLineToSend& line : lines.send) {
+        const std::string seq = std::to_string(++n);
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("department_id", departmentId.str());
         if (multi)
-            item->AddChild("warehouse_name", Utf8Of(texts.warehouse).str());
+            item->AddChild("warehouse_name", MoveTextUtf8(line.texts.warehouse).str());
         else
             item->AddChild("warehouse_id", m_stockRecord.GetValue("warehouse_id").str());
         item->AddChild("wms_goods_stock_id", m_stockRecord.GetValue("wms_goods_stock_id").str());
         item->AddChild("number", m_stockRecord.GetValue("number").str());
-        item->AddChild("quantity", MoveQuantityText(check.quantity).str());
-        item->AddChild("to_warehouse_location_code", Utf8Of(texts.location).str());
+        item->AddChild("quantity", MoveQuantityText(line.quantity).str());
+        item->AddChild("to_warehouse_location_code", MoveTextUtf8(line.texts.location).str());
         for (const char* name : {"remark", "quality"}) {
-            CString text = grid->GetItemTextByName(rowId, name);
+            CString text = grid->GetItemTextByName(line.rowId, name);
             text.Trim();
             if (!text.IsEmpty())
-                item->AddChild(name, Utf8Of(text).str());
+                item->AddChild(name, MoveTextUtf8(text).str());
         }
-        const std::string seq = std::to_string(n);
         item->AddChild("iseq", seq);
-        if (CRZTable* record = grid->GetItemData(rowId))
+        if (CRZTable* record = grid->GetItemData(line.rowId))
             record->SetValue("iseq", seq.c_str());
     }
-    if (n == 0)
-        return;
-    (void)PostSave(kMovePath, kMoveList, &request, 0);
-    for (const int rowId : removed) {
-        if (CRZTable* record = grid->GetItemData(rowId); record != nullptr && list != nullptr)
-            RemoveRecordFromList(list, record);
-        else
-            (void)grid->DeleteItem(rowId);
-    }
-}
-
-void CRZWMSMovingDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*api*/)
-{
-    if (code != 0)
-        return;
-    m_posted = true;
-    if (CControlItem* list = MoveList())
-        item_windows::Enable(*list, FALSE);
-    if (CControlItem* form = FindItem(m_tableName))
-        form->ClearModified();
-    ResetItemStates();
+    PostMove(request, lines.removed);
 }

@@ -3,19 +3,16 @@
 // locations (or warehouses) in one request. The stock row is shown read-only above a grid of
 // target lines with a location type-ahead; one dialog sends one move.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/wms/moves/MoveLocationLookup.h"
+#include "Tavo/wms/moves/StockMoveDlgBase.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZWMSMovingDlg : public CRZBaseDlg
+class CRZWMSMovingDlg : public CStockMoveDlgBase
 {
   public:
-    static constexpr const char* kMoveList = "movming_list";
-    static constexpr const char* kLocationHolder = "location_holder";
     static constexpr UINT_PTR kLookupTimer = 10;
     static constexpr UINT kLookupPeriod = 500;
 
@@ -29,19 +26,10 @@ class CRZWMSMovingDlg : public CRZBaseDlg
     [[nodiscard]] const CRZTable& StockRecord() const { return m_stockRecord; }
 
     BOOL OnInitDialog() override;
-    void UpdateButtons() override;
-    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnListEditNextRow(int code, int listId) override;
-    void OnSaveFinished(int code, const char* tag, const char* api) override;
-    void OnQueryData(CAPPParamItem* reply) override;
     void SaveForm(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
-
-    // The target grid, null before its window is made.
-    [[nodiscard]] CMyListCtrl* MoveGrid() const;
-    // The move went out and was answered with success.
-    [[nodiscard]] bool HasPosted() const { return m_posted; }
 
   protected:
     void OnTimer(UINT_PTR nIDEvent);
@@ -49,8 +37,6 @@ class CRZWMSMovingDlg : public CRZBaseDlg
 
   private:
     void BuildForm();
-    [[nodiscard]] CControlItem* MoveList() const;
-    [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
     [[nodiscard]] bool MultiWarehouse() const;
     void SendLocationLookup();
     // 移入数量 from the line's packages and loose units, worked on a copy of the stock row.
@@ -58,9 +44,6 @@ class CRZWMSMovingDlg : public CRZBaseDlg
     void UpdateNotice();
 
     CRZTable m_stockRecord;
-    CMoveLocationLookup m_lookup;
     // The target warehouse last picked in the grid (UTF-8).
     CString m_chosenWarehouse;
-    // Set by the successful reply: the same lines are never sent twice.
-    bool m_posted = false;
 };
