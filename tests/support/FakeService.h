@@ -198,6 +198,8 @@ class FakeService
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
+    // Stock moves and their location type-ahead (FakeServiceWmsMoves.cpp).
+    [[nodiscard]] static std::string WmsMoveAnswer(const std::string& path, const CAPPParamItem& params);
     // The shelf operations on goods items; an item already on (or off) the shelf is refused.
     [[nodiscard]] std::string ShelfAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ShelfStateOf(const std::string& id) const;

@@ -160,6 +160,8 @@ constexpr const char* kWmsTaskRights[] = {
 // The drayage editor's per-line state buttons.
 constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
                                           "rz_drayage_order_reject", "rz_drayage_order_unreject"};
+// Stock moved from the location tab: one row (移库) or many (批量移库).
+constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 
 } // namespace
 
@@ -205,5 +207,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsTaskRights)
         add(right);
     for (const char* right : kDrayageRights)
+        add(right);
+    for (const char* right : kWmsMoveRights)
         add(right);
 }

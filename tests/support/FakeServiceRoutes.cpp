@@ -166,6 +166,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
+    if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())
+        return move;
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;
