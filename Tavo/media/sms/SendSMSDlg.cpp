@@ -49,6 +49,8 @@ BOOL CSendSMSDlg::OnInitDialog()
 {
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
+    // The window carries its caption from the start, not only after the first reply.
+    UpdateCaption();
     for (const char* name : {"sms_type", "sms_receiver"})
         if (CControlItem* item = FindItemIn(m_tableName, name))
             item_windows::Enable(*item, TRUE);
@@ -75,7 +77,7 @@ void CSendSMSDlg::BuildLayout()
     type->namealign = kSmsCaptionRight;
     if (m_customerMode) {
         for (const SmsChoice& choice : kFixedSmsTypes)
-            (void)type->AddItem(choice.code, choice.caption, choice.code, nullptr, "string", 0);
+            (void)type->AddItem(choice.code, choice.caption, nullptr, nullptr, nullptr, 0);
     } else {
         type->table_name = "RZ_CONSTANT";
         type->table_code_item_name = "code";
@@ -93,7 +95,7 @@ void CSendSMSDlg::BuildLayout()
         receiver->fmt = kSmsComboFormat;
         receiver->namealign = kSmsCaptionRight;
         for (const SmsChoice& choice : kSmsReceivers)
-            (void)receiver->AddItem(choice.code, choice.caption, choice.code, nullptr, "string", 0);
+            (void)receiver->AddItem(choice.code, choice.caption, nullptr, nullptr, nullptr, 0);
         receiver->value = kSmsReceivers[0].code;
         receiver->name_rc.SetRect(half - 20, y, half + 50, y + kSmsRow);
         receiver->value_rc.SetRect(half + 50, y, 2 * half + 20, y + kSmsRow);
