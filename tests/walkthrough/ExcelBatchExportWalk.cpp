@@ -9,6 +9,8 @@
 #include "platform/CodePage.h"
 #include "platform/Shell.h"
 
+#include "src/ParamItem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
