@@ -425,6 +425,8 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612200001"; }, 5000));
     EXPECT_EQ(record->FindItemSz("id")->GetValue(), "8800");
     EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(1901)->window->GetSafeHwnd()));
+    // The saved task's fields are read-only now.
+    EXPECT_NE(record->FindItemSz("task_name")->window->GetStyle() & ES_READONLY, 0U);
     form.DestroyWindow();
 }
 
