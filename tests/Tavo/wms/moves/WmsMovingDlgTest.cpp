@@ -337,3 +337,39 @@ TEST_F(WmsMovingDlgTest, TheDialogNeedsNothingOfTheOpenersRowOnceOpen)
     EXPECT_EQ(dialog->MoveGrid()->GetItemTextByName(line, "quantity"), "4");
     dialog->DestroyWindow();
 }
+
+TEST_F(WmsMovingDlgTest, LinesTurnRedWhereLocationAndQuantityDisagreeAndLoseTheRedWhenMended)
+{
+    auto dialog = OpenMove();
+    ASSERT_TRUE(dialog);
+    CMyListCtrl* grid = dialog->MoveGrid();
+    const int line = Line(*dialog, 0);
+    constexpr COLORREF kRed = RGB(240, 16, 16);
+    struct PaintCase {
+        const char* location;
+        const char* quantity;
+        COLORREF locationCell;
+        COLORREF quantityCell;
+        bool lineRed; // the other cells, 品质 for one
+    };
+    // In this order: each line is painted over the colours of the one before.
+    const PaintCase cases[] = {
+        {"", "2", kRed, kRed, true},
+        {"A-01-02", "2", RGB(135, 206, 250), RGB(251, 160, 195), false},
+        {"A-01-02", "-1", RGB(135, 206, 250), RGB(251, 160, 195), true},
+        {"", "", RGB(135, 206, 250), RGB(251, 160, 195), false},
+    };
+    const auto background = [&](const char* column) {
+        return grid->FindCellByName(grid->FindRow(line), column)->m_bkColor;
+    };
+    for (const PaintCase& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + "|" + c.quantity);
+        grid->SetItemTextByName(line, "to_warehouse_location_code", c.location);
+        grid->SetItemTextByName(line, "quantity", c.quantity);
+        dialog->PaintRowState(grid, line, grid->GetItemData(line));
+        EXPECT_EQ(background("to_warehouse_location_code"), c.locationCell);
+        EXPECT_EQ(background("quantity"), c.quantityCell);
+        EXPECT_EQ(background("quality") == kRed, c.lineRed);
+    }
+    dialog->DestroyWindow();
+}
