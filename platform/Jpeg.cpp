@@ -19,6 +19,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool warningsPass = false;
 };
 
 void OnError(j_common_ptr cinfo)
@@ -30,7 +31,7 @@ void OnError(j_common_ptr cinfo)
 
 void OnMessage(j_common_ptr cinfo, int level)
 {
-    if (level < 0)
+    if (level < 0 && !reinterpret_cast<ErrorManager*>(cinfo->err)->warningsPass)
         OnError(cinfo);
 }
 
@@ -49,7 +50,40 @@ struct EncodeJob {
     int width, height, stride, quality;
     unsigned char* buffer;
     unsigned long size;
+    // A fixed buffer of the caller's, when set; buffer and size are then unused.
+    BYTE* fixed;
+    size_t capacity;
+    size_t written;
 };
+
+// The caller's buffer as the destination: reaching its end is an error, never a write past it.
+// The library asks for room as soon as the last byte fills the buffer, so the first time it
+// asks, a few spare bytes of our own take what follows: a stream that fits exactly never
+// touches them, a longer one fails.
+struct FixedDestination {
+    jpeg_destination_mgr base;
+    size_t capacity;
+    bool spilled;
+    JOCTET spare[16];
+};
+
+void InitFixedDestination(j_compress_ptr) {}
+
+boolean EmptyFixedDestination(j_compress_ptr cinfo)
+{
+    auto* dest = reinterpret_cast<FixedDestination*>(cinfo->dest);
+    if (!dest->spilled) {
+        dest->spilled = true;
+        dest->base.next_output_byte = dest->spare;
+        dest->base.free_in_buffer = sizeof dest->spare;
+        return TRUE;
+    }
+    std::snprintf(reinterpret_cast<ErrorManager*>(cinfo->err)->message, JMSG_LENGTH_MAX,
+                  "the compressed picture does not fit in %zu bytes", dest->capacity);
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void TermFixedDestination(j_compress_ptr) {}
 
 bool RunEncode(EncodeJob& job, ErrorManager& mgr)
 {
@@ -60,7 +94,18 @@ bool RunEncode(EncodeJob& job, ErrorManager& mgr)
         return false;
     }
     jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, &job.buffer, &job.size);
+    FixedDestination fixed{};
+    if (job.fixed != nullptr) {
+        fixed.base.next_output_byte = job.fixed;
+        fixed.base.free_in_buffer = job.capacity;
+        fixed.base.init_destination = InitFixedDestination;
+        fixed.base.empty_output_buffer = EmptyFixedDestination;
+        fixed.base.term_destination = TermFixedDestination;
+        fixed.capacity = job.capacity;
+        cinfo.dest = &fixed.base;
+    } else {
+        jpeg_mem_dest(&cinfo, &job.buffer, &job.size);
+    }
     cinfo.image_width = static_cast<JDIMENSION>(job.width);
     cinfo.image_height = static_cast<JDIMENSION>(job.height);
     cinfo.input_components = 3;
@@ -75,6 +120,15 @@ bool RunEncode(EncodeJob& job, ErrorManager& mgr)
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
+    if (job.fixed != nullptr) {
+        // What is left free tells the length; a byte in the spare room means it did not fit.
+        if (fixed.spilled && fixed.base.free_in_buffer != sizeof fixed.spare) {
+            std::snprintf(mgr.message, sizeof mgr.message, "the compressed picture does not fit in %zu bytes",
+                          job.capacity);
+            return false;
+        }
+        job.written = fixed.spilled ? job.capacity : job.capacity - fixed.base.free_in_buffer;
+    }
     return true;
 }
 
@@ -114,6 +168,7 @@ bool RunDecode(DecodeJob& job, ErrorManager& mgr)
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    mgr.warningsPass = job.options != nullptr && job.options->acceptTruncated;
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job.data, static_cast<unsigned long>(job.size));
     jpeg_read_header(&cinfo, TRUE);
@@ -204,12 +259,34 @@ bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
         return false;
     }
     ErrorManager mgr;
-    EncodeJob job{rgb, width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality), nullptr, 0};
+    EncodeJob job{rgb, width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality), nullptr, 0,
+                  nullptr, 0, 0};
     bool ok = RunEncode(job, mgr);
     if (ok)
         out.assign(job.buffer, job.buffer + job.size);
     std::free(job.buffer);
     if (!ok && error != nullptr)
+        *error = mgr.message;
+    return ok;
+}
+
+bool EncodeJpegInto(const BYTE* rgb, int width, int height, int stride, int quality, BYTE* out, size_t capacity,
+                    size_t& written, std::string* error)
+{
+    written = 0;
+    if (rgb == nullptr || out == nullptr || capacity == 0 || width <= 0 || height <= 0 || stride < width * 3 ||
+        width > static_cast<int>(kMaxJpegSide) || height > static_cast<int>(kMaxJpegSide)) {
+        if (error != nullptr)
+            *error = "invalid picture";
+        return false;
+    }
+    ErrorManager mgr;
+    EncodeJob job{rgb,     width, height, stride, quality < 1 ? 1 : (quality > 100 ? 100 : quality),
+                  nullptr, 0,     out,    capacity, 0};
+    const bool ok = RunEncode(job, mgr);
+    if (ok)
+        written = job.written;
+    else if (error != nullptr)
         *error = mgr.message;
     return ok;
 }

@@ -16,6 +16,10 @@ namespace platform
 // 1..100. On failure out is empty and error holds the reason.
 [[nodiscard]] bool EncodeJpeg(const BYTE* rgb, int width, int height, int stride, int quality,
                               std::vector<BYTE>& out, std::string* error = nullptr);
+// The same into the caller's buffer of capacity bytes: a stream that does not fit fails the
+// call (nothing is written past the buffer); written receives the stream's length.
+[[nodiscard]] bool EncodeJpegInto(const BYTE* rgb, int width, int height, int stride, int quality, BYTE* out,
+                                  size_t capacity, size_t& written, std::string* error = nullptr);
 // What a decode may cost. A few kilobytes of header can claim a picture of gigapixels, so the
 // pixel count is checked against maxPixels before anything is allocated for it (well above any
 // camera by default). With a fit box, the picture is decoded at the smallest of libjpeg's
@@ -30,6 +34,9 @@ struct JpegDecodeOptions {
     uint64_t maxPixels = JpegPixelLimit();
     int fitWidth = 0;  // 0: any width
     int fitHeight = 0; // 0: any height
+    // A stream cut short still gives the whole picture, its missing rows filled by the library
+    // (for callers that show what arrived); otherwise it fails.
+    bool acceptTruncated = false;
 };
 
 // Decodes JPEG bytes into tightly packed RGB rows. Anything short of a complete, valid picture

@@ -1,13 +1,14 @@
 #include "Tavo/media/VideoCaptureDevice.h"
 
+#include "Tavo/framework/pictures/JpegCodec.h"
 #include "Tavo/media/DirectXVideoOutputDevice.h"
 #include "Tavo/media/VideoDevices.h"
 #include "platform/Files.h"
-#include "platform/Jpeg.h"
 #include "src/Log.h"
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 CVideoCaptureDevice::~CVideoCaptureDevice()
 {
@@ -80,7 +81,7 @@ int CVideoCaptureDevice::ColorSpace()
 BOOL CVideoCaptureDevice::SaveSnapshot(LPCTSTR path)
 {
     platform::VideoFrame frame;
-    if (!IsOpen() || !m_session.CopyLatestFrame(frame))
+    if (!IsOpen() || !m_session.CopyLatestFrame(frame) || path == nullptr || *path == '\0')
         return FALSE;
     std::vector<BYTE> rgb(static_cast<size_t>(frame.width) * frame.height * 3);
     for (size_t in = 0, out = 0; out < rgb.size(); in += 4, out += 3) {
@@ -88,14 +89,20 @@ BOOL CVideoCaptureDevice::SaveSnapshot(LPCTSTR path)
         rgb[out + 1] = frame.pixels[in + 1];
         rgb[out + 2] = frame.pixels[in];
     }
-    std::vector<BYTE> jpeg;
-    std::string reason;
-    if (!platform::EncodeJpeg(rgb.data(), frame.width, frame.height, frame.width * 3, kJpegQuality, jpeg, &reason)) {
-        theLog.Write(1, "%s\n", reason.c_str());
+    // Two bytes a pixel hold any camera picture at the codec's quality; a stream that does not
+    // fit fails the snapshot rather than spilling.
+    std::vector<BYTE> jpeg(static_cast<size_t>(frame.width) * frame.height * 2);
+    const int length = EncodeRgbToJpeg(rgb.data(), frame.width, frame.height, jpeg.data(), static_cast<int>(jpeg.size()));
+    if (length < 1) {
+        theLog.Write(1, "snapshot of %dx%d could not be compressed\n", frame.width, frame.height);
         return FALSE;
     }
-    if (!WriteWholeFile(path, jpeg.data(), jpeg.size())) {
+    // Written beside the target and renamed once whole, so a failure leaves no file, and an
+    // earlier photo of the same name stays until the new one is complete.
+    const CString partial = CString(path) + ".part";
+    if (!WriteWholeFile(partial, jpeg.data(), static_cast<size_t>(length)) || _trename(partial, path) != 0) {
         theLog.Write(1, "无法打开文件 '%s': %s\n", path, std::strerror(errno));
+        (void)_tremove(partial);
         return FALSE;
     }
     return TRUE;

@@ -14,8 +14,6 @@ class CWnd;
 class CVideoCaptureDevice
 {
   public:
-    static constexpr int kJpegQuality = 90;
-
     CVideoCaptureDevice() = default;
     ~CVideoCaptureDevice();
     CVideoCaptureDevice(const CVideoCaptureDevice&) = delete;

@@ -1,0 +1,115 @@
+#include "Tavo/media/video/VideoDevice.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace
+{
+
+std::once_flag g_yuvTablesBuilt;
+YuvTables g_yuvTables;
+
+void BuildYuvTables()
+{
+    for (int i = 0; i < 256; ++i) {
+        g_yuvTables.vRed[i] = 359 * (i - 128);
+        g_yuvTables.uGreen[i] = -88 * (i - 128);
+        g_yuvTables.vGreen[i] = -183 * (i - 128);
+        g_yuvTables.uBlue[i] = 454 * (i - 128);
+        g_yuvTables.luma[i] = 298 * i;
+    }
+}
+
+inline uint8_t ClampChannel(int32_t x)
+{
+    if (x < 0)
+        return 0;
+    if (x > 65280)
+        return 255;
+    return static_cast<uint8_t>(x >> 8);
+}
+
+template <int Bits>
+inline void StorePixel(uint8_t* at, uint8_t red, uint8_t green, uint8_t blue)
+{
+    if constexpr (Bits == 16) {
+        const auto word = static_cast<uint16_t>((red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3));
+        at[0] = static_cast<uint8_t>(word & 0xFF);
+        at[1] = static_cast<uint8_t>(word >> 8);
+    } else {
+        at[0] = blue;
+        at[1] = green;
+        at[2] = red;
+    }
+}
+
+// Two luma rows at a time with one chroma pair per 2×2 block; the last column and row of an odd
+// picture are a block of their own, so nothing past width × height is read or written.
+template <int Bits>
+void ConvertRows(const uint8_t* y, int yStride, const uint8_t* u, const uint8_t* v, int chromaStrideU,
+                 int chromaStrideV, int width, int height, uint8_t* destination, int pitch, bool flip)
+{
+    constexpr int kBytes = Bits / 8;
+    const YuvTables& t = GetYuvTables();
+    for (int row = 0; row < height; row += 2) {
+        const uint8_t* uRow = u + static_cast<ptrdiff_t>(row / 2) * chromaStrideU;
+        const uint8_t* vRow = v + static_cast<ptrdiff_t>(row / 2) * chromaStrideV;
+        const int rows = std::min(2, height - row);
+        for (int pair = 0; pair < rows; ++pair) {
+            const int line = row + pair;
+            const uint8_t* yRow = y + static_cast<ptrdiff_t>(line) * yStride;
+            uint8_t* out = destination + static_cast<ptrdiff_t>(flip ? height - 1 - line : line) * pitch;
+            for (int column = 0; column < width; column += 2) {
+                const int r = t.vRed[vRow[column / 2]];
+                const int gu = t.uGreen[uRow[column / 2]];
+                const int gv = t.vGreen[vRow[column / 2]];
+                const int b = t.uBlue[uRow[column / 2]];
+                const int columns = std::min(2, width - column);
+                for (int c = 0; c < columns; ++c) {
+                    const int l = t.luma[yRow[column + c]];
+                    StorePixel<Bits>(out + static_cast<ptrdiff_t>(column + c) * kBytes, ClampChannel(l + r),
+                                     ClampChannel(l + gu + gv), ClampChannel(l + b));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+const YuvTables& GetYuvTables()
+{
+    std::call_once(g_yuvTablesBuilt, BuildYuvTables);
+    return g_yuvTables;
+}
+
+bool ConvertI420ToRgb(const FramePlanes& planes, const FrameStrides& strides, int width, int height,
+                      uint32_t colorSpace, uint8_t* destination, int pitch, bool flip, int bitsPerPixel)
+{
+    if (destination == nullptr || width <= 0 || height <= 0 || planes.plane[0] == nullptr ||
+        planes.plane[1] == nullptr || planes.plane[2] == nullptr)
+        return false;
+    if (colorSpace != VIDEO_CSP_I420 && colorSpace != VIDEO_CSP_YV12)
+        return false;
+    const bool i420 = colorSpace == VIDEO_CSP_I420;
+    const uint8_t* u = planes.plane[i420 ? 1 : 2];
+    const uint8_t* v = planes.plane[i420 ? 2 : 1];
+    const int uStride = strides.stride[i420 ? 1 : 2];
+    const int vStride = strides.stride[i420 ? 2 : 1];
+    switch (bitsPerPixel) {
+    case 16:
+        ConvertRows<16>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
+                        flip);
+        return true;
+    case 24:
+        ConvertRows<24>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
+                        flip);
+        return true;
+    case 32:
+        ConvertRows<32>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
+                        flip);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,287 @@
+// The video devices' arithmetic without a device: I420 and YV12 into 16-, 24- and 32-bit RGB
+// against exact values, the capture converters into I420, the format choice over synthetic
+// devices and the screen clipping of a preview.
+
+#include "Tavo/media/video/CaptureFormatChoice.h"
+#include "Tavo/media/video/FrameConverters.h"
+#include "Tavo/media/video/VideoDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct VideoYuv {
+    uint8_t y, u, v;
+};
+struct VideoRgb {
+    uint8_t r, g, b;
+};
+
+// One 2×2 block of a single colour as an I420 frame.
+std::vector<uint8_t> VideoBlock(const VideoYuv& c, int width = 2, int height = 2)
+{
+    std::vector<uint8_t> frame(I420FrameBytes(width, height));
+    const size_t luma = static_cast<size_t>(width) * height;
+    std::fill(frame.begin(), frame.begin() + static_cast<long>(luma), c.y);
+    const size_t chroma = (frame.size() - luma) / 2;
+    std::fill(frame.begin() + static_cast<long>(luma), frame.begin() + static_cast<long>(luma + chroma), c.u);
+    std::fill(frame.begin() + static_cast<long>(luma + chroma), frame.end(), c.v);
+    return frame;
+}
+
+FramePlanes VideoPlanesOf(const std::vector<uint8_t>& frame, int width, int height)
+{
+    FramePlanes planes;
+    const size_t luma = static_cast<size_t>(width) * height;
+    const size_t chroma = static_cast<size_t>((width + 1) / 2) * ((height + 1) / 2);
+    planes.plane[0] = frame.data();
+    planes.plane[1] = frame.data() + luma;
+    planes.plane[2] = frame.data() + luma + chroma;
+    return planes;
+}
+
+FrameStrides VideoStridesOf(int width)
+{
+    FrameStrides strides;
+    strides.stride[0] = width;
+    strides.stride[1] = strides.stride[2] = (width + 1) / 2;
+    return strides;
+}
+
+TEST(VideoConvertTest, ColourBarsComeOutAtTheirExactValues)
+{
+    const struct {
+        VideoYuv in;
+        VideoRgb out;
+    } cases[] = {
+        {{0, 128, 128}, {0, 0, 0}},
+        // 255 × 298 >> 8 is 296, clamped.
+        {{255, 128, 128}, {255, 255, 255}},
+        {{128, 128, 128}, {149, 149, 149}},
+        {{82, 90, 240}, {252, 28, 28}},
+        {{41, 240, 110}, {22, 22, 246}},
+        {{145, 54, 34}, {36, 255, 37}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.in.y) + "/" + std::to_string(c.in.u) + "/" + std::to_string(c.in.v));
+        const std::vector<uint8_t> frame = VideoBlock(c.in);
+        std::array<uint8_t, 2 * 2 * 3> bgr{};
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420, bgr.data(), 6,
+                                     false, 24));
+        for (int px = 0; px < 4; ++px) {
+            EXPECT_EQ(bgr[px * 3 + 0], c.out.b);
+            EXPECT_EQ(bgr[px * 3 + 1], c.out.g);
+            EXPECT_EQ(bgr[px * 3 + 2], c.out.r);
+        }
+        std::array<uint8_t, 2 * 2 * 4> bgrx;
+        bgrx.fill(0x5A);
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420, bgrx.data(), 8,
+                                     false, 32));
+        for (int px = 0; px < 4; ++px) {
+            EXPECT_EQ(bgrx[px * 4 + 2], c.out.r);
+            EXPECT_EQ(bgrx[px * 4 + 3], 0x5A) << "the fourth byte stays";
+        }
+        std::array<uint8_t, 2 * 2 * 2> word{};
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, 2, 2), VideoStridesOf(2), 2, 2, VIDEO_CSP_I420, word.data(), 4,
+                                     false, 16));
+        const int packed = (c.out.r >> 3) << 11 | (c.out.g >> 2) << 5 | (c.out.b >> 3);
+        EXPECT_EQ(word[0] | word[1] << 8, packed);
+    }
+}
+
+TEST(VideoConvertTest, FlipAndTheYv12PlaneOrder)
+{
+    // Two block rows: a red one above a blue one.
+    const int w = 2, h = 4;
+    std::vector<uint8_t> frame(I420FrameBytes(w, h));
+    uint8_t* y = frame.data();
+    uint8_t* u = y + 8;
+    uint8_t* v = u + 2;
+    std::fill(y, y + 4, 82), std::fill(y + 4, y + 8, 41);
+    u[0] = 90, u[1] = 240, v[0] = 240, v[1] = 110;
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 3);
+    ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420, out.data(), w * 3,
+                                 true, 24));
+    EXPECT_EQ(out[2], 22) << "the first destination row holds the last source row";
+    EXPECT_EQ(out[(h - 1) * w * 3 + 2], 252) << "the first source row lands in the last row";
+
+    // YV12 carries V before U: the same picture with the planes passed the other way round.
+    FramePlanes swapped = VideoPlanesOf(frame, w, h);
+    std::swap(swapped.plane[1], swapped.plane[2]);
+    std::vector<uint8_t> again(out.size());
+    ASSERT_TRUE(ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_YV12, again.data(), w * 3, true, 24));
+    EXPECT_EQ(again, out);
+    EXPECT_FALSE(ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_YUY2, again.data(), w * 3, true, 24));
+    EXPECT_FALSE(ConvertI420ToRgb(swapped, VideoStridesOf(w), w, h, VIDEO_CSP_I420, again.data(), w * 3, true, 8));
+}
+
+TEST(VideoConvertTest, OddSizesStayInsideTheirPlanesAndRows)
+{
+    for (const auto& [w, h] : {std::pair{3, 3}, std::pair{5, 2}, std::pair{1, 1}, std::pair{7, 5}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        // The frame exactly as large as its planes: a read past them would leave it.
+        std::vector<uint8_t> frame = VideoBlock({128, 128, 128}, w, h);
+        const int pitch = w * 4;
+        std::vector<uint8_t> out(static_cast<size_t>(pitch) * h + 16, 0xEE);
+        ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420, out.data(),
+                                     pitch, false, 32));
+        for (int px = 0; px < w * h; ++px)
+            EXPECT_EQ(out[static_cast<size_t>(px) * 4], 149);
+        for (size_t i = static_cast<size_t>(pitch) * h; i < out.size(); ++i)
+            ASSERT_EQ(out[i], 0xEE);
+    }
+}
+
+TEST(VideoConvertTest, RgbSamplesBecomeI420WithTheBlocksLastChroma)
+{
+    const struct {
+        uint8_t b, g, r;
+        uint8_t y, u, v;
+    } cases[] = {{255, 255, 255, 255, 128, 128}, {0, 0, 0, 0, 128, 128}, {0, 0, 255, 76, 84, 255}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bgr(2 * 2 * 3), bgrx(2 * 2 * 4);
+        for (int px = 0; px < 4; ++px) {
+            bgr[px * 3] = c.b, bgr[px * 3 + 1] = c.g, bgr[px * 3 + 2] = c.r;
+            bgrx[px * 4] = c.b, bgrx[px * 4 + 1] = c.g, bgrx[px * 4 + 2] = c.r, bgrx[px * 4 + 3] = 0x77;
+        }
+        for (const auto& [converter, source] :
+             {std::pair{&ConvertRgb24ToI420, &bgr}, std::pair{&ConvertRgb32ToI420, &bgrx}}) {
+            std::vector<uint8_t> out(6);
+            ASSERT_EQ(converter(2, 2, source->data(), source->size(), out.data(), out.size()), 6U);
+            EXPECT_EQ(out[0], c.y);
+            EXPECT_EQ(out[4], c.u);
+            EXPECT_EQ(out[5], c.v);
+        }
+    }
+    // The block's chroma is its bottom-right pixel's: only that one is red.
+    std::vector<uint8_t> bgr(2 * 2 * 3, 0);
+    bgr[3 * 3 + 2] = 255;
+    std::vector<uint8_t> out(6);
+    ASSERT_EQ(ConvertRgb24ToI420(2, 2, bgr.data(), bgr.size(), out.data(), out.size()), 6U);
+    EXPECT_EQ(out[5], 255);
+}
+
+TEST(VideoConvertTest, ConvertersRefuseShortBuffersOnEitherSide)
+{
+    const int w = 4, h = 2;
+    const std::vector<uint8_t> source(static_cast<size_t>(w) * h * 4, 100);
+    const struct {
+        const char* name;
+        FrameConverter converter;
+        size_t sourceLength;
+    } cases[] = {
+        {"I420", &CopyI420Frame, I420FrameBytes(w, h)},    {"YV12", &CopyYv12Frame, I420FrameBytes(w, h)},
+        {"RGB24", &ConvertRgb24ToI420, size_t(w) * h * 3}, {"RGB32", &ConvertRgb32ToI420, size_t(w) * h * 4},
+        {"YUY2", &ConvertYuy2ToI420, size_t(w) * h * 2},   {"YVYU", &ConvertYvyuToI420, size_t(w) * h * 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t total = I420FrameBytes(w, h);
+        std::vector<uint8_t> out(total + 8, 0xEE);
+        EXPECT_EQ(c.converter(w, h, source.data(), c.sourceLength, out.data(), total - 1), 0U);
+        EXPECT_EQ(c.converter(w, h, source.data(), c.sourceLength - 1, out.data(), total), 0U);
+        for (uint8_t b : out)
+            ASSERT_EQ(b, 0xEE) << "nothing is written by a refused call";
+        EXPECT_EQ(c.converter(w, h, source.data(), c.sourceLength, out.data(), total), total);
+        for (size_t i = total; i < out.size(); ++i)
+            ASSERT_EQ(out[i], 0xEE);
+    }
+}
+
+TEST(VideoConvertTest, PackedYuvKeepsTheFirstRowsChromaAndYv12SwapsPlanes)
+{
+    // Y0 U Y1 V; the second row's chroma differs and is dropped.
+    const std::vector<uint8_t> yuy2 = {10, 50, 11, 60, 20, 70, 21, 80};
+    std::vector<uint8_t> out(6);
+    ASSERT_EQ(ConvertYuy2ToI420(2, 2, yuy2.data(), yuy2.size(), out.data(), out.size()), 6U);
+    EXPECT_EQ(out, (std::vector<uint8_t>{10, 11, 20, 21, 50, 60}));
+    ASSERT_EQ(ConvertYvyuToI420(2, 2, yuy2.data(), yuy2.size(), out.data(), out.size()), 6U);
+    EXPECT_EQ(out, (std::vector<uint8_t>{10, 11, 20, 21, 60, 50}));
+
+    const std::vector<uint8_t> yv12 = {1, 2, 3, 4, 9, 8};
+    ASSERT_EQ(CopyYv12Frame(2, 2, yv12.data(), yv12.size(), out.data(), out.size()), 6U);
+    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3, 4, 8, 9}));
+}
+
+TEST(VideoConvertTest, TheFormatChoiceOverSyntheticDevices)
+{
+    constexpr uint32_t kMjpg = 0; // recorded by nothing, here to be passed over
+    const struct {
+        const char* name;
+        std::vector<VideoFormatInfo> formats;
+        int width, height;
+        int chosen;
+    } cases[] = {
+        {"exact size in a preferred colour space",
+         {{320, 240, VIDEO_CSP_I420, nullptr}, {640, 480, VIDEO_CSP_RGB32, nullptr}},
+         640,
+         480,
+         1},
+        {"exact size wins in preference order",
+         {{640, 480, VIDEO_CSP_RGB24, nullptr}, {640, 480, VIDEO_CSP_YUY2, nullptr}},
+         640,
+         480,
+         1},
+        {"large only in MJPG: the nearest smaller YUY2",
+         {{1280, 960, kMjpg, nullptr}, {640, 480, VIDEO_CSP_YUY2, nullptr}},
+         1280,
+         960,
+         1},
+        {"a tie goes to the more preferred colour space",
+         {{640, 480, VIDEO_CSP_RGB24, nullptr}, {640, 480, VIDEO_CSP_I420, nullptr}},
+         800,
+         600,
+         1},
+        {"only larger sizes: nothing", {{1280, 960, VIDEO_CSP_I420, nullptr}}, 640, 480, -1},
+        {"no preferred colour space: the nearest of any",
+         {{320, 240, VIDEO_CSP_UYVY, nullptr}, {640, 480, VIDEO_CSP_UYVY, nullptr}},
+         800,
+         600,
+         1},
+        {"a tie among any goes to the table order",
+         {{640, 400, VIDEO_CSP_UYVY, nullptr}, {600, 440, VIDEO_CSP_AYUV, nullptr}},
+         800,
+         600,
+         0},
+        {"no formats", {}, 640, 480, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseCaptureFormat(c.formats, c.width, c.height), c.chosen);
+    }
+}
+
+TEST(VideoConvertTest, AWindowPartlyOffTheScreenShowsTheMatchingPartOfThePicture)
+{
+    const struct {
+        const char* name;
+        VideoRect window;
+        VideoRect shown, source;
+    } cases[] = {
+        {"inside", {100, 100, 740, 580}, {100, 100, 740, 580}, {0, 0, 1280, 960}},
+        {"off the left", {-160, 0, 480, 480}, {0, 0, 480, 480}, {320, 0, 1280, 960}},
+        {"off the top", {0, -120, 640, 360}, {0, 0, 640, 360}, {0, 240, 1280, 960}},
+        {"off the right and bottom", {1600, 900, 2240, 1380}, {1600, 900, 1920, 1080}, {0, 0, 640, 360}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoRect window = c.window;
+        VideoRect source;
+        ClipSourceToScreen(window, source, 1280, 960, 1920, 1080);
+        EXPECT_EQ(window.left, c.shown.left);
+        EXPECT_EQ(window.top, c.shown.top);
+        EXPECT_EQ(window.right, c.shown.right);
+        EXPECT_EQ(window.bottom, c.shown.bottom);
+        EXPECT_EQ(source.left, c.source.left);
+        EXPECT_EQ(source.top, c.source.top);
+        EXPECT_EQ(source.right, c.source.right);
+        EXPECT_EQ(source.bottom, c.source.bottom);
+    }
+}
+
+} // namespace
