@@ -1,6 +1,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
+#include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceVehicles.h"
 
 #include "src/Base64.h"
@@ -55,6 +56,7 @@ FakeService::FakeService()
     ResetFleetMaintenanceBooks();
     ResetCustomerOrders();
     ResetVehicleBooks();
+    ResetMasterDataBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

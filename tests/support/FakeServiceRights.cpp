@@ -151,6 +151,14 @@ constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispat
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
 
+// 客户管理 with every button of its row, the customer editor, the interface settings and the
+// clean-up records.
+constexpr const char* kMasterDataRights[] = {
+    "rz_customer_new",  "rz_customer_update", "rz_customer_delete", "rz_customer_sdp", "recalc_storage_fee",
+    "cleanup_insert",   "cleanup_mg",         "cleanup_restore",    "cleanup_delete",  "customer_transfer",
+    "customer_if_set",  "order_if_mg",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -191,5 +199,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDispatchRights)
         add(right);
     for (const char* right : kGoodsRights)
+        add(right);
+    for (const char* right : kMasterDataRights)
         add(right);
 }
