@@ -45,14 +45,20 @@ BOOL CRZCleanupMgDlg::OnInitDialog()
         (void)AddButtonItem("small_button", "恢复", kRestore, x, top, 80, 24);
         x += 100;
     }
-    if (HasPermission("cleanup_delete"))
+    if (HasPermission("cleanup_delete")) {
         (void)AddButtonItem("small_button", "删除", kDelete, x, top, 80, 24);
+        x += 100;
+    }
     CControlItem* list = MakePickerList(kList, "清除操作列表:", "ui_cleanup", m_tableName.GetString(), kCleanupListFormat, 0);
+    // The caption stands in the button row, behind the buttons the user has.
+    list->name_rc.SetRect(x, top, x + 120, top + 24);
     list->value_rc.SetRect(left, top + 30, width - left, height - m_buttonMargin[3]);
     AddPickerList(*this, list);
     CRZBaseDlg::OnInitDialog();
     UpdateButtons();
-    OnQuery(0, 0);
+    // Quiet: a busy pop-up raised before this dialog's own modal loop runs would be the window
+    // its reply ends.
+    QueryList(0, 1, kFlagQuiet, "", "");
     return TRUE;
 }
 
