@@ -26,6 +26,10 @@ std::string MasterText(const char8_t* text)
 }
 
 struct MasterBooks {
+    std::vector<MasterRow> carriers;
+    std::vector<MasterRow> companies;
+    std::vector<MasterRow> carrierInterfaces;
+    std::vector<MasterRow> suppliers;
     std::vector<MasterRow> customers;
     std::vector<MasterRow> interfaces;
     std::vector<MasterRow> cleanups;
@@ -60,9 +64,71 @@ MasterRow SampleCustomer(const char* id, const char* code, const char8_t* name, 
             {"created_time", "2026-03-02 09:15:00"}};
 }
 
+MasterRow SampleCarrier(const char* id, const char* number, const char8_t* name, const char8_t* contact,
+                        const char* phone, const char8_t* address, const char* type, const char* level)
+{
+    return {{"id", id},
+            {"number", number},
+            {"name", MasterText(name)},
+            {"carrier_contact", MasterText(contact)},
+            {"contact", MasterText(contact)},
+            {"carrier_phone", phone},
+            {"phone", phone},
+            {"address", MasterText(address)},
+            {"carrier_type", type},
+            {"level", level},
+            {"settlement_type", "monthly"},
+            {"is_invalid", "0"},
+            {"bind_company_id", "0"},
+            {"bind_company_name", ""},
+            {"department_id", "12"},
+            {"created_time", "2026-05-11 14:30:00"}};
+}
+
 MasterBooks SampleMasterBooks()
 {
     MasterBooks books;
+    books.carriers = {
+        SampleCarrier("4101", "CYS001", u8"浙江安吉物流有限公司", u8"徐斌", "0572-5123366",
+                      u8"湖州市安吉县递铺街道天目路155号", "line", "A"),
+        SampleCarrier("4102", "CYS002", u8"上海佳吉快运", u8"朱红", "021-56781234",
+                      u8"上海市青浦区华新镇华志路1688号", "express", "B"),
+        SampleCarrier("4103", "CYS003", u8"德邦物流杭州分拨中心", u8"孙浩", "0571-88230011",
+                      u8"杭州市余杭区仁和街道东安路9号", "line", "A"),
+    };
+    books.carriers[0]["bank_name"] = MasterText(u8"中国工商银行安吉支行");
+    books.carriers[0]["bank_number"] = "1205280009200112233";
+    books.carriers[0]["bank_account"] = MasterText(u8"浙江安吉物流有限公司");
+    // One bound to its own company on the platform; one no longer used.
+    books.carriers[0]["bind_company_id"] = "90017";
+    books.carriers[0]["bind_company_name"] = MasterText(u8"安吉物流（平台）");
+    books.carriers[2]["is_invalid"] = "1";
+    books.suppliers = {
+        {{"id", "4201"}, {"company_id", "1001"}, {"number", "GYS001"}, {"code", "GYS001"},
+         {"name", MasterText(u8"浙江通途运输有限公司")}, {"supplier_type", "line"}, {"level", "A"},
+         {"supplier_contact", MasterText(u8"王强")}, {"contact", MasterText(u8"王强")},
+         {"supplier_phone", "0571-88230011"}, {"phone", "0571-88230011"}, {"mobile", "13906510022"},
+         {"address", MasterText(u8"杭州市萧山区宁围街道通惠路300号")}, {"is_invalid", "0"},
+         {"bind_company_id", "90041"}, {"department_id", "12"}},
+        {{"id", "4202"}, {"company_id", "1001"}, {"number", "GYS002"}, {"code", "GYS002"},
+         {"name", MasterText(u8"金华速达货运代理部")}, {"supplier_type", "express"}, {"level", "B"},
+         {"supplier_contact", MasterText(u8"赵凯")}, {"contact", MasterText(u8"赵凯")},
+         {"supplier_phone", "0579-82331900"}, {"phone", "0579-82331900"}, {"mobile", "13516891234"},
+         {"address", MasterText(u8"金华市婺城区八一南街520号")}, {"is_invalid", "0"}, {"bind_company_id", "0"},
+         {"department_id", "12"}},
+        {{"id", "4203"}, {"company_id", "1001"}, {"number", "GYS003"}, {"code", "GYS003"},
+         {"name", MasterText(u8"上海申联物流有限公司")}, {"supplier_type", "line"}, {"level", "C"},
+         {"supplier_contact", MasterText(u8"孙丽")}, {"contact", MasterText(u8"孙丽")},
+         {"supplier_phone", "021-56781234"}, {"phone", "021-56781234"}, {"mobile", "13817745566"},
+         {"address", MasterText(u8"上海市宝山区沪太路2999号")}, {"is_invalid", "1"}, {"bind_company_id", ""},
+         {"department_id", "12"}},
+    };
+    books.companies = {
+        {{"id", "90017"}, {"name", MasterText(u8"安吉物流（平台）")}},
+        {{"id", "90021"}, {"name", MasterText(u8"佳吉快运上海有限公司")}},
+        {{"id", "90022"}, {"name", MasterText(u8"佳吉快运杭州分公司")}},
+        {{"id", "90035"}, {"name", MasterText(u8"德邦物流股份有限公司")}},
+    };
     books.customers = {
         SampleCustomer("3101", "KH001", u8"杭州天禾电器有限公司", u8"天禾电器", u8"陈立", "0571-86701234", "13805718821",
                  u8"杭州市余杭区良渚街道好运路18号"),
@@ -113,6 +179,10 @@ const std::map<std::string, std::string>& MasterGuards()
         {"/api/recalcStorageFee", "recalc_storage_fee"}, {"/api/v1/cleanup/insert", "cleanup_insert"},
         {"/api/v1/cleanup/delete", "cleanup_delete"},    {"/api/v1/cleanup/restore", "cleanup_restore"},
         {"/api/insertOrderIF", "order_if_mg"},           {"/api/setCustomerIF", "customer_if_set"},
+        {"/api/invalidRZCarrier", "rz_carrier_invalid"}, {"/api/deleteRZCarrier", "rz_carrier_delete"},
+        {"/api/bindRZCarrier", "rz_carrier_bind"},       {"/api/unbindRZCarrier", "rz_carrier_unbind"},
+        {"/api/setCarrierIF", "carrier_if_set"},
+        {"/api/invalidRZSupplier", "supplier_invalid"},  {"/api/deleteRZSupplier", "supplier_delete"},
     };
     return guards;
 }
@@ -245,6 +315,99 @@ std::string InterfaceQuery(MasterBooks& books, const CAPPParamItem& params)
     return MasterRowsReply(rows, params);
 }
 
+std::string CarrierQuery(MasterBooks& books, const CAPPParamItem& params)
+{
+    std::vector<const MasterRow*> rows;
+    for (const MasterRow& row : books.carriers)
+        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "name", false) &&
+            MasterMatches(row, params, "is_invalid", true))
+            rows.push_back(&row);
+    return MasterRowsReply(rows, params);
+}
+
+std::string CompanyQuery(MasterBooks& books, const CAPPParamItem& params)
+{
+    std::vector<const MasterRow*> rows;
+    for (const MasterRow& row : books.companies)
+        if (MasterMatches(row, params, "name", false))
+            rows.push_back(&row);
+    return MasterRowsReply(rows, params);
+}
+
+std::string CarrierInterfaceQuery(MasterBooks& books, const CAPPParamItem& params)
+{
+    std::vector<const MasterRow*> rows;
+    for (const MasterRow& row : books.carrierInterfaces)
+        if (MasterMatches(row, params, "carrier_id", true))
+            rows.push_back(&row);
+    return MasterRowsReply(rows, params);
+}
+
+// The carrier answers: the service binds only to a company it knows and deletes only
+// invalidated carriers.
+std::string CarrierAnswer(MasterBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryRZCarrier")
+        return CarrierQuery(books, params);
+    if (path == "/api/insertRZCarrier" || path == "/api/updateRZCarrier")
+        return SaveMasterRow(books.carriers, params, books.nextId);
+    if (path == "/api/invalidRZCarrier")
+        return ChangeMasterRows(books.carriers, params,
+                                [](MasterRow& row, const CAPPParamItem&) { row["is_invalid"] = "1"; });
+    if (path == "/api/deleteRZCarrier") {
+        if (const CAPPParamItem* items = params.FindChild("items"))
+            for (const auto& item : items->children)
+                if (const MasterRow* row = FindMasterRow(books.carriers, item->GetChildValue("id"));
+                    row != nullptr && row->at("is_invalid") != "1")
+                    return R"({"code":"400","msg":")" + MasterText(u8"承运商未作废，不能删除") + R"("})";
+        return RemoveMasterRows(books.carriers, params);
+    }
+    if (path == "/api/bindRZCarrier") {
+        const CAPPParamItem* sent = FirstMasterItem(params);
+        const MasterRow* company = sent != nullptr ? FindMasterRow(books.companies, sent->GetChildValue("bind_company_id"))
+                                                   : nullptr;
+        if (company == nullptr)
+            return R"({"code":"400","msg":")" + MasterText(u8"绑定的公司不存在") + R"("})";
+        const std::string name = company->at("name");
+        return ChangeMasterRows(books.carriers, params, [&name](MasterRow& row, const CAPPParamItem& item) {
+            row["bind_company_id"] = item.GetChildValue("bind_company_id");
+            row["bind_company_name"] = name;
+        });
+    }
+    if (path == "/api/unbindRZCarrier")
+        return ChangeMasterRows(books.carriers, params, [](MasterRow& row, const CAPPParamItem&) {
+            row["bind_company_id"] = "0";
+            row["bind_company_name"] = "";
+        });
+    if (path == "/api/queryCompanyInfo")
+        return CompanyQuery(books, params);
+    if (path == "/api/queryRZCarrierIF")
+        return CarrierInterfaceQuery(books, params);
+    if (path == "/api/setCarrierIF")
+        return SaveMasterRow(books.carrierInterfaces, params, books.nextId);
+    return {};
+}
+
+std::string SupplierAnswer(MasterBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryRZSupplier") {
+        std::vector<const MasterRow*> rows;
+        for (const MasterRow& row : books.suppliers)
+            if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "name", false) &&
+                MasterMatches(row, params, "is_invalid", true))
+                rows.push_back(&row);
+        return MasterRowsReply(rows, params);
+    }
+    if (path == "/api/insertRZSupplier" || path == "/api/updateRZSupplier")
+        return SaveMasterRow(books.suppliers, params, books.nextId);
+    if (path == "/api/invalidRZSupplier")
+        return ChangeMasterRows(books.suppliers, params,
+                                [](MasterRow& row, const CAPPParamItem&) { row["is_invalid"] = "1"; });
+    if (path == "/api/deleteRZSupplier")
+        return RemoveMasterRows(books.suppliers, params);
+    return {};
+}
+
 std::string CleanupQuery(MasterBooks& books, const CAPPParamItem& params)
 {
     std::vector<const MasterRow*> rows;
@@ -268,6 +431,10 @@ std::string FakeService::MasterDataAnswer(const std::string& path, const CAPPPar
         return R"({"code":"403","msg":")" + MasterText(u8"没有该操作的权限") + R"("})";
     std::lock_guard<std::mutex> lock(g_masterLock);
     MasterBooks& books = MasterBooksNow();
+    if (std::string carrier = CarrierAnswer(books, path, params); !carrier.empty())
+        return carrier;
+    if (std::string supplier = SupplierAnswer(books, path, params); !supplier.empty())
+        return supplier;
     if (path == "/api/queryRZCustomer")
         return CustomerQuery(books, params);
     if (path == "/api/insertRZCustomer" || path == "/api/updateRZCustomer")

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -19,6 +20,8 @@ constexpr int kMasterCaptionRow = 28;
 constexpr int kMasterListTop = kMasterBarTop + kMasterBarHeight + 12 + kMasterCaptionRow;
 // Ticks in the sequence cells.
 constexpr UINT kMasterListTicks = 0x20;
+constexpr UINT kMasterChooseOnly = 0x200;
+constexpr UINT kMasterCoded = 0x2;
 
 CControlItem* MasterQueryBar(CMyDialog& page)
 {
@@ -51,9 +54,13 @@ int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* bu
     for (std::size_t n = 0; n < count; ++n) {
         const MasterListButton& button = buttons[n];
         if (button.right == nullptr || HasPermission(button.right)) {
+            x += button.roomBefore;
             int w = 60;
             int h = 22;
-            (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+            (void)page.MeasureButtonText("small_button", button.sizedBy, w, h, nullptr);
+            if (button.padded)
+                w = CMyDialog::PadTextWidth(w);
+            w = std::max(w, 60);
             h = std::max(h, 22);
             if (button.fixedWidth > 0)
                 w = button.fixedWidth;
@@ -75,7 +82,7 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
 {
     CSize measured;
     page.MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(70, static_cast<int>(measured.cx) + 4);
+    const int captionWidth = std::max(shape.minCaption, static_cast<int>(measured.cx) + 4);
     page.MeasureTextExact("2017-07-21", measured);
     const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
     const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
@@ -93,8 +100,15 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
         }
         const int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
         const int next =
-            page.ApplyColumnDef(item, table, "edit", x, kMasterBarTop, captionWidth, width, kMasterBarHeight, true);
-        item->displayname = field.caption;
+            page.ApplyColumnDef(item, table, field.kind, x, kMasterBarTop, captionWidth, width, kMasterBarHeight, true);
+        if (field.caption != nullptr)
+            item->displayname = field.caption;
+        if (field.options != nullptr && made) {
+            item->table_name.Empty();
+            item->fmt |= kMasterChooseOnly | kMasterCoded;
+            for (const char* const* option = field.options; option[0] != nullptr && option[1] != nullptr; option += 2)
+                (void)item->AddItem(option[0], option[1], option[0], nullptr, nullptr, 0);
+        }
         if (made && !bar->AddChild(item)) {
             delete item;
             continue;
@@ -104,6 +118,10 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
     if (firstPass)
         page.StyleFormItems(bar);
     MakeMasterItemWindow(page, bar);
+    if (firstPass)
+        for (std::size_t n = 0; n < shape.fieldCount; ++n)
+            if (CControlItem* item = bar->FindItemSz(shape.fields[n].name); item != nullptr && shape.fields[n].options)
+                item_windows::FillComboFromLookup(*item);
     page.AddQueryButtons(x + 8, kMasterBarTop, kMasterBarHeight);
 
     CControlItem* list = page.FindItem(shape.listName);
@@ -131,7 +149,8 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
     page.AddLayoutButtons(list, true);
     // The button row starts 10 px right of the grid's left edge, right of the caption.
     const int top = kMasterListTop - kMasterCaptionRow + 3;
-    (void)PlaceMasterButtons(page, list->name_rc.right + 10, top, shape.buttons, shape.buttonCount);
+    if (shape.buttonCount > 0)
+        (void)PlaceMasterButtons(page, list->name_rc.right + 10, top, shape.buttons, shape.buttonCount);
     page.AddExcelButtons(list, shape.excelKind, kMasterListTop - kMasterCaptionRow, 0, 1402, 1402,
                          shape.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
     return list;

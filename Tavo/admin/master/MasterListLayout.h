@@ -11,9 +11,14 @@ class CRZMainClientSubDlg;
 
 struct MasterBarField {
     const char* name;
+    // Shown instead of the UI table's caption; null keeps the table's.
     const char* caption;
     // One and a half times the usual value width.
     bool wide = false;
+    // "edit" or "combo".
+    const char* kind = "edit";
+    // A pick-only combo of fixed entries: code, text pairs ending in a null.
+    const char* const* options = nullptr;
 };
 
 struct MasterListButton {
@@ -21,11 +26,16 @@ struct MasterListButton {
     const char* caption;
     // Shown only to holders of this right; none: shown to everyone.
     const char* right;
-    // A fixed width and what the row advances by then; 0: measured by "回单管理".
+    // A fixed width and what the row advances by then; 0: measured by sizedBy.
     int fixedWidth = 0;
     int fixedAdvance = 0;
     // Room after the button's place, taken whether or not the button is shown.
     int roomAfter = 0;
+    // The caption the button is sized for, and one fifth more.
+    const char* sizedBy = "回单管理";
+    bool padded = false;
+    // Room before the button when it is shown.
+    int roomBefore = 0;
 };
 
 struct MasterListShape {
@@ -38,6 +48,8 @@ struct MasterListShape {
     std::size_t buttonCount;
     // The Excel buttons: 1 export, 3 export and import with its template button.
     int excelKind = 3;
+    // The narrowest query-bar caption.
+    int minCaption = 70;
 };
 
 inline constexpr int kMasterButtonGap = 6;

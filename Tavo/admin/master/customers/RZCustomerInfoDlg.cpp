@@ -215,7 +215,7 @@ void CRZCustomerInfoDlg::BuildForm()
         }
         // The code's red caption marks it for the eye; the save does not require it.
         if (std::string_view(field.name) == "code")
-            item->value_color = RGB(250, 0, 0);
+            item->text_color = RGB(250, 0, 0);
     };
 
     int y = m_buttonMargin[1];
@@ -232,7 +232,7 @@ void CRZCustomerInfoDlg::BuildForm()
         title->type = "title_bar";
         title->db_type = "string";
         title->displayname = "计费信息";
-        title->value_color = RGB(255, 0, 0);
+        title->text_color = RGB(255, 0, 0);
         title->name_font_size = 12;
         title->namealign = 0x11000000;
         title->fmt |= 0x80;
@@ -247,7 +247,7 @@ void CRZCustomerInfoDlg::BuildForm()
         if (std::string_view(row[0].name) == "mon_days") {
             CControlItem* notice = DialogText(*this, "mon_day_notice", "每个月的计费天数，填0为按照实际存储天数计算。",
                                               CRect(m + cw, y, width - m, y + kInfoRow));
-            notice->value_color = RGB(250, 0, 0);
+            notice->text_color = RGB(250, 0, 0);
         }
         y += kInfoRow;
     }
