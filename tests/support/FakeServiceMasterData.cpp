@@ -1,4 +1,5 @@
-// The stand-in's master data: a Zhejiang trading company's customers (a virtual one, one whose
+// The stand-in's master data (lists are not narrowed by a typed name, as the sample lookups of
+// every page expect them whole): a Zhejiang trading company's customers (a virtual one, one whose
 // warehouse rate ran out, switched-off ones), their interface records, and the clean-up
 // requests against their stock and goods. The books keep what the service did to them, so that
 // a list queried again shows it; a command the account lacks the right for is refused.
@@ -300,8 +301,7 @@ std::string CustomerQuery(MasterBooks& books, const CAPPParamItem& params)
 {
     std::vector<const MasterRow*> rows;
     for (const MasterRow& row : books.customers)
-        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "name", false) &&
-            MasterMatches(row, params, "code", false))
+        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "code", false))
             rows.push_back(&row);
     return MasterRowsReply(rows, params);
 }
@@ -319,8 +319,7 @@ std::string CarrierQuery(MasterBooks& books, const CAPPParamItem& params)
 {
     std::vector<const MasterRow*> rows;
     for (const MasterRow& row : books.carriers)
-        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "name", false) &&
-            MasterMatches(row, params, "is_invalid", true))
+        if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "is_invalid", true))
             rows.push_back(&row);
     return MasterRowsReply(rows, params);
 }
@@ -393,8 +392,7 @@ std::string SupplierAnswer(MasterBooks& books, const std::string& path, const CA
     if (path == "/api/queryRZSupplier") {
         std::vector<const MasterRow*> rows;
         for (const MasterRow& row : books.suppliers)
-            if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "name", false) &&
-                MasterMatches(row, params, "is_invalid", true))
+            if (MasterMatches(row, params, "id", true) && MasterMatches(row, params, "is_invalid", true))
                 rows.push_back(&row);
         return MasterRowsReply(rows, params);
     }

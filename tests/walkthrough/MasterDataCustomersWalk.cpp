@@ -6,6 +6,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace master_data_customers_walk
@@ -59,6 +61,26 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
         ASSERT_NE(grid, nullptr);
         w.Expect("客户列表：");
         w.SavePng(w.Root(grid), "customer-list");
+        // The picture: a virtual customer on green, an expired rate on red (though switched off),
+        // a switched-off customer on near-white grey.
+        {
+            const HWND page = w.Root(grid);
+            const platform::test::Snapshot shot = w.Render(page);
+            const RECT frame = WindowRectOf(w, page);
+            const RECT list = WindowRectOf(w, grid);
+            const struct {
+                const char* code;
+                COLORREF colour;
+            } rows[] = {{"KH002", RGB(152, 245, 152)}, {"KH003", RGB(240, 16, 16)}, {"KH004", RGB(250, 250, 250)}};
+            for (const auto& row : rows) {
+                const Spot code = w.Expect(row.code, page);
+                int coloured = 0;
+                for (int y = code.box.top; y < code.box.bottom; ++y)
+                    for (int x = list.left; x < list.right; x += 2)
+                        coloured += shot.Pixel(x - frame.left, y - frame.top) == row.colour ? 1 : 0;
+                EXPECT_GT(coloured, 200) << row.code;
+            }
+        }
 
         // 删除 needs a selected row.
         ExpectIdle(w, grid);
@@ -112,8 +134,13 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "KH001"));
         w.TickRow(grid, RowOf(w, grid, "KH003"));
+        w.MarkCalls();
         w.Click("结算网点");
         HWND picker = w.Root(w.Expect("网点名称:").window);
+        // The branches are there before the list is opened.
+        const FakeCall branches = w.ExpectCall("/api/queryDepartment");
+        EXPECT_NE(branches.json.find(R"("department_state":"enabled")"), std::string::npos) << branches.json;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         FleetChoose(w, picker, "网点名称:", "宁波北仑网点");
         w.SavePng(picker, "customer-branch-picker");
         w.MarkCalls();
