@@ -3,6 +3,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/FakeServiceWmsTasks.h"
 
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -57,6 +58,7 @@ FakeService::FakeService()
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
+    ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
