@@ -16,6 +16,7 @@
 #include "Tavo/wms/goods/GoodsCreators.h"
 #include "Tavo/wms/counts/CountCreators.h"
 #include "Tavo/wms/movetasks/MovingTaskCreators.h"
+#include "Tavo/wms/moves/MoveCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -82,4 +83,5 @@ void RegisterWmsCreators()
     RegisterGoodsCreators();
     RegisterCountCreators();
     RegisterMovingTaskCreators();
+    RegisterMoveCreators();
 }

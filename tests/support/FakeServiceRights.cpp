@@ -160,6 +160,8 @@ constexpr const char* kWmsTaskRights[] = {
 // The drayage editor's per-line state buttons.
 constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
                                           "rz_drayage_order_reject", "rz_drayage_order_unreject"};
+// Stock moved from the location tab: one row (移库) or many (批量移库).
+constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 
 // 客户管理 with every button of its row, the customer editor, the interface settings and the
 // clean-up records; the carriers likewise.
@@ -220,5 +222,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsTaskRights)
         add(right);
     for (const char* right : kDrayageRights)
+        add(right);
+    for (const char* right : kWmsMoveRights)
         add(right);
 }

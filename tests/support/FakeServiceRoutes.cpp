@@ -166,6 +166,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
+    if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())
+        return move;
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;
@@ -187,6 +189,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return detail;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
         return transport;
+    if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
+        return sms;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.

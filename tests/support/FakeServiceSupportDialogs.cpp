@@ -99,6 +99,13 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? SavedSupportRecord(*item, "7309", nullptr) : R"({"code":"400","msg":"no change"})";
     }
+    // One damage record by its id; a saved one comes back with the id the service gave it.
+    if (path == "/api/queryRZDamaged" && !params.GetChildValue("id").empty())
+        return PagedFixture("api_queryRZDamaged.json", 0, 1, {{"id", params.GetChildValue("id")}});
+    if (path == "/api/insertRZDamaged" || path == "/api/updateRZDamaged") {
+        const CAPPParamItem* item = FirstSupportItem(params);
+        return item != nullptr ? SavedSupportRecord(*item, "7391", nullptr) : R"({"code":"400","msg":"no damage"})";
+    }
     if (path == "/api/queryRZSOrder" && !params.GetChildValue("id").empty() &&
         params.FindChild("department_id") != nullptr && params.FindChild("rz_query_type") == nullptr &&
         params.GetChildValue("rows") == "1")

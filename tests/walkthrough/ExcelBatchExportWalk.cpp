@@ -10,6 +10,8 @@
 #include "platform/Shell.h"
 #include "src/ParamItem.h"
 
+#include "src/ParamItem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -395,6 +396,9 @@ void CDialogQuery::OnQueryReply(CAPPParamItem* reply)
             }
         }
         superseded = seq != m_dialog.m_querySeq;
+    } else if (tag == kSmsContentItem) {
+        // Replies may overtake each other; the template of the last choice is the one to show.
+        superseded = seq != m_dialog.m_smsQuerySeq;
     }
     if (!superseded)
         m_dialog.OnQueryData(reply);

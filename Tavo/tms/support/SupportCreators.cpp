@@ -3,6 +3,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/support/PolicyBillDlg.h"
 #include "Tavo/tms/support/QuotationInfoDlg.h"
+#include "Tavo/tms/support/RZDamagedInfoDlg.h"
+#include "Tavo/tms/support/RZDamagedListDlg.h"
+#include "Tavo/tms/support/RZDamagedProcessDlg.h"
 #include "Tavo/tms/support/RemarkMgDlg.h"
 #include "Tavo/tms/support/ShippingOrderInDecreaseFeeDlg.h"
 #include "Tavo/tms/support/ShippingOrderInfoDlg.h"
@@ -20,4 +23,9 @@ void RegisterSupportCreators()
     RegisterDialogCreator("CShippingOrderInDecreaseFeeDlg", &CShippingOrderInDecreaseFeeDlg::MakeForOpener);
     // The ready-made remarks of the "remark_type" handed.
     RegisterDialogCreator("CRemarkMgDlg", &CRemarkMgDlg::MakeForOpener);
+    // Cargo damage: a record entered for a document or opened by "id", the records of a document,
+    // and the handling (mode 1 repair, 2 back, 3 claim) of the record in "id".
+    RegisterDialogCreator("CRZDamagedInfoDlg", &CRZDamagedInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZDamagedListDlg", &CRZDamagedListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZDamagedProcessDlg", &CRZDamagedProcessDlg::MakeForOpener);
 }
