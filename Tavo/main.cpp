@@ -1,3 +1,4 @@
+#include "Tavo/admin/AdminCreators.h"
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelCreators.h"
 #include "Tavo/excel/ExcelWriters.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     RegisterFleetCreators();
     RegisterPrintCreators();
     RegisterMediaCreators();
+    RegisterAdminCreators();
     return AfxWinMain(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
+#include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 
@@ -56,6 +57,7 @@ FakeService::FakeService()
     ResetFleetMaintenanceBooks();
     ResetCustomerOrders();
     ResetVehicleBooks();
+    ResetMasterDataBooks();
     ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

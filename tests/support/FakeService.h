@@ -262,6 +262,9 @@ class FakeService
     // The warehouse bills: list, creation, state actions, header saves and item rows, kept in
     // the statement ledger (FakeServiceWmsBills.cpp); empty when the request is not theirs.
     [[nodiscard]] std::string WmsBillAnswer(const std::string& path, const CAPPParamItem& params);
+    // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
+    // empty when the request is not theirs.
+    [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);
     // The sample account's login no longer holds the right, and the calls it guards are
     // refused as the service refuses them.
     void WithholdRight(const std::string& right);

@@ -163,6 +163,19 @@ constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 
+// 客户管理 with every button of its row, the customer editor, the interface settings and the
+// clean-up records; the carriers likewise.
+constexpr const char* kMasterDataRights[] = {
+    "rz_customer_new",  "rz_customer_update", "rz_customer_delete", "rz_customer_sdp", "recalc_storage_fee",
+    "cleanup_insert",   "cleanup_mg",         "cleanup_restore",    "cleanup_delete",  "customer_transfer",
+    "customer_if_set",  "order_if_mg",
+    // 承运商管理 with its binding and interface settings.
+    "rz_carrier_new", "rz_carrier_invalid", "rz_carrier_delete", "rz_carrier_bind", "rz_carrier_unbind",
+    "carrier_if_set",
+    // 供应商管理.
+    "supplier_mg", "supplier_new", "supplier_invalid", "supplier_delete",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -203,6 +216,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDispatchRights)
         add(right);
     for (const char* right : kGoodsRights)
+        add(right);
+    for (const char* right : kMasterDataRights)
         add(right);
     for (const char* right : kWmsTaskRights)
         add(right);

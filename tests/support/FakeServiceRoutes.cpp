@@ -211,6 +211,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return goods;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
+    if (std::string master = MasterDataAnswer(call.path, params); !master.empty())
+        return master;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
     if (call.path == "/api/insertRZSOrder")

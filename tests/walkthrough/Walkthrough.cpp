@@ -1,5 +1,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "Tavo/admin/AdminCreators.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelCreators.h"
@@ -219,6 +220,7 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
         RegisterFleetCreators();
         RegisterPrintCreators();
         RegisterMediaCreators();
+        RegisterAdminCreators();
         registered = true;
     }
     platform::test::NoteDrawnTexts(true);

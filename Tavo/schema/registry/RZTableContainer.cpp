@@ -32,7 +32,8 @@ void CRZTableContainer::RemoveTable(CRZTable* record)
     if (found == m_records.end())
         return;
     m_records.erase(found);
-    if (!m_borrowsRecords)
+    // A record linked twice stays owned by its other entry and is deleted with it.
+    if (!m_borrowsRecords && std::find(m_records.begin(), m_records.end(), record) == m_records.end())
         delete record;
 }
 

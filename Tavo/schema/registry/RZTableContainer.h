@@ -24,7 +24,8 @@ class CRZTableContainer
     RecordList::iterator AddTable(CRZTable* record);
     // Unlinks the first entry holding the record without deleting it.
     void DetachTable(const CRZTable* record);
-    // Unlinks the first entry holding the record and deletes it unless borrowing.
+    // Unlinks the first entry holding the record and deletes it unless borrowing or still
+    // linked by another entry.
     void RemoveTable(CRZTable* record);
     // First record whose field equals the value byte for byte; null when none.
     [[nodiscard]] CRZTable* FindTable(const CString& fieldName, const CString& fieldValue) const;

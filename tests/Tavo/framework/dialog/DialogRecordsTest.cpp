@@ -296,3 +296,24 @@ TEST_F(DialogRecordsTest, KeptRecordsFollowTheRowsThatStay)
 }
 
 } // namespace
+
+TEST_F(DialogRecordsTest, ContainersAreFoundByExactNameFirstMadeFirstAndNeverMade)
+{
+    CControlItem other;
+    other.name = "orders_goods";
+    CRZTableContainer* goods = dialog.GetOrAddTableContainer(other);
+    ASSERT_NE(goods, container);
+    // Asking again for a name already held gives the container made first.
+    EXPECT_EQ(dialog.GetOrAddTableContainer(*dialog.list), container);
+    const struct {
+        const char* name;
+        CRZTableContainer* expected;
+    } cases[] = {
+        {"orders", container}, {"orders_goods", goods}, {"Orders", nullptr},
+        {"order", nullptr},    {"orders ", nullptr},    {"", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dialog.FindTableContainer(c.name), c.expected) << c.name;
+    // Looking up a missing name leaves none behind.
+    EXPECT_EQ(dialog.FindTableContainer("Orders"), nullptr);
+}

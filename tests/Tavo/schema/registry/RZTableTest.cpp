@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -345,4 +346,40 @@ TEST(RZTableContainer, AppendToItemGivesOneItemPerRecordInListOrder)
     ASSERT_EQ(items.children.size(), 2U);
     EXPECT_EQ(items.children[0]->GetChildValue("id"), "2");
     EXPECT_EQ(items.children[1]->name, "item");
+}
+
+TEST(RZTableContainer, DetachedRecordsOutliveTheContainerAndTwiceAddedOnesAreFreedOnce)
+{
+    int deletions = 0;
+    auto* moved = new CountedRecord(&deletions);
+    moved->SetValue("code", "A");
+    {
+        CRZTableContainer from;
+        CRZTableContainer to;
+        from.AddTable(moved);
+        // A move: out of one container, into the other, the record itself untouched.
+        from.DetachTable(moved);
+        EXPECT_TRUE(from.Records().empty());
+        to.AddTable(moved);
+        from.Clear();
+        EXPECT_EQ(deletions, 0);
+        EXPECT_EQ(moved->GetValue("code"), "A");
+        // Detaching what a container does not hold, or from an empty one, changes nothing.
+        from.DetachTable(moved);
+        to.DetachTable(nullptr);
+        EXPECT_EQ(to.Records().size(), 1U);
+
+        auto* twice = new CountedRecord(&deletions);
+        to.AddTable(twice);
+        to.AddTable(twice);
+        to.DetachTable(twice);
+        EXPECT_EQ(std::count(to.Records().begin(), to.Records().end(), twice), 1);
+        // Removed while a second entry still holds it: the record stays alive for that entry.
+        to.AddTable(twice);
+        to.RemoveTable(twice);
+        EXPECT_EQ(deletions, 0);
+        EXPECT_EQ(twice->GetValue("code"), "");
+    }
+    // The destroyed container freed the moved record and the twice-linked one, each once.
+    EXPECT_EQ(deletions, 2);
 }

@@ -1,0 +1,35 @@
+#include "Tavo/admin/AdminCreators.h"
+
+#include "Tavo/admin/access/RZCleanupMgDlg.h"
+#include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
+#include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
+#include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
+#include "Tavo/admin/master/customers/RZCustomerIFDlg.h"
+#include "Tavo/admin/master/customers/RZCustomerIFMgDlg.h"
+#include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
+#include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
+#include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
+#include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterAdminCreators()
+{
+    // 客户管理, its editor, the interface settings and the clean-up records it opens.
+    RegisterDialogCreator("CRZCustomerMgSubDlg", &CRZCustomerMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZCustomerInfoDlg", &CRZCustomerInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZCustomerIFMgDlg", &CRZCustomerIFMgDlg::MakeForOpener);
+    RegisterDialogCreator("CRZCustomerIFDlg", &CRZCustomerIFDlg::MakeForOpener);
+    RegisterDialogCreator("CRZCleanupMgDlg", &CRZCleanupMgDlg::MakeForOpener);
+    // 承运商管理, its editor and the company binding.
+    RegisterDialogCreator("CRZCarrierMgSubDlg", &CRZCarrierMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZCarrierInfoDlg", &CRZCarrierInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZCarrierBindCompanyDlg", &CRZCarrierBindCompanyDlg::MakeForOpener);
+    // 供应商管理 and its editor.
+    RegisterDialogCreator("CRZSupplierMgSubDlg", &CRZSupplierMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZSupplierInfoDlg", &CRZSupplierInfoDlg::MakeForOpener);
+    // The carrier and supplier pickers.
+    RegisterDialogCreator("CRZSelectCarrierDlg", &CRZSelectCarrierDlg::MakeForOpener);
+    RegisterDialogCreator("CRZSelectSupplierDlg", &CRZSelectSupplierDlg::MakeForOpener);
+}

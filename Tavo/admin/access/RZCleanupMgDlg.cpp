@@ -1,0 +1,101 @@
+#include "Tavo/admin/access/RZCleanupMgDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr UINT kCleanupListFormat = 0x20;
+
+} // namespace
+
+CRZCleanupMgDlg::CRZCleanupMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "清除操作管理";
+    m_tableName = "RZ_CLEANUP";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/cleanup/query";
+    m_apiPaths[9] = "/api/v1/cleanup/delete";
+    m_buttonMargin[3] = 8;
+    m_pagingMode = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZCleanupMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZCleanupMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+BOOL CRZCleanupMgDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    int x = left;
+    if (HasPermission("cleanup_restore")) {
+        (void)AddButtonItem("small_button", "恢复", kRestore, x, top, 80, 24);
+        x += 100;
+    }
+    if (HasPermission("cleanup_delete")) {
+        (void)AddButtonItem("small_button", "删除", kDelete, x, top, 80, 24);
+        x += 100;
+    }
+    CControlItem* list = MakePickerList(kList, "清除操作列表:", "ui_cleanup", m_tableName.GetString(), kCleanupListFormat, 0);
+    // The caption stands in the button row, behind the buttons the user has.
+    list->name_rc.SetRect(x, top, x + 120, top + 24);
+    list->value_rc.SetRect(left, top + 30, width - left, height - m_buttonMargin[3]);
+    AddPickerList(*this, list);
+    CRZBaseDlg::OnInitDialog();
+    UpdateButtons();
+    // Quiet: a busy pop-up raised before this dialog's own modal loop runs would be the window
+    // its reply ends.
+    QueryList(0, 1, kFlagQuiet, "", "");
+    return TRUE;
+}
+
+void CRZCleanupMgDlg::UpdateButtons()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    const CString state = row != nullptr ? row->GetValue("clean_status") : CString();
+    EnableItemById(kDelete, state == "E" ? TRUE : FALSE);
+    EnableItemById(kRestore, state == "D" ? TRUE : FALSE);
+}
+
+int CRZCleanupMgDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kRestore:
+        PostCurrent("D", "您确认要恢复该清除操作吗？", "/api/v1/cleanup/restore");
+        return 1;
+    case kDelete:
+        PostCurrent("E", "您确认要删除该清除操作吗？", "/api/v1/cleanup/delete");
+        return 1;
+    case 1900:
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZCleanupMgDlg::PostCurrent(const char* state, const char* question, const char* path)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || row->GetValue("clean_status") != state)
+        return;
+    // Copied before the question: a reply may refill the list while it is open.
+    const CString id = row->GetValue("id");
+    if (AskYesNo(question) != 1 || !IsPositiveIntString(id.str()))
+        return;
+    CAPPParamItem params;
+    params.AddChild("items", "")->AddObject("item")->AddChild("id", id.str());
+    (void)PostSave(path, kList, &params, 0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// CRZCleanupMgDlg: 清除操作管理, the requests to clear a customer's stock or goods, each deleted
+// while it waits ("E") or restored once done ("D").
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZCleanupMgDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_cleanup_list";
+    static constexpr int kRestore = 1428;
+    static constexpr int kDelete = 1903;
+
+    explicit CRZCleanupMgDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void UpdateButtons() override;
+    // Enter opens nothing: a request has no editor.
+    void OnListActivate(int /*code*/, int /*listId*/) override {}
+    int OnCommandId(int code, int id) override;
+
+  private:
+    // The current request to the path when it is in the state and the user agrees.
+    void PostCurrent(const char* state, const char* question, const char* path);
+};

@@ -1,0 +1,184 @@
+#include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kCarrierRow = 34;
+constexpr int kCarrierCaption = 120;
+constexpr UINT kCarrierReadOnly = 0x200;
+
+struct CarrierRow {
+    const char* left;
+    const char* right; // null: none; the left one full width when wide
+    const char* kind = "edit";
+    const char* rightKind = "edit";
+    bool wide = false;
+    int gapBefore = 0;
+};
+
+const CarrierRow kCarrierRows[] = {
+    {"number", "bidnumber"},
+    {.left = "name", .right = nullptr, .wide = true},
+    {.left = "bind_company_name", .right = nullptr},
+    {"carrier_type", "level", "combo", "combo"},
+    {"carrier_phone", "fax"},
+    {.left = "address", .right = nullptr, .wide = true},
+    {"query_phone", "settlement_type", "edit", "combo"},
+    {.left = "carrier_contact", .right = "sex_type", .rightKind = "combo", .gapBefore = 20},
+    {"contact_job", nullptr},
+    {.left = "bank_number", .right = "bank_account", .gapBefore = 20},
+    {"bank_name", "idnumber"},
+    {.left = "remark", .right = nullptr, .wide = true, .gapBefore = 20},
+};
+
+CControlItem* CarrierField(CControlItem& form, const char* name)
+{
+    CControlItem* item = form.FindItemSz(name);
+    if (item == nullptr) {
+        item = new CControlItem;
+        item->name = name;
+        if (!form.AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+    }
+    return item;
+}
+
+} // namespace
+
+CRZCarrierInfoDlg::CRZCarrierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "承运商信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZCarrier";
+    m_apiPaths[2] = "/api/insertRZCarrier";
+    m_apiPaths[4] = "/api/updateRZCarrier";
+    m_apiPaths[23] = "/api/bindRZCarrier";
+    m_apiPaths[24] = "/api/unbindRZCarrier";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZCarrierInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZCarrierInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZCarrierInfoDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew != 0)
+        return TRUE;
+    if (CControlItem* form = FindItem(kTable))
+        item_windows::Enable(*form, FALSE);
+    const CString id = m_record.GetValue("id");
+    if (IsPositiveIntString(id.str())) {
+        CAPPParamItem params;
+        params.AddChild("id", id.str());
+        params.AddChild("department_id", m_record.GetValue("department_id").str());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    return TRUE;
+}
+
+void CRZCarrierInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
+    const int m = m_buttonMargin[0];
+    const int w = (width - 2 * m - 40) / 2 - kCarrierCaption;
+    const int secondX = m + kCarrierCaption + w + 40;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_carrier");
+    CControlItem* form = FindItem(kTable);
+    const bool newForm = form == nullptr;
+    if (newForm) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->type = "table";
+        form->db_type = "table";
+        for (const char* hidden : {"id", "bind_company_id"})
+            if (CControlItem* key = form->AddItem(hidden, "", "", "id", "id", 0))
+                key->value = m_record.GetValue(hidden);
+        AddDepartmentItem(form);
+    }
+    int y = m_buttonMargin[1];
+    for (const CarrierRow& row : kCarrierRows) {
+        y += row.gapBefore;
+        if (CControlItem* left = CarrierField(*form, row.left)) {
+            const bool bound = std::string_view(row.left) == "bind_company_name";
+            const int valueWidth = row.wide ? 2 * w + kCarrierCaption : bound ? 2 * w + 48 : w;
+            (void)ApplyColumnDef(left, table, row.kind, m, y, kCarrierCaption, valueWidth, kCarrierRow, true);
+            if (bound) {
+                // Filled only by binding.
+                left->fmt |= kCarrierReadOnly;
+                const int x = m + kCarrierCaption + valueWidth + 2;
+                (void)AddButtonItem("small_button", "绑定公司", kBind, x, y + 5, 70, 24);
+            }
+        }
+        if (row.right != nullptr)
+            if (CControlItem* right = CarrierField(*form, row.right)) {
+                (void)ApplyColumnDef(right, table, row.rightKind, secondX, y, kCarrierCaption, w, kCarrierRow, true);
+                if (std::string_view(row.right) == "sex_type")
+                    right->fmt |= kCarrierReadOnly;
+            }
+        y += kCarrierRow;
+    }
+    if (newForm)
+        AddItem(form);
+    StyleFormItems(form);
+    if (m_editNew != 0)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+int CRZCarrierInfoDlg::OnCommandId(int code, int id)
+{
+    if (id == kBind) {
+        BindCompany();
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZCarrierInfoDlg::BindCompany()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 300;
+    CRZTable chosen;
+    if (OpenDialogModal("CRZCarrierBindCompanyDlg", args, &chosen) != IDOK)
+        return;
+    const CString companyId = chosen.GetValue("company_id");
+    if (!IsPositiveIntString(companyId.str()))
+        return;
+    const CString carrierId = m_record.GetValue("id");
+    if (IsPositiveIntString(carrierId.str())) {
+        CAPPParamItem params;
+        CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
+        item->AddChild("bind_company_id", companyId.str());
+        item->AddChild("id", carrierId.str());
+        (void)PostSave(m_apiPaths[23], kTable, &params, 0);
+        return;
+    }
+    // The picker hands the name as shown; the form keeps UTF-8.
+    CString name = chosen.GetValue("company_name");
+    GbkToUtf8(name);
+    SetItemValue(kTable, "bind_company_id", companyId);
+    SetItemValue(kTable, "bind_company_name", name);
+}

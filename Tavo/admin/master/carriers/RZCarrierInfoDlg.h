@@ -1,0 +1,27 @@
+#pragma once
+// CRZCarrierInfoDlg: one carrier: its numbers, name, bound company, type and level, contacts,
+// settlement and bank data. New, or a stored carrier locked until 修改; 绑定公司 binds a stored
+// carrier at once and fills an unsaved one's form for its first save.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZCarrierInfoDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_CARRIER";
+    static constexpr int kBind = 1931;
+
+    explicit CRZCarrierInfoDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    int OnCommandId(int code, int id) override;
+    void BuildForm();
+    // The company picked in the binding dialog: posted for a stored carrier, else kept in the
+    // form.
+    void BindCompany();
+};

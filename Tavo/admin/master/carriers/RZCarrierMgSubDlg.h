@@ -1,0 +1,45 @@
+#pragma once
+// CRZCarrierMgSubDlg: 承运商管理, the company's carriers: created and opened in the carrier editor,
+// invalidated and then deleted, bound to a company of the hosted service or unbound, and their
+// interface settings.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "carrier_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_carrier";
+    static constexpr int kNewCarrier = 1900;
+    static constexpr int kInvalidate = 1450;
+    static constexpr int kDelete = 1903;
+    static constexpr int kBind = 1931;
+    static constexpr int kUnbind = 1932;
+    static constexpr int kInterfaceSettings = 1672;
+    // The grid image that marks a carrier bound to a company.
+    static constexpr int kBoundImage = 33;
+
+    explicit CRZCarrierMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    int OnCommandId(int code, int id) override;
+    // By the current row alone: valid rows are invalidated, invalidated ones deleted, unbound
+    // ones bound and bound ones unbound.
+    void UpdateButtons() override;
+    void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnListActivate(int code, int listId) override;
+    void OnNew(int code, int id) override;
+
+    void AddToolButtons(CControlItem* list);
+    // Mode 1 a new carrier; any other mode the current row's.
+    void OpenCarrierDlg(int mode);
+    void BindCurrent();
+    void UnbindCurrent();
+    void OpenInterfaceSettings();
+};

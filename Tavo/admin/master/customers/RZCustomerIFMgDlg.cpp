@@ -1,0 +1,107 @@
+#include "Tavo/admin/master/customers/RZCustomerIFMgDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+// A check box in each row's sequence cell.
+constexpr UINT kIfListFormat = 0x20;
+
+} // namespace
+
+CRZCustomerIFMgDlg::CRZCustomerIFMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "客户接口管理";
+    m_tableName = "RZ_CUSTOMER_IF";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryRZCustomerIF";
+    m_buttonMargin[3] = 50;
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZCustomerIFMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZCustomerIFMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+BOOL CRZCustomerIFMgDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    QueryInterfaces();
+    return TRUE;
+}
+
+void CRZCustomerIFMgDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kList) != nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    CControlItem* list =
+        MakePickerList(kList, "客户接口列表:", "ui_table_rz_customer_if", m_tableName.GetString(), kIfListFormat, 0);
+    list->name_rc.SetRect(20, 30, 120, 50);
+    list->value_rc.SetRect(20, 50, width - 20, height - m_buttonMargin[3]);
+    AddPickerList(*this, list);
+    AddLayoutButtons(list, true);
+    (void)AddButtonItem("small_button", "添加", kAdd, 140, 24, 60, 22);
+    AddEditButtons(true, false);
+}
+
+void CRZCustomerIFMgDlg::QueryInterfaces()
+{
+    CAPPParamItem params;
+    params.AddChild("customer_id", m_record.GetValue("customer_id").str());
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), 1);
+}
+
+int CRZCustomerIFMgDlg::OnCommandId(int code, int id)
+{
+    if (id == kAdd) {
+        OnAdd(code, id);
+        return 1;
+    }
+    if (id == 1945)
+        return 1;
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZCustomerIFMgDlg::UpdateButtons() {}
+
+void CRZCustomerIFMgDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 460;
+    args.height = 700;
+    args.SetField("customer_id", m_record.GetValue("customer_id"));
+    args.SetField("customer_name", m_record.GetValue("customer_name"));
+    (void)OpenDialogModal("CRZCustomerIFDlg", args);
+    QueryInterfaces();
+}
+
+void CRZCustomerIFMgDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    const CMyListCtrl* grid = GetMainListControl();
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (grid == nullptr || grid->GetSafeHwnd() == nullptr || row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 460;
+    args.height = 700;
+    args.SetField("id", row->GetValue("id"));
+    args.SetField("customer_id", row->GetValue("customer_id"));
+    args.SetField("if_type", row->GetValue("if_type"));
+    (void)OpenDialogModal("CRZCustomerIFDlg", args);
+    QueryInterfaces();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// CRZCustomerMgSubDlg: 客户管理, the company's customers. Besides listing, opening and deleting
+// them it starts the customers' satellite work: settlement branch, SMS, warehouse rates and
+// transport tariffs, a consignee book from Excel, storage fees worked out again, clean-up
+// requests and their records, data migration, interface settings and the order interface.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct DialogOpenArgs;
+
+class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_rz_customer_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_customer";
+
+    // The page's commands.
+    static constexpr int kNew = 1900;
+    static constexpr int kDelete = 1903;
+    static constexpr int kSettlementBranch = 1353;
+    static constexpr int kSendSms = 1929;
+    static constexpr int kWarehouseRates = 1568;
+    static constexpr int kTransportTariffs = 1659;
+    static constexpr int kConsigneeImport = 1654;
+    static constexpr int kStorageFees = 1389;
+    static constexpr int kCleanStock = 1773;
+    static constexpr int kCleanGoods = 1673;
+    static constexpr int kCleanupRecords = 1354;
+    static constexpr int kDataMigration = 1770;
+    static constexpr int kInterfaceSettings = 1672;
+    static constexpr int kOrderInterface = 1378;
+
+    explicit CRZCustomerMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    int OnCommandId(int code, int id) override;
+    // 删除, the warehouse rates and the interface settings need a selected row; the others
+    // look for the row they need themselves.
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void OnListActivate(int code, int listId) override;
+    void SetupEditableColumns(CControlItem* list) override;
+
+    // The page's button row in the list's caption band.
+    void AddToolButtons(CControlItem* list);
+    // Mode 1 a new customer; any other mode the current row's.
+    void OpenCustomerDlg(int mode);
+    // The SMS to the ticked customers (the current row is not used).
+    void SendOrderSMS();
+
+    // A stored number fit to receive an SMS: exactly 11 ASCII digits that the carrier test
+    // accepts. Stored texts may hold anything, and the receivers are joined with ",".
+    [[nodiscard]] static bool IsSmsNumber(const std::string& number);
+    // The receiver of one customer: its mobile, else its phone, else empty.
+    [[nodiscard]] static std::string SmsReceiver(const CRZTable& record);
+
+  private:
+    void SetSettlementBranch();
+    void RecalcStorageFees();
+    void OpenWarehouseRates();
+    void OpenTransportTariffs();
+    void ImportConsigneeBook();
+    // clean_type "I" (stock) or "G" (goods) of the current customer.
+    void RequestCleanup(const char* cleanType);
+    void OpenCleanupRecords();
+    void OpenInterfaceSettings();
+    void RequestOrderInterface();
+    // The "items" of the ticked rows (or the current row), each with the fields fill adds;
+    // false when no row acts.
+    bool CollectActingItems(CAPPParamItem& params,
+                            const std::function<void(const CRZTable& row, CAPPParamItem& item)>& fill) const;
+};

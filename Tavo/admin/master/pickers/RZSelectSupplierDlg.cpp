@@ -1,0 +1,119 @@
+#include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
+
+#include "Tavo/admin/master/pickers/PickerGrid.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+CRZSelectSupplierDlg::CRZSelectSupplierDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "选择供应商";
+    m_tableName = "RZ_SUPPLIER";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryRZSupplier";
+    m_pagingMode = 0;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZSelectSupplierDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto picker = std::make_unique<CRZSelectSupplierDlg>(args.owner);
+    ApplyDialogOpenArgs(*picker, args);
+    picker->m_serviceProvider = args.mode == 1 ? 1 : 0;
+    picker->m_resultTree = args.resultTree;
+    return picker;
+}
+
+BOOL CRZSelectSupplierDlg::OnInitDialog()
+{
+    if (m_serviceProvider != 0)
+        m_captionText = "选择服务商";
+    CRZBaseDlg::OnInitDialog();
+    m_pageSize = 100;
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, 100, 1);
+    return TRUE;
+}
+
+void CRZSelectSupplierDlg::OnLayout()
+{
+    LayoutPickerGrid(*this, kList, m_serviceProvider != 0 ? "服务商列表:" : "供应商列表:", "ui_table_rz_supplier",
+                     m_serviceProvider != 0);
+}
+
+void CRZSelectSupplierDlg::UpdateButtons()
+{
+    EnableItemById(1905, TRUE);
+    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
+}
+
+void CRZSelectSupplierDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    CMyListCtrl* grid = GetMainListControl();
+    CRZTableContainer* rows = FindTableContainer(kList);
+    if (code != 0 || m_excluded == nullptr || grid == nullptr || rows == nullptr || std::string(tag) != kList)
+        return;
+    // One set of the related names, so that a long list is tested once per row.
+    std::unordered_set<std::string> related;
+    for (const CRZTable* record : m_excluded->Records())
+        if (record != nullptr)
+            related.insert(record->GetValue("supplier_name").str());
+    std::vector<int> doomed;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        if (record != nullptr && related.count(record->GetValue("name").str()) != 0)
+            doomed.push_back(rowId);
+    }
+    // The row leaves the grid before its record is freed.
+    for (int rowId : doomed) {
+        CRZTable* record = grid->GetItemData(rowId);
+        grid->SetItemData(rowId, nullptr);
+        grid->DeleteItem(rowId);
+        rows->RemoveTable(record);
+    }
+}
+
+void CRZSelectSupplierDlg::CollectSelection()
+{
+    if (const CRZTable* current = GetCurrentRecord(FindItem(kList))) {
+        m_chosenRecord.MergeFrom(*current);
+        m_record.MergeFrom(*current);
+    } else {
+        m_chosenRecord.ClearValues();
+    }
+    m_chosenRecords.Clear();
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    ForEachTickedRecord(*grid, [this](const CRZTable& record) {
+        auto* copy = new CRZTable;
+        copy->CopyFrom(record);
+        copy->SetValue("supplier_name", record.GetValue("name"));
+        m_chosenRecords.AddTable(copy);
+        AppendPickedItem(m_resultTree, *copy);
+    });
+}
+
+int CRZSelectSupplierDlg::OnCommandId(int code, int id)
+{
+    if (id == 1911)
+        CollectSelection();
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZSelectSupplierDlg::OnListActivate(int /*code*/, int listId)
+{
+    CControlItem* list = FindItemById(listId);
+    if (list == nullptr || list->name != kList || GetCurrentRecord(list) == nullptr)
+        return;
+    CollectSelection();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,130 @@
+#include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kSupplierRow = 34;
+constexpr int kSupplierCaption = 120;
+constexpr UINT kSupplierPickOnly = 0x200;
+
+struct SupplierRow {
+    int y;
+    const char* first;
+    const char* second = nullptr;
+    bool wide = false;
+};
+
+const SupplierRow kSupplierRows[] = {
+    {0, "bidnumber"},
+    {.y = 34, .first = "name", .wide = true},
+    {68, "supplier_type", "level"},
+    {102, "supplier_phone", "fax"},
+    {.y = 136, .first = "address", .wide = true},
+    {190, "supplier_contact", "sex"},
+    {224, "contact_job"},
+    {278, "bank_number", "bank_account"},
+    {312, "bank_name", "idnumber"},
+    {.y = 366, .first = "remark", .wide = true},
+};
+
+bool IsSupplierCombo(const char* name)
+{
+    const std::string field = name;
+    return field == "supplier_type" || field == "level" || field == "sex";
+}
+
+} // namespace
+
+CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "供应商信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZSupplier";
+    m_apiPaths[2] = "/api/insertRZSupplier";
+    m_apiPaths[4] = "/api/updateRZSupplier";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZSupplierInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZSupplierInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZSupplierInfoDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew != 0)
+        return TRUE;
+    if (CControlItem* form = FindItem(kTable))
+        item_windows::Enable(*form, FALSE);
+    const CString id = m_record.GetValue("id");
+    if (IsPositiveIntString(id.str())) {
+        CAPPParamItem params;
+        params.AddChild("id", id.str());
+        params.AddChild("department_id", m_record.GetValue("department_id").str());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    return TRUE;
+}
+
+void CRZSupplierInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 780;
+    const int m = m_buttonMargin[0];
+    const int w = (width - 2 * m - 40) / 2 - kSupplierCaption;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_supplier");
+    CControlItem* form = FindItem(kTable);
+    const bool newForm = form == nullptr;
+    if (newForm) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->type = "table";
+        form->db_type = "table";
+        if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
+            key->value = m_record.GetValue("id");
+        AddDepartmentItem(form);
+    }
+    const auto place = [&](const char* name, int x, int y, int valueWidth) {
+        CControlItem* item = form->FindItemSz(name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = name;
+            if (!form->AddChild(item)) {
+                delete item;
+                return;
+            }
+        }
+        const bool combo = IsSupplierCombo(name);
+        (void)ApplyColumnDef(item, table, combo ? "combo" : "edit", x, y, kSupplierCaption, valueWidth, kSupplierRow,
+                             true);
+        if (combo)
+            item->fmt |= kSupplierPickOnly;
+    };
+    const int top = m_buttonMargin[1];
+    for (const SupplierRow& row : kSupplierRows) {
+        place(row.first, m, top + row.y, row.wide ? 2 * w + kSupplierCaption : w);
+        if (row.second != nullptr)
+            place(row.second, m + kSupplierCaption + w, top + row.y, w);
+    }
+    if (newForm)
+        AddItem(form);
+    StyleFormItems(form);
+    if (m_editNew != 0)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}

@@ -1,0 +1,272 @@
+// 客户管理 from the 档案管理 tiles: the stand-in's customers in their row colours; a customer
+// entered and saved, a stored one unlocked and changed; the settlement branch of ticked rows
+// chosen in the branch picker; clean-up requests and their records; an interface record added
+// with DEBANG's parameter captions and a password that leaves no trace in the log; the order
+// interface requested.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace master_data_customers_walk
+{
+
+constexpr const char* kInterfacePassword = "Qz7!pass2026";
+
+std::string CustomerWalkFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A click on the row's contact cell, clear of the name cells that take a read-only editor.
+void ClickCustomerRow(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const std::vector<GridRow> rows = w.Rows(grid);
+    const GridRow& row = rows[RowOf(w, grid, text)];
+    w.ClickAt(row.cells[row.cells.size() > 6 ? 6 : 0].Centre());
+}
+
+HWND OpenCustomers(Walkthrough& w)
+{
+    w.LogIn();
+    w.MarkCalls();
+    OpenFarTile(w, "客户管理");
+    (void)w.ExpectCall("/api/queryRZCustomer");
+    w.Expect("杭州天禾电器有限公司");
+    HWND grid = w.Grid("杭州天禾电器有限公司");
+    if (grid != nullptr)
+        w.ExpectRows(grid, 4);
+    return grid;
+}
+
+TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCleanUps)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomers(w);
+        ASSERT_NE(grid, nullptr);
+        w.Expect("客户列表：");
+        w.SavePng(w.Root(grid), "customer-list");
+        // The picture: a virtual customer on green, an expired rate on red (though switched off),
+        // a switched-off customer on near-white grey.
+        {
+            const HWND page = w.Root(grid);
+            const platform::test::Snapshot shot = w.Render(page);
+            const RECT frame = WindowRectOf(w, page);
+            const RECT list = WindowRectOf(w, grid);
+            const struct {
+                const char* code;
+                COLORREF colour;
+            } rows[] = {{"KH002", RGB(152, 245, 152)}, {"KH003", RGB(240, 16, 16)}, {"KH004", RGB(250, 250, 250)}};
+            for (const auto& row : rows) {
+                const Spot code = w.Expect(row.code, page);
+                int coloured = 0;
+                for (int y = code.box.top; y < code.box.bottom; ++y)
+                    for (int x = list.left; x < list.right; x += 2)
+                        coloured += shot.Pixel(x - frame.left, y - frame.top) == row.colour ? 1 : 0;
+                EXPECT_GT(coloured, 200) << row.code;
+            }
+        }
+
+        // 删除 needs a selected row.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH001");
+        EXPECT_TRUE(w.Enabled(w.Expect("删除")));
+        EXPECT_TRUE(w.Enabled(w.Expect("接口配置")));
+
+        // A new customer: saved to the insert path; the list shows it once the editor told it.
+        w.Click("新建");
+        HWND editor = w.Root(w.Expect("新建客户信息").window);
+        w.Expect("计费信息", editor);
+        w.Expect("每个月的计费天数，填0为按照实际存储天数计算。", editor);
+        w.TypeInto("客户名称:", "温州瓯江鞋业有限公司");
+        w.TypeInto("客户代码:", "KH005");
+        w.TypeInto("联系人:", "林海");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall inserted = w.ExpectCall("/api/insertRZCustomer");
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"温州瓯江鞋业有限公司")")), std::string::npos)
+            << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("code":"KH005")"), std::string::npos) << inserted.json;
+        // The unit texts are no part of the record.
+        EXPECT_EQ(inserted.json.find(FleetUtf8(u8"元/吨")), std::string::npos) << inserted.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.SavePng(editor, "customer-editor");
+        w.Click("退出", editor);
+        w.ExpectGone("新建客户信息");
+        w.Expect("温州瓯江鞋业有限公司");
+
+        // A stored customer opens locked; 修改 unlocks it and the update path takes it.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH002");
+        w.Key(VK_RETURN);
+        editor = w.Root(w.Expect("修改").window);
+        w.Expect("客户信息", editor);
+        w.Expect("义乌市恒丰小商品贸易公司", editor);
+        w.Click("修改", editor);
+        w.TypeInto("联系人:", "周敏敏");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall updated = w.ExpectCall("/api/updateRZCustomer");
+        EXPECT_NE(updated.json.find(R"("id":"3102")"), std::string::npos) << updated.json;
+        EXPECT_NE(updated.json.find(FleetUtf8(u8R"("contact":"周敏敏")")), std::string::npos) << updated.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        w.ExpectGone("周敏敏", editor);
+
+        // Two ticked customers get the branch picked in the branch picker, in UTF-8 once.
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "KH001"));
+        w.TickRow(grid, RowOf(w, grid, "KH003"));
+        w.MarkCalls();
+        w.Click("结算网点");
+        HWND picker = w.Root(w.Expect("网点名称:").window);
+        // The branches are there before the list is opened.
+        const FakeCall branches = w.ExpectCall("/api/queryDepartment");
+        EXPECT_NE(branches.json.find(R"("department_state":"enabled")"), std::string::npos) << branches.json;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        FleetChoose(w, picker, "网点名称:", "宁波北仑网点");
+        w.SavePng(picker, "customer-branch-picker");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const FakeCall branch = w.ExpectCall("/api/sdpRZCustomer");
+        EXPECT_NE(branch.json.find(FleetUtf8(u8R"({"id":"3101","s_dp_name":"宁波北仑网点"})")), std::string::npos)
+            << branch.json;
+        EXPECT_NE(branch.json.find(FleetUtf8(u8R"({"id":"3103","s_dp_name":"宁波北仑网点"})")), std::string::npos)
+            << branch.json;
+        EXPECT_EQ(branch.json.find("3102"), std::string::npos) << branch.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.TickRow(grid, RowOf(w, grid, "KH001"));
+        w.TickRow(grid, RowOf(w, grid, "KH003"));
+
+        // The current customer's stock is to be cleared; the records list the request.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH004");
+        w.MarkCalls();
+        w.Click("清除库存");
+        const FakeCall cleanup = w.ExpectCall("/api/v1/cleanup/insert");
+        EXPECT_NE(cleanup.json.find(R"({"clean_type":"I","customer_id":"3104"})"), std::string::npos) << cleanup.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        ExpectIdle(w, grid);
+        w.Click("清除记录");
+        w.SavePng(w.Root(grid), "customer-after-records");
+        HWND records = w.Root(w.Expect("清除操作列表:").window);
+        w.Expect("清除操作管理", records);
+        HWND cleanups = w.Grid("CL20261128002");
+        ASSERT_NE(cleanups, nullptr);
+        w.ExpectRows(cleanups, 3);
+        w.SavePng(records, "customer-cleanups");
+        // A finished request can be restored, not deleted.
+        FleetClickRow(w, cleanups, "CL20261128002");
+        EXPECT_TRUE(w.Enabled(w.Expect("恢复", records)));
+        EXPECT_FALSE(w.Enabled(w.Expect("删除", records)));
+        w.MarkCalls();
+        w.Click("恢复", records);
+        w.Click("是", w.Root(w.Expect("您确认要恢复该清除操作吗？").window));
+        const FakeCall restored = w.ExpectCall("/api/v1/cleanup/restore");
+        EXPECT_NE(restored.json.find(R"("id":"8802")"), std::string::npos) << restored.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.ExpectInRow(cleanups, RowOf(w, cleanups, "CL20261128002"), "已恢复");
+        // A waiting one is deleted.
+        FleetClickRow(w, cleanups, "CL20261201001");
+        w.MarkCalls();
+        w.Click("删除", records);
+        w.Click("是", w.Root(w.Expect("您确认要删除该清除操作吗？").window));
+        const FakeCall deleted = w.ExpectCall("/api/v1/cleanup/delete");
+        EXPECT_NE(deleted.json.find(R"("id":"8801")"), std::string::npos) << deleted.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.ExpectGone("CL20261201001", records);
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("清除操作列表:");
+    });
+}
+
+TEST(MasterDataCustomersWalk, InterfacesAndTheOrderInterfaceOfACustomer)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomers(w);
+        ASSERT_NE(grid, nullptr);
+
+        // The customer's interfaces; 添加 opens an empty record with its name.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH001");
+        w.Click("接口配置");
+        HWND list = w.Root(w.Expect("客户接口列表:").window);
+        w.Expect("客户接口管理", list);
+        w.Expect("dpapi.deppon.com", list);
+        w.Click("添加", list);
+        HWND settings = w.Root(w.Expect("客户接口配置").window);
+        w.Expect("杭州天禾电器有限公司", settings);
+        w.Expect("获取订单", settings);
+        w.Click("修改", settings);
+        // DEBANG names all four parameters.
+        FleetChoose(w, settings, "接口类型:", "德邦快递");
+        w.Expect("客户代码:", settings);
+        w.Expect("sign值:", settings);
+        w.Expect("下单模式:", settings);
+        w.Expect("产品类型:", settings);
+        w.TypeInto("主机:", "dpapi.deppon.com");
+        w.TypeInto("密码:", kInterfacePassword);
+        // The password edit masks what it holds.
+        bool masked = false;
+        for (const Spot& box : w.EditBoxes(settings))
+            if (box.text == kInterfacePassword)
+                masked = (GetWindowLong(box.window, GWL_STYLE) & ES_PASSWORD) != 0;
+        EXPECT_TRUE(masked);
+        w.SavePng(settings, "customer-interface");
+        w.MarkCalls();
+        w.Click("保存", settings);
+        const FakeCall saved = w.ExpectCall("/api/setCustomerIF");
+        EXPECT_NE(saved.json.find(R"("if_type":"DEBANG")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(std::string(R"("if_passwd":")") + kInterfacePassword + "\""), std::string::npos)
+            << saved.json;
+        EXPECT_NE(saved.json.find(R"("customer_id":"3101")"), std::string::npos) << saved.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.MarkCalls();
+        w.Click("退出", settings);
+        w.ExpectGone("客户接口配置");
+        // The list is read again when the settings close.
+        (void)w.ExpectCall("/api/queryRZCustomerIF");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("客户接口列表:");
+
+        // The order interface of the current customer.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH003");
+        w.MarkCalls();
+        w.Click("订单接口");
+        const FakeCall orders = w.ExpectCall("/api/insertOrderIF");
+        EXPECT_NE(orders.json.find(R"({"customer_id":"3103"})"), std::string::npos) << orders.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+    });
+    const std::string log = CustomerWalkFile(walk.Folder().File("tavo.log"));
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log.find(kInterfacePassword), std::string::npos);
+    EXPECT_EQ(log.find("9f3c1a77e2"), std::string::npos);
+}
+
+} // namespace master_data_customers_walk
