@@ -239,6 +239,9 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     }
     if (path == "/api/queryDepartmentInfo")
         return Departments(params);
+    // A document asked for by its number alone is the number pick's, answered with the others.
+    if (path == "/api/queryRZTransferOrder" && !params.GetChildValue("number").empty())
+        return {};
     const TransferChange* change = nullptr;
     for (const TransferChange& entry : kTransferChanges)
         if (path == entry.path)
