@@ -4,6 +4,7 @@
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/media/SetReceiptSourceDlg.h"
 #include "Tavo/media/UploadDownLoadPicDlg.h"
+#include "Tavo/media/sms/SendSMSDlg.h"
 
 #include <memory>
 
@@ -52,6 +53,20 @@ class CReceiptSourceSeamDlg : public CMyDialog
     CWnd* m_owner;
 };
 
+// The SMS dialog in the mode asked; "table_name" names the opener's table, whose name the form
+// then carries.
+std::unique_ptr<CMyDialog> CreateSendSMSDlg(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CSendSMSDlg>(args.owner);
+    dialog->m_customerMode = args.mode == CSendSMSDlg::kCustomerMode;
+    dialog->m_templateMode = args.mode == CSendSMSDlg::kTemplateMode;
+    if (const CString table = args.GetField("table_name"); !table.IsEmpty())
+        dialog->m_tableName = table;
+    if (args.width > 0 && args.height > 0)
+        dialog->SetDialogSize(args.width, args.height);
+    return dialog;
+}
+
 } // namespace
 
 void RegisterMediaCreators()
@@ -61,4 +76,5 @@ void RegisterMediaCreators()
     RegisterDialogCreator("CSetReceiptSourceDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CReceiptSourceSeamDlg>(args.owner);
     });
+    RegisterDialogCreator("CSendSMSDlg", CreateSendSMSDlg);
 }

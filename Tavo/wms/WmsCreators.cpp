@@ -14,6 +14,9 @@
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewCreators.h"
 #include "Tavo/wms/goods/GoodsCreators.h"
+#include "Tavo/wms/counts/CountCreators.h"
+#include "Tavo/wms/movetasks/MovingTaskCreators.h"
+#include "Tavo/wms/moves/MoveCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -78,4 +81,7 @@ void RegisterWmsCreators()
     });
     RegisterStockViewCreators();
     RegisterGoodsCreators();
+    RegisterCountCreators();
+    RegisterMovingTaskCreators();
+    RegisterMoveCreators();
 }

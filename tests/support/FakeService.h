@@ -198,6 +198,8 @@ class FakeService
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
+    // Stock moves and their location type-ahead (FakeServiceWmsMoves.cpp).
+    [[nodiscard]] static std::string WmsMoveAnswer(const std::string& path, const CAPPParamItem& params);
     // The shelf operations on goods items; an item already on (or off) the shelf is refused.
     [[nodiscard]] std::string ShelfAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ShelfStateOf(const std::string& id) const;
@@ -237,6 +239,9 @@ class FakeService
     // Tracking records of every order kind, and the documents the tracking views and the cargo
     // tracking window read (FakeServiceTracking.cpp); empty for other requests.
     [[nodiscard]] std::string TrackingAnswer(const std::string& path, const CAPPParamItem& params);
+    // SMS templates, looked up by type and receiver and saved under "rz_sms_temp_update"
+    // (FakeServiceSms.cpp).
+    [[nodiscard]] std::string SmsAnswer(const std::string& path, const CAPPParamItem& params);
     // The tracking records of one order, made the first time the order is asked for.
     std::vector<std::map<std::string, std::string>>& TrackBookOf(const std::string& orderType,
                                                                 const std::string& orderId);
@@ -323,6 +328,8 @@ class FakeService
     // Tracking records by "order_type|order_id", with the next record id the service gives.
     std::map<std::string, std::vector<std::map<std::string, std::string>>> m_trackBooks;
     int m_nextTrackId = 7101;
+    // SMS templates by "type|receiver" (receiver empty for the customer types): id and text.
+    std::map<std::string, std::pair<std::string, std::string>> m_smsTemplates;
     // The T orders the editor saved, as saved (JSON of the order with its goods lines), by id.
     std::map<std::string, std::string> m_savedTOrders;
     int m_nextTOrderId = 88301;

@@ -178,7 +178,7 @@ TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
         const FakeCall booked = w.ExpectCall("/api/verificationRZSOrderStatement");
         EXPECT_NE(booked.json.find(R"("id":"61009")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("nv_receivable":"919.8")"), std::string::npos) << booked.json;
-        EXPECT_NE(booked.json.find(Utf8("十二月运费")), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(platform::GbkToUtf8String("十二月运费")), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("payment_type":"bank")"), std::string::npos) << booked.json;
         // Booked once: 保存 is off, so the same write-off cannot go twice.
         const Spot save = w.Expect("保存", dialog);

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
 
@@ -110,6 +111,8 @@ int CDialogRequests::SendQuery(const char* api, const char* tag, CAPPParamItem* 
     int seq = 0;
     if (!m_dialog.m_mainListName.IsEmpty() && key == m_dialog.m_mainListName.str())
         seq = ++m_dialog.m_querySeq;
+    else if (key == kSmsContentItem)
+        seq = ++m_dialog.m_smsQuerySeq;
     return m_dialog.PostRequest(seq, api, tag, flags, params, offset, rows);
 }
 

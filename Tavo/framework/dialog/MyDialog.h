@@ -194,6 +194,11 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void OnPageShown(int /*code*/, int /*id*/) {}
     virtual void OnItemModified(int code, int id);
     virtual void OnItemChanged(int code, int id);
+    // Command 1929: the SMS dialog in its order mode, then one send request for the order and
+    // the waybills (or customers) this dialog's table names.
+    virtual void SendOrderSMS();
+    // Shows in "sms_content" the stored template of the chosen "sms_type" (and "sms_receiver").
+    void QuerySmsTemplate();
     virtual void OnItemSetFocus(int /*code*/, int /*id*/) {}
     virtual void OnItemKillFocus(int /*code*/, int /*id*/) {}
     virtual void OnListActivate(int /*code*/, int /*listId*/) {}
@@ -534,6 +539,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void PrintCurrentRecord(int code, int id);
     // Command 1608: the remarks of the type maintained; the special-request combo refilled.
     void OpenRemarkManager(const char* remarkType);
+    // Commands 1576 and 33084: the remarks of the dialog's table kept (waybills, dispatches and T
+    // orders have remarks; other tables nothing).
+    void OpenRemarkMaintenance();
     // The form's "id" (of the table-named item); empty when absent.
     [[nodiscard]] CString GetFormId() const;
     // The record's "department_id" (the form keeps its own).
@@ -1285,6 +1293,8 @@ class CMyDialog : public CDialog, public CItemOwner
     CString m_linkUrl;
     CSize m_captionButtonSize{24, 24};
     int m_querySeq = 1;
+    // The last template query sent: a reply to an earlier one is dropped.
+    int m_smsQuerySeq = 0;
     CString m_mainListName;
     CString m_queryContainerName = "query_condition";
     CString m_tableName;

@@ -115,6 +115,10 @@ int CMyDialog::OnCommandId(int code, int id)
     case IDC_FORM_EXIT:
         OnExit(code, id);
         return 1;
+    case 1929:
+        SendOrderSMS();
+        UpdateButtons();
+        return 1;
     case 1938:
         OnModify(code, id);
         UpdateButtons();

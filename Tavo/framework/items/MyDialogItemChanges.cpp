@@ -6,6 +6,7 @@
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
@@ -206,6 +207,11 @@ void CMyDialog::OnItemChanged(int /*code*/, int id)
             FillCountyCombo(FALSE, "");
     } else if (name == "printer_name" && (item->fmt & kPrinterFlag) != 0 && item->parent) {
         (void)SetConfigValue(item->parent->name + "_printer", item->GetValue());
+    } else if (name == "sms_type") {
+        QuerySmsTemplate();
+        EnableItem(m_tableName, "sms_content", IsFixedSmsType(item->GetValue()) ? TRUE : FALSE);
+    } else if (name == "sms_receiver") {
+        QuerySmsTemplate();
     } else if (name == "export_list_only" && !m_tableName.IsEmpty()) {
         // Kept per server table from one run to the next.
         (void)SetConfigValue(m_tableName, item->GetValue() == "1" ? "1" : "0");

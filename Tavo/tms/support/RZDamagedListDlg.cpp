@@ -1,0 +1,261 @@
+#include "Tavo/tms/support/RZDamagedListDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/support/RZDamagedProcessDlg.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kDamagedList = "ui_table_order_damaged_list";
+constexpr const char* kDamagedUITable = "ui_table_rz_damaged";
+
+struct DamagedAction {
+    int id;
+    const char* caption;
+    const char* right;
+    int gapBefore;
+    const char* state;   // the row state that allows it
+    const char* process; // and the handling, or null for any
+};
+
+constexpr DamagedAction kDamagedActions[] = {
+    {1977, "作废", "rz_damaged_invalid", 0, "waiting", nullptr},
+    {1903, "删除", "rz_damaged_delete", 0, "invalid", nullptr},
+    {1548, "审核", "rz_damaged_verify", 20, "waiting", nullptr},
+    {1544, "取消审核", "rz_damaged_unverify", 0, "verified", nullptr},
+    {1439, "修复", "rz_damaged_repair", 4, "verified", "repair"},
+    {1440, "取消修复", "rz_damaged_unrepair", 0, "done", "repair"},
+    {1441, "返厂", "rz_damaged_back", 0, "verified", "back"},
+    {1442, "取消返厂", "rz_damaged_unback", 0, "done", "back"},
+    {1443, "理赔", "rz_damaged_claim", 0, "verified", "claim"},
+    {1444, "取消理赔", "rz_damaged_unclaim", 0, "done", "claim"},
+};
+
+struct DamagedUndo {
+    int command;
+    const char* path;
+    const char* question;
+};
+
+constexpr DamagedUndo kDamagedUndos[] = {
+    {1440, "/api/unrepairRZDamaged", "您确认要对该条货损记录进行【取消修复】操作吗？"},
+    {1442, "/api/unbackRZDamaged", "您确认要对该条货损记录进行【取消返厂】操作吗？"},
+    {1444, "/api/unclaimRZDamaged", "您确认要对该条货损记录进行【取消理赔】操作吗？"},
+};
+
+constexpr const char* kDamagedColumns[] = {
+    "order_number",   "order_type",        "origin_station",    "dest_station",      "goods_name",
+    "package_name",   "damaged_type",      "damaged_piece",     "damaged_weight",    "damaged_volume",
+    "damaged_state",  "damaged_process",   "damaged_fee",       "carrier_name",      "carrier_phone",
+    "consignor_name", "consignee_name",    "consignee_contact", "consignee_phone",   "consignee_address",
+    "consignor_contact", "consignor_phone", "consignor_address", "remark"};
+
+} // namespace
+
+bool DamagedActionEnabled(int command, const CRZTable* row)
+{
+    if (row == nullptr)
+        return false;
+    const CString state = row->GetValue("is_invalid") == "1" ? CString("invalid") : row->GetValue("damaged_state");
+    const CString process = row->GetValue("damaged_process");
+    for (const DamagedAction& action : kDamagedActions)
+        if (action.id == command)
+            return state == action.state && (action.process == nullptr || process == action.process);
+    return false;
+}
+
+CRZDamagedListDlg::CRZDamagedListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "货损信息表";
+    m_tableName = "RZ_DAMAGED";
+    m_mainListName = kDamagedList;
+    m_stateField = "damaged_state";
+    m_apiPaths[0] = "/api/queryRZDamaged";
+    m_apiPaths[5] = "/api/invalidRZDamaged";
+    m_apiPaths[9] = "/api/deleteRZDamaged";
+    m_apiPaths[10] = "/api/verifyRZDamaged";
+    m_apiPaths[11] = "/api/unverifyRZDamaged";
+    m_buttonMargin[2] = 20;
+}
+
+std::unique_ptr<CMyDialog> CRZDamagedListDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZDamagedListDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+const CRZTable* CRZDamagedListDlg::CurrentRow() const
+{
+    CControlItem* list = FindItem(kDamagedList);
+    return list != nullptr && ListGridOf(list) != nullptr ? GetCurrentRecord(list) : nullptr;
+}
+
+void CRZDamagedListDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = theTableContainer.FindUITable(kDamagedUITable);
+    if (table == nullptr)
+        return;
+    const auto add = [&](const char* column) {
+        if (table->FindColumn(column) != nullptr)
+            (void)AddTableItem(list, table, column);
+    };
+    if (HasPermission("rz_damaged_3p_mg")) {
+        add("order_time");
+    } else {
+        add("accept_date");
+        add("number");
+    }
+    for (const char* column : kDamagedColumns)
+        add(column);
+}
+
+void CRZDamagedListDlg::AddActionButtons(CControlItem* list)
+{
+    int w = 60;
+    int h = 22;
+    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 24);
+    int x = list->value_rc.left + 10;
+    const int y = list->value_rc.top - h - 3;
+    for (const DamagedAction& action : kDamagedActions) {
+        x += action.gapBefore;
+        if (!HasPermission(action.right))
+            continue;
+        if (FindItemById(action.id) == nullptr)
+            (void)AddButtonItem("small_button", action.caption, action.id, x, y, w, h);
+        x += w + 8;
+    }
+}
+
+void CRZDamagedListDlg::BuildForm()
+{
+    if (FindItem(kDamagedList) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    auto* list = new CControlItem;
+    list->name = kDamagedList;
+    list->table_name = m_tableName;
+    list->ui_table = kDamagedUITable;
+    list->displayname = "货损记录:";
+    list->type = "list";
+    list->db_type = "table";
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1] + std::max(m_minHeightSmall, 28);
+    list->name_rc.SetRect(left, top - 24, left + 100, top);
+    list->value_rc.SetRect(left, top, width - left - 4, height - m_buttonMargin[2] - 30);
+    BuildListColumns(list);
+    AddItem(list);
+    CreateItem(list);
+    AlignListColumns(list);
+    GetOrAddTableContainer(*list);
+    AddLayoutButtons(list, true);
+    AddActionButtons(list);
+    AddExcelButtons(list, 1, top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+}
+
+BOOL CRZDamagedListDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    SetWindowText(m_captionText);
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    for (const char* field : {"order_id", "order_type", "shipping_order_id"})
+        if (const CString value = m_record.GetValue(field); !value.IsEmpty())
+            params.AddChild(field, value.str());
+    if (HasPermission("rz_damaged_3p_mg"))
+        params.AddChild("rz_query_type", "3PL");
+    SendQuery(m_apiPaths[0], kDamagedList, &params, 0, GetPageSize(), kFlagQuiet);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZDamagedListDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    const CRZTable* row = CurrentRow();
+    for (const DamagedAction& action : kDamagedActions)
+        EnableItemById(action.id, DamagedActionEnabled(action.id, row) ? TRUE : FALSE);
+}
+
+void CRZDamagedListDlg::OnListSelChanged(int code, int listId)
+{
+    CRZBaseDlg::OnListSelChanged(code, listId);
+    UpdateButtons();
+}
+
+void CRZDamagedListDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 500;
+    args.SetField("id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZDamagedInfoDlg", args);
+}
+
+void CRZDamagedListDlg::OpenProcessDialog(int command)
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = DamagedKindOfCommand(command);
+    args.width = 400;
+    args.height = 500;
+    args.SetField("id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZDamagedProcessDlg", args);
+}
+
+void CRZDamagedListDlg::UndoProcess(int command)
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    const DamagedUndo* undo = nullptr;
+    for (const DamagedUndo& entry : kDamagedUndos)
+        if (entry.command == command)
+            undo = &entry;
+    if (undo == nullptr || AskYesNo(undo->question) != 1)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddArray("items")->AddObject("item");
+    item->AddChild("id", row->GetValue("id").str());
+    // The context the list was opened in, as its opener passed it.
+    item->AddChild("department_id", m_record.GetValue("department_id").str());
+    PostSave(undo->path, kDamagedList, &request, 0);
+}
+
+int CRZDamagedListDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1439:
+    case 1441:
+    case 1443:
+        OpenProcessDialog(id);
+        return 1;
+    case 1440:
+    case 1442:
+    case 1444:
+        UndoProcess(id);
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}

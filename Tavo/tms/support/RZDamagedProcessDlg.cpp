@@ -1,0 +1,98 @@
+#include "Tavo/tms/support/RZDamagedProcessDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr DamagedHandling kDamagedHandlings[] = {
+    {1439, "修复", "/api/repairRZDamaged", "您确认要对该破损物品做【修复反仓】操作吗？"},
+    {1441, "返厂", "/api/backRZDamaged", "您确认要对该破损物品做【返厂】操作吗？"},
+    {1443, "理赔", "/api/claimRZDamaged", "您确认要对该破损物品做【理赔】操作吗？"},
+};
+
+constexpr int kProcessButtonWidth = 80;
+constexpr int kProcessButtonHeight = 32;
+
+} // namespace
+
+const DamagedHandling* DamagedHandlingOfKind(int kind)
+{
+    return kind >= 1 && kind <= 3 ? &kDamagedHandlings[kind - 1] : nullptr;
+}
+
+int DamagedKindOfCommand(int command)
+{
+    for (int kind = 1; kind <= 3; ++kind)
+        if (kDamagedHandlings[kind - 1].command == command)
+            return kind;
+    return 0;
+}
+
+CRZDamagedProcessDlg::CRZDamagedProcessDlg(CWnd* pParentWnd) : CRZDamagedFormDlg(pParentWnd)
+{
+    m_captionText = "货损处理";
+}
+
+std::unique_ptr<CMyDialog> CRZDamagedProcessDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZDamagedProcessDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_kind = args.mode;
+    dialog->SetRecordId(args.GetField("id"));
+    return dialog;
+}
+
+void CRZDamagedProcessDlg::BuildForm()
+{
+    AddDamagedForm({
+        {{"order_number", "edit", true}, {"dispatch_time", "date", true}},
+        {{"carrier_name", "edit", false, true}, {}},
+        {{"carrier_phone", "edit", false, true}, {}},
+        {{"damaged_type", "combo", true}, {"damaged_piece", "edit"}},
+        {{"damaged_weight", "edit"}, {"damaged_volume", "edit"}},
+        {{"resp_party", "combo"}, {"damaged_process", "combo", true}},
+        {{"damaged_in_fee", "edit", true}, {"damaged_out_fee", "edit", true}},
+        {{"remark", "edit", false, true}, {}},
+        {{"op_name", "edit", true, true}, {}},
+    });
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int x = (width - 200) / 2;
+    const int bandTop = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3];
+    const int y = bandTop + (m_buttonMargin[3] - kProcessButtonHeight) / 2;
+    if (const DamagedHandling* handling = DamagedHandlingOfKind(m_kind)) {
+        AddButtonItem("big_button", handling->caption, handling->command, x, y, kProcessButtonWidth,
+                      kProcessButtonHeight);
+        m_actionPath = handling->path;
+    }
+    AddButtonItem("big_button", "取消", 1936, x + 120, y, kProcessButtonWidth, kProcessButtonHeight);
+}
+
+BOOL CRZDamagedProcessDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    SetWindowText(m_captionText);
+    if (CControlItem* form = DamagedForm())
+        item_windows::Enable(*form, FALSE);
+    ReloadRecord(CString());
+    return TRUE;
+}
+
+int CRZDamagedProcessDlg::OnCommandId(int code, int id)
+{
+    const int kind = DamagedKindOfCommand(id);
+    if (kind == 0)
+        return CRZBaseDlg::OnCommandId(code, id);
+    if (AskYesNo(DamagedHandlingOfKind(kind)->question) != 1)
+        return 1;
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddArray("items")->AddObject("item");
+    item->AddChild("id", m_record.GetValue("id").str());
+    item->AddChild("department_id", m_record.GetValue("department_id").str());
+    PostSave(m_actionPath, m_tableName, &request, 0);
+    return 1;
+}

@@ -1,0 +1,129 @@
+// 短信通知 of a saved transfer order: the SMS dialog offers the order message types and the
+// receivers, shows the stored template of the chosen pair, and 确定 has the stand-in send the
+// message for the order's waybill; 取消 sends nothing.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace
+{
+
+Spot SmsWalkBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// Opens the drop-down of the focused box with the down key and clicks the entry that starts so.
+void SmsWalkPick(Walkthrough& w, HWND top, const std::string& entry)
+{
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!found) {
+        w.SavePng(top, "sms-no-entry");
+        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry);
+        return;
+    }
+    w.ClickAt(found.Centre());
+}
+
+// Opens the drop-down right of the caption and picks the entry that starts so.
+void SmsWalkChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+    SmsWalkPick(w, top, entry);
+}
+
+bool SmsWalkSent(const FakeCall& call, const std::string& part)
+{
+    return call.json.find(platform::GbkToUtf8String(part)) != std::string::npos;
+}
+
+// A transfer order for the first sample waybill, saved, in its editor.
+HWND SavedTransferOrder(Walkthrough& w)
+{
+    HWND grid = OpenWaybills(w);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+    w.Click("外包");
+    HWND editor = w.ExpectWindow("新建外包单");
+    SmsWalkChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
+    SmsWalkChoose(w, editor, "发货网点", "安吉物流杭州站");
+    SmsWalkChoose(w, editor, "目的网点", "安吉物流宁波站");
+    w.TypeIntoBox(SmsWalkBoxBeside(w, editor, "运　　费"), "75");
+    w.Key(VK_TAB);
+    w.MarkCalls();
+    w.Click("保存", editor);
+    (void)w.ExpectCall("/api/insertRZTransferOrder");
+    return w.ExpectWindow("外包单信息【ZZ2612190001】");
+}
+
+TEST(SmsOrderWalk, ATransferOrderSendsTheChosenMessageForItsWaybill)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = SavedTransferOrder(w);
+        ASSERT_NE(editor, nullptr);
+
+        // 取消 ends the dialog and sends nothing.
+        w.Click("短信通知", editor);
+        HWND sms = w.ExpectWindow("发送短信");
+        ASSERT_NE(sms, nullptr);
+        w.Click("取消", sms);
+        w.ExpectGone("短信类型:");
+
+        w.Click("短信通知", editor);
+        sms = w.ExpectWindow("发送短信");
+        w.Expect("收信人:", sms);
+        w.MarkCalls();
+        // The type box has the focus; the receiver starts as the consignor, so choosing the type
+        // asks for that pair's template.
+        SmsWalkPick(w, sms, "到货通知");
+        const FakeCall consignor = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_TRUE(SmsWalkSent(consignor, R"("sms_type":"arrival","sms_receiver":"consignor")")) << consignor.json;
+        w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", sms);
+        w.SavePng(sms, "sms-order-consignor");
+        w.MarkCalls();
+        // Tab moves on to the receiver.
+        w.Key(VK_TAB);
+        SmsWalkPick(w, sms, "收货人");
+        const FakeCall consignee = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_TRUE(SmsWalkSent(consignee, R"("sms_type":"arrival","sms_receiver":"consignee")")) << consignee.json;
+        w.Expect("【收货人】您好，您的货物（运单号【运单号】）已到达【到站】，请及时提货。", sms);
+        w.SavePng(sms, "sms-order");
+
+        w.MarkCalls();
+        w.Click("确定", sms);
+        const FakeCall send = w.ExpectCall("/api/sendRZSMS");
+        EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"arrival","sms_receiver":"consignee")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"76001","order_type":"transfer_order")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"id":"61001"}])")) << send.json;
+        EXPECT_FALSE(SmsWalkSent(send, "sms_content")) << send.json;
+        w.ExpectGone("短信类型:");
+        EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
+    });
+}
+
+} // namespace
