@@ -202,6 +202,8 @@ void Fill(QMenu* qmenu, HMENU menu, HWND owner, UINT& chosen)
                     if (auto* m = qobject_cast<QMenu*>(w))
                         m->close();
             }));
+            // A greyed entry is disabled for Qt too, as for anyone asking the menu.
+            action->setEnabled(enabled);
             qmenu->addAction(action);
             continue;
         }

@@ -53,6 +53,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
+#include "Tavo/tms/transferlists/TransferListCreators.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/orders/OrderCreators.h"
 #include "Tavo/tms/support/SupportCreators.h"
@@ -266,6 +267,7 @@ void RegisterTmsCreators()
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
+    RegisterTransferListCreators();
     RegisterGoodsPickerCreators();
     RegisterOrderCreators();
     RegisterSupportCreators();

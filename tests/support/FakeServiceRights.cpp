@@ -108,6 +108,12 @@ constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
 // Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
 constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
+    // 中转记录, 外包记录 and 自营记录 with their buttons and menus.
+    "rz_transfer_order_mg", "rz_transfer_order_self", "rz_transfer_order_delete", "rz_transfer_order_verify",
+    "rz_transfer_order_unverify", "rz_transfer_order_arrived", "rz_transfer_order_unarrived",
+    "transfer_order_freight_calc", "rz_transfer_order_fee_update", "rz_transfer_order_receipt_signed",
+    "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved",
+    "rz_transfer_order_verification_new", "track_new",
 };
 // 货品管理, 库位管理 and 仓库管理 with the verbs of their pages, the goods categories and the goods
 // editor.

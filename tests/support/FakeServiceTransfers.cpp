@@ -1,6 +1,7 @@
 // Transfer orders as the service keeps them: the waybills of the branch's list answered as
 // stock records for a new transfer, saved orders kept with their waybill and read back by id,
-// an update stored as sent, and the stations of a carrier bound to a company on the service.
+// an update stored as sent, the stations of a carrier bound to a company on the service, and
+// the branch's list of transfer orders with what its buttons and menus do to them.
 
 #include "tests/support/FakeServiceTransfers.h"
 
@@ -9,6 +10,8 @@
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,12 +25,32 @@ struct TransferShelf {
     std::mutex mutex;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> orders; // by id
     int nextId = 76001;
+    bool sampled = false;
 };
 
 TransferShelf& TransferShelfOf()
 {
     static TransferShelf shelf;
     return shelf;
+}
+
+// The branch's transfer orders of the last days, taken onto the shelf at the first list query.
+void SampleTransfers(TransferShelf& shelf)
+{
+    if (shelf.sampled)
+        return;
+    shelf.sampled = true;
+    const std::string text = FakeService::FixtureText("api_queryRZTransferOrder.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items")) {
+        for (const auto& item : items->children) {
+            auto order = std::make_unique<CAPPParamItem>();
+            order->CopyFrom(item.get());
+            order->name = "item";
+            shelf.orders[order->GetChildValue("id")] = std::move(order);
+        }
+    }
 }
 
 // The branch's waybill of that id as its stock record, or null.
@@ -84,6 +107,89 @@ std::string Departments(const CAPPParamItem& params)
                                      {{"company_id", params.GetChildValue("company_id")}, {"department_type", wanted}});
 }
 
+// The ids a request names: one per item, or the request's own.
+std::vector<std::string> NamedIds(const CAPPParamItem& params)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items")) {
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    } else if (!params.GetChildValue("id").empty()) {
+        ids.push_back(params.GetChildValue("id"));
+    }
+    return ids;
+}
+
+// The shelf's orders the list's conditions select, in the order of their ids, paged as asked.
+std::string ListOrders(TransferShelf& shelf, const CAPPParamItem& params)
+{
+    std::vector<const CAPPParamItem*> rows;
+    for (const auto& [id, order] : shelf.orders) {
+        bool wanted = true;
+        for (const char* field : {"out_type", "transfer_order_state", "receipt_state", "carrier_name", "carrier_number"}) {
+            const std::string value = params.GetChildValue(field);
+            if (!value.empty() && order->GetChildValue(field) != value)
+                wanted = false;
+        }
+        if (wanted)
+            rows.push_back(order.get());
+    }
+    const size_t total = rows.size();
+    const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
+    const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
+    std::vector<const CAPPParamItem*> page(rows.begin() + static_cast<std::ptrdiff_t>(offset),
+                                           asked > 0 && offset + asked < total
+                                               ? rows.begin() + static_cast<std::ptrdiff_t>(offset + asked)
+                                               : rows.end());
+    std::string reply = Rows(page);
+    // The page's place in the whole list.
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, reply.c_str(), static_cast<int>(reply.size()));
+    parsed.SetChildValue("offset", std::to_string(offset));
+    parsed.SetChildValue("total", std::to_string(total));
+    return parsed.ToJson();
+}
+
+// What a list action does to each order it names: the field and the value it sets.
+struct TransferChange {
+    const char* path;
+    const char* field;
+    const char* value;
+};
+
+constexpr TransferChange kTransferChanges[] = {
+    {"/api/verifyRZTransferOrder", "is_verified", "1"},
+    {"/api/unverifyRZTransferOrder", "is_verified", "0"},
+    {"/api/arrivedRZTransferOrder", "transfer_order_state", "arrived"},
+    {"/api/unarrivedRZTransferOrder", "transfer_order_state", "working"},
+    {"/api/clearTSOrderIFError", "if_err", "0"},
+    {"/api/signedRZTransferReceipt", "receipt_state", "signed"},
+    {"/api/unsignedRZTransferReceipt", "receipt_state", "waiting"},
+    {"/api/handedRZTransferReceipt", "receipt_state", "handin"},
+    {"/api/unhandedRZTransferReceipt", "receipt_state", "signed"},
+    {"/api/recvedRZTransferReceipt", "receipt_state", "recved"},
+    {"/api/unrecvedRZTransferReceipt", "receipt_state", "signed"},
+};
+
+std::string ChangeOrders(TransferShelf& shelf, const CAPPParamItem& params, const TransferChange& change)
+{
+    std::vector<const CAPPParamItem*> changed;
+    for (const std::string& id : NamedIds(params)) {
+        auto found = shelf.orders.find(id);
+        // An interface error is cleared under the order it was raised for.
+        if (found == shelf.orders.end() && std::string(change.field) == "if_err") {
+            for (auto it = shelf.orders.begin(); it != shelf.orders.end(); ++it)
+                if (it->second->GetChildValue("transfer_order_id") == id)
+                    found = it;
+        }
+        if (found == shelf.orders.end())
+            return R"({"code":"404","msg":"no such transfer order"})";
+        found->second->SetChildValue(change.field, change.value);
+        changed.push_back(found->second.get());
+    }
+    return Rows(changed);
+}
+
 std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* posted = params.FindChild("items");
@@ -133,11 +239,30 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     }
     if (path == "/api/queryDepartmentInfo")
         return Departments(params);
-    if (path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
-        path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder")
+    // A document asked for by its number alone is the number pick's, answered with the others.
+    if (path == "/api/queryRZTransferOrder" && !params.GetChildValue("number").empty())
+        return {};
+    const TransferChange* change = nullptr;
+    for (const TransferChange& entry : kTransferChanges)
+        if (path == entry.path)
+            change = &entry;
+    if (change == nullptr && path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
+        path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder" &&
+        path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight")
         return {};
     TransferShelf& shelf = TransferShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
+    SampleTransfers(shelf);
+    if (change != nullptr)
+        return ChangeOrders(shelf, params, *change);
+    if (path == "/api/deleteRZTransferOrder") {
+        for (const std::string& id : NamedIds(params))
+            shelf.orders.erase(id);
+        return R"({"code":"0","items":[]})";
+    }
+    // The freight of the orders the conditions select is worked out again on the service.
+    if (path == "/api/calcRZTransferOrderFreight")
+        return ListOrders(shelf, params);
     if (path == "/api/invalidRZTransferOrder") {
         // An invalidated order stays, marked so.
         std::vector<const CAPPParamItem*> changed;
@@ -159,6 +284,8 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
         return Rows(changed);
     }
     if (path == "/api/queryRZTransferOrder") {
+        if (params.GetChildValue("id").empty())
+            return ListOrders(shelf, params);
         auto found = shelf.orders.find(params.GetChildValue("id"));
         return found != shelf.orders.end() ? Rows({found->second.get()}) : std::string();
     }

@@ -91,6 +91,9 @@ int CMyComboBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_edit.SetFont(parent->GetFont());
     m_edit.SetLimitText(static_cast<UINT>(m_maxLength));
     if (m_readOnly) {
+        // Hidden outright: made inside this box's creation, the edit would otherwise show with
+        // the box and, disabled, swallow the clicks that open the list.
+        m_edit.ShowWindow(SW_HIDE);
         m_edit.EnableWindow(FALSE);
     } else {
         m_edit.ShowWindow(SW_SHOW);

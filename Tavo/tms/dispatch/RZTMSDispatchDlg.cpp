@@ -107,6 +107,11 @@ void CRZTMSDispatchDlg::OnQueryFinished(int code, const char* tag)
 
 int CRZTMSDispatchDlg::OnCommandId(int code, int id)
 {
+    if (id == kCopyTotalsCommand) {
+        m_totalsScheduled = false;
+        CopyLineTotalsToForm();
+        return 1;
+    }
     if (id == kShareSettingsCommand) {
         DialogOpenArgs args;
         args.owner = this;

@@ -40,6 +40,9 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     // form's totals.
     void RecomputeLine(int rowId, int column);
     void CopyLineTotalsToForm();
+    // How many share passes and form-total passes ran: a share over many lines is one of each.
+    [[nodiscard]] int SharePasses() const { return m_sharePasses; }
+    [[nodiscard]] int TotalsPasses() const { return m_totalsPasses; }
     virtual void ApplyFeeShareTypes() = 0;
     void ShareAllFees();
     void ShareFee(const char* feeName);
@@ -96,6 +99,14 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     bool m_notifyShares = true;
 
   private:
+    // The posted command that copies the line totals once after a run of cell changes.
+    static constexpr int kCopyTotalsCommand = 0x7E01;
+    // Asks for one totals copy after the cell changes already queued.
+    void ScheduleTotalsCopy();
+
     // A share pass writes cells that come back as cell changes: they must not start another.
     bool m_sharing = false;
+    bool m_totalsScheduled = false;
+    int m_sharePasses = 0;
+    int m_totalsPasses = 0;
 };

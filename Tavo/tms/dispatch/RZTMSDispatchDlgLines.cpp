@@ -133,7 +133,7 @@ void CRZTMSDispatchDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         return;
     CRZBaseDlg::OnListRowChanged(listId, lParam);
     if (const CControlItem* list = FindItemById(static_cast<int>(listId)); list == Lines())
-        RecomputeLine(static_cast<int>(lParam & 0xFFFF), static_cast<int>((lParam >> 16) & 0xFFFF));
+        RecomputeLine(GridParamRowId(lParam), GridParamColumn(lParam));
 }
 
 void CRZTMSDispatchDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
@@ -142,7 +142,7 @@ void CRZTMSDispatchDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
         return;
     CRZBaseDlg::OnListCellChanged(listId, lParam);
     if (const CControlItem* list = FindItemById(static_cast<int>(listId)); list == Lines())
-        RecomputeLine(static_cast<int>(lParam & 0xFFFF), static_cast<int>((lParam >> 16) & 0xFFFF));
+        RecomputeLine(GridParamRowId(lParam), GridParamColumn(lParam));
 }
 
 void CRZTMSDispatchDlg::WriteLineFee(int rowId, const char* fee, const CString& text, bool notify)
@@ -187,7 +187,20 @@ void CRZTMSDispatchDlg::RecomputeLine(int rowId, int column)
     }
     if (changed->m_item->db_type == "money")
         RecomputeLineTotal(rowId);
-    CopyLineTotalsToForm();
+    ScheduleTotalsCopy();
+}
+
+void CRZTMSDispatchDlg::ScheduleTotalsCopy()
+{
+    // A share pass notifies every line it writes; the form's totals are copied once, after the
+    // last of those changes, not once per line.
+    if (m_totalsScheduled)
+        return;
+    m_totalsScheduled = true;
+    if (GetSafeHwnd() == nullptr || !PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, kCopyTotalsCommand)) {
+        m_totalsScheduled = false;
+        CopyLineTotalsToForm();
+    }
 }
 
 void CRZTMSDispatchDlg::CopyLineTotalsToForm()
@@ -195,6 +208,7 @@ void CRZTMSDispatchDlg::CopyLineTotalsToForm()
     CMyListCtrl* grid = LineGrid();
     if (grid == nullptr)
         return;
+    ++m_totalsPasses;
     ++m_changeLock;
     for (const CString& fee : LineTotalFees()) {
         CControlItem* field = FormField(fee.str().c_str());
@@ -233,6 +247,7 @@ void CRZTMSDispatchDlg::ShareFee(const char* feeName)
     if (!IsAutomaticShareType(shareType) || grid == nullptr || grid->GetItemCount() == 0)
         return;
     m_sharing = true;
+    ++m_sharePasses;
     const CControlItem* field = FormField(feeName);
     const INT64 fee = field != nullptr ? ParseFee(field->GetValue()) : 0;
     std::vector<int> rowIds;

@@ -1,0 +1,388 @@
+// The transfer order list: configuration by variant, the query bar, the grid and its tool
+// buttons, the default columns, the query's words, button enabling, the carrier mark, opening
+// the editor and the grid's fee cells.
+
+#include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+
+BEGIN_MESSAGE_MAP(CRZTMSTransferOrderMgSubDlg, CRZReceiptMgSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr const char* kTransferTable = "RZ_TRANSFER_ORDER";
+constexpr const char* kTransferLayout = "ui_table_rz_transfer_order";
+constexpr int kTransferPageX = 10;
+constexpr int kTransferPageY = 8;
+constexpr int kTransferCaptionRow = 28;
+constexpr int kCarrierMarkImage = 33;
+// The Excel and layout buttons at the right end of the grid's caption row.
+constexpr int kRightHandTools = 330;
+
+constexpr const char* kTransferColumns[] = {
+    "accept_date",        "dispatch_time",       "number",           "s_number",          "department_name",
+    "carrier_name",       "is_verified",         "update_count",     "damaged_count",     "transfer_order_state",
+    "dest_station_name",  "goods_name",          "package_name",     "r_piece",           "r_weight",
+    "r_volume",           "settlement_type",     "total_fee",        "s_total_fee",       "gross_profit",
+    "profit_rate",        "prepay",              "collect",          "receipt_pay",       "monthly",
+    "oil_card",           "card",                "back",             "receipt_state",     "receipt_type",
+    "receipt_descr",      "freight",             "delivery_fee",     "loading_fee",       "warehousing_in_fee",
+    "forklift_fee",       "advanced_fee",        "c_collection_fee", "v_c_collection_fee", "c_collect",
+    "v_c_collect",        "consignor_name",      "consignor_contact", "consignor_phone",  "carrier_number",
+    "carrier_contact",    "carrier_phone",       "dest_station_phone", "dest_station_address",
+    "dest_station_mobile", "query_phone",        "consignee_name",   "consignee_contact", "consignee_address",
+    "consignee_phone",    "consignor_address",   "remark"};
+
+// One tool button: its rights (any of them), the room before it, whether the waiting step of
+// the business options shows it.
+struct TransferTool {
+    int id;
+    const char* caption;
+    std::initializer_list<const char*> rights; // none: always
+    int roomBefore;
+    bool waitingStep;
+};
+
+const TransferTool kTransferTools[] = {
+    {1450, "作废", {"rz_transfer_order_invalid"}, 0, false},
+    {1903, "删除", {"rz_transfer_order_delete"}, 0, false},
+    {1548, "审核", {"rz_transfer_order_verify"}, 8, false},
+    {1544, "取消审核", {"rz_transfer_order_unverify"}, 0, false},
+    {1451, "发车", {"rz_transfer_order_depart"}, 20, true},
+    {1452, "取消发车", {"rz_transfer_order_undepart"}, 0, true},
+    {1910, "运输跟踪", {"track_new"}, 0, false},
+    {1616, "批量跟踪", {"track_new"}, 0, false},
+    {1921, "到货确认", {"rz_transfer_order_arrived"}, 0, false},
+    {1922, "取消到货", {"rz_transfer_order_unarrived"}, 0, false},
+    {1389, "费用计算", {"transfer_order_freight_calc"}, 8, false},
+    {1360, "费用录入", {"rz_transfer_order_fee_update"}, 0, false},
+    {1361, "费用保存", {"rz_transfer_order_fee_update"}, 0, false},
+    {1550,
+     "回单管理",
+     {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved",
+      "rz_transfer_order_receipt_unrecved"},
+     8,
+     false},
+    {1998, "打印", {}, 20, false},
+};
+
+bool HoldsAnyOf(std::initializer_list<const char*> rights)
+{
+    return rights.size() == 0 ||
+           std::any_of(rights.begin(), rights.end(), [](const char* right) { return HasPermission(right); });
+}
+
+bool WaitingStepShown()
+{
+    return theSession != nullptr && theSession->transferHasWaiting;
+}
+
+// The time kinds of the date range, with their captions.
+constexpr std::pair<const char*, const char*> kTransferTimeTypes[] = {{"accept_date", "受理时间从:"},
+                                                                      {"dispatch_time", "中转时间从:"}};
+
+constexpr const char* kEditedFeeColumns[] = {"freight",        "delivery_fee",       "pickup_fee",   "loading_fee",
+                                             "unloading_fee",  "warehousing_in_fee", "forklift_fee", "advanced_fee",
+                                             "dispatch_time",  "r_piece",            "r_volume",     "r_weight",
+                                             "price",          "vehicle_number"};
+
+} // namespace
+
+CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd) : CRZReceiptMgSubDlg(pParentWnd)
+{
+    m_tableName = kTransferTable;
+    m_mainListName = kDefaultList;
+    m_stateField = "transfer_order_state";
+    m_apiPaths[0] = "/api/queryRZTransferOrder";
+    m_apiPaths[3] = "/api/insertRZTransferOrder";
+    m_apiPaths[4] = "/api/updateRZTransferOrder";
+    m_apiPaths[5] = "/api/invalidRZTransferOrder";
+    m_apiPaths[9] = "/api/deleteRZTransferOrder";
+    m_apiPaths[10] = "/api/verifyRZTransferOrder";
+    m_apiPaths[11] = "/api/unverifyRZTransferOrder";
+    m_arrivalPath = "/api/arrivedRZTransferOrder";
+    m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
+    m_importUITable = kTransferLayout;
+    m_queryType = "fee|finance";
+    m_printType = "transfer_order_list";
+    m_attachmentType = "transfer";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTransferOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    if (const CString grid = args.GetField("ui_table"); !grid.IsEmpty())
+        page->m_mainListName = grid;
+    return page;
+}
+
+int CRZTMSTransferOrderMgSubDlg::HostPageId() const
+{
+    const auto* host = dynamic_cast<const CRZManageSubDlg*>(GetParent());
+    return host != nullptr ? static_cast<int>(host->GetPageId()) : 0;
+}
+
+BOOL CRZTMSTransferOrderMgSubDlg::OnInitDialog()
+{
+    if (m_dcMode != 0)
+        m_apiPaths[0] = "/api/queryDCTransferOrder";
+    CRZReceiptMgSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_transfer_order", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && list->window != nullptr)
+        if (CMyListCtrl* grid = GridOfList(list))
+            grid->SetEditable(false);
+    QueryCarrierNameCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSTransferOrderMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kTransferLayout) : nullptr;
+    if (layout == nullptr)
+        return;
+    for (const char* name : kTransferColumns)
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZTMSTransferOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params == nullptr || m_queryType.IsEmpty())
+        return;
+    CString words = m_queryType;
+    const CControlItem* list = FindItem(m_mainListName);
+    if (list != nullptr && (list->FindItemSz("track_descr") != nullptr || list->FindItemSz("track_time") != nullptr))
+        words += "|track";
+    params->SetChildValue("rz_query_type", words.str());
+}
+
+void CRZTMSTransferOrderMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int captionWidth = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight - 8;
+    const int y = kTransferPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kTransferPageX + 4;
+    CControlItem* timeType = bar->FindItemSz("time_type");
+    if (timeType == nullptr) {
+        timeType = bar->AddItem("time_type", "", "dispatch_time", "string", "combo", 32);
+        timeType->fmt |= 0x2;
+        for (const auto& [code, caption] : kTransferTimeTypes)
+            (void)timeType->AddItem(code, caption, code, "string", "", 32);
+    }
+    timeType->name_rc.SetRect(x, y, x, y + h);
+    timeType->value_rc.SetRect(x, y, x + captionWidth + 24, y + h);
+    x += captionWidth + 24;
+    x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
+
+    // The variant's fixed condition travels with every query and recalculation.
+    const int pageId = HostPageId();
+    if ((pageId == kOutsourcedPage || pageId == kOwnBranchPage) && bar->FindItemSz("out_type") == nullptr)
+        (void)bar->AddItem("out_type", "", pageId == kOutsourcedPage ? "outsource" : "self", "string", "", 16);
+
+    const UITableDef* fields = theTableContainer.FindUITable(kTransferLayout);
+    struct TransferQueryField {
+        const char* name;
+        const char* kind;
+        int width;
+    };
+    const TransferQueryField queryFields[] = {{"carrier_number", "edit", valueWidth},
+                                              {"carrier_name", "combo", valueWidth * 3 / 2},
+                                              {"transfer_order_state", "combo", valueWidth},
+                                              {"receipt_state", "combo", valueWidth}};
+    const bool firstPass = bar->FindItemSz("receipt_state") == nullptr;
+    for (const auto& [name, kind, width] : queryFields) {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        const int next = ApplyColumnDef(item, fields, kind, x, y, captionWidth, width, h, true);
+        if (std::string_view(name) == "carrier_name")
+            item->length = 64;
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    if (m_dcMode == 0) {
+        if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth - 20, valueWidth, h, FALSE, FALSE))
+            x = department->value_rc.right;
+    }
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    const int pageCaption = pageId == kOutsourcedPage ? 1 : pageId == kOwnBranchPage ? 2 : 0;
+    const char* captions[] = {"中转记录:", "外包记录:", "自营记录:"};
+    int pageWidth = m_requestedWidth;
+    if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        pageWidth = client.Width();
+    }
+    // On a page too narrow for the whole row of tools beside the Excel and layout buttons, the
+    // tools take a second line from 费用计算 on and the grid starts one line lower.
+    m_toolsOnTwoLines = pageWidth > 0 && ToolbarWidth() > pageWidth - kTransferPageX - 100 - kRightHandTools;
+    const int listY = y + m_queryItemHeight + kTransferCaptionRow * (m_toolsOnTwoLines ? 2 : 1);
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {m_mainListName.str().c_str(), kTransferTable, kTransferLayout, captions[pageCaption], 0x100 | 0x20},
+        kTransferPageX, listY);
+    AddToolButtons(list);
+    const bool importing = HasPermission("rz_transfer_order_import");
+    AddExcelButtons(list, importing ? 3 : 1, listY, 0, 1402, 1402, importing ? 1933 : 0, GetSafeHwnd() != nullptr);
+    CRZReceiptMgSubDlg::OnLayout();
+}
+
+int CRZTMSTransferOrderMgSubDlg::ToolbarWidth()
+{
+    const CSize size = TmsToolButtonSize(*this, true);
+    const bool waiting = WaitingStepShown();
+    int width = 100 + 90;
+    for (const TransferTool& tool : kTransferTools) {
+        width += tool.roomBefore;
+        if ((tool.waitingStep && !waiting) || !HoldsAnyOf(tool.rights))
+            continue;
+        width += size.cx + 6;
+    }
+    return width;
+}
+
+void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const CSize size = TmsToolButtonSize(*this, true);
+    const int lines = m_toolsOnTwoLines ? 2 : 1;
+    int top = list->value_rc.top - lines * kTransferCaptionRow + (kTransferCaptionRow - size.cy) / 2;
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, top);
+    if (CControlItem* box = FindItem("show_select_only"))
+        MakeListPageWindow(*this, box);
+    const bool waiting = WaitingStepShown();
+    for (const TransferTool& tool : kTransferTools) {
+        if (m_toolsOnTwoLines && tool.id == 1389) {
+            x = list->value_rc.left + 100;
+            top += kTransferCaptionRow;
+        } else {
+            // The room before a group stays whether or not its buttons are there.
+            x += tool.roomBefore;
+        }
+        if ((tool.waitingStep && !waiting) || !HoldsAnyOf(tool.rights))
+            continue;
+        CControlItem* item = FindItemById(tool.id);
+        if (item == nullptr)
+            item = AddButtonItem(tool.id == 1998 ? "print_button" : "small_button", tool.caption, tool.id, x, top,
+                                 size.cx, size.cy);
+        if (item == nullptr)
+            continue;
+        if (tool.id == 1998)
+            item->name = "print_button";
+        item->name_rc.SetRect(x, top, x + size.cx, top + size.cy);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, top, size.cx, size.cy, TRUE);
+        MakeListPageWindow(*this, item);
+        x += size.cx + 6;
+    }
+}
+
+void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
+{
+    CRZReceiptMgSubDlg::UpdateButtons();
+    CControlItem* list = FindItem(m_mainListName);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr)
+        return;
+    int waitingAccept = 0, accepted = 0, working = 0, arrived = 0, rejected = 0, waiting = 0;
+    int verified = 0, invalid = 0, considered = 0;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
+        ++considered;
+        const CString state = record.GetValue("transfer_order_state");
+        waitingAccept += state == "waiting_accept";
+        accepted += state == "accepted";
+        working += state == "working";
+        arrived += state == "arrived";
+        rejected += state == "rejected";
+        waiting += state == "waiting" || state == "draft";
+        verified += record.GetValue("is_verified") == "1";
+        invalid += record.GetValue("is_invalid") == "1";
+    });
+    EnableItemById(1450, working + waitingAccept + waiting + rejected > 0);
+    EnableItemById(1903, invalid > 0);
+    EnableItemById(1910, working > 0);
+    EnableItemById(1921, working > 0);
+    EnableItemById(1922, arrived > 0);
+    EnableItemById(1548, accepted + working + arrived > 0 && verified < considered);
+    EnableItemById(1544, verified > 0);
+    EnableItemById(1616, grid->GetCheckedCount() > 0);
+}
+
+void CRZTMSTransferOrderMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    CRZReceiptMgSubDlg::MarkRowCounters(grid, rowId, record);
+    if (grid == nullptr || record == nullptr)
+        return;
+    const bool bound = std::atoll(record->GetValue("carrier_company_id").str().c_str()) != 0;
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column != nullptr && column->Name() == "carrier_name")
+            grid->SetItemImage(rowId, index, bound ? kCarrierMarkImage : -1);
+    }
+}
+
+void CRZTMSTransferOrderMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    // The editor keeps its own print kind, "transfer_order", the one its layout answers.
+    EditTransferOrder(3, 0);
+}
+
+void CRZTMSTransferOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    CRZReceiptMgSubDlg::SetupEditableColumns(list);
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        const std::string name = column->name.str();
+        if (std::any_of(std::begin(kEditedFeeColumns), std::end(kEditedFeeColumns),
+                        [&](const char* fee) { return name == fee; })) {
+            column->type = "edit";
+        } else if (name == "remark" || name == "carrier_number") {
+            column->type = "edit";
+            column->db_type = "string";
+            column->length = name == "remark" ? 255 : 32;
+        } else if (name == "price_type") {
+            column->type = "combo";
+        } else if (name == "s_number" || name == "number" || name == "order_numbers") {
+            column->type = "edit";
+            column->fmt |= 0x200;
+        }
+    }
+}

@@ -1,0 +1,359 @@
+// The transfer order list's menus and its own batch actions: the row menu and the 回单管理
+// drop-down by the rows' states, command routing with each command's right checked in the
+// handler, freight recalculation over the query, batch tracks, clearing interface errors and
+// the write-off and waybill openers.
+
+#include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/services/TrackInfoDlg.h"
+#include "platform/Menu.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+void RegisterTransferMenus()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "中转记录";
+        rows.items = {{MF_STRING, 32801, "作废", {}},          {MF_STRING, 32803, "删除", {}},
+                      separator,                              {MF_STRING, 32793, "运输跟踪", {}},
+                      {MF_STRING, 32795, "到货确认", {}},      {MF_STRING, 32797, "取消到货", {}},
+                      separator,                              {MF_STRING, 32914, "回单签收", {}},
+                      {MF_STRING, 32916, "取消签收", {}},      {MF_STRING, 33114, "回单交回", {}},
+                      {MF_STRING, 33115, "取消交回", {}},      {MF_STRING, 32915, "回单收回", {}},
+                      {MF_STRING, 32917, "取消收回", {}},      separator,
+                      {MF_STRING, 32816, "到付核销", {}},      {MF_STRING, 32800, "到付结清", {}},
+                      {MF_STRING, 32988, "取消到付结清", {}},  {MF_STRING, 32792, "代收运费核销", {}},
+                      {MF_STRING, 32821, "代收运费结清", {}},  {MF_STRING, 32794, "取消代收运费结清", {}},
+                      {MF_STRING, 33127, "代收货款核销", {}},  {MF_STRING, 33146, "代收货款结清", {}},
+                      {MF_STRING, 33147, "取消代收货款结清", {}}, {MF_STRING, 32815, "回付核销", {}},
+                      {MF_STRING, 32798, "回付结清", {}},      {MF_STRING, 32989, "取消回付结清", {}},
+                      separator,                              {MF_STRING, 33181, "清除接口错误", {}},
+                      {MF_STRING, 33274, "查看运单", {}}};
+        RegisterMenuResource(CRZTMSTransferOrderMgSubDlg::kRowMenu, {std::move(rows)});
+        MenuResourceItem receipts;
+        receipts.flags = MF_POPUP;
+        receipts.text = "中转回单";
+        receipts.items = {{MF_STRING, 32914, "回单签收", {}}, {MF_STRING, 32916, "取消签收", {}}, separator,
+                          {MF_STRING, 33114, "回单交回", {}}, {MF_STRING, 33115, "取消交回", {}}, separator,
+                          {MF_STRING, 32915, "回单收回", {}}, {MF_STRING, 32917, "取消收回", {}}};
+        RegisterMenuResource(CRZTMSTransferOrderMgSubDlg::kReceiptMenu, {std::move(receipts)});
+    });
+}
+
+void SetMenuEntry(CMenu* menu, UINT id, bool enabled)
+{
+    CMyDialog::EnableMenuItem(menu, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+CString ReceiptStateOf(const CRZTable& record)
+{
+    const CString state = record.GetValue("receipt_state");
+    return state.IsEmpty() ? CString("waiting") : state;
+}
+
+// The right each command needs, whichever way it is issued (button, menu, key or posted).
+struct CommandRight {
+    std::initializer_list<int> ids;
+    std::initializer_list<const char*> rights; // any of them
+};
+
+const CommandRight kCommandRights[] = {
+    {{1450, 32801}, {"rz_transfer_order_invalid"}},
+    {{1903, 32803}, {"rz_transfer_order_delete"}},
+    {{1548}, {"rz_transfer_order_verify"}},
+    {{1544}, {"rz_transfer_order_unverify"}},
+    {{1451}, {"rz_transfer_order_depart"}},
+    {{1452}, {"rz_transfer_order_undepart"}},
+    {{1910, 32793, 1616}, {"track_new"}},
+    {{1921, 32795}, {"rz_transfer_order_arrived"}},
+    {{1922, 32797}, {"rz_transfer_order_unarrived"}},
+    {{1389}, {"transfer_order_freight_calc"}},
+    {{1360, 1361}, {"rz_transfer_order_fee_update"}},
+    {{32914}, {"rz_transfer_order_receipt_signed"}},
+    {{32916}, {"rz_transfer_order_receipt_unsigned"}},
+    {{32915}, {"rz_transfer_order_receipt_recved"}},
+    {{32917}, {"rz_transfer_order_receipt_unrecved"}},
+    {{33114}, {"receipt_handed"}},
+    {{33115}, {"receipt_unhanded"}},
+    {{32816, 32815, 32792, 33127}, {"rz_transfer_order_verification_new"}},
+    {{1933}, {"rz_transfer_order_import"}},
+};
+
+// False when the command has a right the user lacks.
+bool MayRun(int id)
+{
+    for (const CommandRight& entry : kCommandRights) {
+        for (int command : entry.ids) {
+            if (command != id)
+                continue;
+            for (const char* right : entry.rights)
+                if (HasPermission(right))
+                    return true;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CRZTMSTransferOrderMgSubDlg::BuildRowMenu(CMenu& menu)
+{
+    RegisterTransferMenus();
+    const CRZTable* record = CurrentRow();
+    if (record == nullptr || !menu.LoadMenu(kRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const CString state = record->GetValue("transfer_order_state");
+    if (state == "invalid") {
+        SetMenuEntry(popup, 32803, HasPermission("rz_transfer_order_delete"));
+        for (UINT id : {32801u, 32793u, 32795u, 32797u})
+            SetMenuEntry(popup, id, false);
+    } else if (state == "arrived") {
+        for (UINT id : {32801u, 32793u, 32795u, 32803u})
+            SetMenuEntry(popup, id, false);
+    } else if (state == "working") {
+        SetMenuEntry(popup, 32797, false);
+        SetMenuEntry(popup, 32803, false);
+        SetMenuEntry(popup, 32801, HasPermission("rz_transfer_order_invalid"));
+    }
+    const CString receipt = record->GetValue("receipt_state");
+    const bool origin = record->GetValue("site_type") == "origin";
+    SetMenuEntry(popup, 32914, receipt.IsEmpty() || receipt == "waiting");
+    SetMenuEntry(popup, 32916, receipt == "signed");
+    SetMenuEntry(popup, 33114, !origin && receipt == "signed");
+    SetMenuEntry(popup, 32915, origin && receipt == "signed");
+    SetMenuEntry(popup, 33115, receipt == "handin");
+    SetMenuEntry(popup, 32917, receipt == "recved");
+    if (HasPermission("rz_transfer_order_verification_new")) {
+        const bool closed = record->GetValue("is_closed") == "1";
+        SetupCloseMenu(m_tableName, popup, 32816, 32800, 32988, record, "collect", closed);
+        SetupCloseMenu(m_tableName, popup, 32792, 32821, 32794, record, "c_collect", closed);
+        SetupCloseMenu(m_tableName, popup, 33127, 33146, 33147, record, "c_collection_fee", closed);
+        SetupCloseMenu(m_tableName, popup, 32815, 32798, 32989, record, "receipt_pay", closed);
+    } else {
+        RemoveMenuItems(popup, 32816, 32792, 33127);
+        RemoveMenuItems(popup, 32815, 0, 0);
+    }
+    return true;
+}
+
+void CRZTMSTransferOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    menu.DestroyMenu();
+}
+
+bool CRZTMSTransferOrderMgSubDlg::BuildReceiptMenu(CMenu& menu)
+{
+    RegisterTransferMenus();
+    if (!menu.LoadMenu(kReceiptMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    int waiting = 0, signedRows = 0, signedAtDest = 0, handin = 0, recved = 0;
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
+        // A receipt whose fees are written off counts for nothing here.
+        if (std::atoll(record.GetValue("is_receipt_verified").str().c_str()) != 0)
+            return;
+        const CString state = ReceiptStateOf(record);
+        waiting += state == "waiting";
+        if (state == "signed") {
+            ++signedRows;
+            signedAtDest += record.GetValue("site_type") == "dest";
+        }
+        handin += state == "handin";
+        recved += state == "recved";
+    });
+    SetMenuEntry(popup, 32914, waiting > 0);
+    SetMenuEntry(popup, 32916, signedRows > 0);
+    SetMenuEntry(popup, 33114, HasPermission("receipt_handed") && signedAtDest > 0);
+    SetMenuEntry(popup, 33115, HasPermission("receipt_unhanded") && handin > 0);
+    SetMenuEntry(popup, 32915, signedRows - signedAtDest > 0 || handin > 0);
+    SetMenuEntry(popup, 32917, recved > 0);
+    return true;
+}
+
+void CRZTMSTransferOrderMgSubDlg::ShowReceiptMenu()
+{
+    CMenu menu;
+    if (!BuildReceiptMenu(menu))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    // Drawn by the page from the captions handed over; separators stay separators.
+    const UINT count = popup->GetMenuItemCount();
+    std::vector<CString> captions;
+    captions.reserve(count);
+    for (UINT pos = 0; pos < count; ++pos) {
+        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) != 0)
+            continue;
+        CString text;
+        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
+        captions.push_back(text);
+        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
+                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
+    }
+    CRect button;
+    if (const CControlItem* item = FindItemById(1550); item != nullptr && item->window != nullptr)
+        item->window->GetWindowRect(&button);
+    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom + 1, this);
+    menu.DestroyMenu();
+}
+
+int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!MayRun(id))
+        return 1;
+    switch (id) {
+    case 1389:
+        RecalcFreight();
+        return 1;
+    case 1550:
+        ShowReceiptMenu();
+        return 1;
+    case 1616:
+        BatchTrack();
+        return 1;
+    case 33181:
+        ClearInterfaceErrors();
+        return 1;
+    case 32816:
+        OpenWriteOff("collect");
+        return 1;
+    case 32815:
+        OpenWriteOff("receipt_pay");
+        return 1;
+    case 33274:
+        OnViewWaybill();
+        return 1;
+    case 1998:
+        PrintPreview(m_printType, CString());
+        return 1;
+    case 32801:
+        // The menu's 作废 is the button's, over the ticked rows or the current one.
+        return CRZReceiptMgSubDlg::OnCommandId(code, 1450);
+    case 32803:
+        DeleteRecord(code, 1903);
+        return 1;
+    case 32793:
+        return CRZReceiptMgSubDlg::OnCommandId(code, 1910);
+    default:
+        return CRZReceiptMgSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSTransferOrderMgSubDlg::RecalcFreight()
+{
+    CAPPParamItem params;
+    if (CollectQueryParams(&params) == 0)
+        return;
+    const int pageId = HostPageId();
+    const char* what = pageId == kOutsourcedPage ? "外包记录" : pageId == kOwnBranchPage ? "自营记录" : "中转单";
+    const std::string question = std::string("您确认要对满足条件的") + what + "进行费用重新计算吗？";
+    if (AskYesNo(question.c_str()) != 1)
+        return;
+    params.SetChildValue("strict", "1");
+    (void)PostSave("/api/calcRZTransferOrderFreight", m_mainListName, &params, 0);
+}
+
+void CRZTMSTransferOrderMgSubDlg::BatchTrack()
+{
+    CControlItem* list = FindItem(m_mainListName);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr || grid->GetCheckedCount() == 0)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 320;
+    args.height = 400;
+    args.mode = 1;
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CTrackInfoDlg", args);
+    auto* track = dynamic_cast<CTrackInfoDlg*>(made.get());
+    if (track == nullptr || track->DoModal() != IDOK)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    const CDialogEnvironment& session = DialogEnvironment();
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        if (record == nullptr || !IsRowTicked(*grid, rowId) || !IsPositiveIntString(record->GetValue("id").str()))
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("department_id", session.GetCurrentDepartmentId().str());
+        item->AddChild("order_id", record->GetValue("id").str());
+        item->AddChild("order_type", "transfer");
+        item->AddChild("op", theSession != nullptr ? theSession->userName.str() : std::string());
+        item->AddChild("op_name", theSession != nullptr ? theSession->employeeName.str() : std::string());
+        item->AddChild("descr", track->m_descr.str());
+        item->AddChild("op_time", track->m_opTime.str());
+        item->AddChild("op_type", track->m_opType.str());
+    }
+    if (!items->children.empty())
+        (void)PostSave("/api/insertTrack", "Track", &request, 0);
+}
+
+void CRZTMSTransferOrderMgSubDlg::ClearInterfaceErrors()
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
+        if (record.GetValue("if_err") != "1")
+            return;
+        const CString transfer = record.GetValue("transfer_order_id");
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", IsPositiveIntString(transfer.str()) ? transfer.str() : record.GetValue("id").str());
+    });
+    if (items->children.empty())
+        return;
+    char question[128];
+    std::snprintf(question, sizeof question, "您确认要对选择的%d票中转单做清除接口错误操作吗？",
+                  static_cast<int>(items->children.size()));
+    if (AskYesNo(question) != 1)
+        return;
+    (void)PostSave("/api/clearTSOrderIFError", m_mainListName, &request, 0);
+}
+
+void CRZTMSTransferOrderMgSubDlg::OpenWriteOff(const char* fee)
+{
+    if (const CRZTable* record = CurrentRow())
+        OpenVerificationDlg(record, fee);
+}
+
+void CRZTMSTransferOrderMgSubDlg::OnViewWaybill()
+{
+    const CRZTable* record = GridOfList(FindItem(m_mainListName)) != nullptr ? CurrentRow() : nullptr;
+    if (record == nullptr || !IsPositiveIntString(record->GetValue("shipping_order_id").str()))
+        return;
+    OpenShippingOrderDlg(3, record->GetValue("shipping_order_id"), record->GetValue("department_id"), CString());
+}

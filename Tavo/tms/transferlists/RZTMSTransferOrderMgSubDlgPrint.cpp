@@ -1,0 +1,161 @@
+// The transfer order list's print layout: the department's title, the list as shown (or the
+// designer's fixed columns for a page without a window) and the bottom bar with the lister and
+// the print date. Sizes are in tenths of a millimetre.
+
+#include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int kTransferPrintRowHeight = 70;
+constexpr UINT kTransferPrintCentred = 0x40000000;
+
+// The designer's default columns in units of a 26th of the print area.
+constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
+    {"accept_date", 3},  {"s_number", 2},     {"carrier_name", 2},    {"consignor_name", 2}, {"goods_name", 2},
+    {"package_name", 2}, {"r_piece", 1},      {"r_weight", 1},        {"r_volume", 1},       {"settlement_type", 2},
+    {"prepay", 1},       {"receipt_pay", 1},  {"monthly", 1},         {"collect", 1},        {"c_collect", 1},
+    {"c_collection_fee", 1}, {"remark", 2}};
+
+CControlItem* AddTransferPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
+                                   const char* valueKind, const CRect& captionRect, const CRect& valueRect)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = valueKind;
+    item->name_rc = captionRect;
+    item->value_rc = valueRect;
+    if (!parent.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void SetTransferPrintFont(CControlItem& item, int size, int weight)
+{
+    item.name_font_name = "微软雅黑";
+    item.value_font_name = "微软雅黑";
+    item.name_font_size = size;
+    item.value_font_size = size;
+    item.name_font_weight = weight;
+    item.value_font_weight = weight;
+}
+
+// The widths scaled to fill the list's width; the last column takes what the others leave.
+void FitTransferPrintColumns(CControlItem& table)
+{
+    const int count = table.GetChildCount();
+    long long sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += table.GetChild(i)->name_rc.Width();
+    const int width = table.value_rc.Width();
+    if (count == 0 || sum <= 0)
+        return;
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        CControlItem* column = table.GetChild(i);
+        const int share = i + 1 < count
+                              ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
+                              : width - used;
+        column->name_rc.SetRect(used, 0, used + share, 0);
+        used += share;
+    }
+}
+
+} // namespace
+
+CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    auto root = std::make_unique<CControlItem>();
+    root->name = "RZ_TRANSFER_ORDER";
+    root->type = "note";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, H);
+    root->bk_color = RGB(240, 240, 240);
+    root->text_color = RGB(16, 16, 16);
+    root->row_height = kTransferPrintRowHeight;
+    root->owner = this;
+    SetTransferPrintFont(*root, 9, 400);
+
+    std::string department;
+    if (theSession != nullptr) {
+        const CString& title = theSession->departmentTitle.IsEmpty() ? theSession->departmentName
+                                                                     : theSession->departmentTitle;
+        department = platform::Utf8ToGbkString(title.str());
+    }
+    if (CControlItem* title = AddTransferPrintItem(*root, "title", (department + "中转信息表").c_str(), "text",
+                                                   "string", CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
+        SetTransferPrintFont(*title, 18, 600);
+        title->namealign = kTransferPrintCentred;
+        title->value = platform::GbkToUtf8String(title->displayname.str()).c_str();
+    }
+
+    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+    const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
+    if (CControlItem* table = AddTransferPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
+                                                   CRect(100, 190, W - 100, 190), CRect(100, 190, W - 100, H - 70))) {
+        table->table_name = m_tableName;
+        table->ui_table = "ui_table_rz_transfer_order";
+        table->row_height = kTransferPrintRowHeight;
+        SetTransferPrintFont(*table, 9, 400);
+        if (grid != nullptr) {
+            for (int index = grid->GetSeqColumnIndex() + 1; index < grid->GetColumnCount(); ++index) {
+                const ColumnInfo* column = grid->GetColumn(index);
+                if (column == nullptr || column->m_item == nullptr || column->Width() <= 0)
+                    continue;
+                auto* copy = new CControlItem;
+                copy->CopyFrom(column->m_item);
+                copy->name_rc.SetRect(0, 0, column->Width(), 0);
+                if (!table->AddChild(copy))
+                    delete copy;
+            }
+        } else {
+            BuildPrintColumns(table, W);
+        }
+        AlignListColumns(table);
+        FitTransferPrintColumns(*table);
+    }
+
+    if (CControlItem* bar = AddTransferPrintItem(*root, "bottom_bar", "", "container", "",
+                                                 CRect(100, H - 70, W - 100, H), CRect(100, H - 70, W - 100, H))) {
+        if (CControlItem* lister = AddTransferPrintItem(*bar, "lister", "制表人:", "edit", "string",
+                                                        CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H))) {
+            lister->value = theSession != nullptr ? theSession->employeeName : CString();
+            lister->raw_value = lister->value;
+        }
+        if (CControlItem* date = AddTransferPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
+                                                      CRect(W - 505, H - 70, W - 325, H),
+                                                      CRect(W - 325, H - 70, W - 100, H))) {
+            date->value = GetTodayString().c_str();
+            date->raw_value = date->value;
+        }
+    }
+    return root.release();
+}
+
+void CRZTMSTransferOrderMgSubDlg::BuildPrintColumns(CControlItem* table, int width)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transfer_order");
+    const int unit = (width - 200 - 160) / 26;
+    for (const auto& [name, units] : kTransferPrintColumns) {
+        if (CControlItem* column = AddTableItem(table, layout, name))
+            column->name_rc.SetRect(0, 0, units * unit, kTransferPrintRowHeight);
+    }
+}

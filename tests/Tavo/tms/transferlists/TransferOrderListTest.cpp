@@ -1,0 +1,384 @@
+// The transfer order list against the fake service's sample orders: tool buttons by right and
+// option with their fixed gaps, buttons by the acting rows' states, the row menu and the 回单管理
+// drop-down by state, receipt state and end of the transfer, commands refused without their
+// right whichever way they come, and clearing interface errors.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
+#include "platform/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kAllTransferRights[] = {
+    "rz_transfer_order_invalid",        "rz_transfer_order_delete",         "rz_transfer_order_verify",
+    "rz_transfer_order_unverify",       "rz_transfer_order_depart",         "rz_transfer_order_undepart",
+    "track_new",                        "rz_transfer_order_arrived",        "rz_transfer_order_unarrived",
+    "transfer_order_freight_calc",      "rz_transfer_order_fee_update",     "rz_transfer_order_receipt_signed",
+    "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved",
+    "receipt_handed",                   "receipt_unhanded",                 "rz_transfer_order_verification_new"};
+
+class TransferOrderListTest : public TOrderPageTest
+{
+  protected:
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    // Every right of the page but those left out, in place of what was granted before.
+    void GrantAll(const std::vector<const char*>& except = {})
+    {
+        env.rights.children.clear();
+        for (const char* right : kAllTransferRights) {
+            bool skipped = false;
+            for (const char* left : except)
+                skipped = skipped || std::string(left) == right;
+            if (!skipped)
+                env.Grant(right);
+        }
+    }
+    std::unique_ptr<CRZTMSTransferOrderMgSubDlg> OpenList()
+    {
+        auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int RowOfOrder(CRZTMSTransferOrderMgSubDlg& page, const char* number)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+                return rowId;
+        }
+        ADD_FAILURE() << "no row " << number;
+        return 0;
+    }
+    static CRZTable* OrderOf(CRZTMSTransferOrderMgSubDlg& page, const char* number)
+    {
+        return page.GetMainListControl()->GetItemData(RowOfOrder(page, number));
+    }
+    static void Current(CRZTMSTransferOrderMgSubDlg& page, const char* number)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        grid->SetCurSel(grid->GetRowIndex(RowOfOrder(page, number)));
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static void Tick(CRZTMSTransferOrderMgSubDlg& page, const std::vector<const char*>& numbers)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* number : numbers)
+            grid->SetCheck(RowOfOrder(page, number), 0, 1);
+        page.UpdateButtons();
+    }
+    static std::string State(CRZTMSTransferOrderMgSubDlg& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        if (button == nullptr || button->window == nullptr)
+            return "absent";
+        return button->window->IsWindowEnabled() ? "on" : "off";
+    }
+    // Each entry of a menu as "on" or "grey"; absent entries are not in the map.
+    static std::map<UINT, std::string> Entries(CMenu& menu)
+    {
+        std::map<UINT, std::string> states;
+        CMenu* popup = menu.GetSubMenu(0);
+        for (UINT pos = 0; popup && pos < popup->GetMenuItemCount(); ++pos) {
+            const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+            if (id != 0 && id != static_cast<UINT>(-1))
+                states[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
+        }
+        return states;
+    }
+};
+
+TEST_F(TransferOrderListTest, ToolButtonsFollowRightsAndOptionsAndKeepTheirGaps)
+{
+    struct Case {
+        const char* name;
+        bool waitingStep;
+        std::vector<const char*> withheld;
+        std::vector<int> present;
+        std::vector<int> absent;
+    };
+    const Case cases[] = {
+        {"all rights, no waiting step", false, {}, {1450, 1903, 1548, 1544, 1910, 1616, 1921, 1922, 1389, 1360, 1361, 1550, 1998},
+         {1451, 1452}},
+        {"the waiting step shows departure", true, {}, {1451, 1452}, {}},
+        {"no receipt rights: no 回单管理, 打印 stays", false,
+         {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved",
+          "rz_transfer_order_receipt_unrecved"},
+         {1998, 1389},
+         {1550}},
+        {"one receipt right is enough", false,
+         {"rz_transfer_order_receipt_signed", "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved"},
+         {1550},
+         {}},
+        {"no delete right", false, {"rz_transfer_order_delete"}, {1450}, {1903}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrantAll(c.withheld);
+        login->transferHasWaiting = c.waitingStep;
+        auto page = OpenList();
+        for (int id : c.present)
+            EXPECT_NE(State(*page, id), "absent") << id;
+        for (int id : c.absent)
+            EXPECT_EQ(State(*page, id), "absent") << id;
+        page->DestroyWindow();
+    }
+
+    // Without the waiting step the dispatch group's 20 px stay: 运输跟踪 follows 取消审核 by one
+    // gap and the group's room; with it, by the two departure buttons besides.
+    GrantAll();
+    login->transferHasWaiting = false;
+    auto plain = OpenList();
+    const CControlItem* unverify = plain->FindItemById(1544);
+    const CControlItem* track = plain->FindItemById(1910);
+    ASSERT_TRUE(unverify && track);
+    const int w = unverify->name_rc.Width();
+    EXPECT_EQ(track->name_rc.left - unverify->name_rc.left, w + 6 + 20);
+    // 8 px before 审核 stay without 作废 and 删除 too.
+    const int verifyFromDelete = plain->FindItemById(1548)->name_rc.left - plain->FindItemById(1903)->name_rc.left;
+    EXPECT_EQ(verifyFromDelete, w + 6 + 8);
+    plain->DestroyWindow();
+    login->transferHasWaiting = true;
+    auto waiting = OpenList();
+    EXPECT_EQ(waiting->FindItemById(1910)->name_rc.left - waiting->FindItemById(1544)->name_rc.left,
+              3 * (w + 6) + 20);
+    waiting->DestroyWindow();
+}
+
+TEST_F(TransferOrderListTest, ButtonsFollowTheStatesOfTheTickedRowsOrTheCurrentOne)
+{
+    GrantAll();
+    auto page = OpenList();
+    // Sample states: 0001 loaded, 0002 working, 0003 working and verified, 0004 arrived,
+    // 0005 loaded, 0006 working.
+    OrderOf(*page, "ZZ2612170001")->SetValue("transfer_order_state", "draft");
+    OrderOf(*page, "ZZ2612170005")->SetValue("transfer_order_state", "accepted");
+    OrderOf(*page, "ZZ2612170005")->SetValue("is_verified", "1");
+    struct Case {
+        const char* name;
+        std::vector<const char*> ticked; // none: the current row below
+        const char* current;
+        std::map<int, std::string> states;
+    };
+    const Case cases[] = {
+        {"a draft row", {}, "ZZ2612170001",
+         {{1450, "on"}, {1903, "off"}, {1910, "off"}, {1921, "off"}, {1922, "off"}, {1548, "off"}, {1544, "off"},
+          {1616, "off"}}},
+        {"a working row current: no batch track", {}, "ZZ2612170002",
+         {{1450, "on"}, {1910, "on"}, {1921, "on"}, {1922, "off"}, {1548, "on"}, {1616, "off"}}},
+        {"an arrived row", {}, "ZZ2612170004", {{1450, "off"}, {1922, "on"}, {1921, "off"}, {1548, "on"}}},
+        {"every considered row verified", {"ZZ2612170003", "ZZ2612170005"}, nullptr,
+         {{1548, "off"}, {1544, "on"}, {1616, "on"}, {1921, "on"}}},
+        {"one of them not verified", {"ZZ2612170003", "ZZ2612170004"}, nullptr, {{1548, "on"}, {1922, "on"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.current != nullptr)
+            Current(*page, c.current);
+        else
+            Tick(*page, c.ticked);
+        for (const auto& [id, state] : c.states)
+            EXPECT_EQ(State(*page, id), state) << id;
+    }
+    // An invalidated row can be deleted.
+    OrderOf(*page, "ZZ2612170006")->SetValue("is_invalid", "1");
+    Current(*page, "ZZ2612170006");
+    EXPECT_EQ(State(*page, 1903), "on");
+    page->DestroyWindow();
+}
+
+TEST_F(TransferOrderListTest, TheRowMenuFollowsStateReceiptAndEndOfTheTransfer)
+{
+    struct Case {
+        const char* name;
+        const char* state;
+        const char* receipt;
+        const char* siteType;
+        std::map<UINT, std::string> entries;
+    };
+    const Case cases[] = {
+        {"invalid", "invalid", "", "origin",
+         {{32803, "on"}, {32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32797, "grey"}, {32914, "on"}}},
+        {"arrived", "arrived", "signed", "origin",
+         {{32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32803, "grey"}, {32916, "on"}, {32915, "on"},
+          {33114, "grey"}}},
+        {"working, signed at the destination", "working", "signed", "dest",
+         {{32797, "grey"}, {32803, "grey"}, {32801, "on"}, {33114, "on"}, {32915, "grey"}}},
+        {"signed without an end: handed in", "working", "signed", "", {{33114, "on"}, {32915, "grey"}}},
+        {"handed in", "accepted", "handin", "origin", {{33115, "on"}, {32917, "grey"}, {32914, "grey"}}},
+        {"received back", "accepted", "recved", "origin", {{32917, "on"}, {33115, "grey"}, {32916, "grey"}}},
+    };
+    GrantAll();
+    auto page = OpenList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRZTable* order = OrderOf(*page, "ZZ2612170002");
+        order->SetValue("transfer_order_state", c.state);
+        order->SetValue("receipt_state", c.receipt);
+        order->SetValue("site_type", c.siteType);
+        Current(*page, "ZZ2612170002");
+        CMenu menu;
+        ASSERT_TRUE(page->BuildRowMenu(menu));
+        const auto entries = Entries(menu);
+        for (const auto& [id, state] : c.entries) {
+            ASSERT_TRUE(entries.count(id)) << id;
+            EXPECT_EQ(entries.at(id), state) << id;
+        }
+        menu.DestroyMenu();
+    }
+    page->DestroyWindow();
+
+    // Without the write-off right its four write-off entries are gone.
+    GrantAll({"rz_transfer_order_verification_new"});
+    auto plain = OpenList();
+    Current(*plain, "ZZ2612170002");
+    CMenu menu;
+    ASSERT_TRUE(plain->BuildRowMenu(menu));
+    const auto entries = Entries(menu);
+    for (UINT id : {32816u, 32792u, 33127u, 32815u})
+        EXPECT_EQ(entries.count(id), 0u) << id;
+    EXPECT_EQ(entries.count(33181u), 1u);
+    menu.DestroyMenu();
+    plain->DestroyWindow();
+}
+
+TEST_F(TransferOrderListTest, TheReceiptDropDownCountsTheActingRowsButNoneWrittenOff)
+{
+    GrantAll();
+    auto page = OpenList();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, std::vector<std::pair<const char*, const char*>>>> rows;
+        std::map<UINT, std::string> entries;
+    };
+    const Case cases[] = {
+        {"an empty state waits", {{"ZZ2612170001", {{"receipt_state", ""}}}},
+         {{32914, "on"}, {32916, "grey"}, {32915, "grey"}, {32917, "grey"}}},
+        {"written off: nothing counts", {{"ZZ2612170001", {{"receipt_state", ""}, {"is_receipt_verified", "1"}}}},
+         {{32914, "grey"}}},
+        {"signed elsewhere than the destination is received back",
+         {{"ZZ2612170001", {{"receipt_state", "signed"}, {"site_type", ""}, {"is_receipt_verified", "0"}}}},
+         {{32916, "on"}, {32915, "on"}, {33114, "grey"}}},
+        {"signed at the destination is handed in",
+         {{"ZZ2612170001", {{"receipt_state", "signed"}, {"site_type", "dest"}}}},
+         {{33114, "on"}, {32915, "grey"}}},
+        {"two rows ticked: each counts",
+         {{"ZZ2612170001", {{"receipt_state", "handin"}}}, {"ZZ2612170002", {{"receipt_state", "recved"}}}},
+         {{33115, "on"}, {32915, "on"}, {32917, "on"}, {32914, "grey"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const char*> numbers;
+        for (const auto& [number, fields] : c.rows) {
+            numbers.push_back(number);
+            for (const auto& [field, value] : fields)
+                OrderOf(*page, number)->SetValue(field, value);
+        }
+        if (numbers.size() == 1) {
+            Current(*page, numbers.front());
+        } else {
+            CMyListCtrl* grid = page->GetMainListControl();
+            grid->UncheckAll();
+            for (const char* number : numbers)
+                grid->SetCheck(RowOfOrder(*page, number), 0, 1);
+        }
+        CMenu menu;
+        ASSERT_TRUE(page->BuildReceiptMenu(menu));
+        const auto entries = Entries(menu);
+        for (const auto& [id, state] : c.entries)
+            EXPECT_EQ(entries.at(id), state) << id;
+        menu.DestroyMenu();
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(TransferOrderListTest, AMenuCommandWithoutItsRightSendsNothing)
+{
+    GrantAll({"rz_transfer_order_arrived", "rz_transfer_order_receipt_unrecved"});
+    auto page = OpenList();
+    Current(*page, "ZZ2612170006");
+    OrderOf(*page, "ZZ2612170006")->SetValue("receipt_state", "recved");
+    // No question, dialog or box may show: any would be a command run.
+    int shown = 0;
+    for (int i = 0; i < 3; ++i)
+        platform::test::PushModalAction([&shown](HWND box) {
+            ++shown;
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+        });
+    for (int id : {32795, 1921, 32917})
+        page->OnCommandId(0, id);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(fake.CallsTo("/api/arrivedRZTransferOrder").empty());
+    EXPECT_TRUE(fake.CallsTo("/api/unrecvedRZTransferReceipt").empty());
+    // With the right the same reversal goes at once for the current row.
+    env.Grant("rz_transfer_order_receipt_unrecved");
+    page->OnCommandId(0, 32917);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unrecvedRZTransferReceipt").empty(); },
+                                          10000));
+    EXPECT_NE(fake.CallsTo("/api/unrecvedRZTransferReceipt").back().json.find(R"("75006")"), std::string::npos);
+    page->DestroyWindow();
+}
+
+TEST_F(TransferOrderListTest, ClearingInterfaceErrorsCountsAndNamesOnlyTheRowsInError)
+{
+    GrantAll();
+    auto page = OpenList();
+    std::vector<std::string> questions;
+    // 1 是, 2 否.
+    const auto answer = [&](int reply) {
+        platform::test::PushModalAction([&questions, reply](HWND box) {
+            if (auto* dialog = dynamic_cast<CQueryDlg*>(CWnd::FromHandle(box)))
+                questions.push_back(dialog->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(reply);
+        });
+    };
+    // A current row without an error asks nothing and sends nothing.
+    Current(*page, "ZZ2612170001");
+    answer(1);
+    page->OnCommandId(0, 33181);
+    EXPECT_TRUE(questions.empty());
+    platform::test::ClearModalScript();
+
+    // Of three ticked rows two are in error; one was raised under its transfer order's id.
+    OrderOf(*page, "ZZ2612170002")->SetValue("if_err", "1");
+    Tick(*page, {"ZZ2612170001", "ZZ2612170002", "ZZ2612170005"});
+    answer(2);
+    page->OnCommandId(0, 33181);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back(), "您确认要对选择的2票中转单做清除接口错误操作吗？");
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/clearTSOrderIFError").empty());
+
+    answer(1);
+    page->OnCommandId(0, 33181);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/clearTSOrderIFError").empty(); }, 10000));
+    const std::string sent = fake.CallsTo("/api/clearTSOrderIFError").back().json;
+    EXPECT_NE(sent.find(R"("id":"75002")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("id":"75105")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("id":"75005")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("id":"75001")"), std::string::npos) << sent;
+    page->DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// 外包 in 运单管理, then the transfer order's 计价方式: a click on the pick-only box opens its ways
+// of pricing, a click takes one, the price opens for input and the freight follows it; 保存
+// sends the way chosen.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace
+{
+
+Spot PriceTypeBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// The entry of an open drop-down (a window of its own over the editor) that reads the text.
+Spot PriceTypeEntry(Walkthrough& w, HWND top, const std::string& text)
+{
+    for (int tries = 0; tries < 200; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text == text)
+                return spot;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return Spot{};
+}
+
+// Opens the drop-down right of the caption and picks the entry that starts so.
+void PriceTypeChooseParty(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
+    w.ClickAt(found.Centre());
+}
+
+// Waits until the box right of the caption reads the text.
+void PriceTypeExpectBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
+{
+    std::string shown;
+    for (int tries = 0; tries < 200; ++tries) {
+        shown = PriceTypeBoxBeside(w, top, caption).text;
+        if (shown == text)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " reads " << platform::GbkToUtf8String(shown);
+}
+
+TEST(TransferPriceTypeWalk, TheWayOfPricingIsPickedFromItsDropDownAndTheFreightFollowsIt)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+        w.Click("外包");
+        HWND editor = w.ExpectWindow("新建外包单");
+        // The waybill's 37.5 kg are the transfer's weight.
+        w.Expect("37.5", editor);
+
+        // A click on the box opens its list: every way of pricing the service names.
+        const Spot label = w.Expect("计价方式", editor);
+        w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+        for (const char* way : {"按件数", "按重量", "按体积", "按车型"})
+            EXPECT_TRUE(PriceTypeEntry(w, editor, way)) << platform::GbkToUtf8String(way);
+        const Spot byWeight = PriceTypeEntry(w, editor, "按重量");
+        ASSERT_TRUE(byWeight);
+        w.SavePng(editor, "transfer-price-type-open");
+        w.ClickAt(byWeight.Centre());
+        w.ExpectGone("按体积");
+        // The box shows the way taken.
+        w.Expect("按重量", editor);
+
+        // The price opens for input; 2 a kilogram over 37.5 kg is a freight of 75.
+        const Spot price = PriceTypeBoxBeside(w, editor, "单　　价");
+        EXPECT_TRUE(w.Enabled(price));
+        w.TypeIntoBox(price, "2");
+        w.Key(VK_TAB);
+        PriceTypeExpectBeside(w, editor, "运　　费", "75");
+        w.SavePng(editor, "transfer-price-type-picked");
+
+        // A second pick replaces the first.
+        w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+        const Spot byPiece = PriceTypeEntry(w, editor, "按件数");
+        ASSERT_TRUE(byPiece);
+        w.ClickAt(byPiece.Centre());
+        w.Expect("按件数", editor);
+        // Three pieces at 2 each.
+        PriceTypeExpectBeside(w, editor, "运　　费", "6");
+
+        // 保存 sends the way chosen by its code, once the carrier and its stations are in.
+        PriceTypeChooseParty(w, editor, "承运单位", "浙江安吉物流有限公司");
+        PriceTypeChooseParty(w, editor, "发货网点", "安吉物流杭州站");
+        PriceTypeChooseParty(w, editor, "目的网点", "安吉物流宁波站");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/insertRZTransferOrder");
+        EXPECT_NE(save.json.find(R"("price_type":"piece")"), std::string::npos) << save.json;
+    });
+}
+
+} // namespace
