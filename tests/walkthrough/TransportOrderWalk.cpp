@@ -335,6 +335,14 @@ TEST(TransportOrderWalk, TheDistributionFeeTabSpreadsATotalAndSavesTheRows)
         // The page reads its rows back after the save.
         (void)w.ExpectCall("/api/queryRZDistribution");
         w.ExpectInRow(fees, 1, "50.01");
+
+        // Without a template of its own, 打印 previews the page's built-in list.
+        w.Click("打印", editor);
+        const HWND preview = w.ExpectWindow("打印预览");
+        ASSERT_NE(preview, nullptr);
+        for (const char* shown : {"杭州总部按车分流费清单", "起运地:", "HZ2612160022", "客户签章:"})
+            w.Expect(shown, preview);
+        w.SavePng(preview, "transport_order_distribution_preview");
     });
 }
 

@@ -9,6 +9,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
+#include "platform/CodePage.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -122,7 +123,11 @@ void CRZTMSTransportOrderDirectListSubPage::BuildItems()
     form->text_color = RGB(31, 85, 124);
     form->EnableNameIndex(TRUE);
     AddItem(form);
-    const CString title = (session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle) +
+    // The session holds the department's title in UTF-8.
+    const CString title = CString(platform::Utf8ToGbkString((session.departmentTitle.IsEmpty() ? session.departmentName
+                                                                                         : session.departmentTitle)
+                                                               .str())
+                                          .c_str()) +
                           "货物清单";
     if (CControlItem* heading = form->AddItem("title", title, "", "", "text", 0)) {
         heading->namealign = 0x44000000;

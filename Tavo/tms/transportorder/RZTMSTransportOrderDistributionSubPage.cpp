@@ -105,7 +105,11 @@ void CRZTMSTransportOrderDistributionSubPage::BuildItems()
     form->text_color = kFeeFormText;
     form->EnableNameIndex(TRUE);
     AddItem(form);
-    const CString title = (session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle) +
+    // The session holds the department's title in UTF-8.
+    const CString title = CString(platform::Utf8ToGbkString((session.departmentTitle.IsEmpty() ? session.departmentName
+                                                                                         : session.departmentTitle)
+                                                               .str())
+                                          .c_str()) +
                           "货物清单";
     if (CControlItem* heading = form->AddItem("title", title, "", "", "text", 0))
         heading->namealign = 0x44000000;
@@ -271,6 +275,9 @@ int CRZTMSTransportOrderDistributionSubPage::OnCommandId(int code, int id)
     }
     case kExportForm:
         ExportRecordForm();
+        return 1;
+    case kPrint:
+        PrintPreview(m_printType, CString());
         return 1;
     default:
         return CRZTMSTransportOrderSubPage::OnCommandId(code, id);

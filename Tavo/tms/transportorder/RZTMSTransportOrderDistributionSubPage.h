@@ -16,7 +16,7 @@ class CRZTMSTransportOrderDistributionSubPage : public CRZTMSTransportOrderSubPa
     static constexpr const char* kGoodsList = "TRANSPORT_ORDER_GOODS_LIST";
     static constexpr const char* kFeeTable = "RZ_DISTRIBUTION_FEE";
     static constexpr const char* kQueryPath = "/api/queryRZDistribution";
-    enum : int { kFeePerOrder = 1577, kSpreadTotal = 1578, kExportForm = 1949 };
+    enum : int { kFeePerOrder = 1577, kSpreadTotal = 1578, kExportForm = 1949, kPrint = 1998 };
 
     explicit CRZTMSTransportOrderDistributionSubPage(CWnd* pParentWnd);
 
@@ -31,6 +31,8 @@ class CRZTMSTransportOrderDistributionSubPage : public CRZTMSTransportOrderSubPa
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void OnQueryFinished(int code, const char* tag) override;
     void UpdateButtons() override;
+    // 按车分流费清单 on an A4 page, for a print type without a template of the user's.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
     // Editing by the page's rule: outside distribution-centre mode always, inside it with the
     // right "rz_inbound_distribution".
