@@ -217,7 +217,7 @@ void CRZTMSTransportOrderDistributionSubPage::ReloadPage()
         return;
     m_queryPending = true;
     m_queryAgain = false;
-    if (SendQuery(kQueryPath, kGoodsList, &params, 0, GetPageSize() > 0 ? GetPageSize() : 40, kFlagQuiet) == 0)
+    if (SendQuery(kQueryPath, kGoodsList, &params, 0, GetPageSize() > 0 ? GetPageSize() : 40, kFlagQuiet) < 0)
         m_queryPending = false;
 }
 

@@ -44,6 +44,8 @@ class CRZTMSTransportOrderDistributionSubPage : public CRZTMSTransportOrderSubPa
     // The row's r_delivery_fee and r_total_fee from its parts.
     void RecalcRowTotals(int rowId);
     [[nodiscard]] CMyListCtrl* FeeGrid() const;
+    // A query of the page's rows is out and not answered yet.
+    [[nodiscard]] bool IsQueryPending() const { return m_queryPending; }
 
   private:
     void BuildItems();

@@ -148,4 +148,19 @@ TEST_F(TransportOrderDistributionTest, ASaveSkipsRowsWithoutAWaybillAndKeepsUnsh
               Grid().GetItemData(Row(2))->GetValue("dest_station_name").str());
 }
 
+TEST_F(TransportOrderDistributionTest, ReloadsAskedWhileAQueryIsOutAreSentOnceAfterIt)
+{
+    env.Grant("rz_transport_order_distribution");
+    Open(0);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Page().IsQueryPending(); }, 10000));
+    const size_t before = fake.CallsTo(FeePage::kQueryPath).size();
+    for (int asked = 0; asked < 3; ++asked)
+        Page().ReloadPage();
+    EXPECT_TRUE(Page().IsQueryPending());
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo(FeePage::kQueryPath).size() >= before + 2 && !Page().IsQueryPending(); }, 10000));
+    EXPECT_EQ(fake.CallsTo(FeePage::kQueryPath).size(), before + 2) << before;
+    EXPECT_EQ(Grid().GetItemCount(), 3);
+}
+
 } // namespace
