@@ -55,8 +55,13 @@ class TransportOrderDistributionTest : public TOrderPageTest
         editor->SetRecordId("71001");
         ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_NE(editor->m_distributionPage, nullptr);
+        // The order's load asks the page more than once: its rows are read when the last answer is in.
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return Page().FeeGrid() != nullptr && Page().FeeGrid()->GetItemCount() == 3; }, 10000));
+            [&] {
+                return Page().FeeGrid() != nullptr && Page().FeeGrid()->GetItemCount() == 3 &&
+                       !Page().IsQueryPending();
+            },
+            10000));
     }
     FeePage& Page() { return *dynamic_cast<FeePage*>(editor->m_distributionPage); }
     CMyListCtrl& Grid() { return *Page().FeeGrid(); }
@@ -152,7 +157,6 @@ TEST_F(TransportOrderDistributionTest, ReloadsAskedWhileAQueryIsOutAreSentOnceAf
 {
     env.Grant("rz_transport_order_distribution");
     Open(0);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Page().IsQueryPending(); }, 10000));
     const size_t before = fake.CallsTo(FeePage::kQueryPath).size();
     for (int asked = 0; asked < 3; ++asked)
         Page().ReloadPage();
