@@ -274,6 +274,9 @@ HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR tit
         g_topLevels.push_back(hwnd);
     } else {
         parentRec->children.push_back(hwnd);
+        // Qt shows a child with its parent unless it was hidden itself: a child made without
+        // WS_VISIBLE stays out of sight (and out of the way of clicks) until it is shown.
+        widget->hide();
     }
     widget->setGeometry(x, y, cx < 0 ? 0 : cx, WindowHeightFor(rec, cy));
     if ((style & WS_DISABLED) != 0)

@@ -113,10 +113,28 @@ LRESULT HitTest(HWND& hwnd, LPARAM screenPoint)
     }
 }
 
+// The window that takes the mouse over a disabled child: its nearest enabled ancestor, as on
+// the desktop (a click on a greyed control reaches the dialog); none over a disabled window.
+HWND EnabledMouseTarget(HWND hwnd)
+{
+    for (WindowRecord* rec = Find(hwnd); rec != nullptr; rec = Find(rec->parent)) {
+        if (rec->widget != nullptr && rec->widget->isEnabled())
+            return rec->hwnd;
+        if (rec->parent == nullptr)
+            return nullptr;
+    }
+    return nullptr;
+}
+
 bool HandleMouse(HWND hwnd, QWidget* widget, QMouseEvent* me)
 {
-    if (!widget->isEnabled())
+    if (!widget->isEnabled()) {
+        HWND taker = CaptureWindow() != nullptr ? CaptureWindow() : EnabledMouseTarget(hwnd);
+        WindowRecord* rec = taker != nullptr ? Find(taker) : nullptr;
+        if (rec != nullptr && rec->widget != nullptr && rec->widget->isEnabled())
+            (void)HandleMouse(taker, rec->widget, me);
         return true;
+    }
     QPoint global = me->globalPosition().toPoint();
     NoteCursorPoint(global.x(), global.y());
     LPARAM screenPoint = MAKELPARAM(global.x(), global.y());

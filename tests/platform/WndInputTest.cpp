@@ -4,6 +4,8 @@
 #include "platform/Wnd.h"
 #include "tests/platform/WindowTestSupport.h"
 
+#include <string>
+
 using platform::test::MessageRecorder;
 
 namespace {
@@ -165,4 +167,61 @@ TEST_F(WndInputTest, DisabledWindowsGetNoInput)
     platform::test::Click(wnd.m_hWnd, POINT{5, 5});
     EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1);
     wnd.DestroyWindow();
+}
+
+// A screen click over a child that is not shown, or shown but disabled, reaches the window
+// beneath it, as on the desktop: a pick-only box keeps a hidden, disabled edit over its body.
+TEST_F(WndInputTest, HiddenAndDisabledChildrenLeaveTheClickToTheirParent)
+{
+    const struct {
+        bool shown;
+        bool enabled;
+        bool childTakes;
+    } cases[] = {
+        {false, true, false},
+        {false, false, false},
+        {true, false, false},
+        {true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " " + std::to_string(c.enabled));
+        // The parent is shown after its child is made, as a dialog's controls are.
+        CWnd parent;
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "w", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+        CWnd child;
+        ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | (c.shown ? WS_VISIBLE : 0),
+                                 CRect(10, 10, 110, 40), &parent, 7));
+        child.EnableWindow(c.enabled ? TRUE : FALSE);
+        parent.ShowWindow(SW_SHOW);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(child.IsWindowVisible() != FALSE, c.shown);
+        MessageRecorder parentLog(parent.m_hWnd);
+        MessageRecorder childLog(child.m_hWnd);
+        platform::test::ScreenClick(POINT{50, 20});
+        EXPECT_EQ(childLog.Count(WM_LBUTTONDOWN), c.childTakes ? 1 : 0);
+        ASSERT_EQ(parentLog.Count(WM_LBUTTONDOWN), c.childTakes ? 0 : 1);
+        if (!c.childTakes) {
+            // In the parent's own client coordinates.
+            EXPECT_EQ(CPoint(parentLog.Messages(WM_LBUTTONDOWN)[0].lParam), CPoint(50, 20));
+            EXPECT_EQ(parentLog.Count(WM_LBUTTONUP), 1);
+        }
+        parent.DestroyWindow();
+    }
+}
+
+
+// Over a disabled window nothing takes the click, not even its enabled child.
+TEST_F(WndInputTest, AChildOfADisabledWindowTakesNoClick)
+{
+    CWnd parent;
+    ASSERT_TRUE(CreatePopup(parent, 0));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 7));
+    parent.EnableWindow(FALSE);
+    MessageRecorder parentLog(parent.m_hWnd);
+    MessageRecorder childLog(child.m_hWnd);
+    platform::test::ScreenClick(POINT{20, 20});
+    EXPECT_EQ(childLog.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(parentLog.Count(WM_LBUTTONDOWN), 0);
+    parent.DestroyWindow();
 }

@@ -170,6 +170,12 @@ void CRZWMSBillListDlg::ExportDetailFromServer()
     m_apiPaths[0] = recordPath;
 }
 
+void CRZWMSBillListDlg::AddExportColumns(CAPPParamItem* request)
+{
+    if (!m_exportingDetail)
+        CRZFinanceStatementDlg::AddExportColumns(request);
+}
+
 void CRZWMSBillListDlg::OnItemChanged(int code, int id)
 {
     const CControlItem* item = FindItemById(id);

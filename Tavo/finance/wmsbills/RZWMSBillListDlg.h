@@ -35,6 +35,8 @@ class CRZWMSBillListDlg : public CRZFinanceStatementDlg
     void OnItemChanged(int code, int id) override;
     void UpdateButtons() override;
     void ExportDetailFromServer() override;
+    // The detail export leaves the columns to the service; the other exports describe the grid's.
+    void AddExportColumns(CAPPParamItem* request) override;
     // The export drop-down (从后台导出, the current page, templates), with 后台导出明细 for a bill
     // charged by zone and day.
     [[nodiscard]] UINT ExportMenuId() const override;

@@ -213,6 +213,14 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
     auto params = std::make_unique<CAPPParamItem>();
     if (!m_dialog.CollectQueryParams(params.get()))
         return;
+    // A customer's account sees its own orders only: its name goes in before the condition
+    // copies the bar, so a name typed there cannot widen the list.
+    const bool customerAccount = HasSession() && DialogEnvironment().GetUserType() == "custom";
+    const auto pinCustomer = [&] {
+        if (customerAccount)
+            params->SetChildValue("customer_name", DialogEnvironment().GetCustomerName().str());
+    };
+    pinCustomer();
     params->SetChildValue("strict", "1");
     m_lastQueryParams.CopyFrom(params.get());
     CAPPParamItem* condition = params->AddObject("condition");
@@ -233,8 +241,7 @@ void CDialogQuery::QueryList(int exportMode, int resetList, int flags, const cha
             m_dialog.SetListQueryParams(params.get());
         }
     }
-    if (HasSession() && DialogEnvironment().GetUserType() == "custom")
-        params->SetChildValue("customer_name", DialogEnvironment().GetCustomerName().str());
+    pinCustomer(); // the grid's filter row cannot widen it either
     m_dialog.AddQueryType(params.get());
     const std::string kind = queryKind ? queryKind : "";
     if (!kind.empty()) {

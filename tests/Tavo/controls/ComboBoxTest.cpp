@@ -408,3 +408,43 @@ TEST(TextMatchTest, CaseFoldingAndContainmentRespectDoubleByteCharacters)
 }
 
 } // namespace
+
+namespace
+{
+
+// A pick-only box as a person uses it, by screen clicks: the body opens the list, each row
+// (the first one too) is taken by a click on it, and a click on the body of an open list
+// closes it.
+TEST_F(ComboBoxTest, APickOnlyBoxOpensFromItsBodyAndTakesTheRowClicked)
+{
+    combo.SetReadOnly(TRUE);
+    Create();
+    Fill({"one", "two", "three"});
+    CRect box;
+    combo.GetWindowRect(&box);
+    const POINT body{box.left + 40, box.CenterPoint().y};
+    for (int row : {1, 0, 2}) {
+        SCOPED_TRACE(row);
+        log->Clear();
+        ScreenClick(body);
+        ProcessEvents();
+        ASSERT_TRUE(combo.IsDropOpen());
+        CRect list;
+        combo.GetDropWnd().GetWindowRect(&list);
+        ScreenClick(POINT{list.left + 20, list.top + 1 + row * 24 + 12});
+        ProcessEvents();
+        EXPECT_FALSE(combo.IsDropOpen());
+        EXPECT_EQ(combo.GetCommittedIndex(), row);
+        EXPECT_EQ(combo.GetCurSel(), row);
+        EXPECT_EQ(CountCode(kId, NOTIFY_ITEM_CHANGED), 1);
+    }
+    ScreenClick(body);
+    ProcessEvents();
+    ASSERT_TRUE(combo.IsDropOpen());
+    ScreenClick(body);
+    ProcessEvents();
+    EXPECT_FALSE(combo.IsDropOpen());
+    EXPECT_EQ(combo.GetCommittedIndex(), 2);
+}
+
+} // namespace

@@ -199,4 +199,39 @@ TEST_F(WmsBillTest, OnlyAZoneAndDayBillOffersTheDetailExport)
     }
 }
 
+// 后台导出明细 of a bill charged by zone and day: the bill's own conditions and id to the items
+// path, and no column list (the service lays the details out); 从后台导出 still lists columns.
+TEST_F(WmsBillTest, TheDetailExportSendsTheBillsConditionsWithoutAColumnList)
+{
+    PutBill("73101", "c_type", "zone_day");
+    auto bill = OpenBill("73101");
+    const auto exports = [&] {
+        std::vector<FakeCall> found;
+        for (const FakeCall& call : fake.CallsTo(CRZWMSBillListDlg::kItemPath))
+            if (call.json.find(R"("rz_op_type":"to_excel")") != std::string::npos)
+                found.push_back(call);
+        return found;
+    };
+    platform::test::PushFileAnswer({::testing::TempDir() + "bill-73101-detail.xls"});
+    platform::test::PushModalAction([&](HWND box) {
+        (void)platform::test::PumpUntil([&] { return !exports().empty(); }, 20000);
+        ::SendMessage(box, WM_COMMAND, IDCANCEL, 0);
+    });
+    bill->SendMessage(WM_COMMAND, 33093, 0);
+    platform::test::ClearModalScript();
+    const std::vector<FakeCall> sent = exports();
+    ASSERT_EQ(sent.size(), 1U);
+    CAPPParamItem params;
+    (void)ParseJsonText(&params, sent[0].json.c_str(), static_cast<int>(sent[0].json.size()));
+    EXPECT_EQ(params.GetChildValue("id"), "73101");
+    EXPECT_EQ(params.GetChildValue("wms_bill_id"), "73101");
+    EXPECT_EQ(params.GetChildValue("bill_type"), fake.Statements().Field("WMS_BILL", "73101", "bill_type"));
+    EXPECT_EQ(params.FindChild("table_item"), nullptr) << sent[0].json;
+    // The grid's own exports go on describing its columns.
+    CAPPParamItem request;
+    bill->AddExportColumns(&request);
+    EXPECT_NE(request.FindChild("table_item"), nullptr);
+    bill->DestroyWindow();
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/Menu.h"
 #include "platform/SysTime.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
 
 #include "platform/TestSeams.h"
 
@@ -587,6 +589,61 @@ TEST_F(DialogBaseRestTest, PolicyFileIsAskedForOnlyWithNumberAndProduct)
     EXPECT_EQ(environment.lastRows, 50);
     EXPECT_NE(environment.lastParams.find("\"product_code\":\"PICC\""), std::string::npos);
     dialog.DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+// An account of one of the company's customers, or one of its staff.
+class AccountKindEnvironment : public TestEnvironment
+{
+  public:
+    CString GetUserType() const override { return userType; }
+    CString GetCustomerName() const override { return "Acme"; }
+    CString userType;
+};
+
+// A customer's account sees its own orders only: whatever its query bar holds for the customer,
+// the list query and the condition it carries name the account's own customer.
+TEST_F(DialogBaseRestTest, ACustomerAccountsListQueryNamesOnlyItsOwnCustomer)
+{
+    const struct {
+        const char* userType;
+        const char* typed;
+        const char* sent;
+    } cases[] = {
+        {"custom", "Other", "Acme"},
+        {"custom", "", "Acme"},
+        {"staff", "Other", "Other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.userType) + " typed '" + c.typed + "'");
+        AccountKindEnvironment account;
+        account.userType = c.userType;
+        InstallDialogEnvironment(&account);
+        CPlainDlg dialog;
+        dialog.m_apiPaths[0] = "/api/queryRZOrder";
+        auto* bar = NewItem("group", "query_condition");
+        auto* customer = NewItem("edit", "customer_name");
+        customer->value = c.typed;
+        bar->AddChild(customer);
+        dialog.AddItem(bar);
+        ASSERT_TRUE(dialog.Create(kTestTemplate));
+        dialog.QueryList(0, 0, 0, nullptr, nullptr);
+        ASSERT_EQ(account.queries.load(), 1);
+        CAPPParamItem sent;
+        (void)ParseJsonText(&sent, account.lastParams.c_str(), 0);
+        EXPECT_EQ(sent.GetChildValue("customer_name"), c.sent) << account.lastParams;
+        const CAPPParamItem* condition = sent.FindChild("condition");
+        ASSERT_NE(condition, nullptr) << account.lastParams;
+        EXPECT_EQ(condition->GetChildValue("customer_name"), c.sent) << account.lastParams;
+        if (std::string(c.sent) != "Other")
+            EXPECT_EQ(account.lastParams.find("Other"), std::string::npos) << account.lastParams;
+        dialog.DestroyWindow();
+        InstallDialogEnvironment(&environment);
+    }
 }
 
 } // namespace

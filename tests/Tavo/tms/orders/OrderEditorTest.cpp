@@ -3,14 +3,18 @@
 // by rights, the locks of verified orders, and 复制新建 without the copied order's flags.
 
 #include "tests/Tavo/tms/orders/OrderPageHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/orders/OrderFees.h"
 #include "Tavo/tms/orders/RZTMSOrderDlg.h"
+#include "Tavo/tms/orders/RZTMSOrderIncomeDlg.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <string>
@@ -266,6 +270,59 @@ TEST_F(CustomerOrderEditorTest, CopyNewStartsADraftWithoutTheFlagsOfTheOrderItCo
         EXPECT_TRUE(editor->m_record.GetValue(name).IsEmpty()) << name;
     EXPECT_EQ(editor->m_editNew, 1);
     editor->DestroyWindow();
+}
+
+// Both editors total an order's income over the same 28 fees: each fee a distinct power of two
+// in cents, so the total tells which fee was left out or counted twice. 进仓费 has no field and
+// counts from the record; the goods value is no fee and never counts.
+TEST_F(CustomerOrderEditorTest, BothEditorsTotalTheIncomeOverTheOrdersTwentyEightFees)
+{
+    GrantAll();
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
+    const auto listed = [](const char* name) {
+        return std::any_of(kOrderFees.begin(), kOrderFees.end(),
+                           [name](const OrderFee& fee) { return std::string(fee.name) == name; });
+    };
+    EXPECT_TRUE(listed("warehouse_in_fee"));
+    EXPECT_FALSE(listed("cargo_value"));
+    const auto check = [](CRZBaseDlg& editor, const char* table) {
+        long long cents = 1;
+        long long expected = 0;
+        for (const OrderFee& fee : kOrderFees) {
+            CString amount;
+            amount.Format("%lld.%02lld", cents / 100, cents % 100);
+            if (CControlItem* field = editor.FindItemIn(table, fee.name))
+                field->SetValue(amount);
+            else
+                editor.m_record.SetValue(fee.name, amount);
+            expected += cents;
+            cents *= 2;
+        }
+        editor.m_record.SetValue("cargo_value", "5000");
+        if (CControlItem* goodsValue = editor.FindItemIn(table, "cargo_value"))
+            goodsValue->SetValue("5000");
+        EXPECT_EQ(editor.FindItemIn(table, "warehouse_in_fee"), nullptr);
+        editor.CalcTax("total_fee");
+        CString total;
+        total.Format("%lld.%02lld", expected / 100, expected % 100);
+        EXPECT_EQ(editor.GetItemValue(table, "total_fee"), total);
+    };
+    {
+        SCOPED_TRACE("order editor");
+        auto editor = OpenEditor("sales");
+        check(*editor, CRZTMSOrderDlg::kTable);
+        editor->DestroyWindow();
+    }
+    {
+        SCOPED_TRACE("income editor");
+        CRZTMSOrderIncomeDlg income(&host);
+        income.SetDialogSize(800, 500);
+        ASSERT_TRUE(income.Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::ProcessEvents();
+        check(income, CRZTMSOrderIncomeDlg::kTable);
+        income.DestroyWindow();
+    }
 }
 
 } // namespace
