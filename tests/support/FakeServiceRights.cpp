@@ -105,6 +105,10 @@ constexpr const char* kWmsFeeRights[] = {
 };
 // The loading workbench of transport orders (智能调度).
 constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
+// The transport-order editor's 分流费 tab, its typed fees and the orders' updates.
+constexpr const char* kTransportOrderRights[] = {
+    "rz_transport_order_distribution", "rz_distribution_update", "rz_transport_order_update",
+};
 // Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
 constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
@@ -212,6 +216,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsFeeRights)
         add(right);
     for (const char* right : kLoadingRights)
+        add(right);
+    for (const char* right : kTransportOrderRights)
         add(right);
     for (const char* right : kVehicleRights)
         add(right);

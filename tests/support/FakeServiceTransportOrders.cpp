@@ -165,6 +165,14 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
             return {};
         return Reply(id);
     }
+    if (path == "/api/setTruckDelivery" || path == "/api/unsetTruckDelivery")
+        return MarkTruckDelivery(params, path == "/api/setTruckDelivery" ? "1" : "0");
+    if (path == "/api/queryRZDistribution" && !params.GetChildValue("transport_order_id").empty())
+        return DistributionRows(params);
+    if (path == "/api/updateRZDistribution")
+        return StoreDistribution(params);
+    if (path == "/api/updateRZTransportOrderRelateGoods")
+        return MarkTruckDelivery(params, nullptr);
     if (path != "/api/insertRZTransportOrder" && path != "/api/updateRZTransportOrder")
         return {};
     const CAPPParamItem* items = params.FindChild("items");
@@ -176,6 +184,47 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
     if (!insert && m_orders.count(sent->GetChildValue("id")) == 0)
         return {};
     return Store(*sent, insert);
+}
+
+std::string FakeService::TransportOrderBook::MarkTruckDelivery(const CAPPParamItem& params, const char* mark)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* answered = reply.AddArray("items");
+    if (items != nullptr)
+        for (const auto& asked : items->children) {
+            const std::string id = asked->GetChildValue("id");
+            for (auto& [orderId, order] : m_orders) {
+                CAPPParamItem* goods = order->FindChild(kOrderGoods);
+                if (goods == nullptr)
+                    continue;
+                for (const auto& row : goods->children) {
+                    if (row->GetChildValue("id") != id)
+                        continue;
+                    // Arrived goods stay where they are, as the service keeps them.
+                    if (row->GetChildValue("transport_order_state") == "arrived")
+                        return Refusal(u8"该票货物已经到货");
+                    // Without a mark the row takes the one sent with it.
+                    const std::string value = mark != nullptr ? mark : asked->GetChildValue("is_truck_delivery");
+                    row->SetChildValue("is_truck_delivery", value);
+                    row->SetChildValue("is_truck_dirty", "0");
+                    CAPPParamItem* copy = answered->AddObject("item");
+                    copy->AddChild("id", id);
+                    copy->AddChild("is_truck_delivery", value);
+                    copy->AddChild("is_truck_dirty", "0");
+                }
+            }
+        }
+    ++m_truckMoves;
+    return reply.ToJson();
+}
+
+int FakeService::TransportOrderBook::TruckMoveCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_truckMoves;
 }
 
 std::vector<std::string> FakeService::TransportOrderBook::WaybillsOf(const std::string& orderId) const

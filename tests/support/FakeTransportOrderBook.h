@@ -28,11 +28,21 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string Field(const std::string& orderId, const std::string& name) const;
     // How many inserts and updates the book took.
     [[nodiscard]] int SaveCount() const;
+    // The distribution fees of the waybills loaded on an order, and their update.
+    [[nodiscard]] std::string DistributionRows(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string StoreDistribution(const CAPPParamItem& params);
+    // The fee field of an order's waybill as last stored; empty when none was.
+    [[nodiscard]] std::string DistributionField(const std::string& shippingOrderId, const std::string& name) const;
+    // How many truck-delivery marks or unmarks the book answered.
+    [[nodiscard]] int TruckMoveCount() const;
 
   private:
     [[nodiscard]] std::string Reply(const std::string& id) const;
     [[nodiscard]] std::string Store(const CAPPParamItem& sent, bool insert);
     [[nodiscard]] std::string StockWaybill(const CAPPParamItem& params) const;
+    // The loaded goods rows named by the request marked "1" or "0" for the truck to deliver,
+    // or, without a mark, as each item says.
+    [[nodiscard]] std::string MarkTruckDelivery(const CAPPParamItem& params, const char* mark);
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_orders; // by id
@@ -40,4 +50,7 @@ class FakeService::TransportOrderBook
     int m_nextId = 73001;
     int m_nextGoodsId = 930001;
     int m_saves = 0;
+    int m_truckMoves = 0;
+    // Stored distribution fees by waybill id.
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_distribution;
 };

@@ -5,6 +5,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
@@ -172,6 +173,215 @@ TEST(TransportOrderWalk, AThroughOrderForOneWaybillShowsItAndSavesIt)
         EXPECT_EQ(loaded->children[0]->GetChildValue("iseq"), "1");
         // The saved order is read back under the id the service gave it.
         w.Expect("YS2612190001", editor);
+    });
+}
+
+} // namespace
+
+
+
+namespace
+{
+
+// Loads two waybills onto a new LTL order at 上海分公司 and saves it; the editor is returned.
+HWND TransportOrderLoadAndSave(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("运单管理");
+    w.Click("零担");
+    HWND editor = w.ExpectWindow("新建运输单");
+    if (editor == nullptr)
+        return nullptr;
+    w.Click("添加卸货点", editor);
+    HWND stations = w.ExpectWindow("选择卸货点");
+    if (stations == nullptr)
+        return nullptr;
+    w.TypeInto("卸货点:", "上海分公司");
+    w.Click("卸货点:", stations);
+    w.Click("确定", stations);
+    w.ExpectGone("选择卸货点");
+    TransportOrderExpectNode(w, editor, "卸货点(上海分公司)(0)");
+    w.Click("添加", editor);
+    HWND picker = w.ExpectWindow("新增货物");
+    if (picker == nullptr)
+        return nullptr;
+    w.DoubleClick("HZ2612150021", picker);
+    w.DoubleClick("HZ2612160022", picker);
+    w.Click("确定", picker);
+    w.ExpectGone("新增货物");
+    w.TypeInto("目的网点:", "上海分公司");
+    w.Click("目的网点:", editor);
+    w.MarkCalls();
+    w.Click("保存", editor);
+    (void)w.ExpectCall("/api/insertRZTransportOrder");
+    w.Expect("YS2612190001", editor);
+    // The notice of the save covers the tabs until it goes.
+    w.ExpectGone("保存信息成功!");
+    return editor;
+}
+
+// 大车直送 of a saved LTL order: its loaded goods stand in 货物列表; a double click asks the
+// service to let the truck deliver one, and it moves to 大车送货列表; a double click there moves
+// it back.
+TEST(TransportOrderWalk, TheTruckDeliveryTabMovesAGoodsRowBetweenItsListsThroughTheService)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = TransportOrderLoadAndSave(w);
+        ASSERT_NE(editor, nullptr);
+        w.Click("大车直送", editor);
+        w.Expect("货物列表:", editor);
+        w.Expect("大车送货列表:", editor);
+        w.SavePng(editor, "transport_order_truck_lists");
+        HWND truck = w.Grid("HZ2612160022");
+        ASSERT_NE(truck, nullptr);
+        w.ExpectRows(truck, 2);
+        w.MarkCalls();
+        w.DoubleClick("HZ2612150021", truck);
+        const FakeCall set = w.ExpectCall("/api/setTruckDelivery");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, set.json.c_str(), static_cast<int>(set.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 1u);
+        const std::string goodsId = items->children[0]->GetChildValue("id");
+        EXPECT_EQ(goodsId.size(), 6u) << set.json;
+        w.ExpectRows(truck, 1);
+        HWND delivery = w.Grid("HZ2612150021");
+        ASSERT_NE(delivery, nullptr);
+        ASSERT_NE(delivery, truck);
+        w.ExpectRows(delivery, 1);
+        w.ExpectInRow(delivery, 0, "HZ2612150021");
+        w.ExpectInRow(truck, 0, "HZ2612160022");
+        w.SavePng(editor, "transport_order_truck_delivery");
+
+        w.MarkCalls();
+        w.DoubleClick("HZ2612150021", delivery);
+        const FakeCall unset = w.ExpectCall("/api/unsetTruckDelivery");
+        EXPECT_NE(unset.json.find("\"id\":\"" + goodsId + "\""), std::string::npos) << unset.json;
+        w.ExpectRows(truck, 2);
+        w.ExpectRows(delivery, 0);
+        EXPECT_EQ(w.Service().TransportOrders().TruckMoveCount(), 2);
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+// Types a fee into the prompt of the distribution page that asks for it.
+void TransportOrderAnswerFeePrompt(Walkthrough& w, const std::string& label, const std::string& fee)
+{
+    HWND prompt = w.Root(w.Expect(label + ":").window);
+    ASSERT_NE(prompt, nullptr);
+    w.TypeIntoBox(w.EditBoxes(prompt).front(), fee);
+    w.Click("确定", prompt);
+}
+
+// 分流费 of a saved order: its waybills' distribution rows from the service; 按票分摊 spreads a
+// total with the remainder on the last row, 按单设置 refuses a text that is no amount, and 保存
+// posts every row's fees with its totals.
+TEST(TransportOrderWalk, TheDistributionFeeTabSpreadsATotalAndSavesTheRows)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = TransportOrderLoadAndSave(w);
+        ASSERT_NE(editor, nullptr);
+        w.Click("分流费", editor);
+        w.Expect("按票分摊", editor);
+        HWND fees = w.Grid("HZ2612160022");
+        ASSERT_NE(fees, nullptr);
+        w.ExpectRows(fees, 2);
+        // The saved order's rows were asked for as soon as it had its id.
+        ASSERT_FALSE(w.Service().CallsTo("/api/queryRZDistribution").empty());
+        const FakeCall queried = w.Service().CallsTo("/api/queryRZDistribution").back();
+        EXPECT_NE(queried.json.find(R"("transport_order_id":"73001")"), std::string::npos) << queried.json;
+        EXPECT_NE(queried.json.find(R"("rz_query_type":"s_fee")"), std::string::npos) << queried.json;
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
+
+        w.Click("按票分摊", editor);
+        TransportOrderAnswerFeePrompt(w, "合计分流费", "100.01");
+        w.ExpectInRow(fees, 0, "50");
+        w.ExpectInRow(fees, 1, "50.01");
+        EXPECT_TRUE(w.Enabled(w.Expect("保存", editor)));
+
+        // Not an amount: refused, the rows keep their fees.
+        w.Click("按单设置", editor);
+        TransportOrderAnswerFeePrompt(w, "每单分流费", "1e3");
+        HWND box = w.Root(w.Expect("输入的费用格式不对，请输入正确的费用！").window);
+        ASSERT_NE(box, nullptr);
+        w.Click("确定", box);
+        w.ExpectInRow(fees, 1, "50.01");
+        w.SavePng(editor, "transport_order_distribution");
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/updateRZDistribution");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 2u);
+        const char* freight[] = {"50", "50.01"};
+        for (size_t i = 0; i < 2; ++i) {
+            const CAPPParamItem& row = *items->children[i];
+            EXPECT_EQ(row.GetChildValue("iseq"), std::to_string(i + 1));
+            EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_freight"), 2), ParseFixedPoint(freight[i], 2));
+            EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_delivery_fee"), 2), ParseFixedPoint(freight[i], 2));
+            EXPECT_EQ(ParseFixedPoint(row.GetChildValue("r_total_fee"), 2), ParseFixedPoint(freight[i], 2));
+        }
+        EXPECT_EQ(w.Service().TransportOrders().DistributionField("64002", "r_freight"), "50.01");
+        // The page reads its rows back after the save.
+        (void)w.ExpectCall("/api/queryRZDistribution");
+        w.ExpectInRow(fees, 1, "50.01");
+
+        // Without a template of its own, 打印 previews the page's built-in list.
+        w.Click("打印", editor);
+        const HWND preview = w.ExpectWindow("打印预览");
+        ASSERT_NE(preview, nullptr);
+        for (const char* shown : {"杭州总部按车分流费清单", "起运地:", "HZ2612160022", "客户签章:"})
+            w.Expect(shown, preview);
+        w.SavePng(preview, "transport_order_distribution_preview");
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+// A new LTL order saved, then changed and saved again: the second save is the update of the
+// same order and still carries the dispatch station the form started with.
+TEST(TransportOrderWalk, ASavedOrderIsChangedAndSavedAgainWithItsStations)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = TransportOrderLoadAndSave(w);
+        ASSERT_NE(editor, nullptr);
+        const FakeCall inserted = w.ExpectCall("/api/insertRZTransportOrder");
+        CAPPParamItem first;
+        ASSERT_TRUE(ParseJsonText(&first, inserted.json.c_str(), static_cast<int>(inserted.json.size())));
+        const std::string station = first.FindChild("items")->FindChild("item")->GetChildValue("dispatch_station_name");
+        EXPECT_EQ(station, platform::GbkToUtf8String("杭州总部")) << inserted.json;
+
+        w.Click("修改", editor);
+        w.TypeInto("备 注:", "二次保存");
+        w.Click("目的网点:", editor);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        // No required-field refusal: the update goes out for the same order.
+        const FakeCall updated = w.ExpectCall("/api/updateRZTransportOrder");
+        CAPPParamItem second;
+        ASSERT_TRUE(ParseJsonText(&second, updated.json.c_str(), static_cast<int>(updated.json.size())));
+        const CAPPParamItem* item = second.FindChild("items")->FindChild("item");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetChildValue("id"), "73001");
+        EXPECT_EQ(item->GetChildValue("dispatch_station_name"), station);
+        EXPECT_EQ(item->GetChildValue("remark"), platform::GbkToUtf8String("二次保存"));
+        EXPECT_EQ(w.Service().TransportOrders().SaveCount(), 2);
+        w.Expect("杭州总部", editor);
+        w.SavePng(editor, "transport_order_saved_twice");
     });
 }
 

@@ -6,6 +6,8 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderBlankSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -102,8 +104,8 @@ void CRZTMSTransportOrderDlg::BuildPages()
     info->SetParentRecord(m_record);
     info->SetGoodsRows(goods);
     int next = 1;
-    const auto addShared = [&](CRZTMSTransportOrderSubPage*& slot, const char* caption, int position) {
-        auto* page = new CRZTMSTransportOrderBlankSubPage(&m_sheet);
+    const auto addShared = [&](CRZTMSTransportOrderSubPage*& slot, const char* caption, int position,
+                               CRZTMSTransportOrderSubPage* page) {
         page->SetParentRecord(m_record);
         page->SetGoodsRows(goods);
         page->m_dcMode = m_dcMode;
@@ -114,14 +116,14 @@ void CRZTMSTransportOrderDlg::BuildPages()
         return false;
     };
     if ((HasPermission("rz_distribution_mg") || HasPermission("rz_transport_order_distribution")) &&
-        addShared(m_distributionPage, "分流费", 1))
+        addShared(m_distributionPage, "分流费", 1, new CRZTMSTransportOrderDistributionSubPage(&m_sheet)))
         next = 2;
-    if (m_dcMode == 0 && m_record.GetValue("transport_type") == "ltll" && addShared(m_directPage, "大车直送", next))
+    if (m_dcMode == 0 && m_record.GetValue("transport_type") == "ltll" && addShared(m_directPage, "大车直送", next, new CRZTMSTransportOrderDirectListSubPage(&m_sheet)))
         ++next;
-    if (addShared(m_loadingListPage, "装车清单", next))
+    if (addShared(m_loadingListPage, "装车清单", next, new CRZTMSTransportOrderBlankSubPage(&m_sheet)))
         ++next;
     if (m_dcMode == 0)
-        (void)addShared(m_protocolPage, "运输协议", next);
+        (void)addShared(m_protocolPage, "运输协议", next, new CRZTMSTransportOrderBlankSubPage(&m_sheet));
     m_sheet.SelectTabByPageId(m_infoPage->GetDialogId());
 }
 

@@ -16,6 +16,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <vector>
+
 BEGIN_MESSAGE_MAP(CRZTMSTransportOrderInfoSubPage, CRZTMSTransportOrderSubPage)
 ON_WM_DESTROY()
 ON_WM_TIMER()
@@ -411,10 +413,25 @@ void CRZTMSTransportOrderInfoSubPage::OnDestinationPicked(CControlItem* item)
                     if (m_selectedStop == old)
                         m_selectedStop = nullptr;
                     (void)m_route.DetachChild(old);
-                } else if (m_editNew != 0 && m_route.FindStop(value) == nullptr) {
-                    old->SetStationName(value);
-                    old->Rename(value);
-                    RefreshGoodsRows();
+                } else if (m_editNew != 0) {
+                    if (RouteNode* existing = m_route.FindStop(value)) {
+                        // Two stops of one name would split the route: the cities join the stop
+                        // that already has the name, which becomes the destination.
+                        std::vector<RouteNode*> cities;
+                        for (const auto& city : old->Children())
+                            cities.push_back(city.get());
+                        for (RouteNode* city : cities)
+                            MoveCityTo(city, existing);
+                        existing->SetKind(RouteNode::kDestStation);
+                        if (m_selectedStop == old)
+                            m_selectedStop = existing;
+                        (void)m_route.DetachChild(old);
+                        RefillGridFromTree();
+                    } else {
+                        old->SetStationName(value);
+                        old->Rename(value);
+                        RefreshGoodsRows();
+                    }
                 } else {
                     old->SetKind(RouteNode::kUnloadingPoint);
                 }

@@ -223,4 +223,45 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     editor->DestroyWindow();
 }
 
+TEST_F(TransportOrderDlgTest, ANewDestinationNamedLikeAnotherStopMergesTheStops)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    const CString ningbo = reinterpret_cast<const char*>(u8"宁波分公司");
+    const CString shanghai = reinterpret_cast<const char*>(u8"上海分公司");
+    CControlItem* destination = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "dest_station_name");
+    ASSERT_NE(destination, nullptr);
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dest_station_name", ningbo);
+    page.OnItemChanged(0, destination->id);
+    RouteNode* old = page.Route().FindStop(ningbo);
+    ASSERT_NE(old, nullptr);
+    page.RouteTree()->SelectItem(old->Item());
+    platform::test::ProcessEvents();
+    ASSERT_EQ(page.SelectedStop(), old);
+    PickAll(8);
+    page.OnCommandId(0, 1912);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    const int cities = old->CountChildren();
+    RouteNode* point = page.Route().AddStop(RouteNode::kUnloadingPoint, shanghai);
+    ASSERT_NE(point, nullptr);
+    ASSERT_EQ(page.Route().CountChildren(), 2);
+
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dest_station_name", shanghai);
+    page.OnItemChanged(0, destination->id);
+    // One stop of that name, the destination, holding every city and waybill.
+    ASSERT_EQ(page.Route().CountChildren(), 1);
+    RouteNode* merged = page.Route().FindStop(shanghai);
+    ASSERT_EQ(merged, point);
+    EXPECT_EQ(page.Route().FindStop(ningbo), nullptr);
+    EXPECT_EQ(merged->Kind(), RouteNode::kDestStation);
+    EXPECT_EQ(merged->CountChildren(), cities);
+    EXPECT_EQ(merged->CountWaybills(), 8);
+    EXPECT_NE(page.SelectedStop(), old);
+    for (const CRZTable* record : page.GoodsRecords()->Records())
+        EXPECT_EQ(record->GetValue("dest_station_name"), shanghai);
+    EXPECT_EQ(Goods(page)->GetItemCount(), 8);
+    editor->DestroyWindow();
+}
+
 } // namespace

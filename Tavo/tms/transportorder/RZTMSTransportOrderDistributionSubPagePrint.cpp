@@ -1,0 +1,212 @@
+// The distribution-fee page's own print layout, 按车分流费清单, used when the user has no print
+// template of its type: the order's header rows, the page's grid and the signature bar, in
+// tenths of a millimetre on an A4 page.
+
+#include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr UINT kLeftName = 0x10000000;
+constexpr UINT kRightName = 0x20000000;
+constexpr UINT kCentred = 0x40000000;
+
+CControlItem* AddPrintField(CControlItem* parent, const char* name, const char* type, const char* dbType,
+                            const char* caption, const CRect& nameRect, const CRect& valueRect, UINT fmt,
+                            UINT namealign)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->type = type;
+    item->db_type = dbType;
+    item->displayname = caption;
+    item->name_rc = nameRect;
+    item->value_rc = valueRect;
+    item->fmt = fmt;
+    item->namealign = namealign;
+    if (!parent->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+// An amount in hundredths as the layout prints it.
+CString PrintedHundredths(INT64 amount)
+{
+    std::string text = FixedToString(amount, 2);
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    TrimNumberZeros(buffer.data());
+    return buffer.data();
+}
+
+} // namespace
+
+CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    const int s = landscape ? 0 : 40;
+    const int k = (W - 204) / 6;
+    const int R = W - 100;
+    const double u = (W - 200) / 8.0;
+    const int n = static_cast<int>(2 * u / 5);
+    const int v = static_cast<int>(3 * u / 5);
+    const bool noDriverFee = GetConfigValue("not_print_driver_fee") == "true";
+    const bool settlement = GetConfigValue("print_distribution_fee") == "true";
+    const CSession& session = SessionOrDefaults();
+
+    auto root = std::make_unique<CControlItem>();
+    root->name = kTable;
+    root->type = "note";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, W, 0);
+    root->value_rc.SetRect(0, 0, W, H);
+    root->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
+    root->SetFontSpec("微软雅黑", 9, 400, FALSE, FALSE);
+    root->namealign = kCentred;
+    root->valuealign = kCentred;
+    root->bk_color = RGB(240, 240, 240);
+    root->text_color = RGB(16, 16, 16);
+
+    // The session holds the department's title in UTF-8.
+    const CString title = CString(platform::Utf8ToGbkString((session.departmentTitle.IsEmpty() ? session.departmentName
+                                                                                         : session.departmentTitle)
+                                                               .str())
+                                          .c_str()) +
+                          "按车分流费清单";
+    if (CControlItem* heading = AddPrintField(root.get(), "title", "text", "", title, CRect(100, 50, R, 190), CRect(),
+                                              0, kCentred)) {
+        heading->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
+        heading->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
+    }
+    // The first header row.
+    int x = 100 + k - s;
+    (void)AddPrintField(root.get(), "number", "edit", "string", "单　号:", CRect(100, 190, 260 - s, 260),
+                        CRect(260 - s, 190, x, 260), 0x280, kLeftName);
+    if (noDriverFee) {
+        (void)AddPrintField(root.get(), "vehicle_number", "edit", "string", "车　号:", CRect(x, 190, x + 160 - s, 260),
+                            CRect(x + 160 - s, 190, x + k - s, 260), 0x200, kLeftName);
+        x += k - s;
+    }
+    for (const auto& [name, caption] : {std::pair{"dispatch_station_name", "起运地:"},
+                                        std::pair{"dest_station_name", "目的地:"}}) {
+        (void)AddPrintField(root.get(), name, "edit", "string", caption, CRect(x, 190, x + 160, 260),
+                            CRect(x + 160, 190, x + k, 260), 0x200, kRightName);
+        x += k;
+    }
+    const int d = W - 2 * (k + s + 50);
+    const int e = d + k + s;
+    (void)AddPrintField(root.get(), "dispatch_time", "edit", "string", "发车时间:", CRect(d, 190, d + 160, 260),
+                        CRect(d + 160, 190, d + k + s, 260), 0x200, kRightName);
+    (void)AddPrintField(root.get(), "expect_arrived_time", "edit", "string", "到达时间:", CRect(e, 190, e + 160, 260),
+                        CRect(e + 160, 190, R, 260), 0x200, kRightName);
+    // The driver and his fees.
+    int top = 260;
+    if (!noDriverFee) {
+        const struct {
+            const char* name;
+            const char* dbType;
+            const char* caption;
+            int width; // 0: to the right edge
+        } fees[] = {{"vehicle_number", "string", "车号", v + 20}, {"driver_name", "string", "司机", v},
+                    {"driver_phone", "string", "电话", v + 70},    {"freight", "float", "运费", v - 10},
+                    {"prepay", "float", "已付", v - 10},           {"receipt_pay", "float", "回付", v - 10},
+                    {"collect", "float", "到付", v - 10},          {"oil_card", "float", "油卡", 0}};
+        x = 100;
+        bool first = true;
+        for (const auto& fee : fees) {
+            const int end = fee.width > 0 ? x + n + fee.width : R;
+            (void)AddPrintField(root.get(), fee.name, "edit", fee.dbType, fee.caption, CRect(x, 260, x + n, 330),
+                                CRect(x + n, 260, end, 330), 0x1200, first ? kLeftName : kCentred);
+            first = false;
+            x = end;
+        }
+        top = 330;
+    }
+    // The page's grid.
+    CControlItem* grid = FindItem(kGoodsList);
+    if (grid != nullptr) {
+        auto* table = new CControlItem;
+        table->CopyFrom(grid);
+        table->table_name = "RZ_SHIPPING_ORDER";
+        table->ui_table = "ui_table_rz_shipping_order";
+        table->displayname = ":";
+        table->type = "list";
+        table->db_type = "table";
+        table->fmt |= 0x1010;
+        table->grid_color = grid->grid_color;
+        table->name_rc.SetRect(100, top, 100, top);
+        table->value_rc.SetRect(100, top, R, H - 100);
+        table->namealign = kLeftName;
+        for (CControlItem* column : table->GetChildren())
+            column->name_rc.OffsetRect(0, -column->name_rc.top);
+        if (!root->AddChild(table))
+            delete table;
+        else
+            AlignListColumns(table);
+    }
+    // The signatures, and the settlement under them.
+    auto* bar = new CControlItem;
+    bar->name = "bottom_bar";
+    bar->value_rc.SetRect(100, H - 100, R, H - 30);
+    if (!root->AddChild(bar)) {
+        delete bar;
+        return root.release();
+    }
+    (void)AddPrintField(bar, "custom_sign", "text", "", "客户签章:", CRect(100, H - 100, 280, H - 30), CRect(), 0x280,
+                        kRightName);
+    (void)AddPrintField(bar, "brokerage", "text", "", "经手人:", CRect(505, H - 100, 685, H - 30), CRect(), 0x280,
+                        kRightName);
+    if (CControlItem* lister = AddPrintField(bar, "lister", "edit", "string", "制表人:", CRect(910, H - 100, 1090, H - 30),
+                                             CRect(1090, H - 100, 1315, H - 30), 0x280, kRightName))
+        lister->value = session.employeeName;
+    if (CControlItem* date = AddPrintField(bar, "print_date", "edit", "string", "打印日期:",
+                                           CRect(W - 505, H - 100, W - 325, H - 30), CRect(W - 325, H - 100, W - 100, H - 30),
+                                           0x280, kRightName))
+        date->value = FormatDateOffset(0).c_str();
+    CMyListCtrl* shown = FeeGrid();
+    if (settlement && shown != nullptr) {
+        INT64 collect = 0;
+        for (int pos = 0; pos < shown->GetItemCount(); ++pos)
+            if (const CRZTable* record = shown->GetItemData(shown->GetRowId(pos)))
+                collect += ParseFixedPoint(record->GetValue("collect").str(), 2);
+        const INT64 fees = ParseFixedPoint(shown->GetColumnTotal("r_total_fee"), 2);
+        const CControlItem* loading = FindItemIn(kTable, "loading_fee");
+        const INT64 unloading = loading != nullptr ? ParseFixedPoint(loading->GetValue().str(), 2) : 0;
+        const struct {
+            const char* name;
+            const char* caption;
+            int nameX, valueX, end;
+            CString amount;
+        } sums[] = {{"collect_sum", "到付:", 100, 280, 505, PrintedHundredths(collect)},
+                    {"r_total_fee_sum", "分流费:", 505, 685, 910, PrintedHundredths(fees)},
+                    {"unloading_fee_sum", "卸货费:", 910, 1090, 1315, PrintedHundredths(unloading)},
+                    {"payable_fee", "合计:", W - 505, W - 325, W - 100, PrintedHundredths(fees + unloading - collect)}};
+        for (const auto& sum : sums)
+            if (CControlItem* item = AddPrintField(bar, sum.name, "edit", "money", sum.caption,
+                                                   CRect(sum.nameX, H - 30, sum.valueX, H + 40),
+                                                   CRect(sum.valueX, H - 30, sum.end, H + 40), 0x280, kRightName)) {
+                item->valuealign = kLeftName;
+                item->value = sum.amount;
+            }
+    }
+    if (CControlItem* table = root->FindItemSz(kGoodsList))
+        FitColumnDefsToListWidth(table);
+    return root.release();
+}
