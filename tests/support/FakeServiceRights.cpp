@@ -150,9 +150,12 @@ constexpr const char* kCustomerOrderRights[] = {
 constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
-// The drayage editor's per-line state buttons.
-constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
-                                          "rz_drayage_order_reject", "rz_drayage_order_unreject"};
+// The drayage editor's per-line state buttons and the run list's actions.
+constexpr const char* kDrayageRights[] = {
+    "rz_drayage_order_cancel",   "rz_drayage_order_uncancel", "rz_drayage_order_reject",
+    "rz_drayage_order_unreject", "rz_drayage_order_invalid",  "rz_drayage_order_delete",
+    "rz_drayage_order_arrived",  "rz_drayage_order_unarrived", "rz_drayage_order_verify",
+    "rz_drayage_order_unverify"};
 
 } // namespace
 

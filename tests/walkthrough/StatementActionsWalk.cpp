@@ -4,6 +4,7 @@
 // write-off.
 
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
