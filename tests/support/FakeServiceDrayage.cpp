@@ -198,6 +198,9 @@ std::string RunList(DrayageShelf& shelf, const CAPPParamItem& params)
     std::vector<const CAPPParamItem*> shown;
     for (const auto& row : rows)
         shown.push_back(row.get());
+    // A number the branch's runs do not carry is looked up among the other samples.
+    if (shown.empty() && !number.empty())
+        return {};
     return DrayageRows(shown);
 }
 
