@@ -20,13 +20,28 @@ struct DrayageShelf {
     int nextLine = 91001;
 };
 
+constexpr const char* kDrayageLines = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
+
+// The service starts with the sample runs of the branch and their lines.
 DrayageShelf& DrayageShelfOf()
 {
     static DrayageShelf shelf;
+    static std::once_flag seeded;
+    std::call_once(seeded, [] {
+        const std::string text = FakeService::FixtureText("drayage_orders.json");
+        CAPPParamItem parsed;
+        (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+        const CAPPParamItem* items = parsed.FindChild("items");
+        for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+            auto run = std::make_unique<CAPPParamItem>();
+            run->CopyFrom(items->children[i].get());
+            run->name = "item";
+            const std::string id = run->GetChildValue("id");
+            shelf.runs[id] = std::move(run);
+        }
+    });
     return shelf;
 }
-
-constexpr const char* kDrayageLines = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
 
 std::string DrayageRows(const std::vector<const CAPPParamItem*>& rows)
 {
@@ -157,6 +172,90 @@ std::string SetLineState(DrayageShelf& shelf, const CAPPParamItem& params, const
     return reply.ToJson();
 }
 
+bool IsRunListQuery(const std::string& path)
+{
+    return path == "/api/queryRZDrayageOrder" || path == "/api/v2/queryRZDrayageOrder" ||
+           path == "/api/queryDCDrayageOrder";
+}
+
+// The runs of a list page, newest first, without their lines.
+std::string RunList(DrayageShelf& shelf, const CAPPParamItem& params)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> rows;
+    const std::string state = params.GetChildValue("drayage_order_state");
+    const std::string number = params.GetChildValue("number");
+    for (auto found = shelf.runs.rbegin(); found != shelf.runs.rend(); ++found) {
+        const CAPPParamItem& run = *found->second;
+        if (!state.empty() && run.GetChildValue("drayage_order_state") != state)
+            continue;
+        if (!number.empty() && run.GetChildValue("number").find(number) == std::string::npos)
+            continue;
+        auto row = std::make_unique<CAPPParamItem>();
+        row->CopyFrom(&run);
+        row->RemoveChildren(kDrayageLines);
+        rows.push_back(std::move(row));
+    }
+    std::vector<const CAPPParamItem*> shown;
+    for (const auto& row : rows)
+        shown.push_back(row.get());
+    // A number the branch's runs do not carry is looked up among the other samples.
+    if (shown.empty() && !number.empty())
+        return {};
+    return DrayageRows(shown);
+}
+
+// The runs' actions: what each sets on the posted runs; null value: the runs go.
+struct DrayageRunChange {
+    const char* path;
+    const char* field;
+    const char* value;
+};
+constexpr DrayageRunChange kDrayageRunChanges[] = {
+    {"/api/cancelRZDrayageOrder", "drayage_order_state", "cancelled"},
+    {"/api/uncancelRZDrayageOrder", "drayage_order_state", "working"},
+    {"/api/rejectRZDrayageOrder", "drayage_order_state", "rejected"},
+    {"/api/unrejectRZDrayageOrder", "drayage_order_state", "working"},
+    {"/api/departRZDrayageOrder", "drayage_order_state", "working"},
+    {"/api/undepartRZDrayageOrder", "drayage_order_state", "loaded"},
+    {"/api/arrivedRZDrayageOrder", "drayage_order_state", "arrived"},
+    {"/api/unarrivedRZDrayageOrder", "drayage_order_state", "working"},
+    {"/api/verifyRZDrayageOrder", "is_verified", "1"},
+    {"/api/unverifyRZDrayageOrder", "is_verified", "0"},
+    {"/api/deleteRZDrayageOrder", "is_deleted", nullptr},
+};
+
+std::string ChangeRuns(DrayageShelf& shelf, const DrayageRunChange& change, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有单据"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        auto found = shelf.runs.find(id);
+        if (found == shelf.runs.end())
+            continue;
+        CAPPParamItem* row = changed->AddObject("item");
+        if (change.value == nullptr) {
+            row->AddChild("id", id);
+            row->AddChild("is_deleted", "1");
+            shelf.runs.erase(found);
+            continue;
+        }
+        found->second->SetChildValue(change.field, change.value);
+        for (const char* stamp : {"arrived_time", "dispatch_time"}) {
+            if (!posted->GetChildValue(stamp).empty())
+                found->second->SetChildValue(stamp, posted->GetChildValue(stamp));
+        }
+        row->CopyFrom(found->second.get());
+        row->name = "item";
+        row->RemoveChildren(kDrayageLines);
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params)
@@ -171,6 +270,11 @@ std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params)
         return SaveRun(shelf, params, true);
     if (IsPath(path, "updateRZDrayageOrder"))
         return SaveRun(shelf, params, false);
+    if (IsRunListQuery(path) && params.GetChildValue("id").empty())
+        return RunList(shelf, params);
+    for (const DrayageRunChange& change : kDrayageRunChanges)
+        if (path == change.path)
+            return ChangeRuns(shelf, change, params);
     if (IsPath(path, "queryRZDrayageOrder") && !params.GetChildValue("id").empty()) {
         auto found = shelf.runs.find(params.GetChildValue("id"));
         return found != shelf.runs.end() ? DrayageRows({found->second.get()}) : std::string();

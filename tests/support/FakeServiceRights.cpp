@@ -167,9 +167,12 @@ constexpr const char* kWmsTaskRights[] = {
     "wms_moving_mg",    "wms_moving_new",     "wms_moving_delete",  "wms_moving_unpick",  "wms_moving_done",
     "wms_moving_undone", "wms_moving_close",  "wms_moving_unclose", "wms_moving_unputaway", "wms_moving_detail_delete",
 };
-// The drayage editor's per-line state buttons.
-constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
-                                          "rz_drayage_order_reject", "rz_drayage_order_unreject"};
+// The drayage editor's per-line state buttons and the run list's actions.
+constexpr const char* kDrayageRights[] = {
+    "rz_drayage_order_cancel",   "rz_drayage_order_uncancel", "rz_drayage_order_reject",
+    "rz_drayage_order_unreject", "rz_drayage_order_invalid",  "rz_drayage_order_delete",
+    "rz_drayage_order_arrived",  "rz_drayage_order_unarrived", "rz_drayage_order_verify",
+    "rz_drayage_order_unverify"};
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 

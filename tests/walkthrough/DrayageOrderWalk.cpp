@@ -3,7 +3,7 @@
 // freight is shared 按票 over the lines, and 保存 posts the run with its lines; the editor then
 // shows the run by its new number.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -104,6 +104,16 @@ TEST(DrayageOrderWalk, APickupRunTakesWaybillsFromStockSharesItsFreightByBillAnd
         }
         w.Expect("提货单信息【TH26121901】");
         w.SavePng(editor, "drayage_pickup_saved");
+
+        // 打印: the run as shown, under its title.
+        w.Click("打印", editor);
+        w.ExpectFileDialog();
+        const std::string pdf = w.Folder().File("pickup.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string text = PdfText(w, pdf);
+        for (const char* shown : {"杭州总部【提货单】", "对账单号:"})
+            EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
+                << platform::GbkToUtf8String(shown) << " not in " << text;
     });
 }
 

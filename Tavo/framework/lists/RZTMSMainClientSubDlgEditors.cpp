@@ -129,8 +129,11 @@ void CRZTMSMainClientSubDlg::EditDrayageOrder(int mode, int kind)
         args.SetField(preset->round ? "t_type" : "transport_type", preset->transportType);
         if (preset->round)
             table = "RZ_TRANSPORT_ROUND";
-        const bool takesRow =
-            row && (!preset->waybillState || row->GetValue("shipping_order_state") == preset->waybillState);
+        // Only a waybill row names the waybill of a new run; the kinds without a waiting state
+        // would otherwise take the id of whatever document the page lists.
+        const bool waybillRow = row && m_tableName == "RZ_SHIPPING_ORDER";
+        const bool takesRow = waybillRow && (!preset->waybillState ||
+                                             row->GetValue("shipping_order_state") == preset->waybillState);
         if (takesRow && IsPositiveIntString(row->GetValue("id").str()))
             args.SetField("shipping_order_id", row->GetValue("id"));
     } else {

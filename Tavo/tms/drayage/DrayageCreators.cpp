@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 
 namespace
 {
@@ -36,6 +37,7 @@ CControlItem* BuildDrayageDesignForm(const char* kind)
 void RegisterDrayageCreators()
 {
     RegisterDialogCreator("CRZTMSDrayageOrderDlg", &CRZTMSDrayageOrderDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDrayageOrderMgSubDlg", &CRZTMSDrayageOrderMgSubDlg::MakeForOpener);
     RegisterDesignFormBuilder("pickup_ui", [] { return BuildDrayageDesignForm("pickup_ui"); });
     RegisterDesignFormBuilder("delivery_ui", [] { return BuildDrayageDesignForm("delivery_ui"); });
     RegisterDesignFormBuilder("pickup_bill", [] { return BuildDrayageDesignForm("pickup_bill"); });

@@ -1,4 +1,4 @@
 #pragma once
 
-// The drayage editor and its default layouts for the form designer.
+// The drayage editor, its default layouts for the form designer and the run list page.
 void RegisterDrayageCreators();

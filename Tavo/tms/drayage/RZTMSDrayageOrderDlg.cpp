@@ -573,7 +573,7 @@ int CRZTMSDrayageOrderDlg::OnCommandId(int code, int id)
         StartReturnTrip();
         return 1;
     case 1902:
-        (void)PrintBill(m_printType, CString(), 1, CString());
+        PrintRun();
         return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);
@@ -612,6 +612,16 @@ void CRZTMSDrayageOrderDlg::UpdateCaption()
     }
     SetCaptionText(caption.str().c_str());
     CRZBaseDlg::UpdateCaption();
+}
+
+void CRZTMSDrayageOrderDlg::PrintRun()
+{
+    // The layout designed for the print type when there is one with items, else the run as shown.
+    std::unique_ptr<CControlItem> page(LoadPrintTemplate(m_printType));
+    if (page != nullptr && page->GetChildCount() > 0)
+        (void)PrintForm(m_printType, CString(), page.get(), 1, 0, 0, 0, 0, 0, nullptr, nullptr, CString());
+    else
+        (void)PrintBill(m_printType, CString(), 1, CString());
 }
 
 CControlItem* CRZTMSDrayageOrderDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)

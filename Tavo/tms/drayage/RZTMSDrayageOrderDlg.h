@@ -45,6 +45,8 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     void UpdateButtons() override;
     void UpdateCaption() override;
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    // 打印: the run on paper in the layout of its print type.
+    void PrintRun();
     void BuildListColumns(CControlItem* list) override;
     [[nodiscard]] bool IsV1() const { return m_v1 != 0; }
     [[nodiscard]] bool IsPickupRun() const;

@@ -182,6 +182,38 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
     page->DestroyWindow();
 }
 
+TEST_F(TmsListPageTest, ANewDrayageRunTakesOnlyAWaybillRowAsItsWaybill)
+{
+    RecordDialogs({"CRZTMSDrayageOrderDlg"});
+    struct Case {
+        const char* table;
+        int command;
+        const char* state;
+        const char* waybill; // the shipping_order_id the new run gets
+    };
+    const Case cases[] = {
+        {"RZ_SHIPPING_ORDER", 1602, "arrived", "71003"},
+        {"RZ_TRANSPORT_ORDER", 1602, "arrived", ""},
+        {"RZ_DRAYAGE_ORDER", 1601, "working", ""},
+        {"RZ_SHIPPING_ORDER", 1989, "waiting_pickup", "71003"},
+        {"RZ_SHIPPING_ORDER", 1989, "waiting", ""},
+        {"RZ_TRANSPORT_ORDER", 1989, "waiting_pickup", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.command) + " " + c.state);
+        // A page of its own each time: a page brings back its open new run instead of a second.
+        auto page = OpenTmsPage(kTransportOrderPage, 8);
+        MakeCurrent(*page, "YS202612170003");
+        page->m_tableName = c.table;
+        page->RecordOf("YS202612170003")->SetValue("shipping_order_state", c.state);
+        opened.clear();
+        page->OnCommandId(0, c.command);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].args.GetField("shipping_order_id"), c.waybill);
+        page->DestroyWindow();
+    }
+}
+
 TEST_F(TmsListPageTest, EnterOpensTheRowsDocumentByTable)
 {
     RecordDialogs({"CRZTMSTransportOrderDlg", "CRZTMSTransportOrderLTLDirectDlg", "CRZTMSTransferOrderDlg",

@@ -274,6 +274,47 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
     }
 }
 
+TEST_F(DrayageOrderEditorTest, TheLineButtonsFollowTheRunKindAndTheCurrentLinesState)
+{
+    for (const char* right : {"rz_drayage_order_cancel", "rz_drayage_order_uncancel", "rz_drayage_order_reject",
+                              "rz_drayage_order_unreject"})
+        env.Grant(right);
+    const int ids[] = {1600, 1599, 1384, 1385};
+    const struct {
+        const char* kind;
+        const char* lineState;
+        bool shown[4];
+        bool enabled[4];
+    } cases[] = {
+        {"pickup", "working", {true, true, false, false}, {true, false, false, false}},
+        {"pickup_2", "cancelled", {true, true, false, false}, {false, true, false, false}},
+        {"delivery", "working", {false, false, true, true}, {false, false, true, false}},
+        {"delivery_2", "rejected", {false, false, true, true}, {false, false, false, true}},
+        {"delivery", "arrived", {false, false, true, true}, {false, false, false, false}},
+        // A transfer between stations shows none of the four, whatever the rights.
+        {"transport", "working", {false, false, false, false}, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.lineState);
+        auto editor = OpenRun(c.kind);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        editor->GoodsGrid()->GetRowRecord(0)->SetValue("drayage_order_state", c.lineState);
+        editor->GoodsGrid()->SetCurSel(0);
+        editor->OnLayout();
+        editor->UpdateButtons();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(ids[i]);
+            const CControlItem* button = editor->FindItemById(ids[i]);
+            ASSERT_NE(button, nullptr);
+            ASSERT_NE(button->window, nullptr);
+            EXPECT_EQ((button->window->GetStyle() & WS_VISIBLE) != 0, c.shown[i]);
+            EXPECT_EQ(button->window->IsWindowEnabled() != FALSE, c.enabled[i]);
+        }
+        editor->DestroyWindow();
+    }
+}
+
 TEST_F(DrayageOrderEditorTest, TheReturnTripSwapsTheStationsKeepsTheCrewAndStartsEmpty)
 {
     env.Grant("rz_drayage_order_cancel");

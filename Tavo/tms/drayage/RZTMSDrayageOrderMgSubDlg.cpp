@@ -1,0 +1,264 @@
+#include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kDrayagePageX = 10;
+constexpr int kDrayagePageY = 8;
+constexpr int kDrayageRowHeight = 32;
+constexpr int kDrayageListY = kDrayagePageY + 45 + kListCaptionHeight;
+
+constexpr const char* kDrayagePageColumns[] = {
+    "dispatch_time",  "depart_time",     "number",       "department_name", "drayage_order_state",
+    "is_reconciled",  "is_verified",     "update_count", "damaged_count",   "pic_count",
+    "transport_type", "vehicle_number",  "driver_name",  "driver_phone",    "total_piece",
+    "total_weight",   "total_volume",    "total_orders", "settlement_type", "total_fee",
+    "prepay",         "receipt_pay",     "monthly",      "oil_card",        "collect",
+    "c_collect",      "c_collection_fee", "increase_fee", "decrease_fee",   "d_damaged_fee",
+    "d_freight",      "d_loading_fee",   "d_forklift_fee", "d_warehouse_in_fee", "d_other_fee",
+    "back",           "remark",          "batch_number"};
+
+// The page's own run actions: the states a run must be in, and where it is posted.
+struct DrayageRunAction {
+    int id;
+    const char* states;
+    const char* path;
+};
+constexpr DrayageRunAction kDrayageRunActions[] = {{1600, "working", "/api/cancelRZDrayageOrder"},
+                                                   {1599, "cancelled", "/api/uncancelRZDrayageOrder"},
+                                                   {1384, "working", "/api/rejectRZDrayageOrder"},
+                                                   {1385, "rejected", "/api/unrejectRZDrayageOrder"}};
+
+} // namespace
+
+CRZTMSDrayageOrderMgSubDlg::CRZTMSDrayageOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_DRAYAGE_ORDER";
+    m_mainListName = kList;
+    m_stateField = "drayage_order_state";
+    m_apiPaths[0] = "/api/queryRZDrayageOrder";
+    m_apiPaths[5] = "/api/invalidRZDrayageOrder";
+    m_apiPaths[9] = "/api/deleteRZDrayageOrder";
+    m_apiPaths[10] = "/api/verifyRZDrayageOrder";
+    m_apiPaths[11] = "/api/unverifyRZDrayageOrder";
+    m_apiPaths[30] = "/api/queryRZDrayageOrderDriver";
+    m_apiPaths[31] = "/api/queryRZDrayageOrderVehicle";
+    m_arrivalPath = "/api/arrivedRZDrayageOrder";
+    m_cancelArrivalPath = "/api/unarrivedRZDrayageOrder";
+    m_profileSection = "/tms/drayage_order_mg";
+    m_queryType = "fee|sum";
+    m_attachmentType = "drayage";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDrayageOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSDrayageOrderMgSubDlg>(args.owner);
+    if (args.dcMode)
+        page->m_dcMode = args.dcMode;
+    return page;
+}
+
+BOOL CRZTMSDrayageOrderMgSubDlg::OnInitDialog()
+{
+    // The path is settled once, before the first query.
+    if (m_dcMode)
+        m_apiPaths[0] = "/api/queryDCDrayageOrder";
+    else if (HasPermission("v2_drayage_order_query"))
+        m_apiPaths[0] = "/api/v2/queryRZDrayageOrder";
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    for (const char* event : {"rz_drayage_order", "event_department_changed"})
+        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
+    QueryDriverNameCondition();
+    QueryVehicleNumberCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSDrayageOrderMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_drayage_order");
+    for (const char* column : kDrayagePageColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSDrayageOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params == nullptr)
+        return;
+    std::string words = m_queryType.str();
+    const CControlItem* list = FindItem(kList);
+    if (list != nullptr && (list->FindItemSz("s_number") != nullptr || list->FindItemSz("collect_freight") != nullptr ||
+                            list->FindItemSz("collection_fee") != nullptr))
+        words += (words.empty() ? "" : "|") + std::string("s_number");
+    if (!words.empty())
+        params->SetChildValue("rz_query_type", words);
+}
+
+void CRZTMSDrayageOrderMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kDrayageRowHeight;
+    const int y = kDrayagePageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kDrayagePageX + AddDateRange(bar, "派车时间从:", L, F, kDrayagePageX, y, h, false);
+    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
+        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
+        x += captionWidth + valueWidth;
+    };
+    const bool firstPass = bar->FindItemSz("number") == nullptr;
+    CControlItem* number = bar->FindItemSz("number");
+    if (number == nullptr)
+        number = bar->AddItem("number", "单号:", "", "string", "edit", 16);
+    place(number, L / 2, F);
+    CControlItem* driver = bar->FindItemSz("driver_name");
+    if (driver == nullptr) {
+        driver = bar->AddItem("driver_name", "司机:", "", "string", "combo", 64);
+        driver->table_code_item_name = "id";
+        driver->table_descr_item_name = "driver_name";
+        GetOrAddTableContainer(*driver);
+    }
+    place(driver, L - 20, F + F / 2);
+    CControlItem* state = bar->FindItemSz(m_stateField.str().c_str());
+    if (state == nullptr) {
+        state = bar->AddItem(m_stateField.str().c_str(), "状态:", "", "string", "combo", 32);
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "delivery_order_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    place(state, L - 30, F);
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = "ui_table_rz_drayage_order";
+        list->table_name = m_tableName;
+        list->displayname = "短驳记录:";
+        // The page names the columns itself; check boxes in the sequence cells.
+        list->fmt |= 0x100 | 0x20;
+        PlaceQueryItem(list, kDrayagePageX, kDrayageListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kDrayagePageX, kDrayageListY);
+    list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
+    AddLayoutButtons(list, true);
+    AddDrayageButtons(list);
+    AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDrayageOrderMgSubDlg::AddDrayageButtons(CControlItem* list)
+{
+    const bool loadedStep = theSession != nullptr && theSession->drayageHasLoaded;
+    std::vector<ListToolbarButton> buttons = {{1450, "作废", "rz_drayage_order_invalid"},
+                                              {1903, "删除", "rz_drayage_order_delete"}};
+    // Runs depart from a loaded step only where the company has one; the gap stays either way.
+    if (loadedStep) {
+        buttons.push_back({1451, "发车", "rz_drayage_order_depart", 8});
+        buttons.push_back({1452, "取消发车", "rz_drayage_order_undepart"});
+        buttons.push_back({1921, "到货确认", "rz_drayage_order_arrived"});
+    } else {
+        buttons.push_back({1921, "到货确认", "rz_drayage_order_arrived", 8});
+    }
+    buttons.push_back({1922, "取消到货", "rz_drayage_order_unarrived"});
+    buttons.push_back({1600, "放空", "rz_drayage_order_cancel", 8});
+    buttons.push_back({1599, "取消放空", "rz_drayage_order_uncancel"});
+    buttons.push_back({1384, "拒收", "rz_drayage_order_reject"});
+    buttons.push_back({1385, "取消拒收", "rz_drayage_order_unreject"});
+    buttons.push_back({1548, "审核", "rz_drayage_order_verify", 16});
+    buttons.push_back({1544, "取消审核", "rz_drayage_order_unverify"});
+    // The check stands right of the grid's caption, which it would otherwise cover.
+    const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
+    m_buttonRowEnd = PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
+}
+
+CRZTMSDrayageOrderMgSubDlg::Census CRZTMSDrayageOrderMgSubDlg::TakeCensus() const
+{
+    Census census;
+    CControlItem* list = FindItem(kList);
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
+        ++census.rows;
+        const CString state = record.GetValue("is_invalid") == "1" ? CString("invalid")
+                                                                   : record.GetValue(m_stateField);
+        census.working += state == "working";
+        census.loaded += state == "loaded";
+        census.arrived += state == "arrived";
+        census.invalid += state == "invalid";
+        census.verified += record.GetValue("is_verified") == "1";
+        // The last acting row in display order is the reference of the per-row rules.
+        census.reference = true;
+        census.kind = record.GetValue("transport_type");
+        census.state = record.GetValue(m_stateField);
+    });
+    return census;
+}
+
+void CRZTMSDrayageOrderMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr || GridOfList(list) == nullptr)
+        return;
+    const Census c = TakeCensus();
+    const auto enable = [&](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1450, c.working + c.loaded > 0);
+    enable(1451, c.loaded > 0);
+    enable(1452, c.working > 0);
+    enable(1903, c.invalid > 0);
+    enable(1921, c.working > 0);
+    enable(1922, c.arrived > 0);
+    enable(1600, c.reference && c.kind == "pickup" && c.state == "working");
+    enable(1599, c.reference && c.kind == "pickup" && c.state == "cancelled");
+    enable(1384, c.reference && c.kind == "delivery" && c.state == "working");
+    enable(1385, c.reference && c.kind == "delivery" && c.state == "rejected");
+    enable(1548, c.verified < c.rows);
+    enable(1544, c.verified > 0);
+}
+
+int CRZTMSDrayageOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    for (const DrayageRunAction& action : kDrayageRunActions) {
+        if (action.id == id) {
+            PostRowsInStates(action.path, action.states, m_stateField, CString(), CString());
+            return 1;
+        }
+    }
+    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
