@@ -57,11 +57,13 @@
 #include "Tavo/tms/orders/OrderCreators.h"
 #include "Tavo/tms/support/SupportCreators.h"
 #include "Tavo/tms/dispatch/DispatchCreators.h"
+#include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 
 void RegisterTmsCreators()
 {
     RegisterLoadingCreators();
+    RegisterDrayageCreators();
     // A receipt step for the receipt list's current row: the step by the opener's mode, a
     // transfer-order list by its options.
     RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

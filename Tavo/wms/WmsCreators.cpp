@@ -14,6 +14,8 @@
 #include "Tavo/wms/orders/RZWMSOrderTOrderListSubDlg.h"
 #include "Tavo/wms/stockviews/StockViewCreators.h"
 #include "Tavo/wms/goods/GoodsCreators.h"
+#include "Tavo/wms/counts/CountCreators.h"
+#include "Tavo/wms/movetasks/MovingTaskCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -78,4 +80,6 @@ void RegisterWmsCreators()
     });
     RegisterStockViewCreators();
     RegisterGoodsCreators();
+    RegisterCountCreators();
+    RegisterMovingTaskCreators();
 }

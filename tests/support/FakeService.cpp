@@ -2,6 +2,7 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/FakeServiceWmsTasks.h"
 
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -55,6 +56,7 @@ FakeService::FakeService()
     ResetFleetMaintenanceBooks();
     ResetCustomerOrders();
     ResetVehicleBooks();
+    ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

@@ -150,6 +150,16 @@ constexpr const char* kCustomerOrderRights[] = {
 constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
+// 盘点管理 and 移库管理 with every command of their tabs.
+constexpr const char* kWmsTaskRights[] = {
+    "wms_count_mg",     "wms_count_task_new", "wms_count_delete",   "wms_count_start",    "wms_count_done",
+    "wms_count_undone", "wms_count_close",    "wms_count_unclose",  "wms_stock_adjust",   "wms_stock_unadjust",
+    "wms_moving_mg",    "wms_moving_new",     "wms_moving_delete",  "wms_moving_unpick",  "wms_moving_done",
+    "wms_moving_undone", "wms_moving_close",  "wms_moving_unclose", "wms_moving_unputaway", "wms_moving_detail_delete",
+};
+// The drayage editor's per-line state buttons.
+constexpr const char* kDrayageRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
+                                          "rz_drayage_order_reject", "rz_drayage_order_unreject"};
 
 } // namespace
 
@@ -191,5 +201,9 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDispatchRights)
         add(right);
     for (const char* right : kGoodsRights)
+        add(right);
+    for (const char* right : kWmsTaskRights)
+        add(right);
+    for (const char* right : kDrayageRights)
         add(right);
 }

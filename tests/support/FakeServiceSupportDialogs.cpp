@@ -83,6 +83,26 @@ std::string PricedPolicy(const CAPPParamItem& item)
 
 std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    // The remark history of one type; a new remark comes back with the id the service gave it.
+    if (path == "/api/queryRemarkHistory" && !params.GetChildValue("remark_type").empty())
+        return PagedFixture("api_queryRemarkHistory.json", 0, 100,
+                            {{"remark_type", params.GetChildValue("remark_type")}});
+    if (path == "/api/updateRemarkHistory") {
+        const CAPPParamItem* item = FirstSupportItem(params);
+        return item != nullptr ? SavedSupportRecord(*item, "6190", nullptr) : R"({"code":"400","msg":"no remark"})";
+    }
+    // A waybill's fee changes: a stored change by its id, a new one saved with its id, and the
+    // waybill a new change is entered for (asked by id and branch only).
+    if (path == "/api/querySOrderChange" && !params.GetChildValue("id").empty())
+        return PagedFixture("waybill_fee_changes.json", 0, 1, {{"id", params.GetChildValue("id")}});
+    if (path == "/api/insertSOrderChange" || path == "/api/updateSOrderChange") {
+        const CAPPParamItem* item = FirstSupportItem(params);
+        return item != nullptr ? SavedSupportRecord(*item, "7309", nullptr) : R"({"code":"400","msg":"no change"})";
+    }
+    if (path == "/api/queryRZSOrder" && !params.GetChildValue("id").empty() &&
+        params.FindChild("department_id") != nullptr && params.FindChild("rz_query_type") == nullptr &&
+        params.GetChildValue("rows") == "1")
+        return PagedFixture("api_queryRZSOrder_origin.json", 0, 1, {{"id", params.GetChildValue("id")}});
     if (path == "/api/queryServiceAccount" &&
         params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos)
         return PagedFixture("insurance_accounts.json", 0, 10);

@@ -8,6 +8,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Shell.h"
+#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 

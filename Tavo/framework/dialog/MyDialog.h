@@ -534,6 +534,9 @@ class CMyDialog : public CDialog, public CItemOwner
     virtual void PrintCurrentRecord(int code, int id);
     // Command 1608: the remarks of the type maintained; the special-request combo refilled.
     void OpenRemarkManager(const char* remarkType);
+    // Commands 1576 and 33084: the remarks of the dialog's table kept (waybills, dispatches and T
+    // orders have remarks; other tables nothing).
+    void OpenRemarkMaintenance();
     // The form's "id" (of the table-named item); empty when absent.
     [[nodiscard]] CString GetFormId() const;
     // The record's "department_id" (the form keeps its own).

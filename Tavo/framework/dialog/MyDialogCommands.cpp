@@ -123,6 +123,10 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 1608:
         OpenRemarkManager("spec_req");
         return 1;
+    case 1576:
+    case 33084:
+        OpenRemarkMaintenance();
+        return 1;
     case 1998:
         PrintCurrentRecord(code, id);
         return 1;

@@ -148,6 +148,17 @@ void CMyDialog::OpenRemarkManager(const char* remarkType)
         FillRemarkCombo();
 }
 
+void CMyDialog::OpenRemarkMaintenance()
+{
+    static const std::pair<const char*, const char*> kRemarkTypes[] = {
+        {"RZ_SHIPPING_ORDER", "shipping_order"}, {"DISPATCH", "dispatch"}, {"RZ_T_ORDER", "t_order"}};
+    for (const auto& [table, type] : kRemarkTypes)
+        if (m_tableName == table) {
+            OpenRemarkManager(type);
+            return;
+        }
+}
+
 CString CMyDialog::GetFormId() const
 {
     if (m_tableName.IsEmpty())

@@ -3,6 +3,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/support/PolicyBillDlg.h"
 #include "Tavo/tms/support/QuotationInfoDlg.h"
+#include "Tavo/tms/support/RemarkMgDlg.h"
+#include "Tavo/tms/support/ShippingOrderInDecreaseFeeDlg.h"
 #include "Tavo/tms/support/ShippingOrderInfoDlg.h"
 
 void RegisterSupportCreators()
@@ -13,4 +15,9 @@ void RegisterSupportCreators()
     RegisterDialogCreator("CQuotationInfoDlg", &CQuotationInfoDlg::MakeForOpener);
     // A stored policy by "id", or a new one for the opener's document (command 1417).
     RegisterDialogCreator("CPolicyBillDlg", &CPolicyBillDlg::MakeForOpener);
+    // A new increase (mode 1) or decrease (mode 0) of the waybill in "shipping_order_id", or the
+    // stored change in "id".
+    RegisterDialogCreator("CShippingOrderInDecreaseFeeDlg", &CShippingOrderInDecreaseFeeDlg::MakeForOpener);
+    // The ready-made remarks of the "remark_type" handed.
+    RegisterDialogCreator("CRemarkMgDlg", &CRemarkMgDlg::MakeForOpener);
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// The drayage editor and its default layouts for the form designer.
+void RegisterDrayageCreators();

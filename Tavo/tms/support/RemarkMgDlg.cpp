@@ -1,0 +1,171 @@
+#include "Tavo/tms/support/RemarkMgDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "Tavo/store/SqlText.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kRemarkTable = "RZ_REMARK_HISTORY";
+constexpr const char* kRemarkList = "remark_list";
+
+} // namespace
+
+CRemarkMgDlg::CRemarkMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = kRemarkTable;
+    m_mainListName = kRemarkList;
+    m_captionText = "备注维护";
+    m_apiPaths[0] = "/api/queryRemarkHistory";
+    m_apiPaths[2] = "/api/updateRemarkHistory";
+    m_apiPaths[4] = "/api/updateRemarkHistory";
+    m_apiPaths[9] = "/api/deleteRemarkHistory";
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRemarkMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRemarkMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    if (args.HasField("remark_type"))
+        dialog->m_remarkType = args.GetField("remark_type");
+    dialog->m_record.RemoveValue("remark_type");
+    return dialog;
+}
+
+CString CRemarkMgDlg::RemarkType() const
+{
+    return m_remarkType.IsEmpty() ? CString("shipping_order") : m_remarkType;
+}
+
+void CRemarkMgDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    int w = 70;
+    int h = 26;
+    (void)MeasureButtonText("small_button", "客户对账", w, h, nullptr);
+    w = std::max(w, 70);
+    h = std::max(h, 26);
+    const int g = w + std::min(w / 6, 8);
+    const int x = m_buttonMargin[0];
+    const int y = m_buttonMargin[1];
+    AddButtonItem("small_button", "新建", 1900, x, y, w, h);
+    AddButtonItem("small_button", "删除", 1903, x + g, y, w, h);
+    AddButtonItem("small_button", "刷新", 1978, x + 2 * g + 8, y, w, h);
+
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    auto* list = new CControlItem;
+    list->name = kRemarkList;
+    list->table_name = kRemarkList;
+    list->ui_table = "ui_table_rz_remark_history";
+    list->displayname = "备注列表:";
+    list->type = "list";
+    list->db_type = "table";
+    const int top = y + h + 32;
+    list->name_rc.SetRect(x, top - 20, x + 100, top);
+    list->value_rc.SetRect(x, top, width - m_buttonMargin[2] - x, height - m_captionHeight - 10);
+    AddItem(list);
+    CreateItem(list);
+    if (CMyListCtrl* grid = ListGridOf(list)) {
+        for (int column = 0; column < grid->GetColumnCount(); ++column)
+            if (grid->GetColumnName(column) == "remark")
+                grid->SetColumnWidth(column, width - 2 * x - 80);
+    }
+    GetOrAddTableContainer(*list);
+}
+
+BOOL CRemarkMgDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    SetWindowText(m_captionText);
+    LoadRemarks();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRemarkMgDlg::LoadRemarks()
+{
+    CAPPParamItem params;
+    params.AddChild("company_id", DialogEnvironment().GetCompanyId().str());
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("remark_type", RemarkType().str());
+    SendQuery(m_apiPaths[0], kRemarkList, &params, 0, 100, kFlagQuiet);
+}
+
+void CRemarkMgDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    EnableItemById(1900, TRUE);
+    EnableItemById(1903, ListGridOf(FindItem(kRemarkList)) != nullptr ? TRUE : FALSE);
+}
+
+void CRemarkMgDlg::AddRemark()
+{
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "新建备注";
+    prompt.m_label = "备注";
+    prompt.m_lengthLimit = 128;
+    prompt.SetDialogSize(420, 240);
+    if (prompt.DoModal() != IDOK || prompt.m_value.empty())
+        return;
+    const CString companyId = DialogEnvironment().GetCompanyId();
+    const CString departmentId = DialogEnvironment().GetCurrentDepartmentId();
+    const std::string remark = platform::GbkToUtf8String(prompt.m_value);
+    CSqlText insert("insert into RZ_REMARK_HISTORY (remark_type,company_id,department_id,remark) values (");
+    insert.BindText(m_remarkType).Add(",").BindText(companyId).Add(",").BindText(departmentId).Add(",");
+    insert.BindText(remark).Add(")");
+    // The local copy only feeds the combos; the service's list stays the one shown.
+    (void)theLogisticsDB.Execute(insert);
+
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddArray("items")->AddObject("item");
+    item->AddChild("department_id", departmentId.str());
+    item->AddChild("remark", remark);
+    item->AddChild("remark_type", RemarkType().str());
+    PostSave(m_apiPaths[2], kRemarkList, &request, 0);
+}
+
+int CRemarkMgDlg::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
+{
+    CMyListCtrl* grid = ListGridOf(FindItem(kRemarkList));
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    if (const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr) {
+        CSqlText remove("delete from RZ_REMARK_HISTORY where department_id=");
+        remove.BindText(record->GetValue("department_id")).Add(" and remark_type=");
+        remove.BindText(record->GetValue("remark_type")).Add(" and remark=").BindText(record->GetValue("remark"));
+        (void)theLogisticsDB.Execute(remove);
+    }
+    return CRZBaseDlg::PostDelete(api, tag, params);
+}
+
+int CRemarkMgDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        AddRemark();
+        return 1;
+    case 1903: {
+        CMyListCtrl* grid = ListGridOf(FindItem(kRemarkList));
+        if (grid != nullptr && grid->GetSelectedItem() != 0)
+            DeleteRecord(code, 1903);
+        return 1;
+    }
+    case 1978:
+        LoadRemarks();
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}

@@ -1,0 +1,216 @@
+#include "Tavo/tms/support/ShippingOrderInDecreaseFeeDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kChangeTable = "RZ_SHIPPING_ORDER_CHANGE";
+constexpr const char* kWaybillSummary = "RZ_SHIPPING_ORDER";
+constexpr UINT kChangeReadOnly = 0x200;
+constexpr UINT kChangeLookupShown = 0x2;
+constexpr int kChangeRow = 30;
+constexpr int kChangeCaption = 90;
+
+CControlItem* NewFormContainer(const char* name)
+{
+    auto* form = new CControlItem;
+    form->name = name;
+    form->table_name = name;
+    form->type = "container";
+    form->db_type = "table";
+    return form;
+}
+
+} // namespace
+
+std::string ChangeAmountText(const std::string& rate, const std::string& quantity)
+{
+    INT64 product = 0;
+    if (!FixedCheckedMul(ParseFixedPoint(rate, 3), ParseFixedPoint(quantity, 6), product) || product == 0)
+        return {};
+    const std::string fixed = FixedToString(product, 9);
+    std::vector<char> text(fixed.begin(), fixed.end());
+    text.push_back('\0');
+    TrimNumberZeros(text.data());
+    std::string trimmed = text.data();
+    if (!trimmed.empty() && trimmed.front() == '.')
+        trimmed.insert(trimmed.begin(), '0');
+    if (trimmed.size() > 1 && trimmed[0] == '-' && trimmed[1] == '.')
+        trimmed.insert(trimmed.begin() + 1, '0');
+    return trimmed;
+}
+
+CShippingOrderInDecreaseFeeDlg::CShippingOrderInDecreaseFeeDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = kChangeTable;
+    m_apiPaths[0] = "/api/querySOrderChange";
+    m_apiPaths[2] = "/api/insertSOrderChange";
+    m_apiPaths[4] = "/api/updateSOrderChange";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CShippingOrderInDecreaseFeeDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CShippingOrderInDecreaseFeeDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_increase = args.mode != 0 ? 1 : 0;
+    if (args.HasField("id"))
+        dialog->SetRecordId(args.GetField("id"));
+    return dialog;
+}
+
+void CShippingOrderInDecreaseFeeDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    m_buttonMargin[0] = 10;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int v = (width - 40) / 2 - kChangeCaption;
+    const int wide = 2 * v + kChangeCaption;
+    const int right = left + kChangeCaption + v;
+
+    CControlItem* summary = NewFormContainer(kWaybillSummary);
+    AddItem(summary);
+    const UITableDef* waybill = theTableContainer.FindUITable("ui_table_rz_shipping_order");
+    const auto shown = [&](const char* name, int x, int y, int valueWidth, const char* missingCaption) {
+        auto* item = new CControlItem;
+        item->name = name;
+        const bool known = waybill != nullptr && waybill->FindColumn(name) != nullptr;
+        (void)ApplyColumnDef(item, waybill, "edit", x, y, kChangeCaption, valueWidth, kChangeRow, true);
+        item->type = "edit";
+        item->fmt |= kChangeReadOnly;
+        if (!known && missingCaption != nullptr)
+            item->displayname = missingCaption;
+        if (!summary->AddChild(item)) {
+            delete item;
+            return static_cast<CControlItem*>(nullptr);
+        }
+        return item;
+    };
+    (void)shown("number", left, top + 20, v, nullptr);
+    if (CControlItem* state = shown("shipping_order_state", right, top + 20, v, nullptr)) {
+        state->fmt |= kChangeLookupShown;
+        state->value_font_size = 11;
+        state->value_font_weight = 800;
+        state->text_color = RGB(254, 0, 0);
+    }
+    (void)shown("accept_date", left, top + 50, wide, nullptr);
+    (void)shown("consignor_name", left, top + 80, wide, nullptr);
+    (void)shown("consignee_name", left, top + 110, wide, "收货单位:");
+    (void)shown("goods_name", left, top + 140, v, "货物名称:");
+    (void)shown("piece", right, top + 140, v, nullptr);
+    (void)shown("weight", left, top + 170, v, nullptr);
+    (void)shown("volume", right, top + 170, v, nullptr);
+    (void)shown("remark", left, top + 200, wide, nullptr);
+    StyleFormItems(summary);
+
+    CControlItem* change = NewFormContainer(kChangeTable);
+    AddItem(change);
+    const UITableDef* changes = theTableContainer.FindUITable("ui_rz_s_order_change");
+    for (const auto& [name, kind] : {std::pair{"id", "id"}, {"shipping_order_id", "id"}, {"fee_type", "string"}}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->db_type = kind;
+        if (!change->AddChild(hidden))
+            delete hidden;
+    }
+    const auto field = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, changes, kind, x, y, kChangeCaption, valueWidth, kChangeRow, true);
+        item->type = kind;
+        if (!change->AddChild(item)) {
+            delete item;
+            return static_cast<CControlItem*>(nullptr);
+        }
+        return item;
+    };
+    if (CControlItem* contract = field("is_contract", "checkbox", left, top + 245, v)) {
+        // The box draws with its caption, no colon, over the value column.
+        contract->db_type = "bool";
+        if (contract->displayname.Right(1) == ":")
+            contract->displayname = contract->displayname.Left(contract->displayname.GetLength() - 1);
+        const int boxLeft = left + kChangeCaption;
+        contract->name_rc.SetRect(boxLeft, top + 245, boxLeft + v, top + 245 + kChangeRow);
+        contract->value_rc.SetRect(boxLeft + v, top + 245, boxLeft + v, top + 245 + kChangeRow);
+    }
+    (void)field("charge_qty", "edit", right, top + 245, v);
+    (void)field("charge_rate", "edit", left, top + 275, v);
+    if (CControlItem* amount = field("amount", "edit", right, top + 275, v)) {
+        amount->db_type = "money";
+        amount->length = 12;
+        amount->displayname = m_increase != 0 ? "增款:" : "减款:";
+    }
+    if (CControlItem* remark = field("remark", "edit", left, top + 305, wide)) {
+        remark->db_type = "string";
+        remark->length = 255;
+        remark->displayname = m_increase != 0 ? "增款备注:" : "减款备注:";
+    }
+    StyleFormItems(change);
+    AddEditExitButtons(true, false);
+}
+
+BOOL CShippingOrderInDecreaseFeeDlg::OnInitDialog()
+{
+    BuildForm();
+    const bool newRecord = m_editNew != 0;
+    if (newRecord) {
+        m_captionText = m_increase != 0 ? "运单增款录入" : "运单减款录入";
+        SetItemValue(kChangeTable, "fee_type", m_increase != 0 ? "increase" : "decrease");
+        SetItemValue(kChangeTable, "shipping_order_id", m_record.GetValue("shipping_order_id"));
+    } else {
+        m_captionText = "运单增减款信息";
+    }
+    CRZBaseDlg::OnInitDialog();
+    SetWindowText(m_captionText);
+    UpdateButtons();
+    RecalcLayout();
+
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    if (newRecord) {
+        params.AddChild("id", m_record.GetValue("shipping_order_id").str());
+        SendQuery("/api/queryRZSOrder", kWaybillSummary, &params, 0, 1, 1);
+        if (const CControlItem* amount = FindItemIn(kChangeTable, "amount"); amount != nullptr && amount->window)
+            amount->window->SetFocus();
+        return FALSE;
+    }
+    params.AddChild("id", m_record.GetValue("id").str());
+    SendQuery(m_apiPaths[0], kChangeTable, &params, 0, 1, 1);
+    return TRUE;
+}
+
+void CShippingOrderInDecreaseFeeDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_record.GetValue("is_verified") == "1") {
+        EnableItemById(1901, FALSE);
+        EnableItemById(1938, FALSE);
+        return;
+    }
+    EnableItemById(1901, m_pendingChanges > 0 || m_editNew != 0 ? TRUE : FALSE);
+    EnableItemById(1938, m_editNew == 0 && m_editModify == 0 ? TRUE : FALSE);
+}
+
+void CShippingOrderInDecreaseFeeDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && (item->name == "charge_rate" || item->name == "charge_qty")) {
+        const auto text = [this](const char* name) {
+            const CControlItem* field = FindItemIn(kChangeTable, name);
+            return field != nullptr ? std::string(field->GetText().str()) : std::string();
+        };
+        SetItemValue(kChangeTable, "amount", ChangeAmountText(text("charge_rate"), text("charge_qty")).c_str());
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}

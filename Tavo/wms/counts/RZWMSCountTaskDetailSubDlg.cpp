@@ -1,0 +1,131 @@
+#include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/tasks/TaskRowPainter.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr CWmsTaskListSubDlg::TaskButton kCountDetailButtons[] = {
+    {1986, "库存调整", "wms_stock_adjust", 0},
+    {1621, "取消调整", "wms_stock_unadjust", 0},
+};
+
+const CWmsTaskListSubDlg::TaskBarShape kCountDetailBar = {
+    "制单日期", "task_number", 100, "count_status", "盘点明细列表:", "ui_wms_count_task_detail", 0};
+
+constexpr const char* kCopyableColumns[] = {"name",   "in_name",  "customer_name",   "model",
+                                            "number", "number_1", "number_2",        "number_3",
+                                            "contract_number", "spec", "batch", "trace_code"};
+constexpr UINT kCountDetailReadOnlyCell = 0x200;
+
+// A detail may change the stock only once its count is finished.
+bool IsOfFinishedTask(const CRZTable& record)
+{
+    return record.GetValue("task_status") == "DN";
+}
+
+} // namespace
+
+CRZWMSCountTaskDetailSubDlg::CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_COUNT_TASK_DETAIL";
+    m_mainListName = kList;
+    m_stateField = "count_status";
+    m_apiPaths[0] = "/api/queryWMSCountTaskDetail";
+}
+
+std::unique_ptr<CMyDialog> CRZWMSCountTaskDetailSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSCountTaskDetailSubDlg>(args.owner);
+}
+
+void CRZWMSCountTaskDetailSubDlg::OnLayout()
+{
+    LayoutTaskPage(kCountDetailBar, kCountDetailButtons, std::size(kCountDetailButtons));
+}
+
+void CRZWMSCountTaskDetailSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        for (const char* name : kCopyableColumns) {
+            if (column->name == name) {
+                column->type = "edit";
+                column->fmt |= kCountDetailReadOnlyCell;
+                break;
+            }
+        }
+    }
+}
+
+int CRZWMSCountTaskDetailSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1986) {
+        AdjustStock();
+        return 1;
+    }
+    if (id == 1621) {
+        UnadjustStock();
+        return 1;
+    }
+    return CWmsTaskListSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSCountTaskDetailSubDlg::AdjustStock()
+{
+    if (!MayRun("wms_stock_adjust"))
+        return;
+    // Counted details of a count still running are left out: their quantities are not final.
+    RunCollectFirst("/api/adjustWMSStock", "您确认要对所选中的%d条盘点明细做库存调整操作吗？", true,
+                    [](const CRZTable& record) {
+                        return record.GetValue("count_status") == "WA" && IsOfFinishedTask(record);
+                    });
+}
+
+void CRZWMSCountTaskDetailSubDlg::UnadjustStock()
+{
+    if (!MayRun("wms_stock_unadjust"))
+        return;
+    RunCollectFirst("/api/unadjustWMSStock", "您确认要对所选中的%d条盘点明细做取消库存调整操作吗？", true,
+                    [](const CRZTable& record) { return record.GetValue("count_status") == "AD"; });
+}
+
+void CRZWMSCountTaskDetailSubDlg::UpdateButtons()
+{
+    int waiting = 0;
+    int adjusted = 0;
+    ForEachActingRecord([&](const CRZTable& record) {
+        if (!IsOfFinishedTask(record))
+            return;
+        const CString state = record.GetValue("count_status");
+        waiting += state == "WA" ? 1 : 0;
+        adjusted += state == "AD" ? 1 : 0;
+    });
+    EnableItemById(1986, waiting > 0 ? TRUE : FALSE);
+    EnableItemById(1621, adjusted > 0 ? TRUE : FALSE);
+}
+
+void CRZWMSCountTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (record == nullptr)
+        return;
+    const CString state = record->GetValue("count_status");
+    COLORREF background = 0;
+    if (state == "WA")
+        background = kRowWorkingColors.background;
+    else if (state == "WT")
+        background = kRowWaitingColors.background;
+    else if (state == "DN" || state == "AD")
+        background = kRowServedColors.background;
+    else if (!state.IsEmpty() && record->GetValue("task_status") == "CS")
+        background = kRowServedColors.background;
+    PaintTaskRow(grid, rowId, background, "count_status");
+}

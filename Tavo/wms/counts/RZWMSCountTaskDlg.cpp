@@ -1,0 +1,225 @@
+#include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
+
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kCountFormLeft = 20;
+constexpr int kCountFormTop = 20;
+constexpr int kCountFormRow = 34;
+constexpr UINT kCountReadOnly = 0x200;
+constexpr COLORREF kCountRequired = RGB(255, 0, 0);
+
+struct CountField {
+    const char* name;
+    const char* kind;
+};
+
+constexpr CountField kCountFields[] = {
+    {"making_time", "datetime"}, {"task_number", "edit"}, {"task_name", "edit"},
+    {"warehouse_name", "combo"}, {"warehouse_location_code", "edit"}, {"customer_name", "combo"},
+    {"number", "edit"},        {"number_1", "edit"},    {"batch", "edit"},
+    {"op_time", "edit"},
+};
+
+} // namespace
+
+CRZWMSCountTaskDlg::CRZWMSCountTaskDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
+{
+    m_captionText = "盘点任务信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryWMSCountTask";
+    m_apiPaths[2] = "/api/insertWMSCountTask";
+    m_apiPaths[4] = "/api/updateWMSCountTask";
+    m_buttonMargin[0] = kCountFormLeft;
+    m_buttonMargin[1] = kCountFormTop;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSCountTaskDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto form = std::make_unique<CRZWMSCountTaskDlg>(args.owner);
+    ApplyDialogOpenArgs(*form, args);
+    if (args.mode == 1)
+        form->m_editNew = 1;
+    if (args.HasField("id"))
+        form->SetRecordId(args.GetField("id").str().c_str());
+    const CSize size = form->FitSizeToScreen(args.width > 0 ? args.width : 400, args.height > 0 ? args.height : 500);
+    form->SetDialogSize(size.cx, size.cy);
+    return form;
+}
+
+void CRZWMSCountTaskDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    CSize measured;
+    MeasureText("任务名称名", measured);
+    const int label = std::max(90, static_cast<int>(measured.cx) + 4);
+    const int field = W - 2 * kCountFormLeft - label - 20;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_wms_count_task");
+
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->table_name = m_tableName;
+        form->type = "table";
+        form->db_type = "table";
+        AddItem(form);
+        for (const char* name : {"id", "warehouse_id", "customer_id"}) {
+            auto* hidden = new CControlItem;
+            hidden->name = name;
+            hidden->type = "id";
+            hidden->db_type = "id";
+            if (!form->AddChild(hidden))
+                delete hidden;
+        }
+    }
+    int y = kCountFormTop;
+    const CString now = GetDateTimeAfter(0, 0).c_str();
+    for (const CountField& spec : kCountFields) {
+        auto* item = new CControlItem;
+        item->name = spec.name;
+        (void)ApplyColumnDef(item, layout, spec.kind, kCountFormLeft, y, label, field, kCountFormRow - 6, true);
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        y += kCountFormRow;
+    }
+    for (const char* timed : {"making_time", "op_time"}) {
+        if (CControlItem* item = form->FindItemSz(timed)) {
+            item->value = now;
+            item->default_value = now;
+        }
+    }
+    for (const char* fixed : {"task_number", "batch", "op_time"}) {
+        if (CControlItem* item = form->FindItemSz(fixed))
+            item->fmt |= kCountReadOnly;
+    }
+    // Both choices send the name shown; the hidden ids follow the pick.
+    for (const char* choice : {"warehouse_name", "customer_name"}) {
+        if (CControlItem* combo = form->FindItemSz(choice)) {
+            combo->table_name = std::string_view(choice) == "customer_name" ? "RZ_CUSTOMER" : "WAREHOUSE";
+            combo->table_code_item_name = "name";
+            combo->table_descr_item_name = "name";
+            combo->db_type = "string";
+            (void)GetOrAddTableContainer(*combo);
+        }
+    }
+    StyleFormItems(form);
+    AdoptChildren(form);
+    if (CControlItem* required = form->FindItemSz("task_name")) {
+        required->text_color = kCountRequired;
+        required->value_color = kCountRequired;
+    }
+    // Beside 开始时间, outside the record: it is never sent.
+    if (FindItem("notice") == nullptr) {
+        const int noticeTop = kCountFormTop + 9 * kCountFormRow;
+        auto* notice = new CControlItem;
+        notice->name = "notice";
+        notice->type = "text";
+        notice->db_type = "string";
+        notice->value_font_size = 12;
+        notice->value_font_weight = 700;
+        notice->text_color = RGB(255, 0, 0);
+        notice->value_color = RGB(255, 0, 0);
+        const int left = kCountFormLeft + label + field / 2 + 4;
+        notice->value_rc.SetRect(left, noticeTop, W - kCountFormLeft, noticeTop + kCountFormRow - 6);
+        notice->name_rc = notice->value_rc;
+        AddItem(notice);
+    }
+    if (m_editNew)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+BOOL CRZWMSCountTaskDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    CControlItem* form = FindItem(m_tableName);
+    if (CControlItem* warehouse = form != nullptr ? form->FindItemSz("warehouse_name") : nullptr) {
+        if (CRZTableContainer* rows = GetOrAddTableContainer(*warehouse)) {
+            if (rows->Records().empty()) {
+                if (const CAPPParamItem* warehouses = DialogEnvironment().GetWarehouseList()) {
+                    for (const auto& entry : warehouses->children) {
+                        auto* record = new CRZTable;
+                        record->SetValue("id", entry->GetChildValue("id").c_str());
+                        record->SetValue("name", entry->GetChildValue("name").c_str());
+                        (void)rows->AddTable(record);
+                    }
+                }
+            }
+        }
+        item_windows::FillComboFromLookup(*warehouse);
+        // A new task starts in the session's warehouse, as the other warehouse forms do.
+        if (m_editNew && warehouse->GetValue().IsEmpty()) {
+            const CString current = DialogEnvironment().GetCurrentWarehouseId();
+            if (CRZTableContainer* rows = GetOrAddTableContainer(*warehouse)) {
+                if (const CRZTable* row = current.IsEmpty() ? nullptr : rows->FindTable("id", current)) {
+                    warehouse->SetValue(row->GetValue("name"));
+                    if (CControlItem* id = form->FindItemSz("warehouse_id"))
+                        id->SetValue(current);
+                }
+            }
+        }
+    }
+    QueryCustomers("customer_name", CString(), CString());
+    if (!m_editNew && IsSavedRecordId(m_record.GetValue("id").str())) {
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(CString());
+    } else if (!m_editNew && form != nullptr) {
+        item_windows::Enable(*form, FALSE);
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSCountTaskDlg::OnItemModified(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && (item->name == "warehouse_name" || item->name == "customer_name"))
+        FollowPick(*item);
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZWMSCountTaskDlg::FollowPick(const CControlItem& combo)
+{
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr)
+        return;
+    const bool warehouse = combo.name == "warehouse_name";
+    CControlItem* hidden = form->FindItemSz(warehouse ? "warehouse_id" : "customer_id");
+    if (hidden == nullptr)
+        return;
+    // The id of the entry of that name; a name typed that is no entry, or none, leaves no id,
+    // so that a saved task never pairs a new name with the old id.
+    CString picked;
+    const CString name = combo.GetValue();
+    if (!name.IsEmpty()) {
+        if (CRZTableContainer* rows = GetOrAddTableContainer(combo)) {
+            if (const CRZTable* row = rows->FindTable("name", name))
+                picked = row->GetValue("id");
+        }
+    }
+    hidden->SetValue(picked);
+}

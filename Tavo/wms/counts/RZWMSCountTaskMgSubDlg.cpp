@@ -1,0 +1,148 @@
+#include "Tavo/wms/counts/RZWMSCountTaskMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/lists/RowStateColors.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/counts/RZWMSCountTaskDlg.h"
+#include "Tavo/wms/tasks/TaskRowPainter.h"
+
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace
+{
+
+constexpr CWmsTaskListSubDlg::TaskButton kCountTaskButtons[] = {
+    {1900, "新建", "wms_count_task_new", 0},     {1903, "删除", "wms_count_delete", 0},
+    {1986, "开始盘点", "wms_count_start", 0},    {1357, "盘点完成", "wms_count_done", 0},
+    {1358, "取消完成", "wms_count_undone", 0},   {1455, "关闭", "wms_count_close", 0},
+    {1506, "取消关闭", "wms_count_unclose", 0},
+};
+
+constexpr CWmsTaskListSubDlg::TaskCommand kCountTaskCommands[] = {
+    {1986, "wms_count_start", "WT", "/api/startWMSCountTask", "您确认要开始执行所选中的盘点任务吗？"},
+    {1357, "wms_count_done", "CI", "/api/doneWMSCountTask", "您确认要对所选中的盘点任务做完成操作吗？"},
+    {1358, "wms_count_undone", "DN", "/api/undoneWMSCountTask", "您确认要对所选中的盘点任务做取消完成操作吗？"},
+    {1455, "wms_count_close", "DN", "/api/closeWMSCountTask", "您确认要对所选中的盘点任务做关闭操作吗？"},
+    {1506, "wms_count_unclose", "CS", "/api/uncloseWMSCountTask", "您确认要对所选中的盘点任务做取消关闭操作吗？"},
+    {1903, "wms_count_delete", "WT", "/api/deleteWMSCountTask", "您确认要删除所选中的盘点任务吗？"},
+};
+
+constexpr TaskStateColour kCountTaskColours[] = {
+    {"CI", kRowWorkingColors.background},
+    {"WT", kRowWaitingColors.background},
+    {"CS", kRowServedColors.background},
+    {"DN", kRowArrivedColors.background},
+};
+
+const CWmsTaskListSubDlg::TaskBarShape kCountTaskBar = {
+    "制单日期", "task_number", 100, "count_task_status", "盘点任务列表:", "ui_wms_count_task", 0};
+
+} // namespace
+
+CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_COUNT_TASK";
+    m_mainListName = kList;
+    m_stateField = "task_status";
+    m_apiPaths[0] = "/api/queryWMSCountTask";
+    m_apiPaths[9] = "/api/deleteWMSCountTask";
+    m_apiPaths[12] = "/api/doneWMSCountTask";
+    m_apiPaths[13] = "/api/undoneWMSCountTask";
+    m_apiPaths[21] = "/api/closeWMSCountTask";
+    m_apiPaths[22] = "/api/uncloseWMSCountTask";
+    m_deletePath = "/api/deleteWMSCountTask";
+}
+
+std::unique_ptr<CMyDialog> CRZWMSCountTaskMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSCountTaskMgSubDlg>(args.owner);
+}
+
+BOOL CRZWMSCountTaskMgSubDlg::OnInitDialog()
+{
+    CWmsTaskListSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_count_task", GetDialogId());
+    return TRUE;
+}
+
+void CRZWMSCountTaskMgSubDlg::OnLayout()
+{
+    LayoutTaskPage(kCountTaskBar, kCountTaskButtons, std::size(kCountTaskButtons));
+}
+
+int CRZWMSCountTaskMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id != 1903) {
+        if (const TaskCommand* command = FindCommand(kCountTaskCommands, std::size(kCountTaskCommands), id)) {
+            RunAskFirst(*command, "task_status");
+            return 1;
+        }
+    }
+    return CWmsTaskListSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSCountTaskMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    RunAskFirst(*FindCommand(kCountTaskCommands, std::size(kCountTaskCommands), 1903), "task_status");
+}
+
+void CRZWMSCountTaskMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    if (MayRun("wms_count_task_new"))
+        OpenTaskDlg(1);
+}
+
+void CRZWMSCountTaskMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    // The form edits and saves the task: a customer's own account, which runs no command here,
+    // does not reach it by Enter either.
+    if (!IsCustomerAccount())
+        OpenTaskDlg(3);
+}
+
+void CRZWMSCountTaskMgSubDlg::OpenTaskDlg(int mode)
+{
+    CString id;
+    if (mode != 1) {
+        const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+        if (current == nullptr)
+            return;
+        id = current->GetValue("id");
+    }
+    CRZWMSCountTaskDlg form(this);
+    const CSize size = FitSizeToScreen(400, 500);
+    form.SetDialogSize(size.cx, size.cy);
+    if (mode == 1)
+        form.m_editNew = 1;
+    else
+        form.SetRecordId(id.str().c_str());
+    // The form's saves reach this list through the task event.
+    (void)form.DoModal();
+}
+
+void CRZWMSCountTaskMgSubDlg::UpdateButtons()
+{
+    std::map<std::string, int> counts;
+    ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("task_status").str()]; });
+    EnableItemById(1986, counts["WT"] > 0 ? TRUE : FALSE);
+    EnableItemById(1357, counts["CI"] > 0 ? TRUE : FALSE);
+    EnableItemById(1358, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(1455, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(1506, counts["CS"] > 0 ? TRUE : FALSE);
+    // Only waiting tasks can be deleted, so only they enable 删除.
+    EnableItemById(1903, counts["WT"] > 0 ? TRUE : FALSE);
+}
+
+void CRZWMSCountTaskMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (record == nullptr)
+        return;
+    const CString state = record->GetValue("task_status");
+    PaintTaskRow(grid, rowId, TaskStateBackground(state.str().c_str(), kCountTaskColours, std::size(kCountTaskColours)),
+                 "task_status");
+}

@@ -1,0 +1,13 @@
+#include "Tavo/wms/movetasks/MovingTaskCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/movetasks/RZWMSMovingTaskDetailSubDlg.h"
+#include "Tavo/wms/movetasks/RZWMSMovingTaskMgSubDlg.h"
+#include "Tavo/wms/movetasks/RZWMSMovingTaskSubDlg.h"
+
+void RegisterMovingTaskCreators()
+{
+    RegisterDialogCreator("CRZWMSMovingTaskMgSubDlg", &CRZWMSMovingTaskMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSMovingTaskSubDlg", &CRZWMSMovingTaskSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSMovingTaskDetailSubDlg", &CRZWMSMovingTaskDetailSubDlg::MakeForOpener);
+}

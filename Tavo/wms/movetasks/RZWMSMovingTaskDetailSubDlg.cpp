@@ -1,0 +1,117 @@
+#include "Tavo/wms/movetasks/RZWMSMovingTaskDetailSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/movetasks/MovingTaskColours.h"
+#include "src/FixedPoint.h"
+
+#include <iterator>
+#include <limits>
+#include <string>
+
+namespace
+{
+
+constexpr CWmsTaskListSubDlg::TaskButton kMovingDetailButtons[] = {
+    {1658, "取消上架", "wms_moving_unputaway", 0},
+    {1903, "删除", "wms_moving_detail_delete", 0},
+};
+
+// The query field is the task-number column the lines carry, so that it has a caption and the
+// service filters by it.
+const CWmsTaskListSubDlg::TaskBarShape kMovingDetailBar = {
+    "制单日期从:", "moving_number", 100, "moving_status", "移库上架任务列表:", "ui_wms_moving_task_detail", 0x100};
+
+constexpr const char* kMovingDetailColumns[] = {
+    "moving_number", "warehouse_name", "op_time", "number", "name", "in_name", "number_1",
+    "warehouse_location_code", "picked_qty", "to_location", "putaway_qty", "executor", "executor_name"};
+
+// Empty reads as 0. A quantity beyond 64 bits saturates: wrapped, a huge quantity could read
+// as 0 and its line be offered for deletion.
+INT64 PutawayQuantity(const CRZTable& record)
+{
+    const std::string text = record.GetValue("putaway_qty").str();
+    INT64 quantity = 0;
+    if (ParseFixedPointChecked(text.c_str(), 6, quantity))
+        return quantity;
+    const size_t first = text.find_first_not_of(" +");
+    const bool negative = first != std::string::npos && text[first] == '-';
+    return negative ? std::numeric_limits<INT64>::min() : std::numeric_limits<INT64>::max();
+}
+
+} // namespace
+
+CRZWMSMovingTaskDetailSubDlg::CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_MOVING_TASK_DETAIL";
+    m_mainListName = kList;
+    m_stateField = "moving_status";
+    m_apiPaths[0] = "/api/queryWMSMovingTaskDetail";
+    m_apiPaths[9] = "/api/deleteWMSMovingTaskDetail";
+    m_deletePath = "/api/deleteWMSMovingTaskDetail";
+}
+
+std::unique_ptr<CMyDialog> CRZWMSMovingTaskDetailSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSMovingTaskDetailSubDlg>(args.owner);
+}
+
+void CRZWMSMovingTaskDetailSubDlg::OnLayout()
+{
+    LayoutTaskPage(kMovingDetailBar, kMovingDetailButtons, std::size(kMovingDetailButtons));
+}
+
+void CRZWMSMovingTaskDetailSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_wms_moving_task_detail");
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kMovingDetailColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+int CRZWMSMovingTaskDetailSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1658) {
+        UnputawayDetails();
+        return 1;
+    }
+    return CWmsTaskListSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSMovingTaskDetailSubDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    DeleteDetails();
+}
+
+void CRZWMSMovingTaskDetailSubDlg::UnputawayDetails()
+{
+    if (!MayRun("wms_moving_unputaway"))
+        return;
+    RunCollectFirst("/api/unputawayWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做取消上架操作吗？", false,
+                    [](const CRZTable& record) { return PutawayQuantity(record) > 0; });
+}
+
+void CRZWMSMovingTaskDetailSubDlg::DeleteDetails()
+{
+    if (!MayRun("wms_moving_detail_delete"))
+        return;
+    RunCollectFirst("/api/deleteWMSMovingTaskDetail", "您确认要对所选中的%d条移库上架明细做删除操作吗？", false,
+                    [](const CRZTable& record) { return PutawayQuantity(record) == 0; });
+}
+
+void CRZWMSMovingTaskDetailSubDlg::UpdateButtons()
+{
+    int zero = 0;
+    int other = 0;
+    ForEachActingRecord([&](const CRZTable& record) { (PutawayQuantity(record) == 0 ? zero : other) += 1; });
+    EnableItemById(1903, zero > 0 ? TRUE : FALSE);
+    EnableItemById(1658, other > 0 ? TRUE : FALSE);
+}
+
+void CRZWMSMovingTaskDetailSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    PaintMovingTaskRow(grid, rowId, record);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CRZWMSMovingTaskDetailSubDlg: the "移库上架" tab of 移库管理. Putaway lines of moving tasks;
+// 取消上架 takes the lines put away, 删除 those not yet, each collected first and asked about
+// with their number.
+
+#include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSMovingTaskDetailSubDlg : public CWmsTaskListSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_moving_task_detail_mg";
+
+    explicit CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    void OnLayout() override;
+    // Thirteen named columns, each where the UI table has it.
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void DeleteRecord(int code, int id) override;
+    // 删除 by lines with nothing put away, 取消上架 by lines with a quantity other than 0.
+    void UpdateButtons() override;
+    void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void UnputawayDetails();
+    void DeleteDetails();
+};

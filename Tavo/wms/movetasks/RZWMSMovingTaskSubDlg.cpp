@@ -1,0 +1,99 @@
+#include "Tavo/wms/movetasks/RZWMSMovingTaskSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/movetasks/MovingTaskColours.h"
+
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace
+{
+
+constexpr CWmsTaskListSubDlg::TaskButton kMovingTaskButtons[] = {
+    {1900, "新建", "wms_moving_new", 0},        {1903, "删除", "wms_moving_delete", 0},
+    {1538, "取消拣货", "wms_moving_unpick", 70}, {1357, "完成", "wms_moving_done", 70},
+    {1358, "取消完成", "wms_moving_undone", 70}, {1455, "关闭", "wms_moving_close", 0},
+    {1506, "取消关闭", "wms_moving_unclose", 70},
+};
+
+// The questions name the action; the count comes only on the detail tab.
+constexpr CWmsTaskListSubDlg::TaskCommand kMovingTaskCommands[] = {
+    {1455, "wms_moving_close", "DN", "/api/closeWMSMovingTask", "您确认要对所选中的移库任务做关闭操作吗？"},
+    {1506, "wms_moving_unclose", "CS", "/api/uncloseWMSMovingTask", "您确认要对所选中的移库任务做取消关闭操作吗？"},
+    {1357, "wms_moving_done", "PK", "/api/doneWMSMovingTask", "您确认要对所选中的移库任务做完成操作吗？"},
+    {1358, "wms_moving_undone", "DN", "/api/undoneWMSMovingTask", "您确认要对所选中的移库任务做取消完成操作吗？"},
+    {1538, "wms_moving_unpick", "PK", "/api/unpickWMSMovingTask", "您确认要对所选中的移库任务做取消拣货操作吗？"},
+    {1903, "wms_moving_delete", "WT", "/api/deleteWMSMovingTask", "您确认要删除所选中的移库任务吗？"},
+};
+
+const CWmsTaskListSubDlg::TaskBarShape kMovingTaskBar = {
+    "制单日期从:", "moving_number", 100, "moving_status", "移库拣货任务列表:", "ui_wms_moving_task", 0};
+
+} // namespace
+
+CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd) : CWmsTaskListSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_MOVING_TASK";
+    m_mainListName = kList;
+    m_stateField = "moving_status";
+    m_apiPaths[0] = "/api/queryWMSMovingTask";
+    m_apiPaths[9] = "/api/deleteWMSMovingTask";
+    m_apiPaths[12] = "/api/doneWMSMovingTask";
+    m_apiPaths[13] = "/api/undoneWMSMovingTask";
+    m_apiPaths[21] = "/api/closeWMSMovingTask";
+    m_apiPaths[22] = "/api/uncloseWMSMovingTask";
+    m_deletePath = "/api/deleteWMSMovingTask";
+}
+
+std::unique_ptr<CMyDialog> CRZWMSMovingTaskSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSMovingTaskSubDlg>(args.owner);
+}
+
+BOOL CRZWMSMovingTaskSubDlg::OnInitDialog()
+{
+    CWmsTaskListSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_moving_task", GetDialogId());
+    return TRUE;
+}
+
+void CRZWMSMovingTaskSubDlg::OnLayout()
+{
+    LayoutTaskPage(kMovingTaskBar, kMovingTaskButtons, std::size(kMovingTaskButtons));
+}
+
+int CRZWMSMovingTaskSubDlg::OnCommandId(int code, int id)
+{
+    if (id != 1903) {
+        if (const TaskCommand* command = FindCommand(kMovingTaskCommands, std::size(kMovingTaskCommands), id)) {
+            RunAskFirst(*command, "moving_status");
+            return 1;
+        }
+    }
+    return CWmsTaskListSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSMovingTaskSubDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    RunAskFirst(*FindCommand(kMovingTaskCommands, std::size(kMovingTaskCommands), 1903), "moving_status");
+}
+
+void CRZWMSMovingTaskSubDlg::UpdateButtons()
+{
+    std::map<std::string, int> counts;
+    ForEachActingRecord([&](const CRZTable& record) { ++counts[record.GetValue("moving_status").str()]; });
+    EnableItemById(1538, counts["PK"] > 0 ? TRUE : FALSE);
+    EnableItemById(1357, counts["PK"] > 0 ? TRUE : FALSE);
+    EnableItemById(1903, counts["WT"] > 0 ? TRUE : FALSE);
+    EnableItemById(1358, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(1455, counts["DN"] > 0 ? TRUE : FALSE);
+    EnableItemById(1506, counts["CS"] > 0 ? TRUE : FALSE);
+}
+
+void CRZWMSMovingTaskSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    PaintMovingTaskRow(grid, rowId, record);
+}

@@ -1,0 +1,77 @@
+#include "Tavo/wms/tasks/TaskRowPainter.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr COLORREF kTaskText = RGB(10, 10, 10);
+constexpr COLORREF kTaskStateCell = RGB(251, 160, 195);
+
+struct TaskCellTint {
+    const char* column;
+    COLORREF background;
+};
+
+// The shared tints of the list pages; most columns only appear in a layout the user saved.
+constexpr TaskCellTint kTaskCellTints[] = {
+    {"", RGB(135, 206, 250)},
+    {"actual_pickup_fee", RGB(204, 255, 153)},
+    {"prepay", RGB(255, 204, 204)},
+    {"monthly", RGB(255, 204, 204)},
+    {"max_amount", RGB(255, 204, 204)},
+    {"d_unloading_fee", RGB(255, 255, 170)},
+    {"is_truck_delivery", RGB(135, 203, 250)},
+    {"dest_station_name", RGB(228, 162, 162)},
+    {"decrease_fee", RGB(228, 162, 162)},
+    {"d_warehouse_in_fee", RGB(228, 162, 162)},
+    {"split_type", RGB(155, 200, 150)},
+    {"damaged_quantity", RGB(155, 200, 150)},
+    {"counted_qty", RGB(255, 153, 153)},
+    {"adjust_qty", RGB(252, 252, 128)},
+};
+
+} // namespace
+
+COLORREF TaskStateBackground(const char* state, const TaskStateColour* table, std::size_t count)
+{
+    for (std::size_t n = 0; state != nullptr && n < count; ++n) {
+        if (std::strcmp(state, table[n].state) == 0)
+            return table[n].background;
+    }
+    return 0;
+}
+
+void PaintTaskRow(CMyListCtrl* grid, int rowId, COLORREF background, const char* stateField)
+{
+    if (grid == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    grid->SetRowTextColor(rowId, kTaskText);
+    grid->SetRowBkColor(rowId, background);
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        // The sequence column has no definition and keeps the row's colours.
+        if (column == nullptr || column->m_item == nullptr || (column->m_kindFlags & GRID_KIND_SEQUENCE) != 0)
+            continue;
+        const CString& name = column->Name();
+        COLORREF tint = 0;
+        if (name == stateField) {
+            tint = kTaskStateCell;
+        } else {
+            for (const TaskCellTint& cell : kTaskCellTints) {
+                if (name == cell.column) {
+                    tint = cell.background;
+                    break;
+                }
+            }
+        }
+        if (tint == 0)
+            continue;
+        grid->SetItemTextColor(rowId, index, kTaskText);
+        grid->SetItemBkColor(rowId, index, tint);
+    }
+}

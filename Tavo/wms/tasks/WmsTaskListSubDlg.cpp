@@ -1,0 +1,262 @@
+#include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+
+constexpr int kTaskLeft = 4;
+constexpr int kTaskBarTop = 4;
+constexpr int kTaskBarHeight = 32;
+// The grid stands 20 px below the query row, under its own caption row.
+constexpr int kTaskListTop = kTaskBarTop + kTaskBarHeight + 20 + kStockCaptionRow;
+constexpr UINT kTaskChooseOnly = 0x200;
+
+} // namespace
+
+CWmsTaskListSubDlg::CWmsTaskListSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kTaskLeft;
+    m_buttonMargin[1] = 0;
+    m_buttonMargin[2] = kTaskLeft;
+    m_buttonMargin[3] = 4;
+}
+
+bool CWmsTaskListSubDlg::IsCustomerAccount()
+{
+    return DialogEnvironment().GetUserType() == "custom";
+}
+
+bool CWmsTaskListSubDlg::MayRun(const char* right)
+{
+    return !IsCustomerAccount() && right != nullptr && HasPermission(right);
+}
+
+BOOL CWmsTaskListSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+        if (CControlItem* list = FindItem(m_mainListName))
+            item_windows::Enable(*list, FALSE);
+        grid->SetEditable(false);
+    }
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskButton* buttons, std::size_t count)
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    const StockRecordRow row{kTaskBarTop, kTaskBarHeight};
+    const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kTaskLeft;
+    // The date caption is the longest of the row; it is not cut at the page's edge.
+    CSize dateCaption;
+    MeasureText(shape.dateCaption, dateCaption);
+    PlaceStockDates(*this, *bar, shape.dateCaption, x, row, std::max(widths.label, static_cast<int>(dateCaption.cx) + 12),
+                    widths.value);
+
+    const int numberWidth = widths.label * shape.numberWidthPercent / 100;
+    CControlItem* number = bar->FindItemSz(shape.numberField);
+    if (number == nullptr) {
+        number = new CControlItem;
+        number->name = shape.numberField;
+        if (!bar->AddChild(number)) {
+            delete number;
+            number = nullptr;
+        }
+    }
+    if (number != nullptr) {
+        x = ApplyColumnDef(number, table, "edit", x, row.y, numberWidth, widths.value, row.h, true);
+        MakeStockWindow(*this, number);
+    }
+    if (!IsCustomerAccount()) {
+        CControlItem* customer = bar->FindItemSz("customer_name");
+        const bool made = customer == nullptr;
+        if (made) {
+            customer = new CControlItem;
+            customer->name = "customer_name";
+            if (!bar->AddChild(customer)) {
+                delete customer;
+                customer = nullptr;
+            }
+        }
+        if (customer != nullptr) {
+            x = ApplyColumnDef(customer, table, "combo", x, row.y, widths.label, widths.value * 3 / 2, row.h, true);
+            customer->table_name = "RZ_CUSTOMER";
+            customer->table_code_item_name = "id";
+            customer->table_descr_item_name = "name";
+            MakeStockWindow(*this, customer);
+        }
+    }
+    CControlItem* state = bar->FindItemSz(m_stateField);
+    const bool stateMade = state == nullptr;
+    if (stateMade) {
+        state = new CControlItem;
+        state->name = m_stateField;
+        if (!bar->AddChild(state)) {
+            delete state;
+            state = nullptr;
+        }
+    }
+    if (state != nullptr) {
+        x = ApplyColumnDef(state, table, "combo", x, row.y, widths.label / 2, widths.value, row.h, true);
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = shape.stateConstantType;
+        state->fmt |= kTaskChooseOnly;
+        const bool hadWindow = state->window != nullptr;
+        MakeStockWindow(*this, state);
+        if (!hadWindow && state->window != nullptr)
+            item_windows::FillComboFromLookup(*state);
+    }
+    AddQueryButtons(x + 8, row.y, row.h);
+
+    CControlItem* list =
+        PlaceStockList(*this, m_mainListName.str().c_str(), shape.listCaption, shape.uiTable, shape.listFlags | 0x20,
+                       kTaskLeft, kTaskListTop);
+    const int captionTop = kTaskListTop - kStockCaptionRow;
+    CSize caption;
+    MeasureText(shape.listCaption, caption);
+    list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
+    // After the grid's caption, which would otherwise stand under the box.
+    int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
+    MakeStockWindow(*this, FindItem("show_select_only"));
+    if (!IsCustomerAccount()) {
+        int w = 60;
+        int h = 24;
+        (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+        std::vector<StockActionButton> placed;
+        for (std::size_t n = 0; n < count; ++n) {
+            const int extra = buttons[n].width > 0 ? std::max(0, buttons[n].width - std::max(w, 60)) : 0;
+            placed.push_back({buttons[n].id, buttons[n].caption, buttons[n].right, true, 0, extra});
+        }
+        buttonX = PlaceStockActionButtons(*this, *list, buttonX, placed.data(), placed.size());
+    }
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, kTaskListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CWmsTaskListSubDlg::ForEachActingRecord(const std::function<void(const CRZTable&)>& visit) const
+{
+    CControlItem* list = FindItem(m_mainListName);
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool /*current*/) { visit(record); });
+}
+
+const CWmsTaskListSubDlg::TaskCommand* CWmsTaskListSubDlg::FindCommand(const TaskCommand* commands,
+                                                                      std::size_t count, int id)
+{
+    for (std::size_t n = 0; n < count; ++n) {
+        if (commands[n].id == id)
+            return &commands[n];
+    }
+    return nullptr;
+}
+
+void CWmsTaskListSubDlg::RunAskFirst(const TaskCommand& command, const char* stateField)
+{
+    if (!MayRun(command.right) || GridOfList(FindItem(m_mainListName)) == nullptr)
+        return;
+    if (AskYesNo(command.question) != 1)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    const CString department = DialogEnvironment().GetCurrentDepartmentId();
+    ForEachActingRecord([&](const CRZTable& record) {
+        if (record.GetValue(stateField) != command.state)
+            return;
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", record.GetValue("id").str());
+        item->AddChild("department_id", department.str());
+    });
+    PostTaskItems(command.path, request);
+}
+
+void CWmsTaskListSubDlg::RunCollectFirst(const char* path, const char* question, bool withDepartment,
+                                         const std::function<bool(const CRZTable&)>& eligible)
+{
+    if (GridOfList(FindItem(m_mainListName)) == nullptr)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    const CString department = DialogEnvironment().GetCurrentDepartmentId();
+    int collected = 0;
+    ForEachActingRecord([&](const CRZTable& record) {
+        if (!eligible(record))
+            return;
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", record.GetValue("id").str());
+        if (withDepartment)
+            item->AddChild("department_id", department.str());
+        ++collected;
+    });
+    if (collected == 0)
+        return;
+    CString text;
+    text.Format(question, collected);
+    if (AskYesNo(text) != 1)
+        return;
+    PostTaskItems(path, request);
+}
+
+void CWmsTaskListSubDlg::PostTaskItems(const char* path, CAPPParamItem& request)
+{
+    const CAPPParamItem* items = request.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return;
+    if (!m_deletePath.empty() && m_deletePath == path) {
+        m_pendingDeletes.clear();
+        for (const auto& item : items->children)
+            m_pendingDeletes.push_back(item->GetChildValue("id"));
+    }
+    (void)PostSave(path, m_mainListName.str().c_str(), &request, 0);
+}
+
+void CWmsTaskListSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    const bool deleted = reply != nullptr && !m_deletePath.empty() && GetParamValue(reply, "api") == m_deletePath &&
+                         GetParamValue(reply, "tag") == m_mainListName.str();
+    std::set<std::string> named;
+    if (deleted) {
+        if (const CAPPParamItem* items = reply->FindChild("items")) {
+            for (const auto& item : items->children)
+                named.insert(item->GetChildValue("id"));
+        }
+    }
+    CRZMainClientSubDlg::OnSaveItemsReply(reply);
+    if (!deleted)
+        return;
+    // The service may answer a delete without the rows it removed; those rows are gone all
+    // the same, and a second delete of them could only fail.
+    CControlItem* list = FindItem(m_mainListName);
+    for (const std::string& id : m_pendingDeletes) {
+        if (list == nullptr || named.count(id) != 0)
+            continue;
+        CAPPParamItem gone;
+        gone.AddChild("id", id);
+        gone.AddChild("is_deleted", "1");
+        ApplyRowToList(list, &gone);
+    }
+    m_pendingDeletes.clear();
+}

@@ -1,0 +1,302 @@
+// The drayage editor with its windows against the fake service: each run kind's form, goods
+// grid, print type, caption and stock query; the save tree of a new and of a saved run; a fee
+// keystroke's share pass counted; lines removed with and without their question; the per-line
+// buttons by kind and line state; and the return trip.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/drayage/DrayageCreators.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class DrayageOrderEditorTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "7";
+        login->departmentId = "7";
+        RegisterDrayageCreators();
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    std::unique_ptr<CRZTMSDrayageOrderDlg> OpenRun(const char* kind, const char* waybill = "61003")
+    {
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 700;
+        args.newRecord = true;
+        args.SetField("transport_type", kind);
+        if (waybill != nullptr)
+            args.SetField("shipping_order_id", waybill);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSDrayageOrderDlg", args);
+        auto* editor = dynamic_cast<CRZTMSDrayageOrderDlg*>(made.get());
+        EXPECT_NE(editor, nullptr);
+        if (editor == nullptr)
+            return nullptr;
+        (void)made.release();
+        std::unique_ptr<CRZTMSDrayageOrderDlg> owned(editor);
+        EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::PumpUntil([] { return false; }, 300);
+        return owned;
+    }
+    static std::vector<std::string> Freights(CRZTMSDrayageOrderDlg& editor)
+    {
+        std::vector<std::string> cells;
+        CMyListCtrl* grid = editor.GoodsGrid();
+        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
+            cells.push_back(grid->GetItemTextByName(grid->GetRowId(pos), "d_freight").str());
+        return cells;
+    }
+    // Two more waybills from stock as lines of the run.
+    static void AddStockLines(CRZTMSDrayageOrderDlg& editor)
+    {
+        CAPPParamItem rows;
+        for (const char* id : {"64001", "64002"}) {
+            CAPPParamItem* row = rows.AddObject("item");
+            row->AddChild("id", id);
+            row->AddChild("number", std::string("HZ") + id);
+            row->AddChild("piece", "2");
+            row->AddChild("weight", "10");
+            row->AddChild("unit_of_weight", "kg");
+        }
+        editor.FillListFromReply(editor.Goods(), &rows, 0);
+    }
+    void Choose(CRZTMSDrayageOrderDlg& editor, const char* name, const char* value)
+    {
+        CControlItem* item = editor.RunField(name);
+        ASSERT_NE(item, nullptr) << name;
+        editor.SetItemValue(CRZTMSDrayageOrderDlg::kTable, name, value);
+        editor.OnItemChanged(0, item->id);
+    }
+    std::unique_ptr<CAPPParamItem> LastSent(const char* path)
+    {
+        auto sent = std::make_unique<CAPPParamItem>();
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        EXPECT_FALSE(calls.empty()) << path;
+        if (!calls.empty())
+            EXPECT_TRUE(ParseJsonText(sent.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        return sent;
+    }
+};
+
+TEST_F(DrayageOrderEditorTest, EachRunKindGetsItsFormGridPrintTypeCaptionAndStockQuery)
+{
+    const struct {
+        const char* kind;
+        const char* list;
+        const char* printType;
+        const char* caption;
+        const char* stockType; // null: no stock query
+        const char* wms;
+    } cases[] = {
+        {"pickup", CRZTMSDrayageOrderDlg::kPickupList, "pickup_bill", "新建提货单", "fee|pickup", "pickup"},
+        {"pickup_2", CRZTMSDrayageOrderDlg::kPickupList, "pickup_bill", "新建提货单", "pickup|fee", "pickup_2"},
+        {"delivery", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单", "receipt|delivery|fee",
+         "delivery"},
+        {"delivery_2", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单",
+         "receipt|delivery|fee", "delivery_2"},
+        {"transport", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建转库单", "receipt|delivery|fee",
+         "delivery"},
+        {"", CRZTMSDrayageOrderDlg::kDeliveryList, "delivery_bill", "新建送货单", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const size_t before = fake.CallsTo("/api/queryRZSOrderInventory").size();
+        auto editor = OpenRun(c.kind);
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->m_mainListName, c.list);
+        EXPECT_EQ(editor->m_printType, c.printType);
+        EXPECT_EQ(editor->GetCaptionText().str(), c.caption);
+        ASSERT_NE(editor->GoodsGrid(), nullptr);
+        EXPECT_EQ(editor->RunField("shared_type")->default_value, "manual");
+        EXPECT_EQ(editor->RunField("is_dest")->default_value, "0");
+        const std::vector<FakeCall> stock = fake.CallsTo("/api/queryRZSOrderInventory");
+        if (c.stockType == nullptr) {
+            EXPECT_EQ(stock.size(), before);
+        } else {
+            ASSERT_EQ(stock.size(), before + 1);
+            EXPECT_NE(stock.back().json.find(std::string(R"("rz_query_type":")") + c.stockType + "\""),
+                      std::string::npos)
+                << stock.back().json;
+            EXPECT_NE(stock.back().json.find(std::string(R"("wms":")") + c.wms + "\""), std::string::npos);
+            ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+            // The stock row is a line of the waybill, not a line of its own yet.
+            const CRZTable* line = editor->GoodsGrid()->GetRowRecord(0);
+            EXPECT_EQ(line->GetValue("shipping_order_id"), "61003");
+            EXPECT_EQ(line->GetValue("id"), "");
+            EXPECT_EQ(line->GetValue("d_freight"), "0");
+            EXPECT_EQ(line->GetValue("r_piece"), line->GetValue("piece"));
+        }
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(DrayageOrderEditorTest, ANewRunIsInsertedWithItsLinesAndASavedOneUpdatedWithTheirIds)
+{
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    ASSERT_EQ(editor->GoodsGrid()->GetItemCount(), 3);
+    Choose(*editor, "shared_type", "bill");
+    editor->SetItemValue(CRZTMSDrayageOrderDlg::kTable, "d_freight", "100");
+    editor->ShareFreight();
+    EXPECT_EQ(Freights(*editor), (std::vector<std::string>{"33", "33", "34"}));
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    auto sent = LastSent("/api/insertRZDrayageOrder");
+    const CAPPParamItem* run = sent->FindChild("items")->FindChild("item");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetChildValue("transport_type"), "pickup");
+    const CAPPParamItem* lines = run->FindChild(CRZTMSDrayageOrderDlg::kLineTable);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 3u);
+    const std::vector<std::string> keys = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : lines->children[1]->children)
+            names.push_back(child->name);
+        return names;
+    }();
+    // The service's own line shape: no id yet, "settlementtype" without an underscore, and the
+    // fees that reach it only through the run's totals left out.
+    EXPECT_EQ(keys, (std::vector<std::string>{"shipping_order_id", "unit_of_weight", "unit_of_volume", "split_type",
+                                              "r_piece", "r_weight", "r_volume", "d_forklift_fee", "d_loading_fee",
+                                              "d_warehouse_in_fee", "d_other_fee", "damaged_fee", "d_freight",
+                                              "d_total_fee", "c_collect", "c_collection_fee", "d_remark",
+                                              "d_other_fee_remark", "settlementtype", "iseq"}));
+    EXPECT_EQ(lines->children[2]->GetChildValue("iseq"), "3");
+    EXPECT_EQ(lines->children[0]->GetChildValue("settlementtype"), run->GetChildValue("settlement_type"));
+
+    // The saved run comes back with its lines' ids; modified and saved again, it is updated.
+    ASSERT_EQ(editor->GoodsGrid()->GetItemCount(), 3);
+    EXPECT_FALSE(editor->GoodsGrid()->GetRowRecord(0)->GetValue("id").IsEmpty());
+    editor->OnCommandId(0, 1938);
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZDrayageOrder").empty(); }, 10000));
+    sent = LastSent("/api/updateRZDrayageOrder");
+    lines = sent->FindChild("items")->FindChild("item")->FindChild(CRZTMSDrayageOrderDlg::kLineTable);
+    ASSERT_NE(lines, nullptr);
+    for (const auto& line : lines->children)
+        EXPECT_FALSE(line->GetChildValue("id").empty());
+    editor->DestroyWindow();
+}
+
+TEST_F(DrayageOrderEditorTest, AFeeKeystrokeOnTheRunSharesTheFreightInOnePass)
+{
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    Choose(*editor, "shared_type", "weight");
+    CControlItem* freight = editor->RunField("d_freight");
+    ASSERT_NE(freight, nullptr);
+    const int shares = editor->m_sharePasses;
+    const int totals = editor->m_totalPasses;
+    // The typed text as the edit reports it: one change notification.
+    {
+        ++editor->m_changeLock;
+        freight->SetValue("107");
+        --editor->m_changeLock;
+    }
+    editor->OnItemModified(25, freight->id);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(editor->m_sharePasses - shares, 1);
+    // The run totals are not recomputed by the shares written into the grid.
+    EXPECT_EQ(editor->m_totalPasses, totals);
+    // 87.5 kg (the sample waybill), 10 kg and 10 kg.
+    EXPECT_EQ(Freights(*editor), (std::vector<std::string>{"87", "9", "11"}));
+    editor->DestroyWindow();
+}
+
+TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnlyOnYes)
+{
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        auto editor = OpenRun("pickup");
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        AddStockLines(*editor);
+        CMyListCtrl* grid = editor->GoodsGrid();
+        // An unsaved line: no question, nothing sent.
+        const size_t calls = fake.Calls().size();
+        grid->SetCurSel(2);
+        editor->OnCommandId(0, 1903);
+        EXPECT_EQ(grid->GetItemCount(), 2);
+        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_EQ(fake.Calls().size(), calls);
+
+        editor->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+        ASSERT_EQ(grid->GetItemCount(), 2);
+        CString question;
+        platform::test::PushModalAction([&](HWND box) {
+            auto* asked = dynamic_cast<CQueryDlg*>(CWnd::FromHandle(box));
+            ASSERT_NE(asked, nullptr);
+            question = asked->m_text;
+            asked->EndDialog(answer == IDYES ? 1 : 0);
+        });
+        const size_t updates = fake.CallsTo("/api/updateRZDrayageOrder").size();
+        grid->SetCurSel(1);
+        editor->OnCommandId(0, 1903);
+        EXPECT_EQ(question.str(), "您真的要删除单号为【HZ2612150021】的记录吗? \r\n删除后将不能恢复!");
+        if (answer == IDNO) {
+            EXPECT_EQ(grid->GetItemCount(), 2);
+            EXPECT_EQ(editor->m_editModify, 0);
+            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_EQ(fake.CallsTo("/api/updateRZDrayageOrder").size(), updates);
+        } else {
+            EXPECT_EQ(grid->GetItemCount(), 1);
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return fake.CallsTo("/api/updateRZDrayageOrder").size() > updates; }, 10000));
+            const auto sent = LastSent("/api/updateRZDrayageOrder");
+            EXPECT_EQ(sent->FindChild("items")->FindChild("item")->FindChild(CRZTMSDrayageOrderDlg::kLineTable)
+                          ->children.size(),
+                      1u);
+        }
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(DrayageOrderEditorTest, TheReturnTripSwapsTheStationsKeepsTheCrewAndStartsEmpty)
+{
+    env.Grant("rz_drayage_order_cancel");
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    editor->m_record.SetValue("dispatch_station_name", "A");
+    editor->m_record.SetValue("dest_station_name", "B");
+    editor->m_record.SetValue("driver_name", "D");
+    editor->m_record.SetValue("number", "TH1");
+    editor->m_editNew = 0;
+    editor->StartReturnTrip();
+    EXPECT_EQ(editor->m_record.GetValue("dispatch_station_name"), "B");
+    EXPECT_EQ(editor->m_record.GetValue("dest_station_name"), "A");
+    EXPECT_EQ(editor->m_record.GetValue("driver_name"), "D");
+    EXPECT_EQ(editor->m_record.GetValue("number"), "");
+    EXPECT_EQ(editor->m_record.GetValue("department_id"), "7");
+    EXPECT_EQ(editor->m_record.GetValue("drayage_order_state"), "working");
+    EXPECT_EQ(editor->m_editNew, 1);
+    EXPECT_EQ(editor->GoodsGrid()->GetItemCount(), 0);
+    editor->StartReturnTrip();
+    EXPECT_EQ(editor->m_record.GetValue("dispatch_station_name"), "A");
+    editor->DestroyWindow();
+}
+
+} // namespace

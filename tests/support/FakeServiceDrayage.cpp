@@ -1,0 +1,207 @@
+#include "tests/support/FakeServiceDrayage.h"
+
+#include "tests/support/FakeService.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+
+struct DrayageShelf {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> runs;
+    int nextRun = 90001;
+    int nextLine = 91001;
+};
+
+DrayageShelf& DrayageShelfOf()
+{
+    static DrayageShelf shelf;
+    return shelf;
+}
+
+constexpr const char* kDrayageLines = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
+
+std::string DrayageRows(const std::vector<const CAPPParamItem*>& rows)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const CAPPParamItem* row : rows) {
+        CAPPParamItem* copy = items->AddObject("item");
+        copy->CopyFrom(row);
+        copy->name = "item";
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(rows.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
+    return reply.ToJson();
+}
+
+// A waybill of the samples as the stock row a drayage line starts from.
+std::unique_ptr<CAPPParamItem> DrayageStockRow(const std::string& id)
+{
+    for (const char* fixture : {"api_queryRZSOrder_origin.json", "api_queryRZSOrder.json", "api_queryRZSOrderInventory.json"}) {
+        const std::string text = FakeService::FixtureText(fixture);
+        CAPPParamItem parsed;
+        (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+        const CAPPParamItem* items = parsed.FindChild("items");
+        for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+            const CAPPParamItem* item = items->children[i].get();
+            if (item->GetChildValue("id") != id)
+                continue;
+            auto row = std::make_unique<CAPPParamItem>();
+            row->CopyFrom(item);
+            row->name = "item";
+            row->SetChildValue("shipping_order_id", id);
+            row->RemoveChildren("id");
+            for (const auto& [field, value] : {std::pair{"piece", "4"}, std::pair{"weight", "60"},
+                                               std::pair{"volume", "0.5"}}) {
+                if (row->GetChildValue(field).empty())
+                    row->SetChildValue(field, value);
+            }
+            if (row->GetChildValue("unit_of_weight").empty())
+                row->SetChildValue("unit_of_weight", "kg");
+            if (row->GetChildValue("unit_of_volume").empty())
+                row->SetChildValue("unit_of_volume", "m3");
+            row->SetChildValue("split_type", "not");
+            row->SetChildValue("site_type", "origin");
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+bool IsDrayageStockQuery(const std::string& path, const CAPPParamItem& params)
+{
+    if (path != "/api/queryRZSOrderInventory" && path != "/api/queryDCSOrderInventory")
+        return false;
+    const std::string kind = params.GetChildValue("rz_query_type");
+    return kind == "fee|pickup" || kind == "receipt|delivery|fee" || kind == "pickup|fee";
+}
+
+bool IsPath(const std::string& path, const char* name)
+{
+    return path == std::string("/api/") + name || path == std::string("/api/v1/") + name;
+}
+
+// The run as stored: its lines get ids, lines the update no longer carries are gone.
+std::string SaveRun(DrayageShelf& shelf, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
+    if (item == nullptr)
+        return R"({"code":"400","msg":"没有单据"})";
+    std::string id = item->GetChildValue("id");
+    if (insert) {
+        id = std::to_string(shelf.nextRun++);
+    } else if (shelf.runs.find(id) == shelf.runs.end()) {
+        return R"({"code":"404","msg":"no such drayage order"})";
+    }
+    auto run = std::make_unique<CAPPParamItem>();
+    run->CopyFrom(item);
+    run->name = "item";
+    run->SetChildValue("id", id);
+    const std::string kind = run->GetChildValue("transport_type");
+    const char* prefix = kind.rfind("pickup", 0) == 0 ? "TH" : kind == "transport" ? "ZK" : "SH";
+    if (insert)
+        run->SetChildValue("number", std::string(prefix) + "2612190" + std::to_string(shelf.nextRun - 90001));
+    else
+        run->SetChildValue("number", shelf.runs[id]->GetChildValue("number"));
+    if (CAPPParamItem* lines = run->FindChild(kDrayageLines)) {
+        for (auto& line : lines->children) {
+            if (line->GetChildValue("id").empty())
+                line->SetChildValue("id", std::to_string(shelf.nextLine++));
+            if (line->GetChildValue("drayage_order_state").empty())
+                line->SetChildValue("drayage_order_state", run->GetChildValue("drayage_order_state"));
+            if (std::unique_ptr<CAPPParamItem> stock = DrayageStockRow(line->GetChildValue("shipping_order_id"))) {
+                for (const char* shown : {"number", "consignor_name", "consignor_contact", "consignee_name",
+                                          "consignee_contact", "goods_name", "package_name", "piece", "weight",
+                                          "volume"})
+                    line->SetChildValue(shown, stock->GetChildValue(shown));
+            }
+        }
+    }
+    shelf.runs[id] = std::move(run);
+    return DrayageRows({shelf.runs[id].get()});
+}
+
+// The lines of the posted ids in their new state, wherever they are kept.
+std::string SetLineState(DrayageShelf& shelf, const CAPPParamItem& params, const char* state)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有单据"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        for (auto& [runId, run] : shelf.runs) {
+            CAPPParamItem* lines = run->FindChild(kDrayageLines);
+            for (size_t i = 0; lines != nullptr && i < lines->children.size(); ++i) {
+                if (lines->children[i]->GetChildValue("id") == id)
+                    lines->children[i]->SetChildValue("drayage_order_state", state);
+            }
+        }
+        CAPPParamItem* row = changed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("drayage_order_state", state);
+    }
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (IsDrayageStockQuery(path, params)) {
+        std::unique_ptr<CAPPParamItem> row = DrayageStockRow(params.GetChildValue("id"));
+        return row != nullptr ? DrayageRows({row.get()}) : DrayageRows({});
+    }
+    DrayageShelf& shelf = DrayageShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    if (IsPath(path, "insertRZDrayageOrder"))
+        return SaveRun(shelf, params, true);
+    if (IsPath(path, "updateRZDrayageOrder"))
+        return SaveRun(shelf, params, false);
+    if (IsPath(path, "queryRZDrayageOrder") && !params.GetChildValue("id").empty()) {
+        auto found = shelf.runs.find(params.GetChildValue("id"));
+        return found != shelf.runs.end() ? DrayageRows({found->second.get()}) : std::string();
+    }
+    if (IsPath(path, "invalidRZDrayageOrder") || path == "/api/v1/deleteRZDrayage") {
+        const CAPPParamItem* items = params.FindChild("items");
+        std::vector<const CAPPParamItem*> changed;
+        std::vector<std::string> ids;
+        if (items != nullptr)
+            for (const auto& item : items->children)
+                ids.push_back(item->GetChildValue("id"));
+        else
+            ids.push_back(params.GetChildValue("id"));
+        for (const std::string& id : ids) {
+            auto found = shelf.runs.find(id);
+            if (found == shelf.runs.end())
+                continue;
+            found->second->SetChildValue("is_invalid", "1");
+            changed.push_back(found->second.get());
+        }
+        return changed.empty() ? std::string() : DrayageRows(changed);
+    }
+    const struct {
+        const char* path;
+        const char* state;
+    } lineActions[] = {{"/api/cancelRZDrayageOrderRelateGoods", "cancelled"},
+                       {"/api/uncancelRZDrayageOrderRelateGoods", "working"},
+                       {"/api/rejectRZDrayageOrderRelateGoods", "rejected"},
+                       {"/api/unrejectRZDrayageOrderRelateGoods", "working"}};
+    for (const auto& action : lineActions)
+        if (path == action.path)
+            return SetLineState(shelf, params, action.state);
+    return {};
+}
