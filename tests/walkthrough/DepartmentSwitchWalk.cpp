@@ -14,14 +14,14 @@ TEST(DepartmentSwitchWalk, TheOpenListAndTheTitleFollowTheSwitch)
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybills(w);
         EXPECT_NE(w.Window("杭州总部"), nullptr);
-        // The top bar's 网点 drop-down, right of its caption; Down opens its list.
+        // The top bar's 网点 drop-down, right of its caption.
         w.Expect("网点: ");
         w.MarkCalls();
-        // The drop-down's arrow, at the right end of the combo that shows the department.
+        // The pick-only drop-down that shows the department opens from a click on its text.
         HWND combo = w.Find("杭州总部").window;
         RECT box{};
         w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
-        w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+        w.ClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
         w.Click("义乌分部");
         EXPECT_NE(w.ExpectCall("/api/switchDepartment").json.find(R"("department_id":"9")"), std::string::npos);
         // The list asks again, for the new department.

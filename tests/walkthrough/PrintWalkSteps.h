@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 // The stand-in's texts are UTF-8, the program's GBK.
 inline std::string Utf8(const std::string& gbk)
@@ -189,15 +190,50 @@ struct WaybillPrinterGroup {
     Spot vertical;
 };
 
+// The group as it shows on the screen; false while its offset captions lie beyond the screen.
+inline bool ReadWaybillPrinterGroup(Walkthrough& w, WaybillPrinterGroup& group)
+{
+    group = WaybillPrinterGroup{};
+    const auto onScreen = [&w](const Spot& s) {
+        const POINT centre = s.Centre();
+        bool shown = false;
+        w.WaitUntil([&] {
+            shown = platform::test::TopLevelAt(centre) != nullptr;
+            return true;
+        });
+        return shown;
+    };
+    const std::vector<Spot> texts = w.Texts();
+    for (const Spot& s : texts) {
+        if (!group.caption && s.text == "托运单")
+            group.caption = s;
+    }
+    if (!group.caption)
+        return false;
+    for (const Spot& s : texts) {
+        if (s.box.top <= group.caption.box.top)
+            continue;
+        if (!group.printer && s.text == "打印机:")
+            group.printer = s;
+        else if (!group.horizontal && s.text == "横向调整(cm):")
+            group.horizontal = s;
+        else if (!group.vertical && s.text == "竖向调整(cm):")
+            group.vertical = s;
+    }
+    return group.printer && group.horizontal && group.vertical && onScreen(group.vertical);
+}
+
 inline WaybillPrinterGroup FindWaybillPrinterGroup(Walkthrough& w, HWND page)
 {
     WaybillPrinterGroup group;
     const Spot any = w.Expect("打印机:", page);
-    (void)any;
-    group.caption = FirstBelow(w, "托运单", 0);
-    group.printer = FirstBelow(w, "打印机:", group.caption.box.top);
-    group.horizontal = FirstBelow(w, "横向调整(cm):", group.caption.box.top);
-    group.vertical = FirstBelow(w, "竖向调整(cm):", group.caption.box.top);
+    // On a short screen the waybill's group starts near the foot: the wheel, beside the fields,
+    // brings its fields up.
+    const POINT over{any.box.left - 8, any.box.top + 100};
+    for (int notch = 0; notch < 12 && !ReadWaybillPrinterGroup(w, group); ++notch)
+        w.Wheel(over, -120);
+    if (!group.vertical)
+        ADD_FAILURE() << "the waybill's printer group does not show";
     return group;
 }
 
@@ -220,12 +256,13 @@ inline HWND BindWaybillPrinter(Walkthrough& w, const std::string& horizontal, co
     const LONG middle = (group.printer.box.top + group.printer.box.bottom) / 2;
     w.ClickAt(POINT{group.horizontal.box.left - 14, middle});
     // Under a window manager the list's window is mapped a moment after the click: its entries
-    // are looked for until they show.
+    // are looked for until they show, in the list's own window (below the box, or above it near
+    // the screen's foot).
     Spot entry;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Walkthrough::kStepMs);
     while (!entry && std::chrono::steady_clock::now() < until) {
         for (const Spot& s : w.Texts()) {
-            if (s.text == kPdfPrinterName && s.box.top > group.printer.box.bottom - 2 && !entry)
+            if (s.text == kPdfPrinterName && w.Root(s.window) != page && !entry)
                 entry = s;
         }
         if (!entry)

@@ -135,7 +135,12 @@ TEST(TrackingWalk, TheWheelBringsTheLegsAndTheReceiptHistoryIntoView)
         FindAndChoose(w, window, "HZ2612170001");
         // The pointer over the tracking events, as most of the window is lists.
         const POINT over = w.Expect("到达宁波分公司", window).Centre();
-        EXPECT_LE(w.Render(window).height, 768) << "the window fits the screen";
+        int screenHeight = 0;
+        w.WaitUntil([&] {
+            screenHeight = GetSystemMetrics(SM_CYSCREEN);
+            return true;
+        });
+        EXPECT_LE(w.Render(window).height, screenHeight) << "the window fits the screen";
         // The legs that carried it, then its receipt history with who signed and who took it back.
         // The first turns over a list move the page: the goods come up under the pointer.
         w.ScrollTo("涤纶线", over, 20);

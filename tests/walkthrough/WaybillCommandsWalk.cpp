@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -19,6 +22,20 @@ std::map<std::string, bool> MenuStates(Walkthrough& w)
         states[item.text] = item.enabled;
     w.Key(VK_ESCAPE);
     return states;
+}
+
+// The entry as an open drop-down list shows it, in a window of its own above the windows named;
+// none when no list has shown it within a few seconds.
+Spot ChooserListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<HWND> under)
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        for (const Spot& s : w.Texts()) {
+            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end())
+                return s;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Spot{};
 }
 
 TEST(WaybillCommandsWalk, LockFromTheBatchMenuPostsTheTickedWaybillAndTheMenuThenOffersUnlock)
@@ -134,10 +151,12 @@ TEST(WaybillCommandsWalk, StateAndWarehouseOfTheTickedWaybillsAreSetFromTheirCho
             w.Expect(c.title, chooser);
             w.Expect("确定", chooser);
             w.SavePng(chooser, std::string("chooser-") + (c.path + 5));
-            // Into the drop-down right of its caption; Down opens its list.
+            // A click on the pick-only drop-down right of its caption opens its list; the choice
+            // is clicked once the list shows it (the page behind shows the same state texts).
             w.ClickAt(POINT{label.box.right + 60, label.Centre().y});
-            w.Key(VK_DOWN);
-            w.Click(c.choice);
+            const Spot offered = ChooserListEntry(w, c.choice, {chooser, w.Root(grid)});
+            ASSERT_TRUE(offered) << "no list offers " << c.path;
+            w.ClickAt(offered.Centre());
             w.Click("确定", chooser);
             const FakeCall call = w.ExpectCall(c.path);
             EXPECT_EQ(call.json, c.json);
